@@ -80,6 +80,17 @@ bool DungeonWalker::Repeating(int number) const {
     return number >= 0 && static_cast<size_t>(number) < repeating_.size() && repeating_[static_cast<size_t>(number)];
 }
 
+void DungeonWalker::Defer(int number, bool deferred) {
+    if (number < 0 || number >= CEventManager::FLAG_COUNT) return;
+    if (deferred_.empty()) deferred_.assign(CEventManager::FLAG_COUNT, 0);
+    deferred_[static_cast<size_t>(number)] = deferred ? 1 : 0;
+}
+
+bool DungeonWalker::Avoided(int number) const {
+    return Repeating(number) ||
+           (number >= 0 && static_cast<size_t>(number) < deferred_.size() && deferred_[static_cast<size_t>(number)]);
+}
+
 void DungeonWalker::EventEnded(int number, const CEventManager& events) {
     if (number < 0 || number >= CEventManager::FLAG_COUNT || events.GetFlag(number) != EVENT_FLAG_ARMED) return;
     if (repeating_.empty()) repeating_.assign(CEventManager::FLAG_COUNT, 0);
@@ -94,7 +105,7 @@ void DungeonWalker::MarkStoryCells(const CEventManager* events, unsigned char va
     const bool upClosed = !repeatingOnly || rewalks_ < kRewalksBeforeUp;
     for (const auto& marker : events->markers) {
         if (!marker || !OnMap(marker->x, marker->y)) continue;
-        const bool story = IsStoryGoal(*marker, *events) && (!repeatingOnly || Repeating(marker->number));
+        const bool story = IsStoryGoal(*marker, *events) && (!repeatingOnly || Avoided(marker->number));
         if (story || (upClosed && marker->number == markers::MARKER_STAIRS_UP) ||
             (downClosed && marker->number == markers::MARKER_STAIRS_DOWN))
             story_[Index(marker->x, marker->y)] = value;
@@ -102,7 +113,7 @@ void DungeonWalker::MarkStoryCells(const CEventManager* events, unsigned char va
     // A story marker that shares the stairs' cell starts before them: that cell stays open while it is a goal.
     if (value == 0 || !repeatingOnly) return;
     for (const auto& marker : events->markers)
-        if (marker && OnMap(marker->x, marker->y) && IsStoryGoal(*marker, *events) && !Repeating(marker->number))
+        if (marker && OnMap(marker->x, marker->y) && IsStoryGoal(*marker, *events) && !Avoided(marker->number))
             story_[Index(marker->x, marker->y)] = 0;
 }
 
@@ -116,13 +127,13 @@ int DungeonWalker::Search(const CDungeon& dungeon, const CEventManager* events, 
         bool wanted = false;
         switch (goal) {
         case Goal::SeenStory:
-            wanted = ((IsStoryGoal(*marker, *events) && !Repeating(marker->number)) ||
+            wanted = ((IsStoryGoal(*marker, *events) && !Avoided(marker->number)) ||
                       marker->number == markers::MARKER_LIGHT) &&
                      dungeon.automap[marker->x][marker->y] >= AUTOMAP_SEEN;
             break;
         case Goal::Story:
-            wanted = (IsStoryGoal(*marker, *events) && !Repeating(marker->number)) ||
-                     marker->number == markers::MARKER_LIGHT;
+            wanted =
+                (IsStoryGoal(*marker, *events) && !Avoided(marker->number)) || marker->number == markers::MARKER_LIGHT;
             break;
         default:
             wanted = marker->number == markers::MARKER_STAIRS_DOWN;

@@ -23,6 +23,11 @@ public:
     void EventEnded(int number, const CEventManager& events);
     // Whether story event `number` was found to repeat (see EventEnded).
     bool Repeating(int number) const;
+    // A story event put off for now (a battle lost more than once, tried again once the party is stronger): its
+    // marker is walked around as a repeating one's until it is taken up again.
+    void Defer(int number, bool deferred);
+    // Whether the walk keeps off the marker of story event `number` (repeating or put off).
+    bool Avoided(int number) const;
     // Whether the walk never enters that cell (its scene ends the game without saving).
     static bool Forbidden(int dungeon, int floor, int x, int y);
 
@@ -48,6 +53,8 @@ private:
     std::vector<int> queue_, from_;
     // Story events that ended armed (see EventEnded), by number.
     std::vector<unsigned char> repeating_;
+    // Story events put off (see Defer), by number.
+    std::vector<unsigned char> deferred_;
     // Cells of armed story markers, walls while grinding (and those of repeating ones always).
     std::vector<unsigned char> story_;
     // Cells of the stairs down.
