@@ -144,8 +144,9 @@ int64_t Modified(int64_t stat, int64_t percent) {
     return stat * (100 + std::clamp<int64_t>(percent, kModifierLow, kModifierHigh)) / 100;
 }
 
-// The damage of the best strike a front-row member knows (the plain attack or a learned spell, by the table) against
-// an enemy under the given modifiers: attack sum less guard by the damage ratio, 1 when it cannot get through.
+// The damage of the best strike a front-row member can pay for now (the plain attack or a learned spell, by the
+// table) against an enemy under the given modifiers: attack sum less guard by the damage ratio, 1 when it cannot get
+// through.
 int64_t MemberBestStrike(const app::World& world, const CUnit& member, const CUnit& enemy, const Modifiers& m) {
     constexpr int kPlainAttack = 11, kLastSpell = 1500;
     const CCharacter* c = world.party ? world.party->Character(member.unitId) : nullptr;
@@ -156,7 +157,7 @@ int64_t MemberBestStrike(const app::World& world, const CUnit& member, const CUn
     const int64_t def = Modified(enemy.stats[STAT_DEF], m.def), mnd = Modified(enemy.stats[STAT_MND], m.mnd);
     int64_t best = 1;
     const auto consider = [&](int id) {
-        if (!CSpellData::HasRow(id)) return;
+        if (!CSpellData::HasRow(id) || t.mpCost[id] > member.mp || t.tpCost[id] > member.tp) return;
         int power[5] = {}, defense[2] = {};
         DecodePowerText(t.powerText[id], power);
         int64_t attack = 0, sum = 0;

@@ -119,15 +119,18 @@ bool NextTreeNode(const CParty& party, const CGameSystem& system, int* slot, int
 }
 
 // The damage of a character's best strike against an enemy's guard, by its record's stats and the table rows of
-// the plain attack and its learned spells (attack sum less guard, by the damage ratio; 1 when it cannot get through);
-// whether one of its spells heals goes to *heals.
+// the plain attack and the learned spells its full MP and TP pay for (attack sum less guard, by the damage ratio; 1
+// when it cannot get through); whether one of its spells heals goes to *heals.
 int64_t BestStrike(const CCharacter& c, const LostBattle& fight, const CSpellData& spells, bool* heals) {
     constexpr int kStats[5] = {STAT_ATK, STAT_MAG, STAT_DEF, STAT_MND, STAT_SPD};
     constexpr int kPlainAttack = 11, kLastSpell = 1500;
     int64_t best = 1;
     *heals = false;
     const auto consider = [&](int spellId) {
-        if (!CSpellData::HasRow(spellId)) return;
+        // One its MP or TP could not pay even when full is no strike of its.
+        if (!CSpellData::HasRow(spellId) || spells.mpCost[spellId] > c.stats[STAT_MAX_MP] ||
+            spells.tpCost[spellId] > c.stats[STAT_MAX_TP])
+            return;
         int power[5] = {}, defense[2] = {};
         DecodePowerText(spells.powerText[spellId], power);
         DecodeDefenseText(spells.defenseText[spellId], defense);
