@@ -23,6 +23,7 @@ struct ForbiddenCell {
 constexpr ForbiddenCell kForbidden[] = {{3, 1, 75, 64}};
 // Full walks of a floor with nothing left to do before the stairs up become a way on.
 constexpr int kRewalksBeforeUp = 3;
+constexpr int kBouncesBeforeAvoiding = 2;
 
 int Index(int x, int y) {
     return y * kN + x;
@@ -38,13 +39,14 @@ void DungeonWalker::ResetFloor(const CDungeon& dungeon) {
     floorNo_ = dungeon.floorNo;
     visited_.assign(kN * kN, 0);
     refused_.assign(kN * kN, 0);
+    bounced_.assign(kN * kN, 0);
     queue_.assign(kN * kN, 0);
     goal_.assign(kN * kN, 0);
     story_.assign(kN * kN, 0);
     rewalk_ = false;
     rewalks_ = 0;
     from_.assign(kN * kN, -1);
-    lastX_ = lastY_ = -1;
+    lastX_ = lastY_ = prevX_ = prevY_ = -1;
     stillFrames_ = 0;
 }
 
@@ -189,6 +191,23 @@ int DungeonWalker::NextFacing(const CDungeon& dungeon, const CEventManager* even
     } else {
         stillFrames_ = 0;
     }
+    // A cell that sent the party straight back where it came from, instead of on the way it was held (a turn tile
+    // facing back), is walked around once it has done so twice.
+    if (dungeon.x != lastX_ || dungeon.y != lastY_) {
+        int heldX = lastX_, heldY = lastY_;
+        for (int k = 0; k < 4; ++k)
+            if (kFacings[k] == lastFacing_) {
+                heldX += kDx[k];
+                heldY += kDy[k];
+            }
+        const bool heldBack = heldX == prevX_ && heldY == prevY_;
+        if (dungeon.x == prevX_ && dungeon.y == prevY_ && !heldBack && OnMap(lastX_, lastY_) && lastFacing_ != 0) {
+            unsigned char& bounces = bounced_[Index(lastX_, lastY_)];
+            if (++bounces >= kBouncesBeforeAvoiding) refused_[Index(lastX_, lastY_)] = 1;
+        }
+        prevX_ = lastX_;
+        prevY_ = lastY_;
+    }
     lastX_ = dungeon.x;
     lastY_ = dungeon.y;
 
@@ -214,6 +233,7 @@ int DungeonWalker::NextFacing(const CDungeon& dungeon, const CEventManager* even
         rewalk_ = true;
         std::fill(visited_.begin(), visited_.end(), 0);
         std::fill(refused_.begin(), refused_.end(), 0);
+        std::fill(bounced_.begin(), bounced_.end(), 0);
         visited_[Index(dungeon.x, dungeon.y)] = 1;
     }
     lastFacing_ = facing;
