@@ -106,7 +106,8 @@ Autoplay:
   In the dungeon it walks to the nearest unexplored reachable cell, then to the stairs down (an armed story marker
   once the map shows it). The stairs down are walked around unless they are the goal, the stairs up only taken once
   the floor has been walked through three times; a story scene that ends with its flag still armed, such as a
-  barrier, is walked around from then on; the marker of event 03011, which ends the game in progress, is never
+  barrier, is walked around from then on, a cell that twice sends the party straight back where it came from (a turn
+  tile) until the floor is walked again; the marker of event 03011, which ends the game in progress, is never
   stepped on. After a lost event battle it first wins random battles, 4 per loss and at most 24, keeping off story
   markers and stairs (and, when a battle put off is the only way on, until the mean level has risen by 2 or 90 wins,
   going back to the town for the training every 15 wins); once the first chapter is over it escapes from random
