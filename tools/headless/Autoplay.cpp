@@ -369,11 +369,11 @@ bool Autoplay::Grinding(const app::World& world) const {
     if (eventLosses_ == 0 || !world.dungeon || !world.battle || !world.dungeon->EncountersAllowed()) return false;
     // The wins are counted here: the battle's own streak starts again on every return to the town.
     if (grindWins_ < std::min(kGrindPerLoss * eventLosses_, kGrindCap)) return true;
-    if (!deferralLapsed_ || !world.party || grindWins_ >= kLongGrind) return false;
+    if (!deferralLapsed_ || !world.party || !world.eventManager || grindWins_ >= kLongGrind) return false;
     const int level = MeanLevel(*world.party);
     for (const LostBattle& l : lost_)
         if (l.losses >= kLossesBeforeDeferring && level < l.levelAtLoss + kLevelsAfterLoss &&
-            world.eventManager->GetFlag(l.event) == EVENT_FLAG_ARMED)
+            l.event < CEventManager::FLAG_COUNT && world.eventManager->GetFlag(l.event) == EVENT_FLAG_ARMED)
             return true;
     return false;
 }
