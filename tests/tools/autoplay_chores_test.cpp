@@ -1,7 +1,9 @@
 // The driver's autoplay prepares the party in the town before it takes the gate: the base puts every joined
 // character into the formation (the highest levels in the front row), the money buys the front row's cheapest boost
 // steps, and the town's menu spends unspent skill points on the spells of the members' own trees. With enough
-// achievements the archive's milestone rewards are claimed, and the recruit they pay for joins at the base.
+// achievements the archive's milestone rewards are claimed, and the recruit they pay for joins at the base; the
+// workshop grades up the weapons the stock of materials pays for and upgrades the front row's sub-equipment by spare
+// copies.
 #include "tests/support/SampleGameTest.h"
 
 #include "app/Game.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -32,6 +35,10 @@ struct ChoreSetup {
     int treePoints; // given to character 2
     // Unlocked achievements; with any, character 4 has not joined yet (the base's recruit list is open).
     int achievements = 0;
+    // Whether the stock holds the materials of character 1's next two weapon grades (and no others').
+    bool gradeMaterials = false;
+    // Whether character 1 wears a sub-equipment of which the stock holds a spare copy.
+    bool spareCopy = false;
 };
 
 class ChoreHooks : public app::FrameHooks {
@@ -69,6 +76,22 @@ public:
                 party.achievements[id] = ACHIEVEMENT_SEEN;
             itemCount[kRecruitItem] = 0;
         }
+        std::fill(std::begin(itemCount), std::end(itemCount), 0);
+        if (setup_.gradeMaterials)
+            for (int grade = 1; grade <= 2; ++grade)
+                for (const int code : mainEquipRecipe[10 + grade])
+                    if (code >= 1) itemCount[code / 100] += code % 100;
+        gradeBefore = party.Character(1)->weaponGrade;
+        if (setup_.spareCopy) {
+            // One without an extra material: a spare copy alone pays its first upgrade.
+            for (int id = ITEM_SUB_EQUIP_FIRST; id <= ITEM_SUB_EQUIP_LAST && subEquip == 0; ++id)
+                if (subEquipRecipe[id][4] == 0) subEquip = id;
+            ASSERT_NE(subEquip, 0);
+            party.Character(1)->subEquip[0] = subEquip;
+            itemSeen[subEquip] = 1;
+            subEquipLevel[subEquip] = 0;
+            itemCount[subEquip] = 1;
+        }
         CCharacter& second = *party.Character(2);
         second.treeMPoints = setup_.treePoints;
         learnedBefore = CountLearnedSpells(second);
@@ -93,6 +116,8 @@ public:
                 for (int b : c->boosts)
                     boosts += b;
         learnedAfter = CountLearnedSpells(*party.Character(2));
+        gradeAfter = party.Character(1)->weaponGrade;
+        if (subEquip != 0) subEquipLevelAfter = subEquipLevel[subEquip];
         pointsAfter = party.Character(2)->treeMPoints;
         inDungeon = world->system->scene == SCENE_DUNGEON;
         fourJoined = party.joined[4] >= 1;
@@ -115,7 +140,7 @@ public:
     int64_t money = 0;
     int boosts = 0, learnedBefore = 0, learnedAfter = 0, pointsAfter = 0, lastFrame = 0;
     bool inDungeon = false, fourJoined = false;
-    int recruitItems = 0, claimed = 0;
+    int recruitItems = 0, claimed = 0, gradeBefore = 0, gradeAfter = 0, subEquip = 0, subEquipLevelAfter = 0;
     // What the base asks to recruit character 4, paid by the third milestone.
     static constexpr int kRecruitItem = 822;
 
@@ -141,10 +166,15 @@ TEST_F(AutoplayChoresTest, FillsTheFormationBuysBoostsAndLearnsSpellsBeforeTheGa
         // Fifteen achievements: three milestones paid, the third one's item recruits character 4, who then joins
         // the formation.
         {{{1, 2, 3, 5, 6, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 1}, 0, 0, 15}, {1, 2, 3, 5, 6, 4, 0, 0, 0, 0, 0, 0}},
+        // The materials of two grades of character 1's weapon: the workshop forges both.
+        {{{1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0}, {1, 1, 1}, 0, 0, 0, true}, {1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0}},
+        // A spare copy of the sub-equipment character 1 wears: the workshop upgrades it once.
+        {{{1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0}, {1, 1, 1}, 0, 0, 0, false, true}, {1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "money " << c.setup.money << ", points " << c.setup.treePoints
-                                        << ", achievements " << c.setup.achievements);
+                                        << ", achievements " << c.setup.achievements << ", grade materials "
+                                        << c.setup.gradeMaterials << ", spare copy " << c.setup.spareCopy);
         ChoreHooks hooks(c.setup);
         ASSERT_EQ(app::RunGame(&hooks), 0);
         EXPECT_TRUE(hooks.inDungeon) << "still in the town after " << hooks.lastFrame << " frames";
@@ -158,6 +188,8 @@ TEST_F(AutoplayChoresTest, FillsTheFormationBuysBoostsAndLearnsSpellsBeforeTheGa
             EXPECT_TRUE(hooks.fourJoined);
             EXPECT_EQ(hooks.recruitItems, 0);
         }
+        EXPECT_EQ(hooks.gradeAfter, hooks.gradeBefore + (c.setup.gradeMaterials ? 2 : 0));
+        if (c.setup.spareCopy) EXPECT_EQ(hooks.subEquipLevelAfter, 1);
         if (c.setup.treePoints > 0) {
             EXPECT_GT(hooks.learnedAfter, hooks.learnedBefore);
             EXPECT_LT(hooks.pointsAfter, c.setup.treePoints);

@@ -1,6 +1,7 @@
 // The driver's dungeon walk through the real frame loop on the sample content: a story marker behind the stairs down
 // is reached around them (the floor is not left on the way), one on the stairs' own cell is stepped on, and the cell
-// whose scene ends the game on the title is never entered, though its armed marker lies in plain sight.
+// whose scene ends the game on the title is never entered, though its armed marker lies in plain sight; a turn tile
+// that sends the party back where it came from is walked around.
 #include "tests/support/SampleGameTest.h"
 
 #include "app/Game.h"
@@ -72,6 +73,8 @@ TEST_F(DungeonWalkerTest, ReachesTheMarkersAtTheStairsAndNeverTheForbiddenCell) 
         {3, 1, 75, 66, 3011, 75, 64, false, 3000},
         // Dungeon 4, floor 1: the talk that stands on the stairs down, the party where the stairs up arrive.
         {4, 1, 70, 59, 4010, 70, 60, true, 3000},
+        // Dungeon 2, floor 2: the talk east of the turn tile that sends the party back west, the party west of it.
+        {2, 2, 60, 52, 2112, 80, 52, true, 20000},
     };
     for (const WalkCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "event " << c.armed);

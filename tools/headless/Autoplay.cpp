@@ -11,6 +11,7 @@
 #include "party/CUnit.h"
 #include "spells/CSpell.h"
 #include "spells/CSpellData.h"
+#include "spells/SpellRegistry.h"
 #include "system/CGameSystem.h"
 #include "title/CTitle.h"
 #include "tools/headless/InputScript.h"
@@ -18,12 +19,15 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <tuple>
 #include <vector>
 
 namespace headless {
 namespace {
 
+// The bounds of a percent stat modifier.
+constexpr int64_t kModifierLow = -50, kModifierHigh = 100;
 // A turn that has not found its command after this many frames falls back to the plain attack.
 constexpr int kTurnPatience = 600;
 constexpr int kTargetPatience = 6;
@@ -131,6 +135,47 @@ int64_t HealStrength(const app::World& world, int spellId) {
     return sum < 0 ? -sum * std::max(world.spellData->damageRatio[spellId], 1) : 0;
 }
 
+// Percent modifiers on a strike: the striker's ATK and MAG, the target's DEF and MND.
+struct Modifiers {
+    int64_t atk = 0, mag = 0, def = 0, mnd = 0;
+};
+
+int64_t Modified(int64_t stat, int64_t percent) {
+    return stat * (100 + std::clamp<int64_t>(percent, kModifierLow, kModifierHigh)) / 100;
+}
+
+// The damage of the best strike a front-row member can pay for now (the plain attack or a learned spell, by the
+// table) against an enemy under the given modifiers: attack sum less guard by the damage ratio, 1 when it cannot get
+// through.
+int64_t MemberBestStrike(const app::World& world, const CUnit& member, const CUnit& enemy, const Modifiers& m) {
+    constexpr int kPlainAttack = 11, kLastSpell = 1500;
+    const CCharacter* c = world.party ? world.party->Character(member.unitId) : nullptr;
+    if (!world.spellData) return 1;
+    const CSpellData& t = *world.spellData;
+    const int64_t stats[5] = {Modified(member.stats[STAT_ATK], m.atk), Modified(member.stats[STAT_MAG], m.mag),
+                              member.stats[STAT_DEF], member.stats[STAT_MND], member.stats[STAT_SPD]};
+    const int64_t def = Modified(enemy.stats[STAT_DEF], m.def), mnd = Modified(enemy.stats[STAT_MND], m.mnd);
+    int64_t best = 1;
+    const auto consider = [&](int id) {
+        if (!CSpellData::HasRow(id) || t.mpCost[id] > member.mp || t.tpCost[id] > member.tp) return;
+        int power[5] = {}, defense[2] = {};
+        DecodePowerText(t.powerText[id], power);
+        int64_t attack = 0, sum = 0;
+        for (int k = 0; k < 5; ++k) {
+            attack += stats[k] * power[k] / 100;
+            sum += power[k];
+        }
+        if (sum <= 0) return;
+        DecodeDefenseText(t.defenseText[id], defense);
+        best = std::max(best, (attack - (def * defense[0] + mnd * defense[1]) / 100) * t.damageRatio[id] / 100);
+    };
+    consider(kPlainAttack);
+    if (c)
+        for (const int id : c->learnedSkills)
+            if (id > 0 && id <= kLastSpell) consider(id);
+    return best;
+}
+
 // Whether a front-row member standing is down to under `percent` of its max HP.
 bool FrontRowHurt(const CBattle& battle, int percent) {
     for (int slot = 0; slot < SLOT_RESERVE_FIRST; ++slot) {
@@ -207,6 +252,7 @@ void Autoplay::Decide(const app::World& world, uint8_t keys[256]) {
         fruitlessDungeons_ = 0;
     if (eventNow != runningEvent_) lossesAtEventStart_ = eventLosses_;
     runningEvent_ = eventNow;
+    UpdateDeferrals(world);
     TrackDueScenes(world);
     if (system.scene == SCENE_DUNGEON && !eventRunning && world.dungeon && world.dungeon->state == DUNGEON_IDLE &&
         !returnWanted_) {
@@ -248,14 +294,88 @@ void Autoplay::Decide(const app::World& world, uint8_t keys[256]) {
     pressedLast_ = true;
 }
 
+namespace {
+
+// A lost battle is put off until the party's mean level has risen this much since the last loss.
+constexpr int kLevelsAfterLoss = 2;
+constexpr int kLossesBeforeDeferring = 2;
+
+// The mean level of the joined characters (the training raises them all).
+int MeanLevel(const CParty& party) {
+    int sum = 0, count = 0;
+    for (int id = 1; id < CHARACTER_COUNT; ++id) {
+        const CCharacter* c = party.joined[id] >= 1 ? party.Character(id) : nullptr;
+        if (!c) continue;
+        sum += c->level;
+        ++count;
+    }
+    return count > 0 ? sum / count : 0;
+}
+
+} // namespace
+
+void Autoplay::NoteLoss(const app::World& world, const CBattle& battle) {
+    const int event = runningEvent_ != 0 ? runningEvent_ : battle.battleId;
+    auto it = std::find_if(lost_.begin(), lost_.end(), [&](const LostBattle& l) { return l.event == event; });
+    if (it == lost_.end()) {
+        constexpr size_t kRemembered = 16;
+        if (lost_.size() >= kRemembered) lost_.erase(lost_.begin());
+        lost_.push_back(LostBattle{event, 0, 0, 0, 0});
+        it = lost_.end() - 1;
+    }
+    it->losses = std::min(it->losses + 1, 1000);
+    if (world.party) it->levelAtLoss = MeanLevel(*world.party);
+    const CUnit* strongest = nullptr;
+    for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot) {
+        const CUnit* unit = battle.units[slot].get();
+        if (unit && (!strongest || unit->stats[STAT_MAX_HP] > strongest->stats[STAT_MAX_HP])) strongest = unit;
+    }
+    if (strongest) {
+        it->def = strongest->stats[STAT_DEF];
+        it->mnd = strongest->stats[STAT_MND];
+    }
+    deferralLapsed_ = false;
+}
+
+// A battle lost twice or more waits while the party gets stronger elsewhere (the rest of the story, random battles);
+// once the walk finds nothing else to do it is taken up again.
+void Autoplay::UpdateDeferrals(const app::World& world) {
+    if (lost_.empty() || !world.party || !world.eventManager) return;
+    const int level = MeanLevel(*world.party);
+    for (const LostBattle& l : lost_) {
+        const bool armed =
+            l.event < CEventManager::FLAG_COUNT && world.eventManager->GetFlag(l.event) == EVENT_FLAG_ARMED;
+        walker_.Defer(l.event, armed && !deferralLapsed_ && l.losses >= kLossesBeforeDeferring &&
+                                   level < l.levelAtLoss + kLevelsAfterLoss);
+    }
+}
+
+const LostBattle* Autoplay::ComingFight(const app::World& world) const {
+    if (!world.eventManager) return nullptr;
+    for (auto it = lost_.rbegin(); it != lost_.rend(); ++it)
+        if (it->event < CEventManager::FLAG_COUNT && world.eventManager->GetFlag(it->event) == EVENT_FLAG_ARMED &&
+            !walker_.Avoided(it->event))
+            return &*it;
+    return nullptr;
+}
+
 // After a lost event battle the party first wins a number of random battles (more after every loss) before it walks
-// into a story marker again; the training between the trips turns their exp into levels.
+// into a story marker again; the training between the trips turns their exp into levels. A battle put off that the
+// walk came back to for want of anything else is fought again only once the party has grown (or a long grind is
+// over).
 bool Autoplay::Grinding(const app::World& world) const {
     constexpr int kGrindPerLoss = 4;
-    constexpr int kGrindCap = 24;
+    constexpr int kGrindCap = 24, kLongGrind = 90;
     if (eventLosses_ == 0 || !world.dungeon || !world.battle || !world.dungeon->EncountersAllowed()) return false;
     // The wins are counted here: the battle's own streak starts again on every return to the town.
-    return grindWins_ < std::min(kGrindPerLoss * eventLosses_, kGrindCap);
+    if (grindWins_ < std::min(kGrindPerLoss * eventLosses_, kGrindCap)) return true;
+    if (!deferralLapsed_ || !world.party || !world.eventManager || grindWins_ >= kLongGrind) return false;
+    const int level = MeanLevel(*world.party);
+    for (const LostBattle& l : lost_)
+        if (l.losses >= kLossesBeforeDeferring && level < l.levelAtLoss + kLevelsAfterLoss &&
+            l.event < CEventManager::FLAG_COUNT && world.eventManager->GetFlag(l.event) == EVENT_FLAG_ARMED)
+            return true;
+    return false;
 }
 
 void Autoplay::TrackDueScenes(const app::World& world) {
@@ -270,7 +390,7 @@ void Autoplay::TrackDueScenes(const app::World& world) {
     if (scene != SCENE_TOWN) visitedPlaces_ = 0;
     if (scene == SCENE_DUNGEON) {
         townChores_ = 0;
-        chorePresses_ = treeNodesLearned_ = 0;
+        chorePresses_ = treeNodesLearned_ = workshopTries_ = 0;
     }
     if (scene == SCENE_TOWN) staminaReturnRefused_ = staminaReturn_ = false;
     if (scene == SCENE_TOWN || !dueSeen_ || resnapshot_) {
@@ -285,6 +405,9 @@ void Autoplay::TrackDueScenes(const app::World& world) {
     if (quietFrames_ >= kQuietFrames) {
         returnWanted_ = true;
         quietFrames_ = 0;
+        // The battles put off are the way on.
+        for (const LostBattle& l : lost_)
+            if (walker_.Avoided(l.event) && !walker_.Repeating(l.event)) deferralLapsed_ = true;
         // Its story is out of the walk's reach: the gate takes other dungeons until a scene finishes somewhere.
         if (world.dungeon && world.dungeon->dungeonNo >= 1 && world.dungeon->dungeonNo < 32)
             fruitlessDungeons_ |= 1u << world.dungeon->dungeonNo;
@@ -293,6 +416,12 @@ void Autoplay::TrackDueScenes(const app::World& world) {
     for (int place = 0; place < TOWN_FACILITY_COUNT; ++place) {
         const int due = events.DueTownEvent(place);
         if (due != 0 && due != dueAtTown_[place]) returnWanted_ = true;
+    }
+    // A long grind goes back now and then for the training to turn its exp into levels.
+    constexpr int kWinsBetweenTraining = 15;
+    if (Grinding(world) && grindWins_ >= trainedAtWins_ + kWinsBetweenTraining) {
+        trainedAtWins_ = grindWins_;
+        returnWanted_ = true;
     }
     // A tired front row goes back to rest before its members drop out of the formation.
     if (!staminaReturnRefused_ && world.party && FrontRowTired(*world.party)) {
@@ -378,7 +507,8 @@ Autoplay::Button Autoplay::Choose(const app::World& world) {
     } else if (!defeatCounted_ && battle.battleId != 0) {
         defeatCounted_ = true;
         eventLosses_ = std::min(eventLosses_ + 1, 1000);
-        grindWins_ = 0;
+        grindWins_ = trainedAtWins_ = 0;
+        NoteLoss(world, battle);
     }
     if (battle.state != BATTLE_VICTORY) {
         victoryCounted_ = false;
@@ -386,6 +516,8 @@ Autoplay::Button Autoplay::Choose(const app::World& world) {
         victoryCounted_ = true;
         grindWins_ = std::min(grindWins_ + 1, 1000);
     }
+
+    if (battle.state == BATTLE_INTRO) progressTurns_ = -1;
 
     switch (battle.state) {
     case BATTLE_ACTION:
@@ -406,6 +538,7 @@ Autoplay::Button Autoplay::Choose(const app::World& world) {
 
     if (battle.actorSlot != turnActor_) {
         turnActor_ = battle.actorSlot;
+        WatchProgress(battle);
         turnFrames_ = 0;
         spellsRefused_ = triedSpells_ = false;
         targetTries_ = aimTries_ = 0;
@@ -419,10 +552,10 @@ Autoplay::Button Autoplay::Choose(const app::World& world) {
         // Entry 0 was confirmed last time and the bar is still open: the list was refused.
         if (triedSpells_) spellsRefused_ = true;
         // With no enemy to aim at the plain attack is not usable either: defend ends the turn.
-        const int wanted = !Grinding(world) && EscapeWanted(world, battle) ? COMMAND_ENTRY_ESCAPE
-                           : !spellsRefused_                               ? COMMAND_ENTRY_SPELLS
-                           : AnyEnemy(battle)                              ? COMMAND_ENTRY_ATTACK
-                                                                           : COMMAND_ENTRY_DEFEND;
+        const int wanted = hopeless_ || (!Grinding(world) && EscapeWanted(world, battle)) ? COMMAND_ENTRY_ESCAPE
+                           : !spellsRefused_                                              ? COMMAND_ENTRY_SPELLS
+                           : AnyEnemy(battle)                                             ? COMMAND_ENTRY_ATTACK
+                                                                                          : COMMAND_ENTRY_DEFEND;
         if (battle.menuCursor != wanted) return Button::Down;
         if (battle.okArmed != 1) return Button::None;
         triedSpells_ = wanted == COMMAND_ENTRY_SPELLS;
@@ -432,8 +565,9 @@ Autoplay::Button Autoplay::Choose(const app::World& world) {
     case COMMAND_SPELL_LIST: {
         triedSpells_ = false;
         // With a front-row member badly hurt, the strongest usable heal; else the strongest usable strike by the
-        // table's powers and damage ratio; without one, the usable entry nearest the end (a character's own spells
-        // come after the common commands).
+        // table's powers and damage ratio, a spell that lowers the target's guard or raises the party's attack
+        // counting the damage it adds over the next rounds; without one, the usable entry nearest the end (a
+        // character's own spells come after the common commands).
         constexpr int kHurtPercent = 45;
         const int last = std::clamp(battle.spellListLast, -1, SPELL_LIST_SIZE - 1);
         const bool healing = FrontRowHurt(battle, kHurtPercent);
@@ -442,7 +576,8 @@ Autoplay::Button Autoplay::Choose(const app::World& world) {
         for (int i = last; i >= 0; --i) {
             if (battle.spellList[i].usability != USABILITY_USABLE) continue;
             if (first < 0) first = i;
-            const int64_t strength = ExpectedDamage(world, battle, battle.spellList[i].spellId);
+            const int64_t strength = ExpectedDamage(world, battle, battle.spellList[i].spellId) +
+                                     ModifierGain(world, battle, battle.spellList[i].spellId);
             if (strength > best) {
                 best = strength;
                 first = i;
@@ -478,6 +613,80 @@ Autoplay::Button Autoplay::Choose(const app::World& world) {
     default:
         return Button::Cancel;
     }
+}
+
+// A random battle whose enemies lose HP so slowly that it would outlast many more rounds (an enemy whose defence
+// the party's strikes hardly pass) is left by escaping: a player would not spend an hour on it.
+void Autoplay::WatchProgress(const CBattle& battle) {
+    constexpr int kTurnsBeforeJudging = 8, kRoundsLeftAtMost = 3;
+    int64_t left = 0;
+    for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
+        if (battle.units[slot] && battle.units[slot]->hp > 0) left += battle.units[slot]->hp;
+    if (progressTurns_ < 0) {
+        progressTurns_ = 0;
+        enemyHpAtStart_ = left;
+        hopeless_ = false;
+    }
+    if (battle.battleId != 0 || battle.actorSlot < 0 || battle.actorSlot >= SLOT_ENEMY_FIRST) return;
+    ++progressTurns_;
+    // After those turns the HP taken so far, taken that many times again, must have reached what is left.
+    if (progressTurns_ >= kTurnsBeforeJudging && (enemyHpAtStart_ - left) * kRoundsLeftAtMost < left) hopeless_ = true;
+}
+
+void Autoplay::LoadModifierEffects() {
+    modifierEffects_.assign(SPELL_ID_COUNT, ModifierEffect{});
+    constexpr int kAtk = 40, kDef = 41, kMag = 42, kMnd = 43, kAlways = 10000;
+    for (int id = SPELL_ROW_FIRST; id < SPELL_ID_COUNT; ++id) {
+        // Built without a battle: the effects its own class always adds, none of the actor's passives.
+        const std::unique_ptr<CSpell> spell = MakeSpell(id, 1, nullptr);
+        if (!spell) continue;
+        const SpellEffectEntry* e = spell->effects;
+        ModifierEffect& m = modifierEffects_[static_cast<size_t>(id)];
+        m.atkUp = std::max(e[kAtk].amount, 0);
+        m.magUp = std::max(e[kMag].amount, 0);
+        m.defDown = std::max(-e[kDef].amount, 0);
+        m.mndDown = std::max(-e[kMnd].amount, 0);
+        int chance = 0;
+        for (const int b : {kAtk, kDef, kMag, kMnd})
+            if (e[b].amount != 0)
+                chance = std::max(chance, e[b].chance >= kAlways ? 100 : std::clamp(e[b].chance, 0, 100));
+        m.chance = chance;
+    }
+}
+
+// The damage a spell's stat modifiers add to the front row's best strikes against the preferred enemy over the next
+// rounds (by the chance they take hold), as far as the modifiers' bounds let them move; 0 when the enemy would fall
+// before they paid.
+int64_t Autoplay::ModifierGain(const app::World& world, const CBattle& battle, int spellId) {
+    constexpr int kRounds = 2, kRangeSelf = 0, kRangeOne = 10;
+    if (spellId < SPELL_ROW_FIRST || spellId >= SPELL_ID_COUNT || !world.spellData) return 0;
+    if (modifierEffects_.empty()) LoadModifierEffects();
+    const ModifierEffect& e = modifierEffects_[static_cast<size_t>(spellId)];
+    if (e.chance <= 0 || (e.atkUp | e.magUp | e.defDown | e.mndDown) == 0) return 0;
+    const int target = PreferredEnemy(battle);
+    if (target < 0 || battle.actorSlot < 0 || battle.actorSlot >= SLOT_RESERVE_FIRST) return 0;
+    const CUnit& enemy = *battle.units[target];
+    const int range = world.spellData->range[spellId];
+    int64_t before = 0, after = 0;
+    for (int slot = 0; slot < SLOT_RESERVE_FIRST; ++slot) {
+        const CUnit* member = battle.units[slot].get();
+        if (!member || member->hp <= 0) continue;
+        const Modifiers now{member->buffs[40].value, member->buffs[42].value, enemy.buffs[41].value,
+                            enemy.buffs[43].value};
+        Modifiers then = now;
+        const bool raised = slot == battle.actorSlot || (range != kRangeSelf && range != kRangeOne);
+        if (raised) {
+            then.atk = std::min(now.atk + e.atkUp, kModifierHigh);
+            then.mag = std::min(now.mag + e.magUp, kModifierHigh);
+        }
+        then.def = std::max(now.def - e.defDown, kModifierLow);
+        then.mnd = std::max(now.mnd - e.mndDown, kModifierLow);
+        before += MemberBestStrike(world, *member, enemy, now);
+        after += MemberBestStrike(world, *member, enemy, then);
+    }
+    // A battle about to be won has no rounds left for them.
+    if (enemy.hp <= before * kRounds) return 0;
+    return (after - before) * kRounds * e.chance / 100;
 }
 
 // The load list reads the six slot headers when it opens: it goes to slot 6 when used, else to the lowest used slot;

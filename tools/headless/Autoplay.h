@@ -5,18 +5,35 @@
 #include "tools/headless/DungeonWalker.h"
 
 #include <cstdint>
+#include <vector>
 
 class CGameSystem;
 class CTitle;
 class CMenu;
 class CTown;
 class CParty;
+class CBattle;
 
 namespace app {
 struct World;
 }
 
 namespace headless {
+
+// What the party learned of an event battle it lost: the story event it belongs to, how often it was lost, the
+// party's mean level at the last loss, and the guard of its strongest enemy (the one with the most HP).
+struct LostBattle {
+    int event = 0;
+    int losses = 0;
+    int levelAtLoss = 0;
+    int64_t def = 0, mnd = 0;
+};
+
+// The stat modifiers a spell's own class adds (percent): raises of the party's ATK and MAG, cuts of the target's DEF
+// and MND, and the chance in percent that they take hold.
+struct ModifierEffect {
+    int atkUp = 0, magUp = 0, defDown = 0, mndDown = 0, chance = 0;
+};
 
 class Autoplay {
 public:
@@ -33,12 +50,25 @@ private:
     Button ChooseInBase(const CTown& town, const CGameSystem& system, const app::World& world);
     Button ChooseInEnhancement(const CTown& town, const CGameSystem& system, const app::World& world);
     Button ChooseInArchive(const CTown& town, const CGameSystem& system, const app::World& world);
+    Button ChooseInWorkshop(const CTown& town, const CGameSystem& system, const app::World& world);
     Button ChooseInTitle(const CTitle& title, const CGameSystem& system);
     Button ChooseInMenu(const CMenu& menu, const CGameSystem& system, const app::World& world);
     Button ChooseInTownMenu(const CMenu& menu, const CGameSystem& system, const app::World& world);
     // Notes the town scenes due at each place while in the town; in the dungeon, whether a scene has become due
     // since (the party then goes back through the menu's return).
     void TrackDueScenes(const app::World& world);
+    // Counts a lost event battle against its event and notes its strongest enemy's guard.
+    void NoteLoss(const app::World& world, const CBattle& battle);
+    // Puts off (or takes up again) the lost battles by the party's strength since (see the source).
+    void UpdateDeferrals(const app::World& world);
+    // The lost battle the party is to fight next (armed and not put off), null for none: the formation is picked
+    // against its enemy.
+    const LostBattle* ComingFight(const app::World& world) const;
+    // The modifier effects of every spell id, built on the first battle decision that needs them.
+    void LoadModifierEffects();
+    int64_t ModifierGain(const app::World& world, const CBattle& battle, int spellId);
+    // Judges on each new turn whether the random battle is worth fighting on (see the source).
+    void WatchProgress(const CBattle& battle);
     // Whether a front-row member is about to drop out for want of TP, or already has since the party left the town.
     static bool FrontRowTired(const CParty& party);
 
@@ -68,6 +98,8 @@ private:
     bool defeatCounted_ = false;
     // Random battles won since the last lost event battle.
     int grindWins_ = 0;
+    // The grind wins at the last return for the training.
+    int trainedAtWins_ = 0;
     bool victoryCounted_ = false;
     // The town scene due at each place when last in the town (or on the first frame), and whether one has become due
     // since; the places whose due scene the autoplay went to on this visit of the town.
@@ -84,13 +116,26 @@ private:
     // Dungeons (bit n) the walk left for want of anything to meet since the last scene finished.
     unsigned fruitlessDungeons_ = 0;
     // The town chores done (or given up) on this visit of the town, and the buttons pressed on them so far.
-    static constexpr unsigned kChoreBase = 1, kChoreEnhance = 2, kChoreSkills = 4, kChoreArchive = 8;
+    static constexpr unsigned kChoreBase = 1, kChoreEnhance = 2, kChoreSkills = 4, kChoreArchive = 8,
+                              kChoreWorkshop = 16;
     unsigned townChores_ = 0;
     int chorePresses_ = 0;
     int treeNodesLearned_ = 0;
+    // OK presses on the workshop's grade-up entry on this visit.
+    int workshopTries_ = 0;
     // The number of the event running on the last frame, 0 none.
     int runningEvent_ = 0;
     int lossesAtEventStart_ = 0;
+    // The party turns of this battle (-1 before its first), its enemies' HP at the first, and whether it is to be
+    // left by escaping.
+    int progressTurns_ = -1;
+    // The event battles lost so far (a handful at most), and whether the walk found nothing else to do while they
+    // were put off (they are then taken up again at once).
+    std::vector<LostBattle> lost_;
+    std::vector<ModifierEffect> modifierEffects_;
+    bool deferralLapsed_ = false;
+    int64_t enemyHpAtStart_ = 0;
+    bool hopeless_ = false;
 };
 
 } // namespace headless

@@ -6,10 +6,13 @@
 #include "events/CEventManager.h"
 #include "events/EventRegistry.h"
 #include "events/FloorMarkerLists.h"
+#include "items/CItemData.h"
 #include "menu/CMenu.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "party/CSkillData.h"
+#include "spells/CSpell.h"
+#include "spells/CSpellData.h"
 #include "system/CGameSystem.h"
 #include "town/CTown.h"
 
@@ -39,14 +42,14 @@ bool StepOnMarker(int number) {
 // walk only ever goes down; a marker known to repeat does not count), the start when the dungeon's markers are not
 // listed.
 // Whether a placed marker is story the walk is to step on: an armed story event after the prologue (whose scenes are
-// over before the gate opens: one left armed, a branch not taken, is never met again) or town scene that does not
-// repeat and does not stand on a cell the walk never enters.
+// over before the gate opens: one left armed, a branch not taken, is never met again) or town scene that is neither
+// repeating nor put off and does not stand on a cell the walk never enters.
 bool StoryLeft(const markers::FloorMarkerEntry& m, int dungeon, int floor, const CEventManager& events,
                const DungeonWalker& walker) {
     constexpr int kLastPrologueEvent = 1029, kFirstTownScene = 101, kLastTownScene = 159;
     const bool story = m.number > kLastPrologueEvent || (m.number >= kFirstTownScene && m.number <= kLastTownScene);
     return story && m.number < CEventManager::FLAG_COUNT && events.GetFlag(m.number) == EVENT_FLAG_ARMED &&
-           !walker.Repeating(m.number) && StepOnMarker(m.number) && !DungeonWalker::Forbidden(dungeon, floor, m.x, m.y);
+           !walker.Avoided(m.number) && StepOnMarker(m.number) && !DungeonWalker::Forbidden(dungeon, floor, m.x, m.y);
 }
 
 bool FloorHasStory(int dungeon, int floor, const CEventManager& events, const DungeonWalker& walker) {
@@ -115,9 +118,43 @@ bool NextTreeNode(const CParty& party, const CGameSystem& system, int* slot, int
     return false;
 }
 
-// The formation the base is to set: every joined character, the highest levels in the front row. A member keeps
-// its slot while it stays in its row; the others fill the free slots of their row in order of level.
-void DesiredFormation(const CParty& party, int out[12]) {
+// The damage of a character's best strike against an enemy's guard, by its record's stats and the table rows of
+// the plain attack and the learned spells its full MP and TP pay for (attack sum less guard, by the damage ratio; 1
+// when it cannot get through); whether one of its spells heals goes to *heals.
+int64_t BestStrike(const CCharacter& c, const LostBattle& fight, const CSpellData& spells, bool* heals) {
+    constexpr int kStats[5] = {STAT_ATK, STAT_MAG, STAT_DEF, STAT_MND, STAT_SPD};
+    constexpr int kPlainAttack = 11, kLastSpell = 1500;
+    int64_t best = 1;
+    *heals = false;
+    const auto consider = [&](int spellId) {
+        // One its MP or TP could not pay even when full is no strike of its.
+        if (!CSpellData::HasRow(spellId) || spells.mpCost[spellId] > c.stats[STAT_MAX_MP] ||
+            spells.tpCost[spellId] > c.stats[STAT_MAX_TP])
+            return;
+        int power[5] = {}, defense[2] = {};
+        DecodePowerText(spells.powerText[spellId], power);
+        DecodeDefenseText(spells.defenseText[spellId], defense);
+        int64_t attack = 0, sum = 0;
+        for (int k = 0; k < 5; ++k) {
+            attack += c.stats[kStats[k]] * power[k] / 100;
+            sum += power[k];
+        }
+        if (sum < 0) *heals = true;
+        if (sum <= 0) return;
+        const int64_t guard = (fight.def * defense[0] + fight.mnd * defense[1]) / 100;
+        best = std::max(best, (attack - guard) * spells.damageRatio[spellId] / 100);
+    };
+    consider(kPlainAttack);
+    for (const int id : c.learnedSkills)
+        if (id > 0 && id <= kLastSpell) consider(id);
+    return best;
+}
+
+// The formation the base is to set: every joined character, the highest levels in the front row; before a fight
+// already lost, the members whose best strikes do the most damage against its enemy's guard, one who heals kept
+// among them. A member keeps its slot while it stays in its row; the others fill the free slots of their row in
+// that order.
+void DesiredFormation(const CParty& party, const LostBattle* fight, const CSpellData* spells, int out[12]) {
     constexpr int kFront = 4, kSlots = 12;
     std::vector<int> ids;
     for (int id = 1; id <= PLAYABLE_CHARACTER_COUNT; ++id)
@@ -126,11 +163,22 @@ void DesiredFormation(const CParty& party, int out[12]) {
         const int slot = party.FindFormationSlot(id);
         return slot >= 0 && slot < kFront;
     };
+    int64_t strike[CHARACTER_COUNT] = {};
+    bool heals[CHARACTER_COUNT] = {};
+    if (fight && spells)
+        for (const int id : ids)
+            if (id < CHARACTER_COUNT) strike[id] = BestStrike(*party.Character(id), *fight, *spells, &heals[id]);
     std::stable_sort(ids.begin(), ids.end(), [&](int a, int b) {
+        if (strike[a] != strike[b]) return strike[a] > strike[b];
         const int la = party.Character(a)->level, lb = party.Character(b)->level;
         if (la != lb) return la > lb;
         return inFront(a) && !inFront(b);
     });
+    if (fight && spells && ids.size() > static_cast<size_t>(kFront) &&
+        std::none_of(ids.begin(), ids.begin() + kFront, [&](int id) { return heals[id]; })) {
+        const auto healer = std::find_if(ids.begin() + kFront, ids.end(), [&](int id) { return heals[id]; });
+        if (healer != ids.end()) std::rotate(ids.begin() + kFront - 1, healer, healer + 1);
+    }
     if (ids.size() > static_cast<size_t>(kSlots)) ids.resize(kSlots);
     std::fill(out, out + kSlots, 0);
     for (int row = 0; row < 2; ++row) {
@@ -152,9 +200,9 @@ void DesiredFormation(const CParty& party, int out[12]) {
 }
 
 // The first formation slot that differs from the wanted formation, -1 when it is set.
-int FirstFormationDifference(const CParty& party) {
+int FirstFormationDifference(const CParty& party, const LostBattle* fight, const CSpellData* spells) {
     int wanted[12];
-    DesiredFormation(party, wanted);
+    DesiredFormation(party, fight, spells, wanted);
     for (int slot = 0; slot < 12; ++slot)
         if (party.formation[slot] != wanted[slot]) return slot;
     return -1;
@@ -183,6 +231,34 @@ int AffordableRecruit(const CParty& party, const CEventManager* events) {
     if (!events || events->GetFlag(TOWN_RECRUIT_FLAG) < EVENT_FLAG_DONE) return 0;
     for (const int id : TOWN_RECRUIT_ORDER)
         if (party.joined[id] == 0 && party.CanPayRecruitCost(id) == 1) return id;
+    return 0;
+}
+
+// The first front-row member (then any joined character) whose main weapon the stock of materials grades up, 0 when
+// none.
+int GradableWeapon(const CParty& party, const CItemData& items) {
+    const auto gradable = [&](int id) {
+        const CCharacter* c = id >= 1 && id < CHARACTER_COUNT ? party.Character(id) : nullptr;
+        return c && party.joined[id] >= 1 && items.CanGradeUpMainWeapon(id, c->weaponGrade + 1) >= 1;
+    };
+    for (int slot = 0; slot < 4; ++slot)
+        if (gradable(party.formation[slot])) return party.formation[slot];
+    for (int id = 1; id <= PLAYABLE_CHARACTER_COUNT; ++id)
+        if (gradable(id)) return id;
+    return 0;
+}
+
+// The first sub-equipment a front-row member wears that the workshop can upgrade now (by materials or by spare
+// copies), 0 when none.
+int UpgradableSubEquip(const CParty& party, const CItemData& items) {
+    for (int slot = 0; slot < 4; ++slot) {
+        const CCharacter* c = party.formation[slot] >= 1 ? party.Character(party.formation[slot]) : nullptr;
+        if (!c) continue;
+        for (const int id : c->subEquip)
+            if (id >= ITEM_SUB_EQUIP_FIRST && id <= ITEM_SUB_EQUIP_LAST && itemSeen[id] != 0 &&
+                subEquipLevel[id] < SUB_EQUIP_MAX_LEVEL && items.GetSubEquipUpgradeState(id) != 0)
+                return id;
+    }
     return 0;
 }
 
@@ -241,9 +317,13 @@ Autoplay::Button Autoplay::ChooseInTown(const CTown& town, const CGameSystem& sy
         if (world.party && !(townChores_ & kChoreEnhance) && CheapestBoost(*world.party, &boostId, &boostRow))
             wanted = FACILITY_ENHANCE - 1;
         if (world.party && !(townChores_ & kChoreBase) &&
-            (FirstFormationDifference(*world.party) >= 0 ||
+            (FirstFormationDifference(*world.party, ComingFight(world), world.spellData.get()) >= 0 ||
              AffordableRecruit(*world.party, world.eventManager.get()) != 0))
             wanted = FACILITY_BASE - 1;
+        if (world.party && world.itemData && !(townChores_ & kChoreWorkshop) &&
+            (GradableWeapon(*world.party, *world.itemData) != 0 ||
+             UpgradableSubEquip(*world.party, *world.itemData) != 0))
+            wanted = FACILITY_WORKSHOP - 1;
         // The archive's milestone rewards come first: one of them pays a recruit.
         if (world.party && !(townChores_ & kChoreArchive) && ClaimableMilestone(*world.party) >= 0)
             wanted = FACILITY_ARCHIVE - 1;
@@ -289,6 +369,8 @@ Autoplay::Button Autoplay::ChooseInTown(const CTown& town, const CGameSystem& sy
         return ChooseInEnhancement(town, system, world);
     case FACILITY_ARCHIVE:
         return ChooseInArchive(town, system, world);
+    case FACILITY_WORKSHOP:
+        return ChooseInWorkshop(town, system, world);
     case FACILITY_GATE: {
         if (town.gateState == kGateEntries) {
             gateOkAt_ = -1;
@@ -396,7 +478,8 @@ Autoplay::Button Autoplay::ChooseInBase(const CTown& town, const CGameSystem& sy
             return Button::Cancel;
         }
     }
-    const int slot = FirstFormationDifference(party);
+    const LostBattle* fight = ComingFight(world);
+    const int slot = FirstFormationDifference(party, fight, world.spellData.get());
     if (slot < 0 || ++chorePresses_ > kPressLimit) {
         townChores_ |= kChoreBase;
         return town.baseState == kMenu || town.baseState == kFormation || town.baseState == kPicker ||
@@ -412,7 +495,7 @@ Autoplay::Button Autoplay::ChooseInBase(const CTown& town, const CGameSystem& sy
         return Step(FormationStep(town.rosterCursor, slot));
     case kPicker: {
         int wanted[12];
-        DesiredFormation(party, wanted);
+        DesiredFormation(party, fight, world.spellData.get(), wanted);
         // An empty wanted slot is cleared by picking its present occupant again.
         const int id = wanted[slot] != 0 ? wanted[slot] : party.formation[slot];
         return Step(RosterStep(town.rowCursor, id - 1));
@@ -443,6 +526,56 @@ Autoplay::Button Autoplay::ChooseInArchive(const CTown& town, const CGameSystem&
         if (row < 0) return Button::Cancel;
         if (town.rowCursor != row) return town.rowCursor < row ? Button::Down : Button::Up;
         return Button::Ok;
+    default:
+        return Button::Cancel;
+    }
+}
+
+// The workshop grades up every main weapon its materials pay for, then upgrades the front row's sub-equipment while
+// materials or spare copies pay for it, and is left (also when an entry is closed: the menu then stays as it is).
+Autoplay::Button Autoplay::ChooseInWorkshop(const CTown& town, const CGameSystem& system, const app::World& world) {
+    constexpr int kMenu = 0, kLeaving = 2, kGradeRoster = 10, kGradeConfirm = 11, kForging = 12, kUpgradeList = 20,
+                  kUpgradeChoice = 21, kUpgrading = 22;
+    constexpr int kGradeEntry = 0, kUpgradeEntry = 1, kPageCells = 20;
+    constexpr int kPressLimit = 400, kMenuTries = 4;
+    if (town.workshopState == kLeaving || town.workshopState == kForging || town.workshopState == kUpgrading ||
+        (town.workshopState == kMenu && system.frameCounter <= 2))
+        return Button::None;
+    const bool open =
+        world.party && world.itemData && !(townChores_ & kChoreWorkshop) && ++chorePresses_ <= kPressLimit;
+    const int weapon = open ? GradableWeapon(*world.party, *world.itemData) : 0;
+    const int sub = open ? UpgradableSubEquip(*world.party, *world.itemData) : 0;
+    if (weapon == 0 && sub == 0) townChores_ |= kChoreWorkshop;
+    switch (town.workshopState) {
+    case kMenu: {
+        if (weapon == 0 && sub == 0) return Button::Cancel;
+        const int entry = weapon != 0 ? kGradeEntry : kUpgradeEntry;
+        if (town.menuCursor != entry) return town.menuCursor < entry ? Button::Down : Button::Up;
+        // A refused entry leaves the menu as it was: the chores are given up after a few tries.
+        if (++workshopTries_ > kMenuTries) townChores_ |= kChoreWorkshop;
+        return Button::Ok;
+    }
+    case kGradeRoster:
+        if (weapon == 0) return Button::Cancel;
+        return Step(RosterStep(town.rosterCursor, weapon - 1));
+    case kGradeConfirm:
+        if (weapon == 0 || town.rosterCursor != weapon - 1) return Button::Cancel;
+        return system.choiceCursor != 0 ? Button::Up : Button::Ok;
+    case kUpgradeList: {
+        if (sub == 0) return Button::Cancel;
+        // Pages of two columns: Right on the right column turns the page; Down moves a row.
+        const int page = (sub - 1) / kPageCells, cell = (sub - 1) % kPageCells;
+        if (town.rowPage != page) return Button::Right;
+        if (town.rowCursor / 2 != cell / 2) return Button::Down;
+        if (town.rowCursor != cell) return cell % 2 != 0 ? Button::Right : Button::Left;
+        return Button::Ok;
+    }
+    case kUpgradeChoice: {
+        if (sub == 0) return Button::Cancel;
+        const int wanted = (world.itemData->GetSubEquipUpgradeState(sub) & UPGRADE_BY_MATERIALS) != 0 ? 0 : 1;
+        if (system.choiceCursor != wanted) return system.choiceCursor < wanted ? Button::Down : Button::Up;
+        return Button::Ok;
+    }
     default:
         return Button::Cancel;
     }

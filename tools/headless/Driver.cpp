@@ -78,7 +78,8 @@ constexpr const char* kUsageTail =
                              --autoplay the state file also gets a "run" object: the events finished in order,
                              the dungeon floors in the order of their first entry ([dungeon, floor]) and the number
                              of floor entries, the battles won and lost (their victory or game-over screen), the last
-                             event that ran
+                             event that ran, and how many times each event battle was lost ("eventBattlesLost":
+                             battle id to count)
   --monkey                   hold random buttons for random spans (from the seed) in whatever scene the game
                              reaches, never confirming the title's quit entry; the state file gets a "monkey"
                              object: scenes reached, the longest run of frames over which nothing a player sees
@@ -91,32 +92,43 @@ and each facility's state), menu (screen, origin, bar, formation and options sta
 used flag of slots 1..6), battle and item state.
 
 Autoplay:
-  In battle it heals when a front-row member is under 45 % HP, else uses the strike with the highest expected
-  damage against its target (by the table's powers, the target's defence and the enemies the strike's range
-  reaches), aiming at a boss first, else at the enemy with the least HP left, and at placeholder units only when
-  nothing else stands; without a usable spell it takes the last usable entry, and a turn that finds no command
-  falls back to the plain attack. A lost event battle is left for the town when the game allows it.
+  In battle it heals when a front-row member is under 45 % HP, else uses the spell with the highest expected damage
+  against its target (by the table's powers, the target's defence and the enemies the strike's range reaches, plus,
+  for a spell that lowers the target's DEF or MND or raises the party's ATK or MAG, what that adds to the front
+  row's best strikes over the next two rounds), aiming at a boss first, else at the enemy with the least HP left,
+  and at placeholder units only when nothing else stands; without a usable spell it takes the last usable entry, and
+  a turn that finds no command falls back to the plain attack. A random battle whose enemies have lost less than a
+  quarter of their HP after 8 party turns is left by escaping. A lost event battle is left for the town when the
+  game allows it; one lost twice or more is put off (its marker walked around) until the joined characters' mean
+  level has risen by 2 since the last loss, or until the walk finds nothing else to do, and is then fought with the
+  front row picked against its strongest enemy (below).
   OK goes on every screen that waits for a button and on every line of an event (a choice takes its first entry).
   In the dungeon it walks to the nearest unexplored reachable cell, then to the stairs down (an armed story marker
   once the map shows it). The stairs down are walked around unless they are the goal, the stairs up only taken once
   the floor has been walked through three times; a story scene that ends with its flag still armed, such as a
-  barrier, is walked around from then on; the marker of event 03011, which ends the game in progress, is never
+  barrier, is walked around from then on, a cell that twice sends the party straight back where it came from (a turn
+  tile) until the floor is walked again; the marker of event 03011, which ends the game in progress, is never
   stepped on. After a lost event battle it first wins random battles, 4 per loss and at most 24, keeping off story
-  markers and stairs; once the first chapter is over it escapes from random battles until the escape achievement
-  holds. It goes back to the town through the menu's return once a town scene has become due, a front-row member
-  runs low on TP or has left the formation, or the walk has met neither a scene nor a battle for 100,000 frames.
+  markers and stairs (and, when a battle put off is the only way on, until the mean level has risen by 2 or 90 wins,
+  going back to the town for the training every 15 wins); once the first chapter is over it escapes from random
+  battles until the escape achievement holds. It goes back to the town through the menu's return once a town scene
+  has become due, a front-row member runs low on TP or has left the formation, or the walk has met neither a scene
+  nor a battle for 100,000 frames.
   In the town it closes the achievement announcement, opens a facility whose scene is due, claims the archive's
   achievement rewards, recruits at the base whom the held items pay for, puts every joined character into the
-  formation (highest levels in front), learns skill-tree spells and stat passives, buys the front row's cheapest
-  stat boosts, levels everyone up at the training while stored exp pays for a level, else goes through the gate
-  into the highest open dungeon with story left (the later chapters' scenes stand in the first dungeon's row of
-  story markers; a dungeon left empty-handed is skipped until a scene finishes), at the deepest entry above every
-  floor with story left.
+  formation (highest levels in front; before an event battle already lost, the members whose best strikes do the
+  most damage against its strongest enemy's DEF and MND, one who heals kept among them), learns skill-tree spells
+  and stat passives, grades up at the workshop the main weapons the materials pay for and upgrades the front row's
+  sub-equipment by materials or spare copies, buys the front row's cheapest stat boosts, levels everyone up at the
+  training while stored exp pays for a level, else goes through the gate into the highest open dungeon with story
+  left (the later chapters' scenes stand in the first dungeon's row of story markers; a dungeon left empty-handed is
+  skipped until a scene finishes), at the deepest entry above every floor with story left.
   On the title it loads slot 6 (else the lowest used slot), or starts a new game when no slot is used.
   Buttons are pressed on every other frame, so that each press is a new one.
 
 Scripts over the driver (tools/scripts/, each says its usage at its top): autoplay-battles.sh (seeded autoplay
-battles), story-run.sh (the whole story from New game to event 10312), soak.sh (random buttons from several scenes),
+battles), story-run.sh (the whole story from New game to event 10312), story-seeds.sh (story-run.sh for a list of
+seeds in parallel, with a table), soak.sh (random buttons from several scenes),
 spell-draw-check.sh (every spell id's draw check and behaviour digests).
 )";
 

@@ -23,6 +23,7 @@ struct ForbiddenCell {
 constexpr ForbiddenCell kForbidden[] = {{3, 1, 75, 64}};
 // Full walks of a floor with nothing left to do before the stairs up become a way on.
 constexpr int kRewalksBeforeUp = 3;
+constexpr int kBouncesBeforeAvoiding = 2;
 
 int Index(int x, int y) {
     return y * kN + x;
@@ -38,13 +39,14 @@ void DungeonWalker::ResetFloor(const CDungeon& dungeon) {
     floorNo_ = dungeon.floorNo;
     visited_.assign(kN * kN, 0);
     refused_.assign(kN * kN, 0);
+    bounced_.assign(kN * kN, 0);
     queue_.assign(kN * kN, 0);
     goal_.assign(kN * kN, 0);
     story_.assign(kN * kN, 0);
     rewalk_ = false;
     rewalks_ = 0;
     from_.assign(kN * kN, -1);
-    lastX_ = lastY_ = -1;
+    lastX_ = lastY_ = prevX_ = prevY_ = -1;
     stillFrames_ = 0;
 }
 
@@ -80,6 +82,17 @@ bool DungeonWalker::Repeating(int number) const {
     return number >= 0 && static_cast<size_t>(number) < repeating_.size() && repeating_[static_cast<size_t>(number)];
 }
 
+void DungeonWalker::Defer(int number, bool deferred) {
+    if (number < 0 || number >= CEventManager::FLAG_COUNT) return;
+    if (deferred_.empty()) deferred_.assign(CEventManager::FLAG_COUNT, 0);
+    deferred_[static_cast<size_t>(number)] = deferred ? 1 : 0;
+}
+
+bool DungeonWalker::Avoided(int number) const {
+    return Repeating(number) ||
+           (number >= 0 && static_cast<size_t>(number) < deferred_.size() && deferred_[static_cast<size_t>(number)]);
+}
+
 void DungeonWalker::EventEnded(int number, const CEventManager& events) {
     if (number < 0 || number >= CEventManager::FLAG_COUNT || events.GetFlag(number) != EVENT_FLAG_ARMED) return;
     if (repeating_.empty()) repeating_.assign(CEventManager::FLAG_COUNT, 0);
@@ -94,7 +107,7 @@ void DungeonWalker::MarkStoryCells(const CEventManager* events, unsigned char va
     const bool upClosed = !repeatingOnly || rewalks_ < kRewalksBeforeUp;
     for (const auto& marker : events->markers) {
         if (!marker || !OnMap(marker->x, marker->y)) continue;
-        const bool story = IsStoryGoal(*marker, *events) && (!repeatingOnly || Repeating(marker->number));
+        const bool story = IsStoryGoal(*marker, *events) && (!repeatingOnly || Avoided(marker->number));
         if (story || (upClosed && marker->number == markers::MARKER_STAIRS_UP) ||
             (downClosed && marker->number == markers::MARKER_STAIRS_DOWN))
             story_[Index(marker->x, marker->y)] = value;
@@ -102,7 +115,7 @@ void DungeonWalker::MarkStoryCells(const CEventManager* events, unsigned char va
     // A story marker that shares the stairs' cell starts before them: that cell stays open while it is a goal.
     if (value == 0 || !repeatingOnly) return;
     for (const auto& marker : events->markers)
-        if (marker && OnMap(marker->x, marker->y) && IsStoryGoal(*marker, *events) && !Repeating(marker->number))
+        if (marker && OnMap(marker->x, marker->y) && IsStoryGoal(*marker, *events) && !Avoided(marker->number))
             story_[Index(marker->x, marker->y)] = 0;
 }
 
@@ -116,13 +129,13 @@ int DungeonWalker::Search(const CDungeon& dungeon, const CEventManager* events, 
         bool wanted = false;
         switch (goal) {
         case Goal::SeenStory:
-            wanted = ((IsStoryGoal(*marker, *events) && !Repeating(marker->number)) ||
+            wanted = ((IsStoryGoal(*marker, *events) && !Avoided(marker->number)) ||
                       marker->number == markers::MARKER_LIGHT) &&
                      dungeon.automap[marker->x][marker->y] >= AUTOMAP_SEEN;
             break;
         case Goal::Story:
-            wanted = (IsStoryGoal(*marker, *events) && !Repeating(marker->number)) ||
-                     marker->number == markers::MARKER_LIGHT;
+            wanted =
+                (IsStoryGoal(*marker, *events) && !Avoided(marker->number)) || marker->number == markers::MARKER_LIGHT;
             break;
         default:
             wanted = marker->number == markers::MARKER_STAIRS_DOWN;
@@ -178,6 +191,23 @@ int DungeonWalker::NextFacing(const CDungeon& dungeon, const CEventManager* even
     } else {
         stillFrames_ = 0;
     }
+    // A cell that sent the party straight back where it came from, instead of on the way it was held (a turn tile
+    // facing back), is walked around once it has done so twice.
+    if (dungeon.x != lastX_ || dungeon.y != lastY_) {
+        int heldX = lastX_, heldY = lastY_;
+        for (int k = 0; k < 4; ++k)
+            if (kFacings[k] == lastFacing_) {
+                heldX += kDx[k];
+                heldY += kDy[k];
+            }
+        const bool heldBack = heldX == prevX_ && heldY == prevY_;
+        if (dungeon.x == prevX_ && dungeon.y == prevY_ && !heldBack && OnMap(lastX_, lastY_) && lastFacing_ != 0) {
+            unsigned char& bounces = bounced_[Index(lastX_, lastY_)];
+            if (++bounces >= kBouncesBeforeAvoiding) refused_[Index(lastX_, lastY_)] = 1;
+        }
+        prevX_ = lastX_;
+        prevY_ = lastY_;
+    }
     lastX_ = dungeon.x;
     lastY_ = dungeon.y;
 
@@ -203,6 +233,7 @@ int DungeonWalker::NextFacing(const CDungeon& dungeon, const CEventManager* even
         rewalk_ = true;
         std::fill(visited_.begin(), visited_.end(), 0);
         std::fill(refused_.begin(), refused_.end(), 0);
+        std::fill(bounced_.begin(), bounced_.end(), 0);
         visited_[Index(dungeon.x, dungeon.y)] = 1;
     }
     lastFacing_ = facing;

@@ -4,7 +4,8 @@
 // the floor has been walked through a few times, so the walk never goes back and forth between two floors; a cell
 // whose scene ends the game without saving is never entered. When nothing is left it walks the floor again. While
 // grinding, story markers and the stairs are left alone and walked around, so the party keeps meeting random battles
-// on the cells it knows.
+// on the cells it knows. A cell that twice sends the party straight back where it came from (a turn tile) is walked
+// around like a wall until the floor is walked again.
 #pragma once
 
 #include <vector>
@@ -23,6 +24,11 @@ public:
     void EventEnded(int number, const CEventManager& events);
     // Whether story event `number` was found to repeat (see EventEnded).
     bool Repeating(int number) const;
+    // A story event put off for now (a battle lost more than once, tried again once the party is stronger): its
+    // marker is walked around as a repeating one's until it is taken up again.
+    void Defer(int number, bool deferred);
+    // Whether the walk keeps off the marker of story event `number` (repeating or put off).
+    bool Avoided(int number) const;
     // Whether the walk never enters that cell (its scene ends the game without saving).
     static bool Forbidden(int dungeon, int floor, int x, int y);
 
@@ -41,13 +47,19 @@ private:
 
     int dungeonNo_ = -1, floorNo_ = -1;
     int lastX_ = -1, lastY_ = -1, lastFacing_ = 0;
+    // The cell the party stood on before the last one.
+    int prevX_ = -1, prevY_ = -1;
     int stillFrames_ = 0;
     std::vector<unsigned char> visited_;
     // Cells the party tried to enter and could not: planned around from then on.
     std::vector<unsigned char> refused_;
+    // Times each cell sent the party straight back (see NextFacing).
+    std::vector<unsigned char> bounced_;
     std::vector<int> queue_, from_;
     // Story events that ended armed (see EventEnded), by number.
     std::vector<unsigned char> repeating_;
+    // Story events put off (see Defer), by number.
+    std::vector<unsigned char> deferred_;
     // Cells of armed story markers, walls while grinding (and those of repeating ones always).
     std::vector<unsigned char> story_;
     // Cells of the stairs down.

@@ -38,7 +38,10 @@ void RunLog::Watch(const app::World& world) {
     const int battleState = inBattle && world.battle ? world.battle->state : -1;
     if (battleState != lastBattleState_) {
         if (battleState == BATTLE_VICTORY) ++victories_;
-        if (battleState == BATTLE_GAME_OVER) ++defeats_;
+        if (battleState == BATTLE_GAME_OVER) {
+            ++defeats_;
+            if (world.battle->battleId != 0) ++eventBattlesLost_[world.battle->battleId];
+        }
     }
     lastBattleState_ = battleState;
     if (system.scene != lastScene_ && world.party) {
@@ -54,7 +57,9 @@ bool RunLog::Finished(int number) const {
 }
 
 std::string RunLog::StateJson() const {
-    std::string events, floors, achievements;
+    std::string events, floors, achievements, lost;
+    for (const auto& [id, count] : eventBattlesLost_)
+        lost += (lost.empty() ? "\"" : ", \"") + std::to_string(id) + "\": " + std::to_string(count);
     for (int id : achievements_)
         achievements += (achievements.empty() ? "" : ", ") + std::to_string(id);
     for (int n : events_)
@@ -64,7 +69,7 @@ std::string RunLog::StateJson() const {
     return "{\"events\": [" + events + "], \"floors\": [" + floors +
            "], \"floorEntries\": " + std::to_string(floorEntries_) + ", \"victories\": " + std::to_string(victories_) +
            ", \"defeats\": " + std::to_string(defeats_) + ", \"lastEvent\": " + std::to_string(lastEvent_) +
-           ", \"achievements\": [" + achievements + "]}";
+           ", \"achievements\": [" + achievements + "], \"eventBattlesLost\": {" + lost + "}}";
 }
 
 } // namespace headless

@@ -1,8 +1,10 @@
 // What a run did, for the story-run script: the events finished in order, the dungeon floors in the order of their
 // first entry and the number of floor entries, the battles that ended in victory or in the game-over screen, and the
-// last event that ran, and the ids of the achievements unlocked at the last change of scene.
+// last event that ran, the ids of the achievements unlocked at the last change of scene, and how many times each
+// event battle was lost.
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +36,8 @@ private:
     int victories_ = 0;
     int defeats_ = 0;
     std::vector<int> achievements_;
+    // Game-over screens of event battles, by battle id.
+    std::map<int, int> eventBattlesLost_;
 };
 
 } // namespace headless

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The whole story unattended: the driver's autoplay from the title's New game with a given seed until the story's
 # last scene (event 10312) has ended, or a frame limit. Reports the frames, the wall time, the events finished in
-# order, the dungeon floors entered, the battles won and lost and the last scene; fails when the driver fails or
-# reports on stderr, or (with a limit of at least LIMIT_FOR_ENDING frames, default 3000000) when the story did not end.
+# order, the dungeon floors entered, the battles won and lost, the event battles lost more than once and the last
+# scene; fails when the driver fails or reports on stderr, or (with a limit of at least LIMIT_FOR_ENDING frames,
+# default 3000000) when the story did not end.
 # Usage: story-run.sh DRIVER GAME_DIR SEED [FRAMES (default 4000000)]
 # GAME_DIR holds the Content folder (e.g. made by mirehold-content-kit); it is copied, never written.
 set -euo pipefail
@@ -42,6 +43,9 @@ print(f"  events finished in order: {run['events']}")
 print(f"  floors entered (first entries in order): {floors}; {run['floorEntries']} floor entries in all")
 print(f"  battles won {run['victories']}, lost {run['defeats']} (game-over screens); "
       f"party battles won {d['party']['battlesWon']}, game overs {d['party']['gameOvers']}")
+lost = {int(k): v for k, v in run.get("eventBattlesLost", {}).items()}
+again = ", ".join(f"{k} ({v} times)" for k, v in sorted(lost.items()) if v > 1) or "none"
+print(f"  event battles lost: {sum(lost.values())}; lost more than once: {again}")
 levels = [c["level"] for c in d["party"]["characters"] if c["joined"]]
 print(f"  party: {len(levels)} joined, levels {min(levels, default=0)}-{max(levels, default=0)}; "
       f"achievements unlocked {run.get('achievements', [])}")
