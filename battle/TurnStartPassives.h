@@ -28,9 +28,6 @@ inline bool Chance(int64_t percent) {
     return plat::Rand(99) < percent;
 }
 
-// An amount that upgrade skills raise: the base, replaced in turn by the value of every step whose skill the unit has
-// learned, so the last step held wins.
-
 // How a grant announces itself: a skill popup ("skill" + line 99) or a buff popup of the granted buff ("buff" +
 // line 98), in the given colour and format.
 struct Announce {
