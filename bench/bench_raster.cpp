@@ -4,10 +4,11 @@
 // uses, the glow-text chain, the title frame, a battle command-screen frame with all 17 slots filled and a battle
 // frame with a spell animating (each also lit in a dungeon's hue), and a representative frame of every scene as a
 // player meets it (scene/...: the title's New game, the town's hub and facilities, the in-game menu's screens, a story
-// scene, the dungeon's walk and turn, the battle's intro, target choice, heaviest spells, victory and game over). Run
-// it in a game folder (build/game) with LP_NUM_THREADS=0 so the content loads and the rasteriser works on the
-// benchmark's thread; the ratio table follows the usual benchmark output, by the thread's CPU time, which a busy
-// machine disturbs less than the wall clock. Every iteration waits for the GPU, so its work is timed where it happens.
+// scene, the dungeon's walk and turn, the battle's intro, target choice, the heaviest spells (each as the mean frame of
+// its whole animation), victory and game over). Run it in a game folder (build/game) with LP_NUM_THREADS=0 so the
+// content loads and the rasteriser works on the benchmark's thread; the ratio table follows the usual benchmark
+// output, by the thread's CPU time, which a busy machine disturbs less than the wall clock. Every iteration waits for
+// the GPU, so its work is timed where it happens.
 // MIREHOLD_BENCH_SHOTS=DIR runs no benchmark: it writes the scenes' frames to DIR/<scene>.png instead, the same
 // frames on every run, for comparing the pixels of two builds.
 #include "app/World.h"
@@ -27,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -469,6 +471,46 @@ void RunScene(benchmark::State& state, const Scene& scene) {
     });
 }
 
+// A heavy spell's whole animation over the tinted full battle: after the scene's warm-up frames a fresh cast plays
+// from its frame 2 to its last frame before the end in one iteration (frame 1, which loads the spell's files, runs
+// untimed); the ratio table divides by the frames played (counter "frames"), giving the mean frame.
+void RunSpellScene(benchmark::State& state, const Scene& scene, int id) {
+    scene.setup();
+    for (int i = 0; i < 3; ++i) {
+        scene.pin();
+        bench::RunFrame(*g_world);
+        bench::Sync();
+    }
+    CBattle& b = *g_world->battle;
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.state = BATTLE_COMMAND;
+        CastForReplay(id);
+        PinSpell();
+        bench::RunFrame(*g_world);
+        bench::Sync();
+        state.ResumeTiming();
+        frames = 0;
+        while (b.currentSpell && g_replay.frame < std::max(b.currentSpell->endFrame, 2) - 1) {
+            PinSpell();
+            bench::RunFrame(*g_world);
+            bench::Sync();
+            ++frames;
+        }
+    }
+    state.counters["frames"] = frames;
+}
+
+bool IsHeavySpellScene(const std::string& name, int& id) {
+    for (int heavy : kHeavySpells)
+        if (name == "battle/spell-" + std::to_string(heavy)) {
+            id = heavy;
+            return true;
+        }
+    return false;
+}
+
 // The scenes' frames as PNG files: each scene set up, pinned and drawn four times, then its back screen written.
 int WriteSceneShots(const char* dir) {
     int failures = 0;
@@ -529,8 +571,13 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
+                // A run that plays several frames an iteration is kept per frame.
+                const auto frames = run.counters.find("frames");
+                const double perIteration =
+                    frames != run.counters.end() && frames->second.value > 0 ? frames->second.value : 1;
                 names_.push_back(run.benchmark_name());
-                micros_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+                micros_[run.benchmark_name()] =
+                    run.GetAdjustedCPUTime() / perIteration * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
             }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -570,11 +617,19 @@ int main(int argc, char** argv) {
             plat::Shutdown();
             return status;
         }
-        for (const Scene& scene : MakeScenes())
-            benchmark::RegisterBenchmark(("scene/" + scene.name).c_str(),
-                                         [scene](benchmark::State& st) { RunScene(st, scene); })
-                ->Unit(benchmark::kMicrosecond)
-                ->Iterations(4); // one set-up, four frames: set-ups take many frames
+        for (const Scene& scene : MakeScenes()) {
+            int id = 0;
+            if (IsHeavySpellScene(scene.name, id))
+                benchmark::RegisterBenchmark(("scene/" + scene.name).c_str(),
+                                             [scene, id](benchmark::State& st) { RunSpellScene(st, scene, id); })
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(1);
+            else
+                benchmark::RegisterBenchmark(("scene/" + scene.name).c_str(),
+                                             [scene](benchmark::State& st) { RunScene(st, scene); })
+                    ->Unit(benchmark::kMicrosecond)
+                    ->Iterations(4); // one set-up, four frames: set-ups take many frames
+        }
         benchmark::RegisterBenchmark("unit/FullScreenCopy/again", BM_FullScreenCopy)->Unit(benchmark::kMicrosecond);
         benchmark::Initialize(&argc, argv);
         if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
