@@ -10,7 +10,8 @@
 // output, by the thread's CPU time, which a busy machine disturbs less than the wall clock. Every iteration waits for
 // the GPU, so its work is timed where it happens.
 // MIREHOLD_BENCH_SHOTS=DIR runs no benchmark: it writes the scenes' frames to DIR/<scene>.png instead, the same
-// frames on every run, for comparing the pixels of two builds.
+// frames on every run, for comparing the pixels of two builds. MIREHOLD_BENCH_SPELLS=ID,ID,... measures those spells'
+// scenes instead of the heaviest (to rank candidates over the battle).
 #include "app/World.h"
 #include "battle/CBattle.h"
 #include "battle/screen/CommandView.h"
@@ -32,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -171,6 +173,26 @@ bool g_battleStarted = false;
 
 // The spells whose effects cost the most to rasterise (bench_spells_all's BM_AllSpellRasterFrames, mean frame).
 constexpr int kHeavySpells[] = {268, 826, 1779};
+
+// The heavy spells' scenes: kHeavySpells, or the ids listed in MIREHOLD_BENCH_SPELLS (e.g. "268,303"), to compare
+// candidates over the battle.
+std::vector<int> HeavySpells() {
+    std::vector<int> ids;
+    if (const char* list = std::getenv("MIREHOLD_BENCH_SPELLS")) {
+        for (const char* p = list; *p;) {
+            char* end = nullptr;
+            const long id = std::strtol(p, &end, 10);
+            if (end == p) {
+                ++p;
+                continue;
+            }
+            if (id > 0 && id < 2000) ids.push_back(static_cast<int>(id));
+            p = end;
+        }
+    }
+    if (ids.empty()) ids.assign(std::begin(kHeavySpells), std::end(kHeavySpells));
+    return ids;
+}
 
 void EnsureBattle() {
     if (g_battleStarted) return;
@@ -435,7 +457,7 @@ std::vector<Scene> MakeScenes() {
                  [] { PinBattle(BATTLE_INTRO, 71, commandview::kModeBar); }});
     v.push_back({"battle/target", [] { StartBattleState(BATTLE_COMMAND, 30); },
                  [] { PinBattle(BATTLE_COMMAND, 30, commandview::kModeAttackTarget); }});
-    for (int id : kHeavySpells) {
+    for (int id : HeavySpells()) {
         v.push_back({"battle/spell-" + std::to_string(id),
                      [id] {
                          StartBattleState(BATTLE_COMMAND, 30);
@@ -503,7 +525,7 @@ void RunSpellScene(benchmark::State& state, const Scene& scene, int id) {
 }
 
 bool IsHeavySpellScene(const std::string& name, int& id) {
-    for (int heavy : kHeavySpells)
+    for (int heavy : HeavySpells())
         if (name == "battle/spell-" + std::to_string(heavy)) {
             id = heavy;
             return true;
