@@ -469,6 +469,13 @@ std::vector<Scene> MakeScenes() {
     }
     v.push_back({"battle/victory",
                  [] {
+                     // The result screen names the last actor: the enemy in slot 14, whichever spell scenes ran
+                     // before.
+                     EnsureBattle();
+                     CBattle& b = *g_world->battle;
+                     b.actorSlot = 14;
+                     b.actorUnitId = 7005;
+                     b.targetSlot = 0;
                      StartBattleState(BATTLE_COMMAND, 30);
                      CGameSystem& s = *g_world->system;
                      plat::GetDrawScreenGraph(0, 0, 1920, 1080, s.workScreens[SCREEN_CAPTURE]);
