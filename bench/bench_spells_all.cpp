@@ -39,7 +39,9 @@ void EveryId(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_AllSpellFrames)->Apply(EveryId)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The raster cost of every id's effect alone (each frame drawn on a cleared screen and waited for, once), to find the
-// heaviest for bench_raster: run with LP_NUM_THREADS=0 and --benchmark_filter=Raster.
+// heaviest for bench_raster: run with LP_NUM_THREADS=0 and --benchmark_filter=Raster. The scan of all ids takes the
+// better part of an hour on one thread; shards by the id's last digit run side by side, each pinned to a core of its
+// own, e.g. --benchmark_filter='Raster[A-Za-z]*/[0-9]*[0-2]/', '...[3-5]/' and '...[6-9]/'.
 void BM_AllSpellRasterFrames(benchmark::State& state) {
     const int id = static_cast<int>(state.range(0));
     if (SpellClassOf(id) != id) {
