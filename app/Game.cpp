@@ -66,6 +66,8 @@ int RunGame(FrameHooks* hooks) {
     plat::SetSoundStreamFromFile(true);
     plat::SetDrawTarget(plat::kBackScreen);
     plat::AddFontFile(kFontFile);
+    // Before the first frame, not on the first that blurs (the dungeon's, right after the title's New game).
+    plat::WarmUpDrawing();
 
     {
         World world;

@@ -123,6 +123,9 @@ bool IsDrawTargetClear();
 uint64_t GetImageVersion(int image);
 // Scaled and rotated draws use bilinear (true) or nearest (false) filtering.
 void SetDrawFilterBilinear(bool bilinear);
+// Runs the blur once on small surfaces of its own, so that the renderer has prepared it before the first scene that
+// blurs. Nothing drawn, logged or counted elsewhere changes; nothing happens when not rasterising.
+void WarmUpDrawing();
 
 // Blend modes.
 constexpr int kBlendNone = 0;       // param ignored; with trans the image's alpha still applies
