@@ -59,7 +59,7 @@ struct Gpu {
     // built on use (id 0 and `failed` when it would not build: the generic program draws instead).
     Program variants[kSpriteVariants];
     bool variantFailed[kSpriteVariants] = {};
-    bool variantsOn = true; // off only in tests comparing with the generic program
+    bool variantsOn = true;     // off only in tests comparing with the generic program
     int64_t variantBatches = 0; // drawn so, for tests
     GLuint spriteVao = 0, pairVao = 0, passVao = 0, vbo = 0, ibo = 0;
     bool pairs = false; // the pair program linked (dual-source blending)
@@ -106,7 +106,7 @@ struct Gpu {
     GLuint boundFbo = 0;
     int curKind = -1;
     bool blendOff = false; // the sprite batches' blending switched off (plain writes)
-    GLuint curSprite = 0; // which sprite program is in use (0: none set since the last change)
+    GLuint curSprite = 0;  // which sprite program is in use (0: none set since the last change)
 };
 
 extern Gpu g;

@@ -2,11 +2,11 @@
 // pair of colour and alpha bytes, drawn from each storage kind with each blend mode, with and without texel alpha,
 // tinted or not, at 1:1, stretched (filtered values between texels) and turned (clamped at the edges), into targets
 // with and without alpha, must come out byte for byte as the generic program draws them, as must batches whose quads
-// differ in how they treat texel alpha.
+// differ in how they treat texel alpha and the paired veils. A program built on first use leaves the quads queued
+// before it to the sprite program.
 #include "platform/render/render_probe.h"
 #include "tests/platform/render_testing.h"
 
-#include <string>
 #include <vector>
 
 namespace rendertest {
@@ -73,8 +73,7 @@ TEST_F(SpriteVariantsTest, MatchTheGenericProgramByteForByte) {
         return Rgba{(x * 4) % 256, (y * 4) % 256, (x * y) % 256, 255};
     }));
     const int targets[2] = {Screen(kSide, kSide, false), Screen(kSide, kSide, true)};
-    const int modes[] = {plat::kBlendNone, plat::kBlendAlpha, plat::kBlendAdd, plat::kBlendMul,
-                         plat::kBlendAddBright};
+    const int modes[] = {plat::kBlendNone, plat::kBlendAlpha, plat::kBlendAdd, plat::kBlendMul, plat::kBlendAddBright};
     const int64_t before = plat::detail::SpriteVariantBatches();
     for (const Source& src : sources)
         for (int target : targets)
@@ -102,7 +101,9 @@ TEST_F(SpriteVariantsTest, MatchTheGenericProgramByteForByte) {
 // A multiplied and an added veil over the same corners, drawn in one pass: white pictures whose alpha runs through
 // every value, at 1:1 and stretched, tinted or not.
 TEST_F(SpriteVariantsTest, PairedVeilsMatchTheGenericPair) {
-    const int veil = Own(LoadPng("veil.png", kSide, kSide, [](int x, int y) { return Rgba{255, 255, 255, (x + y * 7) % 256}; }));
+    const int veil = Own(LoadPng("veil.png", kSide, kSide, [](int x, int y) {
+        return Rgba{255, 255, 255, (x + y * 7) % 256};
+    }));
     const int light = Own(LoadPng("light.png", kSide, kSide, [](int x, int) { return Rgba{255, 255, 255, x}; }));
     const int backdrop = Own(LoadPng("backdrop.png", kSide, kSide, EveryPair));
     for (int target : {Screen(kSide, kSide, false), Screen(kSide, kSide, true)})
