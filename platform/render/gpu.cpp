@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace plat::detail::render {
@@ -116,6 +118,46 @@ void ClampUv(GLint loc, const Texture* t, Rect r) {
     glUniform4f(loc, (r.x + 0.5f) / t->w, (r.y + 0.5f) / t->h, (r.x + r.w - 0.5f) / t->w, (r.y + r.h - 0.5f) / t->h);
 }
 
+const Program& PairProgram() {
+    if (g.variantsOn) return g.pair;
+    if (!g.pairGeneric.id) {
+        if (!Link(&g.pairGeneric, kSpriteShade, kSpriteFs, kSpriteVs, kPairVersion, kPairVersion)) return g.pair;
+        glUseProgram(g.pairGeneric.id);
+        glUniform1i(g.pairGeneric.Loc("uTex"), 0);
+        glUniform1i(g.pairGeneric.Loc("uTex2"), 1);
+    }
+    return g.pairGeneric;
+}
+
+const Program* SpriteVariant(const Vertex* verts, size_t quads, BlendKind kind) {
+    if (!g.variantsOn || quads == 0) return nullptr;
+    const float fmt = verts[0].fmt;
+    const uint8_t opaque = verts[0].opaque;
+    for (size_t q = 1; q < quads; ++q)
+        if (verts[q * 4].fmt != fmt || verts[q * 4].opaque != opaque) return nullptr;
+    // The generic program shades add and max like normal: all three only differ in their blending.
+    const int shade = kind == BlendKind::Mul ? 2 : kind == BlendKind::AddBright ? 3 : 0;
+    const int f = static_cast<int>(fmt);
+    const bool clear = opaque == 0;
+    const int index = (f * 3 + (shade == 0 ? 0 : shade - 1)) * 2 + (clear ? 1 : 0);
+    if (f < 0 || f > 2 || g.variantFailed[index]) return nullptr;
+    Program& p = g.variants[index];
+    if (!p.id) {
+        const std::string defines = std::string(kVariantVersion) + "#define FMT " + std::to_string(f) +
+                                    "\n#define KIND " + std::to_string(shade) + "\n" + (clear ? "#define CLEAR\n" : "");
+        if (!Link(&p, kSpriteShade, kSpriteFs, kSpriteVs, defines.c_str(), defines.c_str())) {
+            if (p.id) glDeleteProgram(p.id);
+            p = Program{};
+            g.variantFailed[index] = true;
+            return nullptr;
+        }
+        glUseProgram(p.id);
+        glUniform1i(p.Loc("uTex"), 0);
+        g.curSprite = 0;
+    }
+    return &p;
+}
+
 void RawBlit(Texture* src, Rect sr, Texture* dst, Rect dr) {
     g.dirty = true;
     EnsureFbo(src);
@@ -140,12 +182,10 @@ bool GpuInit() {
         !Link(&g.hsb, kPassCommon, kHsbFs, kPassVs, kPassVersion))
         return false;
     // Without it, multiplied and added quads are drawn one after the other as ever.
-    g.pairs = Link(&g.pair, kSpriteShade, kSpriteFs, kSpriteVs, kPairVersion, kPairVersion);
+    g.pairs = Link(&g.pair, kSpriteShade, kSpriteFs, kSpriteVs, kPairVariantVersion, kPairVariantVersion);
     g.texelBarrier = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_texture_barrier");
-    g.spriteKind = g.sprite.Loc("uKind");
     glUseProgram(g.sprite.id);
     glUniform1i(g.sprite.Loc("uTex"), 0);
-    g.solidKind = g.solid.Loc("uKind");
     glUseProgram(g.solid.id);
     glUniform4f(g.solid.Loc("uTexel"), 1.0f, 1.0f, 1.0f, 1.0f); // the white texel shapes are drawn with
     if (g.pairs) {
@@ -248,11 +288,16 @@ void GpuShutdown() {
     g.drawsInGroup = 0;
     g.verts.clear();
     g.batchTex = nullptr;
+    for (Program& p : g.variants) {
+        if (p.id) glDeleteProgram(p.id);
+        p = Program{};
+    }
+    std::fill(std::begin(g.variantFailed), std::end(g.variantFailed), false);
     for (Program& p : g.dodge) {
         if (p.id) glDeleteProgram(p.id);
         p = Program{};
     }
-    for (Program* p : {&g.sprite, &g.solid, &g.pair, &g.copy, &g.down, &g.blur, &g.alpha, &g.hsb}) {
+    for (Program* p : {&g.sprite, &g.solid, &g.pair, &g.pairGeneric, &g.copy, &g.down, &g.blur, &g.alpha, &g.hsb}) {
         if (p->id) glDeleteProgram(p->id);
         p->id = 0;
     }

@@ -60,6 +60,18 @@ void DrawStreamed(const Vertex* verts, size_t count, size_t quadCount, const Pla
     g.ring += bytes;
 }
 
+// Whether normal blending of the quads is a plain write: each at full strength and opaque wherever it samples (its
+// texels' alpha ignored, or all 255), so that its output alpha is 1 and the target's share nothing.
+bool Replaces(const Vertex* verts, size_t quads, const Texture* tex, BlendKind kind) {
+    if (!g.variantsOn || kind != BlendKind::Normal) return false;
+    const bool opaqueTexels = tex == g.white || tex->opaqueAlpha || tex->fmt == Fmt::Opaque;
+    for (size_t q = 0; q < quads; ++q) {
+        const Vertex& v = verts[q * 4];
+        if (v.param != 1.0f || (v.opaque != 255 && !opaqueTexels && v.fmt != 2.0f)) return false;
+    }
+    return true;
+}
+
 // Draws the quads of one batch into the current target (its framebuffer made) over the plan with one program: the
 // sprite program, or the program for large shapes.
 void DrawWith(const Vertex* verts, size_t count, Texture* tex, GLint filter, BlendKind kind, const Plan& plan,
@@ -76,9 +88,20 @@ void DrawWith(const Vertex* verts, size_t count, Texture* tex, GLint filter, Ble
         glBindVertexArray(g.spriteVao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         g.curSprite = 0;
+        g.blendOff = false;
         g.dirty = false;
     }
-    const Program& program = solid ? g.solid : g.sprite;
+    // Without blending where it would give back what the program writes: the target is not read.
+    const bool replace = Replaces(verts, count / 4, tex, kind);
+    if (replace != g.blendOff) {
+        g.blendOff = replace;
+        if (replace)
+            glDisable(GL_BLEND);
+        else
+            glEnable(GL_BLEND);
+    }
+    const Program* variant = solid ? nullptr : SpriteVariant(verts, count / 4, kind);
+    const Program& program = solid ? g.solid : variant ? *variant : g.sprite;
     if (g.curSprite != program.id) {
         g.curSprite = program.id;
         glUseProgram(program.id);
@@ -87,7 +110,7 @@ void DrawWith(const Vertex* verts, size_t count, Texture* tex, GLint filter, Ble
     }
     if (g.curKind != static_cast<int>(kind)) {
         g.curKind = static_cast<int>(kind);
-        glUniform1i(solid ? g.solidKind : g.spriteKind, g.curKind);
+        glUniform1i(program.kind, g.curKind); // no such uniform in a variant: GL ignores it
         glBlendEquation(kind == BlendKind::Max ? GL_MAX : GL_FUNC_ADD);
         switch (kind) {
         case BlendKind::Add:
@@ -105,6 +128,7 @@ void DrawWith(const Vertex* verts, size_t count, Texture* tex, GLint filter, Ble
     }
     BindSampler(0, tex, filter);
     DrawStreamed(verts, count, count / 4, plan);
+    if (variant) ++g.variantBatches;
 }
 
 // The plan's rectangles (or its box) less the rectangle cut out, as disjoint rectangles.
@@ -211,8 +235,9 @@ void DrawPair() {
     glEnable(GL_BLEND);
     glBindVertexArray(g.pairVao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glUseProgram(g.pair.id);
-    glUniform2f(g.pair.scale, 2.0f / static_cast<float>(r.w), 2.0f / static_cast<float>(r.h));
+    const Program& pair = PairProgram();
+    glUseProgram(pair.id);
+    glUniform2f(pair.scale, 2.0f / static_cast<float>(r.w), 2.0f / static_cast<float>(r.h));
     glBlendEquation(GL_FUNC_ADD);
     glBlendFuncSeparate(GL_ONE, GL_SRC1_COLOR, GL_ONE, GL_ONE);
     BindSampler(1, g.batchTex, g.batchFilter);
@@ -386,6 +411,27 @@ namespace plat::detail {
 
 void SetLargeShapePixels(int64_t pixels) {
     render::g.solidPixels = pixels;
+}
+
+void SetSpriteVariants(bool on) {
+    render::Flush();
+    render::g.variantsOn = on;
+}
+
+void DropBuiltPrograms() {
+    render::Flush();
+    for (render::Program* list : {render::g.variants, render::g.dodge}) {
+        const size_t n = list == render::g.variants ? std::size(render::g.variants) : std::size(render::g.dodge);
+        for (size_t i = 0; i < n; ++i) {
+            if (list[i].id) glDeleteProgram(list[i].id);
+            list[i] = render::Program{};
+        }
+    }
+    render::g.dirty = true;
+}
+
+int64_t SpriteVariantBatches() {
+    return render::g.variantBatches;
 }
 
 int64_t WhiteTexelPixels() {

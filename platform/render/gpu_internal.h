@@ -15,13 +15,14 @@ constexpr size_t kMaxScratch = 24;
 // the program waits until the rasteriser has caught up with all but the last few groups.
 constexpr int kDrawsPerGroup = 16;
 constexpr size_t kGroupsAhead = 2;
+constexpr int kSpriteVariants = 3 * 3 * 2;
 
 // Uniform locations looked up once at link time (-1 where a program lacks one; GL then ignores the set).
 struct Program {
     GLuint id = 0;
     GLint src = -1, src2 = -1, clamp = -1, clamp2 = -1, srcFmt = -1, dstFmt = -1, texel = -1, taps = -1, dir = -1,
           count = -1, offset = -1, weight = -1, baseFmt = -1, layerFmt = -1, ratio = -1, absolute = -1, hue = -1,
-          sat = -1, bright = -1, scale = -1;
+          sat = -1, bright = -1, scale = -1, kind = -1;
     GLint Loc(const char* name) const { return glGetUniformLocation(id, name); }
     void Resolve() {
         src = Loc("uSrc");
@@ -44,15 +45,22 @@ struct Program {
         sat = Loc("uSat");
         bright = Loc("uBright");
         scale = Loc("uScale");
+        kind = Loc("uKind");
     }
 };
 
 struct Gpu {
     Program sprite, solid, pair, copy, down, blur, alpha, hsb;
+    Program pairGeneric; // the pair program for any storage kind, for tests comparing with it; built on use
     // By base and layer storage kind, whether the layer is read texel by texel and whether both are opaque at full
     // strength; built on use.
     Program dodge[36];
-    GLint spriteKind = -1, solidKind = -1;
+    // The sprite program for one storage kind, way of shading and whether texel alpha counts, by SpriteVariant();
+    // built on use (id 0 and `failed` when it would not build: the generic program draws instead).
+    Program variants[kSpriteVariants];
+    bool variantFailed[kSpriteVariants] = {};
+    bool variantsOn = true;     // off only in tests comparing with the generic program
+    int64_t variantBatches = 0; // drawn so, for tests
     GLuint spriteVao = 0, pairVao = 0, passVao = 0, vbo = 0, ibo = 0;
     bool pairs = false; // the pair program linked (dual-source blending)
     GLsizeiptr ring = 0;
@@ -97,7 +105,8 @@ struct Gpu {
     bool dirty = true; // another path changed program, framebuffer, blending or viewport
     GLuint boundFbo = 0;
     int curKind = -1;
-    GLuint curSprite = 0; // which sprite program is in use (0: none set since the last change)
+    bool blendOff = false; // the sprite batches' blending switched off (plain writes)
+    GLuint curSprite = 0;  // which sprite program is in use (0: none set since the last change)
 };
 
 extern Gpu g;
@@ -115,6 +124,11 @@ void DrawPass();
 void Uv(GLint loc, const Texture* t, Rect r);
 void ClampUv(GLint loc, const Texture* t, Rect r);
 void RawBlit(Texture* src, Rect sr, Texture* dst, Rect dr);
+// The pair program (the generic one while tests compare with it).
+const Program& PairProgram();
+// The sprite program specialised for a batch of quads (corners as SubmitQuad queues them) drawn with `kind`, built on
+// first use; null when its quads differ in storage kind or in whether texel alpha counts, or it cannot be built.
+const Program* SpriteVariant(const Vertex* verts, size_t quads, BlendKind kind);
 
 // Draws `draw` once over each rectangle of the plan (pixels of the target from (ox, oy)), scissored to it.
 template <typename F> void DrawPlanned(const Plan& plan, int ox, int oy, F&& draw) {

@@ -446,6 +446,9 @@ void DodgePass(Texture* base, Rect br, Texture* layer, Rect lr, int ratio) {
         ((static_cast<int>(base->fmt) * 3 + static_cast<int>(layer->fmt)) * 2 + (fetch ? 1 : 0)) * 2 + (opaque ? 1 : 0);
     Program& p = g.dodge[key];
     if (!p.id) {
+        // Quads still queued are drawn before the new program is made current for its uniforms.
+        Flush();
+        g.dirty = true;
         char defines[128];
         std::snprintf(defines, sizeof defines, "#version 330 core\n#define BASE_FMT %d\n#define LAYER_FMT %d\n%s%s",
                       static_cast<int>(base->fmt), static_cast<int>(layer->fmt), fetch ? "#define FETCH\n" : "",

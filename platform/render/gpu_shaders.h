@@ -32,8 +32,8 @@ layout(location = 3) in vec4 aColour;
 layout(location = 4) in vec2 aParamFmt;
 uniform vec2 uScale;
 out vec2 vUv;
-out vec4 vClamp;
-out vec4 vColour;
+QUAD out vec4 vClamp;
+QUAD out vec4 vColour;
 flat out float vParam;
 flat out float vFmt;
 #ifdef SOLID
@@ -48,8 +48,8 @@ layout(location = 6) in vec4 aClamp2;
 layout(location = 7) in vec4 aColour2;
 layout(location = 8) in vec2 aParamFmt2;
 out vec2 vUv2;
-out vec4 vClamp2;
-out vec4 vColour2;
+QUAD out vec4 vClamp2;
+QUAD out vec4 vColour2;
 flat out float vParam2;
 flat out float vFmt2;
 #endif
@@ -77,25 +77,36 @@ void main() {
 // it with SOLID defined: every corner of a shape's quad has one colour, strength and kind and it reads one white
 // texel, so its output is one value a quad, worked out in the vertex stage by the same steps from that texel (held
 // in a uniform) and handed on unchanged: they come out exactly as when sampled, without any per-pixel work.
-inline constexpr const char* kSpriteVersion = "#version 330 core\n";
-inline constexpr const char* kSolidVersion = "#version 330 core\n#define SOLID\n";
-inline constexpr const char* kPairVersion = "#version 330 core\n#define PAIR\n";
+//
+// A batch whose quads share one storage kind and one way of treating texel alpha has a program of its own, built with
+// FMT and KIND (0 normal, 2 multiply, 3 bright add) defined and CLEAR where texel alpha counts: the selects fold away
+// and what is left runs the generic program's steps in its order on the same values. Every corner of a quad has the
+// same clamp rectangle and colour, so these reach each pixel unchanged as flat inputs instead of interpolated ones.
+inline constexpr const char* kSpriteVersion = "#version 330 core\n#define QUAD\n";
+inline constexpr const char* kSolidVersion = "#version 330 core\n#define QUAD\n#define SOLID\n";
+inline constexpr const char* kPairVersion = "#version 330 core\n#define QUAD\n#define PAIR\n";
+// The pair program for what it is given: straight pictures whose texel alpha counts.
+inline constexpr const char* kPairVariantVersion =
+    "#version 330 core\n#define QUAD flat\n#define PAIR\n#define FMT 0\n#define CLEAR\n";
+inline constexpr const char* kVariantVersion = "#version 330 core\n#define QUAD flat\n";
 inline constexpr const char* kSpriteFs = R"(
 in vec2 vUv;
-in vec4 vClamp;
-in vec4 vColour;
+QUAD in vec4 vClamp;
+QUAD in vec4 vColour;
 flat in float vParam; // blend strength 0..1
 flat in float vFmt;   // 0 straight, 1 premultiplied, 2 opaque
 #ifdef SOLID
 flat in vec4 vShade;
 #else
 uniform sampler2D uTex;
+#ifndef FMT
 uniform int uKind; // 0 normal, 1 add, 2 multiply, 3 bright add
+#endif
 #endif
 #ifdef PAIR
 in vec2 vUv2;
-in vec4 vClamp2;
-in vec4 vColour2;
+QUAD in vec4 vClamp2;
+QUAD in vec4 vColour2;
 flat in float vParam2;
 flat in float vFmt2;
 uniform sampler2D uTex2;
@@ -113,8 +124,17 @@ void main() {
 #ifdef PAIR
     // A multiplied quad and an added one over the same corners in one draw: the blend unit multiplies the target by
     // the first quad's factor and adds the second's colour, as the two draws would one after the other.
+#ifdef FMT
+    oFactor = Shade(t, FMT, vec4(vColour.rgb, 0.0), vParam, 2);
+    oColour = Shade(texture(uTex2, clamp(vUv2, vClamp2.xy, vClamp2.zw)), FMT, vec4(vColour2.rgb, 0.0), vParam2, 1);
+#else
     oFactor = Shade(t, int(vFmt), vColour, vParam, 2);
     oColour = Shade(texture(uTex2, clamp(vUv2, vClamp2.xy, vClamp2.zw)), int(vFmt2), vColour2, vParam2, 1);
+#endif
+#elif defined(FMT) && defined(CLEAR)
+    oColour = Shade(t, FMT, vec4(vColour.rgb, 0.0), vParam, KIND);
+#elif defined(FMT)
+    oColour = Shade(t, FMT, vColour, vParam, KIND);
 #elif !defined(SOLID)
     oColour = Shade(t, int(vFmt), vColour, vParam, uKind);
 #endif

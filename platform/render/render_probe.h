@@ -18,6 +18,17 @@ void SetRenderShortcuts(bool on);
 // tests can reach it with small ones.
 void SetLargeShapePixels(int64_t pixels);
 
+// Switches off the sprite programs specialised for one storage kind and blend (every batch then uses the generic
+// one), so tests can compare their pixels with it. On by default.
+void SetSpriteVariants(bool on);
+
+// Deletes the programs built on first use (colour dodge, specialised sprite programs), so tests can reach the
+// moment each is built again.
+void DropBuiltPrograms();
+
+// Draws made by the specialised sprite programs since the start.
+int64_t SpriteVariantBatches();
+
 // Pixels (of the rectangles handed to the rasteriser) where pictures' quads sampling only opaque white texels were
 // drawn by the program for large shapes, since the start.
 int64_t WhiteTexelPixels();
