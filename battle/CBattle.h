@@ -612,6 +612,10 @@ public:
     int fieldImage = 0;
     int fieldKey[5] = {}; // the steps of its three turning periods and the shake it was drawn with
     bool fieldReady = false;
+    // The victory screen's settled layers under its results, as last drawn (battle/screen/VictoryScreen.cpp).
+    static constexpr int kVictoryLayerKeySize = 16;
+    int victoryLayerKey[kVictoryLayerKeySize] = {};
+    bool victoryLayerReady = false;
     int commandIcons[7] = {};
     int statUpIcons[7] = {};
     int statDownIcons[7] = {};

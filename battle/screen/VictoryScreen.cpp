@@ -41,6 +41,9 @@ constexpr int kTownLineMoney = 324;
 
 constexpr int kHitStopMs = 50;
 constexpr int kOfferCharacter = 9;
+// From this frame on the layers under the results stand still: the blur is opaque, the landing's flash, ring and glow
+// are gone, the title word has left and the tinted field has slid in and faded up completely.
+constexpr int kSettledFrame = 62;
 
 // The slide most blocks use: accelerating from 0 to the screen width in 12 frames.
 int In(int64_t t) {
@@ -56,14 +59,21 @@ public:
         : b_(battle), s_(*battle.system), f_(battle.stepFrames), tint_(Tint(battle)) {}
 
     void Paint() {
-        BlurredCapture();
-        Breakout();
-        TitleWord();
+        const bool kept = DrawKeptLayers();
+        if (!kept) {
+            if (!FieldCovered()) b_.DrawEndSceneLayers();
+            BlurredCapture();
+            Breakout();
+            TitleWord();
+        }
         Sparks();
         if (f_ >= 6 && f_ <= 8) plat::WaitMs(kHitStopMs);
         Streaks();
-        Glow();
-        TintedField();
+        if (!kept) {
+            Glow();
+            TintedField();
+            KeepLayers();
+        }
         PortraitRings();
         ResultBars();
         Portrait();
@@ -85,9 +95,66 @@ private:
     const int* Img() const { return s_.systemImages; }
     int Font(int id) const { return s_.fonts[id]; }
 
+    int Blur() const { return s_.workScreens[SCREEN_CAPTURE_BLUR]; }
+    // The unblurred capture has done its work once blurred: it holds the kept layers.
+    int Kept() const { return s_.workScreens[SCREEN_CAPTURE]; }
+    int64_t BlurAlpha() const { return 10 * (f_ - 30); }
+
+    // Only a rasterised back screen has pixels to keep or to cover; without rasterising the draw log keeps every draw.
+    static bool CanKeep() { return !plat::IsNoRaster() && plat::GetDrawTarget() == plat::kBackScreen; }
+
+    // The blur is made from a capture of an opaque screen, so at full strength nothing under it shows; before it is
+    // first made it holds nothing and covers nothing.
+    bool FieldCovered() const {
+        return CanKeep() && f_ > 30 && BlurAlpha() >= 255 && plat::GetImageVersion(Blur()) != 0;
+    }
+
+    // What the settled layers are drawn from; the field does not count, being covered.
+    void LayerKey(int* key) const {
+        const uint64_t blur = plat::GetImageVersion(Blur()), kept = plat::GetImageVersion(Kept());
+        const std::u16string_view title = Line(b_.texts, kLineTitle);
+        uint32_t titleHash = 2166136261u;
+        for (char16_t c : title)
+            titleHash = (titleHash ^ c) * 16777619u;
+        const int k[CBattle::kVictoryLayerKeySize] = {tint_.r,
+                                                      tint_.g,
+                                                      tint_.b,
+                                                      Blur(),
+                                                      static_cast<int>(blur & 0x7FFFFFFF),
+                                                      static_cast<int>(blur >> 31),
+                                                      Kept(),
+                                                      static_cast<int>(kept & 0x7FFFFFFF),
+                                                      static_cast<int>(kept >> 31),
+                                                      Img()[IMG_BOX_WHITE],
+                                                      Img()[IMG_GRADATION_W_RIGHT],
+                                                      Img()[IMG_HALF_TONE_W2],
+                                                      Font(FONT_AA_88),
+                                                      TitleX(),
+                                                      static_cast<int>(titleHash & 0x7FFFFFFF),
+                                                      SaturateInt(static_cast<int64_t>(title.size()))};
+        std::copy(k, k + CBattle::kVictoryLayerKeySize, key);
+    }
+
+    bool DrawKeptLayers() const {
+        if (!CanKeep() || f_ < kSettledFrame || !b_.victoryLayerReady) return false;
+        int key[CBattle::kVictoryLayerKeySize];
+        LayerKey(key);
+        if (!std::equal(key, key + CBattle::kVictoryLayerKeySize, b_.victoryLayerKey)) return false;
+        ResetDrawState();
+        plat::DrawGraph(0, 0, Kept(), false);
+        return true;
+    }
+
+    void KeepLayers() {
+        b_.victoryLayerReady = false;
+        if (f_ < kSettledFrame || !FieldCovered()) return;
+        b_.victoryLayerReady = plat::GetDrawScreenGraph(0, 0, kW, kH, Kept()) == 0;
+        LayerKey(b_.victoryLayerKey);
+    }
+
     void BlurredCapture() {
-        Set(plat::kBlendAlpha, 10 * (f_ - 30), kWhiteRgb);
-        if (f_ > 30) s_.DrawImage(0, 0, s_.workScreens[SCREEN_CAPTURE_BLUR], 1, 0);
+        Set(plat::kBlendAlpha, BlurAlpha(), kWhiteRgb);
+        if (f_ > 30) s_.DrawImage(0, 0, Blur(), 1, 0);
         ResetDrawState();
     }
 
@@ -105,18 +172,20 @@ private:
     }
 
     // Shrinks from seven times its size onto the screen, bounces to 1.5, and leaves to the right from frame 31.
+    int TitleX() const {
+        const int width = TruncSaturate(1.5 * plat::GetStringWidth(Line(b_.texts, kLineTitle), Font(FONT_AA_88)));
+        return AddSaturate(960 - width / 2, TweenAt(kW, 20, TWEEN_EASE_IN, 5.0, f_ - 30));
+    }
+
     void TitleWord() {
         double scale = 1.5;
         if (f_ <= 7)
             scale = 7.0 - CGameSystem::TweenReal(6.0, 7, TWEEN_EASE_IN, 4.0, SaturateInt(f_));
         else if (f_ < 12)
             scale = 1.0 + CGameSystem::TweenReal(0.5, 4, TWEEN_EASE_OUT, 3.0, SaturateInt(f_ - 7));
-        const std::u16string_view title = Line(b_.texts, kLineTitle);
-        const int font = Font(FONT_AA_88);
-        const int width = TruncSaturate(1.5 * plat::GetStringWidth(title, font));
-        const int x = AddSaturate(960 - width / 2, TweenAt(kW, 20, TWEEN_EASE_IN, 5.0, f_ - 30));
         Set(plat::kBlendAlpha, 50 * f_, kWhiteRgb);
-        plat::DrawStringScaled(x, 440 - 132 / 2, scale, scale, title, kWhite, font);
+        plat::DrawStringScaled(TitleX(), 440 - 132 / 2, scale, scale, Line(b_.texts, kLineTitle), kWhite,
+                               Font(FONT_AA_88));
         ResetDrawState();
     }
 
@@ -383,6 +452,5 @@ void CBattle::DrawEndSceneLayers() {
 
 void CBattle::DrawVictory() {
     if (!system) return;
-    DrawEndSceneLayers();
     VictoryPainter(*this).Paint();
 }
