@@ -123,6 +123,10 @@ bool IsDrawTargetClear();
 uint64_t GetImageVersion(int image);
 // Scaled and rotated draws use bilinear (true) or nearest (false) filtering.
 void SetDrawFilterBilinear(bool bilinear);
+// A new scene begins: the first large picture or surface it makes storage for has every picture and surface that the
+// new scene has not used yet give its storage back first (they come back, pixels and all, when next used), so that
+// the scene left behind and the one entered do not fill memory together.
+void BeginScene();
 
 // Blend modes.
 constexpr int kBlendNone = 0;       // param ignored; with trans the image's alpha still applies
@@ -176,7 +180,8 @@ int FilterGauss(int src, int dst, int pixelWidth, int strength);
 // Hue/saturation/brightness in place. absoluteHue: every pixel takes the hue (degrees); otherwise the hue is
 // rotated by it. saturation and bright are -255..255 offsets (0 = unchanged).
 int FilterHsb(int image, bool absoluteHue, int hue, int saturation, int bright);
-// base := colour dodge of layer into base, mixed by the layer's alpha x ratio/255; base alpha kept.
+// base := colour dodge of layer (an image or kBackScreen) into base, mixed by the layer's alpha x ratio/255; base
+// alpha kept.
 int BlendDodge(int base, int layer, int ratio);
 // dst alpha := mix(dst alpha, alphaSrc alpha, ratio/255); rgb of dst kept. alphaSrc is stretched over dst.
 int BlendReplaceAlpha(int dst, int alphaSrc, int ratio);
