@@ -89,6 +89,7 @@ int RunGame(FrameHooks* hooks) {
         }
         plat::SetWindowMode(system.windowMode == 1);
         if (hooks) hooks->AfterSetup(world);
+        int scene = system.scene;
 
         for (int frame = 1;; ++frame) {
             g_frame = frame;
@@ -102,6 +103,9 @@ int RunGame(FrameHooks* hooks) {
                 system.UpdateBgmVolume();
                 if (!UpdateScene(world)) break; // SCENE_QUIT: the frame is not presented
                 UpdateEvent(world);
+                // What the scene left behind gives way to what the next one loads.
+                if (system.scene != scene) plat::BeginScene();
+                scene = system.scene;
                 DrawOverlays(world);
             }
             if (hooks) hooks->AfterDraw(frame);

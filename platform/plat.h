@@ -126,6 +126,10 @@ void SetDrawFilterBilinear(bool bilinear);
 // Runs the blur once on small surfaces of its own, so that the renderer has prepared it before the first scene that
 // blurs. Nothing drawn, logged or counted elsewhere changes; nothing happens when not rasterising.
 void WarmUpDrawing();
+// A new scene begins: the first large picture or surface it makes storage for has every picture and surface that the
+// new scene has not used yet give its storage back first (they come back, pixels and all, when next used), so that
+// the scene left behind and the one entered do not fill memory together.
+void BeginScene();
 
 // Blend modes.
 constexpr int kBlendNone = 0;       // param ignored; with trans the image's alpha still applies
@@ -179,7 +183,8 @@ int FilterGauss(int src, int dst, int pixelWidth, int strength);
 // Hue/saturation/brightness in place. absoluteHue: every pixel takes the hue (degrees); otherwise the hue is
 // rotated by it. saturation and bright are -255..255 offsets (0 = unchanged).
 int FilterHsb(int image, bool absoluteHue, int hue, int saturation, int bright);
-// base := colour dodge of layer into base, mixed by the layer's alpha x ratio/255; base alpha kept.
+// base := colour dodge of layer (an image or kBackScreen) into base, mixed by the layer's alpha x ratio/255; base
+// alpha kept.
 int BlendDodge(int base, int layer, int ratio);
 // dst alpha := mix(dst alpha, alphaSrc alpha, ratio/255); rgb of dst kept. alphaSrc is stretched over dst.
 int BlendReplaceAlpha(int dst, int alphaSrc, int ratio);

@@ -142,7 +142,8 @@ void DodgeOntoScreen(int base, int layer) {
     plat::DrawGraph(0, 0, base, false);
 }
 
-// Only a rasterised back screen has a layer to keep; without rasterising the draw log keeps every draw.
+// Only a rasterised back screen has a layer to keep (or to be read where it stands); without rasterising the draw log
+// keeps every draw.
 bool CanKeepLayer() {
     return !plat::IsNoRaster() && plat::GetDrawTarget() == plat::kBackScreen;
 }
@@ -155,6 +156,11 @@ void CGameSystem::BeginScreenBlend() {
 }
 
 void CGameSystem::EndScreenBlend() {
+    // The back screen is read as the layer where it stands: no full-screen copy of it is kept.
+    if (CanKeepLayer()) {
+        DodgeOntoScreen(workScreens[SCREEN_BLEND_BASE], plat::kBackScreen);
+        return;
+    }
     plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, workScreens[SCREEN_BLEND_LAYER]);
     DodgeOntoScreen(workScreens[SCREEN_BLEND_BASE], workScreens[SCREEN_BLEND_LAYER]);
 }

@@ -82,12 +82,29 @@ template <typename WriteLog> bool AcceptDraw(WriteLog&& writeLog) {
     return Raster() && CurrentBlendParam() > 0;
 }
 
-int AddImage(Texture* t, Rect r) {
+uint32_t g_lastLoad = 0;
+
+uint32_t NewLoad() {
+    if (++g_lastLoad == 0) ++g_lastLoad;
+    return g_lastLoad;
+}
+
+int AddImage(Texture* t, Rect r, uint32_t load) {
     AddUser(t);
-    const int handle = S().images.Add(std::make_unique<Image>(Image{t, r}));
-    if (handle == -1) ReleaseUser(t);
+    const int handle = S().images.Add(std::make_unique<Image>(Image{t, r, load}));
+    if (handle == -1)
+        ReleaseUser(t);
+    else
+        JoinLoad(t, load);
     SyncLive();
     return handle;
+}
+
+// The image about to be written, with a texture no other load sees.
+Image* GetWritten(int handle) {
+    Image* im = GetImage(handle);
+    if (im) Unshare(im);
+    return im;
 }
 
 uint16_t Norm(double v, bool up) {
@@ -209,31 +226,20 @@ Texture* LoadTexture(std::string_view path) {
     }
     bool idle = false;
     int w = 0, h = 0;
-    Texture* pooled = FindPooled(key, size, mtime, &idle);
-    if (idle) return pooled;
-    if (pooled) {
-        w = pooled->w;
-        h = pooled->h;
-    } else {
-        // When drawing, a broken file fails here as a decode would; without rasterising the header is enough.
-        if (!CheckPngFile(key.c_str(), Raster(), &w, &h) || w > MaxTextureSize() || h > MaxTextureSize()) {
-            detail::ReportLoadFailure(path, LoadFailure::Undecodable);
-            return nullptr;
-        }
+    // An idle texture of the file is taken back; one another load holds is shared until either writes into it.
+    if (Texture* pooled = FindPooled(key, size, mtime, &idle)) return pooled;
+    // When drawing, a broken file fails here as a decode would; without rasterising the header is enough.
+    if (!CheckPngFile(key.c_str(), Raster(), &w, &h) || w > MaxTextureSize() || h > MaxTextureSize()) {
+        detail::ReportLoadFailure(path, LoadFailure::Undecodable);
+        return nullptr;
     }
     Texture* t = NewTexture(w, h, Fmt::Straight, false);
     if (!t) return nullptr;
     t->fileKey = key;
     t->fileSize = size;
     t->fileMtime = mtime;
-    // Another handle holds this file with its pixels made: a GPU copy is cheaper than decoding again.
-    if (pooled && pooled->tex && Raster()) {
-        const Rect all{0, 0, w, h};
-        CopyRect(pooled, all, t, all, false);
-    } else {
-        t->pendingFile = true;
-        if (!S().shortcuts) EnsureStorage(t);
-    }
+    t->pendingFile = true;
+    if (!S().shortcuts) EnsureStorage(t);
     AddToPool(t);
     return t;
 }
@@ -246,7 +252,7 @@ Texture* LoadTexture(std::string_view path) {
 int LoadImage(std::string_view path) {
     Texture* t = LoadTexture(path);
     if (!t) return kFail;
-    const int handle = AddImage(t, Rect{0, 0, t->w, t->h});
+    const int handle = AddImage(t, Rect{0, 0, t->w, t->h}, NewLoad());
     return handle > 0 ? handle : kFail;
 }
 
@@ -268,8 +274,9 @@ int LoadDivImage(std::string_view path, int count, int cols, int rows, int cellW
         detail::ReportLoadFailure(path, LoadFailure::SmallerThanCells);
         return fail();
     }
+    const uint32_t load = NewLoad();
     for (int i = 0; i < count; ++i) {
-        handles[i] = AddImage(t, Rect{(i % cols) * cellW, (i / cols) * cellH, cellW, cellH});
+        handles[i] = AddImage(t, Rect{(i % cols) * cellW, (i / cols) * cellH, cellW, cellH}, load);
         if (handles[i] <= 0) {
             for (int k = 0; k < i; ++k)
                 DeleteImage(handles[k]);
@@ -287,7 +294,7 @@ int DerivedImage(int x, int y, int width, int height, int src) {
         return kFail;
     r.x += s->r.x;
     r.y += s->r.y;
-    const int handle = AddImage(s->tex, r);
+    const int handle = AddImage(s->tex, r, s->load);
     return handle > 0 ? handle : kFail;
 }
 
@@ -303,6 +310,7 @@ int DeleteImage(int image) {
     std::unique_ptr<Image> im = S().images.Remove(image);
     if (!im) return kFail;
     if (S().target.handle == image) ResetTargetToBackScreen();
+    LeaveLoad(im->tex, im->load);
     ReleaseUser(im->tex);
     SyncLive();
     return 0;
@@ -316,7 +324,7 @@ int MakeScreen(int width, int height, bool alpha) {
     // No GL storage yet: it is made on the first draw into it or capture into it.
     Texture* t = NewTexture(width, height, alpha ? Fmt::Premul : Fmt::Opaque, true);
     if (!t) return kFail;
-    const int handle = AddImage(t, Rect{0, 0, width, height});
+    const int handle = AddImage(t, Rect{0, 0, width, height}, NewLoad());
     return handle > 0 ? handle : kFail;
 }
 
@@ -356,6 +364,10 @@ int CurrentDrawTarget() {
     return render::S().target.handle;
 }
 } // namespace detail
+
+void BeginScene() {
+    NoteSceneBegins();
+}
 
 void SetDrawFilterBilinear(bool bilinear) {
     S().bilinear = bilinear;
@@ -554,7 +566,7 @@ int DrawCircle(int x, int y, int radius, uint32_t colour, bool fill) {
 // Captures and filters.
 
 int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int image) {
-    const Image* im = GetImage(image);
+    const Image* im = GetWritten(image);
     if (!im) return kFail;
     Log("GetDrawScreenGraph", image, {x1, y1, x2, y2});
     const Target& tg = S().target;
@@ -571,7 +583,7 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int image) {
 
 int FilterGauss(int src, int dst, int pixelWidth, int strength) {
     const Image* s = GetImage(src);
-    const Image* d = GetImage(dst);
+    const Image* d = GetWritten(dst);
     if (!s || !d) return kFail;
     Log("FilterGauss", src, {dst, pixelWidth, strength});
     if (!Raster()) return 0;
@@ -586,7 +598,7 @@ int FilterGauss(int src, int dst, int pixelWidth, int strength) {
 
 int FilterGaussMasked(int src, int dst, int pixelWidth, int strength, int alphaMask) {
     const Image* s = GetImage(src);
-    const Image* d = GetImage(dst);
+    const Image* d = GetWritten(dst);
     const Image* m = GetImage(alphaMask);
     if (!s || !d || !m) return kFail;
     const double product = static_cast<double>(pixelWidth) * strength;
@@ -604,7 +616,7 @@ int FilterGaussMasked(int src, int dst, int pixelWidth, int strength, int alphaM
 }
 
 int FilterHsb(int image, bool absoluteHue, int hue, int saturation, int bright) {
-    const Image* im = GetImage(image);
+    const Image* im = GetWritten(image);
     if (!im) return kFail;
     Log("FilterHsb", image, {absoluteHue ? 1 : 0, hue, saturation, bright});
     if (!Raster()) return 0;
@@ -623,18 +635,21 @@ int FilterHsb(int image, bool absoluteHue, int hue, int saturation, int bright) 
 }
 
 int BlendDodge(int base, int layer, int ratio) {
-    const Image* b = GetImage(base);
+    const Image* b = GetWritten(base);
     const Image* l = GetImage(layer);
-    if (!b || !l) return kFail;
+    if (!b || (!l && layer != kBackScreen)) return kFail;
     Log("BlendDodge", base, {layer, ratio});
     ratio = Clamp255(ratio);
     if (!Raster() || ratio == 0) return 0;
-    DodgePass(b->tex, b->r, l->tex, l->r, ratio);
+    if (l)
+        DodgePass(b->tex, b->r, l->tex, l->r, ratio);
+    else if (S().backScreen)
+        DodgePass(b->tex, b->r, S().backScreen, Rect{0, 0, kScreenWidth, kScreenHeight}, ratio);
     return 0;
 }
 
 int BlendReplaceAlpha(int dst, int alphaSrc, int ratio) {
-    const Image* d = GetImage(dst);
+    const Image* d = GetWritten(dst);
     const Image* a = GetImage(alphaSrc);
     if (!d || !a) return kFail;
     Log("BlendReplaceAlpha", dst, {alphaSrc, ratio});

@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct SDL_Window;
@@ -47,8 +48,11 @@ struct Texture {
     bool keepsColour = false; // a white picture once made full again for a write or read-back stays full
     GLint glFilter = 0;       // min/mag filter last set on tex
     int users = 0;            // images and text-module references
-    uint64_t version = 0;     // bumped by every write into the texture
-    uint32_t id = 0;          // TextureId given to the text module (0 = none)
+    // Loads of one file share its texture while it equals the file: each load with how many images it has here.
+    // A write through one of them moves that load to a texture of its own first.
+    std::vector<std::pair<uint32_t, int>> loads;
+    uint64_t version = 0; // bumped by every write into the texture
+    uint32_t id = 0;      // TextureId given to the text module (0 = none)
 
     // File origin: the load pool reuses textures whose pixels still equal the file.
     std::string fileKey;
@@ -78,6 +82,7 @@ struct Texture {
 struct Image {
     Texture* tex = nullptr;
     Rect r;
+    uint32_t load = 0; // the load (or surface) it comes from; derived images share their source's
 };
 
 struct Vertex {
@@ -113,7 +118,8 @@ struct State {
     std::unordered_map<std::string, std::vector<Texture*>> pristineByKey;
     size_t idleBytes = 0;
     uint64_t tick = 0;
-    uint64_t frame = 0; // frames ended
+    uint64_t frame = 0;      // frames ended
+    uint64_t sceneFrame = 0; // first frame of the current scene
 
     Texture* backScreen = nullptr;
     Target target;
@@ -152,8 +158,11 @@ void MarkDrawn(Texture* t);
 // a while; they are decoded again when next used. Called once a frame.
 void ReleaseUnusedFileImages();
 // Before texture t gets its storage: when t is large, the surfaces and file images nothing has used for a second
-// give theirs back first (at most once a frame).
+// (or, the first time in a scene, the large ones the scene has not used) give theirs back first (at most once a
+// frame).
 void MakeRoomFor(const Texture* t);
+// A new scene begins at the next frame: the next MakeRoomFor also takes the large textures it has not used.
+void NoteSceneBegins();
 // Deletes the GL objects of a texture, which then has no storage (gpu_storage.cpp).
 void ReleaseStorage(Texture* t);
 // Gives a surface's storage back, keeping its pixels compressed until it is used again.
@@ -163,9 +172,15 @@ bool RestoreEvicted(Texture* t, const std::vector<uint8_t>& packed);
 // A loaded white picture kept as coverage becomes a full RGBA texture, before anything renders into it, reads it
 // back or copies it as bytes (gpu_storage.cpp).
 void ExpandCoverage(Texture* t);
-// Pool lookup for a file: an idle texture to reuse, else a live one to copy, else null.
+// Pool lookup for a file: a live texture to share, else an idle one to take back, else null.
 Texture* FindPooled(const std::string& key, int64_t size, int64_t mtime, bool* idle);
 void AddToPool(Texture* t);
+// Counts an image of the given load on t, or takes one away.
+void JoinLoad(Texture* t, uint32_t load);
+void LeaveLoad(Texture* t, uint32_t load);
+// Before a write through the image: when other loads share its texture, the image's load gets a texture of its own
+// (the same pixels, made when first needed), so that the others still see the file.
+void Unshare(Image* im);
 
 // ---- GPU back end (gpu*.cpp); every function is a no-op unless Raster() ----
 bool GpuInit();

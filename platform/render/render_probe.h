@@ -9,6 +9,9 @@ namespace plat::detail {
 // True when the image's texture has GPU storage (surfaces get it on first use only).
 bool ImageHasStorage(int image);
 
+// True when both images draw from one texture (cells of one sheet, derived images, loads of one file).
+bool ImagesShareTexture(int a, int b);
+
 // Switches off the renderer's shortcuts (images decoded at load, opaque 1:1 draws made as copies, boxes over the
 // whole target made as clears, twins of a file copied instead of decoded), so tests can compare their pixels with
 // the plain path's. On by default.

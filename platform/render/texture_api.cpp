@@ -165,14 +165,21 @@ bool InkMaskHolds(int image) {
     return true;
 }
 
+bool ImagesShareTexture(int a, int b) {
+    const Image* x = S().images.Get(a);
+    const Image* y = S().images.Get(b);
+    return x && y && x->tex == y->tex;
+}
+
 bool ImageHasStorage(int image) {
     const Image* im = S().images.Get(image);
     return im && im->tex->tex != 0;
 }
 
 bool WriteImagePixels(int image, const uint8_t* rgba, int width, int height, int strideBytes) {
-    const Image* im = S().images.Get(image);
+    Image* im = S().images.Get(image);
     if (!im) return false;
+    Unshare(im);
     if (!rgba || width <= 0 || height <= 0 || strideBytes < width * 4) return true;
     UploadPixels(im->tex, im->r.x, im->r.y, std::min(width, im->r.w), std::min(height, im->r.h), rgba, strideBytes);
     return true;

@@ -6,6 +6,7 @@
 #include "platform/render/render_internal.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace plat::detail::render {
@@ -155,13 +156,17 @@ void MarkWritten(Texture* t) {
 namespace {
 
 // Gives back the storage of file images (decoded again when next used) and surfaces (kept compressed) that nothing
-// has used for the given numbers of frames.
-void GiveBackIdle(uint64_t fileFrames, uint64_t surfaceFrames, const Texture* keep) {
+// has used for the given numbers of frames, or (with sinceScene) since the current scene began.
+void GiveBackIdle(uint64_t fileFrames, uint64_t surfaceFrames, const Texture* keep, bool sinceScene = false) {
     State& s = S();
+    const auto unused = [&](const Texture* t, uint64_t frames) {
+        return s.frame - t->usedFrame >= frames ||
+               (sinceScene && t->usedFrame < s.sceneFrame && static_cast<int64_t>(t->w) * t->h >= kMinEvictedPixels);
+    };
     for (auto& p : s.textures) {
         Texture* t = p.get();
         if (!t || t == keep || !t->tex || !t->pristine || t->surface || t->external || t->scratch ||
-            s.frame - t->usedFrame < fileFrames)
+            !unused(t, fileFrames))
             continue;
         if (t->idleTick) s.idleBytes -= t->Bytes();
         ReleaseStorage(t);
@@ -170,13 +175,14 @@ void GiveBackIdle(uint64_t fileFrames, uint64_t surfaceFrames, const Texture* ke
     for (auto& p : s.textures) {
         Texture* t = p.get();
         if (t && t != keep && t->tex && t->surface && !t->external && !t->scratch && t != s.target.tex &&
-            t != s.backScreen && static_cast<int64_t>(t->w) * t->h >= kMinEvictedPixels &&
-            s.frame - t->usedFrame >= surfaceFrames)
+            t != s.backScreen && static_cast<int64_t>(t->w) * t->h >= kMinEvictedPixels && unused(t, surfaceFrames))
             EvictSurface(t);
     }
 }
 
 uint64_t g_roomMadeFrame = UINT64_MAX;
+// Whether the current scene has already had the textures it has not used give their storage back.
+bool g_sceneRoomMade = true;
 
 } // namespace
 
@@ -191,7 +197,13 @@ void MakeRoomFor(const Texture* t) {
     State& s = S();
     if (!s.shortcuts || static_cast<int64_t>(t->w) * t->h < kRoomPixels || g_roomMadeFrame == s.frame) return;
     g_roomMadeFrame = s.frame;
-    GiveBackIdle(kRoomIdleFrames, kRoomIdleFrames, t);
+    GiveBackIdle(kRoomIdleFrames, kRoomIdleFrames, t, !g_sceneRoomMade);
+    g_sceneRoomMade = true;
+}
+
+void NoteSceneBegins() {
+    S().sceneFrame = S().frame + 1;
+    g_sceneRoomMade = false;
 }
 
 Texture* FindPooled(const std::string& key, int64_t size, int64_t mtime, bool* idle) {
@@ -210,21 +222,62 @@ Texture* FindPooled(const std::string& key, int64_t size, int64_t mtime, bool* i
     }
     it = s.pristineByKey.find(key);
     if (it == s.pristineByKey.end()) return nullptr;
-    Texture* live = nullptr;
+    // One another load holds is shared before an idle one is taken back: the idle one may then go.
+    Texture* parked = nullptr;
     for (Texture* t : it->second) {
-        if (t->idleTick) {
-            *idle = true;
+        if (!t->idleTick) {
+            *idle = false;
             return t;
         }
-        if (!live) live = t;
+        if (!parked) parked = t;
     }
-    *idle = false;
-    return live;
+    *idle = parked != nullptr;
+    return parked;
 }
 
 void AddToPool(Texture* t) {
     t->pristine = true;
     S().pristineByKey[t->fileKey].push_back(t);
+}
+
+void JoinLoad(Texture* t, uint32_t load) {
+    for (auto& [id, images] : t->loads)
+        if (id == load) {
+            ++images;
+            return;
+        }
+    t->loads.emplace_back(load, 1);
+}
+
+void LeaveLoad(Texture* t, uint32_t load) {
+    for (size_t i = 0; i < t->loads.size(); ++i)
+        if (t->loads[i].first == load) {
+            if (--t->loads[i].second == 0) t->loads.erase(t->loads.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+}
+
+void Unshare(Image* im) {
+    Texture* shared = im->tex;
+    if (shared->loads.size() <= 1) return;
+    // Only pristine file images are shared (a write always comes here first), so the load's own texture starts as
+    // the file, decoded or copied from the shared one when the write needs its pixels.
+    Texture* own = NewTexture(shared->w, shared->h, shared->fmt, false);
+    if (!own) return;
+    own->fileKey = shared->fileKey;
+    own->fileSize = shared->fileSize;
+    own->fileMtime = shared->fileMtime;
+    own->pendingFile = true;
+    AddToPool(own);
+    const uint32_t load = im->load;
+    S().images.ForEach([&](int, Image& other) {
+        if (other.tex != shared || other.load != load) return;
+        other.tex = own;
+        AddUser(own);
+        JoinLoad(own, load);
+        LeaveLoad(shared, load);
+        ReleaseUser(shared); // other loads still hold it
+    });
 }
 
 } // namespace plat::detail::render

@@ -1,7 +1,11 @@
 // Image files and handles: decoding, malformed files, sheets, derived images, handle rules and the load pool.
+#include "platform/render/render_probe.h"
 #include "tests/platform/render_testing.h"
 
 #include <filesystem>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace rendertest {
 namespace {
@@ -273,6 +277,95 @@ TEST_F(RenderTest, ReloadAfterDeleteSeesChangedFileAndLoadsStayIndependent) {
     std::filesystem::last_write_time("p.png", std::filesystem::last_write_time("p.png") + std::chrono::seconds(5));
     const int fourth = Own(plat::LoadImage("p.png"));
     EXPECT_EQ(Px(fourth, 0, 0), (Rgba{0, 0, 255, 255}));
+}
+
+// Loads of one file draw from one texture; every way of writing into a loaded image first gives the writer's load
+// (with its derived images) a texture of its own, so the other loads still show the file.
+TEST_F(RenderTest, LoadsOfOneFileShareATextureUntilOneOfThemIsWritten) {
+    const Rgba file{200, 60, 30, 255};
+    testsupport::WriteBytes("shared.png", PngBytes(8, 8, [&](int, int) { return file; }));
+    const int mask = Own(LoadSolid("mask.png", Rgba{255, 255, 255, 0}, 8, 8));
+    const int capture = Screen(8, 8, true);
+    const int cpu = plat::MakeCpuImage(8, 8);
+    ASSERT_EQ(plat::FillCpuImage(cpu, 10, 20, 30, 255), 0);
+    const std::pair<const char*, std::function<void(int)>> writers[] = {
+        {"hsb", [](int im) { plat::FilterHsb(im, true, 120, 0, 0); }},
+        {"dodge base", [capture](int im) { plat::BlendDodge(im, capture, 255); }},
+        {"alpha", [mask](int im) { plat::BlendReplaceAlpha(im, mask, 255); }},
+        {"gauss", [capture](int im) { plat::FilterGauss(capture, im, 32, 100); }},
+        {"capture", [](int im) { plat::GetDrawScreenGraph(0, 0, 8, 8, im); }},
+        {"upload", [cpu](int im) { plat::UploadCpuImage(cpu, im); }},
+    };
+    ASSERT_EQ(plat::SetDrawTarget(capture), 0);
+    Fill(0, 0, 8, 8, Rgba{90, 90, 90, 255});
+    plat::SetDrawTarget(plat::kBackScreen);
+    Fill(0, 0, 8, 8, Rgba{0, 0, 255, 255});
+    for (const auto& [name, write] : writers) {
+        SCOPED_TRACE(name);
+        const int first = plat::LoadImage("shared.png");
+        int cells[4] = {};
+        ASSERT_EQ(plat::LoadDivImage("shared.png", 4, 2, 2, 4, 4, cells), 0);
+        const int second = plat::LoadImage("shared.png");
+        const int part = plat::DerivedImage(2, 2, 4, 4, second);
+        EXPECT_TRUE(d::ImagesShareTexture(first, second));
+        EXPECT_TRUE(d::ImagesShareTexture(first, cells[3]));
+        if (!plat::IsNoRaster()) EXPECT_EQ(Px(first, 0, 0), file); // decoded while shared
+        write(second);
+        EXPECT_FALSE(d::ImagesShareTexture(first, second));
+        EXPECT_TRUE(d::ImagesShareTexture(second, part)) << "a derived image follows its load";
+        EXPECT_TRUE(d::ImagesShareTexture(first, cells[0])) << "the untouched loads keep sharing";
+        if (!plat::IsNoRaster()) {
+            EXPECT_EQ(Px(first, 5, 5), file);
+            EXPECT_EQ(Px(cells[3], 1, 1), file);
+            EXPECT_NE(Px(second, 2, 2), file);
+            EXPECT_EQ(Px(part, 0, 0), Px(second, 2, 2));
+        }
+        for (int h : {first, second, part, cells[0], cells[1], cells[2], cells[3]})
+            plat::DeleteImage(h);
+    }
+    plat::DeleteCpuImage(cpu);
+}
+
+// Once a scene has begun, the first large texture it makes storage for has the large surfaces and pictures the new
+// scene has not used give theirs back (long before the idle rule would); what the new scene used keeps its storage,
+// and what was given back comes back with its pixels. Without a new scene they stay.
+TEST_F(RenderTest, ANewSceneHasWhatItLeftUnusedGiveItsStorageBack) {
+    if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
+    for (const bool newScene : {false, true}) {
+        SCOPED_TRACE(newScene ? "new scene" : "same scene");
+        const int left = plat::MakeScreen(512, 512, true), used = plat::MakeScreen(512, 512, false);
+        const int large = plat::MakeScreen(1024, 1024, true);
+        const int picture = LoadPng("left.png", 512, 512, [](int x, int y) {
+            return Rgba{x & 255, y & 255, (x ^ y) & 255, 255};
+        });
+        for (const int s : {left, used}) {
+            ASSERT_EQ(plat::SetDrawTarget(s), 0);
+            plat::DrawCircle(256, 256, 200, plat::GetColour(20, 180, 255), true);
+        }
+        plat::SetDrawTarget(plat::kBackScreen);
+        plat::DrawGraph(0, 0, picture, false);
+        plat::DrawGraph(0, 0, used, false);
+        std::vector<uint8_t> leftBefore, pictureBefore;
+        ASSERT_TRUE(d::ReadImagePixels(left, &leftBefore));
+        ASSERT_TRUE(d::ReadImagePixels(picture, &pictureBefore));
+        plat::ScreenFlip();
+        if (newScene) plat::BeginScene();
+        plat::ScreenFlip();
+        plat::DrawGraph(0, 0, used, false);
+        ASSERT_EQ(plat::SetDrawTarget(large), 0);
+        plat::DrawBox(0, 0, 10, 10, plat::GetColour(255, 0, 0), true);
+        plat::SetDrawTarget(plat::kBackScreen);
+        EXPECT_EQ(d::ImageHasStorage(left), !newScene);
+        EXPECT_EQ(d::ImageHasStorage(picture), !newScene);
+        EXPECT_TRUE(d::ImageHasStorage(used));
+        std::vector<uint8_t> leftAfter, pictureAfter;
+        ASSERT_TRUE(d::ReadImagePixels(left, &leftAfter));
+        ASSERT_TRUE(d::ReadImagePixels(picture, &pictureAfter));
+        EXPECT_EQ(leftBefore, leftAfter);
+        EXPECT_EQ(pictureBefore, pictureAfter);
+        for (int h : {left, used, large, picture})
+            plat::DeleteImage(h);
+    }
 }
 
 } // namespace

@@ -243,18 +243,20 @@ TEST_F(DrawingTest, ScreenBlendDodgesTheEffectIntoTheScene) {
     std::vector<std::string> ops;
     for (const auto& e : plat::GetDrawLog())
         ops.push_back(e.op);
-    EXPECT_EQ(ops, (std::vector<std::string>{"GetDrawScreenGraph", "DrawBox", "DrawBox", "DrawBox",
-                                             "GetDrawScreenGraph", "BlendDodge", "DrawGraph"}));
+    // The layer is read from the back screen where it stands, not from a copy of it.
+    EXPECT_EQ(ops, (std::vector<std::string>{"GetDrawScreenGraph", "DrawBox", "DrawBox", "DrawBox", "BlendDodge",
+                                             "DrawGraph"}));
     const auto& log = plat::GetDrawLog();
-    const int base = sys->workScreens[SCREEN_BLEND_BASE], layer = sys->workScreens[SCREEN_BLEND_LAYER];
+    ASSERT_EQ(log.size(), 6u);
+    const int base = sys->workScreens[SCREEN_BLEND_BASE];
     EXPECT_EQ(log[0].image, base);
     EXPECT_EQ(log[0].ints, (std::vector<int>{0, 0, 1920, 1080}));
     EXPECT_EQ(log[1].ints, (std::vector<int>{0, 0, 1920, 1080, 0, 1}));
-    EXPECT_EQ(log[4].image, layer);
+    EXPECT_EQ(log[4].image, base);
+    EXPECT_EQ(log[4].ints, (std::vector<int>{plat::kBackScreen, 255}));
     EXPECT_EQ(log[5].image, base);
-    EXPECT_EQ(log[5].ints, (std::vector<int>{layer, 255}));
-    EXPECT_EQ(log[6].image, base);
-    EXPECT_EQ(log[6].ints, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(log[5].ints, (std::vector<int>{0, 0, 0}));
+    EXPECT_FALSE(plat::detail::ImageHasStorage(sys->workScreens[SCREEN_BLEND_LAYER])) << "no copy of the layer";
 }
 
 // A kept group draws its layer only when its key changes; in between it dodges the kept layer into whatever the
