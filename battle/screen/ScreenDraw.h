@@ -117,4 +117,8 @@ inline const CUnit* EnemyAt(const CBattle& battle, int slot) {
     return IsEnemySlot(slot) ? battle.units[slot].get() : nullptr;
 }
 
+// The background, then the enemies' floor rings and silhouettes, as the command screen's modes begin; between the
+// steps of the field look the three come from one kept copy.
+void DrawBackgroundWithFloor(CBattle& battle);
+
 } // namespace screendraw
