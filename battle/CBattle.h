@@ -615,8 +615,8 @@ public:
     int64_t fieldKey[10] = {};
     bool fieldReady = false;
     // The field look with the enemies' floor rings and silhouettes over it, kept in fieldImage instead while the
-    // command screen shows them (fieldReady is then false): the key adds the pictures under the look and each enemy
-    // slot's sprite and shade to the look's own.
+    // command screen or a later state shows them (fieldReady is then false): the key adds the pictures under the look
+    // and each enemy slot's sprite and shade to the look's own.
     int64_t floorKey[37] = {};
     bool floorReady = false;
     int commandIcons[7] = {};

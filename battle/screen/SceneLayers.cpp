@@ -254,7 +254,7 @@ void CBattle::DrawBackground() {
     }
 }
 
-void screendraw::DrawBackgroundWithFloor(CBattle& battle) {
+void screendraw::DrawBackgroundWithFloor(CBattle& battle, const int* alphas) {
     if (!battle.system) return;
     CGameSystem& s = *battle.system;
     const bool keeps = CBattle::UsesFieldBackground(battle.battleId) && !plat::IsNoRaster() &&
@@ -271,9 +271,10 @@ void screendraw::DrawBackgroundWithFloor(CBattle& battle) {
             *at++ = v;
         for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot) {
             const CUnit* unit = EnemyAt(battle, slot);
+            const int alpha = std::min(alphas ? alphas[slot - SLOT_ENEMY_FIRST] : 255, 255);
             *at++ = unit ? unit->sprite : -1;
             *at++ = unit ? version(unit->sprite) : 0;
-            *at++ = unit ? TruncSaturate(255 * unit->silhouetteAlpha) : 0;
+            *at++ = unit ? TruncSaturate(alpha * unit->silhouetteAlpha) : 0;
             *at++ = unit ? unit->unitClass : 0;
         }
         if (battle.floorReady && std::equal(key.begin(), key.end(), battle.floorKey)) {
@@ -288,7 +289,7 @@ void screendraw::DrawBackgroundWithFloor(CBattle& battle) {
     for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
         battle.DrawFloorRing(slot, 1.0, 1, 0, 0);
     for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
-        battle.DrawEnemySilhouette(slot, 1.0, 1, 255, 0, 0);
+        battle.DrawEnemySilhouette(slot, 1.0, 1, alphas ? alphas[slot - SLOT_ENEMY_FIRST] : 255, 0, 0);
     if (keeps && lookKept) {
         battle.fieldReady = false;
         battle.floorReady = plat::GetDrawScreenGraph(0, 0, kW, kH, battle.fieldImage) == 0;

@@ -519,6 +519,18 @@ TEST_F(FieldTest, TheFloorIsKeptWithTheFieldLookUntilAnythingUnderItChanges) {
         ++row;
     }
 
+    // A silhouette fading with its knocked-out enemy draws the floor again at each new alpha.
+    const auto drawnAt = [&](int frontAlpha) {
+        const int alphas[5] = {frontAlpha, 255, 255, 255, 255};
+        plat::ClearDrawLog();
+        screendraw::DrawBackgroundWithFloor(*battle, alphas);
+        return !Ops("DrawModiGraph", front.sprite).empty();
+    };
+    EXPECT_FALSE(drawnAt(255));
+    EXPECT_TRUE(drawnAt(200));
+    EXPECT_FALSE(drawnAt(200));
+    EXPECT_TRUE(drawnAt(192));
+
     // The event look keeps its own copy; its floor is drawn every frame.
     battle->battleId = 1025;
     EXPECT_TRUE(redrawn());
