@@ -607,15 +607,22 @@ public:
     int backdropTint[3] = {};
     bool backdropFieldLook = false;
     bool backdropReady = false;
-    // The whole field-look background over the backdrop, as captured from the last frame that drew it: its layers
+    // The whole background over the backdrop (either look), as captured from the last frame that drew it: its layers
     // turn a step every second frame at most, so in between it is drawn again as it stands.
     int fieldImage = 0;
-    int fieldKey[5] = {}; // the steps of its three turning periods and the shake it was drawn with
+    // The look, the steps of its three turning periods, the shake and the hue it was drawn with, and the versions of
+    // the pictures it turns.
+    int64_t fieldKey[10] = {};
     bool fieldReady = false;
     // The victory screen's settled layers under its results, as last drawn (battle/screen/VictoryScreen.cpp).
     static constexpr int kVictoryLayerKeySize = 16;
     int victoryLayerKey[kVictoryLayerKeySize] = {};
     bool victoryLayerReady = false;
+    // The field look with the enemies' floor rings and silhouettes over it, kept in fieldImage instead while the
+    // command screen or a later state shows them (fieldReady is then false): the key adds the pictures under the look
+    // and each enemy slot's sprite and shade to the look's own.
+    int64_t floorKey[37] = {};
+    bool floorReady = false;
     int commandIcons[7] = {};
     int statUpIcons[7] = {};
     int statDownIcons[7] = {};

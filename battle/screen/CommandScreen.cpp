@@ -384,10 +384,6 @@ private:
 namespace commandview {
 
 void DrawEnemyLayer(CBattle& battle) {
-    for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
-        battle.DrawFloorRing(slot, 1.0, 1, 0, 0);
-    for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
-        battle.DrawEnemySilhouette(slot, 1.0, 1, 255, 0, 0);
     for (int slot : kSpriteOrder)
         battle.DrawEnemySprite(slot, 1.0, 1, 0, 0, plat::kBlendAlpha, 255, 255, 255, 255, 1);
     battle.DrawForeground();
@@ -449,7 +445,23 @@ void SpawnSparks(CGameSystem& s, int cx, int cy, Rgb tint, const SparkRow& row) 
 
 void CBattle::DrawCommand() {
     if (!system) return;
-    DrawBackground();
+    switch (commandMode) {
+    case kModeBar:
+    case kModeSpellList:
+    case kModeSpellTarget:
+    case kModeAttackTarget:
+    case kModeSwapFirst:
+    case kModeSwapSecond:
+    case kModeSwapRunning:
+    case kModeInspect:
+    case kModeInspectDimmed:
+        // Every mode's enemy layer begins with the floor.
+        DrawBackgroundWithFloor(*this);
+        break;
+    default:
+        DrawBackground();
+        break;
+    }
     ResetDrawState();
     switch (commandMode) {
     case kModeBar:

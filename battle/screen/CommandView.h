@@ -19,7 +19,7 @@ constexpr int kModeSwapRunning = 32;
 constexpr int kModeInspect = 40;
 constexpr int kModeInspectDimmed = 41;
 
-// Floor rings, silhouettes, sprites (back row first) and the foreground.
+// The sprites (back row first) and the foreground, over the floor rings and silhouettes drawn with the background.
 void DrawEnemyLayer(CBattle& battle);
 void DrawEnemyPlates(CBattle& battle);
 

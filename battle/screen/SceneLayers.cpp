@@ -14,8 +14,10 @@
 #include "system/TextBuffer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 using namespace screendraw;
 
@@ -108,14 +110,19 @@ void DrawFieldBackground(CGameSystem& s, Rgb tint) {
     ResetDrawState();
 }
 
-// Event look: two great turning circles in the battle's hue over a glow at the top, darkened toward the edges.
+// The event look's circles take the battle's hue (a repeat on unchanged pictures changes nothing).
+void TintEventCircles(CGameSystem& s, int hue) {
+    plat::FilterHsb(s.versatileImages[21], true, hue, 0, 0);
+    plat::FilterHsb(s.versatileImages[23], true, hue, 0, 0);
+}
+
+// Event look: two great turning circles (in the battle's hue) over a glow at the top, darkened toward the edges.
 void DrawEventBackground(CGameSystem& s, Rgb tint, int hue) {
     const int* img = s.systemImages;
     const int* vers = s.versatileImages;
     const Rgb half = Divided(tint, 2);
     Set(plat::kBlendAlpha, 170, tint);
-    plat::FilterHsb(vers[21], true, hue, 0, 0);
-    plat::FilterHsb(vers[23], true, hue, 0, 0);
+    TintEventCircles(s, hue);
     Set(plat::kBlendAlpha, 150, tint);
     s.DrawRotatedImage(960, 80, 7.0, -PhaseAngle(s, 2880, 8), vers[21], 1, 0, 1);
     s.DrawRotatedImage(960, 80, 4.33, PhaseAngle(s, 2160, 6), vers[23], 1, 0, 1);
@@ -154,6 +161,7 @@ void CBattle::BlurDungeonPicture() {
     if (dungeon) plat::FilterGauss(dungeon->dungeonImage, workScreen, 16, 2400);
     backdropReady = false;
     fieldReady = false;
+    floorReady = false;
 }
 
 void CBattle::ReleaseBackdrop() {
@@ -164,20 +172,43 @@ void CBattle::ReleaseBackdrop() {
         }
     backdropReady = false;
     fieldReady = false;
+    floorReady = false;
 }
+
+namespace {
+
+// What the turning layers of a look are drawn from: any change draws the look again.
+using LookKey = std::array<int64_t, 10>;
+
+LookKey KeyOfLook(const CGameSystem& s, bool fieldLook, int hue) {
+    const int* vers = s.versatileImages;
+    const auto version = [](int image) { return static_cast<int64_t>(plat::GetImageVersion(image)); };
+    if (fieldLook)
+        return {0, s.AnimPhase(720) / 2, s.AnimPhase(1440) / 4, s.AnimPhase(2160) / 6, s.shakeX, s.shakeY,
+                0, version(vers[11]),    version(vers[25]),     version(vers[0])};
+    return {1,   s.AnimPhase(2880) / 8, s.AnimPhase(2160) / 6, s.AnimPhase(1800) / 5, s.shakeX, s.shakeY,
+            hue, version(vers[21]),     version(vers[23]),     version(vers[0])};
+}
+
+} // namespace
 
 void CBattle::DrawBackground() {
     if (!system) return;
     CGameSystem& s = *system;
+    // Whatever it draws, fieldImage holds the look alone afterwards (or nothing kept).
+    floorReady = false;
     ResetDrawState();
     const int picture = dungeon ? dungeon->battleImage : 0;
     const Rgb tint = Tint(*this);
     const bool fieldLook = UsesFieldBackground(battleId);
     const bool sameBackdrop = backdropReady && backdropPicture == picture && backdropFieldLook == fieldLook &&
                               backdropTint[0] == tint.r && backdropTint[1] == tint.g && backdropTint[2] == tint.b;
-    // The field look's turning layers step with these (the halo's ornaments are shaken with the screen).
-    const int fieldStep[5] = {s.AnimPhase(720) / 2, s.AnimPhase(1440) / 4, s.AnimPhase(2160) / 6, s.shakeX, s.shakeY};
-    if (fieldLook && sameBackdrop && fieldReady && std::equal(fieldStep, fieldStep + 5, fieldKey)) {
+    // Kept only from a rasterised back screen; without rasterising the draw log keeps every draw in its place.
+    const bool keeps = !plat::IsNoRaster() && plat::GetDrawTarget() == plat::kBackScreen;
+    // The circles take their hue first, so that the key sees the pictures as the look would draw them.
+    if (!fieldLook && keeps) TintEventCircles(s, tintColor[3]);
+    const LookKey key = KeyOfLook(s, fieldLook, tintColor[3]);
+    if (keeps && sameBackdrop && fieldReady && std::equal(key.begin(), key.end(), fieldKey)) {
         s.DrawImage(0, 0, fieldImage, 1, 0);
         ResetDrawState();
         return;
@@ -198,9 +229,8 @@ void CBattle::DrawBackground() {
         else
             DrawEventBackgroundHead(s, tint);
         ResetDrawState();
-        // Kept from the screen only (an opaque whole screen); without rasterising there are no pixels to keep, and
-        // the draw log keeps every draw.
-        if (!plat::IsNoRaster() && plat::GetDrawTarget() == plat::kBackScreen) {
+        // Kept from the screen only (an opaque whole screen).
+        if (keeps) {
             if (!backdropImage) backdropImage = plat::MakeScreen(kW, kH, false);
             backdropReady = backdropImage > 0 && plat::GetDrawScreenGraph(0, 0, kW, kH, backdropImage) == 0;
             backdropPicture = picture;
@@ -212,16 +242,58 @@ void CBattle::DrawBackground() {
     }
 
     fieldReady = false;
-    if (!fieldLook) {
+    if (fieldLook)
+        DrawFieldBackground(s, tint);
+    else
         DrawEventBackground(s, tint, tintColor[3]);
-        return;
-    }
-    DrawFieldBackground(s, tint);
     // Kept on the terms of the backdrop: from a rasterised screen, over a backdrop that is kept itself.
-    if (backdropReady && !plat::IsNoRaster() && plat::GetDrawTarget() == plat::kBackScreen) {
+    if (backdropReady && keeps) {
         if (!fieldImage) fieldImage = plat::MakeScreen(kW, kH, false);
         fieldReady = fieldImage > 0 && plat::GetDrawScreenGraph(0, 0, kW, kH, fieldImage) == 0;
-        std::copy(fieldStep, fieldStep + 5, fieldKey);
+        std::copy(key.begin(), key.end(), fieldKey);
+    }
+}
+
+void screendraw::DrawBackgroundWithFloor(CBattle& battle, const int* alphas) {
+    if (!battle.system) return;
+    CGameSystem& s = *battle.system;
+    const bool keeps = CBattle::UsesFieldBackground(battle.battleId) && !plat::IsNoRaster() &&
+                       plat::GetDrawTarget() == plat::kBackScreen;
+    std::array<int64_t, std::extent_v<decltype(CBattle::floorKey)>> key{};
+    if (keeps) {
+        const auto version = [](int image) { return static_cast<int64_t>(plat::GetImageVersion(image)); };
+        const LookKey look = KeyOfLook(s, true, 0);
+        auto at = std::copy(look.begin(), look.end(), key.begin());
+        const int picture = battle.dungeon ? battle.dungeon->battleImage : 0;
+        const Rgb tint = Tint(battle);
+        for (int64_t v : {int64_t{picture}, version(picture), version(battle.workScreen), int64_t{tint.r},
+                          int64_t{tint.g}, int64_t{tint.b}, version(s.systemImages[IMG_RECT_ORNAMENT3])})
+            *at++ = v;
+        for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot) {
+            const CUnit* unit = EnemyAt(battle, slot);
+            const int alpha = std::min(alphas ? alphas[slot - SLOT_ENEMY_FIRST] : 255, 255);
+            *at++ = unit ? unit->sprite : -1;
+            *at++ = unit ? version(unit->sprite) : 0;
+            *at++ = unit ? TruncSaturate(alpha * unit->silhouetteAlpha) : 0;
+            *at++ = unit ? unit->unitClass : 0;
+        }
+        if (battle.floorReady && std::equal(key.begin(), key.end(), battle.floorKey)) {
+            s.DrawImage(0, 0, battle.fieldImage, 1, 0);
+            ResetDrawState();
+            return;
+        }
+    }
+    battle.DrawBackground();
+    // Only a look that is kept itself (the screen holds what fieldImage holds) is kept with its floor.
+    const bool lookKept = battle.fieldReady;
+    for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
+        battle.DrawFloorRing(slot, 1.0, 1, 0, 0);
+    for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
+        battle.DrawEnemySilhouette(slot, 1.0, 1, alphas ? alphas[slot - SLOT_ENEMY_FIRST] : 255, 0, 0);
+    if (keeps && lookKept) {
+        battle.fieldReady = false;
+        battle.floorReady = plat::GetDrawScreenGraph(0, 0, kW, kH, battle.fieldImage) == 0;
+        std::copy(key.begin(), key.end(), battle.floorKey);
     }
 }
 

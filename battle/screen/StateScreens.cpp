@@ -42,12 +42,16 @@ struct EnemyAlpha {
 
 // Layers from the background to the enemy plates, in their fixed order.
 void DrawSceneLayers(CBattle& battle, Layers layers, EnemyAlpha alpha) {
-    battle.DrawBackground();
-    if (layers.floorRings)
+    if (layers.floorRings) {
+        int alphas[UNIT_SLOT_COUNT - SLOT_ENEMY_FIRST];
         for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
-            battle.DrawFloorRing(slot, 1.0, 1, 0, 0);
-    for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
-        battle.DrawEnemySilhouette(slot, 1.0, 1, alpha.Of(slot), 0, 0);
+            alphas[slot - SLOT_ENEMY_FIRST] = alpha.Of(slot);
+        DrawBackgroundWithFloor(battle, alphas);
+    } else {
+        battle.DrawBackground();
+        for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
+            battle.DrawEnemySilhouette(slot, 1.0, 1, alpha.Of(slot), 0, 0);
+    }
     for (int slot : kSpriteOrder) {
         const int a = alpha.Of(slot);
         battle.DrawEnemySprite(slot, 1.0, 1, 0, 0, plat::kBlendAlpha, a, 255, 255, 255, 1);

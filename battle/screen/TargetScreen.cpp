@@ -132,11 +132,8 @@ void SpawnSlotFocus(CBattle& battle, int slot, int n) {
 void DrawTargetChoice(CBattle& battle) {
     const Rgb tint = Tint(battle);
     const int t = battle.targetCursor, g = battle.targetTimer;
-    // The enemies stand in front of the foreground and the ambient particles while they are aimed at.
-    for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
-        battle.DrawFloorRing(slot, 1.0, 1, 0, 0);
-    for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
-        battle.DrawEnemySilhouette(slot, 1.0, 1, 255, 0, 0);
+    // The enemies stand in front of the foreground and the ambient particles while they are aimed at (the floor is
+    // drawn with the background).
     battle.DrawForeground();
     battle.DrawAmbientParticles();
     ResetDrawState();

@@ -2,10 +2,12 @@
 // ring, the two scene looks, the enemy plate, the turn-order strip, the ambient particles and the state screens of
 // intro, wait, action and knockout. Texts read back as their own line numbers, every image drawn is a stand-in.
 #include "battle/CBattle.h"
+#include "battle/screen/ScreenDraw.h"
 #include "dungeon/CDungeon.h"
 #include "party/CParty.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
+#include "platform/render/render_probe.h"
 #include "spells/CSpell.h"
 #include "system/CGameSystem.h"
 #include "tests/battle/ScreenFixture.h"
@@ -15,6 +17,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -386,13 +389,43 @@ TEST_F(FieldTest, BackdropIsComposedOnceAndCopiedUntilAPictureChanges) {
     EXPECT_FALSE(redrawn());
     battle->BlurDungeonPicture();
     EXPECT_TRUE(redrawn());
-    battle->battleId = 1025; // the event look is drawn whole every frame
-    plat::ClearDrawLog();
-    battle->DrawBackground();
-    EXPECT_GT(plat::GetDrawLog().size(), 1u);
-    plat::ClearDrawLog();
-    battle->DrawBackground();
-    EXPECT_GT(plat::GetDrawLog().size(), 1u);
+
+    // So is the event look, between the steps of its three circles (every fifth, sixth and eighth frame); a shake,
+    // another hue or a circle's picture changed by anything else draws it again, and the copy is what a whole
+    // redraw gives.
+    battle->battleId = 1025;
+    const int circle = sys->versatileImages[21];
+    const auto eventRedrawn = [&] {
+        plat::ClearDrawLog();
+        battle->DrawBackground();
+        return !Ops("DrawRotaGraph", circle).empty();
+    };
+    sys->playSeconds = 0;
+    sys->frameInSecond = 0;
+    EXPECT_TRUE(eventRedrawn());
+    const struct {
+        int frame;
+        bool redrawn;
+    } steps[] = {{0, false}, {4, false}, {5, true}, {5, false}, {6, true}, {7, false}, {8, true}, {9, false}};
+    for (const auto& step : steps) {
+        sys->frameInSecond = step.frame;
+        EXPECT_EQ(eventRedrawn(), step.redrawn) << "frame " << step.frame;
+    }
+    const auto kept = pixels();
+    battle->ReleaseBackdrop();
+    EXPECT_TRUE(eventRedrawn());
+    EXPECT_EQ(pixels(), kept);
+    sys->shakeY = 2;
+    EXPECT_TRUE(eventRedrawn());
+    EXPECT_FALSE(eventRedrawn());
+    sys->shakeY = 0;
+    EXPECT_TRUE(eventRedrawn());
+    battle->tintColor[3] = (battle->tintColor[3] + 90) % 360;
+    EXPECT_TRUE(eventRedrawn());
+    EXPECT_FALSE(eventRedrawn());
+    plat::FilterHsb(circle, true, (battle->tintColor[3] + 45) % 360, 0, 0);
+    EXPECT_TRUE(eventRedrawn());
+    EXPECT_FALSE(eventRedrawn());
     battle->battleId = 0;
     EXPECT_TRUE(redrawn());
     EXPECT_FALSE(redrawn());
@@ -409,6 +442,104 @@ TEST_F(FieldTest, BackdropIsComposedOnceAndCopiedUntilAPictureChanges) {
     EXPECT_TRUE(redrawn());
     EXPECT_EQ(battle->backdropImage, 0);
     EXPECT_EQ(battle->fieldImage, 0);
+}
+
+// The command screen's modes begin with the field look and the enemies' floor rings and silhouettes: between the
+// look's steps the three are one kept copy, drawn again when anything under them changes.
+TEST_F(FieldTest, TheFloorIsKeptWithTheFieldLookUntilAnythingUnderItChanges) {
+    plat::SetNoRaster(false);
+    CDungeon& dungeon = *battle->dungeon;
+    const int w = plat::kScreenWidth, h = plat::kScreenHeight;
+    dungeon.dungeonImage = MakeImage(w, h);
+    dungeon.battleImage = MakeImage(w, h);
+    plat::SetDrawTarget(dungeon.battleImage);
+    plat::DrawBox(0, 0, w / 2, h, plat::GetColour(200, 30, 30), true);
+    plat::SetDrawTarget(plat::kBackScreen);
+    CUnit& front = Unit(12);
+    front.silhouetteAlpha = 0.5;
+    Unit(15).silhouetteAlpha = 0.5;
+    StartLog();
+    battle->battleId = 0;
+    battle->BlurDungeonPicture();
+    sys->playSeconds = 0;
+    sys->frameInSecond = 10;
+
+    const auto pixels = [&] {
+        std::vector<uint8_t> out;
+        EXPECT_TRUE(plat::detail::ReadImagePixels(plat::kBackScreen, &out));
+        return out;
+    };
+    // Whether the front enemy's silhouette was drawn, as it is whenever the floor is.
+    const auto redrawn = [&] {
+        plat::ClearDrawLog();
+        screendraw::DrawBackgroundWithFloor(*battle);
+        const bool drawn = !Ops("DrawModiGraph", front.sprite).empty();
+        if (!drawn) EXPECT_EQ(plat::GetDrawLog().size(), 1u);
+        return drawn;
+    };
+    EXPECT_TRUE(redrawn());
+    const auto floor = pixels();
+    EXPECT_FALSE(redrawn());
+    EXPECT_EQ(pixels(), floor);
+    sys->frameInSecond = 11; // the same step of every turning layer
+    EXPECT_FALSE(redrawn());
+    EXPECT_EQ(pixels(), floor);
+    battle->ReleaseBackdrop(); // composed again from nothing: the copy was what a whole draw gives
+    EXPECT_TRUE(redrawn());
+    EXPECT_EQ(pixels(), floor);
+
+    const std::function<void()> changes[] = {
+        [&] { sys->frameInSecond = 12; },
+        [&] { sys->shakeX = 4; },
+        [&] { sys->shakeX = 0; },
+        [&] { battle->tintColor[0] = 10; },
+        [&] { front.silhouetteAlpha = 0.75; },
+        [&] { front.unitClass = UNIT_CLASS_BOSS; },
+        [&] { front.unitClass = UNIT_CLASS_NORMAL; },
+        [&] { // new pixels in the sprite
+            plat::SetDrawTarget(front.sprite);
+            plat::DrawBox(0, 0, 20, 20, plat::GetColour(0, 0, 255), true);
+            plat::SetDrawTarget(plat::kBackScreen);
+        },
+        [&] { front.sprite = MakeImage(120, 240); },
+        [&] { battle->units[15].reset(); },
+        [&] { battle->DrawBackground(); }, // another state's frame drew the look alone
+        [&] {
+            plat::SetDrawTarget(dungeon.battleImage);
+            plat::DrawBox(0, 0, 40, 40, plat::GetColour(0, 200, 0), true);
+            plat::SetDrawTarget(plat::kBackScreen);
+        },
+        [&] { battle->BlurDungeonPicture(); },
+    };
+    int row = 0;
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(redrawn()) << "change " << row;
+        EXPECT_FALSE(redrawn()) << "change " << row;
+        ++row;
+    }
+
+    // A silhouette fading with its knocked-out enemy draws the floor again at each new alpha.
+    const auto drawnAt = [&](int frontAlpha) {
+        const int alphas[5] = {frontAlpha, 255, 255, 255, 255};
+        plat::ClearDrawLog();
+        screendraw::DrawBackgroundWithFloor(*battle, alphas);
+        return !Ops("DrawModiGraph", front.sprite).empty();
+    };
+    EXPECT_FALSE(drawnAt(255));
+    EXPECT_TRUE(drawnAt(200));
+    EXPECT_FALSE(drawnAt(200));
+    EXPECT_TRUE(drawnAt(192));
+
+    // The event look keeps its own copy; its floor is drawn every frame.
+    battle->battleId = 1025;
+    EXPECT_TRUE(redrawn());
+    EXPECT_TRUE(redrawn());
+    battle->battleId = 0;
+    // Without rasterising every draw stays in the log.
+    plat::SetNoRaster(true);
+    EXPECT_TRUE(redrawn());
+    EXPECT_TRUE(redrawn());
 }
 
 TEST_F(FieldTest, PlateBarsAreCappedAndTheGaugeTurnsTintedWhenFull) {
