@@ -122,6 +122,9 @@ bool OpenWindow() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     int w = 0, h = 0;
     WindowSize(&w, &h);
+    // Nothing is ever presented without a window to show, and the frame is drawn into the back screen's own
+    // storage: the hidden window's buffers would only hold memory.
+    if (cfg.headless) w = h = 16;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (cfg.headless)
         flags |= SDL_WINDOW_HIDDEN;
