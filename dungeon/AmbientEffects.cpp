@@ -127,10 +127,10 @@ void DrawOverlays(CDungeon& d, CGameSystem& s, const OverlayList& list) {
             uidraw::ResetDrawState();
             continue;
         case Op::BeginGroup:
-            s.BeginScreenBlend();
+            d.BeginScreenBlend();
             continue;
         case Op::EndGroup:
-            s.EndScreenBlend();
+            d.EndScreenBlend();
             continue;
         case Op::Draw:
             break;
@@ -233,15 +233,15 @@ void AgeFading(const Records& records, int* rec) {
 
 // ---- Dungeon 1: light bands, or the dark stretch's haze.
 
-void DrawDarkStretch(CGameSystem& s) {
+void DrawDarkStretch(CDungeon& d, CGameSystem& s) {
     s.FillBox(0, 0, kScreenW, kScreenH, plat::GetColour(0, 128, 170), kMul, 128);
     uidraw::ResetDrawState();
-    s.BeginScreenBlend();
+    d.BeginScreenBlend();
     plat::SetDrawBlendMode(kAdd, 255);
     plat::SetDrawBright(0, 255, 255);
     s.DrawTransformedImage(960, 460, 1.5, 0.5, 0.0, s.versatileImages[1]);
     uidraw::ResetDrawState();
-    s.EndScreenBlend();
+    d.EndScreenBlend();
     struct Mote {
         int tint1[3], tint2[3];
         int speedRange, speedBase, scaleRange, scaleBase, additive;
@@ -279,7 +279,7 @@ void DrawLightBands(CDungeon& d, CGameSystem& s, const Records& records) {
             rec[9] = 110;
         }
     }
-    s.BeginScreenBlend();
+    d.BeginScreenBlend();
     for (int i = 0; i < records.count; ++i) {
         int* rec = records[i];
         if (rec[0] < 1) continue;
@@ -289,7 +289,7 @@ void DrawLightBands(CDungeon& d, CGameSystem& s, const Records& records) {
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         AgeFading(records, rec);
     }
-    s.EndScreenBlend();
+    d.EndScreenBlend();
 }
 
 // ---- Dungeon 2: sparks rising from below (the system particle layout).
@@ -356,7 +356,7 @@ void DrawSparks(CGameSystem& s, const Records& records) {
 
 // ---- Dungeon 3: glowing motes that brighten and fade where they are.
 
-void DrawMotes(CGameSystem& s, const Records& records) {
+void DrawMotes(CDungeon& d, CGameSystem& s, const Records& records) {
     if (int* rec = records.FirstFree()) {
         rec[0] = 1;
         rec[1] = plat::Rand(2560) * 100;
@@ -366,7 +366,7 @@ void DrawMotes(CGameSystem& s, const Records& records) {
         rec[5] = 0;
         rec[6] = plat::Rand(180) + 20;
     }
-    s.BeginScreenBlend();
+    d.BeginScreenBlend();
     plat::SetDrawBright(255, 100, 255);
     for (int i = 0; i < records.count; ++i) {
         int* rec = records[i];
@@ -377,7 +377,7 @@ void DrawMotes(CGameSystem& s, const Records& records) {
         AgeFading(records, rec);
     }
     plat::SetDrawBright(255, 255, 255);
-    s.EndScreenBlend();
+    d.EndScreenBlend();
 }
 
 // ---- Dungeon 4: leaves falling from above and rising from below.
@@ -449,7 +449,7 @@ void DrawSpecks(CDungeon& d, CGameSystem& s, const Records& records) {
             rec[9] = 0;
         }
     }
-    s.BeginScreenBlend();
+    d.BeginScreenBlend();
     for (int i = 0; i < records.count; ++i) {
         int* rec = records[i];
         if (rec[0] < 1) continue;
@@ -460,7 +460,7 @@ void DrawSpecks(CDungeon& d, CGameSystem& s, const Records& records) {
         if (rec[9] == 0 && rec[7] >= 2550) rec[9] = 1;
         if (rec[9] != 0 && rec[7] < 0) records.Free(rec);
     }
-    s.EndScreenBlend();
+    d.EndScreenBlend();
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
 }
 
@@ -517,7 +517,7 @@ void DrawStreaks(CDungeon& d, CGameSystem& s, const Records& records, const Stre
         rec[8] = plat::Rand(k.range8) + k.base8;
         if (k.range9 >= 0) rec[9] = plat::Rand(k.range9) + k.base9;
     }
-    s.BeginScreenBlend();
+    d.BeginScreenBlend();
     for (int i = 0; i < records.count; ++i) {
         int* rec = records[i];
         if (rec[0] < 1) continue;
@@ -536,7 +536,7 @@ void DrawStreaks(CDungeon& d, CGameSystem& s, const Records& records, const Stre
         rec[7] = AddSat(rec[7], -(k.alphaLoss != 0 ? int64_t{k.alphaLoss} : int64_t{rec[8]}));
         if (rec[7] < 0) records.Free(rec);
     }
-    s.EndScreenBlend();
+    d.EndScreenBlend();
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
 }
 
@@ -579,7 +579,7 @@ void CDungeon::DrawAmbientEffects(int dungeon) {
     switch (dungeon) {
     case 1:
         if (floorNo == 1 && y >= 120)
-            DrawDarkStretch(s);
+            DrawDarkStretch(*this, s);
         else
             DrawLightBands(*this, s, records);
         break;
@@ -587,7 +587,7 @@ void CDungeon::DrawAmbientEffects(int dungeon) {
         DrawSparks(s, records);
         break;
     case 3:
-        DrawMotes(s, records);
+        DrawMotes(*this, s, records);
         break;
     case 4:
         DrawDrift(*this, s, records);

@@ -27,6 +27,7 @@ constexpr int kWhiteDungeon = 3;
 CDungeon::CDungeon(CGameSystem* system_) {
     // Steps 1 and 2 of the construction are the members' initialisers.
     blurScreen = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, true);
+    hiddenSink = plat::MakeScreen(1, 1, false);
     blurMaskImage = plat::LoadImage("Content/img1/Dungeon/GaussBlend01.png");
     backgroundImage = plat::LoadImage("Content/img1/Dungeon/BackGround00.png");
     shadowImage = plat::LoadImage("Content/img1/Dungeon/CharaShadow00.png");
@@ -78,12 +79,40 @@ void CDungeon::DrawBackground(int red, int green, int blue) {
     std::copy(key, key + kBackgroundKeySize, keptBackgroundKey);
 }
 
+bool CDungeon::FrameIsHidden() const {
+    // Without rasterising the draw log keeps every draw where it went.
+    if (plat::IsNoRaster() || plat::GetDrawTarget() != plat::kBackScreen || hiddenSink <= 0 || !system) return false;
+    if (!eventManager || !eventManager->current || !eventManager->current->BackdropCoversNextFrame()) return false;
+    // Frames that keep a copy of what they drew for later frames, and the battle's intro, draw as always.
+    if (state == DUNGEON_BATTLE_START) return false;
+    if (state == DUNGEON_ENTERING && system->frameCounter == FLOOR_TITLE_CAPTURE_FRAME) return false;
+    return true;
+}
+
+void CDungeon::BeginScreenBlend() {
+    if (drawHidden) {
+        uidraw::ResetDrawState();
+        return;
+    }
+    system->BeginScreenBlend();
+}
+
+void CDungeon::EndScreenBlend() {
+    if (drawHidden) {
+        uidraw::ResetDrawState();
+        return;
+    }
+    system->EndScreenBlend();
+}
+
 void CDungeon::Draw() {
     using namespace dungeon_frame;
     using uidraw::ResetDrawState;
     CGameSystem& s = *system;
     const int t = s.frameCounter;
     const int r = themeColor[0], g = themeColor[1], b = themeColor[2], h = themeColor[3];
+    drawHidden = FrameIsHidden();
+    if (drawHidden) plat::SetDrawTarget(hiddenSink);
 
     if (dungeonNo == kWhiteDungeon) {
         s.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, plat::GetColour(255, 255, 255), plat::kBlendNone, 255);
@@ -102,7 +131,7 @@ void CDungeon::Draw() {
     ResetDrawState();
 
     // The blur band: the frame so far, blurred, shown where the mask is opaque.
-    if (plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, blurScreen) == 0) {
+    if (!drawHidden && plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, blurScreen) == 0) {
         plat::FilterGaussMasked(blurScreen, blurScreen, 8, 1600, blurMaskImage);
         plat::SetDrawBlendMode(plat::kBlendAlpha, 190);
         plat::DrawGraph(0, 0, blurScreen, true);
@@ -174,4 +203,9 @@ void CDungeon::Draw() {
         break;
     }
     ResetDrawState();
+    if (drawHidden) {
+        // Whatever drew into another target meanwhile has put the back screen back already.
+        plat::SetDrawTarget(plat::kBackScreen);
+        drawHidden = false;
+    }
 }

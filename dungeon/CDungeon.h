@@ -56,6 +56,9 @@ constexpr int AUTOMAP_MAPPED = 200;
 // Steps of a step: a cell takes this many frames.
 constexpr int DUNGEON_STEP_FRAMES = 12;
 
+// Frame of the floor title on which it keeps a blurred copy of the screen for the frames after.
+constexpr int FLOOR_TITLE_CAPTURE_FRAME = 30;
+
 // Entry of sharedImageHandles holding the battle intro's picture while a long intro runs.
 constexpr int SHARED_IMAGE_BATTLE_INTRO = 1000;
 
@@ -75,6 +78,12 @@ public:
     // The frame's first layer, the background picture in the tint given; drawn again from a kept copy while nothing
     // it depends on changed.
     void DrawBackground(int red, int green, int blue);
+    // Whether this frame's drawing is hidden whole by the current event's backdrop drawn right after it: then it goes
+    // to a one-pixel sink, and the full-screen passes are left out, while its effects on the state stay the same.
+    bool FrameIsHidden() const;
+    // A screen-blend group (CGameSystem::BeginScreenBlend / EndScreenBlend); on a hidden frame only its draw state.
+    void BeginScreenBlend();
+    void EndScreenBlend();
 
     // ---- State machine (StateMachine.cpp)
     void UpdateState();
@@ -225,6 +234,9 @@ public:
     int keptBackgroundImage = 0;
     bool keptBackgroundReady = false;
     int keptBackgroundKey[kBackgroundKeySize] = {};
+    // The one-pixel surface a hidden frame draws into, and whether the frame being drawn is one.
+    int hiddenSink = 0;
+    bool drawHidden = false;
     int backgroundImage = 0;
     int shadowImage = 0;
     int titleNameImage = 0;
