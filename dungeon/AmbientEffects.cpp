@@ -6,6 +6,7 @@
 #include "system/CGameSystem.h"
 #include "system/DrawHelpers.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -118,7 +119,47 @@ constexpr OverlayList kOverlays[] = {ListOf(kOverlays1), ListOf(kOverlays2), Lis
                                      ListOf(kOverlays5), ListOf(kOverlays6), ListOf(kOverlays7)};
 constexpr int kEffectDungeons = static_cast<int>(sizeof kOverlays / sizeof kOverlays[0]);
 
-void DrawOverlays(CDungeon& d, CGameSystem& s, const OverlayList& list) {
+// A rectangle of whole note cells (clipped to the screen).
+struct Span {
+    int x, y, w, h;
+};
+constexpr int kMaxSpans = CDungeon::kNoteRows * (CDungeon::kNoteCols / 2 + 1);
+
+// The runs of cells that are noted (or not), row by row; a row with the same runs as the row above grows those.
+int CollectSpans(const CDungeon& d, bool noted, Span* out) {
+    int count = 0, above = 0, aboveCount = 0;
+    for (int r = 0; r < CDungeon::kNoteRows; ++r) {
+        const int first = count;
+        const int y = r * CDungeon::kNoteCell, h = std::min(CDungeon::kNoteCell, kScreenH - y);
+        for (int c = 0; c < CDungeon::kNoteCols;) {
+            if ((d.notedCells[r][c] != 0) != noted) {
+                ++c;
+                continue;
+            }
+            const int c0 = c;
+            while (c < CDungeon::kNoteCols && (d.notedCells[r][c] != 0) == noted)
+                ++c;
+            const int x = c0 * CDungeon::kNoteCell;
+            out[count++] = {x, y, std::min(c * CDungeon::kNoteCell, kScreenW) - x, h};
+        }
+        const int n = count - first;
+        bool same = n == aboveCount && n > 0;
+        for (int i = 0; same && i < n; ++i)
+            same = out[above + i].x == out[first + i].x && out[above + i].w == out[first + i].w;
+        if (same) {
+            for (int i = 0; i < n; ++i)
+                out[above + i].h += h;
+            count = first;
+        } else {
+            above = first;
+            aboveCount = n;
+        }
+    }
+    return count;
+}
+
+// The list's steps; with spans, each picture only over those parts of the screen.
+void DrawOverlaySteps(CDungeon& d, CGameSystem& s, const OverlayList& list, const Span* spans, int spanCount) {
     const int r = d.themeColor[0], g = d.themeColor[1], b = d.themeColor[2];
     for (int i = 0; i < list.count; ++i) {
         const OverlayStep& step = list.steps[i];
@@ -152,6 +193,13 @@ void DrawOverlays(CDungeon& d, CGameSystem& s, const OverlayList& list) {
         case ThemeFullBlue:
             plat::SetDrawBright(r, g, 255);
             break;
+        }
+        if (spans && (step.picture == Tile99 || step.picture == Tile100)) {
+            const int image = d.tileImages[step.picture == Tile99 ? 99 : 100];
+            for (int k = 0; k < spanCount; ++k)
+                plat::DrawRectGraph(spans[k].x, spans[k].y, spans[k].x, spans[k].y, spans[k].w, spans[k].h, image, true,
+                                    false);
+            continue;
         }
         switch (step.picture) {
         case Tile99:
@@ -575,7 +623,7 @@ void CDungeon::DrawAmbientEffects(int dungeon) {
     if (!system || dungeon < 1 || dungeon > kEffectDungeons) return;
     CGameSystem& s = *system;
     const Records records = RecordsOf(*this, dungeon);
-    DrawOverlays(*this, s, kOverlays[dungeon - 1]);
+    DrawOverlays(dungeon, overlaysFromKept && dungeon == dungeonNo);
     switch (dungeon) {
     case 1:
         if (floorNo == 1 && y >= 120)
@@ -603,4 +651,43 @@ void CDungeon::DrawAmbientEffects(int dungeon) {
         break;
     }
     if (state == DUNGEON_STEPPING) ShiftRecords(records, facing);
+}
+
+bool CDungeon::OverlaysArePlainPictures() const {
+    using namespace dungeon_ambient;
+    if (dungeonNo < 1 || dungeonNo > kEffectDungeons) return false;
+    const OverlayList& list = kOverlays[dungeonNo - 1];
+    for (int i = 0; i < list.count; ++i) {
+        const OverlayStep& step = list.steps[i];
+        if (step.op == Op::BeginGroup || step.op == Op::EndGroup) return false;
+        if (step.op == Op::Draw && step.picture != Tile99 && step.picture != Tile100) return false;
+    }
+    for (int tile : {99, 100}) {
+        int w = 0, h = 0;
+        if (plat::GetImageSize(tileImages[tile], &w, &h) != 0 || w != kScreenW || h != kScreenH) return false;
+    }
+    return true;
+}
+
+void CDungeon::DrawOverlays(int dungeon, bool onlyNoted) {
+    using namespace dungeon_ambient;
+    noting = false;
+    overlaysFromKept = false; // the noted cells are this frame's map view's only
+    if (!system || dungeon < 1 || dungeon > kEffectDungeons) return;
+    CGameSystem& s = *system;
+    const OverlayList& list = kOverlays[dungeon - 1];
+    if (!onlyNoted || keptOverlaidImage <= 0) {
+        DrawOverlaySteps(*this, s, list, nullptr, 0);
+        return;
+    }
+    // The cells the map view left alone hold the plain background, over which the kept copy has the overlays
+    // already; the parts are disjoint, so the copy goes first and the steps leave the draw state as always.
+    Span spans[kMaxSpans];
+    const int clean = CollectSpans(*this, false, spans);
+    uidraw::ResetDrawState();
+    for (int k = 0; k < clean; ++k)
+        plat::DrawRectGraph(spans[k].x, spans[k].y, spans[k].x, spans[k].y, spans[k].w, spans[k].h, keptOverlaidImage,
+                            false, false);
+    const int noted = CollectSpans(*this, true, spans);
+    DrawOverlaySteps(*this, s, list, spans, noted);
 }
