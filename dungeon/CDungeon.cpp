@@ -29,7 +29,6 @@ constexpr int kWhiteDungeon = 3;
 CDungeon::CDungeon(CGameSystem* system_) {
     // Steps 1 and 2 of the construction are the members' initialisers.
     blurScreen = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, true);
-    hiddenSink = plat::MakeScreen(1, 1, false);
     blurMaskImage = plat::LoadImage("Content/img1/Dungeon/GaussBlend01.png");
     backgroundImage = plat::LoadImage("Content/img1/Dungeon/BackGround00.png");
     shadowImage = plat::LoadImage("Content/img1/Dungeon/CharaShadow00.png");
@@ -154,7 +153,7 @@ void CDungeon::NoteImageAround(int x_, int y_, double scale, int image) {
 
 bool CDungeon::FrameIsHidden() const {
     // Without rasterising the draw log keeps every draw where it went.
-    if (plat::IsNoRaster() || plat::GetDrawTarget() != plat::kBackScreen || hiddenSink <= 0 || !system) return false;
+    if (plat::IsNoRaster() || plat::GetDrawTarget() != plat::kBackScreen || hiddenSink < 0 || !system) return false;
     if (!eventManager || !eventManager->current || !eventManager->current->BackdropCoversNextFrame()) return false;
     // Frames that keep a copy of what they drew for later frames, and the battle's intro, draw as always.
     if (state == DUNGEON_BATTLE_START) return false;
@@ -185,7 +184,9 @@ void CDungeon::Draw() {
     const int t = s.frameCounter;
     const int r = themeColor[0], g = themeColor[1], b = themeColor[2], h = themeColor[3];
     drawHidden = FrameIsHidden();
-    if (drawHidden) plat::SetDrawTarget(hiddenSink);
+    // Made on the first hidden frame, so that handles stay as they were for runs that never have one.
+    if (drawHidden && hiddenSink == 0) hiddenSink = plat::MakeScreen(1, 1, false);
+    drawHidden = drawHidden && hiddenSink > 0 && plat::SetDrawTarget(hiddenSink) == 0;
 
     if (dungeonNo == kWhiteDungeon) {
         s.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, plat::GetColour(255, 255, 255), plat::kBlendNone, 255);

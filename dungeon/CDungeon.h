@@ -262,7 +262,8 @@ public:
     static constexpr int kNoteRows = (1080 + kNoteCell - 1) / kNoteCell;
     bool noting = false;
     unsigned char notedCells[kNoteRows][kNoteCols] = {};
-    // The one-pixel surface a hidden frame draws into, and whether the frame being drawn is one.
+    // The one-pixel surface a hidden frame draws into (-1 when it could not be made), and whether the frame being
+    // drawn is one.
     int hiddenSink = 0;
     bool drawHidden = false;
     int backgroundImage = 0;
