@@ -6,6 +6,7 @@
 #include "system/CGameSystem.h"
 #include "system/DrawHelpers.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -118,7 +119,47 @@ constexpr OverlayList kOverlays[] = {ListOf(kOverlays1), ListOf(kOverlays2), Lis
                                      ListOf(kOverlays5), ListOf(kOverlays6), ListOf(kOverlays7)};
 constexpr int kEffectDungeons = static_cast<int>(sizeof kOverlays / sizeof kOverlays[0]);
 
-void DrawOverlays(CDungeon& d, CGameSystem& s, const OverlayList& list) {
+// A rectangle of whole note cells (clipped to the screen).
+struct Span {
+    int x, y, w, h;
+};
+constexpr int kMaxSpans = CDungeon::kNoteRows * (CDungeon::kNoteCols / 2 + 1);
+
+// The runs of cells that are noted (or not), row by row; a row with the same runs as the row above grows those.
+int CollectSpans(const CDungeon& d, bool noted, Span* out) {
+    int count = 0, above = 0, aboveCount = 0;
+    for (int r = 0; r < CDungeon::kNoteRows; ++r) {
+        const int first = count;
+        const int y = r * CDungeon::kNoteCell, h = std::min(CDungeon::kNoteCell, kScreenH - y);
+        for (int c = 0; c < CDungeon::kNoteCols;) {
+            if ((d.notedCells[r][c] != 0) != noted) {
+                ++c;
+                continue;
+            }
+            const int c0 = c;
+            while (c < CDungeon::kNoteCols && (d.notedCells[r][c] != 0) == noted)
+                ++c;
+            const int x = c0 * CDungeon::kNoteCell;
+            out[count++] = {x, y, std::min(c * CDungeon::kNoteCell, kScreenW) - x, h};
+        }
+        const int n = count - first;
+        bool same = n == aboveCount && n > 0;
+        for (int i = 0; same && i < n; ++i)
+            same = out[above + i].x == out[first + i].x && out[above + i].w == out[first + i].w;
+        if (same) {
+            for (int i = 0; i < n; ++i)
+                out[above + i].h += h;
+            count = first;
+        } else {
+            above = first;
+            aboveCount = n;
+        }
+    }
+    return count;
+}
+
+// The list's steps; with spans, each picture only over those parts of the screen.
+void DrawOverlaySteps(CDungeon& d, CGameSystem& s, const OverlayList& list, const Span* spans, int spanCount) {
     const int r = d.themeColor[0], g = d.themeColor[1], b = d.themeColor[2];
     for (int i = 0; i < list.count; ++i) {
         const OverlayStep& step = list.steps[i];
@@ -127,10 +168,10 @@ void DrawOverlays(CDungeon& d, CGameSystem& s, const OverlayList& list) {
             uidraw::ResetDrawState();
             continue;
         case Op::BeginGroup:
-            s.BeginScreenBlend();
+            d.BeginScreenBlend();
             continue;
         case Op::EndGroup:
-            s.EndScreenBlend();
+            d.EndScreenBlend();
             continue;
         case Op::Draw:
             break;
@@ -152,6 +193,13 @@ void DrawOverlays(CDungeon& d, CGameSystem& s, const OverlayList& list) {
         case ThemeFullBlue:
             plat::SetDrawBright(r, g, 255);
             break;
+        }
+        if (spans && (step.picture == Tile99 || step.picture == Tile100)) {
+            const int image = d.tileImages[step.picture == Tile99 ? 99 : 100];
+            for (int k = 0; k < spanCount; ++k)
+                plat::DrawRectGraph(spans[k].x, spans[k].y, spans[k].x, spans[k].y, spans[k].w, spans[k].h, image, true,
+                                    false);
+            continue;
         }
         switch (step.picture) {
         case Tile99:
@@ -233,15 +281,15 @@ void AgeFading(const Records& records, int* rec) {
 
 // ---- Dungeon 1: light bands, or the dark stretch's haze.
 
-void DrawDarkStretch(CGameSystem& s) {
+void DrawDarkStretch(CDungeon& d, CGameSystem& s) {
     s.FillBox(0, 0, kScreenW, kScreenH, plat::GetColour(0, 128, 170), kMul, 128);
     uidraw::ResetDrawState();
-    s.BeginScreenBlend();
+    d.BeginScreenBlend();
     plat::SetDrawBlendMode(kAdd, 255);
     plat::SetDrawBright(0, 255, 255);
     s.DrawTransformedImage(960, 460, 1.5, 0.5, 0.0, s.versatileImages[1]);
     uidraw::ResetDrawState();
-    s.EndScreenBlend();
+    d.EndScreenBlend();
     struct Mote {
         int tint1[3], tint2[3];
         int speedRange, speedBase, scaleRange, scaleBase, additive;
@@ -279,7 +327,7 @@ void DrawLightBands(CDungeon& d, CGameSystem& s, const Records& records) {
             rec[9] = 110;
         }
     }
-    s.BeginScreenBlend();
+    d.BeginScreenBlend();
     for (int i = 0; i < records.count; ++i) {
         int* rec = records[i];
         if (rec[0] < 1) continue;
@@ -289,7 +337,7 @@ void DrawLightBands(CDungeon& d, CGameSystem& s, const Records& records) {
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         AgeFading(records, rec);
     }
-    s.EndScreenBlend();
+    d.EndScreenBlend();
 }
 
 // ---- Dungeon 2: sparks rising from below (the system particle layout).
@@ -356,7 +404,7 @@ void DrawSparks(CGameSystem& s, const Records& records) {
 
 // ---- Dungeon 3: glowing motes that brighten and fade where they are.
 
-void DrawMotes(CGameSystem& s, const Records& records) {
+void DrawMotes(CDungeon& d, CGameSystem& s, const Records& records) {
     if (int* rec = records.FirstFree()) {
         rec[0] = 1;
         rec[1] = plat::Rand(2560) * 100;
@@ -366,7 +414,7 @@ void DrawMotes(CGameSystem& s, const Records& records) {
         rec[5] = 0;
         rec[6] = plat::Rand(180) + 20;
     }
-    s.BeginScreenBlend();
+    d.BeginScreenBlend();
     plat::SetDrawBright(255, 100, 255);
     for (int i = 0; i < records.count; ++i) {
         int* rec = records[i];
@@ -377,7 +425,7 @@ void DrawMotes(CGameSystem& s, const Records& records) {
         AgeFading(records, rec);
     }
     plat::SetDrawBright(255, 255, 255);
-    s.EndScreenBlend();
+    d.EndScreenBlend();
 }
 
 // ---- Dungeon 4: leaves falling from above and rising from below.
@@ -449,7 +497,7 @@ void DrawSpecks(CDungeon& d, CGameSystem& s, const Records& records) {
             rec[9] = 0;
         }
     }
-    s.BeginScreenBlend();
+    d.BeginScreenBlend();
     for (int i = 0; i < records.count; ++i) {
         int* rec = records[i];
         if (rec[0] < 1) continue;
@@ -460,7 +508,7 @@ void DrawSpecks(CDungeon& d, CGameSystem& s, const Records& records) {
         if (rec[9] == 0 && rec[7] >= 2550) rec[9] = 1;
         if (rec[9] != 0 && rec[7] < 0) records.Free(rec);
     }
-    s.EndScreenBlend();
+    d.EndScreenBlend();
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
 }
 
@@ -517,7 +565,7 @@ void DrawStreaks(CDungeon& d, CGameSystem& s, const Records& records, const Stre
         rec[8] = plat::Rand(k.range8) + k.base8;
         if (k.range9 >= 0) rec[9] = plat::Rand(k.range9) + k.base9;
     }
-    s.BeginScreenBlend();
+    d.BeginScreenBlend();
     for (int i = 0; i < records.count; ++i) {
         int* rec = records[i];
         if (rec[0] < 1) continue;
@@ -536,7 +584,7 @@ void DrawStreaks(CDungeon& d, CGameSystem& s, const Records& records, const Stre
         rec[7] = AddSat(rec[7], -(k.alphaLoss != 0 ? int64_t{k.alphaLoss} : int64_t{rec[8]}));
         if (rec[7] < 0) records.Free(rec);
     }
-    s.EndScreenBlend();
+    d.EndScreenBlend();
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
 }
 
@@ -575,11 +623,11 @@ void CDungeon::DrawAmbientEffects(int dungeon) {
     if (!system || dungeon < 1 || dungeon > kEffectDungeons) return;
     CGameSystem& s = *system;
     const Records records = RecordsOf(*this, dungeon);
-    DrawOverlays(*this, s, kOverlays[dungeon - 1]);
+    DrawOverlays(dungeon, overlaysFromKept && dungeon == dungeonNo);
     switch (dungeon) {
     case 1:
         if (floorNo == 1 && y >= 120)
-            DrawDarkStretch(s);
+            DrawDarkStretch(*this, s);
         else
             DrawLightBands(*this, s, records);
         break;
@@ -587,7 +635,7 @@ void CDungeon::DrawAmbientEffects(int dungeon) {
         DrawSparks(s, records);
         break;
     case 3:
-        DrawMotes(s, records);
+        DrawMotes(*this, s, records);
         break;
     case 4:
         DrawDrift(*this, s, records);
@@ -603,4 +651,43 @@ void CDungeon::DrawAmbientEffects(int dungeon) {
         break;
     }
     if (state == DUNGEON_STEPPING) ShiftRecords(records, facing);
+}
+
+bool CDungeon::OverlaysArePlainPictures() const {
+    using namespace dungeon_ambient;
+    if (dungeonNo < 1 || dungeonNo > kEffectDungeons) return false;
+    const OverlayList& list = kOverlays[dungeonNo - 1];
+    for (int i = 0; i < list.count; ++i) {
+        const OverlayStep& step = list.steps[i];
+        if (step.op == Op::BeginGroup || step.op == Op::EndGroup) return false;
+        if (step.op == Op::Draw && step.picture != Tile99 && step.picture != Tile100) return false;
+    }
+    for (int tile : {99, 100}) {
+        int w = 0, h = 0;
+        if (plat::GetImageSize(tileImages[tile], &w, &h) != 0 || w != kScreenW || h != kScreenH) return false;
+    }
+    return true;
+}
+
+void CDungeon::DrawOverlays(int dungeon, bool onlyNoted) {
+    using namespace dungeon_ambient;
+    noting = false;
+    overlaysFromKept = false; // the noted cells are this frame's map view's only
+    if (!system || dungeon < 1 || dungeon > kEffectDungeons) return;
+    CGameSystem& s = *system;
+    const OverlayList& list = kOverlays[dungeon - 1];
+    if (!onlyNoted || keptOverlaidImage <= 0) {
+        DrawOverlaySteps(*this, s, list, nullptr, 0);
+        return;
+    }
+    // The cells the map view left alone hold the plain background, over which the kept copy has the overlays
+    // already; the parts are disjoint, so the copy goes first and the steps leave the draw state as always.
+    Span spans[kMaxSpans];
+    const int clean = CollectSpans(*this, false, spans);
+    uidraw::ResetDrawState();
+    for (int k = 0; k < clean; ++k)
+        plat::DrawRectGraph(spans[k].x, spans[k].y, spans[k].x, spans[k].y, spans[k].w, spans[k].h, keptOverlaidImage,
+                            false, false);
+    const int noted = CollectSpans(*this, true, spans);
+    DrawOverlaySteps(*this, s, list, spans, noted);
 }

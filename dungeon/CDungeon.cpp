@@ -6,9 +6,11 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "system/DrawHelpers.h"
+#include "system/SafeMath.h"
 #include "system/io/Path.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace dungeon_frame {
 
@@ -78,12 +80,113 @@ void CDungeon::DrawBackground(int red, int green, int blue) {
     std::copy(key, key + kBackgroundKeySize, keptBackgroundKey);
 }
 
+void CDungeon::PrepareKeptOverlays() {
+    using namespace dungeon_frame;
+    overlaysFromKept = false;
+    noting = false;
+    const bool canKeep = !plat::IsNoRaster() && plat::GetDrawTarget() == plat::kBackScreen;
+    // The kept background is what the screen holds now: the frame's first draw came from it or made it.
+    if (!canKeep || drawHidden || dungeonNo == kWhiteDungeon || !keptBackgroundReady || !OverlaysArePlainPictures())
+        return;
+    int64_t key[kOverlaidKeySize] = {};
+    std::copy(keptBackgroundKey, keptBackgroundKey + kBackgroundKeySize, key);
+    int64_t* more = key + kBackgroundKeySize;
+    more[0] = dungeonNo;
+    more[1] = themeColor[0];
+    more[2] = themeColor[1];
+    more[3] = themeColor[2];
+    more[4] = tileImages[99];
+    more[5] = tileImages[100];
+    more[6] = static_cast<int64_t>(plat::GetImageVersion(tileImages[99]));
+    more[7] = static_cast<int64_t>(plat::GetImageVersion(tileImages[100]));
+    if (!keptOverlaidReady || !std::equal(key, key + kOverlaidKeySize, keptOverlaidKey)) {
+        keptOverlaidReady = false;
+        if (keptOverlaidImage == 0)
+            keptOverlaidImage = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, false);
+        if (keptOverlaidImage <= 0) return;
+        DrawOverlays(dungeonNo, false);
+        keptOverlaidReady =
+            plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, keptOverlaidImage) == 0;
+        std::copy(key, key + kOverlaidKeySize, keptOverlaidKey);
+        // Back to the plain background for the map view.
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        plat::SetDrawBright(255, 255, 255);
+        plat::DrawGraph(0, 0, keptBackgroundImage, false);
+        uidraw::ResetDrawState();
+        if (!keptOverlaidReady) return;
+    }
+    overlaysFromKept = true;
+    noting = true;
+    for (auto& row : notedCells)
+        std::fill(std::begin(row), std::end(row), static_cast<unsigned char>(0));
+}
+
+void CDungeon::NoteDrawn(int x1, int y1, int x2, int y2) {
+    if (!noting) return;
+    // Two pixels of margin on every side for the rasteriser's edges and filtering.
+    const int64_t left = int64_t{std::min(x1, x2)} - 2, right = int64_t{std::max(x1, x2)} + 2;
+    const int64_t top = int64_t{std::min(y1, y2)} - 2, bottom = int64_t{std::max(y1, y2)} + 2;
+    if (right < 0 || bottom < 0 || left >= plat::kScreenWidth || top >= plat::kScreenHeight) return;
+    const int c0 = static_cast<int>(std::max<int64_t>(0, left) / kNoteCell);
+    const int c1 = static_cast<int>(std::min<int64_t>(plat::kScreenWidth - 1, right) / kNoteCell);
+    const int r0 = static_cast<int>(std::max<int64_t>(0, top) / kNoteCell);
+    const int r1 = static_cast<int>(std::min<int64_t>(plat::kScreenHeight - 1, bottom) / kNoteCell);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            notedCells[r][c] = 1;
+}
+
+void CDungeon::NoteImageAround(int x_, int y_, double scale, int image) {
+    if (!noting) return;
+    int w = 0, h = 0;
+    if (plat::GetImageSize(image, &w, &h) != 0) return;
+    // Any turn stays within the circle through the corners.
+    const double reach = std::sqrt(static_cast<double>(w) * w + static_cast<double>(h) * h) / 2 * std::abs(scale) + 2;
+    if (!(reach < 1e6)) {
+        NoteDrawn(0, 0, plat::kScreenWidth, plat::kScreenHeight);
+        return;
+    }
+    const int r = static_cast<int>(reach) + 1;
+    NoteDrawn(SaturateInt(int64_t{x_} - r), SaturateInt(int64_t{y_} - r), SaturateInt(int64_t{x_} + r),
+              SaturateInt(int64_t{y_} + r));
+}
+
+bool CDungeon::FrameIsHidden() const {
+    // Without rasterising the draw log keeps every draw where it went.
+    if (plat::IsNoRaster() || plat::GetDrawTarget() != plat::kBackScreen || hiddenSink < 0 || !system) return false;
+    if (!eventManager || !eventManager->current || !eventManager->current->BackdropCoversNextFrame()) return false;
+    // Frames that keep a copy of what they drew for later frames, and the battle's intro, draw as always.
+    if (state == DUNGEON_BATTLE_START) return false;
+    if (state == DUNGEON_ENTERING && system->frameCounter == FLOOR_TITLE_CAPTURE_FRAME) return false;
+    return true;
+}
+
+void CDungeon::BeginScreenBlend() {
+    if (drawHidden) {
+        uidraw::ResetDrawState();
+        return;
+    }
+    system->BeginScreenBlend();
+}
+
+void CDungeon::EndScreenBlend() {
+    if (drawHidden) {
+        uidraw::ResetDrawState();
+        return;
+    }
+    system->EndScreenBlend();
+}
+
 void CDungeon::Draw() {
     using namespace dungeon_frame;
     using uidraw::ResetDrawState;
     CGameSystem& s = *system;
     const int t = s.frameCounter;
     const int r = themeColor[0], g = themeColor[1], b = themeColor[2], h = themeColor[3];
+    drawHidden = FrameIsHidden();
+    // Made on the first hidden frame, so that handles stay as they were for runs that never have one.
+    if (drawHidden && hiddenSink == 0) hiddenSink = plat::MakeScreen(1, 1, false);
+    drawHidden = drawHidden && hiddenSink > 0 && plat::SetDrawTarget(hiddenSink) == 0;
 
     if (dungeonNo == kWhiteDungeon) {
         s.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, plat::GetColour(255, 255, 255), plat::kBlendNone, 255);
@@ -91,8 +194,11 @@ void CDungeon::Draw() {
         DrawBackground((2 * r + 510) / 15, (2 * g + 510) / 15, (2 * b + 510) / 15);
     }
     ResetDrawState();
+    PrepareKeptOverlays();
 
     DrawMapView(facing, state == DUNGEON_STEPPING ? t : 0);
+    noting = false;
+    overlaysFromKept = false;
     ResetDrawState();
     const int motion = state == DUNGEON_IDLE ? 0 : state == DUNGEON_STEPPING ? 1 : -1;
     plat::SetDrawBlendMode(plat::kBlendAlpha, 200);
@@ -102,7 +208,7 @@ void CDungeon::Draw() {
     ResetDrawState();
 
     // The blur band: the frame so far, blurred, shown where the mask is opaque.
-    if (plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, blurScreen) == 0) {
+    if (!drawHidden && plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, blurScreen) == 0) {
         plat::FilterGaussMasked(blurScreen, blurScreen, 8, 1600, blurMaskImage);
         plat::SetDrawBlendMode(plat::kBlendAlpha, 190);
         plat::DrawGraph(0, 0, blurScreen, true);
@@ -174,4 +280,9 @@ void CDungeon::Draw() {
         break;
     }
     ResetDrawState();
+    if (drawHidden) {
+        // Whatever drew into another target meanwhile has put the back screen back already.
+        plat::SetDrawTarget(plat::kBackScreen);
+        drawHidden = false;
+    }
 }

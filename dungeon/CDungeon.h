@@ -10,6 +10,7 @@
 
 #include "system/TextTable.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,9 @@ constexpr int AUTOMAP_MAPPED = 200;
 // Steps of a step: a cell takes this many frames.
 constexpr int DUNGEON_STEP_FRAMES = 12;
 
+// Frame of the floor title on which it keeps a blurred copy of the screen for the frames after.
+constexpr int FLOOR_TITLE_CAPTURE_FRAME = 30;
+
 // Entry of sharedImageHandles holding the battle intro's picture while a long intro runs.
 constexpr int SHARED_IMAGE_BATTLE_INTRO = 1000;
 
@@ -75,6 +79,19 @@ public:
     // The frame's first layer, the background picture in the tint given; drawn again from a kept copy while nothing
     // it depends on changed.
     void DrawBackground(int red, int green, int blue);
+    // Whether this frame's drawing is hidden whole by the current event's backdrop drawn right after it: then it goes
+    // to a one-pixel sink, and the full-screen passes are left out, while its effects on the state stay the same.
+    bool FrameIsHidden() const;
+    // A screen-blend group (CGameSystem::BeginScreenBlend / EndScreenBlend); on a hidden frame only its draw state.
+    void BeginScreenBlend();
+    void EndScreenBlend();
+    // Right after the background: whether this frame's overlays can be drawn only where the map view draws, the
+    // rest coming from the kept background with the overlays over it (made again here when what it depends on
+    // changed); then it starts noting where the map view draws.
+    void PrepareKeptOverlays();
+    // Marks the screen cells a draw may touch: a box, or an image centred at (x, y) at any angle and scale.
+    void NoteDrawn(int x1, int y1, int x2, int y2);
+    void NoteImageAround(int x, int y, double scale, int image);
 
     // ---- State machine (StateMachine.cpp)
     void UpdateState();
@@ -148,6 +165,12 @@ public:
     void DrawPlaceLine(int x, int y, int dungeon, int floor, int red, int green, int blue, int font);
     void DrawMapSymbol(int symbol, int x, int y, int param, double opacity);
     void DrawAmbientEffects(int dungeon);
+    // The dungeon's full-screen overlays (the first part of its ambient effect); with onlyNoted, only over the cells
+    // the map view drew into, the others taken from the kept overlaid background.
+    void DrawOverlays(int dungeon, bool onlyNoted);
+    // Whether the dungeon's overlays are all screen-sized pictures drawn at the origin (so any part of them can be
+    // drawn alone).
+    bool OverlaysArePlainPictures() const;
     // ---- Maps and panels (FullMap.cpp, Hud.cpp, FloorTitle.cpp)
     void DrawFullMap(int frame);
     void DrawMarkerIcon(int symbol, int x, int y, double opacity);
@@ -225,6 +248,24 @@ public:
     int keptBackgroundImage = 0;
     bool keptBackgroundReady = false;
     int keptBackgroundKey[kBackgroundKeySize] = {};
+    // The background with the overlays over it as last made, and what it was made from: the background's key, the
+    // dungeon, the theme colour, the two overlay pictures and their pixels' versions.
+    static constexpr int kOverlaidKeySize = kBackgroundKeySize + 8;
+    int keptOverlaidImage = 0;
+    bool keptOverlaidReady = false;
+    int64_t keptOverlaidKey[kOverlaidKeySize] = {};
+    // This frame draws its overlays only over the noted cells.
+    bool overlaysFromKept = false;
+    // Where the map view drew this frame, in square cells, while noting.
+    static constexpr int kNoteCell = 32;
+    static constexpr int kNoteCols = (1920 + kNoteCell - 1) / kNoteCell;
+    static constexpr int kNoteRows = (1080 + kNoteCell - 1) / kNoteCell;
+    bool noting = false;
+    unsigned char notedCells[kNoteRows][kNoteCols] = {};
+    // The one-pixel surface a hidden frame draws into (-1 when it could not be made), and whether the frame being
+    // drawn is one.
+    int hiddenSink = 0;
+    bool drawHidden = false;
     int backgroundImage = 0;
     int shadowImage = 0;
     int titleNameImage = 0;

@@ -15,7 +15,7 @@
 
 namespace dungeon_floor_title {
 
-constexpr int kCaptureFrame = 30;
+constexpr int kCaptureFrame = FLOOR_TITLE_CAPTURE_FRAME;
 constexpr int kHoldFrame = 120;
 constexpr int kLineFloor = 101;
 // Beyond the card's own length every fade and glide has settled, so the phase is held there.
@@ -73,7 +73,7 @@ public:
         Set(plat::kBlendAdd, Pick(4 * q - 110, 255 - 5 * q), {255, 255, 255});
         s_.DrawRotatedImage(Pick(390 + Tw(90, 90, 2), 480 + Tw(40, 60, 2)), 270, 1.0, 0.0, d_.dungeonIcon, 1, 0, 1);
 
-        s_.BeginScreenBlend();
+        d_.BeginScreenBlend();
         const double spin = s_.AnimPhase(1200) * 0.3 * angles::kDegree;
         Set(plat::kBlendAdd, Pick(std::min(128, 4 * q - 110), 128 - 3 * q), light_);
         s_.DrawRotatedImage(480, 270, 2.0, spin, images[IMG_RECT_ORNAMENT3], 1, 0, 1);
@@ -82,7 +82,7 @@ public:
         plat::GetImageSize(d_.titleNameImage, &nameW, &nameH);
         Set(plat::kBlendAdd, Pick(std::min(85, 2 * q), 85 - 2 * q), {255, 255, 255});
         s_.DrawImage(1912 - nameW, 1020 - nameH, d_.titleNameImage, 1, 1);
-        s_.EndScreenBlend();
+        d_.EndScreenBlend();
 
         Set(plat::kBlendAlpha, Pick(std::min(200, 4 * q), 170 - 4 * q), theme_);
         s_.DrawImageStretched(0, 340 - h, 1920, 352, images[IMG_GRADATION_W_RIGHT], 1, 1);

@@ -10,6 +10,7 @@
 #include "system/SafeMath.h"
 #include "system/TextBuffer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -183,8 +184,12 @@ void DrawBand(const Frame& f, int image) {
     const int shiftX = TruncSaturate(d * std::cos(a)), shiftY = TruncSaturate(d * std::sin(a));
     const int x1 = AddSaturate(f.x, w.x1), y1 = AddSaturate(f.y, w.y1);
     const int x4 = AddSaturate(f.x, w.x4), y4 = AddSaturate(f.y, w.y4);
-    f.s.DrawQuadImage(x1, y1, AddSaturate(x1, shiftX), AddSaturate(y1, shiftY), AddSaturate(x4, shiftX),
-                      AddSaturate(y4, shiftY), x4, y4, image, 1, 1);
+    const int xs[4] = {x1, AddSaturate(x1, shiftX), AddSaturate(x4, shiftX), x4};
+    const int ys[4] = {y1, AddSaturate(y1, shiftY), AddSaturate(y4, shiftY), y4};
+    f.dungeon.NoteDrawn(
+        AddSaturate(*std::min_element(xs, xs + 4), f.s.shakeX), AddSaturate(*std::min_element(ys, ys + 4), f.s.shakeY),
+        AddSaturate(*std::max_element(xs, xs + 4), f.s.shakeX), AddSaturate(*std::max_element(ys, ys + 4), f.s.shakeY));
+    f.s.DrawQuadImage(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], xs[3], ys[3], image, 1, 1);
 }
 
 void DrawLayer(const Frame& f, const Layer& l) {
@@ -204,9 +209,12 @@ void DrawLayer(const Frame& f, const Layer& l) {
     for (int i = 0; i < l.times; ++i) {
         switch (l.shape) {
         case Shape::Rotated:
+            f.dungeon.NoteImageAround(AddSaturate(px, f.s.shakeX), AddSaturate(py, f.s.shakeY), l.sx * grow, image);
             f.s.DrawRotatedImage(px, py, l.sx * grow, angle, image, 1, 0, 1);
             break;
         case Shape::Transformed:
+            // Scaled along the screen's axes after the turn: within the larger scale's circle.
+            f.dungeon.NoteImageAround(px, py, std::max(std::abs(l.sx * grow), std::abs(l.sy * grow)), image);
             f.s.DrawTransformedImage(px, py, l.sx * grow, l.sy * grow, angle, image);
             break;
         case Shape::Band:
@@ -224,8 +232,12 @@ void DrawLabel(const Frame& f) {
     const int font = f.s.fonts[FONT_EDGE_20];
     const int w = plat::GetStringWidth(text.View(), font);
     const Rgb c{(f.c.r + 255) / 2, (f.c.g + 255) / 2, (f.c.b + 255) / 2};
-    plat::DrawString(SaturateInt(int64_t{f.x} + 80 - w), SaturateInt(int64_t{f.y} + f.b - 50), text.View(),
-                     plat::GetColour(c.r, c.g, c.b), font);
+    const int tx = SaturateInt(int64_t{f.x} + 80 - w), ty = SaturateInt(int64_t{f.y} + f.b - 50);
+    // Glyphs and their edges reach past the pen box by a fraction of the size; a whole size of margin holds them.
+    const int size = std::max(0, plat::GetFontSize(font));
+    f.dungeon.NoteDrawn(SaturateInt(int64_t{tx} - size - 8), SaturateInt(int64_t{ty} - size - 8),
+                        SaturateInt(int64_t{tx} + w + size + 8), SaturateInt(int64_t{ty} + 2 * int64_t{size} + 8));
+    plat::DrawString(tx, ty, text.View(), plat::GetColour(c.r, c.g, c.b), font);
 }
 
 // One rising sparkle in about one call of eleven, unless an event runs.

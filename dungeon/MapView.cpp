@@ -6,6 +6,7 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "system/DrawHelpers.h"
+#include "system/SafeMath.h"
 #include "system/TextBuffer.h"
 
 #include <climits>
@@ -141,9 +142,14 @@ void CDungeon::DrawMapView(int facing_, int stepFrame) {
     const auto cellY = [&](int cx, int cy) { return kPartyCellY + kCellHalfHeight * ((cx - X) + (cy - Y)) + oy; };
 
     const bool dark = dungeonNo == kDarkDungeon && floorNo == kDarkFloor && Y >= kDarkRow;
+    // What the view draws, at the screen position it lands on (shaken), for the overlays drawn over it alone.
+    const auto drawShaken = [&](int px, int py, double scale, int image) {
+        NoteImageAround(AddSaturate(px, s.shakeX), AddSaturate(py, s.shakeY), scale, image);
+        s.DrawRotatedImage(px, py, scale, 0.0, image, 1, 0, 1);
+    };
     const auto drawTile = [&](int tile, int sx, int sy) {
         if (dark) plat::SetDrawBright(kDarkBright, kDarkBright, kDarkBright);
-        s.DrawRotatedImage(sx + tileOffsets[tile][0], sy + tileOffsets[tile][1], 1.0, 0.0, tileImages[tile], 1, 0, 1);
+        drawShaken(sx + tileOffsets[tile][0], sy + tileOffsets[tile][1], 1.0, tileImages[tile]);
         plat::SetDrawBright(255, 255, 255);
     };
 
@@ -190,13 +196,13 @@ void CDungeon::DrawMapView(int facing_, int stepFrame) {
             if (gridOverlay >= 1 && hasMain && mapped && walkable) {
                 const int b4 = BobY(sy, 8, 4, p);
                 plat::SetDrawBlendMode(plat::kBlendAdd, p < 40 ? 50 + 2 * p : 210 - 2 * p);
-                s.DrawRotatedImage(sx, b4, 0.9, 0.0, gridImage, 1, 0, 1);
+                drawShaken(sx, b4, 0.9, gridImage);
                 plat::SetDrawBright(255, 255, 255);
                 plat::SetDrawBlendMode(plat::kBlendAlpha, 170);
-                s.DrawRotatedImage(sx, b4, 0.94, 0.0, gridImage, 1, 0, 1);
+                drawShaken(sx, b4, 0.94, gridImage);
                 plat::SetDrawBright(r / 2, g / 2, b / 2);
                 plat::SetDrawBlendMode(plat::kBlendAlpha, 255);
-                s.DrawRotatedImage(sx, BobY(sy, 12, 4, p), 0.98, 0.0, gridImage2, 1, 0, 1);
+                drawShaken(sx, BobY(sy, 12, 4, p), 0.98, gridImage2);
                 plat::SetDrawBright(255, 255, 255);
             }
             if (hasMain && mapped && HasUnmappedWalkableNeighbour(cx, cy) == 1) {
@@ -204,9 +210,9 @@ void CDungeon::DrawMapView(int facing_, int stepFrame) {
                 const int b6 = BobY(sy, 8, 6, p);
                 plat::SetDrawBright(255 - r, 255 - g, 255 - b);
                 plat::SetDrawBlendMode(plat::kBlendAlpha, CGameSystem::Min(kTileFadeStep * fade, 150));
-                s.DrawRotatedImage(sx, b6, 0.9, 0.0, gridImage, 1, 0, 1);
+                drawShaken(sx, b6, 0.9, gridImage);
                 plat::SetDrawBlendMode(plat::kBlendAdd, CGameSystem::Min(24 * fade, 255));
-                s.DrawRotatedImage(sx, b6, 0.9, 0.0, gridImage, 1, 0, 1);
+                drawShaken(sx, b6, 0.9, gridImage);
                 plat::SetDrawBright(255, 255, 255);
             }
             plat::SetDrawBright(255, 255, 255);
@@ -231,13 +237,13 @@ void CDungeon::DrawMapView(int facing_, int stepFrame) {
                 if (!IsTile(main) || automap[cx][cy] < AUTOMAP_MAPPED || IsWalkableTile(main) != 1) continue;
                 const int sx = cellX(cx, cy), b4 = BobY(cellY(cx, cy), 8, 4, p);
                 plat::SetDrawBlendMode(plat::kBlendAdd, p < 40 ? p + 10 : 80 - p);
-                s.DrawRotatedImage(sx, b4, 0.9, 0.0, gridImage, 1, 0, 1);
+                drawShaken(sx, b4, 0.9, gridImage);
                 plat::SetDrawBright(255, 255, 255);
                 plat::SetDrawBlendMode(plat::kBlendAlpha, 70);
-                s.DrawRotatedImage(sx, b4, 0.94, 0.0, gridImage, 1, 0, 1);
+                drawShaken(sx, b4, 0.94, gridImage);
                 plat::SetDrawBright(r / 2, g / 2, b / 2);
                 plat::SetDrawBlendMode(plat::kBlendAlpha, 100);
-                s.DrawRotatedImage(sx, BobY(cellY(cx, cy), 12, 4, p), 0.98, 0.0, gridImage2, 1, 0, 1);
+                drawShaken(sx, BobY(cellY(cx, cy), 12, 4, p), 0.98, gridImage2);
                 plat::SetDrawBright(255, 255, 255);
             }
         }
@@ -252,22 +258,26 @@ void CDungeon::DrawPartySprite(int x_, int y_, int facing_, int motion, int with
     if (!system) return;
     CGameSystem& s = *system;
     const int c = spriteCounter;
+    const auto drawShaken = [&](int px, int py, double scale, double angle, int image, int turn) {
+        NoteImageAround(AddSaturate(px, s.shakeX), AddSaturate(py, s.shakeY), scale, image);
+        s.DrawRotatedImage(px, py, scale, angle, image, 1, turn, 1);
+    };
 
     if (raftSteps > 0) {
-        if (dungeonNo == 6) s.DrawRotatedImage(960, 480, 1.0, 0.0, tileImages[26], 1, 0, 1);
-        if (dungeonNo == 8) s.DrawRotatedImage(960, 516, 1.0, 0.0, tileImages[42], 1, 0, 1);
+        if (dungeonNo == 6) drawShaken(960, 480, 1.0, 0.0, tileImages[26], 0);
+        if (dungeonNo == 8) drawShaken(960, 516, 1.0, 0.0, tileImages[42], 0);
     }
 
     const bool companion = !eventManager || eventManager->flags[kFlagCompanionGone] < 2;
     const int orbit = PositiveMod(c, 60);
     const auto drawCompanion = [&] {
         const double a = orbit * 6 * kDegree;
-        s.DrawRotatedImage(x_ + static_cast<int>(80 * std::cos(a)), y_ + static_cast<int>(80 * std::sin(a) / 3), 1.0,
-                           0.0, companionImage[0], 1, 0, 1);
+        drawShaken(x_ + static_cast<int>(80 * std::cos(a)), y_ + static_cast<int>(80 * std::sin(a) / 3), 1.0, 0.0,
+                   companionImage[0], 0);
     };
     if (companion && orbit >= 30) drawCompanion();
 
-    if (withShadow != 0) s.DrawRotatedImage(x_ + 20, y_ + 48, 1.0, 0.0, shadowImage, 1, 0, 1);
+    if (withShadow != 0) drawShaken(x_ + 20, y_ + 48, 1.0, 0.0, shadowImage, 0);
 
     const bool walking = motion == 1 || (IsDirectionHeld(facing_) >= 1 && motion != -1);
     int walkRow = 3, standRow = 1;
@@ -280,7 +290,7 @@ void CDungeon::DrawPartySprite(int x_, int y_, int facing_, int motion, int with
         mirrored = facing_ == FACING_RIGHT;
     }
     const int cell = walking ? walkRow * 8 + PositiveMod(c, 40) / 8 : standRow * 8 + PositiveMod(c, 64) / 8;
-    s.DrawRotatedImage(x_, y_, 1.0, 0.0, partySprite[cell], 1, mirrored ? 1 : 0, 1);
+    drawShaken(x_, y_, 1.0, 0.0, partySprite[cell], mirrored ? 1 : 0);
 
     if (companion && orbit < 30) drawCompanion();
 }

@@ -76,6 +76,9 @@ public:
     // -1 when the line was skipped, else 0.
     int ShowLine(int line);
     void DrawBackdrop(int mode);
+    // Whether the next Update's first drawing, the backdrop, hides the whole screen: true only for events that open
+    // every frame with it (framedByBackdrop), past the opening's fade-in and before the ending's fade-out.
+    bool BackdropCoversNextFrame() const;
     void DrawPortraits();
     void DrawTextWindow(int line, int unused1 = 255, int unused2 = 255);
 
@@ -135,4 +138,6 @@ public:
     // The marker table's placement this event was built in (CEventManager::placement): a marker slot only names the
     // marker that started the event while the table has not been placed anew since.
     int placement = 0;
+    // Set by the story frame's drawing: every Update of this event starts its drawing with DrawBackdrop(1).
+    bool framedByBackdrop = false;
 };

@@ -43,15 +43,46 @@ int64_t Mul(int64_t a, int64_t b) {
 
 } // namespace event_dialogue_window
 
+namespace event_dialogue_window {
+
+// How strongly the blurred screen copy shows at `step` and `f`, and whether there is one yet.
+struct BackdropPhase {
+    bool opening, ending, captured;
+    int alpha;
+};
+
+BackdropPhase PhaseOf(int step, int f) {
+    BackdropPhase p{};
+    p.opening = step == 0;
+    p.ending = step >= EVENT_STEP_ENDING;
+    p.alpha = p.opening ? SaturateInt(Mul(8, f) - 240) : (p.ending ? SaturateInt(255 - Mul(10, f)) : 255);
+    p.captured = !p.opening || f >= kCaptureFrame;
+    return p;
+}
+
+} // namespace event_dialogue_window
+
+bool CEvent::BackdropCoversNextFrame() const {
+    using namespace event_dialogue_window;
+    if (!framedByBackdrop || !system) return false;
+    const BackdropPhase p = PhaseOf(step, AddSaturate(frame, 1));
+    const int copy = images[EVENT_IMAGE_CAPTURE_BLUR];
+    int w = 0, h = 0;
+    // Drawn opaque at full strength, a screen-sized copy leaves nothing of what was drawn before it.
+    return p.captured && p.alpha >= 255 && copy > 0 && plat::GetImageSize(copy, &w, &h) == 0 && w >= kScreenW &&
+           h >= kScreenH;
+}
+
 void CEvent::DrawBackdrop(int mode) {
     using namespace event_dialogue_window;
     if (!system) return;
     CGameSystem& s = *system;
     const int f = frame;
-    const bool opening = step == 0;
-    const bool ending = step >= EVENT_STEP_ENDING;
-    const int alpha = opening ? SaturateInt(Mul(8, f) - 240) : (ending ? SaturateInt(255 - Mul(10, f)) : 255);
-    const bool captured = !opening || f >= kCaptureFrame;
+    const BackdropPhase phase = PhaseOf(step, f);
+    const bool opening = phase.opening;
+    const bool ending = phase.ending;
+    const int alpha = phase.alpha;
+    const bool captured = phase.captured;
 
     if (mode == 1 && captured) {
         plat::SetDrawBlendMode(plat::kBlendAlpha, alpha);

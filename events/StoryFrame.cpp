@@ -120,6 +120,7 @@ void BeginFrame(CEvent& e, const FrameSetup& setup) {
 }
 
 void DrawFrame(CEvent& e, const FrameSetup& setup) {
+    e.framedByBackdrop = true;
     e.DrawBackdrop(1);
     if (setup.behindPortraits) setup.behindPortraits(e);
     e.DrawPortraits();

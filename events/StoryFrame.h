@@ -76,7 +76,8 @@ struct FrameSetup {
 // On the first call (step 0, frame 0): the event's text file, particles cleared, portrait slots, images,
 // background, sounds. Then, on every call, frame + 1 (and the town counter when asked).
 void BeginFrame(CEvent& e, const FrameSetup& setup);
-// Backdrop with the blurred copy, portraits, scene particles (when drawn), text window.
+// Backdrop with the blurred copy, portraits, scene particles (when drawn), text window. Marks the event as framed by
+// the backdrop (the scene beneath may leave out what it would cover), so it must be the Update's first drawing.
 void DrawFrame(CEvent& e, const FrameSetup& setup);
 
 // The screen copied into EVENT_IMAGE_CAPTURE and blurred into EVENT_IMAGE_CAPTURE_BLUR.
