@@ -392,12 +392,11 @@ void PinSpell() {
 }
 
 // New game's run-up played out on the title until the game switches to the dungeon with the prologue running, then
-// the prologue's hand-over up to `kHandOverFrame` (its still copy of the screen taken on the way, as a player's run
+// the prologue's hand-over up to its frame `frame` (its still copy of the screen taken on the way, as a player's run
 // takes it).
-constexpr int kHandOverFrame = 15;
 int g_handOverCounter = 0; // the frame counter on that frame
 
-void StartHandOver() {
+void StartHandOver(int frame) {
     CGameSystem& s = *g_world->system;
     ResetWorldState();
     s.scene = SCENE_TITLE;
@@ -406,16 +405,16 @@ void StartHandOver() {
     title.stateFrame = CTitle::kNewGameFrames - 5;
     s.frameCounter = title.stateFrame;
     Frames(5);
-    for (int i = 0; i < kHandOverFrame - 1 && s.scene == SCENE_DUNGEON && g_world->eventManager->current; ++i)
+    for (int i = 0; i < frame - 1 && s.scene == SCENE_DUNGEON && g_world->eventManager->current; ++i)
         Frames(1);
     g_handOverCounter = s.frameCounter + 1;
 }
 
-void PinHandOver() {
+void PinHandOver(int frame) {
     CGameSystem& s = *g_world->system;
     if (CEvent* e = g_world->eventManager->current.get()) {
         e->step = 0;
-        e->frame = kHandOverFrame - 1;
+        e->frame = frame - 1;
     }
     s.scene = SCENE_DUNGEON;
     s.frameCounter = g_handOverCounter - 1;
@@ -521,9 +520,13 @@ std::vector<Scene> MakeScenes() {
                      Frames(60);
                  },
                  [] { PinBattle(BATTLE_GAME_OVER, 60, commandview::kModeBar); }});
-    // New game's hand-over from the title to the prologue's first battle, at the frame where most is drawn. Last,
-    // because it starts a new game in the shared world.
-    v.push_back({"title/hand-over", StartHandOver, PinHandOver});
+    // New game's hand-over from the title to the prologue's first battle: where most is drawn over the still copy of
+    // the screen, and after the story's backdrop has come in under it. Last, because they start a new game in the
+    // shared world.
+    for (const auto& [name, frame] : {std::pair{"title/hand-over", 15}, std::pair{"title/hand-over-late", 45}}) {
+        const int f = frame;
+        v.push_back({name, [f] { StartHandOver(f); }, [f] { PinHandOver(f); }});
+    }
     return v;
 }
 
