@@ -1,14 +1,14 @@
 // Raster cost of the game's heavy frame patterns as multiples of one full-screen textured copy (1920x1080: a picture
-// with transparent parts drawn with alpha blending, so that every pixel goes through the sprite shader and the
-// blend) measured in the same run on the same machine: the screen-blend group, each Gauss strength the game
-// uses, the glow-text chain, the title frame, a battle command-screen frame with all 17 slots filled and a battle
-// frame with a spell animating (each also lit in a dungeon's hue), and a representative frame of every scene as a
-// player meets it (scene/...: the title's New game, the town's hub and facilities, the in-game menu's screens, a story
-// scene, the dungeon's walk and turn, the battle's intro, target choice, the heaviest spells (each as the mean frame of
-// its whole animation), victory and game over). Run it in a game folder (build/game) with LP_NUM_THREADS=0 so the
-// content loads and the rasteriser works on the benchmark's thread; the ratio table follows the usual benchmark
-// output, by the thread's CPU time, which a busy machine disturbs less than the wall clock. Every iteration waits for
-// the GPU, so its work is timed where it happens.
+// with transparent parts drawn with alpha blending, so that every pixel goes through the sprite shader and the blend)
+// measured in the same run on the same machine: the screen-blend group, each Gauss strength the game uses, the
+// glow-text chain, the title frame, a battle command-screen frame with all 17 slots filled and a battle frame with a
+// spell animating (each also lit in a dungeon's hue), and a representative frame of every scene as a player meets it
+// (scene/...: the title's New game, the town's hub and facilities, the in-game menu's screens, a story scene, the
+// dungeon's walk and turn, the battle's intro, target choice, the heaviest spells (each as the mean frame of its whole
+// animation), victory, game over and New game's hand-over to the prologue's battle). Run it in a game folder
+// (build/game) with LP_NUM_THREADS=0 so the content loads and the rasteriser works on the benchmark's thread; the ratio
+// table follows the usual benchmark output, by the thread's CPU time, which a busy machine disturbs less than the wall
+// clock. Every iteration waits for the GPU, so its work is timed where it happens.
 // MIREHOLD_BENCH_SHOTS=DIR runs no benchmark: it writes the scenes' frames to DIR/<scene>.png instead, the same
 // frames on every run, for comparing the pixels of two builds. MIREHOLD_BENCH_SPELLS=ID,ID,... measures those spells'
 // scenes instead of the heaviest (to rank candidates over the battle).
@@ -17,6 +17,7 @@
 #include "battle/screen/CommandView.h"
 #include "bench/support/BenchWorld.h"
 #include "dungeon/CDungeon.h"
+#include "events/CEvent.h"
 #include "events/CEventManager.h"
 #include "menu/CMenu.h"
 #include "party/CUnit.h"
@@ -390,6 +391,35 @@ void PinSpell() {
     b.impactFrames = 0;
 }
 
+// New game's run-up played out on the title until the game switches to the dungeon with the prologue running, then
+// the prologue's hand-over up to its frame `frame` (its still copy of the screen taken on the way, as a player's run
+// takes it).
+int g_handOverCounter = 0; // the frame counter on that frame
+
+void StartHandOver(int frame) {
+    CGameSystem& s = *g_world->system;
+    ResetWorldState();
+    s.scene = SCENE_TITLE;
+    CTitle& title = *g_world->title;
+    title.state = TITLE_NEW_GAME;
+    title.stateFrame = CTitle::kNewGameFrames - 5;
+    s.frameCounter = title.stateFrame;
+    Frames(5);
+    for (int i = 0; i < frame - 1 && s.scene == SCENE_DUNGEON && g_world->eventManager->current; ++i)
+        Frames(1);
+    g_handOverCounter = s.frameCounter + 1;
+}
+
+void PinHandOver(int frame) {
+    CGameSystem& s = *g_world->system;
+    if (CEvent* e = g_world->eventManager->current.get()) {
+        e->step = 0;
+        e->frame = frame - 1;
+    }
+    s.scene = SCENE_DUNGEON;
+    s.frameCounter = g_handOverCounter - 1;
+}
+
 std::vector<Scene> MakeScenes() {
     std::vector<Scene> v;
     v.push_back({"title/menu",
@@ -490,6 +520,13 @@ std::vector<Scene> MakeScenes() {
                      Frames(60);
                  },
                  [] { PinBattle(BATTLE_GAME_OVER, 60, commandview::kModeBar); }});
+    // New game's hand-over from the title to the prologue's first battle: where most is drawn over the still copy of
+    // the screen, and after the story's backdrop has come in under it. Last, because they start a new game in the
+    // shared world.
+    for (const auto& [name, frame] : {std::pair{"title/hand-over", 15}, std::pair{"title/hand-over-late", 45}}) {
+        const int f = frame;
+        v.push_back({name, [f] { StartHandOver(f); }, [f] { PinHandOver(f); }});
+    }
     return v;
 }
 
