@@ -3,7 +3,6 @@
 #include "app/World.h"
 #include "battle/CBattle.h"
 #include "dungeon/CDungeon.h"
-#include "events/CEvent.h"
 #include "events/CEventManager.h"
 #include "menu/CMenu.h"
 #include "platform/plat.h"
@@ -26,14 +25,6 @@ struct WindowRow {
 // Truncated decimals, not exact fractions: the window sizes depend on them.
 constexpr WindowRow kWindowRows[6] = {{1.0, 1920, 1080},   {0.8333, 1600, 900},  {0.6666, 1280, 720},
                                       {0.5333, 1024, 576}, {1.3333, 2560, 1440}, {2.0, 3840, 2160}};
-
-// New game's opening hand-over draws the still copy of the screen taken on its first frame opaque over the whole
-// screen on every later frame, so nothing of the dungeon's frame under it can be seen.
-bool DungeonHiddenByEvent(const World& world) {
-    const CEvent* event = world.eventManager ? world.eventManager->current.get() : nullptr;
-    return event && event->number == CTitle::EVENT_PROLOGUE && event->step == 0 && event->frame >= 1 &&
-           event->images[EVENT_IMAGE_CAPTURE] != 0 && !plat::IsNoRaster();
-}
 
 } // namespace
 
@@ -87,14 +78,7 @@ bool UpdateScene(World& world) {
     switch (world.system->scene) {
     case SCENE_TITLE: world.title->Update(); break;
     case SCENE_TOWN: world.town->Update(); break;
-    case SCENE_DUNGEON: {
-        // Drawn unrasterised while hidden: its draws still run, so its state moves on as on any other frame.
-        const bool hidden = DungeonHiddenByEvent(world);
-        if (hidden) plat::SetNoRaster(true);
-        world.dungeon->Update();
-        if (hidden) plat::SetNoRaster(false);
-        break;
-    }
+    case SCENE_DUNGEON: world.dungeon->Update(); break;
     case SCENE_BATTLE:
     case SCENE_TOWN_BATTLE: world.battle->Update(); break;
     case SCENE_MENU:
