@@ -5,6 +5,7 @@
 #include "events/FloorMarkerLists.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace headless {
 namespace {
@@ -40,6 +41,7 @@ void DungeonWalker::ResetFloor(const CDungeon& dungeon) {
     visited_.assign(kN * kN, 0);
     refused_.assign(kN * kN, 0);
     bounced_.assign(kN * kN, 0);
+    warpTo_.assign(kN * kN, -1);
     queue_.assign(kN * kN, 0);
     goal_.assign(kN * kN, 0);
     story_.assign(kN * kN, 0);
@@ -76,6 +78,16 @@ bool IsStoryGoal(const CEvent& marker, const CEventManager& events) {
         marker.number >= kFirstStoryEvent || (marker.number >= kFirstTownScene && marker.number <= kLastTownScene);
     return story && marker.trigger == TRIGGER_STEP_ON && marker.blocks == 0 &&
            events.GetFlag(marker.number) == EVENT_FLAG_ARMED;
+}
+
+// Whether a warp marker (seen or hidden) stands on the cell: what sent the party away from there was its warp.
+bool WarpAt(const CEventManager* events, int x, int y) {
+    if (!events) return false;
+    for (const auto& marker : events->markers)
+        if (marker && marker->x == x && marker->y == y &&
+            (marker->number == markers::MARKER_WARP || marker->number == markers::MARKER_HIDDEN_WARP))
+            return true;
+    return false;
 }
 
 bool DungeonWalker::Repeating(int number) const {
@@ -167,9 +179,18 @@ int DungeonWalker::SearchFrom(const CDungeon& dungeon, bool exploring) {
         }
         for (int k = 0; k < 4; ++k) {
             const int nx = cx + kDx[k], ny = cy + kDy[k];
-            if (!OnMap(nx, ny) || from_[Index(nx, ny)] != -1 || KnownWall(dungeon, nx, ny)) continue;
-            from_[Index(nx, ny)] = cell;
-            queue_[tail++] = Index(nx, ny);
+            const int next = Index(nx, ny);
+            if (!OnMap(nx, ny) || from_[next] != -1 || KnownWall(dungeon, nx, ny)) continue;
+            from_[next] = cell;
+            // A warp found on the way leads on from where it sends the party, never through its own cell.
+            const int to = warpTo_[next];
+            if (to >= 0 && !IsTarget(dungeon, nx, ny, exploring)) {
+                if (from_[to] != -1) continue;
+                from_[to] = next;
+                queue_[tail++] = to;
+                continue;
+            }
+            queue_[tail++] = next;
         }
     }
     return 0;
@@ -194,6 +215,9 @@ int DungeonWalker::NextFacing(const CDungeon& dungeon, const CEventManager* even
     // A cell that sent the party straight back where it came from, instead of on the way it was held (a turn tile
     // facing back), is walked around once it has done so twice.
     if (dungeon.x != lastX_ || dungeon.y != lastY_) {
+        if (OnMap(lastX_, lastY_) && std::abs(dungeon.x - lastX_) + std::abs(dungeon.y - lastY_) > 1 &&
+            WarpAt(events, lastX_, lastY_))
+            warpTo_[Index(lastX_, lastY_)] = Index(dungeon.x, dungeon.y);
         int heldX = lastX_, heldY = lastY_;
         for (int k = 0; k < 4; ++k)
             if (kFacings[k] == lastFacing_) {

@@ -5,7 +5,7 @@
 // whose scene ends the game without saving is never entered. When nothing is left it walks the floor again. While
 // grinding, story markers and the stairs are left alone and walked around, so the party keeps meeting random battles
 // on the cells it knows. A cell that twice sends the party straight back where it came from (a turn tile) is walked
-// around like a wall until the floor is walked again.
+// around like a wall until the floor is walked again. A warp, once taken, counts as a way to where it sent the party.
 #pragma once
 
 #include <vector>
@@ -55,6 +55,8 @@ private:
     std::vector<unsigned char> refused_;
     // Times each cell sent the party straight back (see NextFacing).
     std::vector<unsigned char> bounced_;
+    // Where each warp the party has taken on this floor sends it (cell index), -1 where none is known.
+    std::vector<int> warpTo_;
     std::vector<int> queue_, from_;
     // Story events that ended armed (see EventEnded), by number.
     std::vector<unsigned char> repeating_;
