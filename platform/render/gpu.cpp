@@ -2,11 +2,9 @@
 // batching is in gpu_batch.cpp, texture storage in gpu_storage.cpp, copies, reads and filters in gpu_passes.cpp.
 #include "platform/render/gpu_internal.h"
 #include "platform/render/gpu_shaders.h"
-#include "platform/render/render_probe.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -160,64 +158,10 @@ const Program* SpriteVariant(const Vertex* verts, size_t quads, BlendKind kind) 
     return &p;
 }
 
-namespace {
-
-// Texels as stored, from the source at the fragment's position plus an offset: a copy the rasteriser draws in
-// order with the rest, where a framebuffer blit of the same size may become a copy by the CPU that first waits for
-// every queued draw.
-constexpr const char* kRawCopyVs = R"(#version 330 core
-void main() {
-    vec2 p = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-constexpr const char* kRawCopyFs = R"(#version 330 core
-uniform sampler2D uTex;
-uniform ivec2 uOffset;
-out vec4 oColour;
-void main() {
-    oColour = texelFetch(uTex, ivec2(gl_FragCoord.xy) + uOffset, 0);
-}
-)";
-Program rawCopy;
-
-int drawnCopies = -1; // set by tests; -1: by the rasteriser's threads
-
-// Whether same-size copies are drawn: not when the rasteriser runs on this thread alone (a software one asked for no
-// threads of its own), where nothing is queued to wait for and copying bytes is cheapest.
-bool DrawnCopies() {
-    static const bool threaded = [] {
-        const char* threads = std::getenv("LP_NUM_THREADS");
-        return !threads || std::atoi(threads) > 0;
-    }();
-    return (drawnCopies < 0 ? threaded : drawnCopies == 1) && rawCopy.id != 0;
-}
-
-// Cuts a same-size copy to the parts inside both textures.
-bool ClipCopy(const Texture* src, Rect* sr, const Texture* dst, Rect* dr) {
-    const int left = std::max({0, -sr->x, -dr->x}), top = std::max({0, -sr->y, -dr->y});
-    const int w = std::min({sr->w, src->w - sr->x, dst->w - dr->x}) - left;
-    const int h = std::min({sr->h, src->h - sr->y, dst->h - dr->y}) - top;
-    if (w <= 0 || h <= 0) return false;
-    *sr = Rect{sr->x + left, sr->y + top, w, h};
-    *dr = Rect{dr->x + left, dr->y + top, w, h};
-    return true;
-}
-
-} // namespace
-
 void RawBlit(Texture* src, Rect sr, Texture* dst, Rect dr) {
     g.dirty = true;
     EnsureFbo(src);
     EnsureFbo(dst);
-    if (DrawnCopies() && src != dst && src->tex && dst->fbo && sr.w == dr.w && sr.h == dr.h) {
-        if (!ClipCopy(src, &sr, dst, &dr)) return;
-        BeginPass(rawCopy, dst, dr);
-        BindSampler(0, src, GL_NEAREST);
-        glUniform2i(rawCopy.offset, sr.x - dr.x, sr.y - dr.y);
-        DrawPass();
-        return;
-    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, src->fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, dst->fbo);
     glBlitFramebuffer(sr.x, sr.y, sr.x + sr.w, sr.y + sr.h, dr.x, dr.y, dr.x + dr.w, dr.y + dr.h, GL_COLOR_BUFFER_BIT,
@@ -237,14 +181,6 @@ bool GpuInit() {
         !Link(&g.alpha, kPassCommon, kAlphaFs, kPassVs, kPassVersion) ||
         !Link(&g.hsb, kPassCommon, kHsbFs, kPassVs, kPassVersion))
         return false;
-    // Without it, same-size copies are framebuffer blits.
-    if (Link(&rawCopy, kRawCopyFs, "", kRawCopyVs)) {
-        glUseProgram(rawCopy.id);
-        glUniform1i(rawCopy.Loc("uTex"), 0);
-    } else {
-        if (rawCopy.id) glDeleteProgram(rawCopy.id);
-        rawCopy = Program{};
-    }
     // Without it, multiplied and added quads are drawn one after the other as ever.
     g.pairs = Link(&g.pair, kSpriteShade, kSpriteFs, kSpriteVs, kPairVariantVersion, kPairVariantVersion);
     g.texelBarrier = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_texture_barrier");
@@ -342,7 +278,6 @@ bool GpuInit() {
 }
 
 void GpuShutdown() {
-    ReleasePresentCopy();
     if (g.frameFence) glDeleteSync(g.frameFence);
     g.frameFence = nullptr;
     for (GLsync& fence : g.groupFences) {
@@ -362,8 +297,7 @@ void GpuShutdown() {
         if (p.id) glDeleteProgram(p.id);
         p = Program{};
     }
-    for (Program* p :
-         {&g.sprite, &g.solid, &g.pair, &g.pairGeneric, &g.copy, &g.down, &g.blur, &g.alpha, &g.hsb, &rawCopy}) {
+    for (Program* p : {&g.sprite, &g.solid, &g.pair, &g.pairGeneric, &g.copy, &g.down, &g.blur, &g.alpha, &g.hsb}) {
         if (p->id) glDeleteProgram(p->id);
         p->id = 0;
     }
@@ -395,120 +329,29 @@ void EndFrame() {
     ReleaseUnusedFileImages();
 }
 
-namespace {
-
-// Letterboxes a w x h framebuffer into the window's (dw x dh), whichever context is current.
-void BlitToWindow(GLuint fbo, int w, int h, int dw, int dh) {
-    const double scale = std::min(static_cast<double>(dw) / w, static_cast<double>(dh) / h);
-    const int vw = static_cast<int>(std::lround(w * scale)), vh = static_cast<int>(std::lround(h * scale));
-    const int x0 = (dw - vw) / 2, y0 = (dh - vh) / 2;
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glViewport(0, 0, dw, dh);
-    // Bars only where the picture leaves some: a full-window clear costs as much as the copy.
-    if (vw < dw || vh < dh) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
-    // Texture rows run top down; the window's run bottom up.
-    glBlitFramebuffer(0, 0, w, h, x0, y0 + vh, x0 + vw, y0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-// The finished frame as the presenting context reads it (a texture of the shared objects).
-struct PresentCopy {
-    GLuint tex = 0, fbo = 0;
-    int w = 0, h = 0;
-} presentCopy;
-
-} // namespace
-
 void PresentBackScreen(int dw, int dh) {
     Texture* back = S().backScreen;
     if (!Raster() || !back || dw <= 0 || dh <= 0) return;
     Flush();
     if (!EnsureFbo(back)) return;
     g.dirty = true;
-    BlitToWindow(back->fbo, back->w, back->h, dw, dh);
-    g.boundFbo = 0;
-}
-
-GLsync CopyBackScreenForPresent(GLuint* tex, int* w, int* h) {
-    Texture* back = S().backScreen;
-    if (!Raster() || !back) return nullptr;
-    Flush();
-    if (!EnsureFbo(back)) return nullptr;
-    PresentCopy& c = presentCopy;
-    if (c.tex && (c.w != back->w || c.h != back->h)) ReleasePresentCopy();
-    if (!c.tex) {
-        glGenTextures(1, &c.tex);
-        glBindTexture(GL_TEXTURE_2D, c.tex);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, back->w, back->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glGenFramebuffers(1, &c.fbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, c.fbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, c.tex, 0);
-        c.w = back->w;
-        c.h = back->h;
-        g.dirty = true;
-    }
-    g.dirty = true;
+    const double scale = std::min(static_cast<double>(dw) / back->w, static_cast<double>(dh) / back->h);
+    const int vw = static_cast<int>(std::lround(back->w * scale)), vh = static_cast<int>(std::lround(back->h * scale));
+    const int x0 = (dw - vw) / 2, y0 = (dh - vh) / 2;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    if (rawCopy.id) {
-        BindFbo(c.fbo);
-        glViewport(0, 0, c.w, c.h);
-        glDisable(GL_BLEND);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glUseProgram(rawCopy.id);
-        glBindVertexArray(g.passVao);
-        BindSampler(0, back, GL_NEAREST);
-        glUniform2i(rawCopy.offset, 0, 0);
-        DrawPass();
-    } else {
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, back->fbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, c.fbo);
-        glBlitFramebuffer(0, 0, c.w, c.h, 0, 0, c.w, c.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glViewport(0, 0, dw, dh);
+    // Bars only where the picture leaves room for them: a software rasteriser clears every pixel of the window.
+    if (vw < dw || vh < dh) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, back->fbo);
+    // Texture rows run top down; the window's run bottom up.
+    glBlitFramebuffer(0, 0, back->w, back->h, x0, y0 + vh, x0 + vw, y0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     g.boundFbo = 0;
-    GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    glFlush();
-    *tex = c.tex;
-    *w = c.w;
-    *h = c.h;
-    return done;
-}
-
-void ReleasePresentCopy() {
-    PresentCopy& c = presentCopy;
-    if (c.fbo) glDeleteFramebuffers(1, &c.fbo);
-    if (c.tex) glDeleteTextures(1, &c.tex);
-    c = PresentCopy{};
-    g.dirty = true;
-    g.boundFbo = 0;
-}
-
-void PresentCopied(GLuint tex, int w, int h, int dw, int dh, GLuint* fbo) {
-    // Framebuffer objects are not shared between contexts: the presenting one attaches the copy itself.
-    if (!*fbo) {
-        glGenFramebuffers(1, fbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, *fbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
-    }
-    BlitToWindow(*fbo, w, h, dw, dh);
 }
 
 } // namespace plat::detail::render
-
-namespace plat::detail {
-
-void SetDrawnCopies(bool on) {
-    render::Flush();
-    render::drawnCopies = on ? 1 : 0;
-}
-
-} // namespace plat::detail

@@ -199,12 +199,6 @@ void ResetTargetToBackScreen();
 void DiscardBatch();
 // Blits the back screen, letterboxed, to the window's framebuffer (drawable size dw x dh).
 void PresentBackScreen(int dw, int dh);
-// For presenting from another context: copies the finished back screen into a texture of the shared objects (made
-// on first use) and returns the fence that signals the copy done; null without one.
-GLsync CopyBackScreenForPresent(GLuint* tex, int* w, int* h);
-void ReleasePresentCopy();
-// In the presenting context: letterboxes that copy (w x h) to its window; fbo is that context's own, made on first use.
-void PresentCopied(GLuint tex, int w, int h, int dw, int dh, GLuint* fbo);
 // Ends a frame's GPU work: it is sent on, and the frame before it must have finished, so the program never runs more
 // than one frame ahead of the GPU (a software rasteriser would otherwise queue frame after frame in memory).
 void EndFrame();

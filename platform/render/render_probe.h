@@ -29,18 +29,6 @@ void SetSpriteVariants(bool on);
 // moment each is built again.
 void DropBuiltPrograms();
 
-// Makes same-size copies between textures as draws (on) or as framebuffer blits (off), so tests can compare the two;
-// by default they are drawn unless the software rasteriser runs without threads of its own.
-void SetDrawnCopies(bool on);
-
-// Starts (or stops) showing each flipped frame from a thread of its own, as a shown window does, also on the hidden
-// window; every frame shown is then read back. False when it cannot start.
-bool SetPresentingThread(bool on);
-
-// Once every frame flipped so far is shown (after SetPresentingThread(true)): the pixel at x, y (rows bottom up) of the
-// window as the last frame left it. False when there is none.
-bool ReadShownPixel(int x, int y, uint8_t rgba[4]);
-
 // Draws made by the specialised sprite programs since the start.
 int64_t SpriteVariantBatches();
 

@@ -1,22 +1,18 @@
 // Window, GL context, presentation, monitor queries and pixel read-back.
 #include "platform/render/png_codec.h"
 #include "platform/render/render_internal.h"
-#include "platform/render/render_probe.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <link.h>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace plat {
@@ -109,172 +105,6 @@ private:
     uint64_t swaps_ = 0;
 };
 
-// Shows finished frames from a thread of its own, with a context of its own on the window: the swap waits for the
-// rasteriser and then copies the picture into the window system, and meanwhile the next frame is drawn. The drawing
-// context moves to a hidden window of its own. Each frame is copied out of the back screen on the GPU first, so the
-// next frame may draw into it at once; the copy is written again only once the last one has been read.
-class Presenter {
-public:
-    // On failure nothing is left and the drawing context is current on the window as before.
-    bool Start(SDL_Window* window, SDL_GLContext drawContext, bool vsync) {
-        window_ = window;
-        drawContext_ = drawContext;
-        vsync_ = vsync;
-        drawWindow_ = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (drawWindow_) {
-            SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-            context_ = SDL_GL_CreateContext(window_);
-            SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-        }
-        if (!context_ || SDL_GL_MakeCurrent(drawWindow_, drawContext_) != 0) {
-            Discard();
-            return false;
-        }
-        thread_ = std::thread([this] { Run(); });
-        std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait(lock, [this] { return started_; });
-        if (running_) return true;
-        lock.unlock();
-        thread_.join();
-        Discard();
-        return false;
-    }
-
-    bool Running() const { return running_; }
-
-    // Hands the finished back screen over; waits only while the presenting thread still reads the last copy.
-    void Present(int dw, int dh) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait(lock, [this] { return !reading_; });
-        lock.unlock();
-        GLuint tex = 0;
-        int w = 0, h = 0;
-        GLsync copied = CopyBackScreenForPresent(&tex, &w, &h);
-        if (!copied) return;
-        lock.lock();
-        job_ = Job{copied, tex, w, h, dw, dh};
-        reading_ = true;
-        ++posted_;
-        lock.unlock();
-        wake_.notify_all();
-    }
-
-    void Stop() {
-        if (!thread_.joinable()) return;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            quit_ = true;
-        }
-        wake_.notify_all();
-        thread_.join();
-        running_ = false;
-        Discard();
-    }
-
-    // For tests: from now on every frame shown is also read back whole.
-    void KeepShown() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        keepShown_ = true;
-    }
-
-    // For tests: once every frame handed over is shown, a pixel of the last (rows bottom up).
-    bool ShownPixel(int x, int y, uint8_t rgba[4]) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait(lock, [this] { return shown_ == posted_; });
-        if (x < 0 || y < 0 || x >= shownW_ || y >= shownH_) return false;
-        const uint8_t* p = &shownPixels_[(static_cast<size_t>(y) * shownW_ + x) * 4];
-        std::copy(p, p + 4, rgba);
-        return true;
-    }
-
-private:
-    struct Job {
-        GLsync copied = nullptr;
-        GLuint tex = 0;
-        int w = 0, h = 0, dw = 0, dh = 0;
-    };
-
-    void Run() {
-        const bool current = SDL_GL_MakeCurrent(window_, context_) == 0;
-        if (current) SDL_GL_SetSwapInterval(vsync_ ? 1 : 0);
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            started_ = true;
-            running_ = current;
-        }
-        wake_.notify_all();
-        if (!current) return;
-        GLuint fbo = 0;
-        SwapStats stats;
-        for (;;) {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return quit_ || job_.copied; });
-            if (!job_.copied) break;
-            const Job job = job_;
-            const bool keep = keepShown_;
-            job_ = Job{};
-            lock.unlock();
-            glClientWaitSync(job.copied, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
-            glDeleteSync(job.copied);
-            PresentCopied(job.tex, job.w, job.h, job.dw, job.dh, &fbo);
-            std::vector<uint8_t> kept;
-            if (keep) {
-                kept.resize(static_cast<size_t>(job.dw) * job.dh * 4);
-                glReadPixels(0, 0, job.dw, job.dh, GL_RGBA, GL_UNSIGNED_BYTE, kept.data());
-            }
-            // Read once this context's own work is done; the swap then only shows the window's buffer.
-            glFinish();
-            lock.lock();
-            reading_ = false;
-            lock.unlock();
-            wake_.notify_all();
-            SDL_GL_SwapWindow(window_);
-            stats.Swapped();
-            lock.lock();
-            if (keep) {
-                shownPixels_.swap(kept);
-                shownW_ = job.dw;
-                shownH_ = job.dh;
-            }
-            ++shown_;
-            lock.unlock();
-            wake_.notify_all();
-        }
-        if (fbo) glDeleteFramebuffers(1, &fbo);
-        SDL_GL_MakeCurrent(window_, nullptr);
-    }
-
-    void Discard() {
-        if (context_) SDL_GL_DeleteContext(context_);
-        context_ = nullptr;
-        SDL_GL_MakeCurrent(window_, drawContext_);
-        if (drawWindow_) SDL_DestroyWindow(drawWindow_);
-        drawWindow_ = nullptr;
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (job_.copied) glDeleteSync(job_.copied);
-        job_ = Job{};
-        reading_ = quit_ = started_ = keepShown_ = false;
-        posted_ = shown_ = 0;
-        std::vector<uint8_t>().swap(shownPixels_);
-        shownW_ = shownH_ = 0;
-    }
-
-    SDL_Window* window_ = nullptr;
-    SDL_Window* drawWindow_ = nullptr;
-    SDL_GLContext drawContext_ = nullptr, context_ = nullptr;
-    bool vsync_ = false;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    Job job_;
-    bool reading_ = false, quit_ = false, started_ = false, running_ = false, keepShown_ = false;
-    uint64_t posted_ = 0, shown_ = 0;
-    std::vector<uint8_t> shownPixels_;
-    int shownW_ = 0, shownH_ = 0;
-};
-
-Presenter presenter;
-
 void WindowSize(int* w, int* h) {
     const double rate = GetSettings().windowRate > 0 ? GetSettings().windowRate : 1.0;
     *w = std::max(1, static_cast<int>(std::lround(kScreenWidth * rate)));
@@ -314,7 +144,6 @@ bool OpenWindow() {
 
 void CloseWindow() {
     State& s = S();
-    presenter.Stop();
     if (s.context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(s.context));
     if (s.window) SDL_DestroyWindow(s.window);
     s.context = nullptr;
@@ -329,9 +158,6 @@ bool StartGl() {
         s.gl = true;
         ok = GpuInit();
     }
-    // Without a presenting thread the frame is shown from this one, as it is drawn.
-    if (ok && !GetSettings().headless)
-        presenter.Start(s.window, static_cast<SDL_GLContext>(s.context), GetSettings().waitVSync);
     if (!ok) {
         if (s.gl) GpuShutdown();
         s.gl = false;
@@ -372,8 +198,6 @@ void VideoShutdown() {
     DiscardBatch();
     s.images.Clear();
     MutableStats().liveImages = 0;
-    // The presenting thread reads the frame's copy until it has stopped.
-    presenter.Stop();
     DestroyAllTextures();
     if (s.gl) GpuShutdown();
     s.gl = false;
@@ -429,17 +253,13 @@ void ScreenFlip() {
     Flush();
     State& s = S();
     // Without a window nobody sees the frame, but the rasteriser works through it.
-    if ((!GetSettings().headless && s.window) || presenter.Running()) {
+    if (!GetSettings().headless && s.window) {
         int dw = 0, dh = 0;
         SDL_GL_GetDrawableSize(s.window, &dw, &dh);
-        if (presenter.Running()) {
-            presenter.Present(dw, dh);
-        } else {
-            PresentBackScreen(dw, dh);
-            SDL_GL_SwapWindow(s.window);
-            static SwapStats stats;
-            stats.Swapped();
-        }
+        PresentBackScreen(dw, dh);
+        SDL_GL_SwapWindow(s.window);
+        static SwapStats stats;
+        stats.Swapped();
     }
     EndFrame();
 }
@@ -471,25 +291,5 @@ bool SaveScreenshot(std::string_view path) {
     if (!EncodePng(pixels.data(), kScreenWidth, kScreenHeight, kScreenWidth * 4, false, true, &png)) return false;
     return WriteFileAtomic(path, png.data(), png.size());
 }
-
-namespace detail {
-
-bool SetPresentingThread(bool on) {
-    State& s = S();
-    if (!on) {
-        presenter.Stop();
-        return true;
-    }
-    if (!s.gl || !s.window) return false;
-    if (!presenter.Running() && !presenter.Start(s.window, static_cast<SDL_GLContext>(s.context), false)) return false;
-    presenter.KeepShown();
-    return true;
-}
-
-bool ReadShownPixel(int x, int y, uint8_t rgba[4]) {
-    return presenter.Running() && presenter.ShownPixel(x, y, rgba);
-}
-
-} // namespace detail
 
 } // namespace plat
