@@ -342,8 +342,11 @@ void PresentBackScreen(int dw, int dh) {
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glViewport(0, 0, dw, dh);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Bars only where the picture leaves room for them: a software rasteriser clears every pixel of the window.
+    if (vw < dw || vh < dh) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, back->fbo);
     // Texture rows run top down; the window's run bottom up.
     glBlitFramebuffer(0, 0, back->w, back->h, x0, y0 + vh, x0 + vw, y0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
