@@ -214,8 +214,8 @@ void RunHandOver(CEvent& e, const HandOver& h) {
         // Under the intro's wipe when it hides the whole screen (nothing reads the screen in between after the
         // set-up frame), drawn into the sink.
         const bool introDrawn = e.dungeon && (h.ownIntroTint || e.battle);
-        const bool hidden = f != 1 && introDrawn && e.dungeon->BattleIntroCovers(f, h.style) &&
-                            e.dungeon->BeginHiddenDraws();
+        const bool hidden =
+            f != 1 && introDrawn && e.dungeon->BattleIntroCovers(f, h.style) && e.dungeon->BeginHiddenDraws();
         const int strength = Clamp255(int64_t{240} - int64_t{10} * f);
         plat::SetDrawBlendMode(plat::kBlendAdd, strength);
         plat::DrawBox(0, 0, kScreenW, kScreenH, ColourOf(h.colour), true);

@@ -115,15 +115,18 @@ public:
     }
 
     // The still copy drawn whole over the first hand-over hides the dungeon beneath it.
-    bool CoversNextFrame() const override { return CEvent::CoversNextFrame() || (step == 0 && CaptureIsOpaqueScreen()); }
+    bool CoversNextFrame() const override {
+        return CEvent::CoversNextFrame() || (step == 0 && CaptureIsOpaqueScreen());
+    }
 
     int Update() override {
         BeginFrame(*this, kSetup);
         // What the still copy hides, and the copy itself once the intro's wipe hides the whole screen, is drawn into
         // the sink.
         const bool underCopy = step == 0 && CaptureIsOpaqueScreen();
-        const bool underWipe = step == 0 && frame != 1 && dungeon && battle && dungeon->BattleIntroCovers(frame, kFirstBattle.style);
-        const bool frameHidden = (underCopy || underWipe) && dungeon->BeginHiddenDraws();
+        const bool underWipe =
+            step == 0 && frame != 1 && dungeon && battle && dungeon->BattleIntroCovers(frame, kFirstBattle.style);
+        const bool frameHidden = dungeon && (underCopy || underWipe) && dungeon->BeginHiddenDraws();
         DrawFrame(*this, kSetup);
         if (frameHidden) dungeon->EndHiddenDraws();
         // The still copy of the screen taken on the first frame stays under the first hand-over.

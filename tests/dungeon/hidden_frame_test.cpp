@@ -1,9 +1,11 @@
-// The dungeon's frame under an event whose backdrop hides the whole screen: which frames count as hidden, and that
-// drawing one into the sink leaves the very pixels that drawing it in full leaves.
-#include "platform/render/render_probe.h"
+// Frames under an opaque cover of the whole screen (an event's backdrop, New game's still copy, the battle intro's wipe
+// band): which frames count as hidden, and that drawing one into the sink leaves the very pixels that drawing it in
+// full leaves.
 #include "events/StoryFrame.h"
+#include "platform/render/render_probe.h"
 #include "tests/dungeon/PanelFixture.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -133,6 +135,12 @@ protected:
         plat::DrawBox(0, 0, 32, 32, plat::GetColour(255, 255, 255), true);
         plat::SetDrawTarget(plat::kBackScreen);
         sys->systemImages[IMG_BOX_WHITE] = box;
+        // A background with shapes, so that its tint shows.
+        d->backgroundImage = MakeImage(plat::kScreenWidth, plat::kScreenHeight);
+        plat::SetDrawTarget(d->backgroundImage);
+        plat::DrawBox(0, 0, 1920, 1080, plat::GetColour(200, 160, 90), true);
+        plat::DrawCircle(700, 500, 260, plat::GetColour(60, 220, 140), true);
+        plat::SetDrawTarget(plat::kBackScreen);
         d->state = DUNGEON_BATTLE_START;
     }
     void TearDown() override {
@@ -208,6 +216,29 @@ TEST_F(BattleStartHiddenTest, HiddenStartLeavesTheSamePixelsAndDrawsTheWipeOnThe
         if (t >= 30) EXPECT_EQ(gauss, 0);
         EXPECT_EQ(wipesOnScreen, 1);
     }
+    // The first frame seen after a hidden one takes nothing kept from it, even for what changed just before it: the
+    // same as a frame drawn elsewhere, which keeps nothing.
+    d->themeColor[0] = 30;
+    StartFrame(45);
+    d->state = DUNGEON_IDLE;
+    const int counter = d->spriteCounter;
+    const auto walkFrame = [&](int target) {
+        d->spriteCounter = counter;
+        std::fill(std::begin(d->ambientParticles), std::end(d->ambientParticles), 0);
+        sys->frameCounter = 6;
+        plat::SeedRand(7);
+        plat::SetDrawTarget(target);
+        plat::ClearDrawScreen();
+        d->Draw();
+        plat::SetDrawTarget(plat::kBackScreen);
+        std::vector<uint8_t> pixels;
+        EXPECT_TRUE(plat::detail::ReadImagePixels(target, &pixels));
+        return pixels;
+    };
+    const std::vector<uint8_t> seen = walkFrame(plat::kBackScreen);
+    const int elsewhere = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, false);
+    EXPECT_TRUE(seen == walkFrame(elsewhere));
+    plat::DeleteImage(elsewhere);
 }
 
 // New game's first hand-over: the prologue draws its still copy of the screen whole over the dungeon from the frame
