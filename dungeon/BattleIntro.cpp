@@ -14,6 +14,7 @@
 #include "system/SafeMath.h"
 #include "system/TextBuffer.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -45,11 +46,54 @@ int& IntroImage() {
     return sharedImageHandles[SHARED_IMAGE_BATTLE_INTRO];
 }
 
+constexpr int kWipeLength = 1188;
+constexpr int kWipeAngle = 105;
+constexpr int kWipeSpan = 2304;
+
+// The wipe band of frame t: a slanted band whose top edge runs from x over width, in a grey of `grey`; none before
+// frame 10.
+struct Wipe {
+    bool drawn = false;
+    int x = 0;
+    int width = 0;
+    int grey = 0;
+};
+
+Wipe WipeAt(int64_t t, int64_t settle) {
+    Wipe w;
+    if (t < 10) return w;
+    w.drawn = true;
+    if (t <= settle) {
+        w.width = CGameSystem::Tween(kWipeSpan, 20, TWEEN_EASE_IN, 4.0, SaturateInt(t - 10));
+        w.grey = SaturateInt(380 - 8 * t);
+    } else {
+        const int exit = SaturateInt(t - settle);
+        w.x = CGameSystem::Tween(kWipeSpan, 20, TWEEN_EASE_IN, 4.0, exit);
+        w.width = kWipeSpan;
+        w.grey = SaturateInt(8 * int64_t{exit});
+    }
+    return w;
+}
+
+// Whether the band's parallelogram holds the whole screen: its top edge at y 0 from x to x + width, its sides
+// slanted down to the left (as CGameSystem::DrawSlantedBand lays it), with a few pixels to spare on the right.
+bool WipeHoldsScreen(const Wipe& w) {
+    if (!w.drawn || w.x > 0) return false;
+    const double c = std::cos(kWipeAngle * kDegree), s = std::sin(kWipeAngle * kDegree);
+    const double down = std::trunc(kWipeLength * s);
+    const double across = std::trunc(kWipeLength * c);
+    if (down < kH + 2 || across > 0) return false;
+    // The right side is furthest left at the screen's bottom row.
+    const double rightAtBottom = static_cast<double>(w.x) + w.width + across * kH / down;
+    return rightAtBottom >= kW + 4;
+}
+
 class IntroPainter {
 public:
     IntroPainter(CDungeon& dungeon, int frame, Rgb tint, bool isLong)
         : d_(dungeon), s_(*dungeon.system), b_(dungeon.battle), t_(frame), tint_(tint), long_(isLong),
-          settle_(isLong ? kLongSettle : kShortSettle) {}
+          settle_(isLong ? kLongSettle : kShortSettle),
+          veilHidden_(dungeon.BattleIntroCovers(frame, isLong ? 1 : 0) && dungeon.CanHideDraws()) {}
 
     void Paint() {
         Resources();
@@ -107,22 +151,17 @@ private:
 
     void DarkVeil() {
         if (t_ < 0 || t_ > 60) return;
+        // Under a wipe band that hides the whole screen it goes to the sink, drawn all the same.
+        const bool hidden = veilHidden_ && d_.BeginHiddenDraws();
         s_.FillBox(0, 0, kW, kH, kBlack, plat::kBlendAlpha, SaturateInt(t_ <= 20 ? 6 * t_ : 128));
+        if (hidden) d_.EndHiddenDraws();
     }
 
     void WipeBand() {
-        if (t_ < 10) return;
-        const int box = Img()[IMG_BOX_WHITE];
-        if (t_ <= settle_) {
-            const int64_t c = 380 - 8 * t_;
-            Set(plat::kBlendNone, 255, {SaturateInt(c), SaturateInt(c), SaturateInt(c)});
-            s_.DrawSlantedBand(0, 0, CGameSystem::Tween(2304, 20, TWEEN_EASE_IN, 4.0, Since(10)), 1188, 105, box, 0);
-        } else {
-            const int c = SaturateInt(8 * Exit());
-            Set(plat::kBlendNone, 255, {c, c, c});
-            s_.DrawSlantedBand(CGameSystem::Tween(2304, 20, TWEEN_EASE_IN, 4.0, SaturateInt(Exit())), 0, 2304, 1188,
-                               105, box, 0);
-        }
+        const Wipe w = WipeAt(t_, settle_);
+        if (!w.drawn) return;
+        Set(plat::kBlendNone, 255, {w.grey, w.grey, w.grey});
+        s_.DrawSlantedBand(w.x, 0, w.width, kWipeLength, kWipeAngle, Img()[IMG_BOX_WHITE], 0);
         ResetDrawState();
     }
 
@@ -314,9 +353,17 @@ private:
     Rgb tint_;
     bool long_;
     int64_t settle_;
+    bool veilHidden_;
 };
 
 } // namespace
+
+bool CDungeon::BattleIntroCovers(int frame, int variant) const {
+    if (!system || (variant != 0 && variant != 1)) return false;
+    // Drawn without blending, the band is as opaque as the box picture it stretches.
+    return WipeHoldsScreen(WipeAt(frame, variant == 1 ? kLongSettle : kShortSettle)) &&
+           IsOpaqueImage(system->systemImages[IMG_BOX_WHITE]);
+}
 
 void CDungeon::DrawBattleIntro(int frame, int red, int green, int blue, int hue, int variant) {
     if (battle) {

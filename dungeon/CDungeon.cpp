@@ -151,12 +151,46 @@ void CDungeon::NoteImageAround(int x_, int y_, double scale, int image) {
               SaturateInt(int64_t{y_} + r));
 }
 
+bool CDungeon::CanHideDraws() const {
+    return !plat::IsNoRaster() && plat::GetDrawTarget() == plat::kBackScreen && hiddenSink >= 0 && system;
+}
+
+bool CDungeon::BeginHiddenDraws() {
+    if (!CanHideDraws()) return false;
+    // Made on the first hidden draw, so that handles stay as they were for runs that never have one.
+    if (hiddenSink == 0) hiddenSink = plat::MakeScreen(1, 1, false);
+    return hiddenSink > 0 && plat::SetDrawTarget(hiddenSink) == 0;
+}
+
+void CDungeon::EndHiddenDraws() {
+    plat::SetDrawTarget(plat::kBackScreen);
+}
+
+bool CDungeon::IsOpaqueImage(int image) const {
+    constexpr int kMostPixels = 64 * 64;
+    if (plat::IsNoRaster()) return false;
+    // A loaded picture never drawn into keeps version 0.
+    const uint64_t version = plat::GetImageVersion(image);
+    if (image == opaqueImage && version == opaqueVersion) return opaqueAnswer;
+    int w = 0, h = 0;
+    bool opaque = plat::GetImageSize(image, &w, &h) == 0 && w > 0 && h > 0 && int64_t{w} * h <= kMostPixels;
+    for (int py = 0; opaque && py < h; ++py)
+        for (int px = 0; opaque && px < w; ++px) {
+            uint8_t rgba[4] = {};
+            opaque = plat::ReadPixel(image, px, py, rgba) == 0 && rgba[3] == 255;
+        }
+    opaqueImage = image;
+    opaqueVersion = plat::GetImageVersion(image);
+    opaqueAnswer = opaque;
+    return opaque;
+}
+
 bool CDungeon::FrameIsHidden() const {
-    // Without rasterising the draw log keeps every draw where it went.
-    if (plat::IsNoRaster() || plat::GetDrawTarget() != plat::kBackScreen || hiddenSink < 0 || !system) return false;
-    if (!eventManager || !eventManager->current || !eventManager->current->BackdropCoversNextFrame()) return false;
-    // Frames that keep a copy of what they drew for later frames, and the battle's intro, draw as always.
-    if (state == DUNGEON_BATTLE_START) return false;
+    if (!CanHideDraws()) return false;
+    // The intro draws last, so its wipe hides the rest of the frame; the intro itself is seen.
+    if (state == DUNGEON_BATTLE_START) return BattleIntroCovers(system->frameCounter, 0);
+    if (!eventManager || !eventManager->current || !eventManager->current->CoversNextFrame()) return false;
+    // The floor title's frame that keeps a copy of what it drew for later frames draws as always.
     if (state == DUNGEON_ENTERING && system->frameCounter == FLOOR_TITLE_CAPTURE_FRAME) return false;
     return true;
 }
@@ -183,10 +217,7 @@ void CDungeon::Draw() {
     CGameSystem& s = *system;
     const int t = s.frameCounter;
     const int r = themeColor[0], g = themeColor[1], b = themeColor[2], h = themeColor[3];
-    drawHidden = FrameIsHidden();
-    // Made on the first hidden frame, so that handles stay as they were for runs that never have one.
-    if (drawHidden && hiddenSink == 0) hiddenSink = plat::MakeScreen(1, 1, false);
-    drawHidden = drawHidden && hiddenSink > 0 && plat::SetDrawTarget(hiddenSink) == 0;
+    drawHidden = FrameIsHidden() && BeginHiddenDraws();
 
     if (dungeonNo == kWhiteDungeon) {
         s.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, plat::GetColour(255, 255, 255), plat::kBlendNone, 255);
@@ -274,6 +305,10 @@ void CDungeon::Draw() {
         break;
     }
     case DUNGEON_BATTLE_START:
+        if (drawHidden) {
+            EndHiddenDraws();
+            drawHidden = false;
+        }
         DrawBattleIntro(t, r, g, b, h, 0);
         break;
     default:

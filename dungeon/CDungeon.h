@@ -79,9 +79,21 @@ public:
     // The frame's first layer, the background picture in the tint given; drawn again from a kept copy while nothing
     // it depends on changed.
     void DrawBackground(int red, int green, int blue);
-    // Whether this frame's drawing is hidden whole by the current event's backdrop drawn right after it: then it goes
-    // to a one-pixel sink, and the full-screen passes are left out, while its effects on the state stay the same.
+    // Whether this frame's drawing is hidden whole by what is drawn over it later in the frame: the current event's
+    // opaque cover (CEvent::CoversNextFrame), or in the battle start the intro's wipe band. Then it goes to a
+    // one-pixel sink, and the full-screen passes are left out, while its effects on the state stay the same; in the
+    // battle start the intro itself is drawn on the screen.
     bool FrameIsHidden() const;
+    // Whether draws can go to the sink now: rasterising onto the back screen (the draw log keeps every draw where it
+    // went otherwise).
+    bool CanHideDraws() const;
+    // Draws from here to EndHiddenDraws go to the sink (made on first use); false, with nothing changed, when it
+    // cannot be had.
+    bool BeginHiddenDraws();
+    void EndHiddenDraws();
+    // Whether the pixels of an image are all opaque (small images only; larger ones count as not), as last read for
+    // the image's version.
+    bool IsOpaqueImage(int image) const;
     // A screen-blend group (CGameSystem::BeginScreenBlend / EndScreenBlend); on a hidden frame only its draw state.
     void BeginScreenBlend();
     void EndScreenBlend();
@@ -181,6 +193,9 @@ public:
     // Frame `frame` of the transition announcing a battle, over what the caller drew: variant 0 the short one, 1 the
     // long one. Every call first stores the colour and the hue as the battle's tint; other variants only do that.
     void DrawBattleIntro(int frame, int red, int green, int blue, int hue, int variant);
+    // Whether frame `frame` of the intro's variant draws its wipe band opaque over the whole screen, hiding whatever
+    // that frame drew before it.
+    bool BattleIntroCovers(int frame, int variant) const;
 
     // ---- Fields, in declaration order
     CGameSystem* system = nullptr;
@@ -266,6 +281,10 @@ public:
     // drawn is one.
     int hiddenSink = 0;
     bool drawHidden = false;
+    // The image last read by IsOpaqueImage, the version read and the answer.
+    mutable int opaqueImage = 0;
+    mutable uint64_t opaqueVersion = 0;
+    mutable bool opaqueAnswer = false;
     int backgroundImage = 0;
     int shadowImage = 0;
     int titleNameImage = 0;

@@ -9,6 +9,7 @@
 #include "system/GameConstants.h"
 
 #include <bitset>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,11 @@ public:
     // Whether the next Update's first drawing, the backdrop, hides the whole screen: true only for events that open
     // every frame with it (framedByBackdrop), past the opening's fade-in and before the ending's fade-out.
     bool BackdropCoversNextFrame() const;
+    // Whether the next Update draws, over whatever the scene drew before it, an opaque cover of the whole screen (read
+    // by nothing in between), so that the scene may draw unseen: the backdrop here, and what an event draws of its own.
+    virtual bool CoversNextFrame() const;
+    // Whether EVENT_IMAGE_CAPTURE holds, unchanged, a copy of the whole rasterised back screen (opaque throughout).
+    bool CaptureIsOpaqueScreen() const;
     void DrawPortraits();
     void DrawTextWindow(int line, int unused1 = 255, int unused2 = 255);
 
@@ -140,4 +146,6 @@ public:
     int placement = 0;
     // Set by the story frame's drawing: every Update of this event starts its drawing with DrawBackdrop(1).
     bool framedByBackdrop = false;
+    // The version of EVENT_IMAGE_CAPTURE right after it last took the whole rasterised back screen; 0 for none.
+    uint64_t opaqueCaptureVersion = 0;
 };

@@ -73,6 +73,18 @@ bool CEvent::BackdropCoversNextFrame() const {
            h >= kScreenH;
 }
 
+bool CEvent::CoversNextFrame() const {
+    return BackdropCoversNextFrame();
+}
+
+bool CEvent::CaptureIsOpaqueScreen() const {
+    using namespace event_dialogue_window;
+    const int copy = images[EVENT_IMAGE_CAPTURE];
+    int w = 0, h = 0;
+    return opaqueCaptureVersion != 0 && copy > 0 && plat::GetImageVersion(copy) == opaqueCaptureVersion &&
+           plat::GetImageSize(copy, &w, &h) == 0 && w >= kScreenW && h >= kScreenH;
+}
+
 void CEvent::DrawBackdrop(int mode) {
     using namespace event_dialogue_window;
     if (!system) return;

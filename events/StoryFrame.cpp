@@ -132,7 +132,12 @@ void DrawFrame(CEvent& e, const FrameSetup& setup) {
 
 void CaptureScreen(CEvent& e) {
     using namespace storyframe_detail;
-    plat::GetDrawScreenGraph(0, 0, kScreenW, kScreenH, e.CaptureSurface());
+    const int copy = e.CaptureSurface();
+    // The back screen has no alpha of its own: a whole copy of it is opaque.
+    const bool whole = !plat::IsNoRaster() && plat::GetDrawTarget() == plat::kBackScreen;
+    e.opaqueCaptureVersion = 0;
+    if (plat::GetDrawScreenGraph(0, 0, kScreenW, kScreenH, copy) == 0 && whole)
+        e.opaqueCaptureVersion = plat::GetImageVersion(copy);
 }
 
 void CaptureAndBlur(CEvent& e) {
@@ -206,11 +211,17 @@ void RunHandOver(CEvent& e, const HandOver& h) {
     const int frames = HandOverFrames(h.style);
     if (e.system && h.flash) {
         CGameSystem& s = *e.system;
+        // Under the intro's wipe when it hides the whole screen (nothing reads the screen in between after the
+        // set-up frame), drawn into the sink.
+        const bool introDrawn = e.dungeon && (h.ownIntroTint || e.battle);
+        const bool hidden =
+            f != 1 && introDrawn && e.dungeon->BattleIntroCovers(f, h.style) && e.dungeon->BeginHiddenDraws();
         const int strength = Clamp255(int64_t{240} - int64_t{10} * f);
         plat::SetDrawBlendMode(plat::kBlendAdd, strength);
         plat::DrawBox(0, 0, kScreenW, kScreenH, ColourOf(h.colour), true);
         DrawRings(s, h.turningRings ? RingMotion::Turning : RingMotion::Still, f);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        if (hidden) e.dungeon->EndHiddenDraws();
     }
     if (f == 1) {
         if (h.beforeSetup) h.beforeSetup(e);

@@ -114,11 +114,27 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 1025);
     }
 
+    // The still copy drawn whole over the first hand-over hides the dungeon beneath it.
+    bool CoversNextFrame() const override {
+        return CEvent::CoversNextFrame() || (step == 0 && CaptureIsOpaqueScreen());
+    }
+
     int Update() override {
         BeginFrame(*this, kSetup);
+        // What the still copy hides, and the copy itself once the intro's wipe hides the whole screen, is drawn into
+        // the sink.
+        const bool underCopy = step == 0 && CaptureIsOpaqueScreen();
+        const bool underWipe =
+            step == 0 && frame != 1 && dungeon && battle && dungeon->BattleIntroCovers(frame, kFirstBattle.style);
+        const bool frameHidden = dungeon && (underCopy || underWipe) && dungeon->BeginHiddenDraws();
         DrawFrame(*this, kSetup);
+        if (frameHidden) dungeon->EndHiddenDraws();
         // The still copy of the screen taken on the first frame stays under the first hand-over.
-        if (step == 0 && system) system->DrawImage(0, 0, images[EVENT_IMAGE_CAPTURE], 1, 0);
+        if (step == 0 && system) {
+            const bool copyHidden = underWipe && dungeon->BeginHiddenDraws();
+            system->DrawImage(0, 0, images[EVENT_IMAGE_CAPTURE], 1, 0);
+            if (copyHidden) dungeon->EndHiddenDraws();
+        }
         return RunScript(*this, kScript);
     }
 };

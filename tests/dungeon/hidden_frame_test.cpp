@@ -1,8 +1,11 @@
-// The dungeon's frame under an event whose backdrop hides the whole screen: which frames count as hidden, and that
-// drawing one into the sink leaves the very pixels that drawing it in full leaves.
+// Frames under an opaque cover of the whole screen (an event's backdrop, New game's still copy, the battle intro's wipe
+// band): which frames count as hidden, and that drawing one into the sink leaves the very pixels that drawing it in
+// full leaves.
+#include "events/StoryFrame.h"
 #include "platform/render/render_probe.h"
 #include "tests/dungeon/PanelFixture.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -117,6 +120,224 @@ TEST_F(HiddenFrameTest, HiddenFrameSkipsTheFullScreenPassesAndLeavesTheSamePixel
             EXPECT_NE(e.op, "FilterGauss");
         }
     }
+}
+
+// The battle start: the intro draws last, and from the frame its wipe band holds the whole screen everything drawn
+// before it (the dungeon's frame and the intro's dark veil) goes to the sink.
+class BattleStartHiddenTest : public HiddenFrameTest {
+protected:
+    void SetUp() override {
+        HiddenFrameTest::SetUp();
+        events->current.reset();
+        event = nullptr;
+        box = plat::MakeScreen(32, 32, false);
+        plat::SetDrawTarget(box);
+        plat::DrawBox(0, 0, 32, 32, plat::GetColour(255, 255, 255), true);
+        plat::SetDrawTarget(plat::kBackScreen);
+        sys->systemImages[IMG_BOX_WHITE] = box;
+        // A background with shapes, so that its tint shows.
+        d->backgroundImage = MakeImage(plat::kScreenWidth, plat::kScreenHeight);
+        plat::SetDrawTarget(d->backgroundImage);
+        plat::DrawBox(0, 0, 1920, 1080, plat::GetColour(200, 160, 90), true);
+        plat::DrawCircle(700, 500, 260, plat::GetColour(60, 220, 140), true);
+        plat::SetDrawTarget(plat::kBackScreen);
+        d->state = DUNGEON_BATTLE_START;
+    }
+    void TearDown() override {
+        sys->systemImages[IMG_BOX_WHITE] = 0;
+        plat::DeleteImage(box);
+        HiddenFrameTest::TearDown();
+    }
+
+    std::vector<uint8_t> StartFrame(int t) {
+        sys->frameCounter = t;
+        plat::SeedRand(7);
+        plat::ClearDrawScreen();
+        d->Draw();
+        std::vector<uint8_t> pixels;
+        EXPECT_TRUE(plat::detail::ReadImagePixels(plat::kBackScreen, &pixels));
+        return pixels;
+    }
+
+    int box = 0;
+};
+
+TEST_F(BattleStartHiddenTest, OnlyFramesTheWipeHoldsWholeAreHidden) {
+    const struct {
+        int frame;
+        bool hidden;
+    } rows[] = {{9, false}, {20, false}, {29, false}, {30, true}, {45, true}, {60, true}, {63, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.frame);
+        sys->frameCounter = row.frame;
+        EXPECT_EQ(d->FrameIsHidden(), row.hidden);
+    }
+    sys->frameCounter = 45;
+    // A box picture with one clear pixel leaves the band see-through there.
+    const int seeThrough = plat::MakeScreen(32, 32, true);
+    plat::SetDrawTarget(seeThrough);
+    plat::DrawBox(0, 0, 32, 32, plat::GetColour(255, 255, 255), true);
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    plat::SetDrawTarget(plat::kBackScreen);
+    sys->systemImages[IMG_BOX_WHITE] = seeThrough;
+    EXPECT_TRUE(d->FrameIsHidden());
+    plat::SetDrawTarget(seeThrough);
+    plat::ClearDrawScreen();
+    plat::DrawBox(0, 0, 32, 31, plat::GetColour(255, 255, 255), true);
+    plat::SetDrawTarget(plat::kBackScreen);
+    EXPECT_FALSE(d->FrameIsHidden()); // read again for the changed pixels
+    sys->systemImages[IMG_BOX_WHITE] = box;
+    plat::DeleteImage(seeThrough);
+    EXPECT_TRUE(d->FrameIsHidden());
+    plat::SetNoRaster(true);
+    EXPECT_FALSE(d->FrameIsHidden());
+    plat::SetNoRaster(false);
+}
+
+TEST_F(BattleStartHiddenTest, HiddenStartLeavesTheSamePixelsAndDrawsTheWipeOnTheScreen) {
+    for (int t : {20, 30, 45, 60}) {
+        SCOPED_TRACE(t);
+        // A sink that cannot be had draws everything on the screen.
+        const int sink = d->hiddenSink;
+        d->hiddenSink = -1;
+        const std::vector<uint8_t> drawn = StartFrame(t);
+        d->hiddenSink = sink;
+        StartLog();
+        const std::vector<uint8_t> hidden = StartFrame(t);
+        EXPECT_TRUE(hidden == drawn);
+        EXPECT_EQ(plat::GetDrawTarget(), plat::kBackScreen);
+        int sunk = 0, wipesOnScreen = 0, gauss = 0;
+        for (const auto& e : plat::GetDrawLog()) {
+            if (e.target != plat::kBackScreen) ++sunk;
+            if (e.op == "DrawModiGraph" && e.image == box && e.target == plat::kBackScreen) ++wipesOnScreen;
+            if (e.op == "FilterGauss") ++gauss;
+        }
+        EXPECT_EQ(sunk > 0, t >= 30);
+        if (t >= 30) EXPECT_EQ(gauss, 0);
+        EXPECT_EQ(wipesOnScreen, 1);
+    }
+    // The first frame seen after a hidden one takes nothing kept from it, even for what changed just before it: the
+    // same as a frame drawn elsewhere, which keeps nothing.
+    d->themeColor[0] = 30;
+    StartFrame(45);
+    d->state = DUNGEON_IDLE;
+    const int counter = d->spriteCounter;
+    const auto walkFrame = [&](int target) {
+        d->spriteCounter = counter;
+        std::fill(std::begin(d->ambientParticles), std::end(d->ambientParticles), 0);
+        sys->frameCounter = 6;
+        plat::SeedRand(7);
+        plat::SetDrawTarget(target);
+        plat::ClearDrawScreen();
+        d->Draw();
+        plat::SetDrawTarget(plat::kBackScreen);
+        std::vector<uint8_t> pixels;
+        EXPECT_TRUE(plat::detail::ReadImagePixels(target, &pixels));
+        return pixels;
+    };
+    const std::vector<uint8_t> seen = walkFrame(plat::kBackScreen);
+    const int elsewhere = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, false);
+    EXPECT_TRUE(seen == walkFrame(elsewhere));
+    plat::DeleteImage(elsewhere);
+}
+
+// New game's first hand-over: the prologue draws its still copy of the screen whole over the dungeon from the frame
+// after it took it, and from the frame the intro's wipe holds the whole screen the copy and the flash go under it too.
+class PrologueHandOverHiddenTest : public BattleStartHiddenTest {
+protected:
+    void SetUp() override {
+        BattleStartHiddenTest::SetUp();
+        d->state = DUNGEON_IDLE;
+        sys->scene = SCENE_DUNGEON;
+        events->current = events->CreateEvent(100, 100, 1025, 0, -1);
+        ASSERT_NE(events->current, nullptr);
+        prologue = events->current.get();
+        ASSERT_NE(prologue->battle, nullptr);
+        // The screen as the first frame leaves it, copied.
+        for (int i = 0; i < 6; ++i)
+            plat::DrawBox(i * 320, 0, i * 320 + 300, 1080, plat::GetColour(40 * i, 220 - 30 * i, 120), true);
+        storyframe::CaptureScreen(*prologue);
+        plat::ClearDrawScreen();
+    }
+    void TearDown() override {
+        events->current.reset();
+        BattleStartHiddenTest::TearDown();
+    }
+
+    // Frame f of the hand-over: the dungeon, then the event, from the same state every time.
+    std::vector<uint8_t> HandOverFrame(int f) {
+        prologue->step = 0;
+        prologue->frame = f - 1;
+        sys->scene = SCENE_DUNGEON;
+        sys->frameCounter = 12;
+        sys->ClearSceneParticles();
+        plat::SeedRand(7);
+        plat::ClearDrawScreen();
+        d->Draw();
+        prologue->Update();
+        std::vector<uint8_t> pixels;
+        EXPECT_TRUE(plat::detail::ReadImagePixels(plat::kBackScreen, &pixels));
+        return pixels;
+    }
+
+    CEvent* prologue = nullptr;
+};
+
+TEST_F(PrologueHandOverHiddenTest, HiddenHandOverLeavesTheSamePixels) {
+    const int copy = prologue->images[EVENT_IMAGE_CAPTURE];
+    for (int f : {2, 15, 29, 30, 45, 60}) {
+        SCOPED_TRACE(f);
+        prologue->step = 0;
+        prologue->frame = f - 1;
+        EXPECT_TRUE(d->FrameIsHidden());
+        const int sink = d->hiddenSink;
+        d->hiddenSink = -1;
+        const std::vector<uint8_t> drawn = HandOverFrame(f);
+        d->hiddenSink = sink;
+        StartLog();
+        const std::vector<uint8_t> hidden = HandOverFrame(f);
+        EXPECT_TRUE(hidden == drawn);
+        EXPECT_EQ(plat::GetDrawTarget(), plat::kBackScreen);
+        int copiesOnScreen = 0, wipesOnScreen = 0;
+        for (const auto& e : plat::GetDrawLog()) {
+            if (e.target != plat::kBackScreen) continue;
+            if (e.op == "DrawGraph" && e.image == copy) ++copiesOnScreen;
+            if (e.op == "DrawModiGraph" && e.image == box) ++wipesOnScreen;
+            // The dungeon's blur band is left out under the copy.
+            if (e.op == "FilterGauss") ADD_FAILURE() << "a blur on the screen";
+        }
+        EXPECT_EQ(copiesOnScreen, f >= 30 ? 0 : 1);
+        EXPECT_EQ(wipesOnScreen, f >= 10 ? 1 : 0);
+    }
+}
+
+TEST_F(PrologueHandOverHiddenTest, OnlyAnOpaqueCopyOfTheWholeScreenHidesTheDungeon) {
+    prologue->step = 0;
+    prologue->frame = 14;
+    EXPECT_TRUE(d->FrameIsHidden());
+    prologue->step = 1;
+    EXPECT_FALSE(d->FrameIsHidden()); // past the first hand-over the copy is not drawn
+    prologue->step = 0;
+    // Drawn over after it was taken, the copy no longer is the screen.
+    const int copy = prologue->images[EVENT_IMAGE_CAPTURE];
+    plat::SetDrawTarget(copy);
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    plat::DrawBox(0, 0, 10, 10, plat::GetColour(0, 0, 0), true);
+    plat::SetDrawTarget(plat::kBackScreen);
+    EXPECT_FALSE(d->FrameIsHidden());
+    EXPECT_FALSE(prologue->CaptureIsOpaqueScreen());
+    // Taken from another surface, it holds that surface's alpha.
+    const int other = MakeImage(1920, 1080);
+    plat::SetDrawTarget(other);
+    storyframe::CaptureScreen(*prologue);
+    plat::SetDrawTarget(plat::kBackScreen);
+    EXPECT_FALSE(d->FrameIsHidden());
+    storyframe::CaptureScreen(*prologue);
+    EXPECT_TRUE(d->FrameIsHidden());
+    plat::SetNoRaster(true);
+    storyframe::CaptureScreen(*prologue);
+    plat::SetNoRaster(false);
+    EXPECT_FALSE(d->FrameIsHidden());
 }
 
 } // namespace
