@@ -6,8 +6,8 @@
 
 namespace plat::detail::render {
 
-constexpr int kMaxBatchQuads = 16384; // 16-bit indices with a base vertex
-constexpr GLsizeiptr kStreamBytes = GLsizeiptr{4} << 20;
+constexpr int kMaxBatchQuads = 4096; // 16-bit indices with a base vertex
+constexpr GLsizeiptr kStreamBytes = GLsizeiptr{1} << 20;
 constexpr int kMaxBlurTaps = 16;
 constexpr size_t kMaxScratch = 24;
 // A software rasteriser keeps a copy of the draw state (tens of kilobytes) for every draw queued and not yet drawn,

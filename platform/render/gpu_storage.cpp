@@ -174,6 +174,9 @@ bool EnsureFbo(Texture* t) {
     if (!stored) return false;
     if (t->coverage && !t->external) ExpandCoverage(t);
     if (!t->tex) return false;
+    // New storage is cleared through a framebuffer made on the way: a second one would keep the texture alive in the
+    // driver after the texture is deleted.
+    if (t->fbo) return true;
     g.dirty = true;
     glGenFramebuffers(1, &t->fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);

@@ -9,6 +9,10 @@ namespace plat::detail {
 // True when the image's texture has GPU storage (surfaces get it on first use only).
 bool ImageHasStorage(int image);
 
+// Framebuffer objects the GL context holds (names 1..65535 that name one), so tests can see that a surface given
+// back leaves none behind. 0 without a context.
+int LiveFramebuffers();
+
 // True when both images draw from one texture (cells of one sheet, derived images, loads of one file).
 bool ImagesShareTexture(int a, int b);
 

@@ -171,6 +171,14 @@ bool ImagesShareTexture(int a, int b) {
     return x && y && x->tex == y->tex;
 }
 
+int LiveFramebuffers() {
+    if (!S().gl) return 0;
+    int n = 0;
+    for (GLuint name = 1; name < 65536; ++name)
+        if (glIsFramebuffer(name)) ++n;
+    return n;
+}
+
 bool ImageHasStorage(int image) {
     const Image* im = S().images.Get(image);
     return im && im->tex->tex != 0;
