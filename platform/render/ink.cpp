@@ -200,29 +200,31 @@ bool AllOpaque(const Texture* t, int x0, int y0, int x1, int y1) {
     return AllSet(t, t->ink.opaqueAny, t->ink.opaque, x0, y0, x1, y1);
 }
 
-// The largest rectangle of the plan's cells holding `want` (target pixels, clipped to w x h); false when none does.
-// Over each row, the heights of the runs ending there, and for each the widest span of columns at least that high (a
-// stack of rising heights).
-bool LargestRect(Plan& work, uint8_t want, int w, int h, Rect* out) {
+// The largest rectangle of the plan's cells holding `want` (target pixels, clipped to w x h) among those of pixel
+// rectangle `within`; false when none does. Over each row, the heights of the runs ending there, and for each the
+// widest span of columns at least that high (a stack of rising heights).
+bool LargestRect(Plan& work, uint8_t want, int w, int h, Rect within, Rect* out) {
+    const int c0 = within.x >> kPlanShift, c1 = std::min(work.cols, ((within.x + within.w - 1) >> kPlanShift) + 1);
+    const int r0 = within.y >> kPlanShift, r1 = std::min(work.rows, ((within.y + within.h - 1) >> kPlanShift) + 1);
     std::vector<int>& height = work.from;
     std::vector<int64_t>& stack = work.best;
     height.assign(static_cast<size_t>(work.cols) + 1, 0);
     int64_t best = 0;
     Rect cells;
-    for (int r = 0; r < work.rows; ++r) {
-        for (int c = 0; c < work.cols; ++c) {
+    for (int r = r0; r < r1; ++r) {
+        for (int c = c0; c < c1; ++c) {
             const uint8_t v =
                 work.cells[static_cast<size_t>(r) * static_cast<size_t>(work.cols) + static_cast<size_t>(c)];
             height[static_cast<size_t>(c)] = v == want ? height[static_cast<size_t>(c)] + 1 : 0;
         }
         stack.clear();
-        for (int c = 0; c <= work.cols; ++c) {
-            const int hc = c == work.cols ? 0 : height[static_cast<size_t>(c)];
+        for (int c = c0; c <= c1; ++c) {
+            const int hc = c == c1 ? 0 : height[static_cast<size_t>(c)];
             while (!stack.empty() && height[static_cast<size_t>(stack.back())] >= hc) {
                 const int top = static_cast<int>(stack.back());
                 stack.pop_back();
                 const int hh = height[static_cast<size_t>(top)];
-                const int left = stack.empty() ? 0 : static_cast<int>(stack.back()) + 1;
+                const int left = stack.empty() ? c0 : static_cast<int>(stack.back()) + 1;
                 const int64_t area = int64_t{hh} * (c - left);
                 if (hh > 0 && area > best) {
                     best = area;
@@ -241,6 +243,8 @@ bool LargestRect(Plan& work, uint8_t want, int w, int h, Rect* out) {
 
 // What one more scissored draw costs the rasteriser (its state is stored again), in pixels drawn.
 constexpr int64_t kRectCost = 4096;
+// A cover cuts a plan's rectangle into up to four.
+constexpr int64_t kMinCoverPixels = 3 * kRectCost;
 
 // Width of plan column c within the box, in pixels (cells are cut at its edges); likewise the height of row r.
 int ColumnWidth(Rect box, int c) {
@@ -675,7 +679,7 @@ bool PlanWhiteRect(Plan& work, const Vertex* verts, size_t quads, const Texture*
                     work.cells[cell] = AllWhite(sampled, i0, j0, i1, j1) ? kWhite : kOther;
                 });
     }
-    if (!LargestRect(work, kWhite, w, h, out)) return false;
+    if (!LargestRect(work, kWhite, w, h, Rect{0, 0, w, h}, out)) return false;
     return int64_t{out->w} * out->h >= minPixels;
 }
 
@@ -704,6 +708,8 @@ bool PlanOpaqueRect(Plan& work, const Vertex* q, const Texture* sampled, int w, 
     const int iy1 = static_cast<int>(std::min(static_cast<double>(h), std::floor(y1) - 1));
     if (ix1 <= inner.x || iy1 <= inner.y) return false;
     const Rect covered{inner.x, inner.y, ix1 - inner.x, iy1 - inner.y};
+    // Smaller ones cannot pay for the scissored draws they would cut the batch into.
+    if (int64_t{covered.w} * covered.h < kMinCoverPixels) return false;
     Rect r = covered;
     const Vertex& v = q[0];
     // Otherwise the texels' alpha counts: only where every texel a pixel may sample is opaque.
@@ -719,7 +725,7 @@ bool PlanOpaqueRect(Plan& work, const Vertex* q, const Texture* sampled, int w, 
                     work.cells[cell] = AllOpaque(sampled, i0, j0, i1, j1) ? kOpaque : kOther;
                 });
         Rect cells;
-        if (!LargestRect(work, kOpaque, w, h, &cells)) return false;
+        if (!LargestRect(work, kOpaque, w, h, covered, &cells)) return false;
         const int rx0 = std::max(cells.x, covered.x), ry0 = std::max(cells.y, covered.y);
         const int rx1 = std::min(cells.x + cells.w, covered.x + covered.w);
         const int ry1 = std::min(cells.y + cells.h, covered.y + covered.h);
