@@ -191,31 +191,61 @@ void DrawOver(const Vertex* verts, size_t count, Texture* tex, GLint filter, Ble
     }
 }
 
-// Draws the quads of one batch into the current target (its framebuffer made) over their plan: quad by quad, each
-// over its own cells, when they lie apart or differ in size, so that none is drawn where only another changes pixels.
-void DrawQuads(const Vertex* verts, size_t count, Texture* tex, GLint filter, BlendKind kind, const Plan& plan) {
+// The plan less the rectangle a later opaque quad covers, when that costs less to draw (`out` is where it is made).
+const Plan& Uncovered(const Plan& plan, const Rect* cover, Plan& out, const Vertex* verts, size_t quads) {
+    if (!cover) return plan;
+    PlanWithout(out, plan, *cover);
+    return PlanCost(out, verts, quads) < PlanCost(plan, verts, quads) ? out : plan;
+}
+
+// Draws the quads of one batch into the current target (its framebuffer made) over their plan, less what `cover`
+// holds (a rectangle the next quad covers opaquely): quad by quad, each over its own cells, when they lie apart or
+// differ in size, so that none is drawn where only another changes pixels.
+void DrawQuads(const Vertex* verts, size_t count, Texture* tex, GLint filter, BlendKind kind, const Plan& plan,
+               const Rect* cover = nullptr) {
     if (Empty(plan)) return;
     Texture* tt = S().target.tex;
     const Rect& r = S().target.r;
     const size_t quads = count / 4;
+    const Plan& drawn = Uncovered(plan, cover, g.coverPlan, verts, quads);
+    if (&drawn != &plan) ++g.batchesCovered;
     bool apart = false;
+    const Plan* each[std::size(g.quadPlans)] = {};
     if (S().shortcuts && tex != g.white && quads >= 2 && quads <= std::size(g.quadPlans)) {
-        int64_t each = 0;
+        int64_t cost = 0;
         for (size_t q = 0; q < quads; ++q) {
             PlanQuads(g.quadPlans[q], verts + q * 4, 1, tex, kind);
-            each += PlanCost(g.quadPlans[q], verts + q * 4, 1);
+            each[q] = &Uncovered(g.quadPlans[q], cover, g.quadCovers[q], verts + q * 4, 1);
+            cost += PlanCost(*each[q], verts + q * 4, 1);
         }
-        apart = each < PlanCost(plan, verts, quads);
+        apart = cost < PlanCost(drawn, verts, quads);
     }
     if (apart) {
         for (size_t q = 0; q < quads; ++q)
-            DrawOver(verts + q * 4, 4, tex, filter, kind, g.quadPlans[q]);
+            DrawOver(verts + q * 4, 4, tex, filter, kind, *each[q]);
         ++g.batchesApart;
     } else {
-        DrawOver(verts, count, tex, filter, kind, plan);
+        DrawOver(verts, count, tex, filter, kind, drawn);
     }
     MarkDrawn(tt);
+    // The covered part too: the quad over it marks it anyway.
     InkMarkPlan(tt, plan, r.x, r.y);
+}
+
+// Where the quad about to be queued after the open batch covers the target opaquely: drawn with normal blending at
+// full strength, its output alpha is 1 there, so the blend gives its colour whatever the target held, and nothing can
+// read the target between the two (whatever reads it draws the queued quad first).
+void NoteCover(const Texture* sampled, const Vertex corners[4], Fmt fmt, BlendKind kind, int param) {
+    g.coverSet = false;
+    if (!S().shortcuts || kind != BlendKind::Normal || param != 255 || g.held || !S().target.tex) return;
+    Vertex q[4];
+    for (int i = 0; i < 4; ++i) {
+        q[i] = corners[i];
+        q[i].param = 1.0f;
+        q[i].fmt = static_cast<float>(static_cast<int>(fmt));
+    }
+    const Rect& r = S().target.r;
+    g.coverSet = PlanOpaqueRect(g.coverWork, q, sampled, r.w, r.h, &g.cover);
 }
 
 // The held multiplied quad and the batch's lone added quad in one pass over both plans: the target times the first
@@ -354,8 +384,10 @@ void SubmitQuad(Texture* tex, const Vertex corners[4], Fmt fmt) {
     if (!g.verts.empty() &&
         (g.batchTex != sampled || g.batchFilter != filter || g.batchKind != kind ||
          g.verts.size() >= static_cast<size_t>(kMaxBatchQuads) * 4) &&
-        !HoldForPair(kind, sampled, filter, corners, fmt))
+        !HoldForPair(kind, sampled, filter, corners, fmt)) {
+        NoteCover(sampled, corners, fmt, kind, param);
         Flush();
+    }
     g.batchTex = sampled;
     g.batchFilter = filter;
     g.batchKind = kind;
@@ -377,6 +409,9 @@ void SubmitShapeQuad(const float xy[8], uint32_t colour) {
 }
 
 void Flush() {
+    // A cover holds only for the flush it was noted for.
+    const bool covered = g.coverSet;
+    g.coverSet = false;
     if (g.verts.empty()) return;
     const bool held = g.held;
     g.held = false;
@@ -401,7 +436,8 @@ void Flush() {
         }
         DrawQuads(g.heldQuad, 4, g.heldTex, g.heldFilter, BlendKind::Mul, g.heldPlan);
     }
-    DrawQuads(g.verts.data(), g.verts.size(), g.batchTex, g.batchFilter, g.batchKind, g.plan);
+    DrawQuads(g.verts.data(), g.verts.size(), g.batchTex, g.batchFilter, g.batchKind, g.plan,
+              covered && !held ? &g.cover : nullptr);
     g.verts.clear();
 }
 
@@ -440,6 +476,10 @@ int64_t WhiteTexelPixels() {
 
 int64_t BatchesDrawnQuadByQuad() {
     return render::g.batchesApart;
+}
+
+int64_t BatchesLeftUnderOpaqueQuads() {
+    return render::g.batchesCovered;
 }
 
 } // namespace plat::detail

@@ -92,6 +92,11 @@ struct Gpu {
     // every rectangle of the batch's plan.
     Plan quadPlans[8];
     int64_t batchesApart = 0; // drawn so, for tests
+    // The part of the target the quad after the open batch covers opaquely: the batch is not drawn there.
+    bool coverSet = false;
+    Rect cover;
+    Plan coverWork, coverPlan, quadCovers[8];
+    int64_t batchesCovered = 0; // drawn less for it, for tests
 
     bool fromFileOnly = false;   // decode without copying a twin (one may be half made)
     bool fullDecode = false;     // decode white pictures in full too

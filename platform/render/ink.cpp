@@ -14,13 +14,21 @@
 namespace plat::detail::render {
 namespace {
 
-// Small textures (glows, rings, sprites, often drawn magnified) get finer cells.
+// What is known of a decoded picture's texels holds only until anything changes it.
+void ForgetPicture(Ink& k) {
+    k.whiteAny = false;
+    k.opaqueAny = false;
+}
+
+// Small textures (glows, rings, sprites, often drawn magnified) get finer cells; the smallest (glows magnified ten
+// times and more) cells of single texels.
 int ShiftFor(int w, int h) {
+    if (static_cast<int64_t>(w) * h <= 128 * 128) return 0;
     return static_cast<int64_t>(w) * h <= 512 * 512 ? 2 : 3;
 }
 
 void Resize(Ink& k, int w, int h) {
-    k.whiteAny = false;
+    ForgetPicture(k);
     k.shift = ShiftFor(w, h);
     const int cell = 1 << k.shift;
     k.cols = (w + cell - 1) >> k.shift;
@@ -169,13 +177,13 @@ void PlanTriangle(Plan& p, const Vertex* q, int a, int b, int c, const Texture* 
         });
 }
 
-// Whether every texel x0..x1, y0..y1 (inclusive) lies in a cell of opaque white texels.
-bool AllWhite(const Texture* t, int x0, int y0, int x1, int y1) {
+// Whether every texel x0..x1, y0..y1 (inclusive) lies in a cell the picture mask (white or opaque) sets.
+bool AllSet(const Texture* t, bool any, const std::vector<uint64_t>& mask, int x0, int y0, int x1, int y1) {
     const Ink& k = t->ink;
-    if (!k.whiteAny || x0 < 0 || y0 < 0 || x1 >= t->w || y1 >= t->h || x1 < x0 || y1 < y0) return false;
+    if (!any || x0 < 0 || y0 < 0 || x1 >= t->w || y1 >= t->h || x1 < x0 || y1 < y0) return false;
     const int c0 = x0 >> k.shift, c1 = x1 >> k.shift;
     for (int r = y0 >> k.shift; r <= y1 >> k.shift; ++r) {
-        const uint64_t* row = &k.white[static_cast<size_t>(r) * static_cast<size_t>(k.words)];
+        const uint64_t* row = &mask[static_cast<size_t>(r) * static_cast<size_t>(k.words)];
         for (int wd = c0 >> 6; wd <= c1 >> 6; ++wd) {
             const uint64_t m = RunBits(wd == c0 >> 6 ? c0 & 63 : 0, wd == c1 >> 6 ? c1 & 63 : 63);
             if ((row[wd] & m) != m) return false;
@@ -184,8 +192,59 @@ bool AllWhite(const Texture* t, int x0, int y0, int x1, int y1) {
     return true;
 }
 
+bool AllWhite(const Texture* t, int x0, int y0, int x1, int y1) {
+    return AllSet(t, t->ink.whiteAny, t->ink.white, x0, y0, x1, y1);
+}
+
+bool AllOpaque(const Texture* t, int x0, int y0, int x1, int y1) {
+    return AllSet(t, t->ink.opaqueAny, t->ink.opaque, x0, y0, x1, y1);
+}
+
+// The largest rectangle of the plan's cells holding `want` (target pixels, clipped to w x h) among those of pixel
+// rectangle `within`; false when none does. Over each row, the heights of the runs ending there, and for each the
+// widest span of columns at least that high (a stack of rising heights).
+bool LargestRect(Plan& work, uint8_t want, int w, int h, Rect within, Rect* out) {
+    const int c0 = within.x >> kPlanShift, c1 = std::min(work.cols, ((within.x + within.w - 1) >> kPlanShift) + 1);
+    const int r0 = within.y >> kPlanShift, r1 = std::min(work.rows, ((within.y + within.h - 1) >> kPlanShift) + 1);
+    std::vector<int>& height = work.from;
+    std::vector<int64_t>& stack = work.best;
+    height.assign(static_cast<size_t>(work.cols) + 1, 0);
+    int64_t best = 0;
+    Rect cells;
+    for (int r = r0; r < r1; ++r) {
+        for (int c = c0; c < c1; ++c) {
+            const uint8_t v =
+                work.cells[static_cast<size_t>(r) * static_cast<size_t>(work.cols) + static_cast<size_t>(c)];
+            height[static_cast<size_t>(c)] = v == want ? height[static_cast<size_t>(c)] + 1 : 0;
+        }
+        stack.clear();
+        for (int c = c0; c <= c1; ++c) {
+            const int hc = c == c1 ? 0 : height[static_cast<size_t>(c)];
+            while (!stack.empty() && height[static_cast<size_t>(stack.back())] >= hc) {
+                const int top = static_cast<int>(stack.back());
+                stack.pop_back();
+                const int hh = height[static_cast<size_t>(top)];
+                const int left = stack.empty() ? c0 : static_cast<int>(stack.back()) + 1;
+                const int64_t area = int64_t{hh} * (c - left);
+                if (hh > 0 && area > best) {
+                    best = area;
+                    cells = Rect{left, r - hh + 1, c - left, hh};
+                }
+            }
+            stack.push_back(c);
+        }
+    }
+    if (best == 0) return false;
+    const int x0 = cells.x << kPlanShift, y0 = cells.y << kPlanShift;
+    const int x1 = std::min(w, (cells.x + cells.w) << kPlanShift), y1 = std::min(h, (cells.y + cells.h) << kPlanShift);
+    *out = Rect{x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
 // What one more scissored draw costs the rasteriser (its state is stored again), in pixels drawn.
 constexpr int64_t kRectCost = 4096;
+// A cover cuts a plan's rectangle into up to four.
+constexpr int64_t kMinCoverPixels = 3 * kRectCost;
 
 // Width of plan column c within the box, in pixels (cells are cut at its edges); likewise the height of row r.
 int ColumnWidth(Rect box, int c) {
@@ -298,7 +357,7 @@ void FinishPlan(Plan& p, Rect box) {
 
 void InkForget(Texture* t) {
     t->ink.known = false;
-    t->ink.whiteAny = false;
+    ForgetPicture(t->ink);
 }
 
 void InkClearAll(Texture* t, bool onBlack) {
@@ -308,7 +367,7 @@ void InkClearAll(Texture* t, bool onBlack) {
 }
 
 void InkClearRect(Texture* t, Rect r, bool onBlack) {
-    t->ink.whiteAny = false;
+    ForgetPicture(t->ink);
     if (!ClipToTexture(t, &r)) return;
     if (r == Rect{0, 0, t->w, t->h}) {
         InkClearAll(t, onBlack);
@@ -331,7 +390,7 @@ void InkClearRect(Texture* t, Rect r, bool onBlack) {
 
 void InkMark(Texture* t, Rect r) {
     Ink& k = t->ink;
-    k.whiteAny = false;
+    ForgetPicture(k);
     if (!k.known || !ClipToTexture(t, &r)) return;
     SetCells(k, r.x >> k.shift, r.y >> k.shift, (r.x + r.w - 1) >> k.shift, (r.y + r.h - 1) >> k.shift, true);
 }
@@ -351,28 +410,29 @@ void InkFromAlpha(Texture* t, const uint8_t* rgba) {
     InkClearAll(t, false);
     Ink& k = t->ink;
     k.white.assign(k.bits.size(), 0);
+    k.opaque.assign(k.bits.size(), 0);
     bool clear = false;
     const int cell = 1 << k.shift;
     for (int r = 0; r < k.rows; ++r) {
         const int y0 = r * cell, y1 = std::min(t->h, y0 + cell);
         for (int c = 0; c < k.cols; ++c) {
             const int x0 = c * cell, x1 = std::min(t->w, x0 + cell);
-            bool inked = false, white = true;
-            for (int y = y0; y < y1 && white; ++y) {
+            bool inked = false, white = true, opaque = true;
+            for (int y = y0; y < y1 && (opaque || !inked); ++y) {
                 const uint8_t* p = rgba + (static_cast<size_t>(y) * static_cast<size_t>(t->w) + x0) * 4;
-                for (int x = x0; x < x1 && white; ++x, p += 4) {
+                for (int x = x0; x < x1 && (opaque || !inked); ++x, p += 4) {
                     inked = inked || p[3] != 0;
-                    white = (p[0] & p[1] & p[2] & p[3]) == 255;
+                    opaque = opaque && p[3] == 255;
+                    white = white && (p[0] & p[1] & p[2] & p[3]) == 255;
                 }
             }
-            for (int y = y0; y < y1 && !inked; ++y) {
-                const uint8_t* p = rgba + (static_cast<size_t>(y) * static_cast<size_t>(t->w) + x0) * 4 + 3;
-                for (int x = x0; x < x1 && !inked; ++x, p += 4)
-                    inked = *p != 0;
+            const size_t word = static_cast<size_t>(r) * static_cast<size_t>(k.words) + static_cast<size_t>(c >> 6);
+            if (opaque) {
+                k.opaque[word] |= uint64_t{1} << (c & 63);
+                k.opaqueAny = true;
             }
             if (white) {
-                k.white[static_cast<size_t>(r) * static_cast<size_t>(k.words) + static_cast<size_t>(c >> 6)] |=
-                    uint64_t{1} << (c & 63);
+                k.white[word] |= uint64_t{1} << (c & 63);
                 k.whiteAny = true;
             }
             if (inked)
@@ -390,7 +450,7 @@ void InkFromAlpha(Texture* t, const uint8_t* rgba) {
 
 void InkCopy(const Texture* src, Rect sr, Texture* dst, Rect dr) {
     Ink& d = dst->ink;
-    d.whiteAny = false;
+    ForgetPicture(d);
     const Ink& s = src->ink;
     // What the source's clear cells become: zero alpha stays transparent except in an opaque surface.
     const bool onBlack = s.onBlack || dst->fmt == Fmt::Opaque;
@@ -444,7 +504,7 @@ void InkCopy(const Texture* src, Rect sr, Texture* dst, Rect dr) {
 }
 
 void InkMarkPlan(Texture* t, const Plan& p, int ox, int oy) {
-    t->ink.whiteAny = false;
+    ForgetPicture(t->ink);
     if (!t->ink.known || p.box.w <= 0) return;
     if (p.whole) {
         InkMark(t, Rect{ox + p.box.x, oy + p.box.y, p.box.w, p.box.h});
@@ -619,41 +679,61 @@ bool PlanWhiteRect(Plan& work, const Vertex* verts, size_t quads, const Texture*
                     work.cells[cell] = AllWhite(sampled, i0, j0, i1, j1) ? kWhite : kOther;
                 });
     }
-    // The largest rectangle of white cells: over each row, the heights of the white runs ending there, and for each
-    // the widest span of columns at least that high (a stack of rising heights).
-    std::vector<int>& height = work.from;
-    std::vector<int64_t>& stack = work.best;
-    height.assign(static_cast<size_t>(work.cols) + 1, 0);
-    int64_t best = 0;
-    Rect cells;
-    for (int r = 0; r < work.rows; ++r) {
-        for (int c = 0; c < work.cols; ++c) {
-            const uint8_t v =
-                work.cells[static_cast<size_t>(r) * static_cast<size_t>(work.cols) + static_cast<size_t>(c)];
-            height[static_cast<size_t>(c)] = v == kWhite ? height[static_cast<size_t>(c)] + 1 : 0;
-        }
-        stack.clear();
-        for (int c = 0; c <= work.cols; ++c) {
-            const int hc = c == work.cols ? 0 : height[static_cast<size_t>(c)];
-            while (!stack.empty() && height[static_cast<size_t>(stack.back())] >= hc) {
-                const int top = static_cast<int>(stack.back());
-                stack.pop_back();
-                const int hh = height[static_cast<size_t>(top)];
-                const int left = stack.empty() ? 0 : static_cast<int>(stack.back()) + 1;
-                const int64_t area = int64_t{hh} * (c - left);
-                if (hh > 0 && area > best) {
-                    best = area;
-                    cells = Rect{left, r - hh + 1, c - left, hh};
-                }
-            }
-            stack.push_back(c);
-        }
-    }
-    if (best == 0) return false;
-    const int x0 = cells.x << kPlanShift, y0 = cells.y << kPlanShift;
-    const int x1 = std::min(w, (cells.x + cells.w) << kPlanShift), y1 = std::min(h, (cells.y + cells.h) << kPlanShift);
-    *out = Rect{x0, y0, x1 - x0, y1 - y0};
+    if (!LargestRect(work, kWhite, w, h, Rect{0, 0, w, h}, out)) return false;
     return int64_t{out->w} * out->h >= minPixels;
+}
+
+bool PlanOpaqueRect(Plan& work, const Vertex* q, const Texture* sampled, int w, int h, Rect* out) {
+    // Only an upright rectangle, whose pixels inside are known without the rasteriser's edge rules.
+    double x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+    for (int k = 1; k < 4; ++k) {
+        if (!Finite(q[k].x) || !Finite(q[k].y)) return false;
+        x0 = std::min(x0, static_cast<double>(q[k].x));
+        x1 = std::max(x1, static_cast<double>(q[k].x));
+        y0 = std::min(y0, static_cast<double>(q[k].y));
+        y1 = std::max(y1, static_cast<double>(q[k].y));
+    }
+    if (!Finite(q[0].x) || !Finite(q[0].y)) return false;
+    int corners = 0;
+    for (int k = 0; k < 4; ++k) {
+        const bool left = q[k].x == x0, right = q[k].x == x1, top = q[k].y == y0, bottom = q[k].y == y1;
+        if ((!left && !right) || (!top && !bottom)) return false;
+        corners |= 1 << ((right ? 1 : 0) + (bottom ? 2 : 0));
+    }
+    if (corners != 15) return false;
+    // A pixel's centre a pixel or more inside every edge: covered whichever way the edge rule goes.
+    const Rect inner{static_cast<int>(std::max(0.0, std::ceil(x0) + 1)),
+                     static_cast<int>(std::max(0.0, std::ceil(y0) + 1)), 0, 0};
+    const int ix1 = static_cast<int>(std::min(static_cast<double>(w), std::floor(x1) - 1));
+    const int iy1 = static_cast<int>(std::min(static_cast<double>(h), std::floor(y1) - 1));
+    if (ix1 <= inner.x || iy1 <= inner.y) return false;
+    const Rect covered{inner.x, inner.y, ix1 - inner.x, iy1 - inner.y};
+    // Smaller ones cannot pay for the scissored draws they would cut the batch into.
+    if (int64_t{covered.w} * covered.h < kMinCoverPixels) return false;
+    Rect r = covered;
+    const Vertex& v = q[0];
+    // Otherwise the texels' alpha counts: only where every texel a pixel may sample is opaque.
+    if (v.opaque != 255 && static_cast<int>(v.fmt) != static_cast<int>(Fmt::Opaque) && !sampled->opaqueAlpha &&
+        sampled->fmt != Fmt::Opaque) {
+        if (!sampled->ink.opaqueAny) return false;
+        StartPlan(work, w, h);
+        constexpr uint8_t kOpaque = 1, kOther = 2;
+        for (int t = 0; t < 2; ++t)
+            TriangleCells(
+                work, q, 0, t + 1, t + 2, sampled, w, h, [&](size_t cell) { return work.cells[cell] != kOther; },
+                [&](size_t cell, int i0, int j0, int i1, int j1) {
+                    work.cells[cell] = AllOpaque(sampled, i0, j0, i1, j1) ? kOpaque : kOther;
+                });
+        Rect cells;
+        if (!LargestRect(work, kOpaque, w, h, covered, &cells)) return false;
+        const int rx0 = std::max(cells.x, covered.x), ry0 = std::max(cells.y, covered.y);
+        const int rx1 = std::min(cells.x + cells.w, covered.x + covered.w);
+        const int ry1 = std::min(cells.y + cells.h, covered.y + covered.h);
+        if (rx1 <= rx0 || ry1 <= ry0) return false;
+        r = Rect{rx0, ry0, rx1 - rx0, ry1 - ry0};
+    }
+    *out = r;
+    return true;
 }
 
 void PlanLayerPass(Plan& p, Rect br, const Texture* layer, Rect lr) {

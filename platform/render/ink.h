@@ -23,6 +23,9 @@ struct Ink {
     // layout as `bits`, whether or not `known`).
     bool whiteAny = false;
     std::vector<uint64_t> white;
+    // Likewise, a set bit: every texel of the cell has alpha 255 (whatever its colour).
+    bool opaqueAny = false;
+    std::vector<uint64_t> opaque;
 };
 
 // Where a batch of quads (or a pass) draws: its whole box, or only the listed rectangles (pixels of the target,

@@ -247,6 +247,10 @@ void PlanBatch(Plan& p, const Vertex* verts, size_t quads, const Texture* sample
 // smaller than minPixels. Needs every quad's corners of one colour. `work` is working storage.
 bool PlanWhiteRect(Plan& work, const Vertex* verts, size_t quads, const Texture* sampled, int w, int h, BlendKind kind,
                    bool opaqueTarget, int64_t minPixels, Rect* out);
+// The largest rectangle (target pixels) that quad q, drawn with normal blending at full strength, covers with output
+// alpha 1 (opaque texels, or texel alpha ignored): there it leaves what it samples whatever the target held, so draws
+// before it are not seen. Only for upright rectangles. `work` is working storage.
+bool PlanOpaqueRect(Plan& work, const Vertex* q, const Texture* sampled, int w, int h, Rect* out);
 // What drawing the quads over the plan costs the rasteriser, in pixels: what each quad's box covers of each of the
 // plan's rectangles (or of its box), and what each rectangle's draw costs besides.
 int64_t PlanCost(const Plan& p, const Vertex* verts, size_t quads);

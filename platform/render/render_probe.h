@@ -43,6 +43,9 @@ int64_t WhiteTexelPixels();
 // Batches drawn quad by quad, each quad over its own cells, since the start.
 int64_t BatchesDrawnQuadByQuad();
 
+// Batches left undrawn (in part or whole) where the quad drawn next covers them opaquely, since the start.
+int64_t BatchesLeftUnderOpaqueQuads();
+
 // Every pixel of an image (or of kBackScreen), rows top first, as ReadPixel gives them. False when it cannot be read.
 bool ReadImagePixels(int image, std::vector<uint8_t>* rgba);
 

@@ -1053,6 +1053,163 @@ TEST_F(RenderTest, QuadsOfOneBatchDrawnEachOverItsOwnCellsGiveThePlainPathsPixel
                             << first / (kW * kH);
 }
 
+// Draws hidden under a quad drawn next at full strength, opaque where it covers them, give the plain path's pixels:
+// black shadows, added and multiplied glows and runs of several of them (small glows drawn ten times and more too),
+// each followed by a picture with an opaque core and soft edges drawn upright (at odd sizes, mirrored, tinted, partly
+// off the target, a part of it, filtered or not, its alpha ignored, in the none mode) or not hiding them (a strength
+// short of full, turned), and an opaque picture stretched, over an opaque screen and a surface with alpha.
+TEST_F(RenderTest, DrawsUnderAnOpaqueQuadDrawnNextGiveThePlainPathsPixels) {
+    if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
+    constexpr int kW = 960, kH = 540, kCellW = 240, kCellH = 180;
+    // An opaque core with a soft, then clear, border.
+    const auto cored = [](int x, int y) {
+        const int edge = std::min(std::min(x, 191 - x), std::min(y, 159 - y));
+        const int a = edge < 4 ? 0 : (edge < 12 ? (edge - 4) * 30 : 255);
+        return Rgba{(x * 9) % 256, (y * 7 + 30) % 256, (x + 2 * y) % 256, a};
+    };
+    struct Cover {
+        const char* name;
+        std::function<void(int x, int y, int picture, int opaque)> draw;
+        bool hides; // whether the plain path's pixels under it are all its own
+    };
+    const std::vector<Cover> covers = {
+        {"upright", [](int x, int y, int p, int) { plat::DrawRotaGraph(x, y, 1.35, 0.0, p, true, false); }, true},
+        {"odd size", [](int x, int y, int p, int) { plat::DrawRotaGraph(x, y, 1.07, 0.0, p, true, false); }, true},
+        {"mirrored", [](int x, int y, int p, int) { plat::DrawRotaGraph(x, y, 1.1, 0.0, p, true, true); }, true},
+        {"tinted",
+         [](int x, int y, int p, int) {
+             plat::SetDrawBright(90, 200, 30);
+             plat::DrawRotaGraph(x, y, 1.33, 0.0, p, true, false);
+         },
+         true},
+        {"short of full",
+         [](int x, int y, int p, int) {
+             plat::SetDrawBlendMode(plat::kBlendAlpha, 254);
+             plat::DrawRotaGraph(x, y, 1.2, 0.0, p, true, false);
+         },
+         false},
+        {"turned", [](int x, int y, int p, int) { plat::DrawRotaGraph(x, y, 1.2, 0.3, p, true, false); }, false},
+        {"off the target", [](int x, int y, int p, int) { plat::DrawRotaGraph(x - 150, y, 1.4, 0.0, p, true, false); },
+         true},
+        {"a part",
+         [](int x, int y, int p, int) { plat::DrawRectGraph(x - 90, y - 70, 6, 8, 180, 140, p, true, false); }, true},
+        {"nearest",
+         [](int x, int y, int p, int) {
+             plat::SetDrawFilterBilinear(false);
+             plat::DrawRotaGraph(x, y, 1.05, 0.0, p, true, false);
+             plat::SetDrawFilterBilinear(true);
+         },
+         true},
+        {"alpha ignored", [](int x, int y, int p, int) { plat::DrawRotaGraph(x, y, 0.95, 0.0, p, false, false); },
+         true},
+        {"none mode",
+         [](int x, int y, int p, int) {
+             plat::SetDrawBlendMode(plat::kBlendNone, 255);
+             plat::DrawRotaGraph(x, y, 1.0, 0.0, p, true, false);
+         },
+         true},
+        {"opaque stretched",
+         [](int x, int y, int, int o) { plat::DrawExtendGraph(x - 116, y - 88, x + 115, y + 87, o, true); }, true},
+    };
+    auto render = [&](bool shortcuts, int64_t* covered) {
+        plat::detail::SetRenderShortcuts(shortcuts);
+        const int64_t before = plat::detail::BatchesLeftUnderOpaqueQuads();
+        Stage s;
+        s.suffix = shortcuts ? "_on" : "_off";
+        const int spot = s.LoadWhite("spot", 32, 32);
+        const int ring = s.LoadRing("ring", 48);
+        const int picture = s.LoadWith("cored", 192, 160, cored);
+        const int opaque = s.Load("opaque", 40, 30, true);
+        const int screen = Screen(kW, kH, false), glass = Screen(kW, kH, true);
+        plat::SetDrawTarget(screen);
+        for (int x = 0; x < kW; ++x)
+            Fill(x, 0, x + 1, kH, {(x * 3) % 256, (x * 5 + 40) % 256, 255 - x % 256, 255});
+        // Drawn once before they cover anything: a picture's mask is made when it is first drawn.
+        plat::DrawGraph(0, 0, picture, true);
+        plat::DrawGraph(0, 0, opaque, true);
+        for (const int target : {screen, glass}) {
+            plat::SetDrawTarget(target);
+            // A portrait's glows: a small spot magnified many times, partly off the target.
+            const struct {
+                int mode, strength;
+                double scale;
+                Rgba colour;
+            } glows[] = {{plat::kBlendMul, 200, 24.0, {60, 90, 20, 0}},
+                         {plat::kBlendAlpha, 200, 16.0, {60, 90, 20, 0}},
+                         {plat::kBlendAlpha, 200, 12.0, {60, 90, 20, 0}},
+                         {plat::kBlendAlpha, 200, 12.0, {60, 90, 20, 0}},
+                         {plat::kBlendAdd, 150, 8.0, {120, 180, 40, 0}}};
+            for (const auto& glow : glows) {
+                plat::SetDrawBlendMode(glow.mode, glow.strength);
+                plat::SetDrawBright(glow.colour.r, glow.colour.g, glow.colour.b);
+                plat::DrawRotaGraph(700, 270, glow.scale, 0.0, spot, true, false);
+            }
+            for (size_t i = 0; i < covers.size(); ++i) {
+                const int x = static_cast<int>(i % 4) * kCellW + kCellW / 2;
+                const int y = static_cast<int>(i / 4) * kCellH + kCellH / 2;
+                // What the cover hides: a shadow, a run of glows in one batch, an added ring.
+                switch (i % 3) {
+                case 0:
+                    plat::SetDrawBlendMode(plat::kBlendAlpha, 200);
+                    plat::SetDrawBright(0, 0, 0);
+                    plat::DrawRotaGraph(x, y, 8.5, 0.0, spot, true, false);
+                    break;
+                case 1:
+                    plat::SetDrawBlendMode(plat::kBlendMul, 180);
+                    plat::SetDrawBright(200, 120, 60);
+                    plat::DrawRotaGraph(x, y, 7.0, 0.0, spot, true, false);
+                    plat::DrawRotaGraph(x + 40, y - 20, 3.0, 0.0, spot, true, false);
+                    plat::DrawRotaGraph(x - 100, y + 70, 2.0, 0.0, spot, true, false);
+                    break;
+                default:
+                    plat::SetDrawBlendMode(plat::kBlendAdd, 220);
+                    plat::SetDrawBright(40, 250, 170);
+                    plat::DrawRotaGraph(x, y, 5.0, 0.4, ring, true, false);
+                    break;
+                }
+                plat::SetDrawBlendMode(plat::kBlendAlpha, 255);
+                plat::SetDrawBright(255, 255, 255);
+                covers[i].draw(x, y, picture, opaque);
+                plat::SetDrawBright(255, 255, 255);
+            }
+        }
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        plat::SetDrawTarget(plat::kBackScreen);
+        std::vector<uint8_t> all;
+        for (const int image : {screen, glass}) {
+            EXPECT_TRUE(plat::detail::InkMaskHolds(image)) << image;
+            std::vector<uint8_t> pixels;
+            EXPECT_TRUE(plat::detail::ReadImagePixels(image, &pixels));
+            all.insert(all.end(), pixels.begin(), pixels.end());
+        }
+        for (int image : s.images)
+            plat::DeleteImage(image);
+        *covered = plat::detail::BatchesLeftUnderOpaqueQuads() - before;
+        plat::detail::SetRenderShortcuts(true);
+        return all;
+    };
+    int64_t plainCovered = 0, fastCovered = 0;
+    const std::vector<uint8_t> plain = render(false, &plainCovered);
+    const std::vector<uint8_t> fast = render(true, &fastCovered);
+    ASSERT_EQ(plain.size(), static_cast<size_t>(kW) * kH * 4 * 2);
+    ASSERT_EQ(fast.size(), plain.size());
+    EXPECT_EQ(plainCovered, 0);
+    // Every cover that hides what is under it is taken, on both targets.
+    const auto hiding = std::count_if(covers.begin(), covers.end(), [](const Cover& c) { return c.hides; });
+    EXPECT_GE(fastCovered, 2 * hiding);
+    for (size_t i = 0; i < plain.size(); i += 4) {
+        if (std::equal(plain.begin() + static_cast<std::ptrdiff_t>(i),
+                       plain.begin() + static_cast<std::ptrdiff_t>(i) + 4,
+                       fast.begin() + static_cast<std::ptrdiff_t>(i)))
+            continue;
+        const int pixel = static_cast<int>(i / 4), x = pixel % kW, y = pixel / kW % kH;
+        const size_t cell = static_cast<size_t>(y / kCellH * 4 + x / kCellW);
+        ADD_FAILURE() << "first difference at " << x << "," << y << " of image " << pixel / (kW * kH) << " ("
+                      << (cell < covers.size() ? covers[cell].name : "no cover") << ")";
+        break;
+    }
+}
+
 // A white or grey picture reads back as its file, every texel (the transparent ones keep their colour), before and
 // after it is drawn, and a copy of it made on the GPU equals it too.
 TEST_F(RenderTest, WhitePicturesReadBackAsTheirFile) {
