@@ -170,20 +170,32 @@ FaceRef SourceOf(RegisteredFace& face) {
     return face.source;
 }
 
-// Opens every usable face of a font file or collection.
-std::vector<FaceRef> OpenFaces(FT_Library library, const std::shared_ptr<const FontBytes>& bytes) {
-    std::vector<FaceRef> faces;
-    if (!library || !bytes || bytes->size == 0) return faces;
+// Hands every usable face of a font file or collection to `visit` in turn, open only while it is handed over unless
+// the visitor keeps it: a collection's faces each hold megabytes of FreeType's tables.
+template <class Visit>
+bool VisitFaces(FT_Library library, const std::shared_ptr<const FontBytes>& bytes, Visit&& visit) {
+    bool any = false;
+    if (!library || !bytes || bytes->size == 0) return any;
     long count = 1;
     for (long i = 0; i < count; ++i) {
         FaceRef source = NewFace(library, bytes, i);
         if (!source) {
-            if (i == 0) return faces;
+            if (i == 0) return any;
             continue;
         }
         if (i == 0) count = std::clamp<long>(source->face->num_faces, 1, kMaxFacesPerFile);
-        if (Usable(source->face)) faces.push_back(std::move(source));
+        if (Usable(source->face)) {
+            any = true;
+            visit(std::move(source));
+        }
     }
+    return any;
+}
+
+// Opens every usable face of a font file or collection.
+std::vector<FaceRef> OpenFaces(FT_Library library, const std::shared_ptr<const FontBytes>& bytes) {
+    std::vector<FaceRef> faces;
+    VisitFaces(library, bytes, [&](FaceRef&& face) { faces.push_back(std::move(face)); });
     return faces;
 }
 
@@ -346,17 +358,14 @@ int AddFontFile(std::string_view path) {
     detail::text::RegisteredFile file;
     file.path = ResolvePath(path);
     const std::shared_ptr<const detail::text::FontBytes> bytes = detail::text::OpenFile(file.path);
-    {
-        // Only the names are kept; each face is opened again when first asked for.
-        const std::vector<detail::text::FaceRef> faces = detail::text::OpenFaces(r.library, bytes);
-        if (faces.empty()) {
-            // An empty file is there but holds no font, like one FreeType refuses.
-            detail::ReportLoadFailure(path, FileExists(path) ? LoadFailure::Undecodable : LoadFailure::Missing);
-            return kFail;
-        }
-        for (const detail::text::FaceRef& face : faces)
+    // Only the names are kept; each face is opened again when first asked for.
+    if (!detail::text::VisitFaces(r.library, bytes, [&](detail::text::FaceRef&& face) {
             file.faces.push_back(
                 {bytes, face->face->face_index & 0xFFFF, nullptr, detail::text::FaceNames(face->face)});
+        })) {
+        // An empty file is there but holds no font, like one FreeType refuses.
+        detail::ReportLoadFailure(path, FileExists(path) ? LoadFailure::Undecodable : LoadFailure::Missing);
+        return kFail;
     }
     file.stem = detail::text::FileStem(file.path);
     // Registering a file again makes it the newest; fonts made from the old copy keep it alive.
