@@ -37,7 +37,8 @@ long ResidentKb(const void* at) {
 
 char Sum(const char* p) {
     char s = 0;
-    for (size_t i = 0; i < kBytes; i += 4096) s = static_cast<char>(s + p[i]);
+    for (size_t i = 0; i < kBytes; i += 4096)
+        s = static_cast<char>(s + p[i]);
     return s;
 }
 
@@ -54,7 +55,8 @@ TEST(CodePagesTest, DropsUnwrittenPagesOfReadOnlyFilesAndKeepsPrivateCopies) {
     ASSERT_NE(clean, MAP_FAILED);
     ASSERT_NE(copied, MAP_FAILED);
     copied[0] = 'z';
-    for (size_t i = 4096; i < kBytes; i += 4096) (void)*static_cast<volatile char*>(copied + i);
+    for (size_t i = 4096; i < kBytes; i += 4096)
+        (void)*static_cast<volatile char*>(copied + i);
     ASSERT_EQ(::mprotect(copied, kBytes, PROT_READ), 0);
     const char sum = Sum(clean);
     ASSERT_EQ(ResidentKb(clean), static_cast<long>(kBytes / 1024));
