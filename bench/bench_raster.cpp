@@ -42,6 +42,11 @@
 
 namespace {
 
+// Frames measured per scene after its set-up (a frame that the host interrupts moves a mean of few a lot), and
+// full-screen copies in the unit run before each scene.
+constexpr int kSceneFrames = 12;
+constexpr int kUnitCopiesNearScene = 16;
+
 app::World* g_world = nullptr;
 int g_fullScreen = 0;                    // opaque 1920x1080 picture: the blurs' source
 int g_unitPicture = 0;                   // 1920x1080 picture with alpha: the unit's source
@@ -649,22 +654,52 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
+    // Each figure against the mean of all unit runs, and against the unit runs just before and after it: the host's
+    // load drifts over a run, and the nearest units were measured under the load the figure was.
     void PrintRatios() const {
         double unit = 0;
         int units = 0;
-        for (const auto& [name, time] : micros_)
-            if (name.rfind("unit/", 0) == 0) {
-                unit += time;
+        for (const std::string& name : names_)
+            if (IsUnit(name)) {
+                unit += micros_.at(name);
                 ++units;
             }
         if (units == 0 || unit <= 0) return;
         unit /= units;
-        std::printf("\nIn full-screen copies (thread CPU time; 1 copy = %.1f us, mean of %d runs):\n", unit, units);
-        for (const std::string& name : names_)
-            std::printf("  %-48s %8.2f\n", name.c_str(), micros_.at(name) / unit);
+        std::printf(
+            "\nIn full-screen copies (thread CPU time; 1 copy = %.1f us, mean of %d runs; then against the unit "
+            "runs next to it):\n",
+            unit, units);
+        for (size_t i = 0; i < names_.size(); ++i) {
+            if (IsUnit(names_[i])) continue;
+            const double time = micros_.at(names_[i]);
+            const double local = NearbyUnit(i);
+            std::printf("  %-48s %8.2f %8.2f\n", names_[i].c_str(), time / unit, local > 0 ? time / local : 0.0);
+        }
     }
 
 private:
+    static bool IsUnit(const std::string& name) { return name.rfind("unit/", 0) == 0; }
+
+    // The mean of the last unit run before the figure and the first after it (either alone at the ends).
+    double NearbyUnit(size_t at) const {
+        double sum = 0;
+        int n = 0;
+        for (size_t i = at; i-- > 0;)
+            if (IsUnit(names_[i])) {
+                sum += micros_.at(names_[i]);
+                ++n;
+                break;
+            }
+        for (size_t i = at + 1; i < names_.size(); ++i)
+            if (IsUnit(names_[i])) {
+                sum += micros_.at(names_[i]);
+                ++n;
+                break;
+            }
+        return n > 0 ? sum / n : 0;
+    }
+
     std::vector<std::string> names_;
     std::map<std::string, double> micros_;
 };
@@ -686,6 +721,10 @@ int main(int argc, char** argv) {
         }
         for (const Scene& scene : MakeScenes()) {
             int id = 0;
+            // A short unit run before every scene, to measure it against.
+            benchmark::RegisterBenchmark(("unit/FullScreenCopy/before-" + scene.name).c_str(), BM_FullScreenCopy)
+                ->Unit(benchmark::kMicrosecond)
+                ->Iterations(kUnitCopiesNearScene);
             if (IsHeavySpellScene(scene.name, id))
                 benchmark::RegisterBenchmark(("scene/" + scene.name).c_str(),
                                              [scene, id](benchmark::State& st) { RunSpellScene(st, scene, id); })
@@ -695,7 +734,7 @@ int main(int argc, char** argv) {
                 benchmark::RegisterBenchmark(("scene/" + scene.name).c_str(),
                                              [scene](benchmark::State& st) { RunScene(st, scene); })
                     ->Unit(benchmark::kMicrosecond)
-                    ->Iterations(4); // one set-up, four frames: set-ups take many frames
+                    ->Iterations(kSceneFrames); // one set-up, then its frames: set-ups take many frames
         }
         benchmark::RegisterBenchmark("unit/FullScreenCopy/again", BM_FullScreenCopy)->Unit(benchmark::kMicrosecond);
         benchmark::Initialize(&argc, argv);
