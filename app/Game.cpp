@@ -68,7 +68,7 @@ int RunGame(FrameHooks* hooks) {
     plat::AddFontFile(kFontFile);
     // Before the first frame, not on the first that blurs (the dungeon's, right after the title's New game).
     plat::WarmUpDrawing();
-    // The compiler that built the shaders has done most of its work.
+    // The compiler that built the shaders has done most of its work; nothing loads libraries here.
     plat::ReleaseCodePages();
 
     {

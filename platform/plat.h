@@ -126,9 +126,11 @@ void SetDrawFilterBilinear(bool bilinear);
 // Runs the blur once on small surfaces of its own, so that the renderer has prepared it before the first scene that
 // blurs. Nothing drawn, logged or counted elsewhere changes; nothing happens when not rasterising.
 void WarmUpDrawing();
-// Drops this process's resident pages of read-only file mappings that hold nothing but their files' contents
-// (code that start-up ran once, such as the shader compiler's); they come back from the files when touched again.
-// Returns the bytes of mappings released.
+// Drops this process's resident pages of read-only mappings of regular files that hold nothing but the files'
+// bytes (code that start-up ran once, such as the shader compiler's, and any other library's); they come back from
+// the page cache when touched again. For start-up, while no other thread loads or unloads libraries (a range
+// unmapped and reused between reading the mapping list and dropping it would lose its contents). Returns the bytes
+// of mappings released.
 size_t ReleaseCodePages();
 // A new scene begins: the first large picture or surface it makes storage for has every picture and surface that the
 // new scene has not used yet give its storage back first (they come back, pixels and all, when next used), so that
