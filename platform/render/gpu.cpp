@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -160,6 +162,14 @@ const Program* SpriteVariant(const Vertex* verts, size_t quads, BlendKind kind) 
 
 void RawBlit(Texture* src, Rect sr, Texture* dst, Rect dr) {
     g.dirty = true;
+    if (g.copiesDrawn && sr.w == dr.w && sr.h == dr.h && src != dst) {
+        BeginPass(g.texels, dst, dr);
+        BindSampler(0, src, GL_NEAREST);
+        glUniform2i(g.texelsShift, sr.x - dr.x, sr.y - dr.y);
+        DrawPass();
+        ++g.drawnCopies;
+        return;
+    }
     EnsureFbo(src);
     EnsureFbo(dst);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, src->fbo);
@@ -171,6 +181,24 @@ void RawBlit(Texture* src, Rect sr, Texture* dst, Rect dr) {
     ++MutableStats().batches;
 }
 
+namespace {
+
+// Mesa's software rasteriser draws on threads of its own unless told to draw on the calling one. There a blit is a
+// copy made on the calling thread once everything queued before it has been drawn: the program waits on the
+// rasteriser and the rasteriser on the program at every one, while a drawn copy is queued like any other draw. On the
+// calling thread a blit is the cheaper of the two.
+bool RasterisesOnItsOwnThreads() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!renderer || !std::strstr(renderer, "llvmpipe")) return false;
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    if (!threads) return true;
+    char* end = nullptr;
+    const long n = std::strtol(threads, &end, 10);
+    return end == threads || n != 0;
+}
+
+} // namespace
+
 bool GpuInit() {
     if (!Link(&g.sprite, kSpriteShade, kSpriteFs, kSpriteVs, kSpriteVersion, kSpriteVersion) ||
         !Link(&g.solid, kSpriteShade, kSpriteFs, kSpriteVs, kSolidVersion, kSolidVersion, kSpriteShade))
@@ -179,8 +207,11 @@ bool GpuInit() {
         !Link(&g.down, kPassCommon, kDownFs, kPassVs, kPassVersion) ||
         !Link(&g.blur, kPassCommon, kBlurFs, kPassVs, kPassVersion) ||
         !Link(&g.alpha, kPassCommon, kAlphaFs, kPassVs, kPassVersion) ||
-        !Link(&g.hsb, kPassCommon, kHsbFs, kPassVs, kPassVersion))
+        !Link(&g.hsb, kPassCommon, kHsbFs, kPassVs, kPassVersion) ||
+        !Link(&g.texels, kPassCommon, kTexelsFs, kPassVs, kPassVersion))
         return false;
+    g.texelsShift = g.texels.Loc("uShift");
+    g.copiesDrawn = RasterisesOnItsOwnThreads();
     // Without it, multiplied and added quads are drawn one after the other as ever.
     g.pairs = Link(&g.pair, kSpriteShade, kSpriteFs, kSpriteVs, kPairVariantVersion, kPairVariantVersion);
     g.texelBarrier = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_texture_barrier");
@@ -198,7 +229,7 @@ bool GpuInit() {
         glUniform1i(p->Loc("uBase"), 0);
         glUniform1i(p->Loc("uLayer"), 1);
     }
-    for (Program* p : {&g.copy, &g.down, &g.blur}) {
+    for (Program* p : {&g.copy, &g.down, &g.blur, &g.texels}) {
         glUseProgram(p->id);
         glUniform1i(p->Loc("uTex"), 0);
     }
@@ -297,7 +328,8 @@ void GpuShutdown() {
         if (p.id) glDeleteProgram(p.id);
         p = Program{};
     }
-    for (Program* p : {&g.sprite, &g.solid, &g.pair, &g.pairGeneric, &g.copy, &g.down, &g.blur, &g.alpha, &g.hsb}) {
+    for (Program* p :
+         {&g.sprite, &g.solid, &g.pair, &g.pairGeneric, &g.copy, &g.down, &g.blur, &g.alpha, &g.hsb, &g.texels}) {
         if (p->id) glDeleteProgram(p->id);
         p->id = 0;
     }

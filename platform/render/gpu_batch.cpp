@@ -466,6 +466,19 @@ void DropBuiltPrograms() {
     render::g.dirty = true;
 }
 
+bool CopiesDrawn() {
+    return render::g.copiesDrawn;
+}
+
+void SetCopiesDrawn(bool on) {
+    render::Flush();
+    render::g.copiesDrawn = on;
+}
+
+int64_t DrawnCopies() {
+    return render::g.drawnCopies;
+}
+
 int64_t SpriteVariantBatches() {
     return render::g.variantBatches;
 }

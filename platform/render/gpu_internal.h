@@ -50,8 +50,13 @@ struct Program {
 };
 
 struct Gpu {
-    Program sprite, solid, pair, copy, down, blur, alpha, hsb;
+    Program sprite, solid, pair, copy, down, blur, alpha, hsb, texels;
     Program pairGeneric; // the pair program for any storage kind, for tests comparing with it; built on use
+    GLint texelsShift = -1;
+    // Same-size copies of stored texels drawn by the texels program rather than blitted: where the rasteriser draws
+    // on threads of its own (RasterisesOnItsOwnThreads).
+    bool copiesDrawn = false;
+    int64_t drawnCopies = 0; // made so, for tests
     // By base and layer storage kind, whether the layer is read texel by texel and whether both are opaque at full
     // strength; built on use.
     Program dodge[36];

@@ -181,6 +181,14 @@ vec4 StorePremul(vec4 p, int fmt) {
 }
 )";
 
+// The stored texels of a same-size rectangle, byte for byte.
+inline constexpr const char* kTexelsFs = R"(
+uniform sampler2D uTex;
+uniform ivec2 uShift;
+void main() {
+    oColour = texelFetch(uTex, ivec2(gl_FragCoord.xy) + uShift, 0);
+}
+)";
 inline constexpr const char* kCopyFs = R"(
 uniform sampler2D uTex;
 uniform int uSrcFmt;

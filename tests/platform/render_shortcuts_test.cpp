@@ -619,12 +619,12 @@ protected:
     }
 
     // The stage's screen after the scene, on fresh surfaces and files.
-    static std::vector<uint8_t> Render(const Scene& scene, bool shortcuts) {
+    static std::vector<uint8_t> Render(const Scene& scene, bool shortcuts, const char* suffix = nullptr) {
         plat::detail::SetRenderShortcuts(shortcuts);
         Stage s;
         s.w = scene.w;
         s.h = scene.h;
-        s.suffix = shortcuts ? "_on" : "_off";
+        s.suffix = suffix ? suffix : shortcuts ? "_on" : "_off";
         s.screen = plat::MakeScreen(s.w, s.h, false);
         s.work = plat::MakeScreen(s.w, s.h, false);
         s.base = plat::MakeScreen(s.w, s.h, true);
@@ -667,6 +667,28 @@ TEST_P(RenderShortcuts, GiveThePixelsOfThePlainPath) {
     for (size_t i = 4; i < plain.size() && !varied; i += 4)
         varied = plain[i] != plain[0] || plain[i + 1] != plain[1] || plain[i + 2] != plain[2];
     EXPECT_TRUE(varied);
+}
+
+// Copies of stored texels drawn, as where the rasteriser draws on threads of its own, give the blits' pixels.
+TEST_P(RenderShortcuts, GiveTheSamePixelsWithCopiesDrawn) {
+    if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
+    const bool was = plat::detail::CopiesDrawn();
+    plat::detail::SetCopiesDrawn(false);
+    const std::vector<uint8_t> blitted = Render(GetParam(), true, "_blit");
+    plat::detail::SetCopiesDrawn(true);
+    const int64_t before = plat::detail::DrawnCopies();
+    const std::vector<uint8_t> drawn = Render(GetParam(), true, "_drawn");
+    const int64_t copies = plat::detail::DrawnCopies() - before;
+    plat::detail::SetCopiesDrawn(was);
+    ASSERT_EQ(drawn.size(), blitted.size());
+    const int w = GetParam().w;
+    int differing = 0, first = -1;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        if (drawn[i] != blitted[i]) {
+            if (first < 0) first = static_cast<int>(i / 4);
+            ++differing;
+        }
+    EXPECT_EQ(differing, 0) << "first at (" << first % w << "," << first / w << "), " << copies << " copies drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RenderShortcuts, ::testing::ValuesIn(kScenes),

@@ -10,8 +10,9 @@
 #   OUTDIR   where the PNGs and OUTDIR/md5.txt go (emptied first)
 # Compare two runs with: diff BEFORE/md5.txt AFTER/md5.txt (no output: every frame byte-identical).
 # MIREHOLD_JOBS sets how many driver runs go at once (default 3). MIREHOLD_PIXEL_QUICK=1 keeps a third of the spells.
+# LP_NUM_THREADS=N draws on N rasteriser threads (default 0: on the calling thread), which copies pixels otherwise.
 set -uo pipefail
-[ $# -eq 3 ] || { sed -n '7,13p' "$0" >&2; exit 2; }
+[ $# -eq 3 ] || { sed -n '7,14p' "$0" >&2; exit 2; }
 build=$(realpath "$1")
 game=$(realpath "$2")
 out=$(realpath -m "$3")
@@ -22,7 +23,8 @@ jobs=${MIREHOLD_JOBS:-3}
 [ -d "$game/Content" ] || { echo "pixel-check: $game has no Content/" >&2; exit 2; }
 rm -rf "$out"
 mkdir -p "$out"
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=0
+# The rasteriser on the calling thread unless LP_NUM_THREADS says otherwise (its own threads take other copy paths).
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 
 # One driver run: NAME, FRAMES (comma separated), then the driver's own options.
 runs=$out/runs.txt
