@@ -165,7 +165,7 @@ void RawBlit(Texture* src, Rect sr, Texture* dst, Rect dr) {
     if (g.copiesDrawn && sr.w == dr.w && sr.h == dr.h && src != dst) {
         BeginPass(g.texels, dst, dr);
         BindSampler(0, src, GL_NEAREST);
-        glUniform2i(g.texelsShift, sr.x - dr.x, sr.y - dr.y);
+        Uv(g.texels.src, src, sr);
         DrawPass();
         ++g.drawnCopies;
         return;
@@ -210,7 +210,6 @@ bool GpuInit() {
         !Link(&g.hsb, kPassCommon, kHsbFs, kPassVs, kPassVersion) ||
         !Link(&g.texels, kPassCommon, kTexelsFs, kPassVs, kPassVersion))
         return false;
-    g.texelsShift = g.texels.Loc("uShift");
     g.copiesDrawn = RasterisesOnItsOwnThreads();
     // Without it, multiplied and added quads are drawn one after the other as ever.
     g.pairs = Link(&g.pair, kSpriteShade, kSpriteFs, kSpriteVs, kPairVariantVersion, kPairVariantVersion);

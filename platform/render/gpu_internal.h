@@ -52,7 +52,6 @@ struct Program {
 struct Gpu {
     Program sprite, solid, pair, copy, down, blur, alpha, hsb, texels;
     Program pairGeneric; // the pair program for any storage kind, for tests comparing with it; built on use
-    GLint texelsShift = -1;
     // Same-size copies of stored texels drawn by the texels program rather than blitted: where the rasteriser draws
     // on threads of its own (RasterisesOnItsOwnThreads).
     bool copiesDrawn = false;

@@ -181,12 +181,12 @@ vec4 StorePremul(vec4 p, int fmt) {
 }
 )";
 
-// The stored texels of a same-size rectangle, byte for byte.
+// The stored texels of a same-size rectangle, byte for byte: sampled nearest at their centres, which a software
+// rasteriser draws faster than texels fetched by index.
 inline constexpr const char* kTexelsFs = R"(
 uniform sampler2D uTex;
-uniform ivec2 uShift;
 void main() {
-    oColour = texelFetch(uTex, ivec2(gl_FragCoord.xy) + uShift, 0);
+    oColour = texture(uTex, vUv);
 }
 )";
 inline constexpr const char* kCopyFs = R"(
