@@ -29,9 +29,9 @@ void SetLargeShapePixels(int64_t pixels);
 // one), so tests can compare their pixels with it. On by default.
 void SetSpriteVariants(bool on);
 
-// Whether same-size copies of stored texels (captures, copy-backs, opaque 1:1 draws) are drawn instead of blitted,
-// as they are where the rasteriser draws on threads of its own; tests switch it to compare the two. Copies drawn so
-// since the start.
+// Whether same-size copies of stored texels (captures, copy-backs, opaque 1:1 draws, masked-blur cells, the copy a
+// surface drawn into itself reads) are drawn instead of blitted, as they are where the rasteriser draws on threads of
+// its own; tests switch it to compare the two. Copies drawn so since the start.
 bool CopiesDrawn();
 void SetCopiesDrawn(bool on);
 int64_t DrawnCopies();

@@ -1,4 +1,5 @@
 // Geometry of the draw operations: placement, mirroring, rotation, quadrilaterals, sub-rectangles and shapes.
+#include "platform/render/render_probe.h"
 #include "tests/platform/render_testing.h"
 
 #include <numbers>
@@ -168,11 +169,21 @@ TEST_F(DrawTest, DerivedTargetDrawsInsideItsRectangleOnly) {
     EXPECT_EQ(Px(target_, 8, 8), kBlack);
 }
 
+// With the copy of the old pixels blitted and drawn (as where the rasteriser has threads of its own).
 TEST_F(DrawTest, SurfaceDrawnIntoItselfReadsItsOldPixels) {
-    plat::DrawBox(0, 0, 4, 32, plat::GetColour(255, 0, 0), true);
-    plat::DrawGraph(4, 0, target_, false);
-    EXPECT_EQ(Px(target_, 6, 0), kRed);   // copied from x = 2
-    EXPECT_EQ(Px(target_, 9, 0), kBlack); // from x = 5, black before the draw
+    const bool was = plat::detail::CopiesDrawn();
+    for (const bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "copy drawn" : "copy blitted");
+        plat::detail::SetCopiesDrawn(drawn);
+        plat::ClearDrawScreen();
+        plat::DrawBox(0, 0, 4, 32, plat::GetColour(255, 0, 0), true);
+        plat::DrawGraph(4, 0, target_, false);
+        EXPECT_EQ(Px(target_, 6, 0), kRed);   // copied from x = 2
+        EXPECT_EQ(Px(target_, 7, 0), kRed);   // from x = 3, the box's last column
+        EXPECT_EQ(Px(target_, 8, 0), kBlack); // from x = 4, black before the draw
+        EXPECT_EQ(Px(target_, 9, 0), kBlack);
+    }
+    plat::detail::SetCopiesDrawn(was);
 }
 
 } // namespace

@@ -194,18 +194,24 @@ TEST_F(GaussTest, SameBlurAfterItsWorkTexturesWereGivenBack) {
 }
 
 // The masked blur gives the bytes of the blur followed by the alpha replacement, in place or not, at a reduced size or
-// not, whatever the mask's bands leave clear (and with a mask clear everywhere).
+// not, whatever the mask's bands leave clear (and with a mask clear everywhere), its cells copied blitted or drawn (as
+// where the rasteriser has threads of its own).
 TEST_F(GaussTest, MaskedBlurMatchesBlurThenAlpha) {
     if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
     struct Case {
         int strength;
         bool inPlace;
         int bandRows; // opaque rows at the top and the bottom of the mask
+        bool copiesDrawn;
     };
-    const Case cases[] = {{1600, true, 20}, {1600, false, 44}, {128, true, 20}, {900, false, 0}};
+    const Case cases[] = {{1600, true, 20, false}, {1600, false, 44, false}, {128, true, 20, false},
+                          {900, false, 0, false},  {1600, true, 20, true},   {1600, false, 44, true},
+                          {128, true, 20, true},   {128, false, 44, true}};
     const int w = 128, h = 192;
+    const bool was = plat::detail::CopiesDrawn();
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "strength " << c.strength << " bands " << c.bandRows);
+        SCOPED_TRACE(testing::Message() << "strength " << c.strength << " bands " << c.bandRows << " copies drawn "
+                                        << c.copiesDrawn);
         const int mask = Own(LoadPng("band-mask.png", w, h, [&](int x, int y) {
             const bool band = y < c.bandRows || y >= h - c.bandRows;
             return Rgba{255, 255, 255, band ? (x % 3 == 0 ? 160 : 255) : 0};
@@ -221,14 +227,18 @@ TEST_F(GaussTest, MaskedBlurMatchesBlurThenAlpha) {
         }
         const int plainDst = c.inPlace ? sources[0] : Screen(w, h, true);
         const int maskedDst = c.inPlace ? sources[1] : Screen(w, h, true);
+        // The plain path's copies are always blitted, so a drawn copy that goes wrong does not go wrong on both sides.
+        plat::detail::SetCopiesDrawn(false);
         ASSERT_EQ(plat::FilterGauss(sources[0], plainDst, 8, c.strength), 0);
         ASSERT_EQ(plat::BlendReplaceAlpha(plainDst, mask, 255), 0);
+        plat::detail::SetCopiesDrawn(c.copiesDrawn);
         ASSERT_EQ(plat::FilterGaussMasked(sources[1], maskedDst, 8, c.strength, mask), 0);
         std::vector<uint8_t> plain, masked;
         ASSERT_TRUE(plat::detail::ReadImagePixels(plainDst, &plain));
         ASSERT_TRUE(plat::detail::ReadImagePixels(maskedDst, &masked));
         EXPECT_EQ(plain, masked);
     }
+    plat::detail::SetCopiesDrawn(was);
 }
 
 TEST_F(GaussTest, BlurOfTransparentSurfaceDoesNotDarkenColour) {

@@ -669,26 +669,32 @@ TEST_P(RenderShortcuts, GiveThePixelsOfThePlainPath) {
     EXPECT_TRUE(varied);
 }
 
-// Copies of stored texels drawn, as where the rasteriser draws on threads of its own, give the blits' pixels.
+// Copies of stored texels drawn, as where the rasteriser draws on threads of its own, give the blits' pixels, with
+// the shortcuts on and off (off, passes in place copy back more often).
 TEST_P(RenderShortcuts, GiveTheSamePixelsWithCopiesDrawn) {
     if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
     const bool was = plat::detail::CopiesDrawn();
-    plat::detail::SetCopiesDrawn(false);
-    const std::vector<uint8_t> blitted = Render(GetParam(), true, "_blit");
-    plat::detail::SetCopiesDrawn(true);
-    const int64_t before = plat::detail::DrawnCopies();
-    const std::vector<uint8_t> drawn = Render(GetParam(), true, "_drawn");
-    const int64_t copies = plat::detail::DrawnCopies() - before;
-    plat::detail::SetCopiesDrawn(was);
-    ASSERT_EQ(drawn.size(), blitted.size());
     const int w = GetParam().w;
-    int differing = 0, first = -1;
-    for (size_t i = 0; i < drawn.size(); ++i)
-        if (drawn[i] != blitted[i]) {
-            if (first < 0) first = static_cast<int>(i / 4);
-            ++differing;
-        }
-    EXPECT_EQ(differing, 0) << "first at (" << first % w << "," << first / w << "), " << copies << " copies drawn";
+    int64_t copies = 0;
+    for (const bool shortcuts : {true, false}) {
+        SCOPED_TRACE(shortcuts ? "shortcuts on" : "shortcuts off");
+        plat::detail::SetCopiesDrawn(false);
+        const std::vector<uint8_t> blitted = Render(GetParam(), shortcuts, shortcuts ? "_blit_on" : "_blit_off");
+        plat::detail::SetCopiesDrawn(true);
+        const int64_t before = plat::detail::DrawnCopies();
+        const std::vector<uint8_t> drawn = Render(GetParam(), shortcuts, shortcuts ? "_drawn_on" : "_drawn_off");
+        copies += plat::detail::DrawnCopies() - before;
+        ASSERT_EQ(drawn.size(), blitted.size());
+        int differing = 0, first = -1;
+        for (size_t i = 0; i < drawn.size(); ++i)
+            if (drawn[i] != blitted[i]) {
+                if (first < 0) first = static_cast<int>(i / 4);
+                ++differing;
+            }
+        EXPECT_EQ(differing, 0) << "first at (" << first % w << "," << first / w << ")";
+    }
+    plat::detail::SetCopiesDrawn(was);
+    if (copies == 0) GTEST_SKIP() << "the scene makes no same-size copy";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RenderShortcuts, ::testing::ValuesIn(kScenes),
