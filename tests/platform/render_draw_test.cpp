@@ -186,5 +186,26 @@ TEST_F(DrawTest, SurfaceDrawnIntoItselfReadsItsOldPixels) {
     plat::detail::SetCopiesDrawn(was);
 }
 
+// A capture into a part of the surface it is taken from goes through a copy of its own, blitted or drawn.
+TEST_F(DrawTest, CaptureIntoAPartOfItsOwnSurfaceCopiesTheOldPixels) {
+    const int part = Own(plat::DerivedImage(16, 0, 16, 32, target_));
+    ASSERT_GT(part, 0);
+    const bool was = plat::detail::CopiesDrawn();
+    for (const bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "copies drawn" : "copies blitted");
+        plat::detail::SetCopiesDrawn(drawn);
+        plat::ClearDrawScreen();
+        plat::DrawGraph(0, 0, quad_, false);
+        plat::DrawBox(8, 8, 12, 32, plat::GetColour(0, 255, 0), true);
+        ASSERT_EQ(plat::GetDrawScreenGraph(0, 0, 16, 32, part), 0);
+        ExpectQuadrants(16, 0, kRed, kGreen, kBlue, kWhite);
+        EXPECT_EQ(Px(target_, 23, 8), kBlack); // from x = 7, next to the box
+        EXPECT_EQ(Px(target_, 24, 8), kGreen); // from x = 8, the box's first column
+        EXPECT_EQ(Px(target_, 27, 31), kGreen);
+        EXPECT_EQ(Px(target_, 28, 31), kBlack);
+    }
+    plat::detail::SetCopiesDrawn(was);
+}
+
 } // namespace
 } // namespace rendertest
