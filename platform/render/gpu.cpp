@@ -380,7 +380,10 @@ void PresentBackScreen(int dw, int dh) {
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, back->fbo);
     // Texture rows run top down; the window's run bottom up.
-    glBlitFramebuffer(0, 0, back->w, back->h, x0, y0 + vh, x0 + vw, y0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    // At the screen's own size every pixel lands on a texel centre, where filtering gives that texel: nearest is the
+    // same picture for less work.
+    const GLenum filter = vw == back->w && vh == back->h ? GL_NEAREST : GL_LINEAR;
+    glBlitFramebuffer(0, 0, back->w, back->h, x0, y0 + vh, x0 + vw, y0, GL_COLOR_BUFFER_BIT, filter);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     g.boundFbo = 0;
 }
