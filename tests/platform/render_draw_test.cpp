@@ -171,7 +171,7 @@ TEST_F(DrawTest, DerivedTargetDrawsInsideItsRectangleOnly) {
 
 // With the copy of the old pixels blitted and drawn (as where the rasteriser has threads of its own).
 TEST_F(DrawTest, SurfaceDrawnIntoItselfReadsItsOldPixels) {
-    const bool was = plat::detail::CopiesDrawn();
+    const KeepCopiesDrawn keep;
     for (const bool drawn : {false, true}) {
         SCOPED_TRACE(drawn ? "copy drawn" : "copy blitted");
         plat::detail::SetCopiesDrawn(drawn);
@@ -183,14 +183,13 @@ TEST_F(DrawTest, SurfaceDrawnIntoItselfReadsItsOldPixels) {
         EXPECT_EQ(Px(target_, 8, 0), kBlack); // from x = 4, black before the draw
         EXPECT_EQ(Px(target_, 9, 0), kBlack);
     }
-    plat::detail::SetCopiesDrawn(was);
 }
 
 // A capture into a part of the surface it is taken from goes through a copy of its own, blitted or drawn.
 TEST_F(DrawTest, CaptureIntoAPartOfItsOwnSurfaceCopiesTheOldPixels) {
     const int part = Own(plat::DerivedImage(16, 0, 16, 32, target_));
     ASSERT_GT(part, 0);
-    const bool was = plat::detail::CopiesDrawn();
+    const KeepCopiesDrawn keep;
     for (const bool drawn : {false, true}) {
         SCOPED_TRACE(drawn ? "copies drawn" : "copies blitted");
         plat::detail::SetCopiesDrawn(drawn);
@@ -204,7 +203,6 @@ TEST_F(DrawTest, CaptureIntoAPartOfItsOwnSurfaceCopiesTheOldPixels) {
         EXPECT_EQ(Px(target_, 27, 31), kGreen);
         EXPECT_EQ(Px(target_, 28, 31), kBlack);
     }
-    plat::detail::SetCopiesDrawn(was);
 }
 
 } // namespace

@@ -208,7 +208,7 @@ TEST_F(GaussTest, MaskedBlurMatchesBlurThenAlpha) {
                           {900, false, 0, false},  {1600, true, 20, true},   {1600, false, 44, true},
                           {128, true, 20, true},   {128, false, 44, true}};
     const int w = 128, h = 192;
-    const bool was = plat::detail::CopiesDrawn();
+    const KeepCopiesDrawn keep;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "strength " << c.strength << " bands " << c.bandRows << " copies drawn "
                                         << c.copiesDrawn);
@@ -238,7 +238,6 @@ TEST_F(GaussTest, MaskedBlurMatchesBlurThenAlpha) {
         ASSERT_TRUE(plat::detail::ReadImagePixels(maskedDst, &masked));
         EXPECT_EQ(plain, masked);
     }
-    plat::detail::SetCopiesDrawn(was);
 }
 
 TEST_F(GaussTest, BlurOfTransparentSurfaceDoesNotDarkenColour) {

@@ -90,6 +90,12 @@ void Blend(int mode, int param) {
     plat::SetDrawBlendMode(mode, param);
 }
 
+// The first pixel (of RGBA bytes) where two renderings differ, or -1 where they are the same.
+int FirstDifferingPixel(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return at.first == a.end() && at.second == b.end() ? -1 : static_cast<int>((at.first - a.begin()) / 4);
+}
+
 // Colours and strengths of a multiplied and an added draw over the same corners, how their pictures are drawn
 // (1:1 down or stretched, each filtered bilinear or not) and whether both draw one picture.
 struct Pair {
@@ -654,14 +660,8 @@ TEST_P(RenderShortcuts, GiveThePixelsOfThePlainPath) {
     const int w = GetParam().w;
     ASSERT_EQ(plain.size(), static_cast<size_t>(w) * GetParam().h * 4);
     ASSERT_EQ(fast.size(), plain.size());
-    int differing = 0, first = -1;
-    for (size_t i = 0; i < plain.size(); i += 4)
-        if (plain[i] != fast[i] || plain[i + 1] != fast[i + 1] || plain[i + 2] != fast[i + 2] ||
-            plain[i + 3] != fast[i + 3]) {
-            if (first < 0) first = static_cast<int>(i / 4);
-            ++differing;
-        }
-    EXPECT_EQ(differing, 0) << "first at (" << first % w << "," << first / w << ")";
+    const int first = FirstDifferingPixel(plain, fast);
+    EXPECT_EQ(first, -1) << "first at (" << first % w << "," << first / w << ")";
     // The scene drew something: not all of the screen is one colour.
     bool varied = false;
     for (size_t i = 4; i < plain.size() && !varied; i += 4)
@@ -673,7 +673,7 @@ TEST_P(RenderShortcuts, GiveThePixelsOfThePlainPath) {
 // the shortcuts on and off (off, passes in place copy back more often).
 TEST_P(RenderShortcuts, GiveTheSamePixelsWithCopiesDrawn) {
     if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
-    const bool was = plat::detail::CopiesDrawn();
+    const KeepCopiesDrawn keep;
     const int w = GetParam().w;
     int64_t copies = 0;
     for (const bool shortcuts : {true, false}) {
@@ -685,15 +685,9 @@ TEST_P(RenderShortcuts, GiveTheSamePixelsWithCopiesDrawn) {
         const std::vector<uint8_t> drawn = Render(GetParam(), shortcuts, shortcuts ? "_drawn_on" : "_drawn_off");
         copies += plat::detail::DrawnCopies() - before;
         ASSERT_EQ(drawn.size(), blitted.size());
-        int differing = 0, first = -1;
-        for (size_t i = 0; i < drawn.size(); ++i)
-            if (drawn[i] != blitted[i]) {
-                if (first < 0) first = static_cast<int>(i / 4);
-                ++differing;
-            }
-        EXPECT_EQ(differing, 0) << "first at (" << first % w << "," << first / w << ")";
+        const int first = FirstDifferingPixel(drawn, blitted);
+        EXPECT_EQ(first, -1) << "first at (" << first % w << "," << first / w << ")";
     }
-    plat::detail::SetCopiesDrawn(was);
     if (copies == 0) GTEST_SKIP() << "the scene makes no same-size copy";
 }
 
@@ -756,13 +750,8 @@ TEST_F(RenderTest, MultipliedThenAddedGiveTheSeparateDrawsPixelsForEveryAlphaCol
     const size_t fullBlack = static_cast<size_t>(254 * kTriples) / kPerRow * kW * 4;
     for (const int x : {0, 1, 100, 254, 255})
         EXPECT_EQ(plain[fullBlack + (static_cast<size_t>(254 * kTriples) % kPerRow * 256 + x) * 4], 255 - x) << x;
-    int differing = 0, first = -1;
-    for (size_t i = 0; i < plain.size(); ++i)
-        if (plain[i] != fast[i]) {
-            if (first < 0) first = static_cast<int>(i / 4);
-            ++differing;
-        }
-    EXPECT_EQ(differing, 0) << "first at (" << first % kW << "," << first / kW << ")";
+    const int first = FirstDifferingPixel(plain, fast);
+    EXPECT_EQ(first, -1) << "first at (" << first % kW << "," << first / kW << ")";
 }
 
 // Large shapes give the plain path's pixels for every colour level, strength and blend mode, over a clear surface, a
@@ -824,14 +813,9 @@ TEST_F(RenderTest, LargeShapesGiveThePlainPathsPixelsForEveryColourStrengthAndMo
     // Added at full strength onto the clear surface: the colour itself.
     const size_t added = (static_cast<size_t>(2 * kBlock + 10) * kW + 255) * 4;
     EXPECT_EQ((Rgba{plain[added], plain[added + 1], plain[added + 2], plain[added + 3]}), (Rgba{30, 31, 32, 255}));
-    int differing = 0, first = -1;
-    for (size_t i = 0; i < plain.size(); ++i)
-        if (plain[i] != fast[i]) {
-            if (first < 0) first = static_cast<int>(i / 4);
-            ++differing;
-        }
-    EXPECT_EQ(differing, 0) << "first at pixel " << first << " (" << first % kW << "," << first / kW % kH
-                            << ") of image " << first / (kW * kH);
+    const int first = FirstDifferingPixel(plain, fast);
+    EXPECT_EQ(first, -1) << "first at pixel " << first << " (" << first % kW << "," << first / kW % kH << ") of image "
+                         << first / (kW * kH);
 }
 
 // Pictures with opaque white parts: a white plate with a soft rim and clear corners (kept as its alpha), the same in
@@ -968,13 +952,8 @@ TEST_F(RenderTest, WhitePartsOfPicturesGiveThePlainPathsPixels) {
     // Added at full strength onto the clear surface: the colour itself.
     const size_t added = (static_cast<size_t>(2 * kTriples + 10) * kW + 255) * 4;
     EXPECT_EQ((Rgba{plain[added], plain[added + 1], plain[added + 2], plain[added + 3]}), (Rgba{30, 31, 32, 255}));
-    int differing = 0, first = -1;
-    for (size_t i = 0; i < plain.size(); ++i)
-        if (plain[i] != fast[i]) {
-            if (first < 0) first = static_cast<int>(i / 4);
-            ++differing;
-        }
-    EXPECT_EQ(differing, 0) << "first at byte " << first * 4 << " of " << plain.size();
+    const int first = FirstDifferingPixel(plain, fast);
+    EXPECT_EQ(first, -1) << "first at byte " << first * 4 << " of " << plain.size();
 }
 
 // The quads of one batch drawn quad by quad, each over its own cells, give the plain path's pixels: pictures with clear
@@ -1071,14 +1050,9 @@ TEST_F(RenderTest, QuadsOfOneBatchDrawnEachOverItsOwnCellsGiveThePlainPathsPixel
     ASSERT_EQ(fast.size(), plain.size());
     EXPECT_EQ(plainApart, 0);
     EXPECT_GT(fastApart, 0);
-    int differing = 0, first = -1;
-    for (size_t i = 0; i < plain.size(); ++i)
-        if (plain[i] != fast[i]) {
-            if (first < 0) first = static_cast<int>(i / 4);
-            ++differing;
-        }
-    EXPECT_EQ(differing, 0) << "first at pixel " << first % kW << "," << first / kW % kH << " of image "
-                            << first / (kW * kH);
+    const int first = FirstDifferingPixel(plain, fast);
+    EXPECT_EQ(first, -1) << "first at pixel " << first % kW << "," << first / kW % kH << " of image "
+                         << first / (kW * kH);
 }
 
 // Draws hidden under a quad drawn next at full strength, opaque where it covers them, give the plain path's pixels:

@@ -3,6 +3,7 @@
 
 #include "platform/plat.h"
 #include "platform/render/png_codec.h"
+#include "platform/render/render_probe.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,18 @@ inline bool Near(const Rgba& x, const Rgba& y, int tol) {
 }
 
 #define EXPECT_RGBA_NEAR(actual, expected, tol) EXPECT_PRED3(::rendertest::Near, actual, expected, tol)
+
+// Puts back, when the scope ends, whether copies are drawn: tests switch it, and an assertion may leave early.
+class KeepCopiesDrawn {
+public:
+    KeepCopiesDrawn() : was_(plat::detail::CopiesDrawn()) {}
+    ~KeepCopiesDrawn() { plat::detail::SetCopiesDrawn(was_); }
+    KeepCopiesDrawn(const KeepCopiesDrawn&) = delete;
+    KeepCopiesDrawn& operator=(const KeepCopiesDrawn&) = delete;
+
+private:
+    bool was_;
+};
 
 inline std::vector<uint8_t> Pixels(int w, int h, const std::function<Rgba(int, int)>& f) {
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
