@@ -1,5 +1,6 @@
 // Raster cost of the game's heavy frame patterns as multiples of one full-screen textured copy (1920x1080: a picture
-// with transparent parts drawn with alpha blending, so that every pixel goes through the sprite shader and the blend)
+// with transparent parts drawn with alpha blending and sampled bilinear, so that every pixel goes through the sprite
+// shader, the filter and the blend)
 // measured in the same run on the same machine: the screen-blend group, each Gauss strength the game uses, the
 // glow-text chain, the title frame, a battle command-screen frame with all 17 slots filled and a battle frame with a
 // spell animating (each also lit in a dungeon's hue), and a representative frame of every scene as a player meets it
@@ -22,6 +23,7 @@
 #include "menu/CMenu.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
+#include "platform/render/render_probe.h"
 #include "spells/CSpell.h"
 #include "system/CGameSystem.h"
 #include "title/CTitle.h"
@@ -90,7 +92,11 @@ template <typename F> void Measure(benchmark::State& state, F&& once) {
 void BM_FullScreenCopy(benchmark::State& state) {
     plat::SetDrawTarget(plat::kBackScreen);
     plat::SetDrawBlendMode(plat::kBlendAlpha, 255);
+    // Sampled bilinear as the game's 1:1 draws once were, so the unit stays the work that the figures were first
+    // measured against.
+    plat::detail::SetTexelCentresSampledNearest(false);
     Measure(state, [] { plat::DrawGraph(0, 0, g_unitPicture, true); });
+    plat::detail::SetTexelCentresSampledNearest(true);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
 }
 

@@ -291,11 +291,13 @@ bool HoldForPair(BlendKind kind, const Texture* sampled, GLint filter, const Ver
     if (!g.pairs || !S().shortcuts || g.held || g.verts.size() != 4 || g.batchKind != BlendKind::Mul ||
         kind != BlendKind::Add || !PairsWith(sampled, corners[0], fmt) ||
         !PairsWith(g.batchTex, g.verts[0], static_cast<Fmt>(static_cast<int>(g.verts[0].fmt))) ||
-        (sampled == g.batchTex && filter != g.batchFilter) || !SameCorners(g.verts.data(), corners))
+        (sampled == g.batchTex && filter != g.batchFilter && !g.batchOnCentres) ||
+        !SameCorners(g.verts.data(), corners))
         return false;
     std::copy(g.verts.begin(), g.verts.end(), g.heldQuad);
     g.heldTex = g.batchTex;
-    g.heldFilter = g.batchFilter;
+    // A held quad on texel centres takes the other's filter: one texture is bound with one.
+    g.heldFilter = sampled == g.batchTex && g.batchOnCentres ? filter : g.batchFilter;
     g.held = true;
     g.verts.clear();
     return true;
@@ -360,7 +362,7 @@ void FillTarget(uint8_t r, uint8_t gg, uint8_t b) {
     tg.tex->opaqueAlpha = opaque;
 }
 
-void SubmitQuad(Texture* tex, const Vertex corners[4], Fmt fmt) {
+void SubmitQuad(Texture* tex, const Vertex corners[4], Fmt fmt, bool onTexelCentres) {
     if (!Raster()) return;
     if (tex == S().target.tex) {
         // Drawing a surface into itself: sample a copy of it as it is once the queued draws are done.
@@ -369,7 +371,7 @@ void SubmitQuad(Texture* tex, const Vertex corners[4], Fmt fmt) {
         Texture* copy = AcquireScratch(tex->w, tex->h);
         if (!copy) return;
         RawBlit(tex, {0, 0, tex->w, tex->h}, copy, {0, 0, tex->w, tex->h});
-        SubmitQuad(copy, corners, fmt);
+        SubmitQuad(copy, corners, fmt, onTexelCentres);
         Flush();
         ReleaseScratch(copy);
         return;
@@ -378,16 +380,27 @@ void SubmitQuad(Texture* tex, const Vertex corners[4], Fmt fmt) {
     if (!tex->tex && !g.verts.empty()) Flush(); // a texture without storage starts a batch anyway
     if (g.verts.empty() && S().target.tex && !S().target.tex->tex) EnsureFbo(S().target.tex);
     Texture* sampled = Sampled(tex);
-    const GLint filter = S().bilinear ? GL_LINEAR : GL_NEAREST;
+    GLint filter = S().bilinear ? GL_LINEAR : GL_NEAREST;
     const BlendKind kind = CurrentBlendKind();
     const int param = CurrentBlendParam();
+    // On texel centres either filter gives the texels, and a software rasteriser samples nearest a third faster. Such
+    // a quad takes the filter of the open batch's texture when it is the same (to join the batch, or pair with it),
+    // else nearest; a batch of only such quads takes the filter of a quad of its kind that needs one and joins it.
+    const bool onCentres = onTexelCentres && S().shortcuts && g.centresNearest;
+    const bool sameTex = !g.verts.empty() && g.batchTex == sampled;
+    if (onCentres)
+        filter = sameTex ? g.batchFilter : GL_NEAREST;
+    else if (sameTex && g.batchKind == kind && g.batchOnCentres)
+        g.batchFilter = filter;
     if (!g.verts.empty() &&
         (g.batchTex != sampled || g.batchFilter != filter || g.batchKind != kind ||
          g.verts.size() >= static_cast<size_t>(kMaxBatchQuads) * 4) &&
         !HoldForPair(kind, sampled, filter, corners, fmt)) {
         NoteCover(sampled, corners, fmt, kind, param);
         Flush();
+        if (onCentres) filter = GL_NEAREST;
     }
+    g.batchOnCentres = (g.verts.empty() || g.batchOnCentres) && onCentres;
     g.batchTex = sampled;
     g.batchFilter = filter;
     g.batchKind = kind;
@@ -405,7 +418,7 @@ void SubmitShapeQuad(const float xy[8], uint32_t colour) {
     MultiplierTimes(colour, &r, &gg, &b);
     for (int i = 0; i < 4; ++i)
         v[i] = Vertex{xy[i * 2], xy[i * 2 + 1], 0.5f, 0.5f, 0, 0, 65535, 65535, r, gg, b, 0, 1.0f, 0.0f};
-    SubmitQuad(g.white, v, Fmt::Straight);
+    SubmitQuad(g.white, v, Fmt::Straight, false);
 }
 
 void Flush() {
@@ -436,6 +449,7 @@ void Flush() {
         }
         DrawQuads(g.heldQuad, 4, g.heldTex, g.heldFilter, BlendKind::Mul, g.heldPlan);
     }
+    if (g.batchOnCentres && g.batchFilter == GL_NEAREST) ++g.nearestCentredBatches;
     DrawQuads(g.verts.data(), g.verts.size(), g.batchTex, g.batchFilter, g.batchKind, g.plan,
               covered && !held ? &g.cover : nullptr);
     g.verts.clear();
@@ -489,6 +503,15 @@ int64_t WhiteTexelPixels() {
 
 int64_t BatchesDrawnQuadByQuad() {
     return render::g.batchesApart;
+}
+
+int64_t BatchesSampledNearestOnTexelCentres() {
+    return render::g.nearestCentredBatches;
+}
+
+void SetTexelCentresSampledNearest(bool on) {
+    render::Flush();
+    render::g.centresNearest = on;
 }
 
 int64_t BatchesLeftUnderOpaqueQuads() {

@@ -80,6 +80,9 @@ struct Gpu {
     std::vector<Vertex> verts;
     Texture* batchTex = nullptr;
     GLint batchFilter = GL_LINEAR;
+    bool batchOnCentres = false;       // every quad of the open batch samples texel centres only
+    int64_t nearestCentredBatches = 0; // such batches drawn sampling nearest, for tests
+    bool centresNearest = true;        // off only where a benchmark keeps its unit's work as it was
     BlendKind batchKind = BlendKind::Normal;
     // A lone multiplied quad held back while the open batch starts with an added quad: drawn with it in one pass
     // when that quad stays alone and has the same corners, else on its own just before the batch. Only while a

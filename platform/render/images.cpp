@@ -133,16 +133,21 @@ bool Replaces() {
            s.brightG == 255 && s.brightB == 255;
 }
 
+// Whether corners xy (TL, TR, BR, BL) put the texels src 1:1 on whole pixels (mirrored or not): every pixel centre
+// then falls on a texel centre.
+bool OnWholePixels(Rect src, const float xy[8]) {
+    const float x0 = xy[0], y0 = xy[1], x1 = xy[4], y1 = xy[5];
+    return xy[2] == x1 && xy[3] == y0 && xy[6] == x0 && xy[7] == y1 && x1 - x0 == static_cast<float>(src.w) &&
+           y1 - y0 == static_cast<float>(src.h) && std::floor(x0) == x0 && std::floor(y0) == y0 &&
+           std::abs(x0) <= 1e7f && std::abs(y0) <= 1e7f;
+}
+
 // A 1:1 draw of opaque pixels on whole pixels that replaces what is under it is a copy of the same bytes: made as
 // one, without the sprite shader's work for every pixel.
-bool DrawAsCopy(const Image& im, Rect src, const float xy[8], bool mirror) {
+bool DrawAsCopy(const Image& im, Rect src, const float xy[8], bool onWholePixels, bool mirror) {
     const Target& tg = S().target;
-    if (!S().shortcuts || mirror || !tg.tex || im.tex == tg.tex || !Replaces()) return false;
-    const float x0 = xy[0], y0 = xy[1], x1 = xy[4], y1 = xy[5];
-    if (xy[2] != x1 || xy[3] != y0 || xy[6] != x0 || xy[7] != y1 || x1 - x0 != static_cast<float>(src.w) ||
-        y1 - y0 != static_cast<float>(src.h) || std::floor(x0) != x0 || std::floor(y0) != y0 || std::abs(x0) > 1e7f ||
-        std::abs(y0) > 1e7f)
-        return false;
+    if (!S().shortcuts || !onWholePixels || mirror || !tg.tex || im.tex == tg.tex || !Replaces()) return false;
+    const float x0 = xy[0], y0 = xy[1];
     // Whether a loaded image is opaque is known once it is decoded, which drawing it needs anyway.
     if (im.tex->pendingFile) EnsureStorage(im.tex);
     if (!im.tex->opaqueAlpha || !im.tex->tex) return false;
@@ -157,7 +162,8 @@ bool DrawAsCopy(const Image& im, Rect src, const float xy[8], bool mirror) {
 
 // Quad over corners xy (TL, TR, BR, BL) showing the texels src of the image's texture.
 void ImageQuad(const Image& im, Rect src, const float xy[8], bool trans, bool mirror) {
-    if (DrawAsCopy(im, src, xy, mirror)) return;
+    const bool onWholePixels = OnWholePixels(src, xy);
+    if (DrawAsCopy(im, src, xy, onWholePixels, mirror)) return;
     const Texture* t = im.tex;
     const float W = static_cast<float>(t->w), H = static_cast<float>(t->h);
     float u0 = static_cast<float>(src.x) / W, u1 = static_cast<float>(src.x + src.w) / W;
@@ -174,7 +180,7 @@ void ImageQuad(const Image& im, Rect src, const float xy[8], bool trans, bool mi
     Vertex v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = Vertex{xy[i * 2], xy[i * 2 + 1], us[i], vs[i], c0, c1, c2, c3, r, g, b, opaque, 1.0f, 0.0f};
-    SubmitQuad(im.tex, v, t->fmt);
+    SubmitQuad(im.tex, v, t->fmt, onWholePixels);
 }
 
 void RectCorners(float x0, float y0, float x1, float y1, float xy[8]) {

@@ -205,8 +205,9 @@ void EndFrame();
 void ClearTarget();
 // Fills the current target with an opaque colour (a filled box over all of it, without the per-pixel work).
 void FillTarget(uint8_t r, uint8_t g, uint8_t b);
-// Queues a quad (corners TL, TR, BR, BL) sampling tex over the clamp rectangle (texels).
-void SubmitQuad(Texture* tex, const Vertex corners[4], Fmt fmt);
+// Queues a quad (corners TL, TR, BR, BL) sampling tex over the clamp rectangle (texels). `onTexelCentres`: every
+// pixel centre of the quad samples a texel centre, where either filter gives that texel.
+void SubmitQuad(Texture* tex, const Vertex corners[4], Fmt fmt, bool onTexelCentres);
 void SubmitShapeQuad(const float xy[8], uint32_t colour);
 void Flush();
 // GPU copy of src rect into dst rect (same size: exact; otherwise stretched), converting storage kinds.

@@ -50,6 +50,13 @@ int64_t WhiteTexelPixels();
 // Batches drawn quad by quad, each quad over its own cells, since the start.
 int64_t BatchesDrawnQuadByQuad();
 
+// Batches whose quads all sample texel centres drawn sampling nearest (the filter asked for being bilinear or not),
+// since the start.
+int64_t BatchesSampledNearestOnTexelCentres();
+// Whether quads on texel centres may be sampled nearest (on by default): a benchmark's unit switches it off to keep
+// the raster work it is defined by.
+void SetTexelCentresSampledNearest(bool on);
+
 // Batches left undrawn (in part or whole) where the quad drawn next covers them opaquely, since the start.
 int64_t BatchesLeftUnderOpaqueQuads();
 

@@ -86,7 +86,7 @@ void SubmitTexturedQuad(TextureId tex, const QuadVertex corners[4], uint32_t col
     for (int i = 0; i < 4; ++i)
         v[i] = Vertex{corners[i].x, corners[i].y, corners[i].u, corners[i].v, 0, 0, 65535, 65535, r, g, b,
                       opaque,       1.0f,         0.0f};
-    SubmitQuad(t, v, Fmt::Straight);
+    SubmitQuad(t, v, Fmt::Straight, false);
 }
 
 namespace {

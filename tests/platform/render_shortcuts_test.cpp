@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1053,6 +1054,128 @@ TEST_F(RenderTest, QuadsOfOneBatchDrawnEachOverItsOwnCellsGiveThePlainPathsPixel
     const int first = FirstDifferingPixel(plain, fast);
     EXPECT_EQ(first, -1) << "first at pixel " << first % kW << "," << first / kW % kH << " of image "
                          << first / (kW * kH);
+}
+
+// Quads putting texels 1:1 on whole pixels sample them nearest and give the plain path's pixels: alone, a part of a
+// picture, partly off the target, mirrored, several in one batch, in batches with turned and scaled quads of the same
+// picture (one of them upright on half pixels) and with the filter switched off between them, and a multiplied and
+// an added one over the same corners, for pictures of every storage kind and a surface with alpha, in every blend
+// mode over an opaque screen and a surface with alpha. They never cost a batch.
+TEST_F(RenderTest, QuadsOnTexelCentresGiveThePlainPathsPixels) {
+    if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
+    constexpr int kW = 360, kH = 220;
+    struct Mode {
+        int mode, strength;
+        Rgba colour;
+    };
+    const Mode modes[] = {{plat::kBlendNone, 255, {255, 255, 255, 0}}, {plat::kBlendNone, 255, {200, 90, 255, 0}},
+                          {plat::kBlendAlpha, 200, {0, 127, 85, 0}},   {plat::kBlendAdd, 150, {40, 250, 170, 0}},
+                          {plat::kBlendMul, 128, {90, 200, 30, 0}},    {plat::kBlendAddBright, 99, {120, 60, 240, 0}}};
+    struct Result {
+        std::vector<uint8_t> pixels;
+        int64_t nearest = 0, batches = 0;
+    };
+    auto render = [&](bool shortcuts, bool nearest) {
+        plat::detail::SetRenderShortcuts(shortcuts);
+        plat::detail::SetTexelCentresSampledNearest(nearest);
+        Result out;
+        const int64_t nearestBefore = plat::detail::BatchesSampledNearestOnTexelCentres();
+        const int64_t batchesBefore = plat::GetStats().batches;
+        Stage s;
+        s.suffix = shortcuts ? nearest ? "_on" : "_linear" : "_off";
+        const int screen = Screen(kW, kH, false), glass = Screen(kW, kH, true), held = Screen(56, 48, true);
+        const int pictures[] = {s.LoadRing("ring", 48),        s.LoadWhite("spot", 40, 40),
+                                s.LoadGrey("grey", 48, 40),    s.Load("banded", 56, 48, false),
+                                s.Load("solid", 56, 48, true), held,
+                                s.Load("odd", 57, 47, false)};
+        plat::SetDrawTarget(held);
+        plat::SetDrawBlendMode(plat::kBlendAlpha, 255);
+        plat::DrawGraph(0, 0, pictures[0], true);
+        plat::DrawGraph(4, 2, pictures[3], true);
+        plat::SetDrawTarget(screen);
+        for (int x = 0; x < kW; ++x)
+            Fill(x, 0, x + 1, kH, {(x * 3) % 256, (x * 5 + 40) % 256, 255 - x % 256, 255});
+        for (const int target : {screen, glass})
+            for (const int picture : pictures)
+                for (const Mode& m : modes) {
+                    plat::SetDrawTarget(target);
+                    const int other = picture == pictures[0] ? pictures[1] : pictures[0];
+                    // Each run of draws is a batch of its own: another picture adding nothing ends it.
+                    auto run = [&](const std::function<void()>& draws) {
+                        plat::SetDrawBlendMode(m.mode, m.strength);
+                        plat::SetDrawBright(m.colour.r, m.colour.g, m.colour.b);
+                        draws();
+                        plat::SetDrawFilterBilinear(true);
+                        plat::SetDrawBlendMode(plat::kBlendAdd, 255);
+                        plat::SetDrawBright(0, 0, 0);
+                        plat::DrawGraph(0, 0, other, true);
+                    };
+                    run([&] {
+                        plat::DrawGraph(7, 5, picture, true);
+                        plat::DrawRectGraph(90, 9, 3, 4, 21, 17, picture, true, false);
+                        plat::DrawGraph(-9, 190, picture, false);
+                        plat::DrawRotaGraph(330, 30, 1.0, 0.0, picture, true, false);
+                    });
+                    run([&] {
+                        plat::DrawGraph(190, 60, picture, true);
+                        plat::DrawRotaGraph(150, 90, 1.5, 0.0, picture, true, false);
+                        plat::DrawGraph(20, 120, picture, true);
+                    });
+                    run([&] {
+                        plat::DrawRotaGraph(270, 100, 0.75, 0.3, picture, true, false);
+                        plat::DrawGraph(300, 150, picture, true);
+                    });
+                    run([&] {
+                        plat::DrawRotaGraph(120, 180, 1.0, 0.0, picture, true, true);
+                        plat::DrawRectGraph(160, 170, 5, 2, 30, 25, picture, true, true);
+                    });
+                    run([&] { plat::DrawRotaGraph(60, 70, 1.0, 2.0 * std::numbers::pi, picture, true, false); });
+                    run([&] {
+                        plat::DrawRotaGraph(40, 150, 2.0, 0.0, picture, true, false);
+                        plat::DrawGraph(100, 140, picture, true);
+                        plat::SetDrawFilterBilinear(false);
+                        plat::DrawRotaGraph(240, 40, 1.75, 0.0, picture, true, false);
+                    });
+                    run([&] {
+                        plat::SetDrawBlendMode(plat::kBlendMul, 255);
+                        plat::DrawGraph(230, 150, picture, true);
+                        plat::SetDrawBlendMode(plat::kBlendAdd, 180);
+                        plat::DrawGraph(230, 150, picture, true);
+                        plat::SetDrawBlendMode(plat::kBlendMul, 200);
+                        plat::DrawRectGraph(280, 110, 0, 0, 40, 40, picture, true, false);
+                        plat::SetDrawBlendMode(plat::kBlendAdd, 255);
+                        plat::DrawRectExtendGraph(280, 110, 280 + 40, 110 + 40, 1, 2, 30, 33, picture, true);
+                    });
+                }
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        plat::SetDrawBright(255, 255, 255);
+        plat::SetDrawTarget(plat::kBackScreen);
+        for (const int image : {screen, glass}) {
+            EXPECT_TRUE(plat::detail::InkMaskHolds(image)) << image;
+            std::vector<uint8_t> pixels;
+            EXPECT_TRUE(plat::detail::ReadImagePixels(image, &pixels));
+            out.pixels.insert(out.pixels.end(), pixels.begin(), pixels.end());
+        }
+        for (int image : s.images)
+            plat::DeleteImage(image);
+        out.nearest = plat::detail::BatchesSampledNearestOnTexelCentres() - nearestBefore;
+        out.batches = plat::GetStats().batches - batchesBefore;
+        plat::detail::SetTexelCentresSampledNearest(true);
+        plat::detail::SetRenderShortcuts(true);
+        return out;
+    };
+    const Result plain = render(false, true), linear = render(true, false), fast = render(true, true);
+    ASSERT_EQ(plain.pixels.size(), static_cast<size_t>(kW) * kH * 4 * 2);
+    ASSERT_EQ(fast.pixels.size(), plain.pixels.size());
+    EXPECT_EQ(plain.nearest, 0);
+    EXPECT_EQ(linear.nearest, 0);
+    EXPECT_GT(fast.nearest, 0);
+    EXPECT_LE(fast.batches, linear.batches);
+    for (const Result* r : {&linear, &fast}) {
+        const int first = FirstDifferingPixel(plain.pixels, r->pixels);
+        EXPECT_EQ(first, -1) << (r == &fast ? "nearest" : "linear") << ": first at pixel " << first % kW << ","
+                             << first / kW % kH << " of image " << first / (kW * kH);
+    }
 }
 
 // Draws hidden under a quad drawn next at full strength, opaque where it covers them, give the plain path's pixels:
