@@ -418,7 +418,8 @@ void SubmitShapeQuad(const float xy[8], uint32_t colour) {
     MultiplierTimes(colour, &r, &gg, &b);
     for (int i = 0; i < 4; ++i)
         v[i] = Vertex{xy[i * 2], xy[i * 2 + 1], 0.5f, 0.5f, 0, 0, 65535, 65535, r, gg, b, 0, 1.0f, 0.0f};
-    SubmitQuad(g.white, v, Fmt::Straight, false);
+    // Every sample of the one white texel is that texel, whatever the filter.
+    SubmitQuad(g.white, v, Fmt::Straight, true);
 }
 
 void Flush() {
