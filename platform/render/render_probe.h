@@ -16,9 +16,9 @@ int LiveFramebuffers();
 // True when both images draw from one texture (cells of one sheet, derived images, loads of one file).
 bool ImagesShareTexture(int a, int b);
 
-// Switches off the renderer's shortcuts (images decoded at load, opaque 1:1 draws made as copies, 1:1 draws sampled
-// nearest, boxes over the whole target made as clears, twins of a file copied instead of decoded), so tests can
-// compare their pixels with the plain path's. On by default.
+// Switches off the renderer's shortcuts (images decoded at load, opaque 1:1 draws made as copies, draws on texel
+// centres (1:1 pictures, shapes) sampled nearest, boxes over the whole target made as clears, twins of a file copied
+// instead of decoded), so tests can compare their pixels with the plain path's. On by default.
 void SetRenderShortcuts(bool on);
 
 // Shapes covering at least this many pixels (256 x 256 unless set) are drawn by the program for large shapes, so

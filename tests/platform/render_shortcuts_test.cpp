@@ -1079,7 +1079,6 @@ TEST_F(RenderTest, QuadsOnTexelCentresGiveThePlainPathsPixels) {
         plat::detail::SetRenderShortcuts(shortcuts);
         plat::detail::SetTexelCentresSampledNearest(nearest);
         Result out;
-        const int64_t nearestBefore = plat::detail::BatchesSampledNearestOnTexelCentres();
         const int64_t batchesBefore = plat::GetStats().batches;
         Stage s;
         s.suffix = shortcuts ? nearest ? "_on" : "_linear" : "_off";
@@ -1095,6 +1094,10 @@ TEST_F(RenderTest, QuadsOnTexelCentresGiveThePlainPathsPixels) {
         plat::SetDrawTarget(screen);
         for (int x = 0; x < kW; ++x)
             Fill(x, 0, x + 1, kH, {(x * 3) % 256, (x * 5 + 40) % 256, 255 - x % 256, 255});
+        // Counted once the background's boxes are drawn (another target ends their batch): shapes sample their one
+        // texel nearest too.
+        plat::SetDrawTarget(plat::kBackScreen);
+        const int64_t nearestBefore = plat::detail::BatchesSampledNearestOnTexelCentres();
         for (const int target : {screen, glass})
             for (const int picture : pictures)
                 for (const Mode& m : modes) {
