@@ -189,8 +189,8 @@ int FilterGauss(int src, int dst, int pixelWidth, int strength);
 // Hue/saturation/brightness in place. absoluteHue: every pixel takes the hue (degrees); otherwise the hue is
 // rotated by it. saturation and bright are -255..255 offsets (0 = unchanged).
 int FilterHsb(int image, bool absoluteHue, int hue, int saturation, int bright);
-// base := colour dodge of layer (an image or kBackScreen) into base, mixed by the layer's alpha x ratio/255; base
-// alpha kept.
+// base := colour dodge of layer into base, mixed by the layer's alpha x ratio/255; base alpha kept. Either may be
+// kBackScreen.
 int BlendDodge(int base, int layer, int ratio);
 // dst alpha := mix(dst alpha, alphaSrc alpha, ratio/255); rgb of dst kept. alphaSrc is stretched over dst.
 int BlendReplaceAlpha(int dst, int alphaSrc, int ratio);

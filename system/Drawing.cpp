@@ -177,8 +177,9 @@ bool CGameSystem::BeginKeptScreenBlend(int slot, const BlendLayerKey& key) {
         BeginScreenBlend();
         return true;
     }
-    // The screen is left as it is: the layer is not drawn over it.
-    CaptureBlendBase(workScreens[SCREEN_BLEND_BASE]);
+    // The screen is left as it is: the kept layer is dodged into it where it stands.
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    plat::SetDrawBright(255, 255, 255);
     return false;
 }
 
@@ -190,7 +191,11 @@ void CGameSystem::EndKeptScreenBlend(int slot) {
     KeptBlendLayer& kept = keptBlendLayers[slot];
     if (kept.reused) {
         kept.reused = false;
-        DodgeOntoScreen(workScreens[SCREEN_BLEND_BASE], kept.image);
+        // No copy of the screen is made or drawn back; where the renderer can, only the pixels under the layer's ink
+        // are read and written.
+        plat::BlendDodge(plat::kBackScreen, kept.image, 255);
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        plat::SetDrawBright(255, 255, 255);
         return;
     }
     kept.ready = false;

@@ -641,16 +641,16 @@ int FilterHsb(int image, bool absoluteHue, int hue, int saturation, int bright) 
 }
 
 int BlendDodge(int base, int layer, int ratio) {
-    const Image* b = GetWritten(base);
+    const Image* b = base == kBackScreen ? nullptr : GetWritten(base);
     const Image* l = GetImage(layer);
-    if (!b || (!l && layer != kBackScreen)) return kFail;
+    if ((!b && base != kBackScreen) || (!l && layer != kBackScreen)) return kFail;
     Log("BlendDodge", base, {layer, ratio});
     ratio = Clamp255(ratio);
     if (!Raster() || ratio == 0) return 0;
-    if (l)
-        DodgePass(b->tex, b->r, l->tex, l->r, ratio);
-    else if (S().backScreen)
-        DodgePass(b->tex, b->r, S().backScreen, Rect{0, 0, kScreenWidth, kScreenHeight}, ratio);
+    const Rect screen{0, 0, kScreenWidth, kScreenHeight};
+    Texture* bt = b ? b->tex : S().backScreen;
+    Texture* lt = l ? l->tex : S().backScreen;
+    if (bt && lt) DodgePass(bt, b ? b->r : screen, lt, l ? l->r : screen, ratio);
     return 0;
 }
 

@@ -112,6 +112,57 @@ TEST_F(RenderTest, DodgeOfPartsPairsTheirTexels) {
     EXPECT_EQ(Px(base, 0, 0), (Rgba{100, 40, 7, 255}));
 }
 
+// The back screen dodged where it stands gives what a copy of it dodged and drawn back gives, with or without the
+// renderer's shortcuts (in place over the layer's ink, or through a whole-screen pass), for a layer drawn with alpha
+// and for one captured from the screen (opaque, as a kept screen-blend layer is).
+TEST_F(RenderTest, DodgeIntoTheBackScreenGivesTheCopysPixels) {
+    constexpr int w = plat::kScreenWidth, h = plat::kScreenHeight;
+    struct ShortcutsBack {
+        ~ShortcutsBack() { plat::detail::SetRenderShortcuts(true); }
+    } back;
+    const int base = Screen(w, h, true);
+    const int drawn = Screen(w, h, true);
+    const int captured = Screen(w, h, true);
+    const auto scene = [] {
+        Fill(0, 0, w, h, {90, 140, 30, 255});
+        Fill(100, 50, 700, 400, {250, 10, 128, 255});
+    };
+    const auto layer = [] {
+        plat::SetDrawBlendMode(plat::kBlendAdd, 200);
+        plat::DrawCircle(300, 200, 120, plat::GetColour(90, 160, 255), true);
+        plat::DrawBox(1500, 900, 1800, 1000, plat::GetColour(40, 40, 127), true);
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    };
+    ASSERT_EQ(plat::SetDrawTarget(drawn), 0);
+    plat::ClearDrawScreen();
+    layer();
+    ASSERT_EQ(plat::SetDrawTarget(plat::kBackScreen), 0);
+    Fill(0, 0, w, h, {0, 0, 0, 255});
+    layer();
+    ASSERT_EQ(plat::GetDrawScreenGraph(0, 0, w, h, captured), 0);
+    const auto screen = [] {
+        std::vector<uint8_t> pixels;
+        EXPECT_TRUE(plat::detail::ReadImagePixels(plat::kBackScreen, &pixels));
+        return pixels;
+    };
+    for (const bool shortcuts : {true, false})
+        for (const int from : {drawn, captured})
+            for (const int ratio : {255, 170}) {
+                SCOPED_TRACE(testing::Message() << "shortcuts " << shortcuts << " captured layer " << (from == captured)
+                                                << " ratio " << ratio);
+                plat::detail::SetRenderShortcuts(shortcuts);
+                scene();
+                ASSERT_EQ(plat::GetDrawScreenGraph(0, 0, w, h, base), 0);
+                ASSERT_EQ(plat::BlendDodge(base, from, ratio), 0);
+                ASSERT_EQ(plat::DrawGraph(0, 0, base, false), 0);
+                const std::vector<uint8_t> expected = screen();
+                scene();
+                ASSERT_EQ(plat::BlendDodge(plat::kBackScreen, from, ratio), 0);
+                EXPECT_TRUE(screen() == expected);
+            }
+    EXPECT_EQ(plat::BlendDodge(plat::kBackScreen, -5, 255), -1);
+}
+
 TEST_F(RenderTest, ReplaceAlphaMixesAlphaAndKeepsColour) {
     const int dst = Screen(8, 2, true);
     const int mask = Own(LoadPng("mask.png", 2, 1, [](int x, int) { return Rgba{9, 9, 9, x == 0 ? 0 : 255}; }));

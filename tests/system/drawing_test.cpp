@@ -307,7 +307,8 @@ TEST_F(DrawingTest, KeptScreenBlendRedrawsItsLayerOnlyForANewKey) {
             std::vector<std::string> ops;
             for (const auto& e : plat::GetDrawLog())
                 ops.push_back(e.op);
-            EXPECT_EQ(ops, (std::vector<std::string>{"GetDrawScreenGraph", "BlendDodge", "DrawGraph"}));
+            ASSERT_EQ(ops, (std::vector<std::string>{"BlendDodge"}));
+            EXPECT_EQ(plat::GetDrawLog()[0].image, plat::kBackScreen);
         }
         plat::EnableDrawLog(false);
     }
