@@ -2,6 +2,7 @@
 // corner geometry of the quadrilateral forms, plus the colour-dodge screen blend.
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
+#include "system/DrawHelpers.h"
 
 #include "platform/plat.h"
 #include "platform/plat_math.h"
@@ -131,14 +132,12 @@ namespace {
 // The base of a screen-blend group: the screen as it stands, then drawing as the layer expects.
 void CaptureBlendBase(int base) {
     plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, base);
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    plat::SetDrawBright(255, 255, 255);
+    uidraw::ResetDrawState();
 }
 
 void DodgeOntoScreen(int base, int layer) {
     plat::BlendDodge(base, layer, 255);
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    plat::SetDrawBright(255, 255, 255);
+    uidraw::ResetDrawState();
     plat::DrawGraph(0, 0, base, false);
 }
 
@@ -178,8 +177,7 @@ bool CGameSystem::BeginKeptScreenBlend(int slot, const BlendLayerKey& key) {
         return true;
     }
     // The screen is left as it is: the kept layer is dodged into it where it stands.
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    plat::SetDrawBright(255, 255, 255);
+    uidraw::ResetDrawState();
     return false;
 }
 
@@ -194,8 +192,7 @@ void CGameSystem::EndKeptScreenBlend(int slot) {
         // No copy of the screen is made or drawn back; where the renderer can, only the pixels under the layer's ink
         // are read and written.
         plat::BlendDodge(plat::kBackScreen, kept.image, 255);
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
-        plat::SetDrawBright(255, 255, 255);
+        uidraw::ResetDrawState();
         return;
     }
     kept.ready = false;
