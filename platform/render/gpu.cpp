@@ -93,6 +93,10 @@ void BeginPass(const Program& p, Texture* dst, Rect r) {
 
 void CountDraw() {
     ++MutableStats().batches;
+    QueueDraw();
+}
+
+void QueueDraw() {
     if (++g.drawsInGroup < kDrawsPerGroup) return;
     g.drawsInGroup = 0;
     GLsync& slot = g.groupFences[g.groupNext];

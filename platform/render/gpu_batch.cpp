@@ -210,19 +210,25 @@ void DrawQuads(const Vertex* verts, size_t count, Texture* tex, GLint filter, Bl
     const Plan& drawn = Uncovered(plan, cover, g.coverPlan, verts, quads);
     if (&drawn != &plan) ++g.batchesCovered;
     bool apart = false;
-    const Plan* each[std::size(g.quadPlans)] = {};
-    if (S().shortcuts && tex != g.white && quads >= 2 && quads <= std::size(g.quadPlans)) {
-        int64_t cost = 0;
-        for (size_t q = 0; q < quads; ++q) {
-            PlanQuads(g.quadPlans[q], verts + q * 4, 1, tex, kind);
-            each[q] = &Uncovered(g.quadPlans[q], cover, g.quadCovers[q], verts + q * 4, 1);
-            cost += PlanCost(*each[q], verts + q * 4, 1);
+    if (S().shortcuts && tex != g.white && quads >= 2 && quads <= kMaxQuadsApart) {
+        if (g.quadPlans.size() < quads) {
+            g.quadPlans.resize(quads);
+            g.quadCovers.resize(quads);
+            g.quadEach.resize(quads);
         }
-        apart = cost < PlanCost(drawn, verts, quads);
+        // Planning stops as soon as the quads cost more apart than together.
+        const int64_t together = PlanCost(drawn, verts, quads);
+        int64_t cost = 0;
+        for (size_t q = 0; q < quads && cost < together; ++q) {
+            PlanQuads(g.quadPlans[q], verts + q * 4, 1, tex, kind);
+            g.quadEach[q] = &Uncovered(g.quadPlans[q], cover, g.quadCovers[q], verts + q * 4, 1);
+            cost += PlanCost(*g.quadEach[q], verts + q * 4, 1);
+        }
+        apart = cost < together;
     }
     if (apart) {
         for (size_t q = 0; q < quads; ++q)
-            DrawOver(verts + q * 4, 4, tex, filter, kind, *each[q]);
+            DrawOver(verts + q * 4, 4, tex, filter, kind, *g.quadEach[q]);
         ++g.batchesApart;
     } else {
         DrawOver(verts, count, tex, filter, kind, drawn);

@@ -16,6 +16,10 @@ constexpr size_t kMaxScratch = 24;
 constexpr int kDrawsPerGroup = 16;
 constexpr size_t kGroupsAhead = 2;
 constexpr int kSpriteVariants = 3 * 3 * 2;
+// Batches of up to this many quads are weighed quad by quad (each quad planned over the cells it covers, on the
+// calling thread, its plan kept): enough for a spell's hundreds of large fog streaks, whose pictures hold ink in a
+// fraction of their rectangles, while bounding that planning and the plans kept.
+constexpr size_t kMaxQuadsApart = 1024;
 
 // Uniform locations looked up once at link time (-1 where a program lacks one; GL then ignores the set).
 struct Program {
@@ -95,14 +99,15 @@ struct Gpu {
     // A batch's part where it samples only opaque white, drawn by the program for large shapes, and the rest.
     Plan whiteWork, whitePlan, restPlan;
     int64_t whitePixels = 0; // drawn so, for tests
-    // A batch of a few quads drawn quad by quad, each over its own plan, when that is cheaper than all of them over
-    // every rectangle of the batch's plan.
-    Plan quadPlans[8];
+    // A batch drawn quad by quad, each over its own plan, when that is cheaper than all of them over every rectangle
+    // of the batch's plan: one plan a quad (kept with their storage, as the others are).
+    std::vector<Plan> quadPlans, quadCovers;
+    std::vector<const Plan*> quadEach;
     int64_t batchesApart = 0; // drawn so, for tests
     // The part of the target the quad after the open batch covers opaquely: the batch is not drawn there.
     bool coverSet = false;
     Rect cover;
-    Plan coverWork, coverPlan, quadCovers[8];
+    Plan coverWork, coverPlan;
     int64_t batchesCovered = 0; // drawn less for it, for tests
 
     bool fromFileOnly = false;   // decode without copying a twin (one may be half made)
@@ -131,6 +136,9 @@ void BindSampler(int unit, Texture* t, GLint filter);
 Texture* Sampled(Texture* t);
 void BindFbo(GLuint fbo);
 void BeginPass(const Program& p, Texture* dst, Rect r);
+// One draw call handed to the rasteriser: every kDrawsPerGroup of them the queue is sent on (see there).
+void QueueDraw();
+// One batch or pass drawn (counted in the stats), as its last or only draw call.
 void CountDraw();
 void DrawPass();
 void Uv(GLint loc, const Texture* t, Rect r);
@@ -142,12 +150,16 @@ const Program& PairProgram();
 // first use; null when its quads differ in storage kind or in whether texel alpha counts, or it cannot be built.
 const Program* SpriteVariant(const Vertex* verts, size_t quads, BlendKind kind);
 
-// Draws `draw` once over each rectangle of the plan (pixels of the target from (ox, oy)), scissored to it.
+// Draws `draw` once over each rectangle of the plan (pixels of the target from (ox, oy)), scissored to it. Each
+// rectangle is a draw call of its own, whose state the rasteriser keeps until drawn: all of them count toward the
+// group, so that batches drawn quad by quad over many rectangles do not queue thousands.
 template <typename F> void DrawPlanned(const Plan& plan, int ox, int oy, F&& draw) {
     glEnable(GL_SCISSOR_TEST);
-    for (const Rect& r : plan.rects) {
+    for (size_t i = 0; i < plan.rects.size(); ++i) {
+        const Rect& r = plan.rects[i];
         glScissor(ox + r.x, oy + r.y, r.w, r.h);
         draw();
+        if (i + 1 < plan.rects.size()) QueueDraw();
     }
     glDisable(GL_SCISSOR_TEST);
     CountDraw();

@@ -9,6 +9,7 @@
 #include "tests/platform/render_testing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -959,8 +960,8 @@ TEST_F(RenderTest, WhitePartsOfPicturesGiveThePlainPathsPixels) {
 
 // The quads of one batch drawn quad by quad, each over its own cells, give the plain path's pixels: pictures with clear
 // parts drawn in every blend mode as runs of quads of one picture and mode (apart in the corners, one centre at
-// several sizes, turned and overlapping, the most a batch is split into and one more) over an opaque screen and a
-// surface with alpha, filtered bilinear and not.
+// several sizes, turned and overlapping, runs of eight and of nine, and forty long thin streaks turned every way as a
+// spell's fog draws them) over an opaque screen and a surface with alpha, filtered bilinear and not.
 TEST_F(RenderTest, QuadsOfOneBatchDrawnEachOverItsOwnCellsGiveThePlainPathsPixels) {
     if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
     constexpr int kW = 640, kH = 400; // quads large enough for their cells to tell them apart
@@ -999,7 +1000,19 @@ TEST_F(RenderTest, QuadsOfOneBatchDrawnEachOverItsOwnCellsGiveThePlainPathsPixel
                           {plat::kBlendAdd, 150, {40, 250, 170, 0}},
                           {plat::kBlendMul, 128, {90, 200, 30, 0}},
                           {plat::kBlendAddBright, 99, {120, 60, 240, 0}}};
-    auto render = [&](bool shortcuts, int64_t* apart) {
+    // Streaks from around the centre, each its picture stretched along its length and squeezed across it.
+    auto streaks = [&](int picture) {
+        for (int k = 0; k < 40; ++k) {
+            const double a = 0.37 * k, length = 300 + 11 * k, thickness = 6 + k % 7 * 6;
+            const double cx = kW / 2 + (60 + 3 * k) * std::cos(a), cy = kH / 2 + (60 + 3 * k) * std::sin(a);
+            const double ux = std::cos(a) * length / 2, uy = std::sin(a) * length / 2;
+            const double vx = -std::sin(a) * thickness / 2, vy = std::cos(a) * thickness / 2;
+            auto at = [](double v) { return static_cast<int>(std::lround(v)); };
+            plat::DrawModiGraph(at(cx - ux - vx), at(cy - uy - vy), at(cx + ux - vx), at(cy + uy - vy),
+                                at(cx + ux + vx), at(cy + uy + vy), at(cx - ux + vx), at(cy - uy + vy), picture, true);
+        }
+    };
+    auto render = [&](bool shortcuts, int64_t* apart, int64_t* streaksApart) {
         plat::detail::SetRenderShortcuts(shortcuts);
         const int64_t before = plat::detail::BatchesDrawnQuadByQuad();
         Stage s;
@@ -1016,15 +1029,20 @@ TEST_F(RenderTest, QuadsOfOneBatchDrawnEachOverItsOwnCellsGiveThePlainPathsPixel
                 plat::SetDrawFilterBilinear(bilinear);
                 for (const int picture : pictures)
                     for (const Mode& m : modes)
-                        for (const auto& run : runs) {
+                        for (size_t run = 0; run <= runs.size(); ++run) {
                             plat::SetDrawBlendMode(m.mode, m.strength);
                             plat::SetDrawBright(m.colour.r, m.colour.g, m.colour.b);
-                            for (const Quad& q : run)
-                                plat::DrawRotaGraph(2 * q.x, 2 * q.y, 3 * q.scale, q.angle, picture, true, false);
+                            const int64_t from = plat::detail::BatchesDrawnQuadByQuad();
+                            if (run == runs.size())
+                                streaks(picture);
+                            else
+                                for (const Quad& q : runs[run])
+                                    plat::DrawRotaGraph(2 * q.x, 2 * q.y, 3 * q.scale, q.angle, picture, true, false);
                             // Another picture ends the batch.
                             plat::SetDrawBlendMode(plat::kBlendAdd, 255);
                             plat::SetDrawBright(0, 0, 0);
                             plat::DrawGraph(0, 0, picture == pictures[0] ? pictures[1] : pictures[0], true);
+                            if (run == runs.size()) *streaksApart += plat::detail::BatchesDrawnQuadByQuad() - from;
                         }
             }
         plat::SetDrawFilterBilinear(true);
@@ -1044,13 +1062,14 @@ TEST_F(RenderTest, QuadsOfOneBatchDrawnEachOverItsOwnCellsGiveThePlainPathsPixel
         plat::detail::SetRenderShortcuts(true);
         return all;
     };
-    int64_t plainApart = 0, fastApart = 0;
-    const std::vector<uint8_t> plain = render(false, &plainApart);
-    const std::vector<uint8_t> fast = render(true, &fastApart);
+    int64_t plainApart = 0, fastApart = 0, plainStreaks = 0, fastStreaks = 0;
+    const std::vector<uint8_t> plain = render(false, &plainApart, &plainStreaks);
+    const std::vector<uint8_t> fast = render(true, &fastApart, &fastStreaks);
     ASSERT_EQ(plain.size(), static_cast<size_t>(kW) * kH * 4 * 2);
     ASSERT_EQ(fast.size(), plain.size());
     EXPECT_EQ(plainApart, 0);
     EXPECT_GT(fastApart, 0);
+    EXPECT_GT(fastStreaks, 0);
     const int first = FirstDifferingPixel(plain, fast);
     EXPECT_EQ(first, -1) << "first at pixel " << first % kW << "," << first / kW % kH << " of image "
                          << first / (kW * kH);
