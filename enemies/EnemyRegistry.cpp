@@ -17,10 +17,6 @@ struct EnemyClassEntry {
     EnemyFactory make;
 };
 
-// A class of the enemy roster that is not written yet: its id is built by class 101 meanwhile. Writing a class
-// means replacing kNotYetBuilt on its line by its MakeEnemy_<id>.
-constexpr EnemyFactory kNotYetBuilt = MakeEnemy_00101;
-
 constexpr EnemyClassEntry kEnemyClasses[] = {
     // Ordinary enemies of the area lists and tile rules.
     {101, MakeEnemy_00101},

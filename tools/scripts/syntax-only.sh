@@ -10,6 +10,6 @@ for arg in "$@"; do
     prev=$arg
 done
 case "$out" in
-    "" | *.gch) exec "$@" ;;
+    "" | *.gch | *.pch) exec "$@" ;;
 esac
 "$@" -fsyntax-only && : >"$out"
