@@ -55,7 +55,9 @@ TEST(ClassFiles, EverySpellClassFileIsRegisteredUnderItsOwnIdAndEveryRegisteredI
         EXPECT_EQ(ClassIdOf(typeid(built), "CSpell"), id) << "registered with another class's factory";
     }
     for (int id = 0; id < SPELL_ID_COUNT; ++id) {
-        if (SpellClassOf(id) == id) EXPECT_TRUE(files.count(id)) << "spell " << id << " is registered without a file";
+        if (SpellClassOf(id) == id) {
+            EXPECT_TRUE(files.count(id)) << "spell " << id << " is registered without a file";
+        }
     }
 }
 

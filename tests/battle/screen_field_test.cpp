@@ -365,7 +365,9 @@ TEST_F(FieldTest, BackdropIsComposedOnceAndCopiedUntilAPictureChanges) {
     const auto redrawn = [&] { // whether the look's glow was drawn, as it is whenever the look is
         plat::ClearDrawLog();
         battle->DrawBackground();
-        if (plat::GetDrawLog().size() == 1) EXPECT_EQ(Ops("DrawGraph", battle->fieldImage).size(), 1u);
+        if (plat::GetDrawLog().size() == 1) {
+            EXPECT_EQ(Ops("DrawGraph", battle->fieldImage).size(), 1u);
+        }
         return !Ops("DrawModiGraph", glow).empty();
     };
     sys->frameInSecond = 10;
@@ -474,7 +476,9 @@ TEST_F(FieldTest, TheFloorIsKeptWithTheFieldLookUntilAnythingUnderItChanges) {
         plat::ClearDrawLog();
         screendraw::DrawBackgroundWithFloor(*battle);
         const bool drawn = !Ops("DrawModiGraph", front.sprite).empty();
-        if (!drawn) EXPECT_EQ(plat::GetDrawLog().size(), 1u);
+        if (!drawn) {
+            EXPECT_EQ(plat::GetDrawLog().size(), 1u);
+        }
         return drawn;
     };
     EXPECT_TRUE(redrawn());

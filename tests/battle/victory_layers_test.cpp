@@ -112,7 +112,9 @@ TEST_F(VictoryLayersTest, SettledLayersAreCopiedUntilWhatTheyAreDrawnFromChanges
         c.change();
         EXPECT_TRUE(Drawn(f++)) << c.what;
         const auto redrawn = Pixels();
-        if (c.showsChange) EXPECT_NE(redrawn, before) << c.what;
+        if (c.showsChange) {
+            EXPECT_NE(redrawn, before) << c.what;
+        }
         EXPECT_FALSE(Drawn(f++)) << c.what;
         EXPECT_EQ(Pixels(), redrawn) << c.what;
         // The copy is what drawing the layers again gives.

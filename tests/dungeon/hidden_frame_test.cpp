@@ -213,7 +213,9 @@ TEST_F(BattleStartHiddenTest, HiddenStartLeavesTheSamePixelsAndDrawsTheWipeOnThe
             if (e.op == "FilterGauss") ++gauss;
         }
         EXPECT_EQ(sunk > 0, t >= 30);
-        if (t >= 30) EXPECT_EQ(gauss, 0);
+        if (t >= 30) {
+            EXPECT_EQ(gauss, 0);
+        }
         EXPECT_EQ(wipesOnScreen, 1);
     }
     // The first frame seen after a hidden one takes nothing kept from it, even for what changed just before it: the

@@ -339,7 +339,9 @@ TEST_F(MapViewTest, SpriteCellAndMirroringByFacingAndMotion) {
             }
         }
         EXPECT_EQ(cells, std::vector<int>({c.cell}));
-        if (c.turn >= 0) EXPECT_EQ(turn, c.turn);
+        if (c.turn >= 0) {
+            EXPECT_EQ(turn, c.turn);
+        }
     }
 }
 

@@ -259,7 +259,9 @@ TEST_F(EnemyTurnTest, EachRuleQueuesItsActionForEveryRollThatReachesIt) {
                 EXPECT_LT(a.targetSlot, UNIT_SLOT_COUNT);
                 break;
             }
-            if (c.counter90After != kAny) EXPECT_EQ(unit.aiCounters[90], c.counter90After);
+            if (c.counter90After != kAny) {
+                EXPECT_EQ(unit.aiCounters[90], c.counter90After);
+            }
         }
     }
 }

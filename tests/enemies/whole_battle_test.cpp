@@ -172,8 +172,12 @@ TEST_F(WholeBattleTest, EveryLineUpEndsWithinItsBudget) {
         LineUpHooks hooks(lineUp);
         ASSERT_EQ(app::RunGame(&hooks), 0);
         EXPECT_TRUE(hooks.over) << "still in battle state " << hooks.state << " after " << hooks.lastFrame << " frames";
-        if (lineUp.enemiesAct) EXPECT_GE(hooks.maxEnemyTurns, 1) << "no enemy took a turn";
-        if (lineUp.hpOf101 > 0) EXPECT_GE(hooks.maxPlaceholderTurns, 1) << "no placeholder took a turn";
+        if (lineUp.enemiesAct) {
+            EXPECT_GE(hooks.maxEnemyTurns, 1) << "no enemy took a turn";
+        }
+        if (lineUp.hpOf101 > 0) {
+            EXPECT_GE(hooks.maxPlaceholderTurns, 1) << "no placeholder took a turn";
+        }
     }
 }
 

@@ -492,7 +492,9 @@ protected:
         const double turns[] = {16, -16, 32, -32, -16};
         // The battle intro may draw pictures of its own after the rings.
         const size_t rings = c.ringParam < 0 ? 0 : 5;
-        if (rings == 0) EXPECT_TRUE(got.pictures.empty());
+        if (rings == 0) {
+            EXPECT_TRUE(got.pictures.empty());
+        }
         ASSERT_GE(got.pictures.size(), rings);
         for (size_t i = 0; i < rings; ++i) {
             const plat::DrawLogEntry& d = got.pictures[i];

@@ -88,7 +88,9 @@ TEST_F(StoryEventTest, EmitterSparksDrawTheirFieldsInOrder) {
         // The nested ranges depend on the inner draw: compare them by position only.
         ASSERT_EQ(bounds.size(), expected.size()) << static_cast<int>(c.emitter);
         for (size_t i = 0; i < expected.size(); ++i)
-            if (expected[i] >= 0) EXPECT_EQ(bounds[i], expected[i]) << static_cast<int>(c.emitter) << " draw " << i;
+            if (expected[i] >= 0) {
+                EXPECT_EQ(bounds[i], expected[i]) << static_cast<int>(c.emitter) << " draw " << i;
+            }
     }
 }
 
@@ -129,7 +131,9 @@ TEST_F(StoryEventTest, TheSparkCountsFollowTheirFramesFormulas) {
         if (bounds.size() != r.spark.size() * static_cast<size_t>(r.sparks)) continue;
         for (size_t i = 0; i < bounds.size(); ++i) {
             const int expected = r.spark[i % r.spark.size()];
-            if (expected >= 0) EXPECT_EQ(bounds[i], expected) << "draw " << i;
+            if (expected >= 0) {
+                EXPECT_EQ(bounds[i], expected) << "draw " << i;
+            }
         }
     }
 }
@@ -225,7 +229,9 @@ TEST_F(DungeonFourLayers, TheWhiteBoxesAndShakesFollowTheirFrames) {
                 d.ints[0] == 0 && d.ints[1] == 0 && d.ints[2] == 1920 && d.ints[3] == 1080)
                 strength = d.blendParam;
         EXPECT_EQ(strength, r.strength);
-        if (r.shake >= 0) EXPECT_EQ(sys->shakeRequest, r.shake);
+        if (r.shake >= 0) {
+            EXPECT_EQ(sys->shakeRequest, r.shake);
+        }
     }
 }
 

@@ -102,7 +102,9 @@ TEST_F(StoryEventTest, TheTalksOnBlackAreCoveredBetweenTheirFlashMidpoints) {
         }
         EXPECT_EQ(curtain, r.curtain);
         EXPECT_EQ(flash, r.flash < 0 ? -1 : std::min(r.flash, 255));
-        if (r.flash >= 0) EXPECT_GT(flashAt, text);
+        if (r.flash >= 0) {
+            EXPECT_GT(flashAt, text);
+        }
     }
 }
 

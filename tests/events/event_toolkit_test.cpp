@@ -410,7 +410,9 @@ TEST_F(EventToolkit, StepCaptionFadesInHoldsAtHalfUntilOkAndFadesOut) {
         event_->StepCaption(960, 400, 0xFFFFFF, font, 20, 60, 10000);
         const auto strings = testsupport::LoggedOps("DrawString");
         alphas.push_back(strings.empty() ? -1 : strings[0].blendParam);
-        if (calls >= 30 && calls < 100) EXPECT_EQ(event_->frame, 29) << calls;
+        if (calls >= 30 && calls < 100) {
+            EXPECT_EQ(event_->frame, 29) << calls;
+        }
     }
     EXPECT_EQ(alphas[0], 10);
     EXPECT_EQ(alphas[28], 255);
@@ -444,7 +446,9 @@ TEST_F(EventToolkit, StepFlashCoversTheScreenAndClearsTheSceneAtHalf) {
             EXPECT_EQ(SlotIds(), std::vector<int>(12, 0));
             EXPECT_EQ(event_->currentLine, 0);
         }
-        if (f < 120) EXPECT_EQ(event_->step, 11);
+        if (f < 120) {
+            EXPECT_EQ(event_->step, 11);
+        }
     }
     EXPECT_EQ(params[1], 6);
     EXPECT_EQ(params[42], 252);

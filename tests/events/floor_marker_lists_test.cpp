@@ -111,7 +111,9 @@ TEST(FloorMarkerLists, SizesKindsAndPlacedCountsPerFloor) {
         }
         for (const FloorMarkerEntry& e : list) {
             EXPECT_TRUE(e.x >= 0 && e.x < 150 && e.y >= 0 && e.y < 150) << e.x << "," << e.y;
-            if (e.guard == GUARD_ALWAYS) EXPECT_EQ(e.guardFlag, 0);
+            if (e.guard == GUARD_ALWAYS) {
+                EXPECT_EQ(e.guardFlag, 0);
+            }
         }
     }
 }
@@ -140,8 +142,12 @@ TEST(FloorMarkerLists, StairsLeadNextToEachOtherFacingAway) {
     for (const FloorCounts& c : kCounts) {
         SCOPED_TRACE(testing::Message() << "floor " << c.dungeon << "." << c.floor);
         const auto list = FloorMarkerList(c.dungeon, c.floor);
-        if (c.floor == 1) EXPECT_EQ(Find(list, MARKER_STAIRS_UP), nullptr);
-        if (c.dungeon == 3) EXPECT_EQ(Find(list, MARKER_STAIRS_DOWN), nullptr);
+        if (c.floor == 1) {
+            EXPECT_EQ(Find(list, MARKER_STAIRS_UP), nullptr);
+        }
+        if (c.dungeon == 3) {
+            EXPECT_EQ(Find(list, MARKER_STAIRS_DOWN), nullptr);
+        }
         const FloorMarkerEntry* down = Find(list, MARKER_STAIRS_DOWN);
         if (!down) continue;
         const FloorMarkerEntry* up = Find(FloorMarkerList(c.dungeon, c.floor + 1), MARKER_STAIRS_UP);
@@ -170,7 +176,9 @@ TEST(FloorMarkerLists, ChestsAreNumberedConsecutivelyUpToTheFloorsLastNumber) {
             const bool chest = e.number == MARKER_CHEST || e.number == MARKER_SEALED_CHEST;
             if (chest) {
                 numbers.push_back(e.number == MARKER_CHEST ? e.param : e.param / 100);
-                if (e.number == MARKER_SEALED_CHEST) EXPECT_EQ(e.param % 100, 1);
+                if (e.number == MARKER_SEALED_CHEST) {
+                    EXPECT_EQ(e.param % 100, 1);
+                }
                 // Dungeon 3's first chest stands among the story events.
                 if (!(c.dungeon == 3 && numbers.size() == 1)) {
                     EXPECT_FALSE(runEnded);
@@ -272,7 +280,9 @@ TEST(FloorMarkerLists, GuardedObjectsPairWithTheirAlternatives) {
                 EXPECT_EQ(e.guard, GUARD_ALWAYS) << "number " << e.number;
             }
             // Story events, chests and flags stay in the floor's block.
-            if (e.number > 27 && e.number != 902 && e.number != 921) EXPECT_EQ(e.number / 100, block / 100);
+            if (e.number > 27 && e.number != 902 && e.number != 921) {
+                EXPECT_EQ(e.number / 100, block / 100);
+            }
         }
     }
 }
@@ -391,7 +401,9 @@ TEST(FloorMarkerLists, TheRowOfStoryMarkersStandsApartOnTheFirstFloor) {
         EXPECT_EQ(numbers.count(n), 1u) << n;
     for (int n = 5000; n < 11000; ++n) {
         const EventClassRow* cls = FindEventClass(n);
-        if (cls && cls->trigger == TRIGGER_STEP_ON) EXPECT_EQ(numbers.count(n), 1u) << n;
+        if (cls && cls->trigger == TRIGGER_STEP_ON) {
+            EXPECT_EQ(numbers.count(n), 1u) << n;
+        }
     }
     for (int d = 2; d <= 10; ++d)
         for (int f = 1; f <= 3; ++f)

@@ -209,8 +209,9 @@ TEST_F(FloorOneTest, BannerRunsShowTheirLinesInTheThemeColourOverTheLastDialogue
             if (!events->current) break;
             const CEvent& e = *events->current;
             // Each banner enters from its start: the timer restarts with the step; leaving the last one keeps it.
-            if (e.step != step && step >= c.steps.front() - 10)
+            if (e.step != step && step >= c.steps.front() - 10) {
                 EXPECT_EQ(sys->secondaryFrameCounter, e.step == EVENT_STEP_ENDING ? 50 : 0) << step;
+            }
             if (e.step < c.steps.front() || e.step > c.steps.back()) continue;
             EXPECT_EQ(e.currentLine, c.lastDialogueLine);
             if (e.frame == 0) continue;

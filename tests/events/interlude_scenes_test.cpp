@@ -142,7 +142,9 @@ TEST_F(InterludeScenesTest, EachScenePlaysThroughWithItsLinesLengthAndFlags) {
             ++frames;
             if (event->currentLine > 0 && (shown.empty() || shown.back() != event->currentLine))
                 shown.push_back(event->currentLine);
-            if (result != EVENT_FINISHED) ASSERT_NE(events->flags[c.number], c.finalFlag) << frames;
+            if (result != EVENT_FINISHED) {
+                ASSERT_NE(events->flags[c.number], c.finalFlag) << frames;
+            }
         }
         EXPECT_EQ(shown, c.lines);
         EXPECT_EQ(frames, kOpening + c.frames + kEnding);
@@ -185,7 +187,9 @@ TEST_F(InterludeScenesTest, PausesEmptyPortraitsOnTheirFramesAndGoOnByThemselves
         event->currentLine = 13;
         for (int f = 1; f <= c.end; ++f) {
             Frame(*event, false);
-            if (f < c.end) ASSERT_EQ(event->step, c.step) << f;
+            if (f < c.end) {
+                ASSERT_EQ(event->step, c.step) << f;
+            }
             for (const Leave& l : c.slots)
                 ASSERT_EQ(event->portraits[l.slot].id, l.goneOn != 0 && f >= l.goneOn ? 0 : l.id) << f << " " << l.slot;
             ASSERT_EQ(event->currentLine, 13) << f;

@@ -275,7 +275,9 @@ TEST_F(JoinScenesTest, EachScenePlaysItsStepsAndJoinsItsCharacters) {
                 ASSERT_EQ(v.step, step);
                 EXPECT_EQ(v.frames, JoinStepFrames(run.kind)) << step;
                 EXPECT_EQ(v.picture, picture) << step;
-                if (run.kind == K::Dialogue) EXPECT_EQ(v.line, step / 10);
+                if (run.kind == K::Dialogue) {
+                    EXPECT_EQ(v.line, step / 10);
+                }
                 if (run.kind == K::Curtain) {
                     EXPECT_TRUE(v.clearedAtEnd) << step;
                     if (run.picture != kNoPicture) picture = run.picture;

@@ -160,7 +160,9 @@ TEST_F(MarkerMoverTest, PassageOpensWithOkOrCancelAndLeavesTwoPushTiles) {
         EXPECT_EQ(events->flags[1010], EVENT_FLAG_DONE);
         EXPECT_EQ(sys->frameCounter, 2);
         for (const auto& m : events->markers)
-            if (m && m->number == kPush) EXPECT_EQ(m->param, 2);
+            if (m && m->number == kPush) {
+                EXPECT_EQ(m->param, 2);
+            }
     }
 }
 

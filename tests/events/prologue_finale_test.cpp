@@ -246,8 +246,12 @@ TEST_F(PrologueFinaleTest, TheMusicFadesReachZeroOnTheirFramesAndComeBackWithThe
         ASSERT_NE(event, nullptr);
         for (int f = 1; f <= c.frames; ++f) {
             event->Update();
-            if (f == c.zeroFrame - 1) EXPECT_EQ(sys->bgmPercent, 1);
-            if (f >= c.zeroFrame && f < c.restartFrame) ASSERT_EQ(sys->bgmPercent, 0) << f;
+            if (f == c.zeroFrame - 1) {
+                EXPECT_EQ(sys->bgmPercent, 1);
+            }
+            if (f >= c.zeroFrame && f < c.restartFrame) {
+                ASSERT_EQ(sys->bgmPercent, 0) << f;
+            }
         }
         EXPECT_EQ(sys->bgmPercent, 100);
     }

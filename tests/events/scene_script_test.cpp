@@ -159,7 +159,9 @@ TEST_F(SceneScriptTest, EachSceneWritesItsOwnFlagValue) {
             result = Update(*event, ++frames % 2 == 0);
         EXPECT_EQ(result, EVENT_FINISHED);
         EXPECT_EQ(events->flags[c.number], c.flag);
-        if (!c.text) EXPECT_EQ(frames, k1040Frames);
+        if (!c.text) {
+            EXPECT_EQ(frames, k1040Frames);
+        }
     }
 }
 

@@ -478,7 +478,9 @@ TEST_F(TownEventsTest, Scene134RefillsCharacter3WhetherOrNotAMember) {
         CCharacter& c = *world.party->Character(3);
         c.hp = c.mp = 0;
         ASSERT_TRUE(Play(134, [&](const CEvent&, int) {
-            if (events->flags[134] != EVENT_FLAG_DONE) ASSERT_EQ(c.hp, 0);
+            if (events->flags[134] != EVENT_FLAG_DONE) {
+                ASSERT_EQ(c.hp, 0);
+            }
         }));
         EXPECT_GT(c.hp, 0);
         EXPECT_EQ(world.party->joined[3], member);

@@ -166,7 +166,9 @@ TEST_F(TownFrameTest, EachShapeTakesOkFromItsOwnFrame) {
         EXPECT_EQ(testsupport::StepWithButton(*sys, BUTTON_OK, kSounds, play), c.sound);
         EXPECT_EQ(event.step, c.next);
         EXPECT_EQ(event.frame, 0);
-        if (c.step == 21) EXPECT_EQ(world.town->textScroll + world.town->textScrollMax, 0);
+        if (c.step == 21) {
+            EXPECT_EQ(world.town->textScroll + world.town->textScrollMax, 0);
+        }
     }
 }
 

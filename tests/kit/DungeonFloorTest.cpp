@@ -165,9 +165,13 @@ TEST(KitDungeonFloors, IdsStayInTheTileTables) {
         for (const std::vector<int>* layer : {&fl.layers.b, &fl.layers.g, &fl.layers.m}) {
             for (int v : *layer) {
                 ASSERT_TRUE(v >= -1 && v <= 100) << v;
-                if (fl.dungeon <= 7) ASSERT_FALSE(v >= 94 && v <= 100) << v;
+                if (fl.dungeon <= 7) {
+                    ASSERT_FALSE(v >= 94 && v <= 100) << v;
+                }
                 // Water of dungeon 8 is tile 0; elsewhere 0 only outside the floor.
-                if (v > 0) ASSERT_TRUE(hasImage(v)) << v;
+                if (v > 0) {
+                    ASSERT_TRUE(hasImage(v)) << v;
+                }
             }
         }
         bool anyOpen = false;
@@ -215,8 +219,12 @@ TEST(KitDungeonFloors, RaftDungeonsHaveACrossingAndIceDungeonsAnIceRun) {
                 }
             }
         }
-        if (t.raft) EXPECT_GE(crossings, 1);
-        if (t.ice && fl.floor == 1) EXPECT_GE(iceRuns, 1);
+        if (t.raft) {
+            EXPECT_GE(crossings, 1);
+        }
+        if (t.ice && fl.floor == 1) {
+            EXPECT_GE(iceRuns, 1);
+        }
         // Neither stands on a cell the game needs.
         for (const XY& c : Required(fl.dungeon, fl.floor)) {
             const int tile = At(fl.layers.g, c.x, c.y);
@@ -345,8 +353,12 @@ TEST(KitDungeonFloors, SlideDungeonObjectsHaveSlideTilesAndHoles) {
             }
             EXPECT_GE(slideWays, 1) << "object " << e.x << "," << e.y;
         }
-        if (here > 0) EXPECT_GE(holes, 1);
-        if (here > 0) EXPECT_GE(refusals, 1);
+        if (here > 0) {
+            EXPECT_GE(holes, 1);
+        }
+        if (here > 0) {
+            EXPECT_GE(refusals, 1);
+        }
     }
     EXPECT_GE(objects, 1);
 }

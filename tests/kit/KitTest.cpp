@@ -52,7 +52,9 @@ std::vector<std::u16string> ReadTable(const fs::path& p, bool bom, bool crlf = t
         const size_t lf = text.find(u'\n', start);
         EXPECT_NE(lf, std::u16string::npos) << p << ": last line without line end";
         if (lf == std::u16string::npos) break;
-        if (crlf) EXPECT_TRUE(lf > start && text[lf - 1] == u'\r') << p << ": bare LF after line " << lines.size() + 1;
+        if (crlf) {
+            EXPECT_TRUE(lf > start && text[lf - 1] == u'\r') << p << ": bare LF after line " << lines.size() + 1;
+        }
         const std::u16string line = text.substr(start, lf - start - (crlf ? 1 : 0));
         EXPECT_EQ(line.find(u'\r'), std::u16string::npos) << p << ": stray CR in line " << lines.size() + 1;
         lines.push_back(line);

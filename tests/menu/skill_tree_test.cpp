@@ -137,7 +137,9 @@ TEST_F(SkillTreeTest, LearnAndUnlearnWithOk) {
         const int row = c.cursor / 100, column = c.cursor % 100;
         EXPECT_EQ(c.tab == 0 ? ch.treeMPoints : ch.treeTPoints, c.points2);
         EXPECT_EQ((c.tab == 0 ? ch.treeMLearned : ch.treeTLearned)[row][column], c.learned);
-        if (c.tab == 0 && c.cursor != 200) EXPECT_EQ(ch.treeMLearned[2][0] != 0, c.childAfter);
+        if (c.tab == 0 && c.cursor != 200) {
+            EXPECT_EQ(ch.treeMLearned[2][0] != 0, c.childAfter);
+        }
         EXPECT_EQ(menu->cursorFrames[9], c.hint);
         EXPECT_EQ(menu->skillCursor, c.cursor);
         // A change refills the character; a refusal leaves it alone.
@@ -356,7 +358,9 @@ TEST_F(SkillTreeDrawTest, ClosedRowsBlindAndPanel) {
         DrawFrame(30);
         const auto blind = OfImage(menu->skillTreeBlind);
         ASSERT_EQ(blind.size(), c.blind ? 1u : 0u);
-        if (c.blind) EXPECT_EQ(blind[0].blendParam, 200);
+        if (c.blind) {
+            EXPECT_EQ(blind[0].blendParam, 200);
+        }
         EXPECT_EQ(Drawn(u"M74"), c.closedPanel);
         if (c.closedPanel) {
             const auto heading = FindText(u"M74");

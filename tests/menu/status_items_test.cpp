@@ -111,7 +111,9 @@ TEST_F(StatusItemsTest, StatusSteps) {
         const int profileClock = c.newState == 12 ? (c.state == 12 ? 41 : 0) : (leftProfile ? 0 : 40);
         EXPECT_EQ(menu->panelFrames[0], profileClock);
         EXPECT_EQ(town->textScroll, leftProfile ? 0 : 55);
-        if (leftProfile) EXPECT_EQ(town->textScrollMax, 0);
+        if (leftProfile) {
+            EXPECT_EQ(town->textScrollMax, 0);
+        }
         sys->ClearSceneParticles();
         sys->ClearOverlayParticles();
     }

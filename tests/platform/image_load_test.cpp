@@ -309,7 +309,9 @@ TEST_F(RenderTest, LoadsOfOneFileShareATextureUntilOneOfThemIsWritten) {
         const int part = plat::DerivedImage(2, 2, 4, 4, second);
         EXPECT_TRUE(d::ImagesShareTexture(first, second));
         EXPECT_TRUE(d::ImagesShareTexture(first, cells[3]));
-        if (!plat::IsNoRaster()) EXPECT_EQ(Px(first, 0, 0), file); // decoded while shared
+        if (!plat::IsNoRaster()) {
+            EXPECT_EQ(Px(first, 0, 0), file);
+        } // decoded while shared
         write(second);
         EXPECT_FALSE(d::ImagesShareTexture(first, second));
         EXPECT_TRUE(d::ImagesShareTexture(second, part)) << "a derived image follows its load";

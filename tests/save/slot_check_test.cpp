@@ -152,7 +152,9 @@ TEST_F(SlotCheckTest, AFieldNoGameWritesRefusesTheWholeSlotAndChangesNothing) {
             EXPECT_EQ(WorkingAutomaps(), mapsBefore);
         }
         // A character file read on its own is judged the same.
-        if (row.file[0] == 'C') EXPECT_EQ(sys->LoadCharacter(kSlot, std::stoi(row.file + 1)), row.loads);
+        if (row.file[0] == 'C') {
+            EXPECT_EQ(sys->LoadCharacter(kSlot, std::stoi(row.file + 1)), row.loads);
+        }
         testsupport::WriteBytes(path, good.at(row.file));
     }
 }

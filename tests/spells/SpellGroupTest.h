@@ -221,7 +221,9 @@ public:
     bool ok() const { return ok_; }
     // Every draw walked.
     void ExpectEnd() const {
-        if (ok_) EXPECT_EQ(at_, log_.size()) << "draws left after the walk";
+        if (ok_) {
+            EXPECT_EQ(at_, log_.size()) << "draws left after the walk";
+        }
     }
 
 private:

@@ -513,7 +513,9 @@ TEST_F(Character12SpellTest, StreakWidthsDoubleAndHoldAtTheTopInsteadOfWrapping)
         s.Animate(f);
         width = Field(s, 5000, 4);
         ASSERT_GE(width, previous) << "frame " << f;
-        if (previous < INT_MAX / 3) EXPECT_EQ(width, previous + previous * 100 / 94) << "frame " << f;
+        if (previous < INT_MAX / 3) {
+            EXPECT_EQ(width, previous + previous * 100 / 94) << "frame " << f;
+        }
         widest = width;
     }
     EXPECT_EQ(Field(s, 5000, 0), 0);

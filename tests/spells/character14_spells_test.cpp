@@ -131,7 +131,9 @@ TEST_F(Character14SpellTest, ImpactsRaiseSpendAndConvertTheCounters) {
         s.OnCast();
         s.OnImpact();
         EXPECT_EQ(CountersNow(), c.after);
-        if (c.id == 284) EXPECT_EQ(battle->appliedBuffs[0][kSecond], -3);
+        if (c.id == 284) {
+            EXPECT_EQ(battle->appliedBuffs[0][kSecond], -3);
+        }
     }
 }
 

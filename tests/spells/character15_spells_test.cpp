@@ -477,7 +477,9 @@ TEST_F(Character15SpellTest, RecordsFillAndFreeAsPlanned) {
         const int last = c.live.rbegin()->first;
         for (int f = 1; f <= last; ++f) {
             s.Animate(f);
-            if (c.live.count(f)) EXPECT_EQ(Live(s, c.first, c.end), c.live.at(f)) << "frame " << f;
+            if (c.live.count(f)) {
+                EXPECT_EQ(Live(s, c.first, c.end), c.live.at(f)) << "frame " << f;
+            }
         }
     }
     // The seven orbiters of 311 start 51.43 degrees apart and turn 32 degrees on their first frame.

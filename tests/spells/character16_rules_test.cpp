@@ -176,7 +176,9 @@ TEST_F(Character16RulesTest, Spell332SummonsASecondTimeAQuarterOfTheTimeWithSkil
             ASSERT_EQ(ids[1], 9999);
             EXPECT_EQ(ids[2] == 0 || ids[2] == 9999, true);
             seconds += ids[2] == 9999 ? 1 : 0;
-            if (ids[2] == 9999) EXPECT_EQ(battle->units[14]->stats[STAT_MAX_HP], 1000);
+            if (ids[2] == 9999) {
+                EXPECT_EQ(battle->units[14]->stats[STAT_MAX_HP], 1000);
+            }
         }
         if (skill) {
             EXPECT_GT(seconds, 60);

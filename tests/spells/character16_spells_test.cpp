@@ -135,7 +135,9 @@ TEST_F(Character16SpellTest, RecordsMarkTheirTimelines) {
         for (int f = 1; f <= 33; ++f) {
             s.Animate(f);
             if (f == 17 || f == 19 || f == 20 || f == 31) alpha.push_back(Field(s, 500, 11));
-            if (f == 32) EXPECT_EQ(Live(s, 500, 600), 0);
+            if (f == 32) {
+                EXPECT_EQ(Live(s, 500, 600), 0);
+            }
         }
         EXPECT_EQ(alpha, (std::vector<int>{255, 255, 235, 15}));
     }

@@ -196,7 +196,9 @@ TEST_F(Character17SpellTest, ImpactsFillAndSpendTheCounter) {
         RollAfter(popups, c.roll);
         s.OnImpact();
         EXPECT_EQ(Buff(0, kCounter).value, c.counterAfter);
-        if (c.counterAfter == 0) EXPECT_EQ(Buff(0, kCounter).turns, 0);
+        if (c.counterAfter == 0) {
+            EXPECT_EQ(Buff(0, kCounter).turns, 0);
+        }
         EXPECT_EQ(Buff(0, kMark).value, c.markAfter);
         EXPECT_EQ(Popups(), c.popups);
     }
@@ -368,17 +370,27 @@ TEST_F(Character17SpellTest, FarPastTheEndOnlyLastingRecordsStay) {
         CSpell& s = Make(t.id);
         spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
         // The converging lines are freed; the strikes and the fireball stay.
-        if (t.id == 345) EXPECT_EQ(Live(s, 100, 200), 0);
+        if (t.id == 345) {
+            EXPECT_EQ(Live(s, 100, 200), 0);
+        }
         // The fireball leaves a ribbon every frame, for ever; each is freed after 16 frames.
-        if (t.id == 344) EXPECT_LE(Live(s, 100, 500), 16);
-        if (t.id == 343 || t.id == 344) EXPECT_EQ(Live(s, 0, 100), 1);
+        if (t.id == 344) {
+            EXPECT_LE(Live(s, 100, 500), 16);
+        }
+        if (t.id == 343 || t.id == 344) {
+            EXPECT_EQ(Live(s, 0, 100), 1);
+        }
         // The gathering's haze is never freed (three a frame on frames 1-23); its lines are.
         if (t.id == 348 || t.id == 349) {
             EXPECT_EQ(Live(s, 1, 200), 69);
             EXPECT_EQ(Live(s, 200, 500), 0);
         }
-        if (t.id == 356 || t.id == 357) EXPECT_EQ(Live(s, 1, 1300, 10), 0);
-        if (t.id == 347 || t.id >= 358) EXPECT_EQ(Live(s, 100, 200) + Live(s, 7800, 8000), 0);
+        if (t.id == 356 || t.id == 357) {
+            EXPECT_EQ(Live(s, 1, 1300, 10), 0);
+        }
+        if (t.id == 347 || t.id >= 358) {
+            EXPECT_EQ(Live(s, 100, 200) + Live(s, 7800, 8000), 0);
+        }
     }
 }
 

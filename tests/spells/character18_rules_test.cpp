@@ -155,7 +155,9 @@ TEST_F(Character18RulesTest, CountersGateAndAreSpent) {
         EXPECT_EQ(battle->CheckSpellUsable(), c.usable);
         c.rule(Built(c.spellId));
         EXPECT_EQ(Buff(0, c.buffId).value, c.left);
-        if (c.left == 0) EXPECT_EQ(Buff(0, c.buffId).turns, 0);
+        if (c.left == 0) {
+            EXPECT_EQ(Buff(0, c.buffId).turns, 0);
+        }
     }
     struct Cap {
         int buffId;

@@ -144,7 +144,9 @@ TEST_F(Character18SpellTest, RecordCountsOfTheSpawns) {
         CSpell& s = Make(c.id);
         for (int f = 1; f <= c.live.rbegin()->first; ++f) {
             s.Animate(f);
-            if (c.live.count(f)) EXPECT_EQ(Live(s, c.first, c.end), c.live.at(f)) << "frame " << f;
+            if (c.live.count(f)) {
+                EXPECT_EQ(Live(s, c.first, c.end), c.live.at(f)) << "frame " << f;
+            }
         }
     }
     // The blasts stand at the five points in order, then at the centre; the crescents stack up the column.

@@ -121,7 +121,9 @@ TEST_F(Character19SpellTest, RecordCountsOfTheSpawns) {
         CSpell& s = Make(c.id);
         for (int f = 1; f <= c.live.rbegin()->first; ++f) {
             s.Animate(f);
-            if (c.live.count(f)) EXPECT_EQ(Live(s, c.first, c.end), c.live.at(f)) << "frame " << f;
+            if (c.live.count(f)) {
+                EXPECT_EQ(Live(s, c.first, c.end), c.live.at(f)) << "frame " << f;
+            }
         }
     }
     // The falling image reaches its anchor on frame 21's update and stays there.
@@ -129,7 +131,9 @@ TEST_F(Character19SpellTest, RecordCountsOfTheSpawns) {
     std::map<int, int> distance = {{2, 304000}, {20, 16000}, {21, 0}, {40, 0}};
     for (int f = 1; f <= 40; ++f) {
         s.Animate(f);
-        if (distance.count(f)) EXPECT_EQ(s.particles.Peek(3), distance[f]) << "frame " << f;
+        if (distance.count(f)) {
+            EXPECT_EQ(s.particles.Peek(3), distance[f]) << "frame " << f;
+        }
     }
 }
 

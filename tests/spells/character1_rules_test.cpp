@@ -349,8 +349,12 @@ TEST_F(Character1RulesTest, TheDescendingCardFlipsWithinItsWidth) {
             ASSERT_GE(w, -1000) << f;
             ASSERT_LE(w, 1000) << f;
             edgeOn = edgeOn || (before > 0) != (w > 0);
-            if (f >= 40 && f <= 99) ASSERT_EQ(std::abs(w - before) == 30 || std::abs(w) > 970, true) << f;
-            if (f > 99) ASSERT_EQ(w, before) << f; // the card is gone
+            if (f >= 40 && f <= 99) {
+                ASSERT_EQ(std::abs(w - before) == 30 || std::abs(w) > 970, true) << f;
+            }
+            if (f > 99) {
+                ASSERT_EQ(w, before) << f;
+            } // the card is gone
         }
         EXPECT_TRUE(edgeOn);
     }

@@ -240,7 +240,9 @@ TEST_F(Character1SpellTest, FarPastTheEndOnlyLastingRecordsStay) {
         EXPECT_EQ(blend, plat::kBlendNone);
         EXPECT_EQ(param, 255);
         EXPECT_EQ(r + g + b, 3 * 255);
-        if (t.id == 25) EXPECT_TRUE(bandSaturated);
+        if (t.id == 25) {
+            EXPECT_TRUE(bandSaturated);
+        }
         // Nothing is spawned any more, and every particle that frees itself has: only the streak records of
         // spell 21 (never freed) remain.
         int live = 0;

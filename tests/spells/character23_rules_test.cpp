@@ -77,7 +77,9 @@ TEST_F(Character23RulesTest, ConstructorsFollowTheActorsSkills) {
         battle->actorUnitId = c.actorUnitId;
         const CSpell& s = Make(c.id);
         EXPECT_EQ(s.cutInLevel, c.cutIn);
-        if (c.castTurnMin > 0) EXPECT_EQ(s.castTurnMin, c.castTurnMin);
+        if (c.castTurnMin > 0) {
+            EXPECT_EQ(s.castTurnMin, c.castTurnMin);
+        }
         spelltest::ExpectEffects(s, c.entries);
     }
 }

@@ -286,7 +286,9 @@ TEST_F(Character24RulesTest, MoonHalvesDefenceIntoPower) {
         s.OnCast();
         EXPECT_EQ(s.power[0] - before, c.raise);
         EXPECT_EQ(Buff(0, kDefPercent).value, c.ownAfter);
-        if (c.target == 12) EXPECT_EQ(Buff(12, kDefPercent).value, c.theirsAfter);
+        if (c.target == 12) {
+            EXPECT_EQ(Buff(12, kDefPercent).value, c.theirsAfter);
+        }
         EXPECT_EQ(Popups().size() - popupsBefore, c.popups);
     }
 }
@@ -526,7 +528,9 @@ TEST_F(Character24RulesTest, ReturnAfterAKnockout) {
         ASSERT_TRUE(battle->units[1]);
         const int64_t given = Buff(1, kMoon).value + Buff(1, kStar).value + Buff(1, kSun).value;
         EXPECT_EQ(given, skilled ? 2 : 1);
-        if (skilled) EXPECT_EQ(Buff(1, kSun).value, 0);
+        if (skilled) {
+            EXPECT_EQ(Buff(1, kSun).value, 0);
+        }
         EXPECT_EQ(battle->units[1]->tp, 5);
     }
     // 499's impact replaces whatever the row dealt with minus the maximum HP; an empty target slot is left alone.

@@ -363,7 +363,9 @@ TEST_F(Character29RulesTest, SpendsOnARollAndTheChain) {
         c.impact(s);
         EXPECT_EQ(Flagged().size(), c.flagged);
         EXPECT_EQ(battle->actionQueue[0].spellId, c.queued ? 597 : 0);
-        if (c.queued) EXPECT_EQ(battle->actionQueue[0].targetSlot, 12);
+        if (c.queued) {
+            EXPECT_EQ(battle->actionQueue[0].targetSlot, 12);
+        }
     }
 }
 

@@ -154,7 +154,9 @@ TEST_F(Character2SpellTest, Spell41GivesMpTurnAndByChanceCures) {
         SeedWhere({99}, [&](const std::vector<int>& d) { return d[0] == c.roll; });
         s.OnImpact();
         EXPECT_EQ(battle->gauges[c.target], 4000 + c.gaugeRaise);
-        if (c.target == 1) EXPECT_EQ(battle->units[1]->mp, 16);
+        if (c.target == 1) {
+            EXPECT_EQ(battle->units[1]->mp, 16);
+        }
         std::vector<Entry> effects;
         if (c.cured) effects = {{14, -1, 0, 10000}, {15, -1, 0, 10000}};
         if (!c.caster.empty()) effects.push_back({90, 20, 1, 10000});
@@ -344,7 +346,9 @@ TEST_F(Character2SpellTest, FarPastTheEndOnlyLastingRecordsStay) {
         }
         EXPECT_EQ(Live(s, 1, 200, kShortWidth), 0);
         EXPECT_EQ(Live(s, 200, 300, kShortWidth), t.id == 41 ? glows41 : rising);
-        if (t.id != 48) EXPECT_EQ(Live(s, 1000, 1300, kShortWidth), 0);
+        if (t.id != 48) {
+            EXPECT_EQ(Live(s, 1000, 1300, kShortWidth), 0);
+        }
         EXPECT_EQ(Live(s, 2000, 4000, kShortWidth), 0);
         EXPECT_EQ(Live(s, 500, 10000), 0);
     }

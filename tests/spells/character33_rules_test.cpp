@@ -184,7 +184,9 @@ TEST_F(Character33RulesTest, ImpactRules) {
         for (const auto& [slot, buffs] : c.buffsAfter)
             for (const auto& [id, value] : buffs) {
                 EXPECT_EQ(Buff(slot, id).value, value) << "slot " << slot << " buff " << id;
-                if (value == 0) EXPECT_EQ(Buff(slot, id).turns, 0);
+                if (value == 0) {
+                    EXPECT_EQ(Buff(slot, id).turns, 0);
+                }
             }
         EXPECT_EQ(static_cast<int>(Popups().size()), c.popups);
     }

@@ -338,7 +338,9 @@ TEST_F(Character34RulesTest, LastStandIsQueuedForKnockedOutFrontMembers) {
         using Actions = std::vector<std::pair<int, int>>;
         const Actions want = c.queued ? Actions{{c.slot, 12}} : Actions{};
         EXPECT_EQ(lastStands, want);
-        if (c.queued) EXPECT_EQ(battle->koFlags[c.slot], 0);
+        if (c.queued) {
+            EXPECT_EQ(battle->koFlags[c.slot], 0);
+        }
     }
 }
 

@@ -201,7 +201,9 @@ TEST_F(Character34SpellTest, WaveSparksStartAtTheirEllipsesAlpha) {
         for (const plat::DrawLogEntry& e : draws)
             EXPECT_GE(e.blendParam, 16);
         for (int record = 200; record < 1000; ++record)
-            if (Field(s, record, 0) > 0) EXPECT_EQ(Field(s, record, 12), 15);
+            if (Field(s, record, 0) > 0) {
+                EXPECT_EQ(Field(s, record, 12), 15);
+            }
     }
 }
 
@@ -245,7 +247,9 @@ TEST_F(Character34SpellTest, StrikeSparksFlyEveryWay) {
         EXPECT_GE(left, 5);
         EXPECT_GE(above, 5);
         for (int record = 3000; record < 3100; ++record)
-            if (Field(s, record, 0) > 0) EXPECT_NE(Field(s, record, 5), 0);
+            if (Field(s, record, 0) > 0) {
+                EXPECT_NE(Field(s, record, 5), 0);
+            }
     }
 }
 

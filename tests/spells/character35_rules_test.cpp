@@ -208,7 +208,9 @@ TEST_F(Character35RulesTest, DrainRuleChance) {
         EXPECT_EQ(s.drainPercent - drain, c.drainUp);
         EXPECT_EQ(Popups(), c.popups);
         // Without a poisoned enemy the chance is never drawn.
-        if (!c.poisoned) EXPECT_EQ(plat::Rand(99), draw);
+        if (!c.poisoned) {
+            EXPECT_EQ(plat::Rand(99), draw);
+        }
     }
 }
 

@@ -211,7 +211,9 @@ TEST_F(Character35SpellTest, BurstLinesOf704LieAllRoundTheCentre) {
     EXPECT_GT(above, 0);
     EXPECT_GT(below, 0);
     for (int record = 0; record < 200; ++record)
-        if (Field(s, record, 0) > 0) EXPECT_LE(Field(s, record, 5), 290) << record;
+        if (Field(s, record, 0) > 0) {
+            EXPECT_LE(Field(s, record, 5), 290) << record;
+        }
 }
 
 // 709's first eight waves take records 10..17; records 0..9 are never taken.

@@ -167,7 +167,9 @@ TEST_F(Character37RulesTest, ImpactsSpendStacksAndShiftDamageTaken) {
             EXPECT_EQ(Buff(slot, 89).value, c.front89) << "slot " << slot;
         for (int slot : {12, 13})
             EXPECT_EQ(Buff(slot, 89).value, c.enemy89) << "slot " << slot;
-        if (c.front89 != 0) EXPECT_EQ(Buff(0, 89).turns, 1);
+        if (c.front89 != 0) {
+            EXPECT_EQ(Buff(0, 89).turns, 1);
+        }
         for (int slot : {2, 3, 14, 15, 16})
             EXPECT_EQ(battle->units[slot], nullptr);
         EXPECT_EQ(NewPopups(), c.popups);

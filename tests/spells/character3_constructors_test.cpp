@@ -179,7 +179,9 @@ TEST_F(Character3_5ConstructorTest, RowThenUnconditionalChangesThenLearnedSkills
             EXPECT_EQ(s.damageRateMin, 95 + d.rateMin);
             EXPECT_EQ(s.actionValue, 4000 + c.id + d.actionValue);
             EXPECT_EQ(s.spellCt, c.id % 3 + d.spellCt);
-            if (d.element5) EXPECT_EQ(s.elementFlags[5], 1);
+            if (d.element5) {
+                EXPECT_EQ(s.elementFlags[5], 1);
+            }
             std::map<int, Entry> effects;
             for (const Entry& e : want.effects)
                 effects[e.buffId] = e;

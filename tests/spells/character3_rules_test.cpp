@@ -136,7 +136,9 @@ TEST_F(Character3RulesTest, BuffStealTakesAFifthOfRaisedStatsFromUnitsHitAndDama
         EXPECT_EQ(Buff(c.actorSlot, 46).value, c.stolen ? 7 : 0);
         const std::vector<std::u16string> popups = Popups();
         EXPECT_EQ(popups.size(), c.stolen ? 1u : 0u);
-        if (c.stolen && !popups.empty()) EXPECT_EQ(popups[0], u"S2203L99");
+        if (c.stolen && !popups.empty()) {
+            EXPECT_EQ(popups[0], u"S2203L99");
+        }
     }
 }
 

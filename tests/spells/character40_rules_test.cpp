@@ -205,7 +205,9 @@ TEST_F(Character40RulesTest, ChainPassesTheMarkAndGrantsPoints) {
         }
         // Marks are given with no turns; a cleared mark keeps none.
         for (int b = 414; b <= 417; ++b)
-            if (c.want.count(b) || c.actor.count(b)) EXPECT_EQ(Buff(0, b).turns, 0) << "turns of " << b;
+            if (c.want.count(b) || c.actor.count(b)) {
+                EXPECT_EQ(Buff(0, b).turns, 0) << "turns of " << b;
+            }
         EXPECT_EQ(NewPopups(), c.popups);
     }
 }
@@ -233,12 +235,16 @@ TEST_F(Character40RulesTest, MandalaSpellsSpendPointsAndStrengthen) {
         RollAfterPopups(0, c.rollBelow, chances[c.id - 810]);
         Probe(c.id).OnImpact();
         EXPECT_EQ(Buff(0, kPoints).value, c.wantPoints);
-        if (c.wantPoints == 0) EXPECT_EQ(Buff(0, kPoints).turns, 0);
+        if (c.wantPoints == 0) {
+            EXPECT_EQ(Buff(0, kPoints).turns, 0);
+        }
         for (int b = 40; b <= 44; ++b)
             EXPECT_EQ(Buff(0, b).value, c.stat) << "buff " << b;
         EXPECT_EQ(Buff(0, 89).value, c.taken);
         EXPECT_EQ(Buff(0, 90).value, c.dealt);
-        if (c.taken != 0) EXPECT_EQ(Buff(0, 89).turns, 1);
+        if (c.taken != 0) {
+            EXPECT_EQ(Buff(0, 89).turns, 1);
+        }
     }
 }
 

@@ -262,9 +262,15 @@ TEST_F(Character40SpellTest, MandalaEmitters) {
         int orbs = 0;
         for (int r = 300; r < 900; ++r)
             orbs += Field(s, r, 0) > 0 && Field(s, r, 19) == 70 ? 1 : 0;
-        if (c.orbFirst == 0) EXPECT_EQ(orbs, 0);
-        if (c.orbFirst == 600) EXPECT_EQ(orbs, Live(s, 600, 900));
-        if (c.orbFirst != 0) EXPECT_GT(Live(s, c.orbFirst, c.orbFirst + 300), 0);
+        if (c.orbFirst == 0) {
+            EXPECT_EQ(orbs, 0);
+        }
+        if (c.orbFirst == 600) {
+            EXPECT_EQ(orbs, Live(s, 600, 900));
+        }
+        if (c.orbFirst != 0) {
+            EXPECT_GT(Live(s, c.orbFirst, c.orbFirst + 300), 0);
+        }
         EXPECT_EQ(Live(s, 5000, 6000) > 0, c.orbFirst != 0); // the rising trails from frame 38
     }
 }
@@ -305,7 +311,9 @@ TEST_F(Character40SpellTest, DriftingButterfliesStartAtTheirSpeeds) {
             }
         }
         EXPECT_GE(seen, 10);
-        if (c.range > 50) EXPECT_GE(fast, 1) << "the mandala's butterflies reach past 150";
+        if (c.range > 50) {
+            EXPECT_GE(fast, 1) << "the mandala's butterflies reach past 150";
+        }
     }
 }
 

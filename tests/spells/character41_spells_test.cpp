@@ -379,9 +379,13 @@ TEST_F(Character41SpellTest, WheelOf826And830) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
         CSpell& s = Through(c.id, c.frame);
-        if (c.mist >= 0) EXPECT_EQ(Live(s, 500, 1000), c.mist);
+        if (c.mist >= 0) {
+            EXPECT_EQ(Live(s, 500, 1000), c.mist);
+        }
         EXPECT_EQ(Live(s, 1000, 1200), c.gears);
-        if (c.fireballs >= 0) EXPECT_EQ(Live(s, 1200, 1500), c.fireballs);
+        if (c.fireballs >= 0) {
+            EXPECT_EQ(Live(s, 1200, 1500), c.fireballs);
+        }
     }
     EXPECT_EQ(Live(Through(826, 1), 10, 200), 0);
     EXPECT_EQ(Live(Through(826, 2), 10, 200), 1);

@@ -181,7 +181,7 @@ TEST_F(Character42RulesTest, ImpactRules) {
     struct Case {
         int id;
         std::vector<int> skills;
-        Buffs actor, target;
+        Buffs actor = {}, target = {};
         Rolls rolls = Rolls::None;
         int rollCount = 0;
         bool hit = true;
@@ -192,7 +192,7 @@ TEST_F(Character42RulesTest, ImpactRules) {
         int64_t pendingAfter = 300;
         int targetGaugeAfter = 0, actorGaugeAfter = 0, turnCountAfter = 0;
         int popups = 0;                // checked when no roll is made
-        Buffs actorAfter, targetAfter; // further buffs checked afterwards
+        Buffs actorAfter = {}, targetAfter = {}; // further buffs checked afterwards
         bool oneOfThreeSpent = false;  // 847: one point of a stock chosen at random
     };
     const Case cases[] = {
@@ -493,7 +493,9 @@ TEST_F(Character42RulesTest, ImpactRules) {
         EXPECT_EQ(battle->gauges[12], c.targetGaugeAfter);
         EXPECT_EQ(battle->gauges[0], c.actorGaugeAfter);
         EXPECT_EQ(battle->units[0]->turnCount, c.turnCountAfter);
-        if (c.popups >= 0) EXPECT_EQ(static_cast<int>(Popups().size()), c.popups);
+        if (c.popups >= 0) {
+            EXPECT_EQ(static_cast<int>(Popups().size()), c.popups);
+        }
         for (const auto& [id, value] : c.actorAfter)
             EXPECT_EQ(Buff(0, id).value, value) << "actor buff " << id;
         for (const auto& [id, value] : c.targetAfter)

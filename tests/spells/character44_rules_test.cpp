@@ -259,8 +259,12 @@ TEST_F(Character44RulesTest, ImpactRules) {
         for (const auto& [id, value] : c.actorAfter)
             EXPECT_EQ(Buff(0, id).value, value) << "buff " << id;
         EXPECT_EQ(battle->pendingDamage[0], c.actorPending);
-        if (c.id == 889) EXPECT_EQ(battle->targetFlags[0], c.actorPending > 0 ? 1 : 0);
-        if (c.id == 890) EXPECT_EQ(s.effects[89].amount, c.effect89);
+        if (c.id == 889) {
+            EXPECT_EQ(battle->targetFlags[0], c.actorPending > 0 ? 1 : 0);
+        }
+        if (c.id == 890) {
+            EXPECT_EQ(s.effects[89].amount, c.effect89);
+        }
         EXPECT_EQ(static_cast<int>(Popups().size()), c.popups);
     }
 }

@@ -147,9 +147,10 @@ TEST_F(Character45RulesTest, CollectorsEndHoldingTheirCounter) {
             s.OnCast();
             s.OnImpact();
             EXPECT_GE(Buff(0, 446 + k).value, 1);
-            if (!risk)
+            if (!risk) {
                 for (int b = 446; b <= 450; ++b)
                     EXPECT_EQ(Buff(0, b).value, b == 446 + k ? 1 : 0) << b;
+            }
         }
     }
 }
@@ -231,7 +232,9 @@ TEST_F(Character45RulesTest, DamageTakenGuards) {
         s.OnImpact();
         for (const auto& [slot, value] : c.want)
             EXPECT_EQ(Buff(slot, 89).value, value) << "slot " << slot;
-        if (c.id == 903) EXPECT_EQ(Buff(0, 89).turns, 1);
+        if (c.id == 903) {
+            EXPECT_EQ(Buff(0, 89).turns, 1);
+        }
     }
 }
 

@@ -315,7 +315,9 @@ TEST_F(Character46SpellsTest, Cast939) {
         EXPECT_EQ(s.effects[13].amount - poison.amount, c.poison);
         EXPECT_EQ(s.effects[13].chance - poison.chance, c.poisonChance);
         EXPECT_EQ(Buff(0, 451).value, c.countdownAfter);
-        if (c.countdownAfter == 0 && c.power > 0) EXPECT_EQ(Buff(0, 451).turns, 0);
+        if (c.countdownAfter == 0 && c.power > 0) {
+            EXPECT_EQ(Buff(0, 451).turns, 0);
+        }
         EXPECT_EQ(Popups(), c.popups);
         ClearPopups();
     }

@@ -190,7 +190,9 @@ TEST_F(Character48RulesTest, Impact963CopiesDamageBuffs) {
         EXPECT_EQ(Buff(0, 89).value, c.wantTaken);
         EXPECT_EQ(Buff(0, 89).turns, c.wantTakenTurns);
         EXPECT_EQ(Buff(0, 90).value, c.wantDealt);
-        if (c.wantDealt) EXPECT_EQ(Buff(0, 90).turns, 3);
+        if (c.wantDealt) {
+            EXPECT_EQ(Buff(0, 90).turns, 3);
+        }
         EXPECT_EQ(CountPopups(u"S4459 L99"), c.popups);
         for (PopupText& popup : system->popupTexts)
             popup.timer = 0;

@@ -101,7 +101,9 @@ TEST_F(Character4FinisherTest, CounterSpendsAndFullStateAtTheImpact) {
         s.OnImpact();
         EXPECT_EQ(Buff(c.slot, 300).value, c.counterAfter);
         EXPECT_EQ(Buff(c.slot, 301).value, c.fullAfter);
-        if (c.fullAfter == 0) EXPECT_EQ(Buff(c.slot, 301).turns, 0);
+        if (c.fullAfter == 0) {
+            EXPECT_EQ(Buff(c.slot, 301).turns, 0);
+        }
         for (const Entry& e : c.effects) {
             SCOPED_TRACE(e.buffId);
             EXPECT_EQ(s.effects[e.buffId].amount, e.amount);

@@ -78,7 +78,9 @@ TEST_F(Character5DollTest, Spells101And102SpendEveryStackForMagicPower) {
         s.OnCast();
         EXPECT_EQ(s.power[1], c.power1After);
         EXPECT_EQ(Buff(c.slot, 303).value, c.dollsAfter);
-        if (c.dollsAfter == 0) EXPECT_EQ(Buff(c.slot, 303).turns, 0);
+        if (c.dollsAfter == 0) {
+            EXPECT_EQ(Buff(c.slot, 303).turns, 0);
+        }
         s.OnImpact();
         EXPECT_EQ(s.power[1], c.power1After);
     }

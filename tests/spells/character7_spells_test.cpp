@@ -321,7 +321,9 @@ TEST_F(Character7SpellTest, TimelinesHitEndAndRunOnDefined) {
             const int result = s.Animate(f);
             const int want = f >= c.end ? ANIMATE_DONE : (f >= c.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING);
             ASSERT_EQ(result, want) << "frame " << f;
-            if (f == c.shakeFrame) EXPECT_EQ(system->shakeRequest, c.shake);
+            if (f == c.shakeFrame) {
+                EXPECT_EQ(system->shakeRequest, c.shake);
+            }
         }
         EXPECT_EQ(s.hitFrame, c.hit);
         EXPECT_EQ(s.endFrame, c.end);
@@ -409,9 +411,13 @@ TEST_F(Character7SpellTest, OrbitsAndMistKeepToTheirPools) {
         for (; f <= 120; ++f) {
             s.Animate(f);
             ASSERT_LE(Live(s, c.first, c.end), c.peak) << "frame " << f;
-            if (c.goneAfter && f >= c.goneAfter) ASSERT_EQ(Live(s, c.first, c.end), 0) << "frame " << f;
+            if (c.goneAfter && f >= c.goneAfter) {
+                ASSERT_EQ(Live(s, c.first, c.end), 0) << "frame " << f;
+            }
         }
-        if (!c.goneAfter && c.id == 148) EXPECT_EQ(Live(s, c.first, c.end), c.peak);
+        if (!c.goneAfter && c.id == 148) {
+            EXPECT_EQ(Live(s, c.first, c.end), c.peak);
+        }
     }
 }
 

@@ -232,8 +232,12 @@ TEST_F(Character8RulesTest, SpendersClearTheirBuffsAnd173TopsUpBuff59) {
         EXPECT_EQ(marks, c.marksAfter);
         EXPECT_EQ(Buff(0, 59).value, c.buff59After);
         EXPECT_EQ(static_cast<int>(Popups().size()), c.popups);
-        if (c.id == 173) EXPECT_EQ(Buff(0, 318).value == 0, Buff(0, 318).turns == 0); // spent whole
-        if (c.id == 171) EXPECT_EQ(Buff(0, 315).turns, 3);                            // value only
+        if (c.id == 173) {
+            EXPECT_EQ(Buff(0, 318).value == 0, Buff(0, 318).turns == 0);
+        } // spent whole
+        if (c.id == 171) {
+            EXPECT_EQ(Buff(0, 315).turns, 3);
+        } // value only
     }
 }
 

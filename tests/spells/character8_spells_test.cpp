@@ -164,7 +164,9 @@ TEST_F(Character8SpellTest, EveryClassHitsOn70EndsOn120AndRunsOnLongAfter) {
                     plat::StopSound(s.sounds[slot]);
                 }
         }
-        if (sounds.count(id)) EXPECT_EQ(played, sounds.at(id));
+        if (sounds.count(id)) {
+            EXPECT_EQ(played, sounds.at(id));
+        }
     }
     EXPECT_GE(built, 5);
 }
@@ -215,7 +217,9 @@ TEST_F(Character8SpellTest, PetalsFlaresMoonAndOrbsDrawOnTheirFrames) {
         plat::DeleteImage(stand);
         EXPECT_GE(static_cast<int>(params.size()), c.minDraws);
         EXPECT_LE(static_cast<int>(params.size()), c.maxDraws);
-        if (c.firstParam >= 0 && !params.empty()) EXPECT_EQ(params[0], c.firstParam);
+        if (c.firstParam >= 0 && !params.empty()) {
+            EXPECT_EQ(params[0], c.firstParam);
+        }
     }
 }
 

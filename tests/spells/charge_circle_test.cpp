@@ -55,7 +55,9 @@ TEST_F(ChargeCircleTest, LayersShowOnTheirOwnFramesAndRamps) {
         for (const plat::DrawLogEntry& e : plat::GetDrawLog())
             if (e.image == s.images[c.slot]) params.push_back(e.blendParam);
         ASSERT_EQ(static_cast<int>(params.size()), c.draws);
-        if (c.draws > 0) EXPECT_EQ(params[0], c.param);
+        if (c.draws > 0) {
+            EXPECT_EQ(params[0], c.param);
+        }
     }
 }
 

@@ -92,7 +92,9 @@ TEST_F(EnemySkill1501Test, ImpactEndSoundsShakeAndPauseByFrame) {
                                                                       : 0;
             EXPECT_EQ(system->shakeRequest, shake) << f;
             system->shakeRequest = -1;
-            if (f == 1) EXPECT_EQ(system->sePercent, t.sePercent);
+            if (f == 1) {
+                EXPECT_EQ(system->sePercent, t.sePercent);
+            }
         });
         EXPECT_EQ(log.sounds, t.sounds);
         using Waits = std::map<int, std::pair<int64_t, int64_t>>;

@@ -181,7 +181,9 @@ TEST_F(EnemySkill1521Test, HeldOpenOnlyTheNeverFreedRecordsStayAndTheStreaksNeve
             ASSERT_EQ(s.Animate(f), s.FrameResult(f));
             if (id <= 1528 && f <= 60)
                 for (int r = 100; r < 200; ++r)
-                    if (Field(s, r, 0, 10) > 0) ASSERT_GE(Field(s, r, 4, 10), 0) << "frame " << f;
+                    if (Field(s, r, 0, 10) > 0) {
+                        ASSERT_GE(Field(s, r, 4, 10), 0) << "frame " << f;
+                    }
         }
         for (int f : {100000, INT_MAX})
             EXPECT_EQ(s.Animate(f), ANIMATE_DONE);

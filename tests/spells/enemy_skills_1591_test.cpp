@@ -240,9 +240,12 @@ TEST_F(EnemySkill1591Test, EntriesAtImpactLowerByChanceAndRaiseToTheCap) {
             c.after >= 0 || !c.lands ? c.after : std::max<int64_t>(-50, -(int64_t{amount} * (r[1] + 90) / 100));
         EXPECT_EQ(Buff(c.slot, c.buff).value, after);
         for (int b = 40; b <= 46; ++b)
-            if (b != c.buff && !(c.spellId == 1629 && b == (c.buff == 41 ? 43 : 41)))
+            if (b != c.buff && !(c.spellId == 1629 && b == (c.buff == 41 ? 43 : 41))) {
                 EXPECT_EQ(Buff(c.slot, b).value, 0) << b;
-        if (!c.lands && c.param != 0) EXPECT_EQ(battle->buffRolls[c.slot][c.buff], -1);
+            }
+        if (!c.lands && c.param != 0) {
+            EXPECT_EQ(battle->buffRolls[c.slot][c.buff], -1);
+        }
     }
 }
 
@@ -280,8 +283,12 @@ TEST_F(EnemySkill1591Test, RosterEnemiesQueueThemAndTheirActionsChangeTheModifie
         ASSERT_EQ(found.spellId, c.spellId);
         EXPECT_EQ(found.param, c.param);
         EXPECT_EQ(found.actorSlot, 14);
-        if (c.self) EXPECT_EQ(found.targetSlot, 14);
-        if (!c.self) EXPECT_LT(found.targetSlot, 4);
+        if (c.self) {
+            EXPECT_EQ(found.targetSlot, 14);
+        }
+        if (!c.self) {
+            EXPECT_LT(found.targetSlot, 4);
+        }
 
         Act(found.actorSlot, c.enemyId, found.targetSlot);
         MakeWith(found.spellId, found.param);
@@ -350,7 +357,9 @@ TEST_F(EnemySkill1591Test, BallMembersDrawWhatTheFirstDrawsApartFromTheirDiffere
         std::copy_if(dark.begin(), dark.end(), std::back_inserter(lit), [](const Draw& d) { return d.r != 0; });
         EXPECT_GT(dark.size(), lit.size());
         // Before the impact only the ball's sparks are there: the same draws over their dark copies.
-        if (frame < 16) EXPECT_EQ(lit, first);
+        if (frame < 16) {
+            EXPECT_EQ(lit, first);
+        }
         EXPECT_EQ(std::count_if(first.begin(), first.end(), [](const Draw& d) { return d.r == 0; }), 0);
     }
 }
@@ -369,7 +378,9 @@ TEST_F(EnemySkill1591Test, TheBallArcsOntoTheTargetAndTheImpactFlashes) {
         ASSERT_EQ(ball.size(), 1u);
         EXPECT_EQ(ball[0].ints[0], b.x);
         EXPECT_EQ(ball[0].ints[1], b.y);
-        if (b.scale > 0) EXPECT_DOUBLE_EQ(ball[0].reals[0], b.scale);
+        if (b.scale > 0) {
+            EXPECT_DOUBLE_EQ(ball[0].reals[0], b.scale);
+        }
     }
     EXPECT_TRUE(DrawsOf(Make(1591), 20, 20).empty());
     // The flash: additive white at 130 - 5f on frames 16 to 25.

@@ -304,7 +304,9 @@ TEST_F(EnemySkill1701Test, QueuedByIdTheEntryIsRolledAtImpact) {
         for (int f = 1; f <= 200 && battle->animateResult != ANIMATE_DONE; ++f) {
             battle->animateResult = battle->currentSpell->Animate(f);
             battle->UpdateAction();
-            if (f == kHit - 1) EXPECT_EQ(Buff(1, kAtk).value, 0);
+            if (f == kHit - 1) {
+                EXPECT_EQ(Buff(1, kAtk).value, 0);
+            }
         }
         battle->EndAction();
         const int64_t value = Buff(1, kAtk).value;

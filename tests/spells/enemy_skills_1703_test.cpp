@@ -324,7 +324,9 @@ TEST_F(EnemySkill1703Test, SpawnsDrawInFieldOrderOnceARecordIsFree) {
         plat::ArmRandLog(1000);
         s.Animate(c.frame);
         plat::DisarmRandLog();
-        if (c.id == 1711 && c.frame == 60) EXPECT_EQ(plat::RandDrawCount(), 245);
+        if (c.id == 1711 && c.frame == 60) {
+            EXPECT_EQ(plat::RandDrawCount(), 245);
+        }
         const std::vector<plat::RandDraw>& log = plat::GetRandLog();
         ASSERT_LE(c.offset + c.bounds.size(), log.size());
         Bounds bounds;
@@ -557,7 +559,9 @@ TEST_F(EnemySkill1703Test, SecondFormSwapsTheImagesOf110And204Only) {
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(now[i] != old[i], swaps) << i;
             EXPECT_EQ(plat::GetImageSize(now[i], &w, &h), 0) << i;
-            if (swaps) EXPECT_NE(plat::GetImageSize(old[i], &w, &h), 0) << i;
+            if (swaps) {
+                EXPECT_NE(plat::GetImageSize(old[i], &w, &h), 0) << i;
+            }
         }
         // Three released, three loaded under the second form's names (a missing name would load nothing).
         EXPECT_EQ(plat::GetStats().liveImages, liveBefore);
@@ -643,7 +647,9 @@ TEST_F(EnemySkill1703Test, StruckEnemiesOfKind111QueueTheirMark) {
         for (const BattleAction& a : Queue())
             if (a.spellId == 1756) marks.push_back({a.actorSlot, a.targetSlot});
         EXPECT_EQ(marks.size(), static_cast<size_t>(c.expected));
-        if (c.expected == 2) EXPECT_EQ(marks, (std::vector<std::vector<int>>{{12, 12}, {14, 14}}));
+        if (c.expected == 2) {
+            EXPECT_EQ(marks, (std::vector<std::vector<int>>{{12, 12}, {14, 14}}));
+        }
     }
 
     // A unit that a later rule marked as hit (flag 1) is struck too; a missed one (-1) is not.

@@ -204,7 +204,9 @@ TEST_F(EnemySkill1760Test, ImpactEndSoundsPausesAndGlowWindowsByFrame) {
         EXPECT_EQ(log.waits, waits);
         if (t.perFrame < 0) continue;
         // Nothing before the window; its first frame makes exactly its calls; none after it.
-        if (t.spawnFirst > 1) EXPECT_EQ(live[t.spawnFirst - 1], 0);
+        if (t.spawnFirst > 1) {
+            EXPECT_EQ(live[t.spawnFirst - 1], 0);
+        }
         EXPECT_EQ(live[t.spawnFirst], t.perFrame);
         EXPECT_GT(live[t.spawnLast], 0);
         EXPECT_LE(live[t.spawnLast + 1], live[t.spawnLast]);

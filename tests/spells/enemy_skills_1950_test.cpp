@@ -216,7 +216,9 @@ TEST_F(EnemySkill1950Test, FarPastTheEndOnlyLastingRecordsStay) {
         int lasting = 0;
         for (const auto& [first, end, count] : t.lasting) {
             const int live = Live(s, first, end);
-            if (count >= 0) EXPECT_EQ(live, count) << first;
+            if (count >= 0) {
+                EXPECT_EQ(live, count) << first;
+            }
             lasting += end <= 3000 ? live : 0;
         }
         EXPECT_EQ(Live(s, 0, 3000), lasting);

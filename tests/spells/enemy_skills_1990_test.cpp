@@ -198,7 +198,9 @@ TEST_F(EnemySkill1990Test, GlintsThatFindTheirRangeFullDrawNothing) {
         for (const plat::RandDraw& d : plat::GetRandLog())
             offsets += d.bound == 4000 ? 1 : 0;
         EXPECT_EQ(offsets, c.offsets);
-        if (c.full) EXPECT_EQ(Live(s, 3000, 3100), 100);
+        if (c.full) {
+            EXPECT_EQ(Live(s, 3000, 3100), 100);
+        }
     }
 }
 

@@ -30,7 +30,7 @@ constexpr Rgb kCyan{175, 255, 255};
 // summon in enemy slot 13.
 struct Setup {
     int turn = 0;
-    std::vector<std::pair<int, int64_t>> actorBuffs, targetBuffs;
+    std::vector<std::pair<int, int64_t>> actorBuffs = {}, targetBuffs = {};
     int64_t targetDamage = 0;
     bool summon = false;
 };

@@ -211,7 +211,9 @@ TEST_F(TitleTest, LoadListRefusesEmptySlotsWrapsAndLoadsAUsedSlotIntoTheTown) {
     while (sys->scene == SCENE_TITLE && updates < 200) {
         Step();
         ++updates;
-        if (updates == 60) EXPECT_EQ(sys->transitionCounter, TRANSITION_START);
+        if (updates == 60) {
+            EXPECT_EQ(sys->transitionCounter, TRANSITION_START);
+        }
         // The overlays count the transition down after the scene's update.
         if (sys->transitionCounter > 0 && sys->scene == SCENE_TITLE) sys->DrawTransition();
     }
@@ -278,8 +280,12 @@ TEST_F(TitleTest, QuitFadesTheMusicAndEndsOnThe60thFrame) {
     while (sys->scene == SCENE_TITLE && after < 100) {
         Step();
         ++after;
-        if (after == 49) EXPECT_EQ(sys->bgmPercent, 2);
-        if (after == 50) EXPECT_EQ(sys->bgmPercent, 0);
+        if (after == 49) {
+            EXPECT_EQ(sys->bgmPercent, 2);
+        }
+        if (after == 50) {
+            EXPECT_EQ(sys->bgmPercent, 0);
+        }
     }
     EXPECT_EQ(sys->scene, SCENE_QUIT);
     EXPECT_EQ(after, 60);

@@ -189,7 +189,9 @@ TEST_F(AutoplayChoresTest, FillsTheFormationBuysBoostsAndLearnsSpellsBeforeTheGa
             EXPECT_EQ(hooks.recruitItems, 0);
         }
         EXPECT_EQ(hooks.gradeAfter, hooks.gradeBefore + (c.setup.gradeMaterials ? 2 : 0));
-        if (c.setup.spareCopy) EXPECT_EQ(hooks.subEquipLevelAfter, 1);
+        if (c.setup.spareCopy) {
+            EXPECT_EQ(hooks.subEquipLevelAfter, 1);
+        }
         if (c.setup.treePoints > 0) {
             EXPECT_GT(hooks.learnedAfter, hooks.learnedBefore);
             EXPECT_LT(hooks.pointsAfter, c.setup.treePoints);

@@ -85,7 +85,9 @@ TEST_F(AutoplayTownTest, PlaysTheDueSceneTrainsWhileStoredExpPaysThenTakesTheGat
         EXPECT_EQ(hooks.levelAfter, hooks.levelBefore + c.levelsPaid);
         EXPECT_EQ(hooks.expAfter, 0);
         EXPECT_EQ(hooks.otherLevelAfter, hooks.otherLevelBefore);
-        if (c.dueScene != 0) EXPECT_EQ(hooks.sceneFlagAfter, EVENT_FLAG_DONE) << "the due scene was not played";
+        if (c.dueScene != 0) {
+            EXPECT_EQ(hooks.sceneFlagAfter, EVENT_FLAG_DONE) << "the due scene was not played";
+        }
     }
 }
 

@@ -49,7 +49,9 @@ TEST_F(EnhancementRulesTest, PurchaseNeedsThePriceAndNoMore) {
         EXPECT_EQ(c.boosts[2], short_by > 0 ? 4 : 5);
         EXPECT_EQ(town->effectTimer, short_by > 0 ? 0 : 30);
         // The preview shows one more step of the row than the character has.
-        if (short_by == 0) EXPECT_EQ(party->Character(0)->boosts[2], 6);
+        if (short_by == 0) {
+            EXPECT_EQ(party->Character(0)->boosts[2], 6);
+        }
     }
 }
 

@@ -141,7 +141,9 @@ TEST_F(GuildScreensTest, AnEmptyCategoryShowsItsLineAndTheTabsOnly) {
     EXPECT_TRUE(EnemyNames().empty());
     ASSERT_TRUE(RotatedDrawn(u"T449"));
     for (const auto& e : Rotated())
-        if (e.text == u"T449") EXPECT_EQ(Head(e, 2), (std::vector<int>{340, 680}));
+        if (e.text == u"T449") {
+            EXPECT_EQ(Head(e, 2), (std::vector<int>{340, 680}));
+        }
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(RotatedDrawn(U("T" + std::to_string(450 + i)))) << i;
 }
@@ -169,7 +171,9 @@ TEST_F(GuildScreensTest, PreviewEnemyStandsInSlot14) {
         EXPECT_EQ(Ops("DrawRotaGraph", unit.sprite).size(), 1u);
         EXPECT_EQ(Ops("DrawModiGraph", unit.sprite).size(), c.silhouettes);
         EXPECT_EQ(unit.animCounter, before + 1);
-        if (c.state == 10) EXPECT_TRUE(Drawn(u"T448  0"));
+        if (c.state == 10) {
+            EXPECT_TRUE(Drawn(u"T448  0"));
+        }
     }
     battle->units[14].reset();
     for (int state : {10, 40, 42}) {
@@ -199,7 +203,9 @@ TEST_F(GuildScreensTest, RematchListRowsAndStatusFollowTheRosterAndTheCooldown) 
         Draw();
         ASSERT_TRUE(RotatedDrawn(c.status));
         for (const auto& e : Rotated())
-            if (e.text == c.status) EXPECT_EQ(static_cast<uint32_t>(e.ints[2]), c.colour);
+            if (e.text == c.status) {
+                EXPECT_EQ(static_cast<uint32_t>(e.ints[2]), c.colour);
+            }
         const auto locked = FindText(u"P51");
         EXPECT_EQ(std::vector<int>({locked.r, locked.g, locked.b}), std::vector<int>({128, 128, 128}));
         EXPECT_EQ(FindText(u"P52 1").r, 128);

@@ -90,7 +90,9 @@ TEST_F(WorkshopTest, MenuEntriesOpenByKeepersAndStory) {
         town->rowCursor = 7;
         Step(BUTTON_OK);
         EXPECT_EQ(town->workshopState, c.opens);
-        if (c.opens != 0) EXPECT_EQ(town->rowCursor, 0);
+        if (c.opens != 0) {
+            EXPECT_EQ(town->rowCursor, 0);
+        }
     }
 }
 
@@ -202,7 +204,9 @@ TEST_F(WorkshopTest, UpgradeCheckRefusesUnseenMaxedAndUnavailable) {
         At(20, kSword);
         Step(BUTTON_OK);
         EXPECT_EQ(town->workshopState, c.opens);
-        if (c.opens == 21) EXPECT_EQ(town->upgradeState, UPGRADE_BY_DUPLICATES);
+        if (c.opens == 21) {
+            EXPECT_EQ(town->upgradeState, UPGRADE_BY_DUPLICATES);
+        }
     }
     upgradeMultiplier[1] = multiplier;
 }
@@ -450,7 +454,9 @@ TEST_F(WorkshopTest, EveryStateDrawsItsOwnLayer) {
         plat::ClearDrawLog();
         town->DrawWorkshop();
         EXPECT_FALSE(plat::GetDrawLog().empty());
-        if (c.marker) EXPECT_TRUE(Drawn(c.marker));
+        if (c.marker) {
+            EXPECT_TRUE(Drawn(c.marker));
+        }
     }
     // The forging states flash: overlay particles on the first frame of the effect.
     EXPECT_GT(LiveParticles(sys->overlayParticles), 0);
