@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Compiler launcher of the script check: the compiler reads and diagnoses each file but generates no code (the check
-# only wants the missing includes and the warnings), then leaves the empty object file the build tool waits for.
+# Compiler launcher of the checks that only read the sources: the compiler reads and diagnoses each file but generates
+# no code (the checks only want the missing includes, the errors and the warnings), then leaves the empty object file
+# the build tool waits for.
 # Precompiled headers are still built in full, since every other file reads them.
 set -u
 out=""
