@@ -20,6 +20,14 @@ function(mirehold_no_fuzz_hooks)
     list(REMOVE_ITEM options -fsanitize=fuzzer-no-link)
     set_directory_properties(PROPERTIES COMPILE_OPTIONS "${options}")
 endfunction()
+# The same for one target whose sources no fuzzer reaches.
+function(mirehold_target_no_fuzz_hooks target)
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    if(options)
+        list(REMOVE_ITEM options -fsanitize=fuzzer-no-link)
+        set_target_properties(${target} PROPERTIES COMPILE_OPTIONS "${options}")
+    endif()
+endfunction()
 
 # lld links the large sanitized programs in a tenth of the default linker's time (the optimised builds keep the
 # default linker, so their code layout and timings stay comparable).
