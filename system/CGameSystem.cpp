@@ -111,4 +111,5 @@ CGameSystem::~CGameSystem() {
     for (int image : {glowBodyImage, glowEdgeImage, glowCanvas, glowHalf, glowBlurred}) plat::DeleteImage(image);
     for (const KeptBlendLayer& kept : keptBlendLayers)
         if (kept.image > 0) plat::DeleteImage(kept.image);
+    if (layerBlendImage > 0) plat::DeleteImage(layerBlendImage);
 }

@@ -199,6 +199,11 @@ public:
     using BlendLayerKey = std::array<int, 10>;
     bool BeginKeptScreenBlend(int slot, const BlendLayerKey& key);
     void EndKeptScreenBlend(int slot);
+    // A screen-blend group whose layer is plain draws (no target set, no screen read): where the screen is
+    // rasterised they go to a surface of their own, dodged into the screen where it stands, so that no copy of the
+    // screen is made or drawn back. The pixels are those of BeginScreenBlend and EndScreenBlend.
+    void BeginLayerBlend();
+    void EndLayerBlend();
 
     // ---- Text lines, word wrap and measuring. A text ends at its end, at a zero or at a carriage return.
     int FontLineHeight(int font) const;
@@ -388,6 +393,9 @@ public:
         BlendLayerKey key{}, pendingKey{};
     };
     KeptBlendLayer keptBlendLayers[KEPT_BLEND_LAYER_COUNT];
+    int layerBlendImage = 0;        // opaque, made on first use
+    bool layerBlendOnImage = false; // the open group draws into layerBlendImage
+    int layerBlendNested = 0;       // groups opened inside it: ordinary groups on its surface
 
     // Default key bindings, in the order of keyBindings.
     static constexpr KeyBinding kDefaultKeyBindings[8] = {{17, 8},  {31, 1},  {32, 4},  {30, 2},

@@ -164,6 +164,41 @@ void CGameSystem::EndScreenBlend() {
     DodgeOntoScreen(workScreens[SCREEN_BLEND_BASE], workScreens[SCREEN_BLEND_LAYER]);
 }
 
+void CGameSystem::BeginLayerBlend() {
+    if (layerBlendOnImage) {
+        ++layerBlendNested;
+        BeginScreenBlend();
+        return;
+    }
+    layerBlendOnImage = CanKeepLayer();
+    if (layerBlendOnImage && layerBlendImage == 0)
+        layerBlendImage = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, false);
+    if (!layerBlendOnImage || layerBlendImage <= 0 || plat::SetDrawTarget(layerBlendImage) != 0) {
+        layerBlendOnImage = false;
+        BeginScreenBlend();
+        return;
+    }
+    // Black, as the screen is under the ordinary group's layer.
+    plat::ClearDrawScreen();
+    uidraw::ResetDrawState();
+}
+
+void CGameSystem::EndLayerBlend() {
+    if (layerBlendNested > 0) {
+        --layerBlendNested;
+        EndScreenBlend();
+        return;
+    }
+    if (!layerBlendOnImage) {
+        EndScreenBlend();
+        return;
+    }
+    layerBlendOnImage = false;
+    plat::SetDrawTarget(plat::kBackScreen);
+    plat::BlendDodge(plat::kBackScreen, layerBlendImage, 255);
+    uidraw::ResetDrawState();
+}
+
 bool CGameSystem::BeginKeptScreenBlend(int slot, const BlendLayerKey& key) {
     if (slot < 0 || slot >= KEPT_BLEND_LAYER_COUNT) {
         BeginScreenBlend();

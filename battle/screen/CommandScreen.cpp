@@ -131,12 +131,12 @@ private:
         Set(plat::kBlendAlpha, std::min(f_, 12), tint_);
         s_.DrawImage(1352, 0, Image(IMG_HALF_TONE_W2), 1, 1);
         // Two circles turning in opposite senses, once in 1440 and once in 2880 frames.
-        s_.BeginScreenBlend();
+        s_.BeginLayerBlend();
         Set(plat::kBlendAdd, std::min<int64_t>(int64_t{8} * f_, 85), tint_);
         s_.DrawRotatedImage(1440, 432, 1.9, -s_.AnimPhaseReal(1440) * kDegree / 4, Image(IMG_ACS_CIRCLE), 1, 0, 1);
         Set(plat::kBlendAdd, std::min<int64_t>(int64_t{5} * f_, 50), tint_);
         s_.DrawRotatedImage(1440, 432, 3.2, s_.AnimPhaseReal(2880) * kDegree / 8, Image(IMG_ACS_CIRCLE), 1, 0, 1);
-        s_.EndScreenBlend();
+        s_.EndLayerBlend();
         ResetDrawState();
     }
 

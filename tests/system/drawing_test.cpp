@@ -332,4 +332,111 @@ TEST_F(DrawingTest, KeptScreenBlendRedrawsItsLayerOnlyForANewKey) {
     sys->EndKeptScreenBlend(KEPT_BLEND_PORTRAIT_BAND);
 }
 
+// A group whose layer is plain draws gives the ordinary group's pixels in either copy mode (drawn or blitted), with its
+// layer drawn into a surface of its own and no copy of the screen made or drawn back; a group opened inside it, or
+// without rasterising, is the ordinary group, draw for draw.
+TEST_F(DrawingTest, LayerBlendGivesTheOrdinaryGroupsPixelsWithoutCopyingTheScreen) {
+    auto scene = [](int grey) {
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        plat::DrawBox(0, 0, 1920, 1080, plat::GetColour(grey, grey, grey), true);
+        plat::DrawBox(0, 0, 300, 200, plat::GetColour(200, grey, 0), true);
+        plat::DrawBox(1500, 900, 1920, 1080, plat::GetColour(250, 250, 250), true);
+    };
+    auto layer = [] {
+        plat::SetDrawBlendMode(plat::kBlendAdd, 200);
+        plat::DrawCircle(150, 100, 90, plat::GetColour(90, 160, 30), true);
+        plat::SetDrawBlendMode(plat::kBlendAlpha, 120);
+        plat::DrawBox(600, 500, 1700, 1000, plat::GetColour(40, 40, 127), true);
+    };
+    auto screen = [] {
+        std::vector<uint8_t> pixels;
+        EXPECT_TRUE(plat::detail::ReadImagePixels(plat::kBackScreen, &pixels));
+        return pixels;
+    };
+    auto ops = [] {
+        std::vector<std::string> names;
+        for (const auto& e : plat::GetDrawLog())
+            names.push_back(e.op);
+        return names;
+    };
+    const bool copiesDrawn = plat::detail::CopiesDrawn();
+    for (const bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn);
+        plat::detail::SetCopiesDrawn(drawn);
+        scene(100);
+        plat::SetDrawBlendMode(plat::kBlendAdd, 10);
+        plat::SetDrawBright(1, 1, 1);
+        sys->BeginScreenBlend();
+        layer();
+        sys->EndScreenBlend();
+        const std::vector<uint8_t> expected = screen();
+
+        scene(100);
+        plat::SetDrawBlendMode(plat::kBlendAdd, 10);
+        plat::SetDrawBright(1, 1, 1);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        const int64_t copies = plat::detail::DrawnCopies();
+        const uint64_t base = plat::GetImageVersion(sys->workScreens[SCREEN_BLEND_BASE]);
+        sys->BeginLayerBlend();
+        ExpectState(plat::kBlendNone, 255, 255, 255, 255);
+        layer();
+        plat::SetDrawBright(1, 1, 1);
+        sys->EndLayerBlend();
+        ExpectState(plat::kBlendNone, 255, 255, 255, 255);
+        EXPECT_EQ(plat::GetDrawTarget(), plat::kBackScreen);
+        EXPECT_TRUE(screen() == expected);
+        EXPECT_EQ(plat::detail::DrawnCopies(), copies);
+        EXPECT_EQ(plat::GetImageVersion(sys->workScreens[SCREEN_BLEND_BASE]), base) << "no copy of the screen";
+        EXPECT_EQ(ops(), (std::vector<std::string>{"ClearDrawScreen", "DrawCircle", "DrawBox", "BlendDodge"}));
+        const auto& log = plat::GetDrawLog();
+        if (log.size() == 4) {
+            EXPECT_NE(log[0].target, plat::kBackScreen); // the layer is drawn off the screen
+            EXPECT_EQ(log[2].target, log[0].target);
+            EXPECT_EQ(log[3].image, plat::kBackScreen);
+            EXPECT_EQ(log[3].ints, (std::vector<int>{sys->layerBlendImage, 255}));
+        }
+        plat::EnableDrawLog(false);
+    }
+    plat::detail::SetCopiesDrawn(copiesDrawn);
+
+    // A group opened inside it is an ordinary group on its surface: the outer one still ends on the screen, and the
+    // next group draws as before.
+    scene(100);
+    sys->BeginScreenBlend();
+    layer();
+    sys->EndScreenBlend();
+    const std::vector<uint8_t> once = screen();
+    scene(100);
+    sys->BeginLayerBlend();
+    layer();
+    sys->BeginLayerBlend();
+    ExpectState(plat::kBlendNone, 255, 255, 255, 255);
+    layer();
+    sys->EndLayerBlend();
+    EXPECT_NE(plat::GetDrawTarget(), plat::kBackScreen);
+    sys->EndLayerBlend();
+    EXPECT_EQ(plat::GetDrawTarget(), plat::kBackScreen);
+    scene(100);
+    sys->BeginLayerBlend();
+    layer();
+    sys->EndLayerBlend();
+    EXPECT_TRUE(screen() == once);
+
+    plat::SetNoRaster(true);
+    plat::EnableDrawLog(true);
+    plat::ClearDrawLog();
+    sys->BeginScreenBlend();
+    layer();
+    sys->EndScreenBlend();
+    const std::vector<std::string> ordinary = ops();
+    plat::ClearDrawLog();
+    sys->BeginLayerBlend();
+    layer();
+    sys->EndLayerBlend();
+    EXPECT_EQ(ops(), ordinary);
+    plat::EnableDrawLog(false);
+    plat::SetNoRaster(false);
+}
+
 } // namespace
