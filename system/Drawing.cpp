@@ -141,6 +141,13 @@ void DodgeOntoScreen(int base, int layer) {
     plat::DrawGraph(0, 0, base, false);
 }
 
+// No copy of the screen is made or drawn back; where the renderer can, only the pixels under the layer's ink are read
+// and written.
+void DodgeIntoScreenWhereItStands(int layer) {
+    plat::BlendDodge(plat::kBackScreen, layer, 255);
+    uidraw::ResetDrawState();
+}
+
 // Only a rasterised back screen has a layer to keep (or to be read where it stands); without rasterising the draw log
 // keeps every draw.
 bool CanKeepLayer() {
@@ -184,19 +191,14 @@ void CGameSystem::BeginLayerBlend() {
 }
 
 void CGameSystem::EndLayerBlend() {
-    if (layerBlendNested > 0) {
-        --layerBlendNested;
-        EndScreenBlend();
-        return;
-    }
-    if (!layerBlendOnImage) {
+    if (layerBlendNested > 0 || !layerBlendOnImage) {
+        if (layerBlendNested > 0) --layerBlendNested;
         EndScreenBlend();
         return;
     }
     layerBlendOnImage = false;
     plat::SetDrawTarget(plat::kBackScreen);
-    plat::BlendDodge(plat::kBackScreen, layerBlendImage, 255);
-    uidraw::ResetDrawState();
+    DodgeIntoScreenWhereItStands(layerBlendImage);
 }
 
 bool CGameSystem::BeginKeptScreenBlend(int slot, const BlendLayerKey& key) {
@@ -224,10 +226,7 @@ void CGameSystem::EndKeptScreenBlend(int slot) {
     KeptBlendLayer& kept = keptBlendLayers[slot];
     if (kept.reused) {
         kept.reused = false;
-        // No copy of the screen is made or drawn back; where the renderer can, only the pixels under the layer's ink
-        // are read and written.
-        plat::BlendDodge(plat::kBackScreen, kept.image, 255);
-        uidraw::ResetDrawState();
+        DodgeIntoScreenWhereItStands(kept.image);
         return;
     }
     kept.ready = false;

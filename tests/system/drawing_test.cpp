@@ -49,6 +49,20 @@ void ExpectState(int mode, int param, int r, int g, int b) {
     EXPECT_EQ((std::vector<int>{m, p, cr, cg, cb}), (std::vector<int>{mode, param, r, g, b}));
 }
 
+// The ops of the draw log, in order.
+std::vector<std::string> LoggedOpNames() {
+    std::vector<std::string> names;
+    for (const auto& e : plat::GetDrawLog())
+        names.push_back(e.op);
+    return names;
+}
+
+std::vector<uint8_t> BackScreenPixels() {
+    std::vector<uint8_t> pixels;
+    EXPECT_TRUE(plat::detail::ReadImagePixels(plat::kBackScreen, &pixels));
+    return pixels;
+}
+
 struct ShakeCase {
     const char* name;
     const char* op;
@@ -240,11 +254,8 @@ TEST_F(DrawingTest, ScreenBlendDodgesTheEffectIntoTheScene) {
     EXPECT_TRUE(near(pixelAt(30, 10), {201, 100, 100}));
     EXPECT_TRUE(near(pixelAt(500, 500), {100, 100, 100}));
 
-    std::vector<std::string> ops;
-    for (const auto& e : plat::GetDrawLog())
-        ops.push_back(e.op);
     // The layer is read from the back screen where it stands, not from a copy of it.
-    EXPECT_EQ(ops, (std::vector<std::string>{"GetDrawScreenGraph", "DrawBox", "DrawBox", "DrawBox", "BlendDodge",
+    EXPECT_EQ(LoggedOpNames(), (std::vector<std::string>{"GetDrawScreenGraph", "DrawBox", "DrawBox", "DrawBox", "BlendDodge",
                                              "DrawGraph"}));
     const auto& log = plat::GetDrawLog();
     ASSERT_EQ(log.size(), 6u);
@@ -272,17 +283,12 @@ TEST_F(DrawingTest, KeptScreenBlendRedrawsItsLayerOnlyForANewKey) {
         plat::DrawCircle(150 + shift, 100, 90, plat::GetColour(90, 160, 30), true);
         plat::DrawBox(600, 500, 900, 700, plat::GetColour(40, 40, 127), true);
     };
-    auto screen = [] {
-        std::vector<uint8_t> pixels;
-        EXPECT_TRUE(plat::detail::ReadImagePixels(plat::kBackScreen, &pixels));
-        return pixels;
-    };
     auto plain = [&](int grey, int shift) {
         scene(grey);
         sys->BeginScreenBlend();
         layer(shift);
         sys->EndScreenBlend();
-        return screen();
+        return BackScreenPixels();
     };
     struct Frame {
         int grey, shift;
@@ -302,12 +308,9 @@ TEST_F(DrawingTest, KeptScreenBlendRedrawsItsLayerOnlyForANewKey) {
         if (draws) layer(f.shift);
         sys->EndKeptScreenBlend(KEPT_BLEND_FIELD);
         ExpectState(plat::kBlendNone, 255, 255, 255, 255);
-        EXPECT_TRUE(screen() == expected);
+        EXPECT_TRUE(BackScreenPixels() == expected);
         if (!draws) {
-            std::vector<std::string> ops;
-            for (const auto& e : plat::GetDrawLog())
-                ops.push_back(e.op);
-            ASSERT_EQ(ops, (std::vector<std::string>{"BlendDodge"}));
+            ASSERT_EQ(LoggedOpNames(), (std::vector<std::string>{"BlendDodge"}));
             EXPECT_EQ(plat::GetDrawLog()[0].image, plat::kBackScreen);
         }
         plat::EnableDrawLog(false);
@@ -348,17 +351,6 @@ TEST_F(DrawingTest, LayerBlendGivesTheOrdinaryGroupsPixelsWithoutCopyingTheScree
         plat::SetDrawBlendMode(plat::kBlendAlpha, 120);
         plat::DrawBox(600, 500, 1700, 1000, plat::GetColour(40, 40, 127), true);
     };
-    auto screen = [] {
-        std::vector<uint8_t> pixels;
-        EXPECT_TRUE(plat::detail::ReadImagePixels(plat::kBackScreen, &pixels));
-        return pixels;
-    };
-    auto ops = [] {
-        std::vector<std::string> names;
-        for (const auto& e : plat::GetDrawLog())
-            names.push_back(e.op);
-        return names;
-    };
     const bool copiesDrawn = plat::detail::CopiesDrawn();
     for (const bool drawn : {false, true}) {
         SCOPED_TRACE(drawn);
@@ -369,7 +361,7 @@ TEST_F(DrawingTest, LayerBlendGivesTheOrdinaryGroupsPixelsWithoutCopyingTheScree
         sys->BeginScreenBlend();
         layer();
         sys->EndScreenBlend();
-        const std::vector<uint8_t> expected = screen();
+        const std::vector<uint8_t> expected = BackScreenPixels();
 
         scene(100);
         plat::SetDrawBlendMode(plat::kBlendAdd, 10);
@@ -385,10 +377,10 @@ TEST_F(DrawingTest, LayerBlendGivesTheOrdinaryGroupsPixelsWithoutCopyingTheScree
         sys->EndLayerBlend();
         ExpectState(plat::kBlendNone, 255, 255, 255, 255);
         EXPECT_EQ(plat::GetDrawTarget(), plat::kBackScreen);
-        EXPECT_TRUE(screen() == expected);
+        EXPECT_TRUE(BackScreenPixels() == expected);
         EXPECT_EQ(plat::detail::DrawnCopies(), copies);
         EXPECT_EQ(plat::GetImageVersion(sys->workScreens[SCREEN_BLEND_BASE]), base) << "no copy of the screen";
-        EXPECT_EQ(ops(), (std::vector<std::string>{"ClearDrawScreen", "DrawCircle", "DrawBox", "BlendDodge"}));
+        EXPECT_EQ(LoggedOpNames(), (std::vector<std::string>{"ClearDrawScreen", "DrawCircle", "DrawBox", "BlendDodge"}));
         const auto& log = plat::GetDrawLog();
         if (log.size() == 4) {
             EXPECT_NE(log[0].target, plat::kBackScreen); // the layer is drawn off the screen
@@ -406,7 +398,7 @@ TEST_F(DrawingTest, LayerBlendGivesTheOrdinaryGroupsPixelsWithoutCopyingTheScree
     sys->BeginScreenBlend();
     layer();
     sys->EndScreenBlend();
-    const std::vector<uint8_t> once = screen();
+    const std::vector<uint8_t> once = BackScreenPixels();
     scene(100);
     sys->BeginLayerBlend();
     layer();
@@ -421,7 +413,7 @@ TEST_F(DrawingTest, LayerBlendGivesTheOrdinaryGroupsPixelsWithoutCopyingTheScree
     sys->BeginLayerBlend();
     layer();
     sys->EndLayerBlend();
-    EXPECT_TRUE(screen() == once);
+    EXPECT_TRUE(BackScreenPixels() == once);
 
     plat::SetNoRaster(true);
     plat::EnableDrawLog(true);
@@ -429,12 +421,12 @@ TEST_F(DrawingTest, LayerBlendGivesTheOrdinaryGroupsPixelsWithoutCopyingTheScree
     sys->BeginScreenBlend();
     layer();
     sys->EndScreenBlend();
-    const std::vector<std::string> ordinary = ops();
+    const std::vector<std::string> ordinary = LoggedOpNames();
     plat::ClearDrawLog();
     sys->BeginLayerBlend();
     layer();
     sys->EndLayerBlend();
-    EXPECT_EQ(ops(), ordinary);
+    EXPECT_EQ(LoggedOpNames(), ordinary);
     plat::EnableDrawLog(false);
     plat::SetNoRaster(false);
 }
