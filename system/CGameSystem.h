@@ -194,8 +194,9 @@ public:
     void DrawSlantedBand(int x, int y, int width, int length, int angle, int image, int shake);
     void BeginScreenBlend();
     void EndScreenBlend();
-    // A screen-blend group whose layer depends on nothing but its key: the layer last made under the same key in
-    // that slot is dodged in again instead of drawn. Begin returns whether the caller draws the layer.
+    // A screen-blend group whose layer depends on nothing but its key and is plain draws, as BeginLayerBlend's: the
+    // layer last made under the same key in that slot is dodged in again instead of drawn. Begin returns whether the
+    // caller draws the layer.
     using BlendLayerKey = std::array<int, 10>;
     bool BeginKeptScreenBlend(int slot, const BlendLayerKey& key);
     void EndKeptScreenBlend(int slot);
@@ -387,9 +388,10 @@ public:
     int glowCanvas = 0;
     int glowHalf = 0, glowBlurred = 0;
     struct KeptBlendLayer {
-        int image = 0;       // made on first use
-        bool ready = false;  // image holds the layer drawn under key
-        bool reused = false; // the open group dodges image in without drawing
+        int image = 0;        // opaque, made on first use
+        bool ready = false;   // image holds the layer drawn under key
+        bool reused = false;  // the open group dodges image in without drawing
+        bool onImage = false; // the open group draws its layer into image
         BlendLayerKey key{}, pendingKey{};
     };
     KeptBlendLayer keptBlendLayers[KEPT_BLEND_LAYER_COUNT];

@@ -154,6 +154,24 @@ bool CanKeepLayer() {
     return !plat::IsNoRaster() && plat::GetDrawTarget() == plat::kBackScreen;
 }
 
+// Where the screen is rasterised and is the target, a group's layer of plain draws is drawn into an opaque
+// full-screen surface of its own (made on first use) instead of over a copy of the screen: cleared, it has the
+// ordinary group's black and ink, and its draws blend as they would on the screen. False, with the target left as
+// it was, where it cannot be.
+bool DrawLayerOnSurface(int& image) {
+    if (!CanKeepLayer()) return false;
+    if (image == 0) image = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, false);
+    if (image <= 0 || plat::SetDrawTarget(image) != 0) return false;
+    plat::ClearDrawScreen();
+    uidraw::ResetDrawState();
+    return true;
+}
+
+void DodgeLayerSurfaceIntoScreen(int image) {
+    plat::SetDrawTarget(plat::kBackScreen);
+    DodgeIntoScreenWhereItStands(image);
+}
+
 } // namespace
 
 void CGameSystem::BeginScreenBlend() {
@@ -177,17 +195,8 @@ void CGameSystem::BeginLayerBlend() {
         BeginScreenBlend();
         return;
     }
-    layerBlendOnImage = CanKeepLayer();
-    if (layerBlendOnImage && layerBlendImage == 0)
-        layerBlendImage = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, false);
-    if (!layerBlendOnImage || layerBlendImage <= 0 || plat::SetDrawTarget(layerBlendImage) != 0) {
-        layerBlendOnImage = false;
-        BeginScreenBlend();
-        return;
-    }
-    // Black, as the screen is under the ordinary group's layer.
-    plat::ClearDrawScreen();
-    uidraw::ResetDrawState();
+    layerBlendOnImage = DrawLayerOnSurface(layerBlendImage);
+    if (!layerBlendOnImage) BeginScreenBlend();
 }
 
 void CGameSystem::EndLayerBlend() {
@@ -197,8 +206,7 @@ void CGameSystem::EndLayerBlend() {
         return;
     }
     layerBlendOnImage = false;
-    plat::SetDrawTarget(plat::kBackScreen);
-    DodgeIntoScreenWhereItStands(layerBlendImage);
+    DodgeLayerSurfaceIntoScreen(layerBlendImage);
 }
 
 bool CGameSystem::BeginKeptScreenBlend(int slot, const BlendLayerKey& key) {
@@ -209,13 +217,15 @@ bool CGameSystem::BeginKeptScreenBlend(int slot, const BlendLayerKey& key) {
     KeptBlendLayer& kept = keptBlendLayers[slot];
     kept.reused = kept.ready && kept.key == key && CanKeepLayer();
     kept.pendingKey = key;
-    if (!kept.reused) {
-        BeginScreenBlend();
-        return true;
+    if (kept.reused) {
+        // The screen is left as it is: the kept layer is dodged into it where it stands.
+        uidraw::ResetDrawState();
+        return false;
     }
-    // The screen is left as it is: the kept layer is dodged into it where it stands.
-    uidraw::ResetDrawState();
-    return false;
+    kept.ready = false;
+    kept.onImage = DrawLayerOnSurface(kept.image);
+    if (!kept.onImage) BeginScreenBlend();
+    return true;
 }
 
 void CGameSystem::EndKeptScreenBlend(int slot) {
@@ -229,16 +239,12 @@ void CGameSystem::EndKeptScreenBlend(int slot) {
         DodgeIntoScreenWhereItStands(kept.image);
         return;
     }
-    kept.ready = false;
-    if (CanKeepLayer()) {
-        if (kept.image == 0) kept.image = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, true);
-        kept.ready =
-            kept.image > 0 && plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, kept.image) == 0;
-    }
-    if (!kept.ready) {
+    if (!kept.onImage) {
         EndScreenBlend();
         return;
     }
+    kept.onImage = false;
+    kept.ready = true;
     kept.key = kept.pendingKey;
-    DodgeOntoScreen(workScreens[SCREEN_BLEND_BASE], kept.image);
+    DodgeLayerSurfaceIntoScreen(kept.image);
 }

@@ -270,8 +270,8 @@ TEST_F(DrawingTest, ScreenBlendDodgesTheEffectIntoTheScene) {
     EXPECT_FALSE(plat::detail::ImageHasStorage(sys->workScreens[SCREEN_BLEND_LAYER])) << "no copy of the layer";
 }
 
-// A kept group draws its layer only when its key changes; in between it dodges the kept layer into whatever the
-// scene is now, exactly as drawing the layer again would.
+// A kept group draws its layer only when its key changes, into its surface and not over a copy of the screen; in
+// between it dodges the kept layer into whatever the scene is now, exactly as drawing the layer again would.
 TEST_F(DrawingTest, KeptScreenBlendRedrawsItsLayerOnlyForANewKey) {
     auto scene = [](int grey) {
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
@@ -300,21 +300,55 @@ TEST_F(DrawingTest, KeptScreenBlendRedrawsItsLayerOnlyForANewKey) {
         const std::vector<uint8_t> expected = plain(f.grey, f.shift);
         plain(f.grey, 77); // the ordinary group's work screens now hold another layer
         scene(f.grey);
+        plat::SetDrawBlendMode(plat::kBlendAdd, 10);
+        plat::SetDrawBright(1, 1, 1);
         plat::EnableDrawLog(true);
         plat::ClearDrawLog();
+        const uint64_t base = plat::GetImageVersion(sys->workScreens[SCREEN_BLEND_BASE]);
         const bool draws = sys->BeginKeptScreenBlend(KEPT_BLEND_FIELD, {f.shift, 1, 2, 3, 4, 5, 6, 7, 8, 9});
         EXPECT_EQ(draws, f.draws);
         ExpectState(plat::kBlendNone, 255, 255, 255, 255);
         if (draws) layer(f.shift);
+        plat::SetDrawBright(1, 1, 1);
         sys->EndKeptScreenBlend(KEPT_BLEND_FIELD);
         ExpectState(plat::kBlendNone, 255, 255, 255, 255);
         EXPECT_TRUE(BackScreenPixels() == expected);
+        EXPECT_EQ(plat::GetDrawTarget(), plat::kBackScreen);
+        EXPECT_EQ(plat::GetImageVersion(sys->workScreens[SCREEN_BLEND_BASE]), base) << "no copy of the screen";
+        const auto& log = plat::GetDrawLog();
         if (!draws) {
             ASSERT_EQ(LoggedOpNames(), (std::vector<std::string>{"BlendDodge"}));
-            EXPECT_EQ(plat::GetDrawLog()[0].image, plat::kBackScreen);
+            EXPECT_EQ(log[0].image, plat::kBackScreen);
+        } else {
+            ASSERT_EQ(LoggedOpNames(),
+                      (std::vector<std::string>{"ClearDrawScreen", "DrawCircle", "DrawBox", "BlendDodge"}));
+            const int kept = sys->keptBlendLayers[KEPT_BLEND_FIELD].image;
+            EXPECT_EQ(log[0].target, kept);
+            EXPECT_EQ(log[2].target, kept);
+            EXPECT_EQ(log[3].image, plat::kBackScreen);
+            EXPECT_EQ(log[3].ints, (std::vector<int>{kept, 255}));
         }
         plat::EnableDrawLog(false);
     }
+    // Opened inside a layer group, a kept group is an ordinary group on that group's surface.
+    scene(100);
+    sys->BeginLayerBlend();
+    layer(0);
+    sys->BeginScreenBlend();
+    layer(0);
+    sys->EndScreenBlend();
+    sys->EndLayerBlend();
+    const std::vector<uint8_t> nested = BackScreenPixels();
+    scene(100);
+    sys->BeginLayerBlend();
+    layer(0);
+    EXPECT_TRUE(sys->BeginKeptScreenBlend(KEPT_BLEND_FIELD, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    layer(0);
+    sys->EndKeptScreenBlend(KEPT_BLEND_FIELD);
+    EXPECT_EQ(plat::GetDrawTarget(), sys->layerBlendImage);
+    sys->EndLayerBlend();
+    EXPECT_TRUE(BackScreenPixels() == nested);
+
     // The other slot keeps its own layer; a slot out of range is an ordinary group.
     EXPECT_TRUE(sys->BeginKeptScreenBlend(KEPT_BLEND_PORTRAIT_BAND, {30, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     sys->EndKeptScreenBlend(KEPT_BLEND_PORTRAIT_BAND);
