@@ -68,11 +68,11 @@ public:
             CGameSystem::TweenReal(4.0, 40, TWEEN_EASE_OUT, 3.0, frame) + 0.066 * static_cast<double>(f);
         SpellBlend(plat::kBlendAdd, f < 50 ? 33 * f : 605 - 7 * f);
         sys_.DrawTransformedImage(960, y_, circle, circle / 4, turn, s_.Image(38));
-        sys_.BeginScreenBlend();
+        sys_.BeginLayerBlend();
         SpellBlend(plat::kBlendAdd, f < 50 ? 25 * f : 1850 - 25 * f);
         const double m = 1.33 + 0.01 * static_cast<double>(f);
         sys_.DrawTransformedImage(960, y_, m, m / 4, turn, s_.Image(33));
-        sys_.EndScreenBlend();
+        sys_.EndLayerBlend();
         SpawnRipples(f);
         Ripples();
         if (!low_) {
@@ -80,11 +80,11 @@ public:
                 for (int i = 0; i < 2; ++i)
                     SpawnGear(f);
             Gears();
-            sys_.BeginScreenBlend();
+            sys_.BeginLayerBlend();
             SpellBlend(plat::kBlendAdd, f < 50 ? 5 * f : 1600 - 16 * f);
             sys_.DrawRotatedImage(960, 324, 3.33 + 0.01 * static_cast<double>(f - 50), -angles::kQuarterTurn,
                                   s_.Image(32), 1, 0, 1);
-            sys_.EndScreenBlend();
+            sys_.EndLayerBlend();
         }
         if (f % 2 == 0 && f >= 2 && f <= (low_ ? 80 : 50))
             SpawnGlowOrb(s_, kOrbs, kRipples, f, 20 * f + 120, y_, low_ && f >= 50);
@@ -162,7 +162,7 @@ private:
     }
 
     void Ripples() {
-        sys_.BeginScreenBlend();
+        sys_.BeginLayerBlend();
         s_.ForEachLive(kRipples, kMist, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double sx = static_cast<double>(r[kRippleScaleX]), sy = static_cast<double>(r[kRippleScaleY]);
@@ -184,7 +184,7 @@ private:
             if (r[kRippleAlpha] < 0) r[PARTICLE_AGE] = 0;
             if (rising && r[kRippleAlpha] >= 300) r[kFalling] = 1;
         });
-        sys_.EndScreenBlend();
+        sys_.EndLayerBlend();
     }
 
     // A mist puff or a gear shadow: a flat image out from the centre along its angle, growing.
