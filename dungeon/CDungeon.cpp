@@ -200,7 +200,7 @@ void CDungeon::BeginScreenBlend() {
         uidraw::ResetDrawState();
         return;
     }
-    system->BeginScreenBlend();
+    system->BeginLayerBlend();
 }
 
 void CDungeon::EndScreenBlend() {
@@ -208,7 +208,7 @@ void CDungeon::EndScreenBlend() {
         uidraw::ResetDrawState();
         return;
     }
-    system->EndScreenBlend();
+    system->EndLayerBlend();
 }
 
 void CDungeon::Draw() {

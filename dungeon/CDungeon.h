@@ -94,7 +94,8 @@ public:
     // Whether the pixels of an image are all opaque (small images only; larger ones count as not), as last read for
     // the image's version.
     bool IsOpaqueImage(int image) const;
-    // A screen-blend group (CGameSystem::BeginScreenBlend / EndScreenBlend); on a hidden frame only its draw state.
+    // A screen-blend group of plain draws (CGameSystem::BeginLayerBlend / EndLayerBlend); on a hidden frame only its
+    // draw state.
     void BeginScreenBlend();
     void EndScreenBlend();
     // Right after the background: whether this frame's overlays can be drawn only where the map view draws, the

@@ -208,7 +208,7 @@ TEST_F(BattleStartHiddenTest, HiddenStartLeavesTheSamePixelsAndDrawsTheWipeOnThe
         EXPECT_EQ(plat::GetDrawTarget(), plat::kBackScreen);
         int sunk = 0, wipesOnScreen = 0, gauss = 0;
         for (const auto& e : plat::GetDrawLog()) {
-            if (e.target != plat::kBackScreen) ++sunk;
+            if (e.target == d->hiddenSink) ++sunk; // a frame seen draws its layer groups on surfaces
             if (e.op == "DrawModiGraph" && e.image == box && e.target == plat::kBackScreen) ++wipesOnScreen;
             if (e.op == "FilterGauss") ++gauss;
         }
