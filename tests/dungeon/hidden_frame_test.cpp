@@ -243,6 +243,64 @@ TEST_F(BattleStartHiddenTest, HiddenStartLeavesTheSamePixelsAndDrawsTheWipeOnThe
     plat::DeleteImage(elsewhere);
 }
 
+// Every dungeon's screen-blend groups (its drifting lights, its overlays' groups, the floor title's ornaments) draw
+// their layers on a surface of their own: the same pixels as the ordinary groups, which a surface that cannot be had
+// falls back to.
+TEST_F(BattleStartHiddenTest, LayerGroupsOfEveryDungeonLeaveThePixelsOfTheOrdinaryGroups) {
+    for (int tile : {96, 97, 98, 99, 100}) {
+        d->tileImages[tile] = MakeImage(tile >= 99 ? plat::kScreenWidth : 128, tile >= 99 ? plat::kScreenHeight : 128);
+        plat::SetDrawTarget(d->tileImages[tile]);
+        plat::DrawCircle(64, 64, 40 + tile - 96, plat::GetColour(250 - tile, 40 * (tile - 95), 120), true);
+        plat::DrawBox(300, 200, 900, 260, plat::GetColour(90, 200, tile), true);
+    }
+    plat::SetDrawTarget(sys->versatileImages[1]);
+    plat::DrawCircle(32, 32, 30, plat::GetColour(255, 255, 255), true);
+    sys->versatileImages[0] = sys->versatileImages[1];
+    plat::SetDrawTarget(sys->systemImages[IMG_RECT_ORNAMENT3]);
+    plat::DrawCircle(16, 16, 14, plat::GetColour(200, 230, 255), true);
+    plat::SetDrawTarget(plat::kBackScreen);
+    const struct {
+        int dungeon, floor, y, state, frame;
+    } rows[] = {
+        {1, 1, 130, DUNGEON_IDLE, 40}, {3, 1, 0, DUNGEON_IDLE, 40}, {4, 1, 0, DUNGEON_IDLE, 40},
+        {5, 1, 0, DUNGEON_IDLE, 40},   {6, 1, 0, DUNGEON_IDLE, 40}, {7, 1, 0, DUNGEON_IDLE, 40},
+        {2, 1, 0, DUNGEON_ENTERING, 50},
+    };
+    const int counter = d->spriteCounter;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.dungeon * 1000 + row.floor * 100 + row.state);
+        const auto frames = [&] {
+            d->spriteCounter = counter;
+            sys->ClearSceneParticles();
+            d->dungeonNo = row.dungeon;
+            d->floorNo = row.floor;
+            d->y = row.y;
+            std::fill(std::begin(d->ambientParticles), std::end(d->ambientParticles), 0);
+            plat::SeedRand(7);
+            // The lights fade in: the last of a few frames shows them.
+            for (int f = row.frame - 7; f <= row.frame; ++f) {
+                d->state = row.state;
+                sys->frameCounter = f;
+                plat::ClearDrawScreen();
+                d->Draw();
+            }
+            std::vector<uint8_t> pixels;
+            EXPECT_TRUE(plat::detail::ReadImagePixels(plat::kBackScreen, &pixels));
+            return pixels;
+        };
+        StartLog();
+        const std::vector<uint8_t> layered = frames();
+        int onLayer = 0;
+        for (const auto& e : plat::GetDrawLog())
+            if (e.target == sys->layerBlendImage && e.op != "ClearDrawScreen") ++onLayer;
+        EXPECT_GT(onLayer, 0);
+        const int surface = sys->layerBlendImage;
+        sys->layerBlendImage = -1;
+        EXPECT_TRUE(layered == frames());
+        sys->layerBlendImage = surface;
+    }
+}
+
 // New game's first hand-over: the prologue draws its still copy of the screen whole over the dungeon from the frame
 // after it took it, and from the frame the intro's wipe holds the whole screen the copy and the flash go under it too.
 class PrologueHandOverHiddenTest : public BattleStartHiddenTest {
