@@ -262,8 +262,8 @@ TEST_F(BattleStartHiddenTest, LayerGroupsOfEveryDungeonLeaveThePixelsOfTheOrdina
     const struct {
         int dungeon, floor, y, state, frame;
     } rows[] = {
-        {1, 1, 130, DUNGEON_IDLE, 40}, {3, 1, 0, DUNGEON_IDLE, 40}, {4, 1, 0, DUNGEON_IDLE, 40},
-        {5, 1, 0, DUNGEON_IDLE, 40},   {6, 1, 0, DUNGEON_IDLE, 40}, {7, 1, 0, DUNGEON_IDLE, 40},
+        {1, 1, 130, DUNGEON_IDLE, 40},   {3, 1, 0, DUNGEON_IDLE, 40}, {4, 1, 0, DUNGEON_IDLE, 40},
+        {5, 1, 0, DUNGEON_IDLE, 40},     {6, 1, 0, DUNGEON_IDLE, 40}, {7, 1, 0, DUNGEON_IDLE, 40},
         {2, 1, 0, DUNGEON_ENTERING, 50},
     };
     const int counter = d->spriteCounter;

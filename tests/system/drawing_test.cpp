@@ -255,8 +255,8 @@ TEST_F(DrawingTest, ScreenBlendDodgesTheEffectIntoTheScene) {
     EXPECT_TRUE(near(pixelAt(500, 500), {100, 100, 100}));
 
     // The layer is read from the back screen where it stands, not from a copy of it.
-    EXPECT_EQ(LoggedOpNames(), (std::vector<std::string>{"GetDrawScreenGraph", "DrawBox", "DrawBox", "DrawBox", "BlendDodge",
-                                             "DrawGraph"}));
+    EXPECT_EQ(LoggedOpNames(), (std::vector<std::string>{"GetDrawScreenGraph", "DrawBox", "DrawBox", "DrawBox",
+                                                         "BlendDodge", "DrawGraph"}));
     const auto& log = plat::GetDrawLog();
     ASSERT_EQ(log.size(), 6u);
     const int base = sys->workScreens[SCREEN_BLEND_BASE];
@@ -414,7 +414,8 @@ TEST_F(DrawingTest, LayerBlendGivesTheOrdinaryGroupsPixelsWithoutCopyingTheScree
         EXPECT_TRUE(BackScreenPixels() == expected);
         EXPECT_EQ(plat::detail::DrawnCopies(), copies);
         EXPECT_EQ(plat::GetImageVersion(sys->workScreens[SCREEN_BLEND_BASE]), base) << "no copy of the screen";
-        EXPECT_EQ(LoggedOpNames(), (std::vector<std::string>{"ClearDrawScreen", "DrawCircle", "DrawBox", "BlendDodge"}));
+        EXPECT_EQ(LoggedOpNames(),
+                  (std::vector<std::string>{"ClearDrawScreen", "DrawCircle", "DrawBox", "BlendDodge"}));
         const auto& log = plat::GetDrawLog();
         if (log.size() == 4) {
             EXPECT_NE(log[0].target, plat::kBackScreen); // the layer is drawn off the screen
