@@ -12,8 +12,11 @@ constexpr int kMaxBlurTaps = 16;
 constexpr size_t kMaxScratch = 24;
 // A software rasteriser keeps a copy of the draw state (tens of kilobytes) for every draw queued and not yet drawn,
 // and a frame of many small draws would otherwise queue all of them: every so many draws the queue is sent on, and
-// the program waits until the rasteriser has caught up with all but the last few groups.
-constexpr int kDrawsPerGroup = 16;
+// the program waits until the rasteriser has caught up with all but the last few groups. Each send closes a piece of
+// work that all the rasteriser's threads finish together before the next, the quickest waiting for the slowest: a
+// group of 64 gives them enough to share out (at 16, a battle's command frame in a window on 15 threads ran at 30
+// frames a second instead of 40) for about 15 MB more held at the peak.
+constexpr int kDrawsPerGroup = 64;
 constexpr size_t kGroupsAhead = 2;
 constexpr int kSpriteVariants = 3 * 3 * 2;
 // Batches of up to this many quads are weighed quad by quad (each quad planned over the cells it covers, on the
