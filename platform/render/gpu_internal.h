@@ -12,12 +12,14 @@ constexpr int kMaxBlurTaps = 16;
 constexpr size_t kMaxScratch = 24;
 // A software rasteriser keeps a copy of the draw state (tens of kilobytes) for every draw queued and not yet drawn,
 // and a frame of many small draws would otherwise queue all of them: every so many draws the queue is sent on, and
-// the program waits until the rasteriser has caught up with all but the last few groups. Each send closes a piece of
-// work that all the rasteriser's threads finish together before the next, the quickest waiting for the slowest: a
-// group of 64 gives them enough to share out (at 16, a battle's command frame in a window on 15 threads ran at 30
-// frames a second instead of 40) for about 15 MB more held at the peak.
+// the program waits until the rasteriser has caught up with all but the last few groups (at most
+// (kGroupsAhead + 2) * kDrawsPerGroup - 1 draws are queued). Mesa's software rasteriser ends a piece of work at each
+// send, which all its threads finish together, the quickest waiting for the slowest: 64 rather than 16 gives them
+// enough to share out. Measured in a window on 15 rasteriser threads, that took the battle's command menu from about
+// 30 to about 44 frames a second and dungeon walking from about 31 to about 46, for about 15 MB more at the peak.
 constexpr int kDrawsPerGroup = 64;
 constexpr size_t kGroupsAhead = 2;
+static_assert(kDrawsPerGroup > 0 && kGroupsAhead > 0);
 constexpr int kSpriteVariants = 3 * 3 * 2;
 // Batches of up to this many quads are weighed quad by quad (each quad planned over the cells it covers, on the
 // calling thread, its plan kept): enough for a spell's hundreds of large fog streaks, whose pictures hold ink in a

@@ -191,6 +191,8 @@ void DrawPassRows(const RowSpans* rows, int w) {
     for (int i = 0; i < rows->count; ++i) {
         glScissor(0, rows->y0[i], w, rows->y1[i] - rows->y0[i]);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        // Each row is a draw the rasteriser keeps until drawn, as a planned draw's rectangles are.
+        if (i + 1 < rows->count) QueueDraw();
     }
     glDisable(GL_SCISSOR_TEST);
     CountDraw();
