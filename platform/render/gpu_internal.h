@@ -15,8 +15,8 @@ constexpr size_t kMaxScratch = 24;
 // the program waits until the rasteriser has caught up with all but the last few groups (at most
 // (kGroupsAhead + 2) * kDrawsPerGroup - 1 draws are queued). Mesa's software rasteriser ends a piece of work at each
 // send, which all its threads finish together, the quickest waiting for the slowest: 64 rather than 16 gives them
-// enough to share out. Measured in a window on 15 rasteriser threads, that took the battle's command menu from about
-// 30 to about 44 frames a second and dungeon walking from about 31 to about 46, for about 15 MB more at the peak.
+// enough to share out. Measured in a window on 15 rasteriser threads, that made the battle's command menu and dungeon
+// walking about 1.2 to 1.5 times as fast, for about 15 MB more at the peak.
 constexpr int kDrawsPerGroup = 64;
 constexpr size_t kGroupsAhead = 2;
 static_assert(kDrawsPerGroup > 0 && kGroupsAhead > 0);
