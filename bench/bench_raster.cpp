@@ -213,10 +213,16 @@ void EnsureBattle() {
     bench::StartFullBattle(*g_world);
 }
 
+// The command bar's layers grow and fade in over its first 12 frames; the frame measured is the bar as a player looks
+// at it while choosing, grown in.
+constexpr int kCommandGrownFrames = 24;
+
 void BM_BattleCommandFrame(benchmark::State& state) {
     EnsureBattle();
     CBattle& battle = *g_world->battle;
     battle.state = BATTLE_COMMAND;
+    for (int i = 0; i < kCommandGrownFrames && battle.stepFrames < kCommandGrownFrames; ++i)
+        bench::RunFrame(*g_world);
     Measure(state, [] { bench::RunFrame(*g_world); });
     if (battle.state != BATTLE_COMMAND) state.SkipWithError("the battle left its command state");
 }
