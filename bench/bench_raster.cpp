@@ -213,8 +213,8 @@ void EnsureBattle() {
     bench::StartFullBattle(*g_world);
 }
 
-// The command bar's layers grow and fade in over its first 12 frames; the frame measured is the bar as a player looks
-// at it while choosing, grown in.
+// The command bar's layers grow and fade in over its first 16 frames (the portrait's backdrop starts four frames
+// late); the frame measured is the bar as a player looks at it while choosing, grown in.
 constexpr int kCommandGrownFrames = 24;
 
 void BM_BattleCommandFrame(benchmark::State& state) {
