@@ -1,3 +1,18 @@
+# Options are not folders: --help prints the usage and writes nothing, an unknown option is refused.
+set(opts ${OUT}-options)
+file(REMOVE_RECURSE ${opts})
+file(MAKE_DIRECTORY ${opts})
+foreach(case "--help;0" "-h;0" "--out;2" "-;2")
+    list(GET case 0 arg)
+    list(GET case 1 want)
+    execute_process(COMMAND ${KIT} ${arg} WORKING_DIRECTORY ${opts} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+    file(GLOB written ${opts}/*)
+    if(NOT rc EQUAL want OR written)
+        message(FATAL_ERROR "content kit given ${arg}: exit ${rc} (want ${want}), wrote '${written}'")
+    endif()
+endforeach()
+file(REMOVE_RECURSE ${opts})
+
 # Writes the sample content into OUT afresh (a stale tree from an older kit would hide a missing file).
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${KIT} ${OUT} RESULT_VARIABLE rc)

@@ -5,7 +5,13 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    if (argc != 2 || argv[1][0] == '\0') {
+    const std::string arg = argc == 2 ? argv[1] : "";
+    if (arg == "--help" || arg == "-h") {
+        std::printf("usage: mirehold-content-kit OUTDIR\nwrites the sample Content/ tree into OUTDIR\n");
+        return 0;
+    }
+    // An option is never taken for the folder to write (a folder named so is given as ./-name).
+    if (argc != 2 || arg.empty() || arg[0] == '-') {
         std::fprintf(stderr, "usage: mirehold-content-kit OUTDIR\n");
         return 2;
     }
