@@ -10,13 +10,13 @@ int main(int argc, char** argv) {
         std::printf("usage: mirehold-content-kit OUTDIR\nwrites the sample Content/ tree into OUTDIR\n");
         return 0;
     }
-    // An option is never taken for the folder to write (a folder named so is given as ./-name).
+    // A leading '-' marks an option, never the folder to write; a folder named -x is given as ./-x.
     if (argc != 2 || arg.empty() || arg[0] == '-') {
         std::fprintf(stderr, "usage: mirehold-content-kit OUTDIR\n");
         return 2;
     }
     std::string error;
-    if (!kit::GenerateContent(argv[1], kit::KitOptions{}, &error)) {
+    if (!kit::GenerateContent(arg, kit::KitOptions{}, &error)) {
         std::fprintf(stderr, "mirehold-content-kit: %s\n", error.c_str());
         return 1;
     }
