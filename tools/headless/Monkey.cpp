@@ -32,8 +32,8 @@ struct Print {
     void Add(int64_t v) { value ^= static_cast<uint64_t>(v) + 0x9e3779b97f4a7c15ULL + (value << 6) + (value >> 2); }
 };
 
-// What a player can see change: the scene, its cursors and steps, the walk, the turns and the hit points. Timers
-// and animations are left out, so a screen that ignores every button keeps the same print.
+// What a player can see change: the scene, its cursors and steps, the walk, the turns, the hit points and the
+// formation. Timers and animations are left out, so a screen that ignores every button keeps the same print.
 uint64_t ObservablePrint(const app::World& world) {
     Print p;
     const CGameSystem& system = *world.system;
@@ -71,10 +71,18 @@ uint64_t ObservablePrint(const app::World& world) {
         const CBattle& b = *world.battle;
         p.Add(b.state);
         p.Add(b.actorSlot);
+        // The command bar's, the target choice's, the game-over menu's and its formation editor's cursors.
+        for (int v : {b.commandMode, b.targetSlot, b.menuCursor, b.listCursor, b.targetCursor, b.formationCursor,
+                      b.rosterCursor, b.rosterScroll})
+            p.Add(v);
         for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
             p.Add(b.units[slot] ? b.units[slot]->hp : -1);
     }
-    if (world.party) p.Add(world.party->money);
+    if (world.party) {
+        p.Add(world.party->money);
+        for (int member : world.party->formation)
+            p.Add(member);
+    }
     return p.value;
 }
 

@@ -1,0 +1,68 @@
+// The soak's watch counts what a player moves in a battle as change: the command bar's, the target choice's, the
+// game-over menu's and its formation editor's cursors, and the formation itself; a timer running alone does not.
+#include "app/World.h"
+#include "battle/CBattle.h"
+#include "party/CParty.h"
+#include "system/CGameSystem.h"
+#include "tests/support/TestSupport.h"
+#include "tools/headless/Monkey.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace {
+
+int LongestUnchanged(const headless::Monkey& monkey) {
+    const std::string json = monkey.StateJson();
+    const std::string key = "\"longestUnchanged\": ";
+    const size_t at = json.find(key);
+    return at == std::string::npos ? -1 : std::stoi(json.substr(at + key.size()));
+}
+
+class MonkeyWatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::EnsurePlatform();
+        world.BuildSystem();
+        world.BuildObjects();
+    }
+    app::World world;
+};
+
+TEST_F(MonkeyWatch, BattleCursorsAndTheFormationCountAsChange) {
+    CBattle& b = *world.battle;
+    world.system->scene = SCENE_BATTLE;
+    b.state = BATTLE_GAME_OVER;
+    struct Row {
+        const char* name;
+        std::function<void(int)> set; // the field's value on frame k
+        bool counts;
+    };
+    const Row rows[] = {
+        {"command mode", [&](int k) { b.commandMode = k % 3; }, true},
+        {"target slot", [&](int k) { b.targetSlot = k % 5; }, true},
+        {"menu cursor", [&](int k) { b.menuCursor = k % 3; }, true},
+        {"list cursor", [&](int k) { b.listCursor = k % 4; }, true},
+        {"formation editor's step", [&](int k) { b.targetCursor = k % 2; }, true},
+        {"formation cursor", [&](int k) { b.formationCursor = k % 12; }, true},
+        {"roster cursor", [&](int k) { b.rosterCursor = k % 24; }, true},
+        {"roster scroll", [&](int k) { b.rosterScroll = k % 3; }, true},
+        {"formation", [&](int k) { world.party->formation[0] = k % 2 ? 15 : 0; }, true},
+        {"a timer alone", [&](int k) { b.swapTimer = k; }, false},
+    };
+    constexpr int kFrames = 50;
+    for (const Row& row : rows) {
+        headless::Monkey monkey(1);
+        uint8_t keys[256] = {};
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            row.set(frame);
+            monkey.Decide(world, frame, keys);
+        }
+        EXPECT_EQ(LongestUnchanged(monkey), row.counts ? 0 : kFrames - 1) << row.name;
+    }
+}
+
+} // namespace
