@@ -1,5 +1,5 @@
-// The soak's watch counts what a player moves in a battle as change: the command bar's, the target choice's, the
-// game-over menu's and its formation editor's cursors, and the formation itself; a timer running alone does not.
+// The soak's watch counts what a player moves in a battle as change: the cursors and sub-modes of the command step,
+// the game-over menu and its formation editor, and the formation itself; a timer running alone does not.
 #include "app/World.h"
 #include "battle/CBattle.h"
 #include "party/CParty.h"
@@ -43,13 +43,11 @@ TEST_F(MonkeyWatch, BattleCursorsAndTheFormationCountAsChange) {
     };
     const Row rows[] = {
         {"command mode", [&](int k) { b.commandMode = k % 3; }, true},
-        {"target slot", [&](int k) { b.targetSlot = k % 5; }, true},
         {"menu cursor", [&](int k) { b.menuCursor = k % 3; }, true},
         {"list cursor", [&](int k) { b.listCursor = k % 4; }, true},
         {"formation editor's step", [&](int k) { b.targetCursor = k % 2; }, true},
         {"formation cursor", [&](int k) { b.formationCursor = k % 12; }, true},
         {"roster cursor", [&](int k) { b.rosterCursor = k % 24; }, true},
-        {"roster scroll", [&](int k) { b.rosterScroll = k % 3; }, true},
         {"formation", [&](int k) { world.party->formation[0] = k % 2 ? 15 : 0; }, true},
         {"a timer alone", [&](int k) { b.swapTimer = k; }, false},
     };

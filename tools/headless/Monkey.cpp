@@ -71,9 +71,8 @@ uint64_t ObservablePrint(const app::World& world) {
         const CBattle& b = *world.battle;
         p.Add(b.state);
         p.Add(b.actorSlot);
-        // The command bar's, the target choice's, the game-over menu's and its formation editor's cursors.
-        for (int v : {b.commandMode, b.targetSlot, b.menuCursor, b.listCursor, b.targetCursor, b.formationCursor,
-                      b.rosterCursor, b.rosterScroll})
+        // The cursors and sub-modes of the command step, the drops, the game-over menu and its formation editor.
+        for (int v : {b.commandMode, b.menuCursor, b.listCursor, b.targetCursor, b.formationCursor, b.rosterCursor})
             p.Add(v);
         for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
             p.Add(b.units[slot] ? b.units[slot]->hp : -1);
