@@ -27,15 +27,7 @@ private:
     bool* destroyed_;
 };
 
-class EventStep : public ::testing::Test {
-protected:
-    void SetUp() override {
-        testsupport::EnsurePlatform();
-        world.BuildSystem();
-        world.BuildObjects();
-    }
-    app::World world;
-};
+using EventStep = testsupport::WorldTest;
 
 TEST_F(EventStep, ResultsAndScenes) {
     CGameSystem& s = *world.system;

@@ -1,6 +1,7 @@
 // Helpers for tests of the game objects.
 #pragma once
 
+#include "app/World.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "tests/support/TestSupport.h"
@@ -22,6 +23,18 @@ inline std::unique_ptr<CGameSystem> MakeGameSystem() {
     plat::SetDrawBright(255, 255, 255);
     return system;
 }
+
+// Base fixture of tests of the game objects together: a world built afresh for each test, on defaults where the test
+// folder holds no content.
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsurePlatform();
+        world.BuildSystem();
+        world.BuildObjects();
+    }
+    app::World world;
+};
 
 // Holds the given logical keys down for the next UpdateInput (scan codes; scripted input).
 inline void HoldKeys(std::initializer_list<int> scanCodes, uint32_t pad = 0) {

@@ -4,7 +4,7 @@
 #include "battle/CBattle.h"
 #include "party/CParty.h"
 #include "system/CGameSystem.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/GameTestSupport.h"
 #include "tools/headless/Monkey.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +22,7 @@ int LongestUnchanged(const headless::Monkey& monkey) {
     return at == std::string::npos ? -1 : std::stoi(json.substr(at + key.size()));
 }
 
-class MonkeyWatch : public ::testing::Test {
-protected:
-    void SetUp() override {
-        testsupport::EnsurePlatform();
-        world.BuildSystem();
-        world.BuildObjects();
-    }
-    app::World world;
-};
+using MonkeyWatch = testsupport::WorldTest;
 
 TEST_F(MonkeyWatch, BattleCursorsAndTheFormationCountAsChange) {
     CBattle& b = *world.battle;
