@@ -4,15 +4,19 @@
 #include <cstdio>
 #include <string>
 
+namespace {
+constexpr const char* kUsage = "usage: mirehold-content-kit OUTDIR\n";
+}
+
 int main(int argc, char** argv) {
     const std::string arg = argc == 2 ? argv[1] : "";
     if (arg == "--help" || arg == "-h") {
-        std::printf("usage: mirehold-content-kit OUTDIR\nwrites the sample Content/ tree into OUTDIR\n");
+        std::printf("%swrites the sample Content/ tree into OUTDIR\n", kUsage);
         return 0;
     }
     // A leading '-' marks an option, never the folder to write; a folder named -x is given as ./-x.
     if (argc != 2 || arg.empty() || arg[0] == '-') {
-        std::fprintf(stderr, "usage: mirehold-content-kit OUTDIR\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     std::string error;

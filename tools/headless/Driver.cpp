@@ -83,8 +83,8 @@ constexpr const char* kUsageTail =
   --monkey                   hold random buttons for random spans (from the seed) in whatever scene the game
                              reaches, never confirming the title's quit entry; the state file gets a "monkey"
                              object: scenes reached, the longest run of frames over which nothing a player sees
-                             (scene, cursors, steps, walk, turns, hit points) changed, resident memory in KB at frame
-                             100000, at the end and at its peak
+                             (scene, cursors, steps, walk, turns, hit points, formation) changed, resident memory in
+                             KB at frame 100000, at the end and at its peak
   --help                     this text
 
 The state file (--state) holds the title (state, menuCursor, stateFrame), party, dungeon, event, town (facility

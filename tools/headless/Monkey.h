@@ -1,8 +1,8 @@
 // The driver's soak input: random buttons held for random spans, drawn from the run's seed, in whatever scene the
 // game reaches. It never confirms the title's quit entry, so a run lasts its frames. It also watches the run for the
 // soak script: the scenes reached, the longest stretch of frames over which the game's observable state (scene,
-// cursors, steps, positions, hit points) did not change although buttons were pressed, and the resident memory at
-// frame 100,000 and at the end.
+// cursors, steps, positions, hit points, formation) did not change although buttons were pressed, and the resident
+// memory at frame 100,000 and at the end.
 #pragma once
 
 #include <cstdint>
