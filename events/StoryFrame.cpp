@@ -650,7 +650,8 @@ int RunScript(CEvent& e, std::span<const ScriptRow> rows) {
             if ((row.frame == 0 || onFrame) && e.system) e.system->secondaryFrameCounter = 0;
             break;
         case Row::Drift:
-            SpawnVioletDrift(e, row.a == 1 ? 'b' : 'a');
+            for (int i = 0; i < kDriftSparksPerFrame; ++i)
+                SpawnVioletDrift(e, row.a == 1 ? 'b' : 'a');
             break;
         }
     }

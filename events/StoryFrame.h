@@ -32,6 +32,8 @@ constexpr int kLongHandOverFrames = 220;
 constexpr int kBuildUpFrames = 20;
 constexpr int kReturnFadeFrames = 60;
 constexpr int kPauseFrames = 60;
+// A Drift row's sparks on each frame of its steps.
+constexpr int kDriftSparksPerFrame = 2;
 
 // Portrait slot masks: bit i enables slot i.
 constexpr int Slots(std::initializer_list<int> slots) {
@@ -343,7 +345,7 @@ enum class Row {
     LightBurst,   // lightBurst
     Join,         // character a joins, then step + b (0: the ending); c 1: the text window empties on frame 30
     ColourSparks, // a rising sparks of `colour` on each frame 1..b, speed and scale variant A
-    Drift,        // one violet drifting spark per frame, variant 'a' (a 0) or 'b' (a 1)
+    Drift,        // two violet drifting sparks per frame, variant 'a' (a 0) or 'b' (a 1)
     // Once, on `frame` of the step.
     Portrait,   // CEvent::SetPortrait(a, b)
     Background, // CEvent::LoadBackground(a)

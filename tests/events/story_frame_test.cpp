@@ -227,6 +227,35 @@ TEST_F(StoryFrameTest, ScriptRunsTheRowsOfTheFramesStepOnlyAndStopsAtAStepChange
     EXPECT_EQ(world.eventManager->flags[1026], EVENT_FLAG_DONE);
 }
 
+// Two violet sparks a frame on each of the row's steps, from the bottom edge, with the variant's speed divisors.
+TEST_F(StoryFrameTest, DriftingSparksSpawnTwoAFrameWithTheVariantsDivisors) {
+    constexpr int kFrames = 10;
+    const struct {
+        char variant;
+        int lowDivisor, highDivisor;
+    } cases[] = {{'a', 110, 115}, {'b', 108, 115}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variant);
+        sys->ClearSceneParticles();
+        const ScriptRow rows[] = {Drift(263, 840, c.variant)};
+        event.step = 300;
+        for (int f = 1; f <= kFrames; ++f) {
+            event.frame = f;
+            RunScript(event, rows);
+        }
+        event.step = 841;
+        RunScript(event, rows);
+        EXPECT_EQ(LiveSceneParticles(), 2 * kFrames);
+        for (const SystemParticle& p : sys->sceneParticles) {
+            if (p.alpha <= 0) continue;
+            EXPECT_EQ(p.y, 118800);
+            EXPECT_EQ(std::tie(p.bodyRed, p.bodyGreen, p.bodyBlue), std::make_tuple(150, 0, 255));
+            EXPECT_GE(p.speedDivisor, c.lowDivisor);
+            EXPECT_LE(p.speedDivisor, c.highDivisor);
+        }
+    }
+}
+
 void Other(CEvent&) {}
 constexpr HandOver kTestHandOver{};
 constexpr Ending kTestEnding{};
