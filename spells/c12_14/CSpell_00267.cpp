@@ -156,7 +156,7 @@ private:
                           SaturateInt(size / 200), SaturateInt(size / 4), 12, great ? 6 : 8, 6, 4, 420, -25, 560, -25,
                           3);
         if (age >= 4 && age <= 9) {
-            glowlooks::SpawnBlastMotes(s_, kGlowFirst, kGlowEnd, r[PARTICLE_X], r[PARTICLE_Y], size, 0);
+            glowlooks::SpawnBlastMotes(s_, kGlowFirst, kGlowEnd, r[PARTICLE_X], r[PARTICLE_Y], size, 0, 16, 12);
         }
         r[PARTICLE_AGE] += 1;
     }

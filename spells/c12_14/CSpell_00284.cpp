@@ -202,7 +202,8 @@ private:
             if (full && age >= 4 && age <= 6)
                 s_.SpawnBurst(6000, 7500, SaturateInt(x), SaturateInt(y), SaturateInt(size / 40),
                               SaturateInt(size / 200), SaturateInt(size / 4), 15, 9, 6, 4, 420, -25, 560, -25, 20);
-            if (full && age >= 4 && age <= 9) glowlooks::SpawnBlastMotes(s_, 8000, 10000, x, y, size, kSparkImage);
+            if (full && age >= 4 && age <= 9)
+                glowlooks::SpawnBlastMotes(s_, 8000, 10000, x, y, size, kSparkImage, 16, 12);
             ++r[PARTICLE_AGE];
         });
     }

@@ -59,15 +59,15 @@ void StepSpirals(CSpell& spell) {
 void FloorFountain(CSpell& spell) {
     using namespace character13whirl;
     for (int i = 0; i < 3; ++i)
-        glowlooks::SpawnFountainGlow(spell, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, 118800, 100, 10000,
-                                     0);
+        glowlooks::SpawnFountainGlow(spell, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, 118800, 100, 10000, 0,
+                                     500);
 }
 
 void CentreColumn(CSpell& spell, int frame, int ty) {
     using namespace character13whirl;
     for (int i = 0; i < 32 - (frame - 50) / 2; ++i)
         glowlooks::SpawnFountainGlow(spell, kGlowFirst, kGlowEnd, 96000 + SpellRandSigned(8000), int64_t{ty} * 100,
-                                     2000, 4000, 0);
+                                     2000, 4000, 0, 500);
 }
 
 void SideColumns(CSpell& spell, int frame, int ty) {
@@ -76,7 +76,7 @@ void SideColumns(CSpell& spell, int frame, int ty) {
     for (const auto& side : sides)
         for (int i = 0; i < 24 - (frame - 50) / 2; ++i)
             glowlooks::SpawnFountainGlow(spell, kGlowFirst, kGlowEnd, side.x + SpellRandSigned(2000),
-                                         (int64_t{ty} + side.dy) * 100, 800, 3200, 0);
+                                         (int64_t{ty} + side.dy) * 100, 800, 3200, 0, 500);
 }
 
 void SpawnRisingTrail(CSpell& spell, int64_t x, int64_t g) {

@@ -173,7 +173,7 @@ private:
         const int64_t nx = r[PARTICLE_X], ny = r[PARTICLE_Y], speed = r[kSpeed], heading = r[kHeading];
         if (SpellRand(n_.burstOdds) == 0) Burst(nx, ny);
         for (int i = 0; i < n_.trailCount; ++i)
-            glowlooks::SpawnOrbTrailSpark(s_, kGlowFirst, kGlowEnd, nx, ny, speed, heading, kGlow);
+            glowlooks::SpawnOrbTrailSpark(s_, kGlowFirst, kGlowEnd, nx, ny, speed, heading, kGlow, 5000, 255, 0, 20000);
         for (int i = 0; i < n_.featherCount; ++i)
             glowlooks::SpawnOrbFeather(s_, kFeatherFirst, kFeatherEnd, nx, ny, speed, heading, 2000, kFeather);
         if (!n_.ribbons) return;
@@ -201,7 +201,7 @@ private:
 
     void FeatherSparks(const SpellInt* feather) {
         for (int i = 0; i < n_.sparksPerFeather; ++i)
-            glowlooks::SpawnFeatherSpark(s_, kGlowFirst, kGlowEnd, feather, kGlow);
+            glowlooks::SpawnFeatherSpark(s_, kGlowFirst, kGlowEnd, feather, kGlow, 255, 0);
     }
 
     void Ribbon(SpellInt* r) {

@@ -226,7 +226,7 @@ private:
         };
         // The position is drawn before the glow's own numbers.
         auto rising = [&](int64_t x, int64_t y, int scaleBase, int scaleRange) {
-            glowlooks::SpawnFountainGlow(s_, kGlowFirst, kGlowEnd, x, y, scaleBase, scaleRange, 0);
+            glowlooks::SpawnFountainGlow(s_, kGlowFirst, kGlowEnd, x, y, scaleBase, scaleRange, 0, 500);
         };
         if (f >= 48 && f <= 59)
             for (int i = 0; i < 2; ++i)

@@ -357,7 +357,9 @@ private:
             for (int i = 0; i < 8; ++i)
                 Streak(f, 12 * f - 156);
     }
-    void SmallGlow(int64_t cx, int64_t cy) { glowlooks::SpawnBurstMote(s_, kGlowFirst, kGlowEnd, cx, cy, 0); }
+    void SmallGlow(int64_t cx, int64_t cy) {
+        glowlooks::SpawnBurstMote(s_, kGlowFirst, kGlowEnd, cx, cy, 0, 2000, -100);
+    }
     void Bursts(int f) {
         if (f >= 20 && f <= 28 && f % 2 == 0) {
             const int64_t cx = int64_t{tx_} * 100 + SpellRandSigned(64000);

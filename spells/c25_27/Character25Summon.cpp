@@ -39,11 +39,11 @@ public:
         s_.DrawScreenDim(f, kEndFrame, 210);
         LoadOnFirst(s_, f, "Content/se1/Spell/00508.ogg", kImages);
         const int tx = s_.TargetX(), ty = s_.TargetY();
-        if (f >= 1 && f <= 43) summoning::DrawCircle(s_, f, tx, ty);
+        if (f >= 1 && f <= 43) summoning::DrawCircle(s_, f, tx, ty, summoning::kNoOuterCircle);
         if (f == 8) summoning::SpawnOrb(s_, kOrbFirst, kOrbEnd);
         sinkingorb::UpdateOrbs(s_, kOrbFirst, kOrbEnd, {.halo = 1, .core = 0}, f, kOrbFreeFrame,
                                [&](const SpellInt* o, int64_t a) { Shed(o, a); });
-        sinkingorb::UpdateMotes(s_, kMoteFirst, kMoteEnd, 3, 1);
+        sinkingorb::UpdateMotes(s_, kMoteFirst, kMoteEnd, 3, 1, 2);
         if (f >= 2 && f <= 30 && f % 2 == 0) summoning::SpawnPillar(s_, kPillarFirst, kPillarEnd, tx, ty);
         lightpillar::UpdatePillars(s_, kPillarFirst, kPillarEnd, 1);
         if (f >= 1 && f <= 35) {

@@ -115,7 +115,7 @@ public:
         if (f == 1) SpawnOrb();
         s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { UpdateOrb(r); });
         s_.ForEachLive(kFeatherFirst, kFeatherEnd, SPELL_PARTICLE_INTS,
-                       [&](SpellInt* p) { glowlooks::SpawnFeatherSpark(s_, kSparkFirst, kSparkEnd, p, 0); });
+                       [&](SpellInt* p) { glowlooks::SpawnFeatherSpark(s_, kSparkFirst, kSparkEnd, p, 0, 255, 0); });
         if (full_) {
             Streaks(f);
             Balls(f);
@@ -191,7 +191,7 @@ private:
                           20, 6, 8, 5, 420, -30, n_.debrisAlpha, n_.debrisAlphaStep, 30);
         const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y], speed = r[orb::kSpeed], direction = r[orb::kDirection];
         for (int i = 0; i < 12; ++i)
-            glowlooks::SpawnOrbTrailSpark(s_, kSparkFirst, kSparkEnd, x, y, speed, direction, 0);
+            glowlooks::SpawnOrbTrailSpark(s_, kSparkFirst, kSparkEnd, x, y, speed, direction, 0, 5000, 255, 0, 20000);
         for (int i = 0; i < n_.feathers; ++i)
             glowlooks::SpawnOrbFeather(s_, kFeatherFirst, kFeatherEnd, x, y, speed, direction, n_.featherScaleSpread,
                                        40);

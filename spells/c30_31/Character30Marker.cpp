@@ -58,7 +58,8 @@ public:
         CharacterImage(f);
         if (kind_ == MarkerKind::Convert612 && f >= 10 && f <= 43) RisingPair(f);
         if (f >= 1 && f <= 43)
-            summoning::DrawCircle(s_, f, s_.TargetX(), s_.TargetY(), kind_ == MarkerKind::Convert612 ? 4 : -1);
+            summoning::DrawCircle(s_, f, s_.TargetX(), s_.TargetY(),
+                                  kind_ == MarkerKind::Convert612 ? 4 : summoning::kNoOuterCircle);
         if (f == 8) summoning::SpawnOrb(s_, kOrbFirst, kOrbEnd);
         sinkingorb::UpdateOrbs(s_, kOrbFirst, kOrbEnd, {.halo = 1, .core = 0}, f, kHitFrame,
                                [&](const SpellInt* o, int64_t a) { Shed(o, a); });

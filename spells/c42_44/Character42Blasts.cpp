@@ -210,7 +210,7 @@ private:
                 s_.SpawnBurst(4000, 6000, SaturateInt(x), SaturateInt(y), r40, l200, s4, 15, 9, 6, 4, 420, -25, 560,
                               -25, SaturateInt(set + 3));
         }
-        if (a >= 4 && a <= 9) glowlooks::SpawnBlastMotes(s_, 6000, 10000, x, y, size, SaturateInt(set));
+        if (a >= 4 && a <= 9) glowlooks::SpawnBlastMotes(s_, 6000, 10000, x, y, size, SaturateInt(set), 16, 12);
         ++r[PARTICLE_AGE]; // never freed: both layers fade out by age 26
     }
 

@@ -49,7 +49,7 @@ public:
         if (f == 1) Spawn();
         s_.ForEachLive(kBoltFirst, kBoltEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Fly(r); });
         s_.ForEachLive(kFeatherFirst, kFeatherEnd, SPELL_PARTICLE_INTS,
-                       [&](SpellInt* r) { glowlooks::SpawnFeatherSpark(s_, kGlowFirst, kGlowEnd, r, 0); });
+                       [&](SpellInt* r) { glowlooks::SpawnFeatherSpark(s_, kGlowFirst, kGlowEnd, r, 0, 255, 0); });
         if (large_) {
             Lines(f);
             Sparks(f);
@@ -116,9 +116,9 @@ private:
         }
         const int64_t bx = r[PARTICLE_X], by = r[PARTICLE_Y], speed = r[kSpeed], heading = r[kDirection];
         for (int i = 0; !large_ && age < 30 && i < 4; ++i)
-            glowlooks::SpawnOrbTrailSpark(s_, kGlowFirst, kGlowEnd, bx, by, speed, heading, 0, 15000);
+            glowlooks::SpawnOrbTrailSpark(s_, kGlowFirst, kGlowEnd, bx, by, speed, heading, 0, 15000, 255, 0, 20000);
         for (int i = 0; i < 12; ++i)
-            glowlooks::SpawnOrbTrailSpark(s_, kGlowFirst, kGlowEnd, bx, by, speed, heading, 0);
+            glowlooks::SpawnOrbTrailSpark(s_, kGlowFirst, kGlowEnd, bx, by, speed, heading, 0, 5000, 255, 0, 20000);
         for (int i = 0; i < (large_ ? 3 : 1); ++i)
             glowlooks::SpawnOrbFeather(s_, kFeatherFirst, kFeatherEnd, bx, by, speed, heading, large_ ? 1200 : 2000,
                                        40);

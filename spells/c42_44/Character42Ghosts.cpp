@@ -124,7 +124,7 @@ private:
             s_.SpawnBurst(kBurstFirst, kBurstEnd, SaturateInt(bx), SaturateInt(by), 160, 20, 1200, 24, 12, 10, 7, 420,
                           -30, 560, -30, 10);
             for (int i = 0; i < 20; ++i)
-                glowlooks::SpawnBurstMote(s_, 6000, 10000, bx, by, 40);
+                glowlooks::SpawnBurstMote(s_, 6000, 10000, bx, by, 40, 2000, -100);
         }
         for (int i = 0; f >= 10 && f <= 31 && i < 10; ++i) {
             const int64_t x = (int64_t{tx_} + SpellRandSigned(16 * (int64_t{f} - 8))) * 100;

@@ -47,7 +47,7 @@ void Emit(CSpell& s, const StrikeBlock& b, const SpellInt* r) {
         s.SpawnBurst(b.burstFirst, b.burstEnd, SaturateInt(x), SaturateInt(y), SaturateInt(size / 40),
                      SaturateInt(size / 200), SaturateInt(size / 4), 15, 9, 6, 4, 420, -25, 560, -25, 3);
     if (age < 4 || age > 9) return;
-    glowlooks::SpawnBlastMotes(s, b.glowFirst, b.glowEnd, x, y, size, b.glowImage);
+    glowlooks::SpawnBlastMotes(s, b.glowFirst, b.glowEnd, x, y, size, b.glowImage, 16, 12);
 }
 
 } // namespace character42strike

@@ -98,7 +98,7 @@ private:
         for (int i = 0; i < 2; ++i)
             glowlooks::SpawnPortraitGlow(
                 s_, 5000, 10000, 96000,
-                int64_t{y} * 100 - 32000 + CGameSystem::Tween(32000, 40, TWEEN_EASE_OUT, 3.0, frame), 1, 4);
+                int64_t{y} * 100 - 32000 + CGameSystem::Tween(32000, 40, TWEEN_EASE_OUT, 3.0, frame), 1, 4, 10);
     }
 
     void SpawnLauncher(int64_t f, bool fromRight) {

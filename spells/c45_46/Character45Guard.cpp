@@ -189,7 +189,7 @@ private:
         for (int i = 0; i < 2; ++i)
             glowlooks::SpawnPortraitGlow(
                 s_, 8000, 10000, int64_t{tcx_} * 100,
-                int64_t{tcy_} * 100 + CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, frame) - 48000, 10);
+                int64_t{tcy_} * 100 + CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, frame) - 48000, 10, 0, 0);
     }
 
     void Jewels() {

@@ -165,9 +165,10 @@ public:
             Portrait(15 * f, 800 - 10 * f);
             if (f <= 79)
                 for (int k = 0; k < 2; ++k)
-                    glowlooks::SpawnPortraitGlow(
-                        s_, 6000, 10000, 96000,
-                        int64_t{tby_} * 100 + CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, frame) - 56000, 4, 6);
+                    glowlooks::SpawnPortraitGlow(s_, 6000, 10000, 96000,
+                                                 int64_t{tby_} * 100 +
+                                                     CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, frame) - 56000,
+                                                 4, 6, 10);
             if (f >= 50 && f <= 95)
                 for (int j = 0; j < 12; ++j)
                     SpawnTrail(s_, 3000, 4000,

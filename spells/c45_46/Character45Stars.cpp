@@ -144,7 +144,8 @@ private:
         if (f > 55) return;
         for (int i = 0; i < 2; ++i)
             glowlooks::SpawnPortraitGlow(s_, 6000, 10000, 96000,
-                                         int64_t{CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, frame)} + 6000, 30);
+                                         int64_t{CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, frame)} + 6000, 30,
+                                         0, 0);
     }
 
     void SpawnStar() {

@@ -38,7 +38,7 @@ void Debris(CSpell& s, const SpellInt* r, int64_t a, int doubleChance) {
         s.SpawnBurst(kBurstFirst, kBurstEnd, x, y, SaturateInt(size / 40), SaturateInt(size / 200),
                      SaturateInt(size / 4), 15, 9, 6, 4, 420, -25, 560, -25, 20);
     if (a < 4 || a > 9) return;
-    glowlooks::SpawnBlastMotes(s, kGlowFirst, kGlowEnd, x, y, size, 40);
+    glowlooks::SpawnBlastMotes(s, kGlowFirst, kGlowEnd, x, y, size, 40, 16, 12);
 }
 
 void BlastPass(CSpell& s, const BlastStyle& style, void (*spawnEmber)(CSpell&, int, int)) {

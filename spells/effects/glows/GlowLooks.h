@@ -16,21 +16,20 @@ struct GlowSpawn;
 
 namespace glowlooks {
 
-// The motes of a blast at (x, y) of the given size: 16 small ones, then 12 faster, larger ones, all within 20 pixels
-// of the point, flying in any direction at full strength. A blast thinned by a divisor passes fewer of each.
+// The motes of a blast at (x, y) of the given size: `smallCount` small ones, then `largeCount` faster, larger ones,
+// all within 20 pixels of the point, flying in any direction at full strength.
 int SpawnBlastMotes(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t size, int image,
-                    int64_t smallCount = 16, int64_t largeCount = 12);
-// A small mote within 24 pixels of a burst's centre, shooting out in any direction and fading (2000, -100 a frame
-// unless told).
-int SpawnBurstMote(CSpell& spell, int first, int end, int64_t x, int64_t y, int image, int alpha = 2000,
-                   int alphaStep = -100);
+                    int64_t smallCount, int64_t largeCount);
+// A small mote within 24 pixels of a burst's centre, shooting out in any direction at `alpha`, changing by
+// `alphaStep` a frame.
+int SpawnBurstMote(CSpell& spell, int first, int end, int64_t x, int64_t y, int image, int alpha, int alphaStep);
 // A tiny spark anywhere within `spread` of the screen's centre, drifting in any direction and fading (3000, -100).
 int SpawnCentreSpark(CSpell& spell, int first, int end, int64_t spread, int image);
 // A glow rising off a portrait: within 160 pixels across and 320 up or down of (x, y), drifting upward and fading
-// (2000, -100). With an imageCount the slot is one of imageCount slots imageStride apart from `image`, drawn last
-// (a count of 1 still draws).
-int SpawnPortraitGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int image, int imageCount = 0,
-                      int imageStride = 10);
+// (2000, -100). With an imageCount above 0 the slot is one of imageCount slots imageStride apart from `image`, drawn
+// last (a count of 1 still draws); with 0 it is `image` and the stride is unused.
+int SpawnPortraitGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int image, int imageCount,
+                      int imageStride);
 // A spark shed by a moving streak at (x, y): within 2 pixels, about the streak's direction and at most its speed,
 // sized by the streak, at full strength.
 int SpawnStreakSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t speed, int64_t direction,
@@ -57,7 +56,7 @@ int SpawnHaloGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64
 // A glow thrown upwards from (x, y) (up to `directionSpread` hundredths of a degree off, fast) at full strength; its
 // scale scaleBase + rand(scaleRange).
 int SpawnFountainGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int scaleBase, int scaleRange, int image,
-                      int directionSpread = 500);
+                      int directionSpread);
 // A glow thrown off a widening ring within 10 pixels of (x, y), any way at up to `speedRange` + 500, at the ring's
 // alpha.
 int SpawnRingBurstGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t speedRange, int alpha,
@@ -80,19 +79,17 @@ int SpawnLeftEdgeStreakGlow(CSpell& spell, int first, int end, int image);
 GlowSpawn SpiralShedGlow(int64_t x, int64_t y, int64_t spread, int64_t scaleRange, int alpha, int image);
 
 // What a flying orb sheds from (x, y), its position after its step, given its speed and direction: a spark of its
-// trail within 200 pixels (`spreadX` across), up to 12 degrees off its direction and at most its speed, at full
-// strength unless told; its scale 100 + rand(scaleRange).
+// trail within `spreadX` across and 200 pixels up or down, up to 12 degrees off its direction and at most its speed,
+// at `alpha` changing by `alphaStep` a frame; its scale 100 + rand(scaleRange).
 int SpawnOrbTrailSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t speed, int64_t direction,
-                       int image, int64_t scaleRange = 5000, int alpha = 255, int alphaStep = 0,
-                       int64_t spreadX = 20000);
+                       int image, int64_t scaleRange, int alpha, int alphaStep, int64_t spreadX);
 // A feather within 100 pixels, up to 18 degrees short of its direction or 6 past it and at most its speed, turning
 // fast and fading from 600 by 20..39 a frame; its scale 100 + rand(scaleRange).
 int SpawnOrbFeather(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t speed, int64_t direction,
                     int64_t scaleRange, int image);
 // A spark off the live glow record `feather` (one of those feathers): within 10 pixels of it, up to 12 degrees off its
-// direction and at most its speed, at full strength unless told.
-int SpawnFeatherSpark(CSpell& spell, int first, int end, const SpellInt* feather, int image, int alpha = 255,
-                      int alphaStep = 0);
+// direction and at most its speed, at `alpha` changing by `alphaStep` a frame.
+int SpawnFeatherSpark(CSpell& spell, int first, int end, const SpellInt* feather, int image, int alpha, int alphaStep);
 // A spark shooting in from 192 pixels left of the screen at any height, fast and up to 5 degrees off straight right,
 // at full strength.
 int SpawnLeftEdgeSpark(CSpell& spell, int first, int end, int image);

@@ -59,7 +59,7 @@ struct MoteSpawn {
 };
 void SpawnMote(CSpell& s, int first, int end, const MoteSpawn& m);
 // Additive alpha / alphaDivisor: image `outer` at size / 900 and `inner` at size / 1100; then the advance.
-void UpdateMotes(CSpell& s, int first, int end, int outer, int inner, int alphaDivisor = 2);
+void UpdateMotes(CSpell& s, int first, int end, int outer, int inner, int alphaDivisor);
 
 template <typename Shed>
 void UpdateOrbs(CSpell& s, int first, int end, const OrbLook& look, int frame, int freeFrame, Shed&& shed) {
@@ -103,8 +103,9 @@ void SpawnOrb(CSpell& spell, int first, int end);
 // A light pillar (a lightpillar record) standing up within 240 pixels across and 600 above the ground point (x, y).
 void SpawnPillar(CSpell& spell, int first, int end, int x, int y);
 // The summoning circle at the ground point (x, y) on `frame`: three widening glows (slot 3), two flat ones (slot 1)
-// and the magic circle (slot 2) turning 9 degrees a frame, additive at 20 and 10 a frame; an outer image (>= 0)
-// adds a larger circle turning with it.
-void DrawCircle(CSpell& spell, int frame, int x, int y, int outerImage = -1);
+// and the magic circle (slot 2) turning 9 degrees a frame, additive at 20 and 10 a frame; an outer image slot (>= 0)
+// adds a larger circle turning with it, kNoOuterCircle none.
+constexpr int kNoOuterCircle = -1;
+void DrawCircle(CSpell& spell, int frame, int x, int y, int outerImage);
 
 } // namespace summoning

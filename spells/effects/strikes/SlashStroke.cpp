@@ -67,7 +67,7 @@ void Flourish(CSpell& s, const Numbers& n, const SpellInt* c, int64_t age) {
         s.SpawnBurst(n.bursts.first, n.bursts.end, SaturateInt(x), SaturateInt(y), SaturateInt(size / 40),
                      SaturateInt(size / 200), SaturateInt(size / 4), 15, 9, 6, 4, 420, -25, 560, -25, n.burstImage);
     if (age < 8 || age > 13) return;
-    glowlooks::SpawnBlastMotes(s, n.glows.first, n.glows.end, x, y, size, n.glowImage);
+    glowlooks::SpawnBlastMotes(s, n.glows.first, n.glows.end, x, y, size, n.glowImage, 16, 12);
 }
 
 void DrawCard(CSpell& s, const Numbers& n, const SpellInt* c, int64_t a) {
