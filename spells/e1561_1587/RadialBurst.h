@@ -55,32 +55,40 @@ struct Style {
 // One frame: sets the hit and end frames, draws when a game system is linked, and gives the standard result.
 int Animate(CSpell& spell, int frame, const Style& style);
 
-// The spark passes the members share.
+// The spark passes the members share. A layer is drawn upright or turned by the record's rotation, and an upright
+// one may first set the draw brightness.
 namespace sparks {
-constexpr SparkLayer L(Share share, int image, int divisor, bool rotated = false, int bright = -1) {
-    return {.share = share, .image = image, .divisor = divisor, .rotated = rotated, .bright = bright};
+constexpr int kKeepBright = -1;
+constexpr SparkLayer Upright(Share share, int image, int divisor) {
+    return {.share = share, .image = image, .divisor = divisor, .rotated = false, .bright = kKeepBright};
 }
-inline constexpr SparkLayer kPlain[] = {L(Share::Whole, 1, 1500), L(Share::Whole, 2, 1000),
-                                        L(Share::Whole, 3, 1000, true), L(Share::Whole, 3, 1000, true)};
-inline constexpr SparkLayer kWarm[] = {L(Share::TwoThirds, 1, 1500, false, 0xFFAA80),
-                                       L(Share::TwoThirds, 2, 1000, false, 0xFFFFFF),
-                                       L(Share::TwoThirds, 3, 1000, true), L(Share::TwoThirds, 3, 1000, true)};
-inline constexpr SparkLayer kDoubleSpark[] = {L(Share::Half, 1, 1500), L(Share::Whole, 2, 660, true),
-                                              L(Share::Whole, 2, 1000, true), L(Share::Whole, 3, 1000, true),
-                                              L(Share::Whole, 3, 1000, true)};
-inline constexpr SparkLayer kWideHalo[] = {L(Share::TwoThirds, 1, 2000), L(Share::Whole, 2, 1000),
-                                           L(Share::Whole, 3, 1000, true), L(Share::Whole, 3, 1000, true)};
-inline constexpr SparkLayer kShadowed[] = {L(Share::Whole, 1, 3000, false, 0xFFFFFF), L(Share::Whole, 2, 800, true),
-                                           L(Share::Whole, 2, 800, true), L(Share::Whole, 3, 1000, true),
-                                           L(Share::Whole, 3, 1000, true)};
-inline constexpr SparkLayer kShadowedOneStar[] = {L(Share::Whole, 1, 3000, false, 0xFFFFFF),
-                                                  L(Share::Whole, 2, 800, true), L(Share::Whole, 2, 800, true),
-                                                  L(Share::Whole, 3, 1000, true)};
-inline constexpr SparkLayer kFaint[] = {L(Share::TwoThirds, 1, 1500), L(Share::TwoThirds, 2, 600, true),
-                                        L(Share::TwoThirds, 2, 1000, true), L(Share::TwoThirds, 3, 1000, true),
-                                        L(Share::TwoThirds, 3, 1000, true)};
-inline constexpr SparkLayer kTurnedOneStar[] = {L(Share::Whole, 1, 1500), L(Share::Whole, 2, 1000, true),
-                                                L(Share::Whole, 3, 1000, true)};
+constexpr SparkLayer Turned(Share share, int image, int divisor) {
+    return {.share = share, .image = image, .divisor = divisor, .rotated = true, .bright = kKeepBright};
+}
+constexpr SparkLayer UprightLit(Share share, int image, int divisor, int bright) {
+    return {.share = share, .image = image, .divisor = divisor, .rotated = false, .bright = bright};
+}
+inline constexpr SparkLayer kPlain[] = {Upright(Share::Whole, 1, 1500), Upright(Share::Whole, 2, 1000),
+                                        Turned(Share::Whole, 3, 1000), Turned(Share::Whole, 3, 1000)};
+inline constexpr SparkLayer kWarm[] = {UprightLit(Share::TwoThirds, 1, 1500, 0xFFAA80),
+                                       UprightLit(Share::TwoThirds, 2, 1000, 0xFFFFFF),
+                                       Turned(Share::TwoThirds, 3, 1000), Turned(Share::TwoThirds, 3, 1000)};
+inline constexpr SparkLayer kDoubleSpark[] = {Upright(Share::Half, 1, 1500), Turned(Share::Whole, 2, 660),
+                                              Turned(Share::Whole, 2, 1000), Turned(Share::Whole, 3, 1000),
+                                              Turned(Share::Whole, 3, 1000)};
+inline constexpr SparkLayer kWideHalo[] = {Upright(Share::TwoThirds, 1, 2000), Upright(Share::Whole, 2, 1000),
+                                           Turned(Share::Whole, 3, 1000), Turned(Share::Whole, 3, 1000)};
+inline constexpr SparkLayer kShadowed[] = {UprightLit(Share::Whole, 1, 3000, 0xFFFFFF), Turned(Share::Whole, 2, 800),
+                                           Turned(Share::Whole, 2, 800), Turned(Share::Whole, 3, 1000),
+                                           Turned(Share::Whole, 3, 1000)};
+inline constexpr SparkLayer kShadowedOneStar[] = {UprightLit(Share::Whole, 1, 3000, 0xFFFFFF),
+                                                  Turned(Share::Whole, 2, 800), Turned(Share::Whole, 2, 800),
+                                                  Turned(Share::Whole, 3, 1000)};
+inline constexpr SparkLayer kFaint[] = {Upright(Share::TwoThirds, 1, 1500), Turned(Share::TwoThirds, 2, 600),
+                                        Turned(Share::TwoThirds, 2, 1000), Turned(Share::TwoThirds, 3, 1000),
+                                        Turned(Share::TwoThirds, 3, 1000)};
+inline constexpr SparkLayer kTurnedOneStar[] = {Upright(Share::Whole, 1, 1500), Turned(Share::Whole, 2, 1000),
+                                                Turned(Share::Whole, 3, 1000)};
 } // namespace sparks
 
 } // namespace radialburst
