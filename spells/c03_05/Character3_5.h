@@ -155,7 +155,7 @@ struct Spark {
 void Spawn(CSpell& spell, int first, int end, const Spark& spark);
 // One step along the direction (in tenths of a degree, or the unit given in radians), then the speed slows by its
 // divisor.
-void Move(SpellInt* record, double radiansPerUnit = angles::kTenthDegree);
+void Move(SpellInt* record, double radiansPerUnit);
 // The common step of a spark after its draw: age + 1, the move, the turn, and a shrink by its divisor less `shrink`,
 // freed below `minScale`; then the spin.
 void Advance(SpellInt* record, double radiansPerUnit, int shrink, int minScale);

@@ -306,7 +306,7 @@ private:
             DrawRotated(s_, px, py, scale, turn, 21);
             SpellBlend(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
-            Move(r);
+            Move(r, angles::kTenthDegree);
             r[k::kScale] = ScaleDiv(r[k::kScale], 100, r[k::kScaleDivisor]) - 20;
             if (r[k::kScale] < 10) r[PARTICLE_AGE] = 0;
             r[k::kRotation] += r[k::kRotationStep];

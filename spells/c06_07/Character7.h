@@ -95,8 +95,7 @@ void DrawBlade(CSpell& spell, const SpellInt* r);
 // their own image in their own range.
 constexpr int kHangingFirst = 100, kHangingEnd = 300;
 void SpawnHangingStreaks(CSpell& spell, int frame);
-void UpdateHangingStreaks(CSpell& spell, int first = kHangingFirst, int end = kHangingEnd, int image = 50,
-                          int draws = 3);
+void UpdateHangingStreaks(CSpell& spell, int first, int end, int image, int draws);
 namespace hanging {
 constexpr int kSpeedY = 3; // 1/100 pixel per frame
 constexpr int kScaleX = 4; // 1/1000

@@ -110,7 +110,7 @@ public:
         FeatherSparkles(s_, 4500, 5000, 7000, 10000);
         if (style_.great) {
             if (f >= 48 && f <= 54 && f % 2 == 0) SpawnHangingStreaks(s_, f);
-            UpdateHangingStreaks(s_);
+            UpdateHangingStreaks(s_, kHangingFirst, kHangingEnd, 50, 3);
         }
         if (f >= 22 && f <= 29)
             for (int i = 0; i < 2; ++i)
@@ -245,7 +245,7 @@ public:
         s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { OrbShadow(r); });
         s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Orb(r); });
         if (f >= 56 && f <= 62 && f % 2 == 0) SpawnHangingStreaks(s_, f);
-        UpdateHangingStreaks(s_);
+        UpdateHangingStreaks(s_, kHangingFirst, kHangingEnd, 50, 3);
         Sparks(f);
         s_.UpdateGlowParticles(2500, 3000, 100, 100);
         s_.UpdateBurstParticles(3000, 5000);

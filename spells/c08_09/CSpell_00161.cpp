@@ -11,7 +11,7 @@ class CSpell_00161 final : public character8::Character8Spell<161> {
 public:
     CSpell_00161(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_MEDIUM);
-        character8::AddChargeSkills(*this, 2467);
+        character8::AddChargeSkills(*this, 2467, 12);
     }
 
     int Animate(int frame) override {

@@ -11,7 +11,7 @@ class CSpell_00162 final : public character8::Character8Spell<162> {
 public:
     CSpell_00162(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_MEDIUM);
-        character8::AddChargeSkills(*this, 2469);
+        character8::AddChargeSkills(*this, 2469, 12);
     }
 
     int Animate(int frame) override {

@@ -11,7 +11,7 @@ class CSpell_00163 final : public character8::Character8Spell<163> {
 public:
     CSpell_00163(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_MEDIUM);
-        character8::AddChargeSkills(*this, 2471);
+        character8::AddChargeSkills(*this, 2471, 12);
     }
 
     int Animate(int frame) override {

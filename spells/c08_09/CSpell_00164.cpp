@@ -11,7 +11,7 @@ class CSpell_00164 final : public character8::Character8Spell<164> {
 public:
     CSpell_00164(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_MEDIUM);
-        character8::AddChargeSkills(*this, 2473);
+        character8::AddChargeSkills(*this, 2473, 12);
     }
 
     int Animate(int frame) override {

@@ -11,7 +11,7 @@ class CSpell_00165 final : public character8::Character8Spell<165> {
 public:
     CSpell_00165(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_MEDIUM);
-        character8::AddChargeSkills(*this, 2475);
+        character8::AddChargeSkills(*this, 2475, 12);
     }
 
     int Animate(int frame) override {

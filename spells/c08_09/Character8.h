@@ -7,7 +7,7 @@
 namespace character8 {
 
 // With skill `magSkill` the spell's MAG weighting rises by magRaise; with skill 2485 its damage ratio by a fifth.
-void AddChargeSkills(CSpell& spell, int magSkill, int magRaise = 12);
+void AddChargeSkills(CSpell& spell, int magSkill, int magRaise);
 
 // The rules of spell `id` (161 to 174) at the cast and at the impact.
 void CastRules(CSpell& spell, int id);

@@ -194,12 +194,12 @@ private:
     void BubbleSpray(int f);
 
     // Two waves a frame from 58 to `last` (on even frames only, when `even`), drawn with `blend`.
-    void CentreWaves(int f, int first, int end, int last, bool even, int blend = plat::kBlendAdd);
+    void CentreWaves(int f, int first, int end, int last, bool even, int blend);
     void PetalWhirl(int f);
 
     // One flare on each even frame from 60 to `last`; a shaded flare draws its fog with alpha blending, twice as
     // strong and three times as wide.
-    void ImpactFlares(int f, int last = 78, bool shaded = false);
+    void ImpactFlares(int f, int last, bool shaded);
 
     // A fog puff is a glow whose first and last image slots stay empty: only its middle image shows, growing while
     // it fades.

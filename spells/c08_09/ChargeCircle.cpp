@@ -169,8 +169,8 @@ void ChargeCircle::BurstCircle(int f) {
 void ChargeCircle::ChargeTwinkles(int f) {
     if (f >= 10 && f <= 31)
         for (int i = 0; i < 10; ++i)
-            SpawnTwinkle(n_.twinkleFirst, n_.twinkleEnd, f);
-    UpdateTwinkles(n_.twinkleFirst, n_.twinkleEnd);
+            SpawnTwinkle(n_.twinkleFirst, n_.twinkleEnd, f, -1, -600);
+    UpdateTwinkles(n_.twinkleFirst, n_.twinkleEnd, 10);
 }
 
 void ChargeCircle::ConvergingSparks(int f) {

@@ -157,14 +157,14 @@ public:
     // ---- The record layouts, for the blocks above and a spell's own layers.
     // A twinkle at the centre of size R(800) + 20 f + sizeBase, tripled when R(tripleChance) is 0 (no draw for a
     // chance below 0).
-    void SpawnTwinkle(int first, int end, int f, int tripleChance = -1, int sizeBase = -600);
+    void SpawnTwinkle(int first, int end, int f, int tripleChance, int sizeBase);
     // Draws and advances the live twinkles of [first, end) with image slot `image`.
-    void UpdateTwinkles(int first, int end, int image = 10);
+    void UpdateTwinkles(int first, int end, int image);
     // A large twinkle gathering at the centre that carries its image slot: 10, or 14 from frame 60 by chance; or
     // with `colours` one of slots 60 to 68. Drawn as an additive layer, from frame 60 over a multiplicative and an
     // alpha layer (with `colours` over a soft alpha underlay).
-    void SpawnShadedTwinkle(int first, int end, int f, bool colours = false);
-    void UpdateShadedTwinkles(int first, int end, int f, bool colours = false);
+    void SpawnShadedTwinkle(int first, int end, int f, bool colours);
+    void UpdateShadedTwinkles(int first, int end, int f, bool colours);
     void SpawnSwirl(int f);
     void UpdateSwirls();
     // An ember (a dark halo under three glow layers) spawned around the centre on frame f of a burst starting

@@ -140,8 +140,8 @@ void Animation::Run(int f) {
     case ChargeSpell::Spell161:
         if (f >= 60 && f <= 71)
             for (int i = 0; i < 10; ++i)
-                circle_.SpawnTwinkle(kImpactTwinkleFirst, kImpactTwinkleEnd, f, 10);
-        circle_.UpdateTwinkles(kImpactTwinkleFirst, kImpactTwinkleEnd);
+                circle_.SpawnTwinkle(kImpactTwinkleFirst, kImpactTwinkleEnd, f, 10, -600);
+        circle_.UpdateTwinkles(kImpactTwinkleFirst, kImpactTwinkleEnd, 10);
         if (f >= 60 && f <= 74) circle_.SpawnEmber(kEmberFirst, kEmberEnd, f, 60);
         circle_.UpdateEmbers(kEmberFirst, kEmberEnd, 30, 32, 31);
         break;
@@ -149,14 +149,14 @@ void Animation::Run(int f) {
         BubbleSpray(f);
         break;
     case ChargeSpell::Spell163:
-        CentreWaves(f, kWaveFirst, kWaveEnd, 91, false);
+        CentreWaves(f, kWaveFirst, kWaveEnd, 91, false, plat::kBlendAdd);
         break;
     case ChargeSpell::Spell164:
         s_.UpdateGlowParticles(kPetalGlowFirst, kPetalGlowEnd, 30, 30);
         PetalWhirl(f);
         break;
     case ChargeSpell::Spell165:
-        ImpactFlares(f);
+        ImpactFlares(f, 78, false);
         break;
     case ChargeSpell::Spell171:
     case ChargeSpell::Spell173:
@@ -184,17 +184,17 @@ void Animation::RunPair(int f) {
         if (f >= 56 && f <= 79)
             for (int i = 0; i < 10; ++i)
                 circle_.SpawnTwinkle(kImpactTwinkleFirst, kImpactTwinkleEnd, f, 10, -400);
-        circle_.UpdateTwinkles(kImpactTwinkleFirst, kImpactTwinkleEnd);
+        circle_.UpdateTwinkles(kImpactTwinkleFirst, kImpactTwinkleEnd, 10);
         break;
     case ChargeSpell::Spell167:
         BubbleSpray(f);
         break;
     case ChargeSpell::Spell168:
-        CentreWaves(f, kPairWaveFirst, kPairWaveEnd, 91, false);
+        CentreWaves(f, kPairWaveFirst, kPairWaveEnd, 91, false, plat::kBlendAdd);
         break;
     case ChargeSpell::Spell170:
-        CentreWaves(f, kPairWaveFirst, kPairWaveEnd, 86, true);
-        ImpactFlares(f);
+        CentreWaves(f, kPairWaveFirst, kPairWaveEnd, 86, true, plat::kBlendAdd);
+        ImpactFlares(f, 78, false);
         break;
     default:
         break;

@@ -265,7 +265,7 @@ int AnimateEmblem(CSpell& s, int frame, Emblem emblem, bool large) {
     }
     SpawnRisingSparks(s, frame, large ? 960 : s.TargetCenterX());
     s.UpdateGlowParticles(8000, 10000, 20, 33);
-    if (frame >= 16 && frame <= 25) c1011draw::Flash(s, 0xFFFFFF, 218 - 8 * f);
+    if (frame >= 16 && frame <= 25) c1011draw::Flash(s, 0xFFFFFF, 218 - 8 * f, plat::kBlendAdd);
     s.system->shakeRequest = frame >= 16 && frame <= 23 ? 2 * (24 - frame) : 0;
     s.HitStop(frame, 16, 19, large ? 50 : 35);
     return s.FrameResult(frame);

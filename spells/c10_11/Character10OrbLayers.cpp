@@ -326,7 +326,7 @@ void SpawnSparks(CSpell& s, int f) {
 void DrawFlashes(CSpell& s, int f, const FlashSpan* flashes, int count) {
     for (int i = 0; i < count; ++i)
         if (f >= flashes[i].from && f <= flashes[i].to)
-            c1011draw::Flash(s, flashes[i].colour, flashes[i].base + int64_t{flashes[i].slope} * f);
+            c1011draw::Flash(s, flashes[i].colour, flashes[i].base + int64_t{flashes[i].slope} * f, plat::kBlendAdd);
 }
 
 void RequestShake(CSpell& s, int f, const ShakeSpan* shakes, int count) {

@@ -155,7 +155,7 @@ int AnimatePillar(CSpell& s, int frame) {
                            kRisingSparkY, {.direction = 200});
     }
     s.UpdateGlowParticles(6000, 10000, 20, 50);
-    if (frame >= 10 && frame <= 17) c1011draw::Flash(s, 0xFFFFFF, 140 - 8 * f);
+    if (frame >= 10 && frame <= 17) c1011draw::Flash(s, 0xFFFFFF, 140 - 8 * f, plat::kBlendAdd);
     s.system->shakeRequest = frame >= 10 && frame <= 29 ? (30 - frame) / 2 : 0;
     s.HitStop(frame, 8, 11, 35);
     return s.FrameResult(frame);

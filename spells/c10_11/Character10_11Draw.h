@@ -20,7 +20,7 @@ inline void White() {
 }
 
 // An additive (or other) box over the whole screen.
-inline void Flash(CSpell& s, uint32_t colour, int64_t param, int mode = plat::kBlendAdd) {
+inline void Flash(CSpell& s, uint32_t colour, int64_t param, int mode) {
     FillScreen(*s.system, colour, mode, SaturateInt(param));
 }
 inline double Real(int64_t v) {

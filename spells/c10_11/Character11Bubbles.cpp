@@ -191,7 +191,7 @@ int AnimateBubbleBurst(CSpell& s, int frame, Deepen kind) {
     if (!blue) UpdateBalls(s);
     s.UpdateGlowParticles(6000, 10000, 50, 50);
     if (blue) UpdateBalls(s);
-    if (frame >= 30 && frame <= 39) c1011draw::Flash(s, 0xFFFFFF, 400 - 10 * f);
+    if (frame >= 30 && frame <= 39) c1011draw::Flash(s, 0xFFFFFF, 400 - 10 * f, plat::kBlendAdd);
     s.system->shakeRequest = frame >= 30 && frame <= 69 ? (70 - frame) / 2 : 0;
     s.HitStop(frame, 24, 28, 50);
     return s.FrameResult(frame);

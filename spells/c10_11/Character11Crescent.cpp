@@ -415,7 +415,7 @@ int AnimateCrescent(CSpell& s, int frame) {
         for (int i = 0; i < 5; ++i)
             glowlooks::SpawnLeftEdgeStreakGlow(s, 8000, 10000, 2);
     s.UpdateGlowParticles(8000, 10000, 33, 33);
-    if (frame >= 24 && frame <= 31) c1011draw::Flash(s, 0xFFFFFF, 320 - 10 * f);
+    if (frame >= 24 && frame <= 31) c1011draw::Flash(s, 0xFFFFFF, 320 - 10 * f, plat::kBlendAdd);
     int shake = 0;
     if (frame >= 18 && frame <= 23) shake = 4 * frame - 72;
     if (frame >= 24 && frame <= 33) shake = 36;

@@ -252,7 +252,7 @@ int AnimateEyeMark(CSpell& s, int frame) {
             SpawnRisingSparkAt(s, 6000, 10000, int64_t{SpellRand(2112)} * 100, 10, 255, 0);
     s.UpdateBurstParticles(4000, 6000);
     s.UpdateGlowParticles(6000, 10000, 50, 50);
-    if (frame >= 40 && frame <= 49) c1011draw::Flash(s, 0xFFFFFF, 500 - 10 * f);
+    if (frame >= 40 && frame <= 49) c1011draw::Flash(s, 0xFFFFFF, 500 - 10 * f, plat::kBlendAdd);
     s.system->shakeRequest = frame >= 40 && frame <= 64 ? 2 * (65 - frame) : 0;
     s.HitStop(frame, 42, 46, 50);
     return s.FrameResult(frame);

@@ -272,7 +272,7 @@ int AnimateRockBarrage(CSpell& s, int frame, bool rainbow) {
     }
     s.UpdateGlowParticles(4000, 10000, 25, 50);
     s.UpdateBurstParticles(2000, 4000);
-    if (frame >= 34 && frame <= 41) c1011draw::Flash(s, 0xFFFFFF, 420 - 10 * f);
+    if (frame >= 34 && frame <= 41) c1011draw::Flash(s, 0xFFFFFF, 420 - 10 * f, plat::kBlendAdd);
     int shake = 0;
     if (frame >= 4 && frame <= 29) shake = 10;
     if (rainbow) {

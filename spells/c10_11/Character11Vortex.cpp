@@ -180,7 +180,7 @@ int AnimateBubbleVortex(CSpell& s, int frame, Strip kind) {
     s.system->EndScreenBlend();
     if (frame >= 1 && frame <= 39) SpawnCentreGlows(s);
     s.UpdateGlowParticles(6000, 10000, 33, 50);
-    if (frame >= 15 && frame <= 20) c1011draw::Flash(s, 0xFFFFFF, 20 * (f - 14));
+    if (frame >= 15 && frame <= 20) c1011draw::Flash(s, 0xFFFFFF, 20 * (f - 14), plat::kBlendAdd);
     if (frame >= 20 && frame <= 39) s.system->shakeRequest = 32;
     if (frame >= 40 && frame <= 63) s.system->shakeRequest = 64 - frame;
     s.HitStop(frame, 16, 20, 50);

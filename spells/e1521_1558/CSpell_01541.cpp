@@ -31,7 +31,7 @@ constexpr thrownorb::Style kStyle = MakeStyle();
 
 class CSpell_01541 final : public enemyskills1521::ThrownOrbSkill {
 public:
-    CSpell_01541(int spellId, int param, CBattle* battle) : ThrownOrbSkill(spellId, param, battle, kStyle) {}
+    CSpell_01541(int spellId, int param, CBattle* battle) : ThrownOrbSkill(spellId, param, battle, kStyle, false) {}
 };
 
 } // namespace spell01541

@@ -25,7 +25,7 @@ constexpr thrownorb::Style kStyle = MakeStyle();
 
 class CSpell_01543 final : public enemyskills1521::ThrownOrbSkill {
 public:
-    CSpell_01543(int spellId, int param, CBattle* battle) : ThrownOrbSkill(spellId, param, battle, kStyle) {}
+    CSpell_01543(int spellId, int param, CBattle* battle) : ThrownOrbSkill(spellId, param, battle, kStyle, false) {}
 };
 
 } // namespace spell01543

@@ -23,7 +23,7 @@ constexpr thrownorb::Style kStyle = MakeStyle();
 
 class CSpell_01546 final : public enemyskills1521::ThrownOrbSkill {
 public:
-    CSpell_01546(int spellId, int param, CBattle* battle) : ThrownOrbSkill(spellId, param, battle, kStyle) {}
+    CSpell_01546(int spellId, int param, CBattle* battle) : ThrownOrbSkill(spellId, param, battle, kStyle, false) {}
 };
 
 } // namespace spell01546

@@ -18,7 +18,7 @@ constexpr thrownorb::Style kStyle =
 
 class CSpell_01548 final : public enemyskills1521::ThrownOrbSkill {
 public:
-    CSpell_01548(int spellId, int param, CBattle* battle) : ThrownOrbSkill(spellId, param, battle, kStyle) {}
+    CSpell_01548(int spellId, int param, CBattle* battle) : ThrownOrbSkill(spellId, param, battle, kStyle, false) {}
 };
 
 } // namespace spell01548

@@ -45,7 +45,7 @@ constexpr thrownorb::Style kStyle = MakeStyle();
 
 class CSpell_01551 final : public enemyskills1521::ThrownOrbSkill {
 public:
-    CSpell_01551(int spellId, int param, CBattle* battle) : ThrownOrbSkill(spellId, param, battle, kStyle) {}
+    CSpell_01551(int spellId, int param, CBattle* battle) : ThrownOrbSkill(spellId, param, battle, kStyle, false) {}
 };
 
 } // namespace spell01551

@@ -39,7 +39,7 @@ constexpr thrownorb::Style kStyle = MakeStyle();
 
 class CSpell_01552 final : public enemyskills1521::ThrownOrbSkill {
 public:
-    CSpell_01552(int spellId, int param, CBattle* battle) : ThrownOrbSkill(spellId, param, battle, kStyle) {}
+    CSpell_01552(int spellId, int param, CBattle* battle) : ThrownOrbSkill(spellId, param, battle, kStyle, false) {}
 };
 
 } // namespace spell01552

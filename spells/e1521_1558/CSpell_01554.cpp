@@ -24,7 +24,7 @@ constexpr thrownorb::Style kStyle = MakeStyle();
 
 class CSpell_01554 final : public enemyskills1521::ThrownOrbSkill {
 public:
-    CSpell_01554(int spellId, int param, CBattle* battle) : ThrownOrbSkill(spellId, param, battle, kStyle) {}
+    CSpell_01554(int spellId, int param, CBattle* battle) : ThrownOrbSkill(spellId, param, battle, kStyle, false) {}
 };
 
 } // namespace spell01554

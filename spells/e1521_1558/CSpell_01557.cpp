@@ -26,7 +26,7 @@ constexpr thrownorb::Style kStyle = MakeStyle();
 
 class CSpell_01557 final : public enemyskills1521::ThrownOrbSkill {
 public:
-    CSpell_01557(int spellId, int param, CBattle* battle) : ThrownOrbSkill(spellId, param, battle, kStyle) {}
+    CSpell_01557(int spellId, int param, CBattle* battle) : ThrownOrbSkill(spellId, param, battle, kStyle, false) {}
 };
 
 } // namespace spell01557

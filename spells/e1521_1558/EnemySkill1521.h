@@ -26,7 +26,7 @@ private:
 // A member that changes nothing at cast or impact and plays the thrown orb in its style.
 class ThrownOrbSkill : public CSpell {
 public:
-    ThrownOrbSkill(int spellId, int param, CBattle* battle, const thrownorb::Style& style, bool lowersAtk = false)
+    ThrownOrbSkill(int spellId, int param, CBattle* battle, const thrownorb::Style& style, bool lowersAtk)
         : style_(style) {
         enemyskills::ConstructEnemySkill(*this, battle, spellId, param, lowersAtk);
     }

@@ -165,7 +165,7 @@ private:
             DrawRotatedAt(*this, r, scale / 1000.0, rotation, 23);
             BlendNone();
             queuedskills::MoveMote(r);
-            queuedskills::ShrinkMote(r);
+            queuedskills::ShrinkMote(r, 3);
         });
     }
     void RingAndFlash(int f) {
@@ -212,7 +212,7 @@ private:
             r[PARTICLE_Y] += int64_t{PolarY(r[kSpeed], direction)} * 2 / 5 + 180;
             r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
             r[kDirection] += r[kDirectionStep];
-            queuedskills::ShrinkMote(r);
+            queuedskills::ShrinkMote(r, 3);
         });
     }
 };

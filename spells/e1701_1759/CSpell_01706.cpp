@@ -165,7 +165,7 @@ private:
             DrawRotatedAt(*this, r, scale / 1000.0, Tenths(r[kRotation]), 7);
             plat::SetDrawBlendMode(plat::kBlendNone, 255);
             queuedskills::MoveMote(r);
-            queuedskills::ShrinkMote(r);
+            queuedskills::ShrinkMote(r, 3);
         });
     }
 };

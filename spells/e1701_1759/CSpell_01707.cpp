@@ -41,7 +41,7 @@ public:
             SpellBlend(plat::kBlendAdd, r[kTrailAlpha]);
             DrawSpark(r, 3, 4, 5);
             queuedskills::MoveMote(r);
-            queuedskills::ShrinkMote(r);
+            queuedskills::ShrinkMote(r, 3);
         });
         if (f >= 5 && f <= 43)
             for (int i = 0; i < 2; ++i)
@@ -83,7 +83,7 @@ private:
             SpellBlend(plat::kBlendAdd, int64_t{r[PARTICLE_AGE]} * 20);
             DrawSpark(r, 0, 1, 2);
             queuedskills::MoveMote(r);
-            queuedskills::ShrinkMote(r);
+            queuedskills::ShrinkMote(r, 3);
             r[kDirectionStep] += r[kWeave];
             // A drop freed by this update still sheds from where it ended.
             if (r[PARTICLE_AGE] < 20 && f < 50 && f % 3 == 0) SpawnTrail(r);

@@ -275,7 +275,7 @@ private:
             DrawRotatedAt(*this, r, scale / 1000.0, rotation, 3);
             BlendNone();
             queuedskills::MoveMote(r);
-            queuedskills::ShrinkMote(r);
+            queuedskills::ShrinkMote(r, 3);
         });
     }
     // Splashes grow (their divisor is below 100) and fade, then stay invisible.
@@ -286,7 +286,7 @@ private:
             DrawRotatedAt(*this, r, Real(r[kScale]) / 800.0, Tenths(Real(r[kRotation])),
                           30 + static_cast<int>(r[kImage] != 0));
             queuedskills::MoveMote(r);
-            queuedskills::ShrinkMote(r);
+            queuedskills::ShrinkMote(r, 3);
             r[kAlpha] += r[kAlphaStep];
             if (r[kAlpha] < 0) r[kAlphaStep] = 0;
         });

@@ -147,7 +147,7 @@ private:
             system->DrawRotatedImage(x, y, scale / 800.0, rotation, Image(8), 1, 0, 1);
             system->DrawRotatedImage(x, y, scale / 1000.0, rotation, Image(9), 1, 0, 1);
             queuedskills::MoveMote(r);
-            queuedskills::ShrinkMote(r);
+            queuedskills::ShrinkMote(r, 3);
             r[kSparkAlpha] += r[kSparkAlphaStep];
             if (r[kSparkAlpha] < 0) r[PARTICLE_AGE] = 0;
         });

@@ -153,7 +153,7 @@ private:
             system->DrawRotatedImage(px, py, scale / 800.0, rotation, Image(2), 1, 0, 1);
             system->DrawRotatedImage(px, py, scale / 1000.0, rotation, Image(3), 1, 0, 1);
             queuedskills::MoveMote(r);
-            queuedskills::ShrinkMote(r);
+            queuedskills::ShrinkMote(r, 3);
             r[kAlpha] += r[kAlphaStep];
             if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
         });

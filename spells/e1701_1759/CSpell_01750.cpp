@@ -40,7 +40,7 @@ public:
                            .alphaStep = 0,
                            .image = 0});
         UpdateGlowParticles(8000, 10000, 50, 50);
-        queuedskills::SwellingFlash(*this, f);
+        queuedskills::SwellingFlash(*this, f, false);
         return FrameResult(f);
     }
     void OnImpact() override {

@@ -263,7 +263,7 @@ int AnimateShards(CSpell& spell, int f, const ShardStyle& st) {
                                     .scaleDivisor = 110 + SpellRand(5)});
     }
     spell.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
-    SwellingFlash(spell, f);
+    SwellingFlash(spell, f, false);
     return spell.FrameResult(f);
 }
 

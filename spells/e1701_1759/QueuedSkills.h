@@ -42,7 +42,7 @@ void WhiteFlash(CSpell& spell, int64_t p);
 void BlackFade(CSpell& spell, int64_t p);
 // The flash that swells to full strength on frame 20 and is gone by frame 40: 16 (f - 1) on frames 1..19,
 // 300 - 16 (f - 20) on 20..39; `black` fades the screen to black instead of white.
-void SwellingFlash(CSpell& spell, int f, bool black = false);
+void SwellingFlash(CSpell& spell, int f, bool black);
 
 // ---- Impact rules. Each acts on the battle's actor and target slots; an empty slot makes it do nothing.
 // Summons one enemy of kind 102 into the first free (or placeholder) enemy slot.
@@ -99,7 +99,7 @@ inline constexpr MoteSpawn kSparkle = {.speedRand = 7500,
                                        .scaleDivisorBase = 112,
                                        .scaleDivisorRand = 8,
                                        .turn = 20};
-void SpawnMote(CSpell& spell, int first, int end, int64_t x, int64_t y, const MoteSpawn& m, int spread = 0);
+void SpawnMote(CSpell& spell, int first, int end, int64_t x, int64_t y, const MoteSpawn& m, int spread);
 // The same within 20 pixels of a point in pixels (x drawn first).
 void SpawnMoteNear(CSpell& spell, int first, int end, int cx, int cy, const MoteSpawn& m);
 // A spark shed by a streak record (direction in field 5, ten times the motes' unit): within 10 pixels across and 40
@@ -109,7 +109,7 @@ void ShedStreakSpark(CSpell& spell, int first, int end, const SpellInt* streak, 
 // Ages a mote and moves it along its direction, slowing and turning; then shrinks it (freed below scale 10) and
 // spins it.
 void MoveMote(SpellInt* r);
-void ShrinkMote(SpellInt* r, int shrink = 3);
+void ShrinkMote(SpellInt* r, int shrink);
 // Sparkles (motes in 3000-3099) drawn with images 7 (halo), 8 and 9, then moved.
 constexpr int kSparkleFirst = 3000, kSparkleEnd = 3100;
 void UpdateSparkles(CSpell& spell);

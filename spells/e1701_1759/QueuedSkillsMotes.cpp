@@ -40,7 +40,7 @@ void SpawnMote(CSpell& spell, int first, int end, int64_t x, int64_t y, const Mo
 void SpawnMoteNear(CSpell& spell, int first, int end, int cx, int cy, const MoteSpawn& m) {
     const int64_t x = (int64_t{cx} + SpellRand(40) - 20) * 100;
     const int64_t y = (int64_t{cy} + SpellRand(40) - 20) * 100;
-    SpawnMote(spell, first, end, x, y, m);
+    SpawnMote(spell, first, end, x, y, m, 0);
 }
 
 void ShedStreakSpark(CSpell& spell, int first, int end, const SpellInt* streak, int speedRand, int scaleRand,
@@ -90,7 +90,7 @@ void UpdateSparkles(CSpell& spell) {
         DrawRotatedAt(spell, r, scale / 1000.0, rotation, 9);
         BlendNone();
         MoveMote(r);
-        ShrinkMote(r);
+        ShrinkMote(r, 3);
     });
 }
 
@@ -118,7 +118,7 @@ void UpdateDriftingGlows(CSpell& spell, int image) {
         DrawRotatedAt(spell, r, static_cast<double>(r[mote::kScale]) / 1000.0, 0, image);
         BlendNone();
         MoveMote(r);
-        ShrinkMote(r);
+        ShrinkMote(r, 3);
     });
 }
 
@@ -171,7 +171,7 @@ int AnimateShower(CSpell& spell, int f, const ShowerStyle& st) {
         DrawRotatedAt(spell, r, scale / 1000.0, rotation, 2);
         BlendNone();
         MoveMote(r);
-        ShrinkMote(r);
+        ShrinkMote(r, 3);
         r[kDirectionStep] += r[kFallTurnChange];
     });
     if (f >= 5 && f <= 43)
@@ -363,7 +363,7 @@ void UpdateCrawlers(CSpell& spell, bool sparkles) {
         SpawnFlicker(spell, flickerX, r[PARTICLE_Y] + SpellRand(2000) - 1000);
         if (sparkles && r[PARTICLE_AGE] % 6 == 0)
             for (int i = 0; i < 8; ++i)
-                SpawnMote(spell, kSparkleFirst, kSparkleEnd, r[PARTICLE_X], r[PARTICLE_Y], kThrown);
+                SpawnMote(spell, kSparkleFirst, kSparkleEnd, r[PARTICLE_X], r[PARTICLE_Y], kThrown, 0);
     });
 }
 

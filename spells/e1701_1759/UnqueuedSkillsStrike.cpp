@@ -107,7 +107,7 @@ void AfterimagesAndSparks(CSpell& s) {
         DrawRotatedAt(s, r, scale / 1000.0, Tenths(r[kRotation]), 24);
         BlendNone();
         queuedskills::MoveMote(r);
-        queuedskills::ShrinkMote(r);
+        queuedskills::ShrinkMote(r, 3);
     });
 }
 
@@ -143,7 +143,7 @@ void SplashesAndBlood(CSpell& s, int f) {
         DrawRotatedAt(s, r, static_cast<double>(r[kScale]) / 800.0, Tenths(r[kRotation]),
                       30 + (r[sp::kVariant] != 0 ? 1 : 0));
         queuedskills::MoveMote(r);
-        queuedskills::ShrinkMote(r);
+        queuedskills::ShrinkMote(r, 3);
         fade(r);
     });
     for (int i = 0; spawn && i < 2; ++i)

@@ -166,7 +166,7 @@ private:
             sys_.DrawRotatedImage(x, y, size / 800, 0, s_.Image(image + 1), 1, 0, 1);
             sys_.DrawRotatedImage(x, y, size / 1000, turn, s_.Image(image + 2), 1, 0, 1);
             SpellBlend(plat::kBlendNone, 255);
-            enemyskill1950wedge::AdvanceSpark(r, motes);
+            enemyskill1950wedge::AdvanceSpark(r, motes, 3, angles::kTenthDegree);
         });
     }
     // Rising sparks fade in from strength 0 and end once shrunk away.
@@ -177,7 +177,7 @@ private:
             sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                   static_cast<double>(r[kSize]) / 1000, 0, s_.Image(31), 1, 0, 1);
             SpellBlend(plat::kBlendNone, 255);
-            enemyskill1950wedge::AdvanceSpark(r, true);
+            enemyskill1950wedge::AdvanceSpark(r, true, 3, angles::kTenthDegree);
         });
     }
 

@@ -51,11 +51,11 @@ public:
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 60, 210);
         if (f == 1) LoadImageFiles(s_, kImages, kSpellImages);
-        UpdateShortRays(s_, kShortFirst, kShortEnd, 10, 11);
+        UpdateShortRays(s_, kShortFirst, kShortEnd, 10, 11, 1, 50);
         UpdateLongRays(s_, kLongFirst, kLongEnd, 10);
         if (f >= 2 && f <= 30 && f % 2 == 0) SpawnSlash();
         Slashes(frame);
-        UpdateTraces(s_, kAfterFirst, kAfterEnd, 0);
+        UpdateTraces(s_, kAfterFirst, kAfterEnd, 0, 1);
         UpdateSparks(s_, kSparkFirst, kSparkEnd);
         if (f >= 8 && f <= 43) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 60 - ((frame - 8) % 6) * 10);
         int shake = 0;

@@ -61,10 +61,10 @@ public:
         if (f == 1) LoadImageFiles(s_, kImages, kSpellImages);
         if (f == 10) SpawnWedge();
         Wedges(frame);
-        UpdateTraces(s_, kTraceFirst, kTraceEnd, 0);
+        UpdateTraces(s_, kTraceFirst, kTraceEnd, 0, 1);
         UpdateSparks(s_, kEmberFirst, kEmberEnd);
         Splashes();
-        UpdateShortRays(s_, kRayFirst, kRayEnd, 10, 11);
+        UpdateShortRays(s_, kRayFirst, kRayEnd, 10, 11, 1, 50);
         UpdateLongRays(s_, kLongFirst, kLongEnd, 10);
         if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (frame - 16));
         sys_.shakeRequest = f >= 12 && f <= 23 ? 36 - 3 * (frame - 12) : 0;

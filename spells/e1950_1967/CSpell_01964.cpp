@@ -126,7 +126,7 @@ private:
             sys_.DrawRotatedImage(x, y, size / 1000, turn, s_.Image(2), 1, 0, 1);
             sys_.DrawRotatedImage(x, y, size / 1000, turn, s_.Image(3), 1, 0, 1);
             SpellBlend(plat::kBlendNone, 255);
-            enemyskill1950wedge::AdvanceSpark(r, false, 10);
+            enemyskill1950wedge::AdvanceSpark(r, false, 10, angles::kTenthDegree);
         });
     }
     void SpawnWave() {

@@ -112,7 +112,7 @@ void UpdateSparks(CSpell& spell, int first, int end) {
         spell.system->DrawRotatedImage(x, y, size / 800, turn, spell.Image(2), 1, 0, 1);
         spell.system->DrawRotatedImage(x, y, size / 1000, turn, spell.Image(3), 1, 0, 1);
         SpellBlend(plat::kBlendNone, 255);
-        AdvanceSpark(r, false);
+        AdvanceSpark(r, false, 3, angles::kTenthDegree);
     });
 }
 

@@ -37,13 +37,13 @@ struct Trail {
 };
 void SpawnTrail(CSpell& spell, const SpellInt* w, const Quad& q, const Trail& t);
 // Traces: drawn with their alpha (times alphaScale), fading by their step; freed below 0.
-void UpdateTraces(CSpell& spell, int first, int end, int image, int alphaScale = 1);
+void UpdateTraces(CSpell& spell, int first, int end, int image, int alphaScale);
 // Sparks (glow layout, angles in 1/10 degree) drawn with images[1] as halo and images[2], images[3] as cores.
 void UpdateSparks(CSpell& spell, int first, int end);
 // One advance of such a spark: age, motion, slowing, turning, shrinking by its divisor and `shrink` (freed below
 // 10), spinning; `strength` when the record also fades by its strength step (fields 11 and 12, freed below 0).
 // `radiansPerUnit` turns its direction into radians.
-void AdvanceSpark(SpellInt* r, bool strength, int shrink = 3, double radiansPerUnit = angles::kTenthDegree);
+void AdvanceSpark(SpellInt* r, bool strength, int shrink, double radiansPerUnit);
 // The numbers of one such spark, in the order a skill draws them.
 struct Spark {
     int64_t x, y;
@@ -85,8 +85,7 @@ void SpawnRays(CSpell& spell, int64_t x, int64_t y, int first, int end, int grou
                int64_t lengthRand);
 // The short rays' shadow pass (images[shadow]) and their pass (images[image], alpha / alphaDivisor, fading by
 // alphaStep); the long rays' pass (images[image]).
-void UpdateShortRays(CSpell& spell, int first, int end, int shadow, int image, int alphaDivisor = 1,
-                     int alphaStep = 50);
+void UpdateShortRays(CSpell& spell, int first, int end, int shadow, int image, int alphaDivisor, int alphaStep);
 void UpdateLongRays(CSpell& spell, int first, int end, int image);
 
 } // namespace enemyskill1950wedge
