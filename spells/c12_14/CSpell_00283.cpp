@@ -81,7 +81,7 @@ private:
         s_.ForEachLive(0, 100, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int64_t age = r[PARTICLE_AGE];
             const double a = Hundredths(character14::Real(r[kDirection]));
-            const int64_t gx = character14::OrbitX(r, r[kDistance], a), gy = character14::OrbitY(r, r[kDistance], a);
+            const int64_t gx = character14::OrbitX(r, r[kDistance], a), gy = character14::OrbitY(r, r[kDistance], a, 1);
             const double w = character14::Real(r[kWidth]), h = character14::Real(r[kHeight]);
             const double turned = Hundredths(character14::Real(r[kDirection] + 18000));
             SpellBlend(plat::kBlendAlpha, r[kAlpha] / 2);

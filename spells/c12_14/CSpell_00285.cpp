@@ -112,7 +112,7 @@ private:
     void UpdateOrbs() {
         s_.ForEachLive(300, 1000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double a = Tenths(character14::Real(r[kAngle]));
-            const int64_t px = character14::OrbitX(r, r[kRadius], a), py = character14::OrbitY(r, r[kRadius], a);
+            const int64_t px = character14::OrbitX(r, r[kRadius], a), py = character14::OrbitY(r, r[kRadius], a, 1);
             const double size = character14::Real(r[kSize]);
             const double turn = Tenths(character14::Real(r[kRotation]));
             const int64_t base = r[kImageBase];

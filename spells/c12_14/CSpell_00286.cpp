@@ -112,7 +112,7 @@ private:
     void UpdateOrbs() {
         s_.ForEachLive(100, 200, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double a = Hundredths(character14::Real(r[kAngle]));
-            const int64_t px = character14::OrbitX(r, r[kRadius], a), py = character14::OrbitY(r, r[kRadius], a);
+            const int64_t px = character14::OrbitX(r, r[kRadius], a), py = character14::OrbitY(r, r[kRadius], a, 1);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             plat::SetDrawBright(255, 255, 255);
             DrawRotatedXY(s_, SaturateInt(px / 100), SaturateInt(py / 100), character14::Real(r[kWidth]) / 1000,

@@ -51,7 +51,7 @@ inline double Real(int64_t v) {
 inline int64_t OrbitX(const SpellInt* r, int64_t radius, double radians) {
     return r[PARTICLE_X] + int64_t{PolarX(radius, radians)};
 }
-inline int64_t OrbitY(const SpellInt* r, int64_t radius, double radians, int flatten = 1) {
+inline int64_t OrbitY(const SpellInt* r, int64_t radius, double radians, int flatten) {
     return r[PARTICLE_Y] + int64_t{PolarY(radius, radians)} / flatten;
 }
 // The start of every frame: the screen dim over the action, and the files (by their paths) on frame 1.

@@ -37,7 +37,7 @@ void Spawn(CSpell& s, const Spec& spec, int64_t cx, int64_t cy, int count) {
 void Update(CSpell& s, const Spec& spec) {
     s.ForEachLive(spec.first, spec.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double a = Tenths(Real(r[kAngle]));
-        const int64_t x = OrbitX(r, r[kRadius], a) / 100, y = OrbitY(r, r[kRadius], a) / 100;
+        const int64_t x = OrbitX(r, r[kRadius], a) / 100, y = OrbitY(r, r[kRadius], a, 1) / 100;
         const double length = Real(r[kLength]), width = Real(r[kWidth]);
         if (spec.halo) {
             SpellBlend(plat::kBlendAdd, 100);

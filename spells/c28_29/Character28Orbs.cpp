@@ -98,12 +98,12 @@ public:
         if (kind_ == Kind::Drop) Card(frame, f);
         Smoke();
         if (kind_ != Kind::Drop && f <= 31) {
-            Draw(plat::kBlendAdd, 15 * f, tcx_, tcy_, 1.0, 11);
+            Draw(plat::kBlendAdd, 15 * f, tcx_, tcy_, 1.0, 11, 0);
             const bool atCentre = kind_ == Kind::Burst;
             const int rx = atCentre ? tcx_ : s_.TargetX(), ry = atCentre ? tcy_ : s_.TargetY();
             const double ring = 12 - 0.38 * static_cast<double>(f);
-            Draw(plat::kBlendAdd, 480 - 12 * f, rx, ry, ring, 12);
-            Draw(plat::kBlendAdd, 480 - 12 * f, rx, ry, ring, 10);
+            Draw(plat::kBlendAdd, 480 - 12 * f, rx, ry, ring, 12, 0);
+            Draw(plat::kBlendAdd, 480 - 12 * f, rx, ry, ring, 10, 0);
             SpellBlend(plat::kBlendNone, 255);
         }
         if (f <= 17) {
@@ -126,7 +126,7 @@ public:
     }
 
 private:
-    void Draw(int blend, int64_t param, int x, int y, double scale, int image, double angle = 0) {
+    void Draw(int blend, int64_t param, int x, int y, double scale, int image, double angle) {
         SpellBlend(blend, param);
         DrawRotated(s_, x, y, scale, angle, image);
     }
@@ -134,7 +134,7 @@ private:
     void Card(int frame, int64_t f) {
         plat::SetDrawBright(255, 255, 255);
         if (f >= 16) {
-            Draw(plat::kBlendAdd, 880 - 30 * f, tcx_, tcy_, 5.0, 60);
+            Draw(plat::kBlendAdd, 880 - 30 * f, tcx_, tcy_, 5.0, 60, 0);
             const int x = SaturateInt(tcx_ + int64_t{CGameSystem::Tween(320, 20, TWEEN_EASE_OUT, 2.5, frame - 16)});
             Draw(plat::kBlendAdd, 784 - 24 * f, x, SaturateInt(tcy_ + 2 * f - 32), 2.0, 61,
                  Degrees(30 + static_cast<double>(f - 16) * 0.6));
@@ -235,13 +235,13 @@ private:
         const int x = SpellPixels(px), y = SpellPixels(py);
         const int64_t counter = r[kBurst];
         if (counter == 0) {
-            Draw(plat::kBlendAdd, r[kAlpha], x, y, static_cast<double>(r[kSize]) / 1000, 20);
+            Draw(plat::kBlendAdd, r[kAlpha], x, y, static_cast<double>(r[kSize]) / 1000, 20, 0);
             const int64_t age = r[PARTICLE_AGE];
             if (kind_ == Kind::Drop && age < 12) {
                 const int ax = SpellPixels(r[PARTICLE_X]), ay = SpellPixels(r[PARTICLE_Y]);
                 const double ring = 12.4 - 0.9 * static_cast<double>(age);
-                Draw(plat::kBlendAdd, 500 - 30 * age, ax, ay, ring, 12);
-                Draw(plat::kBlendAdd, 500 - 30 * age, ax, ay, ring, 10);
+                Draw(plat::kBlendAdd, 500 - 30 * age, ax, ay, ring, 12, 0);
+                Draw(plat::kBlendAdd, 500 - 30 * age, ax, ay, ring, 10, 0);
             }
             r[kDistance] += r[kRadialSpeed];
             r[kRadialSpeed] += r[kRadialAccel];
@@ -251,8 +251,8 @@ private:
             r[kAlpha] += 25;
         } else {
             const double size = static_cast<double>(r[kSize]);
-            Draw(plat::kBlendAdd, 160 - 10 * counter, x, y, size / 100, 25);
-            Draw(plat::kBlendAdd, 320 - 10 * counter, x, y, size / 400, 25);
+            Draw(plat::kBlendAdd, 160 - 10 * counter, x, y, size / 100, 25, 0);
+            Draw(plat::kBlendAdd, 320 - 10 * counter, x, y, size / 400, 25, 0);
             if (kind_ != Kind::Burst) {
                 const double ring = 4 + 0.2 * static_cast<double>(counter);
                 SpellBlend(plat::kBlendAdd, 300 - 30 * counter);

@@ -49,7 +49,7 @@ public:
         if (f <= 7) converginglines::Spawn(s_, kPlateLines, s_.TargetX(), s_.TargetY() - 80, 12);
         converginglines::Update(s_, kPlateLines);
         UpdateRingPuffs(s_, 500, 600, 50);
-        if ((f >= 9 && f <= 12) || (f >= 19 && f <= 22)) RisingMotes(s_, 6000, 4, 3);
+        if ((f >= 9 && f <= 12) || (f >= 19 && f <= 22)) RisingMotes(s_, 6000, 4, 3, 10);
         s_.UpdateGlowParticles(6000, 10000, 30, 30);
         if (f >= 21 && f <= 28) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 352 - 12 * f);
         sys_.shakeRequest = f >= 11 && f <= 20 ? 31 - f : f >= 21 && f <= 40 ? 41 - f : 0;

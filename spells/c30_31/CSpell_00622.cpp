@@ -77,7 +77,7 @@ public:
         UpdateOrbs(s_, f, kOrbs);
         s_.UpdateGlowParticles(8000, 10000, 30, 30);
         UpdateEmbers(s_, 600, 700);
-        if (f >= 20 && f <= 35) RisingMotes(s_, 8000, f <= 29 ? 6 : 0, 3);
+        if (f >= 20 && f <= 35) RisingMotes(s_, 8000, f <= 29 ? 6 : 0, 3, 10);
         if (f >= 12 && f <= 21) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 10 * (f - 12));
         sys_.shakeRequest = f >= 1 && f <= 21 ? f - 1 : f >= 22 && f <= 47 ? (48 - f) * 2 : 0;
         s_.HitStop(f, 13, 18, 35);

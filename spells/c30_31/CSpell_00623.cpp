@@ -68,7 +68,7 @@ public:
                 SpawnDrop(s_, 1500, 1600, {.x = x, .y = y, .alphaRange = 300});
             }
         UpdateDrops(s_, 1500, 1600, 80);
-        if (f >= 14 && f <= 25) RisingMotes(s_, 6000, 4, 3);
+        if (f >= 14 && f <= 25) RisingMotes(s_, 6000, 4, 3, 10);
         s_.UpdateGlowParticles(6000, 10000, 30, 30);
         if (f >= 16 && f <= 23) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 240 - 10 * f);
         sys_.shakeRequest = f >= 16 && f <= 49 ? 50 - f : 0;

@@ -80,9 +80,9 @@ public:
         s_.UpdateGlowParticles(6000, 10000, 30, 30);
         UpdateEmbers(s_, 800, 1000);
         const bool wave = (f >= 19 && f <= 23) || (f >= 34 && f <= 39);
-        if (wave) RisingMotes(s_, 6000, 4, 0);
-        if (f >= 68 && f <= 85) RisingMotes(s_, 6000, 6, 0);
-        if ((f >= 18 && f <= 23) || (f >= 34 && f <= 39) || (f >= 68 && f <= 95)) RisingMotes(s_, 6000, 0, 3);
+        if (wave) RisingMotes(s_, 6000, 4, 0, 10);
+        if (f >= 68 && f <= 85) RisingMotes(s_, 6000, 6, 0, 10);
+        if ((f >= 18 && f <= 23) || (f >= 34 && f <= 39) || (f >= 68 && f <= 95)) RisingMotes(s_, 6000, 0, 3, 10);
         if (f >= 70 && f <= 79) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 800 - 10 * f);
         sys_.shakeRequest = Shake(f);
         s_.HitStop(f, 63, 68, 35);

@@ -102,7 +102,7 @@ void SpawnRingPuff(CSpell& s, int first, int end, int64_t x, int64_t y, int64_t 
 void UpdateRingPuffs(CSpell& s, int first, int end, int image);
 
 // ---- Rising motes from below the bottom edge: `near` around the target, then `across` anywhere (glow image base)
-void RisingMotes(CSpell& s, int first, int near, int across, int image = 10);
+void RisingMotes(CSpell& s, int first, int near, int across, int image);
 
 // ---- Spark orbs (sweeping in to a point above the target) and the ember balls they burst into
 struct OrbLook {

@@ -51,7 +51,7 @@ void UpdateWheelHeads(CSpell& s, int first, int end, int stampFirst, int stampEn
 // Loads the eight scroll images into slots first..first + 7.
 void LoadScrollImages(CSpell& s, int first);
 // Draws and fades every live stamp of [first, end), over the blur in image slot blurImage.
-void UpdateScrollStamps(CSpell& s, int first, int end, int blurImage = 10);
+void UpdateScrollStamps(CSpell& s, int first, int end, int blurImage);
 // Draws and advances every live glow of [first, end) in its tint.
 void UpdateTintedGlowParticles(CSpell& s, int first, int end);
 

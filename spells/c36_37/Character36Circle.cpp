@@ -191,7 +191,7 @@ public:
         UpdateOrbs();
         if (f == 10 || f == 30) SpawnHeads(f);
         UpdateScrollHeads(s_, 300, 400, 400, 1000, -10, 11, 6000, 8000, 0);
-        UpdateScrollStamps(s_, 400, 1000);
+        UpdateScrollStamps(s_, 400, 1000, 10);
         UpdateTintedGlowParticles(s_, 6000, 8000);
         if (f >= 24 && f <= 35)
             for (int i = 0; i < 10; ++i)

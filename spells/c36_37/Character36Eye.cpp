@@ -134,7 +134,7 @@ public:
             }
             UpdateScrollHeads(s_, 1, 100, 100, 1000, -6, 11, 8000, 10000, 0);
         }
-        UpdateScrollStamps(s_, 100, 1000);
+        UpdateScrollStamps(s_, 100, 1000, 10);
         if (f >= 1 && f <= 25)
             for (int i = 0; i < 3; ++i)
                 Spark(f, cx, cy);

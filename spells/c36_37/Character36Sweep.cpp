@@ -106,7 +106,7 @@ public:
         if (f >= t_.headFirst && f <= t_.headLast && f % 3 == 0) Head(20000, 12000, 200, 1600, 4);
         if (wide_ && f >= 34 && f <= 40 && f % 2 == 0) Head(24000, 24000, 400, 2400, 11);
         UpdateScrollHeads(s_, 1, 100, 100, 1000, t_.stampAlphaStep, 11, 8000, 10000, 0);
-        UpdateScrollStamps(s_, 100, 1000);
+        UpdateScrollStamps(s_, 100, 1000, 10);
         UpdateTintedGlowParticles(s_, 8000, 10000);
         if (f >= t_.flashFirst && f <= t_.flashLast && f % t_.flashEvery == 0) {
             const int64_t x = (f - t_.flashOrigin) * t_.flashSpacing + SpellRandSigned(20000);

@@ -204,7 +204,7 @@ public:
             for (int i = 0; i < t_.heads; ++i)
                 SpawnHead();
         UpdateScrollHeads(s_, 100, 200, 200, 1000, -10, 11, 6000, 8000, 0);
-        UpdateScrollStamps(s_, 200, 1000);
+        UpdateScrollStamps(s_, 200, 1000, 10);
         UpdateTintedGlowParticles(s_, 6000, 8000);
         if (f >= strike && f < strike + 8)
             FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(80 - 10 * (f - strike)));

@@ -274,7 +274,7 @@ public:
         s_.UpdateGlowParticles(8000, 10000, 20, 50);
         if (f == 10 || f == 20) SpawnHeads(f);
         UpdateScrollHeads(s_, 300, 400, 400, 1000, -10, 11, 6000, 8000, 0);
-        UpdateScrollStamps(s_, 400, 1000);
+        UpdateScrollStamps(s_, 400, 1000, 10);
         UpdateTintedGlowParticles(s_, 6000, 8000);
         if (f >= 22 && f <= 29) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(236 - 8 * f));
         sys_.shakeRequest = f >= 14 && f <= 21 ? 20 : f >= 22 && f <= 31 ? static_cast<int>((32 - f) * 4) : 0;

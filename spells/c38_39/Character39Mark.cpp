@@ -120,7 +120,7 @@ void DrawImpact(CSpell& s, SpellInt* r) {
     }
     SpellBlend(plat::kBlendNone, 255);
     const int x = SaturateInt(r[PARTICLE_X]), y = SaturateInt(r[PARTICLE_Y]);
-    if (a == 1) SpawnSlash(s, kLook, r[PARTICLE_X], r[PARTICLE_Y], r[kSlashDirection], 36000, 4800, 2400);
+    if (a == 1) SpawnSlash(s, kLook, r[PARTICLE_X], r[PARTICLE_Y], r[kSlashDirection], 36000, 4800, 2400, 1);
     if (a == 4)
         for (int i = 0; i < 30; ++i)
             s.SpawnSmokeParticle(kSmoke, kSmokeEnd, x, y, 120, 102, 80, 5, 400, -30, 30, 0);

@@ -22,7 +22,7 @@ struct SlashLook {
 
 // A slash aimed along `direction` (1/100 degree) through the point (x, y), starting 2 x speed behind it.
 void SpawnSlash(CSpell& spell, const SlashLook& look, int64_t x, int64_t y, int64_t direction, int64_t speed,
-                int64_t length, int64_t width, int divisor = 1);
+                int64_t length, int64_t width, int divisor);
 // Draws and advances every slash, then every afterimage.
 void UpdateSlashes(CSpell& spell, const SlashLook& look);
 

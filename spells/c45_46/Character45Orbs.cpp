@@ -207,7 +207,7 @@ private:
                            .image = SaturateInt(base + 10)});
             if (r[PARTICLE_AGE] < v_.streakAge)
                 for (int k = 0; k < 5; ++k)
-                    MakeStreak(s_, 100, 200, r[kCentreX], r[kCentreY], SaturateInt(base + 20));
+                    MakeStreak(s_, 100, 200, r[kCentreX], r[kCentreY], SaturateInt(base + 20), 160000);
             if (r[PARTICLE_AGE] == v_.burstAge) Burst(r);
         }
     }

@@ -65,7 +65,7 @@ public:
         if (strong_) Flat(f);
         if (f <= 23)
             for (int i = 0; i < 6; ++i)
-                MakeStreak(s_, 0, 100, 96000, 54000, 0);
+                MakeStreak(s_, 0, 100, 96000, 54000, 0, 160000);
         UpdateStreaks(s_, 0, 100, 10);
         if (f <= 15) SpawnStar();
         Stars();

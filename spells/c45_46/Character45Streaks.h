@@ -22,8 +22,7 @@ constexpr int kLife = 20;                 // freed when the age reaches this: dr
 // Makes one streak in the first free record of [first, end) converging on (centreX, centreY) (1/100 pixel) and
 // carrying image slot `image`; nothing when the stretch is full. Its width is radius x 100 / `widthDivisor` (a smaller
 // divisor makes a wider streak), and its length follows from that width.
-void MakeStreak(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int image,
-                int64_t widthDivisor = 160000);
+void MakeStreak(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int image, int64_t widthDivisor);
 
 // Draws (additive 200) and advances every live streak of [first, end) in index order. `image` names the slot all of
 // them draw; a negative value draws each streak's own image.

@@ -26,7 +26,7 @@ void UpdateRays(CSpell& spell, int first, int end, bool drawLine);
 // A converging streak (as character 45 makes them, `widthDivisor` as there) in the first free record of
 // [first, end); null when full.
 SpellInt* MakeStreak46(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int image,
-                       int64_t widthDivisor = 160000);
+                       int64_t widthDivisor);
 // How character 46 draws its streaks: a fog layer (additive 100, the record's image + 1, scales / 16) under the line,
 // and lengths shrinking like the radius instead of by 100 / 120.
 struct StreakLook {

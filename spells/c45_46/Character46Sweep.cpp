@@ -102,7 +102,7 @@ public:
                 MakeStreak46(s_, kStreakFirst, kStreakEnd, 96000, 54000, 10, 80000);
         if (f >= 30 && f <= 70 && f % 2 == 0)
             for (int i = 0; i < 4; ++i)
-                MakeStreak46(s_, kStreakFirst, kStreakEnd, 96000, 54000, 12);
+                MakeStreak46(s_, kStreakFirst, kStreakEnd, 96000, 54000, 12, 160000);
         UpdateStreaks46(s_, kStreakFirst, kStreakEnd, {.fog = true, .lengthLikeWidth = false});
         if (f >= 1 && f <= 39)
             for (int i = 0; i < 2; ++i)

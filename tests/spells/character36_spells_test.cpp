@@ -165,7 +165,7 @@ TEST_F(Character36SpellTest, ScrollHeadFadesOutAfterItsLastStamp) {
     const int image = Field(s, 100, 17);
     EXPECT_TRUE(image >= 11 && image <= 18) << image;
     // Stamps only age and fade by their own step; they are never freed.
-    character36::UpdateScrollStamps(s, 100, 1000);
+    character36::UpdateScrollStamps(s, 100, 1000, 10);
     EXPECT_EQ(Field(s, 100, 12), 245);
     EXPECT_EQ(Live(s, 100, 1000), 11);
 }

@@ -129,14 +129,14 @@ TEST_F(Character45SpellTest, StreakRacesInAndFreesItself) {
     CSpell& s = Make(903); // any spell's work area
     for (uint32_t seed : {3u, 30u, 300u}) {
         const std::vector<int> draws = Peek(seed, {2000, 1200, 3599, 20});
-        character45::MakeStreak(s, 5000, 5001, 96000, 54000, 7);
+        character45::MakeStreak(s, 5000, 5001, 96000, 54000, 7, 160000);
         const int radius = (draws[0] + 320) * 100, width = radius * 100 / 160000;
         EXPECT_EQ((std::vector<int>{Field(s, 5000, 0), Field(s, 5000, 1), Field(s, 5000, 2), Field(s, 5000, 3),
                                     Field(s, 5000, 4), Field(s, 5000, 5), Field(s, 5000, 6), Field(s, 5000, 7),
                                     Field(s, 5000, 8)}),
                   (std::vector<int>{1, 96000, 54000, radius, width * (draws[1] + 200) / 100, width, draws[2],
                                     draws[3] + 120, 7}));
-        character45::MakeStreak(s, 5000, 5001, 0, 0, 0); // the stretch is full: nothing
+        character45::MakeStreak(s, 5000, 5001, 0, 0, 0, 160000); // the stretch is full: nothing
         EXPECT_EQ(Field(s, 5000, 1), 96000);
         const int shrink = draws[3] + 120;
         for (int k = 1; k <= 19; ++k) {
