@@ -42,7 +42,7 @@ public:
         Orbs();
         if (f_ >= 1 && f_ <= 44)
             for (int i = 0; i < 10; ++i)
-                MakeStreak(s_, kStreakFirst, kStreakEnd, int64_t{cx_} * 100, int64_t{cy_} * 100, 4, 160000);
+                MakeStreak(s_, kStreakFirst, kStreakEnd, int64_t{cx_} * 100, int64_t{cy_} * 100, 0, 160000);
         UpdateStreaks(s_, kStreakFirst, kStreakEnd, 4);
         SpellBlend(plat::kBlendNone, 255);
         if (f_ >= 1 && f_ <= 39)

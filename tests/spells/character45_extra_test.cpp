@@ -194,6 +194,9 @@ TEST_F(Character45ExtraTest, FamilyWindows) {
         CSpell& s = MakeThrough(id, 1);
         EXPECT_EQ(Live(s, 1000, 1100), 1);
         EXPECT_EQ(Live(s, 1100, 1300), 10);
+        // The streaks all draw images[4]: they carry no image of their own.
+        for (int k = 1100; k < 1110; ++k)
+            EXPECT_EQ(Field(s, k, 8), 0) << k;
         EXPECT_EQ(Live(s, 1300, 1500), 3);
         EXPECT_EQ(Live(s, 1500, 1800), 0);
         for (int f = 2; f <= 10; ++f)
