@@ -32,12 +32,14 @@ using fallingball::Fixed;
 using fallingball::Layer;
 using fallingball::OfAlpha;
 using fallingball::OwnImage;
-inline constexpr Layer kSparks1502[] = {Fixed(255, 13, 2000), Fixed(255, 12, 1000), Fixed(255, 11, 1000, true)};
-inline constexpr Layer kSparks1503[] = {Fixed(40, 3, 1500), Fixed(100, 13, 2000), Fixed(200, 12, 1000),
+inline constexpr Layer kSparks1502[] = {Fixed(255, 13, 2000, false), Fixed(255, 12, 1000, false),
                                         Fixed(255, 11, 1000, true)};
-inline constexpr Layer kSparks1504[] = {Fixed(100, 13, 2000), Fixed(170, 12, 1000), Fixed(255, 11, 1000, true)};
-inline constexpr Layer kSparks1506[] = {Fixed(10, 3, 2000), Fixed(50, 13, 2000), Fixed(170, 12, 1000),
+inline constexpr Layer kSparks1503[] = {Fixed(40, 3, 1500, false), Fixed(100, 13, 2000, false),
+                                        Fixed(200, 12, 1000, false), Fixed(255, 11, 1000, true)};
+inline constexpr Layer kSparks1504[] = {Fixed(100, 13, 2000, false), Fixed(170, 12, 1000, false),
                                         Fixed(255, 11, 1000, true)};
+inline constexpr Layer kSparks1506[] = {Fixed(10, 3, 2000, false), Fixed(50, 13, 2000, false),
+                                        Fixed(170, 12, 1000, false), Fixed(255, 11, 1000, true)};
 inline constexpr Layer kOrbs1502[] = {Fixed(100, 3, 1000, true), Fixed(255, 10, 1000, true)};
 inline constexpr Layer kOrbs1506[] = {Fixed(12, 13, 800, true), Fixed(20, 3, 1000, true), Fixed(255, 10, 1000, true)};
 inline constexpr Layer kOrbs1508[] = {Fixed(33, 13, 660, true), Fixed(66, 3, 800, true), Fixed(255, 10, 1000, true)};

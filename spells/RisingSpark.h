@@ -11,15 +11,16 @@ inline constexpr int64_t kRisingSparkY = 118800;
 
 // The bounds of its random speed, heading spread and scale: a few animations draw them narrower or wider.
 struct RisingSparkRanges {
-    int speed = 50000;
-    int direction = 500;
-    int scale = 10000;
+    int speed;
+    int direction;
+    int scale;
 };
+// The bounds most animations draw.
+inline constexpr RisingSparkRanges kRisingSparkRanges{.speed = 50000, .direction = 500, .scale = 10000};
 
 // Its numbers with the random ones drawn here, in field order. The image is left to the caller, for sparks whose
 // image is drawn after them.
-inline GlowSpawn RisingSparkAt(int64_t x, int alpha = 2000, int alphaStep = -100, int64_t y = kRisingSparkY,
-                               RisingSparkRanges ranges = {}) {
+inline GlowSpawn RisingSparkAt(int64_t x, int alpha, int alphaStep, int64_t y, RisingSparkRanges ranges) {
     return {.x = x,
             .y = y,
             .speed = 4000 + SpellRand(ranges.speed),
@@ -36,8 +37,8 @@ inline GlowSpawn RisingSparkAt(int64_t x, int alpha = 2000, int alphaStep = -100
 }
 
 // Spawns it into the first free record of [first, end); the record's index, -1 when the range is full.
-inline int SpawnRisingSparkAt(CSpell& spell, int first, int end, int64_t x, int image, int alpha = 2000,
-                              int alphaStep = -100, int64_t y = kRisingSparkY, RisingSparkRanges ranges = {}) {
+inline int SpawnRisingSparkAt(CSpell& spell, int first, int end, int64_t x, int image, int alpha, int alphaStep,
+                              int64_t y, RisingSparkRanges ranges) {
     GlowSpawn g = RisingSparkAt(x, alpha, alphaStep, y, ranges);
     g.image = image;
     return SpawnGlow(spell, first, end, g);

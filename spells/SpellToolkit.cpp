@@ -57,7 +57,8 @@ int SpawnGlow(CSpell& spell, int first, int end, const GlowSpawn& g) {
 }
 
 int SpawnRisingSpark(CSpell& spell, int first, int end, int image) {
-    return SpawnRisingSparkAt(spell, first, end, int64_t{SpellRand(plat::kScreenWidth)} * 100, image);
+    return SpawnRisingSparkAt(spell, first, end, int64_t{SpellRand(plat::kScreenWidth)} * 100, image, 2000, -100,
+                              kRisingSparkY, kRisingSparkRanges);
 }
 
 int SpawnScreenGlow(CSpell& spell, int first, int end, int image, int64_t centreY) {

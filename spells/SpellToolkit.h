@@ -383,11 +383,11 @@ int SpawnGlow(CSpell& spell, int first, int end, const GlowSpawn& g);
 // A spark rising from a random point of the screen's bottom edge, fast and fading (alpha 2000, -100 a frame).
 int SpawnRisingSpark(CSpell& spell, int first, int end, int image);
 // A small glow at a random point of the screen, drifting in any direction and fading (alpha 3000, -100 a frame);
-// `centreY` (1/100 pixel) moves the band of heights it is drawn from, the screen's middle unless told.
-int SpawnScreenGlow(CSpell& spell, int first, int end, int image, int64_t centreY = 54000);
-// A glitter at a random point of the screen, drifting slowly in any direction, at full strength and kept unless told
-// an alpha and a step a frame.
-int SpawnScreenGlitter(CSpell& spell, int first, int end, int image, int alpha = 255, int alphaStep = 0);
+// `centreY` (1/100 pixel) is the middle of the band of heights it is drawn from (54000: the screen's middle).
+int SpawnScreenGlow(CSpell& spell, int first, int end, int image, int64_t centreY);
+// A glitter at a random point of the screen, drifting slowly in any direction, with its alpha and step a frame (255
+// and 0: at full strength and kept).
+int SpawnScreenGlitter(CSpell& spell, int first, int end, int image, int alpha, int alphaStep);
 // A card turning about its vertical axis: its width in thousandths swings by `step` a frame between 1000 and -1000
 // (mirrored), reflected at either end; phase 0 narrows, 1 widens.
 void SwingCardWidth(SpellInt& width, SpellInt& phase, int step);

@@ -50,7 +50,7 @@ int DrawDivisor(TrailDivisor d) {
 // advances; it is freed at age 32, by the edge `exit` names and, with screenBounds, past every edge.
 void TrailPass(CSpell& spell, int first, int end, int childFirst, int childEnd, int childCount, int childSpread,
                int childSpeed, TrailDivisor childSpeedDivisor, int childScale, TrailDivisor childScaleDivisor,
-               int blendMode, bool screenBounds, TrailExit exit = TrailExit::Bottom) {
+               int blendMode, bool screenBounds, TrailExit exit) {
     using namespace trail;
     const Range r = Clamp(first, end);
     if (spell.particles.Allocated()) {
@@ -112,8 +112,9 @@ void TrailPass(CSpell& spell, int first, int end, int childFirst, int childEnd, 
 
 void CSpell::UpdateTrails(int first, int end, int childFirst, int childEnd, int childCount, int childSpread,
                           int childSpeed, int childSpeedDivisor, int childScale, int childScaleDivisor, int blendMode) {
+    // Freed past every edge, so the one exit named is not the test.
     toolkit::TrailPass(*this, first, end, childFirst, childEnd, childCount, childSpread, childSpeed,
-                       {childSpeedDivisor, 0}, childScale, {childScaleDivisor, 0}, blendMode, true);
+                       {childSpeedDivisor, 0}, childScale, {childScaleDivisor, 0}, blendMode, true, TrailExit::Bottom);
 }
 
 void UpdateTrailParticlesEachDivisor(CSpell& spell, int first, int end, int childFirst, int childEnd, int childCount,

@@ -11,5 +11,4 @@ enum class TrailExit { Bottom, Right };
 // the one edge `exit` names, not past the others.
 void UpdateTrailParticlesEachDivisor(CSpell& spell, int first, int end, int childFirst, int childEnd, int childCount,
                                      int childSpread, int childSpeed, int speedDivisorBase, int speedDivisorRange,
-                                     int childScale, int scaleDivisorBase, int scaleDivisorRange,
-                                     TrailExit exit = TrailExit::Bottom);
+                                     int childScale, int scaleDivisorBase, int scaleDivisorRange, TrailExit exit);

@@ -65,7 +65,8 @@ public:
             for (int i = 0; i < 8; ++i)
                 SpawnLine(f);
         // Each line's glow draws its own divisors; a line above the screen lives on to its full age.
-        UpdateTrailParticlesEachDivisor(s_, kLineFirst, kLineEnd, kGlowFirst, kGlowEnd, 1, 200, 1, 125, 10, 12, 110, 5);
+        UpdateTrailParticlesEachDivisor(s_, kLineFirst, kLineEnd, kGlowFirst, kGlowEnd, 1, 200, 1, 125, 10, 12, 110, 5,
+                                        TrailExit::Bottom);
         if (f >= 1 && f <= 35)
             for (int i = 0; i < 5; ++i)
                 SpawnRisingSpark(s_, kOrbitGlowFirst, kSparkGlowEnd, kGlowImage);

@@ -63,7 +63,7 @@ int Halo(SparkHalo halo) {
 }
 
 void RisingSpark(CSpell& spell, int64_t x, SparkHalo halo) {
-    GlowSpawn g = RisingSparkAt(x);
+    GlowSpawn g = RisingSparkAt(x, 2000, -100, kRisingSparkY, kRisingSparkRanges);
     g.image = Halo(halo);
     SpawnGlow(spell, 8000, 10000, g);
 }

@@ -405,7 +405,7 @@ private:
         if (v_.longForm && f >= 18 && f <= 27)
             for (int i = 0; i < 10; ++i)
                 SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, 42, 2000, -100,
-                                   kRisingSparkY, {.speed = 64000});
+                                   kRisingSparkY, {.speed = 64000, .direction = 500, .scale = 10000});
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 25);
     }
 

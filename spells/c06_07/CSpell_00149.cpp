@@ -92,7 +92,8 @@ public:
             }
         if (f >= 16 && f <= 35)
             for (int i = (36 - f) / 6; i > 0; --i)
-                SpawnRisingSparkAt(s_, kSparkFirst, kSparkEnd, int64_t{s_.TargetCenterX()} * 100 + RS(32000), 10);
+                SpawnRisingSparkAt(s_, kSparkFirst, kSparkEnd, int64_t{s_.TargetCenterX()} * 100 + RS(32000), 10, 2000,
+                                   -100, kRisingSparkY, kRisingSparkRanges);
         if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 50 - 5 * (f - 16));
         sys_.shakeRequest = f >= 16 && f <= 23 ? 6 * (24 - f) : 0;
     }

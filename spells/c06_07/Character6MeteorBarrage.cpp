@@ -64,7 +64,8 @@ public:
         s_.ForEachLive(kWaveFirst, kWaveEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Wave(r); });
         if (f >= 30 && f <= 79)
             for (int i = 0; i < 3; ++i)
-                SpawnRisingSparkAt(s_, kSparkFirst, kSparkEnd, int64_t{R(2112)} * 100, 0, 255, 0);
+                SpawnRisingSparkAt(s_, kSparkFirst, kSparkEnd, int64_t{R(2112)} * 100, 0, 255, 0, kRisingSparkY,
+                                   kRisingSparkRanges);
         s_.UpdateGlowParticles(kSparkFirst, kSparkEnd, 25, 50);
         if (f >= 30 && f <= 37) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 30));
         Shake(f);

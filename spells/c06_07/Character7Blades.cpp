@@ -435,7 +435,7 @@ private:
         if (f >= 1 && f <= 39)
             for (int i = (40 - f) / 8 + 1; i > 0; --i)
                 SpawnRisingSparkAt(s_, 5000, 10000, int64_t{R(1920)} * 100, 0, 3000, -100, kRisingSparkY,
-                                   {.speed = 20000, .scale = 5000});
+                                   {.speed = 20000, .direction = 500, .scale = 5000});
         if (f < 50 || f > 65) return;
         for (int i = (66 - f) / 6 + 1; i > 0; --i)
             SpawnGlow(s_, 5000, 10000,

@@ -396,7 +396,10 @@ private:
     }
 
     // A glow rising from the bottom edge anywhere across the screen.
-    void RisingGlow() { SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, 10, 255, 0); }
+    void RisingGlow() {
+        SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, 10, 255, 0, kRisingSparkY,
+                           kRisingSparkRanges);
+    }
 
     CSpell& s_;
     CGameSystem& sys_;

@@ -117,7 +117,8 @@ private:
 
     void SpawnMist(bool early) {
         if (early)
-            gatheringorbs::SpawnFog(s_, kMistFirst, kMistEnd, int64_t{cx_} + 80, int64_t{cy_} + 80);
+            gatheringorbs::SpawnFog(s_, kMistFirst, kMistEnd, int64_t{cx_} + 80, int64_t{cy_} + 80,
+                                    gatheringorbs::kFogPuffRanges);
         else
             gatheringorbs::SpawnFog(s_, kMistFirst, kMistEnd, int64_t{cx_} + 120, int64_t{cy_} + 120, kLateMist);
     }

@@ -193,7 +193,8 @@ void SpawnEmblemSparks(CSpell& s, int f, int cx, int spreadX, int y0, int spread
 void SpawnRisingSparks(CSpell& s, int f, int cx) {
     if (f < 14 || f > 29) return;
     for (int i = (30 - f) / 2; i > 0; --i)
-        SpawnRisingSparkAt(s, 8000, 10000, (int64_t{cx} + SpellRandSigned(384)) * 100, 10);
+        SpawnRisingSparkAt(s, 8000, 10000, (int64_t{cx} + SpellRandSigned(384)) * 100, 10, 2000, -100, kRisingSparkY,
+                           kRisingSparkRanges);
 }
 
 void DrawRing(CSpell& s, int64_t f) {

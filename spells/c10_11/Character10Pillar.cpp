@@ -152,7 +152,7 @@ int AnimatePillar(CSpell& s, int frame) {
         for (int i = 0; i < 4; ++i)
             glowlooks::SpawnUpwardGlow(s, 8000, 10000, s.TargetX(), s.TargetY(), 10);
         SpawnRisingSparkAt(s, 8000, 10000, (int64_t{s.TargetX()} + SpellRandSigned(480)) * 100, 10, 255, 0,
-                           kRisingSparkY, {.direction = 200});
+                           kRisingSparkY, {.speed = 50000, .direction = 200, .scale = 10000});
     }
     s.UpdateGlowParticles(6000, 10000, 20, 50);
     if (frame >= 10 && frame <= 17) c1011draw::Flash(s, 0xFFFFFF, 140 - 8 * f, plat::kBlendAdd);

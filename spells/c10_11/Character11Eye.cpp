@@ -246,10 +246,11 @@ int AnimateEyeMark(CSpell& s, int frame) {
                        .image = 10});
     if (frame >= 5 && frame <= 49)
         for (int i = 0; i < 2; ++i)
-            SpawnScreenGlitter(s, 8000, 10000, 10);
+            SpawnScreenGlitter(s, 8000, 10000, 10, 255, 0);
     if (frame >= 38 && frame <= 49)
         for (int i = 0; i < 10; ++i)
-            SpawnRisingSparkAt(s, 6000, 10000, int64_t{SpellRand(2112)} * 100, 10, 255, 0);
+            SpawnRisingSparkAt(s, 6000, 10000, int64_t{SpellRand(2112)} * 100, 10, 255, 0, kRisingSparkY,
+                               kRisingSparkRanges);
     s.UpdateBurstParticles(4000, 6000);
     s.UpdateGlowParticles(6000, 10000, 50, 50);
     if (frame >= 40 && frame <= 49) c1011draw::Flash(s, 0xFFFFFF, 500 - 10 * f, plat::kBlendAdd);

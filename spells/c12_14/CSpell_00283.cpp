@@ -30,7 +30,7 @@ constexpr SpellFile kSounds[] = {
 
 // A spark flying up from a point of the bottom edge.
 void RisingSpark(CSpell& s, int64_t x) {
-    SpawnRisingSparkAt(s, 6000, 10000, x, 10, 255, 0);
+    SpawnRisingSparkAt(s, 6000, 10000, x, 10, 255, 0, kRisingSparkY, kRisingSparkRanges);
 }
 
 class GhostSweep {

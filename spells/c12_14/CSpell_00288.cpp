@@ -90,7 +90,7 @@ public:
             glowlooks::SpawnUpwardGlow(s_, 8000, 10000, tx, ty, 10);
         if (f >= 10 && f <= 24)
             SpawnRisingSparkAt(s_, 8000, 10000, (tx + SpellRandSigned(480)) * 100, 10, 255, 0, kRisingSparkY,
-                               {.direction = 200});
+                               {.speed = 50000, .direction = 200, .scale = 10000});
         s_.UpdateGlowParticles(8000, 10000, 20, 50);
         if (f >= 10 && f <= 17) FillScreen(sys_, 0xffffff, plat::kBlendAdd, 140 - 8 * f);
         sys_.shakeRequest = f >= 10 && f <= 29 ? (30 - f) / 2 : 0;

@@ -178,7 +178,8 @@ void SpawnGlows(CSpell& s, int f, int x, int y) {
                 s, kGlows, kGlowsEnd, int64_t{x} * 100,
                 int64_t{y} * 100 - 48000 + CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, f), kGlowImage, 0, 0);
     if (f <= 23)
-        SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{x} + SpellRandSigned(384)) * 100, kGlowImage, 255, 0);
+        SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{x} + SpellRandSigned(384)) * 100, kGlowImage, 255, 0,
+                           kRisingSparkY, kRisingSparkRanges);
     if (f >= 28 && f <= 37)
         for (int i = 0; i < 5; ++i)
             SpawnRisingSpark(s, kGlows, kGlowsEnd, kGlowImage);

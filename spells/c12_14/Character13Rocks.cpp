@@ -161,7 +161,8 @@ void UpdateRocks(CSpell& spell, int frame, const RockStyle& style) {
     SpellBlend(plat::kBlendNone, 255);
     if (frame >= 20 && frame <= 59)
         for (int i = 0; i < 3; ++i)
-            SpawnRisingSparkAt(spell, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, kGlowImage, 255, 0);
+            SpawnRisingSparkAt(spell, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, kGlowImage, 255, 0,
+                               kRisingSparkY, kRisingSparkRanges);
 }
 
 } // namespace character13

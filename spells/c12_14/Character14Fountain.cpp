@@ -87,7 +87,7 @@ public:
         for (int i = 0; f >= kHit && f < 40 && i < 6; ++i)
             SpawnOrbit();
         UpdateOrbits();
-        fogfountain::UpdateShards(s_, 10, 1000);
+        fogfountain::UpdateShards(s_, 10, 1000, true, true);
         if (bouquet_) {
             for (int i = 0; f >= 4 && f < 14 && i < 2; ++i)
                 SpawnRingFog(f);
@@ -133,7 +133,9 @@ public:
                                 .alpha = 2000,
                                 .alphaStep = -100,
                                 .image = 3});
-        if (f >= 25 && f < 38) SpawnRisingSparkAt(s_, riseFirst, 10000, (tx + SpellRandSigned(960)) * 100, 3);
+        if (f >= 25 && f < 38)
+            SpawnRisingSparkAt(s_, riseFirst, 10000, (tx + SpellRandSigned(960)) * 100, 3, 2000, -100, kRisingSparkY,
+                               kRisingSparkRanges);
         if (bouquet_) {
             for (int i = 0; f >= 28 && f < 44 && i < 6; ++i)
                 RisingStreak(s_, 4000, 5000, s_.TargetX(), 32 * int64_t{f}, f, f, 20, 0);

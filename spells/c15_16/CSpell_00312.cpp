@@ -85,7 +85,7 @@ public:
         UpdateFlares();
         if (f >= 5 && f <= 39)
             for (int i = 0; i < 2; ++i)
-                SpawnScreenGlitter(s_, 8000, 10000, 10);
+                SpawnScreenGlitter(s_, 8000, 10000, 10, 255, 0);
         s_.UpdateGlowParticles(8000, 10000, 50, 50);
         if (f >= 20 && f <= 27) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 280 - 10 * f);
         // Written on every frame: it also stops a shake requested before.

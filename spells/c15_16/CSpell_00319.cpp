@@ -273,7 +273,7 @@ private:
         const int near = f >= 30 && f <= 39 ? 6 : 0, wide = f >= 30 && f <= 45 ? 3 : 0;
         for (int i = 0; i < near + wide; ++i) {
             const int64_t x = i < near ? (int64_t{SpellRandSigned(240)} + tx_) * 100 : int64_t{SpellRand(2112)} * 100;
-            SpawnRisingSparkAt(s_, 6000, 10000, x, 2, 255, 0);
+            SpawnRisingSparkAt(s_, 6000, 10000, x, 2, 255, 0, kRisingSparkY, kRisingSparkRanges);
         }
         if (f >= 32 && f <= 36)
             s_.SpawnBurst(4000, 6000, SaturateInt(int64_t{tx_} * 100), SaturateInt(int64_t{ty_} * 100), 320, 40, 2000,

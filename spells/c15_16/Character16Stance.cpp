@@ -83,7 +83,7 @@ public:
         gatheringorbs::UpdateOrbs(s_, kBallFirst, kBallEnd, kGlowFirst, kGlowEnd);
         if (f >= 1 && f <= 23)
             for (int i = 0; i < 3; ++i)
-                gatheringorbs::SpawnFog(s_, kFogFirst, kFogEnd, x_ + 80, y_ - 20);
+                gatheringorbs::SpawnFog(s_, kFogFirst, kFogEnd, x_ + 80, y_ - 20, gatheringorbs::kFogPuffRanges);
         gatheringorbs::UpdateFog(s_, kFogFirst, kFogEnd);
         if (f >= 1 && f <= 19) converginglines::Spawn(s_, kStreaks, SaturateInt(x_), SaturateInt(y_ - 100), 6);
         converginglines::Update(s_, kStreaks);

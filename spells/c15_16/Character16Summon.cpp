@@ -401,7 +401,7 @@ private:
 
     void SparkFromBelow() {
         const int64_t x = int64_t{SpellRand(2112)} * 100;
-        SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, x, 10, 3000);
+        SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, x, 10, 3000, -100, kRisingSparkY, kRisingSparkRanges);
     }
 
     CSpell& s_;

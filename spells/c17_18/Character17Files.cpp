@@ -38,7 +38,7 @@ void ScatterGlows(CSpell& spell, int first, int end, long long x, long long y, c
 }
 
 void RisingSpark(CSpell& spell, long long x, int image) {
-    SpawnRisingSparkAt(spell, 8000, 10000, x, image);
+    SpawnRisingSparkAt(spell, 8000, 10000, x, image, 2000, -100, kRisingSparkY, kRisingSparkRanges);
 }
 
 namespace character17files {

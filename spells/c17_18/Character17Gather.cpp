@@ -66,7 +66,8 @@ public:
         gatheringorbs::UpdateOrbs(s_, kOrbFirst, kOrbEnd, kGlowFirst, kGlowEnd);
         if (f <= 23)
             for (int i = 0; i < 3; ++i)
-                gatheringorbs::SpawnFog(s_, kHazeFirst, kHazeEnd, int64_t{cx} + 80, int64_t{cy} + 80);
+                gatheringorbs::SpawnFog(s_, kHazeFirst, kHazeEnd, int64_t{cx} + 80, int64_t{cy} + 80,
+                                        gatheringorbs::kFogPuffRanges);
         gatheringorbs::UpdateFog(s_, kHazeFirst, kHazeEnd);
         if (f <= 19) converginglines::Spawn(s_, kLines, cx, cy, 6);
         converginglines::Update(s_, kLines);

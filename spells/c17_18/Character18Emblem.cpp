@@ -111,10 +111,12 @@ public:
         UpdateShockWaves(s_, kStreak);
         if (f >= 30 && f <= 49)
             for (int i = 0; i < 6; ++i)
-                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, (960 + int64_t{SpellRandSigned(240)}) * 100, 10, 255, 0);
+                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, (960 + int64_t{SpellRandSigned(240)}) * 100, 10, 255, 0,
+                                   kRisingSparkY, kRisingSparkRanges);
         if (f >= 30 && f <= 59)
             for (int i = 0; i < 3; ++i)
-                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, 10, 255, 0);
+                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, 10, 255, 0, kRisingSparkY,
+                                   kRisingSparkRanges);
         s_.UpdateSmokeParticles(kSmokeFirst, kSmokeEnd);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 30, 30);

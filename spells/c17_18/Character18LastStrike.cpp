@@ -239,7 +239,8 @@ private:
                 trail(false);
         if (f >= 48 && f <= 59)
             for (int i = 0; i < 3; ++i)
-                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, 0, 255, 0);
+                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, 0, 255, 0, kRisingSparkY,
+                                   kRisingSparkRanges);
         if (f >= 50 && f <= 89)
             for (int64_t i = 0; i < 32 - h / 2; ++i)
                 rising(96000 + int64_t{SpellRandSigned(8000)}, 64800, 2000, 4000);

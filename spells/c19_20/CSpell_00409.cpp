@@ -60,7 +60,8 @@ public:
         gatheringorbs::UpdateOrbs(s_, kSparkFirst, kSparkEnd, kGlowFirst, kGlowEnd);
         if (f >= 1 && f <= 23)
             for (int i = 0; i < 3; ++i)
-                gatheringorbs::SpawnFog(s_, kFogFirst, kFogEnd, int64_t{s_.TargetX()} + 80, int64_t{s_.TargetY()} - 20);
+                gatheringorbs::SpawnFog(s_, kFogFirst, kFogEnd, int64_t{s_.TargetX()} + 80, int64_t{s_.TargetY()} - 20,
+                                        gatheringorbs::kFogPuffRanges);
         gatheringorbs::UpdateFog(s_, kFogFirst, kFogEnd);
         if (f < 20)
             for (int i = 0; i < 6; ++i)

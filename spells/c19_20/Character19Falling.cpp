@@ -139,7 +139,7 @@ void Glow(CSpell& s, int first, int64_t x, int64_t y, int speed, int direction, 
 
 // A spark rising from below the screen at x (1/100 pixel).
 void RisingSpark(CSpell& s, int first, int64_t x) {
-    SpawnRisingSparkAt(s, first, kGlowEnd, x, 10, 255, 0);
+    SpawnRisingSparkAt(s, first, kGlowEnd, x, 10, 255, 0, kRisingSparkY, kRisingSparkRanges);
 }
 
 // The tall glow above (or below) an anchor, drawn as a separate screen layer.

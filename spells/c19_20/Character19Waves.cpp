@@ -113,7 +113,7 @@ void FallingStreak(CSpell& s, int64_t x, int f) {
 } // namespace waves19
 
 void ScreenGlitter(CSpell& s, int first) {
-    SpawnScreenGlitter(s, first, waves19::kGlowEnd, 10);
+    SpawnScreenGlitter(s, first, waves19::kGlowEnd, 10, 255, 0);
 }
 
 namespace waves19 {
@@ -183,7 +183,8 @@ public:
                 ScreenGlitter(s_, 8000);
         if (jewels_ && f >= 38 && f <= 49)
             for (int i = 0; i < 10; ++i)
-                SpawnRisingSparkAt(s_, 6000, kGlowEnd, int64_t{SpellRand(2112)} * 100, 10, 255, 0);
+                SpawnRisingSparkAt(s_, 6000, kGlowEnd, int64_t{SpellRand(2112)} * 100, 10, 255, 0, kRisingSparkY,
+                                   kRisingSparkRanges);
         s_.UpdateBurstParticles(t_.burstFirst, t_.burstFirst + 2000);
         s_.UpdateGlowParticles(t_.glowFirst, kGlowEnd, 50, 50);
         if (g >= 0 && f <= t_.flashLast) FlashWhite(s_, t_.flashBase - 10 * int64_t{f});

@@ -95,7 +95,7 @@ public:
         gatheringorbs::UpdateOrbs(s_, kOrbFirst, kOrbEnd, kOrbGlowFirst, kGlowEnd);
         if (f >= 1 && f <= 43)
             for (int i = 0; i < 3; ++i)
-                gatheringorbs::SpawnFog(s_, kFogFirst, kFogEnd, Cx() + 80, Cy() + 80);
+                gatheringorbs::SpawnFog(s_, kFogFirst, kFogEnd, Cx() + 80, Cy() + 80, gatheringorbs::kFogPuffRanges);
         gatheringorbs::UpdateFog(s_, kFogFirst, kFogEnd);
         if (f >= 1 && f <= 37)
             for (int i = 0; i < 6; ++i)
@@ -278,7 +278,8 @@ private:
             }
         if (f >= 17 && f <= 29)
             for (int i = 0; i < 30 - f; ++i) {
-                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(1920)} * 100, kGlowImage);
+                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(1920)} * 100, kGlowImage, 2000, -100,
+                                   kRisingSparkY, kRisingSparkRanges);
             }
     }
 

@@ -195,7 +195,7 @@ public:
         }
         if (f >= 1 && f <= 32)
             for (int i = 0; i < 5; ++i)
-                SpawnScreenGlow(s_, kGlowFirst, kGlowEnd, 0);
+                SpawnScreenGlow(s_, kGlowFirst, kGlowEnd, 0, 54000);
         s_.ForEachLive(kGlowFirst, kGlowEnd, SPELL_PARTICLE_INTS, [](SpellInt* r) {
             if (r[glow::kImage] == kSharedGlowImage) r[glow::kImage] = 0;
         });

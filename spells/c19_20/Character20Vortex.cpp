@@ -521,7 +521,7 @@ private:
     void ScreenGlows(int f) {
         if (f >= 1 && f <= n_.glowFiveLast)
             for (int i = 0; i < 5; ++i)
-                SpawnScreenGlow(s_, kSpawnGlowFirst, kGlowEnd, 0);
+                SpawnScreenGlow(s_, kSpawnGlowFirst, kGlowEnd, 0, 54000);
         if (f >= 2 && f <= n_.glowFourLast)
             for (int i = 0; i < 4; ++i)
                 SpawnScreenGlitter(s_, kSpawnGlowFirst, kGlowEnd, 0, 2000, -100);

@@ -252,7 +252,7 @@ void DrawEmblemFrame(CSpell& spell, int f) {
     UpdateBloodSplats(spell, kSplatFirst, kSplatEnd, 11, true);
     if (f >= 1 && f <= 32)
         for (int i = 0; i < 5; ++i)
-            SpawnScreenGlow(spell, kGlowFirst, kGlowEnd, 0);
+            SpawnScreenGlow(spell, kGlowFirst, kGlowEnd, 0, 54000);
     spell.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
     if (f >= 24 && f <= 33) FillScreen(sys, kViolet, plat::kBlendAdd, 120 - 12 * (f - 24));
     if (f >= 1 && f <= 35) sys.shakeRequest = f / 2;

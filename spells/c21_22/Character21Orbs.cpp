@@ -115,7 +115,7 @@ void DrawFrame(CSpell& spell, int f) {
     gatheringorbs::UpdateOrbs(spell, kOrbFirst, kOrbEnd, kGlowFirst, kGlowEnd);
     if (f >= 1 && f <= 23)
         for (int i = 0; i < 3; ++i)
-            gatheringorbs::SpawnFog(spell, kFogFirst, kFogEnd, tx + 80, ty - 20);
+            gatheringorbs::SpawnFog(spell, kFogFirst, kFogEnd, tx + 80, ty - 20, gatheringorbs::kFogPuffRanges);
     gatheringorbs::UpdateFog(spell, kFogFirst, kFogEnd);
     if (f >= 1 && f <= 19)
         for (int i = 0; i < 6; ++i)

@@ -346,7 +346,9 @@ private:
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
     }
 
-    void RisingGlow(int64_t x, int image) { SpawnRisingSparkAt(s_, kGlowsFirst, kGlowsEnd, x, image, 255, 0); }
+    void RisingGlow(int64_t x, int image) {
+        SpawnRisingSparkAt(s_, kGlowsFirst, kGlowsEnd, x, image, 255, 0, kRisingSparkY, kRisingSparkRanges);
+    }
     void RisingPair(int nearCount, int wideCount, int image) {
         for (int i = 0; i < nearCount; ++i)
             RisingGlow((tx_ + SpellRandSigned(240)) * 100, image);

@@ -182,7 +182,7 @@ public:
         Streaks(f);
         // Each sheds two glows with divisors of their own; streaks leave only by age or below the screen.
         UpdateTrailParticlesEachDivisor(s_, kStreakFirst, kStreakEnd, kGlowFirst, kGlowEnd, 2, 200, 1, 125, 10, 12, 110,
-                                        5);
+                                        5, TrailExit::Bottom);
         Bursts(f);
         Sparks(f);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
@@ -400,7 +400,8 @@ private:
         }
         if (f < 18 || f > 29) return;
         for (int i = 0; i < 6; ++i)
-            SpawnRisingSparkAt(s_, kRisingFirst, kGlowEnd, 100 * int64_t{SpellRand(1920)}, 0);
+            SpawnRisingSparkAt(s_, kRisingFirst, kGlowEnd, 100 * int64_t{SpellRand(1920)}, 0, 2000, -100, kRisingSparkY,
+                               kRisingSparkRanges);
     }
 
     CSpell& s_;

@@ -139,7 +139,8 @@ public:
         if (v_.rising) {
             if (f >= 16 && f <= 49)
                 for (int i = 0; i < 6; ++i)
-                    SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(1920)} * 100, 1);
+                    SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(1920)} * 100, 1, 2000, -100,
+                                       kRisingSparkY, kRisingSparkRanges);
             s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
         }
         if (f >= 8 && f <= 37) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 60 - ((f - 8) % 6) * 10);

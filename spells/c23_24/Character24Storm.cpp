@@ -383,7 +383,9 @@ private:
             r[slash::kAngle] += 24;
         });
     }
-    void RisingOne(int64_t x, int64_t y) { SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, x, 1, 255, 0, y); }
+    void RisingOne(int64_t x, int64_t y) {
+        SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, x, 1, 255, 0, y, kRisingSparkRanges);
+    }
     // Light rising from below the screen under the target, from the landing point, and across the whole width.
     void Rising(int f, int underLast, int landingFirst, int landingLast, int acrossLast) {
         if (f >= 40 && f <= underLast)

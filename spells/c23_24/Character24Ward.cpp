@@ -104,7 +104,8 @@ public:
         UpdateShafts();
         if (f >= 10 && f <= 39)
             for (int i = 0; i < (f - 10) / 2; ++i)
-                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, (int64_t{tx_} + SpellRandSigned(480)) * 100, 10);
+                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, (int64_t{tx_} + SpellRandSigned(480)) * 100, 10, 2000,
+                                   -100, kRisingSparkY, kRisingSparkRanges);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 20);
         if (f >= 10 && f <= 49) sys_.shakeRequest = f / 3;
         s_.HitStop(f, 13, 18, 35);

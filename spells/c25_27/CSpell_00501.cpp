@@ -37,7 +37,8 @@ public:
         s_.DrawScreenDim(f, kEndFrame, 220);
         LoadOnFirst(s_, f, "Content/se1/Spell/00501.ogg", kLineImages);
         if (f == 8)
-            SpawnPoint(s_, int64_t{s_.TargetCenterX()} * 100, int64_t{s_.TargetCenterY()} * 100, 12000, 36000, 4800);
+            SpawnPoint(s_, int64_t{s_.TargetCenterX()} * 100, int64_t{s_.TargetCenterY()} * 100, 12000, 36000, 4800,
+                       kPointFirst, kPointEnd);
         const slashstroke::Numbers strokes = StrokeNumbers(8000, 40);
         UpdatePoints(
             s_, strokes, kImageBase, 1000,
@@ -50,7 +51,7 @@ public:
                 DrawRotatedAt(s_, p, 5.4 + 0.04 * static_cast<double>(g - 6), 0, 13);
                 SpellBlend(plat::kBlendNone, 255);
             },
-            [&](const SpellInt* p, int64_t g, int) { ThrowFromPoint(s_, p, g, kThrow); });
+            [&](const SpellInt* p, int64_t g, int) { ThrowFromPoint(s_, p, g, kThrow); }, kPointFirst, kPointEnd);
         UpdateLineStrokes(s_, strokes, 5000, 6000, 8000, 50);
         if (f >= 13 && f <= 24) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 230 - 10 * f);
         sys_.shakeRequest = f >= 13 && f <= 29 ? (30 - f) * 3 : 0;

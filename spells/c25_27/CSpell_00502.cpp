@@ -71,7 +71,8 @@ public:
             s_, strokes, kImageBase, 1000, [&](const SpellInt* p, int64_t g, int) { Draw(p, g); },
             [&](const SpellInt* p, int64_t g, int) {
                 if (p[point::kKind] == 1) ThrowFromPoint(s_, p, g, kThrow);
-            });
+            },
+            kPointFirst, kPointEnd);
         UpdateLineStrokes(s_, strokes, 5000, 6000, 8000, 50);
         sys_.shakeRequest = f >= 20 && f <= 24 ? (30 - f) * 2 : f >= 25 && f <= 39 ? (40 - f) * 4 : 0;
         s_.HitStop(f, 27, 30, 35);
@@ -81,7 +82,7 @@ private:
     // Record 0 (frame 14) is the small point left of the target, any later one the large point on it.
     void Spawn() {
         int k = -1;
-        SpellInt* p = SpawnPoint(s_, 0, 0, 0, 36000, 0, &k);
+        SpellInt* p = SpawnPoint(s_, 0, 0, 0, 36000, 0, kPointFirst, kPointEnd, &k);
         if (!p) return;
         const int64_t cx = int64_t{s_.TargetCenterX()} * 100, cy = int64_t{s_.TargetCenterY()} * 100;
         const bool small = k == 0;

@@ -44,7 +44,7 @@ public:
         if (f >= 6 && f <= 24 && f % 4 == 0) {
             const int64_t x = (int64_t{f} - 6) * 10000 + SpellRandSigned(12000);
             const int64_t y = int64_t{cy} * 100 + SpellRandSigned(20000);
-            SpawnPoint(s_, x, y, SpellRandSigned(2000), 48000, 2400);
+            SpawnPoint(s_, x, y, SpellRandSigned(2000), 48000, 2400, kPointFirst, kPointEnd);
         }
         // The core lines of this spell's strokes and afterimages are three times as large.
         const slashstroke::Numbers strokes = StrokeNumbers(8000, 40);
@@ -58,7 +58,7 @@ public:
                 DrawFadingPoint(s_, p, g);
                 SpellBlend(plat::kBlendNone, 255);
             },
-            [&](const SpellInt* p, int64_t g, int) { ThrowFromPoint(s_, p, g, kThrow); });
+            [&](const SpellInt* p, int64_t g, int) { ThrowFromPoint(s_, p, g, kThrow); }, kPointFirst, kPointEnd);
         UpdateLineStrokes(s_, strokes, 5000, 6000, 8000, 33);
         sys_.shakeRequest = f >= 6 && f <= 27 ? 24 : f >= 28 && f <= 39 ? (40 - f) * 2 : 0;
         s_.HitStop(f, 10, 14, 35);

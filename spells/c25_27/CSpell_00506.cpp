@@ -44,7 +44,7 @@ public:
         const slashstroke::Numbers strokes = StrokeNumbers(kGlowFirst, kGlowImage);
         UpdatePoints(
             s_, strokes, kImageBase, 1000, [&](const SpellInt* p, int64_t g, int) { Draw(p, g); },
-            [&](const SpellInt* p, int64_t g, int) { Throw(p, g); });
+            [&](const SpellInt* p, int64_t g, int) { Throw(p, g); }, kPointFirst, kPointEnd);
         slashstroke::UpdateSlashes(s_, strokes);
         slashstroke::UpdateTrails(s_, strokes);
         for (int i = 0; f >= 8 && f <= 56 && i < 3; ++i)
@@ -68,7 +68,8 @@ private:
         const bool last = f == 44;
         const int64_t x = last ? 96000 : int64_t{SpellRandSigned(960)} * 100 + 96000;
         const int64_t y = last ? int64_t{cy} * 100 : int64_t{cy} * 100 + SpellRandSigned(16000);
-        if (SpellInt* p = SpawnPoint(s_, x, y, SpellRand(35999), 50000, last ? 8000 : 4000)) p[point::kKind] = 1;
+        if (SpellInt* p = SpawnPoint(s_, x, y, SpellRand(35999), 50000, last ? 8000 : 4000, kPointFirst, kPointEnd))
+            p[point::kKind] = 1;
     }
 
     void Draw(const SpellInt* p, int64_t g) {

@@ -256,7 +256,9 @@ private:
     }
 
     // A glint rising nearly straight up from 108 px below the bottom edge.
-    void Rise(int64_t x) { SpawnRisingSparkAt(s_, kSparkFirst, 10000, x, kGlintImage, 255, 0); }
+    void Rise(int64_t x) {
+        SpawnRisingSparkAt(s_, kSparkFirst, 10000, x, kGlintImage, 255, 0, kRisingSparkY, kRisingSparkRanges);
+    }
 
     CSpell& s_;
     CGameSystem& sys_;

@@ -84,7 +84,8 @@ public:
         const int64_t ty = s_.TargetY();
         if (f >= 8 && f <= 20 && f % 2 == 0) {
             const int64_t x = 14000 + 18000 * int64_t{f - 8} + SpellRandSigned(5000);
-            if (SpellInt* p = SpawnPoint(s_, x, ty * 100 - 10000 + SpellRandSigned(15000), 0, 36000, 2400))
+            if (SpellInt* p = SpawnPoint(s_, x, ty * 100 - 10000 + SpellRandSigned(15000), 0, 36000, 2400, kPointFirst,
+                                         kPointEnd))
                 p[point::kKind] = 1;
         }
         const slashstroke::Numbers strokes = StrokeNumbers(8000, 40);
@@ -102,7 +103,7 @@ public:
                 DrawRotatedAt(s_, p, 2.4, 0, 13);
                 SpellBlend(plat::kBlendNone, 255);
             },
-            [&](const SpellInt* p, int64_t g, int) { ThrowFromPoint(s_, p, g, kThrow); });
+            [&](const SpellInt* p, int64_t g, int) { ThrowFromPoint(s_, p, g, kThrow); }, kPointFirst, kPointEnd);
         slashstroke::UpdateSlashes(s_, strokes);
         slashstroke::UpdateTrails(s_, strokes);
         if (f >= 8 && f <= 26)

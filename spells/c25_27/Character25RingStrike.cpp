@@ -32,12 +32,13 @@ public:
         for (const RingCircle& c : n_.circles)
             if (c.radius > 0 && f >= c.from && f <= c.to && (f - c.from) % c.every == 0) RingPoint(cx, cy, c.radius);
         if (f == n_.centreFrame)
-            if (SpellInt* p = SpawnPoint(s_, int64_t{cx} * 100, int64_t{cy} * 100, 9000, 48000, 4500))
+            if (SpellInt* p =
+                    SpawnPoint(s_, int64_t{cx} * 100, int64_t{cy} * 100, 9000, 48000, 4500, kPointFirst, kPointEnd))
                 p[point::kKind] = 1;
         const slashstroke::Numbers strokes = StrokeNumbers(kGlowFirst, kGlowImage);
         UpdatePoints(
             s_, strokes, kImageBase, 1000, [&](const SpellInt* p, int64_t g, int k) { DrawPoint(p, g, k, f); },
-            [&](const SpellInt* p, int64_t g, int) { Emit(p, g, f); });
+            [&](const SpellInt* p, int64_t g, int) { Emit(p, g, f); }, kPointFirst, kPointEnd);
         UpdateLineStrokes(s_, strokes, kSmokeFirst, kBurstFirst, kGlowFirst, n_.halo);
         sys_.shakeRequest = n_.shake(f);
         s_.HitStop(f, n_.stopFrom, n_.stopTo, n_.stopMs);
@@ -62,7 +63,7 @@ private:
     // The k-th point stands at -90 - 45 k degrees: the first straight above, then on round counter-clockwise.
     void RingPoint(int cx, int cy, int radius) {
         int k = -1;
-        SpellInt* p = SpawnPoint(s_, 0, 0, SpellRand(35999), 48000, 1800, &k);
+        SpellInt* p = SpawnPoint(s_, 0, 0, SpellRand(35999), 48000, 1800, kPointFirst, kPointEnd, &k);
         if (!p) return;
         const int64_t a = -9000 - 4500 * int64_t{k};
         const double radians = Hundredths(a);

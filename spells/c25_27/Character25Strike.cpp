@@ -106,8 +106,7 @@ void StrikeLayer(CSpell& s, int frame) {
         const int64_t direction = 10500 + SpellRand(0);
         const int64_t speed = 36000 + SpellRand(0);
         const int64_t size = 8800 + SpellRand(0);
-        if (SpellInt* p = SpawnPoint(s, x, y, direction, speed, size, nullptr, kStrikeFirst, kStrikeEnd))
-            p[point::kKind] = 1;
+        if (SpellInt* p = SpawnPoint(s, x, y, direction, speed, size, kStrikeFirst, kStrikeEnd)) p[point::kKind] = 1;
     }
     const slashstroke::Numbers strokes = Strokes();
     UpdatePoints(

@@ -28,7 +28,8 @@ constexpr SpellFile kImages[] = {
 
 // A spark rising from below the bottom edge anywhere across the screen.
 void RiseFromBelow(CSpell& s) {
-    SpawnRisingSparkAt(s, kGlowFirst, 10000, int64_t{SpellRand(2112)} * 100, kGlowImage, 3000, -100);
+    SpawnRisingSparkAt(s, kGlowFirst, 10000, int64_t{SpellRand(2112)} * 100, kGlowImage, 3000, -100, kRisingSparkY,
+                       kRisingSparkRanges);
 }
 
 class Summon {

@@ -234,7 +234,8 @@ int AnimateOrbCircle(CSpell& s, int frame) {
     });
     if (frame >= 12 && frame <= 35)
         for (int i = 0; i < 2; ++i)
-            SpawnRisingSparkAt(s, kGlowFirst, kGlowEnd, int64_t{SpellRand(1920)} * 100, 40);
+            SpawnRisingSparkAt(s, kGlowFirst, kGlowEnd, int64_t{SpellRand(1920)} * 100, 40, 2000, -100, kRisingSparkY,
+                               kRisingSparkRanges);
     s.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
     if (frame >= 24 && frame <= 35) Flash(s, 448 - 12 * frame);
     if (frame >= 12 && frame <= 23) s.system->shakeRequest = 12;

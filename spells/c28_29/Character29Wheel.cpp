@@ -403,7 +403,8 @@ int AnimateWheelCircles(CSpell& s, int frame) {
     LongStreaks(s);
     if (frame >= 28 && frame <= 55)
         for (int i = 0; i < 16; ++i)
-            SpawnRisingSparkAt(s, kGlowFirst, kGlowEnd, int64_t{SpellRand(1920)} * 100, 2, 3000, -100);
+            SpawnRisingSparkAt(s, kGlowFirst, kGlowEnd, int64_t{SpellRand(1920)} * 100, 2, 3000, -100, kRisingSparkY,
+                               kRisingSparkRanges);
     s.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
     if (frame >= 40 && frame <= 49) FillScreen(*s.system, 0xFFFFFF, plat::kBlendAdd, 400 - 8 * frame);
     int shake = 0;

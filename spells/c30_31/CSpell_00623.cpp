@@ -60,7 +60,7 @@ public:
         UpdateRingPuffs(s_, 100, 200, 50);
         if (f == 15) fogfountain::SpawnSource(s_, 200, 300, int64_t{tx} * 100, (int64_t{ty} - 200) * 100, 70);
         fogfountain::UpdateSources(s_, 200, 300, kFountain);
-        fogfountain::UpdateShards(s_, 300, 1500);
+        fogfountain::UpdateShards(s_, 300, 1500, true, true);
         if (f >= 16 && f <= 27)
             for (int i = 0; i < 2; ++i) {
                 const int64_t x = int64_t{tx} * 100 + SpellRandSigned(32000);

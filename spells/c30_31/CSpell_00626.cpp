@@ -67,12 +67,13 @@ public:
         if (f >= 9 && f <= 20 && (f - 8) % 3 == 0) {
             const int64_t x = (int64_t{f} - 9) * 15000 + SpellRandSigned(5000);
             const int64_t y = int64_t{ty} * 100 + SpellRandSigned(15000) - 10000;
-            linestrike::SpawnPoint(s_, x, y, 0, 36000, kPointSize);
+            linestrike::SpawnPoint(s_, x, y, 0, 36000, kPointSize, linestrike::kPointFirst, linestrike::kPointEnd);
         }
         const slashstroke::Numbers strokes = linestrike::StrokeNumbers(8000, 40);
         linestrike::UpdatePoints(
             s_, strokes, kImageBase, 1000, [&](const SpellInt* p, int64_t g, int) { DrawPoint(p, g); },
-            [&](const SpellInt* p, int64_t g, int) { linestrike::ThrowFromPoint(s_, p, g, kThrow); });
+            [&](const SpellInt* p, int64_t g, int) { linestrike::ThrowFromPoint(s_, p, g, kThrow); },
+            linestrike::kPointFirst, linestrike::kPointEnd);
         slashstroke::UpdateSlashes(
             s_, strokes, [](void* self, const SpellInt* r, int64_t a) { static_cast<Animation*>(self)->Bleed(r, a); },
             this);

@@ -151,7 +151,8 @@ public:
         if (k_.extras) Balls(f);
         s_.UpdateGlowParticles(kGlowFirst, 10000, 25, 50);
         for (int i = 0; k_.extras && f >= 20 && f <= 35 && i < 3; ++i)
-            SpawnRisingSparkAt(s_, kGlowFirst, 10000, int64_t{SpellRand(2112)} * 100, 10, 255, 0);
+            SpawnRisingSparkAt(s_, kGlowFirst, 10000, int64_t{SpellRand(2112)} * 100, 10, 255, 0, kRisingSparkY,
+                               kRisingSparkRanges);
         if (f >= 22 && f <= 31) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 320 - 10 * f);
         sys_.shakeRequest = f >= 1 && f <= 21 ? f - 1 : f >= 22 && f <= 47 ? 2 * (48 - f) : 0;
         s_.HitStop(f, k_.stop1First, k_.stop1Last, k_.stop1Ms);

@@ -166,7 +166,8 @@ private:
     }
 
     void RiseFromBelow() {
-        SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, GlowImage(), 3000, -100);
+        SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, GlowImage(), 3000, -100,
+                           kRisingSparkY, kRisingSparkRanges);
     }
 
     CSpell& s_;

@@ -444,7 +444,10 @@ private:
         SpellBlend(plat::kBlendNone, 255);
     }
 
-    void RiseFromBelow() { SpawnRisingSparkAt(s_, 6000, 10000, int64_t{SpellRand(1920)} * 100, 0); }
+    void RiseFromBelow() {
+        SpawnRisingSparkAt(s_, 6000, 10000, int64_t{SpellRand(1920)} * 100, 0, 2000, -100, kRisingSparkY,
+                           kRisingSparkRanges);
+    }
     void FromLeftEdge() { glowlooks::SpawnLeftEdgeSpark(s_, 7000, 10000, 0); }
 
     void Streaks(int f) {

@@ -159,7 +159,7 @@ void RisingMotes(CSpell& s, int first, int near, int across, int image) {
     const int64_t tx = s.TargetX();
     for (int i = 0; i < near + across; ++i) {
         const int64_t x = i < near ? (tx + SpellRandSigned(240)) * 100 : int64_t{SpellRand(2112)} * 100;
-        SpawnRisingSparkAt(s, first, 10000, x, image, 255, 0);
+        SpawnRisingSparkAt(s, first, 10000, x, image, 255, 0, kRisingSparkY, kRisingSparkRanges);
     }
 }
 

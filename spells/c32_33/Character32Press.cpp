@@ -236,7 +236,9 @@ private:
         });
     }
 
-    void BottomGlow(int64_t x) { SpawnRisingSparkAt(s_, 8000, 10000, x, 10, 255, 0); }
+    void BottomGlow(int64_t x) {
+        SpawnRisingSparkAt(s_, 8000, 10000, x, 10, 255, 0, kRisingSparkY, kRisingSparkRanges);
+    }
 
     void BottomGlows(int f) {
         if (f >= 30 && f <= 39)

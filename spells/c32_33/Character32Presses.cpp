@@ -248,7 +248,9 @@ private:
         });
     }
 
-    void RisingGlow(int64_t x) { SpawnRisingSparkAt(s_, 6000, 10000, x, 10, 255, 0); }
+    void RisingGlow(int64_t x) {
+        SpawnRisingSparkAt(s_, 6000, 10000, x, 10, 255, 0, kRisingSparkY, kRisingSparkRanges);
+    }
 
     // Glows rising from the bottom edge near the target, then from anywhere along it, in six bursts of frames.
     void RisingGlows(int f) {

@@ -195,7 +195,8 @@ public:
         UpdateTintedGlowParticles(s_, 6000, 8000);
         if (f >= 24 && f <= 35)
             for (int i = 0; i < 10; ++i)
-                SpawnRisingSparkAt(s_, 8000, 10000, int64_t{SpellRand(2112)} * 100, 30, 255, 0);
+                SpawnRisingSparkAt(s_, 8000, 10000, int64_t{SpellRand(2112)} * 100, 30, 255, 0, kRisingSparkY,
+                                   kRisingSparkRanges);
         s_.UpdateGlowParticles(8000, 10000, 20, 50);
         if (f >= 32 && f <= 41) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(100 - 10 * (f - 32)));
         sys_.shakeRequest = f >= 14 && f <= 31 ? 20 : f >= 32 && f <= 51 ? static_cast<int>((52 - f) * 3) : 0;

@@ -258,7 +258,8 @@ void Draw(CSpell& s, int64_t f, const CircleStrike& v) {
         for (int i = 0; i < 2; ++i) {
             const int64_t x =
                 top ? 96000 + int64_t{SpellRandSigned(384)} * 100 : (int64_t{s.TargetX()} + SpellRandSigned(384)) * 100;
-            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, x, 0, 2000, -100, top ? cy100 : int64_t{s.TargetY()} * 100);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, x, 0, 2000, -100, top ? cy100 : int64_t{s.TargetY()} * 100,
+                               kRisingSparkRanges);
         }
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 33, 33);
     if (f >= 30 && f <= 37) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 570 - 15 * f);

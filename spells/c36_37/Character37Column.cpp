@@ -121,10 +121,12 @@ void Draw(CSpell& s, int64_t f) {
                  .sprayRandDiv = 1});
     if (f >= 20 && f <= 29)
         for (int i = 0; i < 6; ++i)
-            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{tx} + SpellRandSigned(240)) * 100, 10, 255, 0);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{tx} + SpellRandSigned(240)) * 100, 10, 255, 0,
+                               kRisingSparkY, kRisingSparkRanges);
     if (f >= 20 && f <= 35)
         for (int i = 0; i < 3; ++i)
-            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 10, 255, 0);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 10, 255, 0, kRisingSparkY,
+                               kRisingSparkRanges);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 50, 33);
     if (f >= 22 && f <= 31) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 320 - 10 * f);
     sys.shakeRequest = f >= 1 && f <= 21 ? f - 1 : f >= 22 && f <= 47 ? 2 * (48 - f) : 0;

@@ -181,7 +181,8 @@ void Draw(CSpell& s, int64_t f) {
     Sparkles(s);
     if (f >= 1 && f <= 21)
         for (int i = 0; i < 2; ++i)
-            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{tcx} + SpellRandSigned(384)) * 100, 10);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{tcx} + SpellRandSigned(384)) * 100, 10, 2000, -100,
+                               kRisingSparkY, kRisingSparkRanges);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 33, 50);
     if (f >= 1 && f <= 11) sys.shakeRequest = f;
     s.HitStop(f, 6, 10, 35);

@@ -246,10 +246,12 @@ void Draw(CSpell& s, int64_t f) {
                        .image = 2});
     if (f >= 50 && f <= 59)
         for (int i = 0; i < 6; ++i)
-            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{tx} + SpellRandSigned(240)) * 100, 2, 255, 0);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{tx} + SpellRandSigned(240)) * 100, 2, 255, 0,
+                               kRisingSparkY, kRisingSparkRanges);
     if (f >= 50 && f <= 65)
         for (int i = 0; i < 3; ++i)
-            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 2, 255, 0);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 2, 255, 0, kRisingSparkY,
+                               kRisingSparkRanges);
     if (f >= 52 && f <= 56)
         s.SpawnBurst(kBursts, kBurstsEnd, tx * 100, ty * 100, 320, 40, 2000, 16, 10, 6, 6, 500, -20, 500, -25, 5);
     s.UpdateBurstParticles(kBursts, kBurstsEnd);

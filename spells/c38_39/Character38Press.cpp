@@ -166,9 +166,10 @@ void Draw(CSpell& s, int64_t f, const Press& v) {
     if (f >= 16 && f <= 19) {
         for (int i = 0; i < 4; ++i)
             SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{s.TargetX()} + SpellRandSigned(240)) * 100, kGlowImage,
-                               255, 0);
+                               255, 0, kRisingSparkY, kRisingSparkRanges);
         for (int i = 0; i < 3; ++i)
-            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, kGlowImage, 255, 0);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, kGlowImage, 255, 0, kRisingSparkY,
+                               kRisingSparkRanges);
     }
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 30, 30);
     if (f >= 18 && f <= 27) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 100 - 12 * (f - 18));

@@ -241,11 +241,13 @@ void Draw(CSpell& s, int64_t f) {
     const bool firstNear = f >= 10 && f <= 29, secondNear = f >= 54 && f <= 69;
     if (firstNear || secondNear)
         for (int i = 0; i < (firstNear ? 2 : 6); ++i)
-            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{s.TargetX()} + SpellRandSigned(240)) * 100, 30, 255, 0);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{s.TargetX()} + SpellRandSigned(240)) * 100, 30, 255, 0,
+                               kRisingSparkY, kRisingSparkRanges);
     const bool firstWide = f >= 10 && f <= 35, secondWide = f >= 54 && f <= 75;
     if (firstWide || secondWide)
         for (int i = 0; i < (firstWide ? 2 : 3); ++i)
-            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 30, 255, 0);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 30, 255, 0, kRisingSparkY,
+                               kRisingSparkRanges);
     s.UpdateBurstParticles(kBursts, kBurstsEnd);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 25, 50);
     if (f >= 12 && f <= 21) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 12)));
@@ -298,10 +300,12 @@ void DrawDrop(CSpell& s, int64_t f) {
     s.ForEachLive(kPillars, kPillarsEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { DrawPillar(s, f, r, kDrop); });
     if (f >= 20 && f <= 29)
         for (int i = 0; i < 6; ++i)
-            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{s.TargetX()} + SpellRandSigned(240)) * 100, 30, 255, 0);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{s.TargetX()} + SpellRandSigned(240)) * 100, 30, 255, 0,
+                               kRisingSparkY, kRisingSparkRanges);
     if (f >= 20 && f <= 35)
         for (int i = 0; i < 3; ++i)
-            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 30, 255, 0);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 30, 255, 0, kRisingSparkY,
+                               kRisingSparkRanges);
     s.UpdateBurstParticles(kBursts, kBurstsEnd);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 25, 50);
     if (f >= 22 && f <= 31) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 22)));

@@ -171,7 +171,8 @@ void Draw(CSpell& s, int64_t f) {
     UpdateColumns(s, kColumns, kColumnsEnd, 9);
     if (f >= 10 && f <= 39)
         for (int64_t i = 0; i < (f - 10) / 2; ++i)
-            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{s.TargetCenterX()} + SpellRandSigned(480)) * 100, 10);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{s.TargetCenterX()} + SpellRandSigned(480)) * 100, 10,
+                               2000, -100, kRisingSparkY, kRisingSparkRanges);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 20, 20);
     if (f >= 10 && f <= 49) s.system->shakeRequest = SaturateInt(f / 3);
     s.HitStop(SaturateInt(f), 13, 18, 35);

@@ -294,13 +294,14 @@ void Draw(CSpell& s, int64_t f) {
     Press(s, f);
     Ripples(s, f);
     Rising(s, f);
-    fogfountain::UpdateShards(s, kWide, kNarrowEnd, false);
+    fogfountain::UpdateShards(s, kWide, kNarrowEnd, false, true);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 30, 30);
     CentreGlows(s, f);
     Fog(s, f);
     if (f >= 30 && f <= 55)
         for (int64_t i = 0; i < 8 - (f - 30) / 5; ++i)
-            SpawnRisingSparkAt(s, kEdgeGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 10, 255, 0);
+            SpawnRisingSparkAt(s, kEdgeGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 10, 255, 0, kRisingSparkY,
+                               kRisingSparkRanges);
     if (f >= 32 && f <= 41) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 32)));
     int64_t shake = 0;
     if (f >= 12 && f <= 29)

@@ -122,10 +122,12 @@ void Draw(CSpell& s, int64_t f) {
     s.ForEachLive(kPillars, kPillarsEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { DrawPillar(s, r); });
     if (f >= 8 && f <= 27)
         for (int i = 0; i < 4; ++i)
-            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (f - 8) * 10000 + SpellRandSigned(36000), 30, 255, 0);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (f - 8) * 10000 + SpellRandSigned(36000), 30, 255, 0,
+                               kRisingSparkY, kRisingSparkRanges);
     if (f >= 10 && f <= 27)
         for (int i = 0; i < 2; ++i)
-            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 30, 255, 0);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 30, 255, 0, kRisingSparkY,
+                               kRisingSparkRanges);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 25, 33);
     if (f >= 8 && f <= 17) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 8)));
     sys.shakeRequest = f >= 8 && f <= 19 ? 40 : f >= 20 && f <= 39 ? SaturateInt(2 * (40 - f)) : 0;

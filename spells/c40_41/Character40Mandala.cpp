@@ -319,7 +319,7 @@ private:
             if (f >= 40 && f <= 69)
                 for (int64_t i = 0; i < (70 - f) / 4; ++i)
                     SpawnRisingSparkAt(s_, kRisingSparks, kRisingSparks + 1000, int64_t{SpellRand(1920)} * 100, 0, 2000,
-                                       -100, kRisingSparkY, {.scale = 6600});
+                                       -100, kRisingSparkY, {.speed = 50000, .direction = 500, .scale = 6600});
             s_.UpdateGlowParticlesAlpha(kRisingSparks, kRisingSparks + 1000, 66, 25);
         }
         UpdateRisingTrails(s_);

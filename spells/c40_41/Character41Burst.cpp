@@ -58,7 +58,7 @@ public:
         if (f >= 40 && f <= 79)
             for (int64_t i = 0; i < (80 - f) / 3; ++i)
                 SpawnRisingSparkAt(s_, kGlowsUp, kLines, int64_t{SpellRand(1920)} * 100, 0, 2000, -100, kRisingSparkY,
-                                   {.scale = 6600});
+                                   {.speed = 50000, .direction = 500, .scale = 6600});
         const int childDivisor = 125 + SpellRand(10);
         const int childShrink = 110 + SpellRand(5);
         s_.UpdateTrailParticles(kLines, kSparks, kSparks, 10000, 2, 200, 1, childDivisor, 12, childShrink);

@@ -91,7 +91,7 @@ public:
         if (f >= 14 && f <= 25)
             for (int i = 0; i < 4; ++i)
                 SpawnRisingSparkAt(s_, kSparks, 10000, int64_t{s_.TargetCenterX()} * 100 + SpellRandSigned(36000), 10,
-                                   255, 0);
+                                   255, 0, kRisingSparkY, kRisingSparkRanges);
         s_.UpdateGlowParticles(kSparks, 10000, 20, 50);
         if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(50 - 5 * (f - 16)));
         sys_.shakeRequest = f >= 16 && f <= 23 ? static_cast<int>((24 - f) * 6) : 0;

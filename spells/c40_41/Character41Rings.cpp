@@ -81,7 +81,7 @@ public:
         if (f >= 28 && f <= 65)
             for (int64_t i = 0; i < (f - 28) / 5; ++i)
                 SpawnRisingSparkAt(s_, kGlows, 10000, int64_t{SpellRand(1920)} * 100, 13, 3000, -100, kRisingSparkY,
-                                   {.scale = 4000});
+                                   {.speed = 50000, .direction = 500, .scale = 4000});
         s_.UpdateGlowParticles(kGlows, 10000, 50, 33);
         if (f >= 30 && f <= 35) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(36 - 6 * (f - 30)));
         if (f >= 30 && f <= 79) sys_.shakeRequest = static_cast<int>((f - 30) / 3);

@@ -81,7 +81,8 @@ public:
         slashstroke::UpdateTrails(s_, linestrike::StrokeNumbers(6000, 0));
         const int glows = f <= 19 ? 8 : f <= 69 ? (70 - f) / 8 : 0;
         for (int i = 0; f >= 1 && i < glows; ++i) {
-            GlowSpawn spark = RisingSparkAt(int64_t{SpellRand(1920)} * 100);
+            GlowSpawn spark =
+                RisingSparkAt(int64_t{SpellRand(1920)} * 100, 2000, -100, kRisingSparkY, kRisingSparkRanges);
             spark.image = 20 * SpellRand(3);
             SpawnGlow(s_, 6000, 10000, spark);
         }

@@ -69,7 +69,7 @@ public:
         for (int i = 0; f >= 20 && f <= 25 && i < 6; ++i)
             glowlooks::SpawnFlungSpark(s_, kGlowFirst, kGlowEnd, int64_t{cx_} * 100, int64_t{cy_} * 100, 10);
         for (int i = 0; f >= 5 && f <= 29 && i < 2; ++i)
-            SpawnScreenGlitter(s_, kGlowFirst, kGlowEnd, 10);
+            SpawnScreenGlitter(s_, kGlowFirst, kGlowEnd, 10, 255, 0);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
         if (f >= 20 && f <= 27) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 280 - 10 * f);

@@ -113,7 +113,9 @@ private:
     }
 
     void Emitters(int f) {
-        const auto rising = [&](int64_t x) { SpawnRisingSparkAt(s_, 6000, 10000, x, 40, 255, 0); };
+        const auto rising = [&](int64_t x) {
+            SpawnRisingSparkAt(s_, 6000, 10000, x, 40, 255, 0, kRisingSparkY, kRisingSparkRanges);
+        };
         for (int i = 0; f >= 12 && f <= 35 && i < 4; ++i)
             rising((int64_t{tx_} + SpellRandSigned(240)) * 100);
         for (int i = 0; f >= 12 && f <= 47 && i < 8; ++i)

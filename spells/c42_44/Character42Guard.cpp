@@ -43,7 +43,8 @@ public:
             WideEmblems();
         } else {
             for (int i = 0; f >= 1 && f <= 23 && i < 1; ++i)
-                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, (int64_t{cx} + SpellRandSigned(384)) * 100, 10, 255, 0);
+                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, (int64_t{cx} + SpellRandSigned(384)) * 100, 10, 255, 0,
+                                   kRisingSparkY, kRisingSparkRanges);
             s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
             if (f == 1 || f == 6 || f == 12 || f == 18)
                 stanceemblem::SpawnEmblem(s_, int64_t{cx} * 100, int64_t{cy} * 100, stanceemblem::Orbit::Four);

@@ -76,7 +76,8 @@ public:
             }
         }
         for (int i = 0; f >= 16 && f <= 35 && i < (36 - f) / 6; ++i)
-            SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(1920)} * 100, 10);
+            SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(1920)} * 100, 10, 2000, -100, kRisingSparkY,
+                               kRisingSparkRanges);
         if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 130 - f * 5);
         sys_.shakeRequest = f >= 16 && f <= 23 ? (24 - f) * 6 : 0;
     }

@@ -63,7 +63,7 @@ void SpawnSinkingSparks(CSpell& s, int f, int x, int y) {
 // A spark rising from below the screen at x (1/100 pixel), bright or fading.
 void SpawnSparkFromBelow(CSpell& s, int64_t x, int alpha, int alphaStep) {
     SpawnRisingSparkAt(s, stanceemblem::kGlowFirst, stanceemblem::kGlowEnd, x, stanceemblem::kGlowImage, alpha,
-                       alphaStep);
+                       alphaStep, kRisingSparkY, kRisingSparkRanges);
 }
 
 // Light trails shooting up from below the screen under x: one a frame in frames 1..13, widening, then `late` a

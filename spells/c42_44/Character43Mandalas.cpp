@@ -70,7 +70,8 @@ public:
         int sparks = f >= 20 && f <= 79 ? (f - 20) / 10 + 1 : 0;
         if (f >= 50 && f <= 79) sparks += (f - 50) / 5 + 1;
         for (int i = 0; i < sparks; ++i)
-            SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, 3, 255, 0);
+            SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, 3, 255, 0, kRisingSparkY,
+                               kRisingSparkRanges);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
         if (f >= 60 && f <= 69) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, (f - 60) * 6);
         if (f >= 70 && f <= 77) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 120 - (f - 70) * 20);

@@ -96,7 +96,7 @@ public:
             SpawnSpark();
         UpdateSparks();
         for (int i = 0; f >= 5 && f <= 39 && i < 2; ++i)
-            SpawnScreenGlitter(s_, kGlowFirst, kGlowEnd, 10);
+            SpawnScreenGlitter(s_, kGlowFirst, kGlowEnd, 10, 255, 0);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
         if (f >= 20 && f <= 27) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 280 - 10 * f);
         sys_.shakeRequest = f >= 20 && f <= 34 ? 35 - f : 0;

@@ -47,7 +47,9 @@ public:
         Fog();
         CentreLayers(f);
         if (strong_) Portrait(f);
-        if (f <= 23) SpawnRisingSparkAt(s_, 8000, 10000, (int64_t{tcx_} + SpellRandSigned(384)) * 100, 10, 255, 0);
+        if (f <= 23)
+            SpawnRisingSparkAt(s_, 8000, 10000, (int64_t{tcx_} + SpellRandSigned(384)) * 100, 10, 255, 0, kRisingSparkY,
+                               kRisingSparkRanges);
         s_.UpdateGlowParticles(8000, 10000, 50, 50);
         if (f == 1 || f == 6 || f == 12 || f == 18)
             swingingmarks::SpawnMark(s_, 0, 100, int64_t{tcx_} * 100, int64_t{tcy_} * 100);

@@ -76,7 +76,7 @@ public:
             for (int i = 0; i < 4; ++i)
                 glowlooks::SpawnUpwardGlow(s_, kGlowFirst, kGlowEnd, tx, ty, 10);
             SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, (tx + SpellRandSigned(480)) * 100, 10, 255, 0, kRisingSparkY,
-                               {.direction = 200});
+                               {.speed = 50000, .direction = 200, .scale = 10000});
         }
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
         if (f >= 10 && f <= 17) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(60 - 8 * (f - 10)));

@@ -59,7 +59,8 @@ public:
         if (f >= 8 && f <= 23)
             for (int64_t i = 0; i < 24 - f; ++i)
                 SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd,
-                                   int64_t{s_.TargetCenterX()} * 100 + int64_t{SpellRandSigned(384)} * 100, 7);
+                                   int64_t{s_.TargetCenterX()} * 100 + int64_t{SpellRandSigned(384)} * 100, 7, 2000,
+                                   -100, kRisingSparkY, kRisingSparkRanges);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
         if (f >= 10 && f <= 17) FillScreen(sys_, 0x64C8FF, plat::kBlendAdd, SaturateInt(160 - 8 * f));
         if (f >= 7 && f <= 29) sys_.shakeRequest = SaturateInt((30 - f) * 2);

@@ -62,7 +62,7 @@ public:
         if (f >= 1 && f <= 21)
             for (int i = 0; i < 2; ++i)
                 SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, (int64_t{s_.TargetCenterX()} + SpellRandSigned(384)) * 100,
-                                   10);
+                                   10, 2000, -100, kRisingSparkY, kRisingSparkRanges);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
         if (f >= 1 && f <= 11) sys_.shakeRequest = frame;
         s_.HitStop(frame, 7, 10, 35);

@@ -71,7 +71,8 @@ public:
         Lines();
         if (f >= 20 && f <= 31)
             for (int64_t i = 0; i < (32 - f) / 4 + 1; ++i)
-                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, 10, 255, 0);
+                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, 10, 255, 0, kRisingSparkY,
+                                   kRisingSparkRanges);
         s_.UpdateGlowParticles(kFlakeFirst, kFlakeEnd, 100, 100);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 25, 50);
         if (f >= 24 && f <= 33) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 340 - 10 * frame);

@@ -58,7 +58,7 @@ public:
             fogfountain::SpawnSource(s_, kColumnFirst, kColumnEnd, int64_t{s_.TargetX()} * 100,
                                      (int64_t{s_.TargetY()} - 200) * 100, 50);
         fogfountain::UpdateSources(s_, kColumnFirst, kColumnEnd, kColumn);
-        fogfountain::UpdateShards(s_, kShardFirst, kShardEnd);
+        fogfountain::UpdateShards(s_, kShardFirst, kShardEnd, true, true);
         if (f >= 24 && f <= 35) RisingSparks();
         s_.UpdateGlowParticles(kSparkFirst, kGlowEnd, 33, 50);
     }
@@ -120,7 +120,7 @@ private:
             // The first four rise beneath the target, the other three anywhere along the bottom.
             const int64_t x =
                 i < 4 ? (int64_t{s_.TargetX()} + SpellRandSigned(240)) * 100 : int64_t{SpellRand(2112)} * 100;
-            SpawnRisingSparkAt(s_, kSparkFirst, kGlowEnd, x, 10, 255, 0);
+            SpawnRisingSparkAt(s_, kSparkFirst, kGlowEnd, x, 10, 255, 0, kRisingSparkY, kRisingSparkRanges);
         }
     }
 

@@ -33,7 +33,7 @@ struct Layer {
     bool rotated;
     bool ownImage;
 };
-constexpr Layer Fixed(int alpha, int image, int sizeDivisor, bool rotated = false) {
+constexpr Layer Fixed(int alpha, int image, int sizeDivisor, bool rotated) {
     return {.alpha = alpha,
             .alphaDivisor = 0,
             .image = image,

@@ -40,6 +40,6 @@ struct Look {
 void UpdateSources(CSpell& spell, int first, int end, const Look& look);
 // Draws and moves the live shards of [first, end); then blend mode none (when `blendNone`) and the draw brightness
 // back to white (when `brightWhite`).
-void UpdateShards(CSpell& spell, int first, int end, bool blendNone = true, bool brightWhite = true);
+void UpdateShards(CSpell& spell, int first, int end, bool blendNone, bool brightWhite);
 
 } // namespace fogfountain

@@ -11,7 +11,7 @@ namespace stanceemblem {
 
 namespace stanceemblem_draw {
 
-void Draw(CSpell& s, int64_t x, int64_t y, double scale, double radians, int image, int turn = 0) {
+void Draw(CSpell& s, int64_t x, int64_t y, double scale, double radians, int image, int turn) {
     s.system->DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, radians, s.Image(image), 1, turn, 1);
 }
 
@@ -160,7 +160,7 @@ void DrawEmblem(CSpell& spell, SpellInt* r, const EmblemLook& look, int64_t& x, 
     stanceemblem_draw::Draw(spell, x / 100, y / 100, static_cast<double>(r[kSize]) / look.sizeDivisor,
                             Hundredths(r[kImageAngle]), kEmblemImage, r[kMirrored] == 1 ? 1 : 0);
     SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
-    stanceemblem_draw::Draw(spell, x / 100, y / 100, 1.0, -0.43633225, kHaloImage);
+    stanceemblem_draw::Draw(spell, x / 100, y / 100, 1.0, -0.43633225, kHaloImage, 0);
 }
 
 void AdvanceEmblem(SpellInt* r, const EmblemLook& look) {
@@ -195,19 +195,19 @@ void DrawClosingRings(CSpell& spell, int frame, int x, int y) {
     if (!spell.system || frame < 10 || frame > 29) return;
     const double t = frame - 10;
     SpellBlend(plat::kBlendAdd, 12 * int64_t{frame} - 120);
-    stanceemblem_draw::Draw(spell, x, y, 10 - t * 0.5, 0, 40);
-    stanceemblem_draw::Draw(spell, x, y, t * 0.1, 0, 40);
+    stanceemblem_draw::Draw(spell, x, y, 10 - t * 0.5, 0, 40, 0);
+    stanceemblem_draw::Draw(spell, x, y, t * 0.1, 0, 40, 0);
     SpellBlend(plat::kBlendAdd, 450 - 15 * int64_t{frame});
-    stanceemblem_draw::Draw(spell, x, y, 13.3 - t * 0.66, 0, 41);
+    stanceemblem_draw::Draw(spell, x, y, 13.3 - t * 0.66, 0, 41, 0);
     SpellBlend(plat::kBlendNone, 255);
 }
 
 void DrawRingBurst(CSpell& spell, int frame, int x, int y) {
     if (!spell.system || frame < 30 || frame > 59) return;
     BlendAdd(495 - 8 * int64_t{frame});
-    stanceemblem_draw::Draw(spell, x, y, 2.5, 0, 40);
+    stanceemblem_draw::Draw(spell, x, y, 2.5, 0, 40, 0);
     BlendAdd(1800 - 50 * int64_t{frame});
-    stanceemblem_draw::Draw(spell, x, y, 3 + (frame - 30) * 0.1, 0, 42);
+    stanceemblem_draw::Draw(spell, x, y, 3 + (frame - 30) * 0.1, 0, 42, 0);
     BlendNone();
 }
 

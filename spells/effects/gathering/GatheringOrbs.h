@@ -20,14 +20,22 @@ void UpdateOrbs(CSpell& spell, int first, int end, int glowFirst, int glowEnd);
 // The spawn ranges of a fog puff: the side of its square in pixels, and base + random 0..range of its speed (1/100
 // pixel a frame), size (1/1000) and alpha (twice the drawn alpha).
 struct FogRanges {
-    int side = 160;
-    int speedBase = 1000, speedRange = 2400;
-    int sizeBase = 500, sizeRange = 500;
-    int alphaBase = 70, alphaRange = 70;
+    int side;
+    int speedBase, speedRange;
+    int sizeBase, sizeRange;
+    int alphaBase, alphaRange;
 };
+// The ranges most animations draw.
+inline constexpr FogRanges kFogPuffRanges{.side = 160,
+                                          .speedBase = 1000,
+                                          .speedRange = 2400,
+                                          .sizeBase = 500,
+                                          .sizeRange = 500,
+                                          .alphaBase = 70,
+                                          .alphaRange = 70};
 // A fog puff at a random point of the square whose lower right corner is (x, y) in pixels, drifting away (flattened
 // to a third vertically), slowing, growing and fading; never freed (faded out, it draws at alpha 0).
-void SpawnFog(CSpell& spell, int first, int end, int64_t x, int64_t y, const FogRanges& ranges = {});
+void SpawnFog(CSpell& spell, int first, int end, int64_t x, int64_t y, const FogRanges& ranges);
 void UpdateFog(CSpell& spell, int first, int end);
 
 } // namespace gatheringorbs

@@ -24,8 +24,8 @@ slashstroke::Numbers StrokeNumbers(int glowFirst, int glowImage) {
             .approachCount = 0};
 }
 
-SpellInt* SpawnPoint(CSpell& s, int64_t x, int64_t y, int64_t direction, int64_t speed, int64_t scale, int* index,
-                     int first, int end) {
+SpellInt* SpawnPoint(CSpell& s, int64_t x, int64_t y, int64_t direction, int64_t speed, int64_t scale, int first,
+                     int end, int* index) {
     SpellInt* p = s.SpawnRecord(first, end, SPELL_PARTICLE_INTS, index);
     if (!p) return nullptr;
     p[PARTICLE_X] = x;

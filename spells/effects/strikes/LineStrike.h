@@ -28,9 +28,10 @@ constexpr int kPointFirst = 0, kPointEnd = 100;
 // of the strokes (b + 3 core line, b + 4 haze, b + 5 glows).
 slashstroke::Numbers StrokeNumbers(int glowFirst, int glowImage);
 
-// A point in the first free record of [first, end), 0..99 unless given (null when full; *index gets its index).
-SpellInt* SpawnPoint(CSpell& s, int64_t x, int64_t y, int64_t direction, int64_t speed, int64_t scale,
-                     int* index = nullptr, int first = kPointFirst, int end = kPointEnd);
+// A point in the first free record of [first, end), kPointFirst..kPointEnd for most (null when full; *index gets
+// its index).
+SpellInt* SpawnPoint(CSpell& s, int64_t x, int64_t y, int64_t direction, int64_t speed, int64_t scale, int first,
+                     int end, int* index = nullptr);
 // The stroke of a point, starting twice its speed behind it; its core line drawn at its scales / lineDivisor.
 void SpawnStroke(CSpell& s, const slashstroke::Numbers& n, const SpellInt* p, int imageBase, int lineDivisor);
 
@@ -57,11 +58,11 @@ void DrawYoungPoint(CSpell& s, const SpellInt* p, int64_t g, int glow, double sc
 // stays set for the spell's further draws.
 void DrawFadingPoint(CSpell& s, const SpellInt* p, int64_t g);
 
-// Every live point of [first, end) (0..99 unless given) in index order: draw(p, g, index) with g its age, its stroke
-// at age 1, emit(p, g, index), then age + 1. Points are never freed.
+// Every live point of [first, end) in index order: draw(p, g, index) with g its age, its stroke at age 1,
+// emit(p, g, index), then age + 1. Points are never freed.
 template <typename Draw, typename Emit>
 void UpdatePoints(CSpell& s, const slashstroke::Numbers& n, int imageBase, int lineDivisor, Draw&& draw, Emit&& emit,
-                  int first = kPointFirst, int end = kPointEnd) {
+                  int first, int end) {
     for (int i = first; i < end; ++i) {
         SpellInt* p = s.Particle(i);
         const int64_t g = p[PARTICLE_AGE];
