@@ -429,7 +429,7 @@ void DrawBlackCurtain(CEvent& e, int first, int last, int endFrame) {
     const bool covered = (e.step == first && e.frame >= 60) || (e.step > first && e.step <= last) ||
                          (e.step == last + 1 && e.frame < endFrame);
     if (!covered) return;
-    FillScreen(e, {0, 0, 0}, plat::kBlendNone, 255);
+    FillScreen(e, {0, 0, 0}, plat::kBlendNone, 255, 0);
 }
 
 void RunLightBurst(CEvent& e, const LightBurst& b) {

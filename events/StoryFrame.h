@@ -134,7 +134,7 @@ int HandOverFrames(int style);
 void RunHandOver(CEvent& e, const HandOver& h);
 // The battle set-up of frame 1: formation saved, battle id and level (the event's param, unless writeLevel is
 // false), SetupEventBattle.
-void SetUpEventBattle(CEvent& e, int battleId, bool writeLevel = true);
+void SetUpEventBattle(CEvent& e, int battleId, bool writeLevel);
 
 struct ReturnFade {
     // Music played on frame 1; below 1 none.
@@ -167,7 +167,7 @@ void SpawnRisingSparks(CEvent& e, int count, int f);
 void DrawWhiteFlash(CEvent& e, int strength);
 // One spark drifting upwards from anywhere over the middle of the screen, wavering as it goes.
 // overlay: into the pool drawn over the text window instead of the scene's.
-void SpawnDriftingSpark(CEvent& e, Colour tint, bool overlay = false);
+void SpawnDriftingSpark(CEvent& e, Colour tint, bool overlay);
 
 // The rising spark's ranges: speed 1000 + random 0..speed range, scale 100 + the scale range. Variant A grows with
 // the step's frame, variant B does not.
@@ -190,7 +190,7 @@ void SpawnSparkWith(CEvent& e, int x, int y, Colour tint, int speed, int scale);
 // The same from (x, y) with x drawn by the caller; then speedBase + random 0..speedRange, the turn, scaleBase + random
 // 0..scaleRange and the scale divisor are drawn in this order, the order of the particle's arguments.
 void SpawnSparkRanged(CEvent& e, int x, int y, Colour tint, int speedBase, int speedRange, int scaleBase,
-                      int scaleRange, int speedDivisor = 115);
+                      int scaleRange, int speedDivisor);
 // One violet spark drifting up through the scene; variant 'a' or 'b' (its speed divisor).
 void SpawnVioletDrift(CEvent& e, char variant);
 // One spark handed to the overlay pool, drawn above the whole screen (positions in 1/100 px). The turn, the scale
@@ -207,7 +207,7 @@ struct OverlaySpark {
 void SpawnOverlaySpark(CEvent& e, const OverlaySpark& spark);
 // A full-screen box of the colour in the blend at the strength (clamped to 0..255); the box may be widened by
 // `margin` on every side.
-void FillScreen(CEvent& e, Colour colour, int blend, int64_t strength, int margin = 0);
+void FillScreen(CEvent& e, Colour colour, int blend, int64_t strength, int margin);
 
 // The black curtain: an opaque box between the backdrop and the portraits, from frame 60 of step `first`, through
 // steps first + 1 .. last, and in step last + 1 before `endFrame` (the midpoints of the flashes around it).
@@ -241,13 +241,13 @@ void RunLightBurst(CEvent& e, const LightBurst& burst);
 // A character's join: the introduction drawn every frame, the story slots 11..7 emptied on frame 30 (and the text
 // window too when asked), and from frame 120 on OK adds `increment` to the step (the ending unless given) with the
 // character joined.
-void RunJoin(CEvent& e, int character, int increment = EVENT_STEP_ENDING, bool clearLine = false);
+void RunJoin(CEvent& e, int character, int increment, bool clearLine);
 
 // The event battle of the later dungeons: 220 frames of the battle intro in the fixed violet tint.
 constexpr HandOver kVioletBattle = {
     .style = kIntroLong, .flash = false, .ownIntroTint = true, .introColour = {170, 0, 255}, .introHue = 280};
 // The same after the encounter flare: the ornament rings fade over the intro in the battle's own tint.
-constexpr HandOver OrnamentBattle(Colour colour, bool still = false) {
+constexpr HandOver OrnamentBattle(Colour colour, bool still) {
     return {.colour = colour, .style = kIntroLong, .turningRings = !still};
 }
 
@@ -386,7 +386,7 @@ struct ScriptRow {
 // steps the row covers; `step` alone covers one step.
 
 // From step `step`: the screen copied on frame 30 and step `next` on `endFrame` (0: frame 90).
-constexpr ScriptRow Opening(int step, int next, int endFrame = 0) {
+constexpr ScriptRow Opening(int step, int next, int endFrame) {
     return {.step = step, .kind = Row::Opening, .a = next, .b = endFrame};
 }
 // Steps first..last by 10, one line each; from `last` OK adds `increment`.
@@ -417,7 +417,7 @@ constexpr ScriptRow PauseRow(int step, const Pause* pause) {
     return {.step = step, .kind = Row::Pause, .pause = pause};
 }
 // Every step from `first` on; no ending: the ordinary one with no writes.
-constexpr ScriptRow EndingRow(const Ending* ending = nullptr, int first = EVENT_STEP_ENDING) {
+constexpr ScriptRow EndingRow(const Ending* ending, int first) {
     return {.step = first, .lastStep = INT32_MAX, .kind = Row::Ending, .ending = ending};
 }
 constexpr ScriptRow CurtainRow(int step, const Curtain* curtain) {
@@ -437,8 +437,9 @@ constexpr ScriptRow Sparks(int step, int perFrame, int lastFrame) {
 constexpr ScriptRow ColourSparks(int step, int perFrame, int lastFrame, Colour colour) {
     return {.step = step, .kind = Row::ColourSparks, .a = perFrame, .b = lastFrame, .colour = colour};
 }
-// The fade factor lowered by `by` on each frame 1..lastFrame (0: every frame).
-constexpr ScriptRow MusicFade(int step, int by, int lastFrame = 0) {
+// The fade factor lowered by `by` on each frame 1..lastFrame (kEveryFrame: every frame of the step).
+constexpr int kEveryFrame = 0;
+constexpr ScriptRow MusicFade(int step, int by, int lastFrame) {
     return {.step = step, .kind = Row::MusicFade, .a = by, .b = lastFrame};
 }
 constexpr ScriptRow Introduction(int step, int character, int next) {
@@ -460,11 +461,11 @@ constexpr ScriptRow StepFade(int step, int next, int frames, Colour colour, int 
     return {.step = step, .kind = Row::StepFade, .a = next, .b = frames, .colour = colour, .c = base, .d = rate};
 }
 // `character` joins; then step + increment (0: the ending).
-constexpr ScriptRow Join(int step, int character, int increment = 0) {
+constexpr ScriptRow Join(int step, int character, int increment) {
     return {.step = step, .kind = Row::Join, .a = character, .b = increment};
 }
 // As Join, the text window emptied on frame 30 as well.
-constexpr ScriptRow JoinClearingText(int step, int character, int increment = 0) {
+constexpr ScriptRow JoinClearingText(int step, int character, int increment) {
     return {.step = step, .kind = Row::Join, .a = character, .b = increment, .c = 1};
 }
 // Variant 'a' or 'b'.

@@ -63,7 +63,7 @@ public:
     bool IsBarEntryOffered(int entry) const;
 
     // ---- Shared drawing steps, the bar and the return question (MenuDrawing.cpp)
-    void DrawBackdrop(int look, bool withBand = true);
+    void DrawBackdrop(int look, bool withBand);
     // One drifting spark in the theme colour every fourth frame, then the scene particles.
     void DrawDriftingSparks();
     void DrawScreenFrame();

@@ -263,7 +263,7 @@ void CMenu::DrawBackdropOver(int look, bool withBand, int base) {
 void CMenu::DrawScreenFrame() {
     using namespace menu_drawing;
     plat::SetDrawBlendMode(plat::kBlendAlpha, 255);
-    DrawBackdrop(MENU_BAR_OPEN);
+    DrawBackdrop(MENU_BAR_OPEN, true);
     DrawSparks(*this);
     DrawBarContent(*this, MENU_BAR_OPEN, kListDimmed);
     if (origin == MENU_FROM_DUNGEON) DrawLocationLine(*this, MENU_BAR_OPEN);

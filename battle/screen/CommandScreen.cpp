@@ -456,7 +456,7 @@ void CBattle::DrawCommand() {
     case kModeInspect:
     case kModeInspectDimmed:
         // Every mode's enemy layer begins with the floor.
-        DrawBackgroundWithFloor(*this);
+        DrawBackgroundWithFloor(*this, nullptr);
         break;
     default:
         DrawBackground();

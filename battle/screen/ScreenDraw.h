@@ -117,9 +117,9 @@ inline const CUnit* EnemyAt(const CBattle& battle, int slot) {
     return IsEnemySlot(slot) ? battle.units[slot].get() : nullptr;
 }
 
-// The background, then the enemies' floor rings and silhouettes (at alphas[slot - SLOT_ENEMY_FIRST], or whole), as
-// the command screen's modes and the later states begin; between the steps of the field look the three come from one
-// kept copy.
-void DrawBackgroundWithFloor(CBattle& battle, const int* alphas = nullptr);
+// The background, then the enemies' floor rings and silhouettes (at alphas[slot - SLOT_ENEMY_FIRST], or whole when
+// null), as the command screen's modes and the later states begin; between the steps of the field look the three
+// come from one kept copy.
+void DrawBackgroundWithFloor(CBattle& battle, const int* alphas);
 
 } // namespace screendraw

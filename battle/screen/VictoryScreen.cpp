@@ -191,7 +191,7 @@ private:
 
     // One overlay particle in the tint; the random draws are taken in the order of the arguments.
     void Spawn(int y, int speed, int speedDivisor, int direction, int turn, int scale, int scaleDivisor, int alpha,
-               int alphaStep, int x = 0) {
+               int alphaStep, int x) {
         s_.SpawnOverlayParticle(x, y, tint_.r, tint_.g, tint_.b, tint_.r, tint_.g, tint_.b, speed, speedDivisor,
                                 direction, turn, scale, scaleDivisor, alpha, alphaStep, 1);
     }
@@ -218,7 +218,7 @@ private:
         const int scale = plat::Rand(5000 - 250 * g) + 250;
         const int scaleDivisor = plat::Rand(16) + 104;
         const int alpha = plat::Rand(800) + 400;
-        Spawn(y, speed, speedDivisor, 0, turn, scale, scaleDivisor, alpha, -30);
+        Spawn(y, speed, speedDivisor, 0, turn, scale, scaleDivisor, alpha, -30, 0);
     }
     void Streaks() {
         if (f_ >= 30 && f_ <= 39) Streak(0);

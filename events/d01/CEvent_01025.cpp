@@ -105,7 +105,7 @@ constexpr ScriptRow kScript[] = {
     Portrait(114, 1, 10, 200),
     GotoAt(114, 60, 150),
     Dialogue(150, 170, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01025 final : public CEvent {

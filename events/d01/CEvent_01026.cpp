@@ -28,7 +28,7 @@ constexpr ReturnFade kFade = {.music = 502, .atEnd = ResetSecondaryCounter};
 constexpr Ending kEnding = {};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),
+    Opening(0, 1, 90),
     Portrait(1, 1, 11, kSpeaker),
     GotoAt(1, 60, 10),
     Dialogue(10, 10, 1),
@@ -47,7 +47,7 @@ constexpr ScriptRow kScript[] = {
     Portrait(44, 1, 11, kSpeaker),
     GotoAt(44, 90, 70),
     Dialogue(70, 90, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01026 final : public CEvent {

@@ -317,7 +317,7 @@ constexpr FlagWrite kEndingWrites[] = {{1030, 1030, EVENT_FLAG_LOCKED}};
 constexpr Ending kEnding{.writes = kEndingWrites};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),
+    Opening(0, 1, 90),
     Portrait(1, 1, 7, 227),
     GotoAt(1, 60, 10),
     Dialogue(10, 10, 1),
@@ -373,7 +373,7 @@ constexpr ScriptRow kScript[] = {
     GotoAt(982, 90, 1040),
     Dialogue(1040, 1060, EVENT_STEP_ENDING),
     CallThroughAt(EVENT_STEP_ENDING, INT32_MAX, 1, PartyReset),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01027 final : public CEvent {

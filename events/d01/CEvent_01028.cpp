@@ -27,7 +27,7 @@ constexpr ReturnFade kFade = {.music = 201, .atEnd = ResetSecondaryCounter};
 constexpr Ending kEnding = {};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),
+    Opening(0, 1, 90),
     Portrait(1, 1, 11, kCharacter),
     GotoAt(1, 60, 10),
     Dialogue(10, 20, 1),
@@ -37,7 +37,7 @@ constexpr ScriptRow kScript[] = {
     Portrait(24, 1, 11, kCharacter),
     GotoAt(24, 50, 60),
     Dialogue(60, 60, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01028 final : public CEvent {

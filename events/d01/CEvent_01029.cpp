@@ -182,7 +182,7 @@ int RunDeparture(CEvent& e) {
 }
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),
+    Opening(0, 1, 90),
     Portrait(1, 1, 11, 1),
     GotoAt(1, 40, 10),
     Dialogue(10, 20, 1),
@@ -228,7 +228,7 @@ public:
         DrawFrame(*this, kSetup);
         if (step >= 252 && step <= 500) {
             // The sparkles that drift upwards over the middle of the scene.
-            SpawnDriftingSpark(*this, kCyan);
+            SpawnDriftingSpark(*this, kCyan, false);
             plat::SetDrawBlendMode(plat::kBlendNone, 255);
         }
         if (step >= EVENT_STEP_ENDING) return RunDeparture(*this);

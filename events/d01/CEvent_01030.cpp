@@ -17,9 +17,9 @@ constexpr storyframe::FrameSetup kSetup{.background = 100};
 constexpr storyframe::Ending kEnding{};
 
 constexpr storyframe::ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 90, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01030 final : public CEvent {

@@ -23,11 +23,11 @@ constexpr storyframe::FlagWrite kWrites[] = {{.first = 110, .last = 110, .value 
 constexpr storyframe::Ending kEnding{.writes = kWrites};
 
 constexpr storyframe::ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     // The banner that follows enters from its start.
     NextLineIntoBanner(10, kLastDialogueStep, 10),
     ThemeBanner(kFirstBannerStep, kLastBannerStep),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01031 final : public CEvent {

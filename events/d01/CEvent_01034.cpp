@@ -26,9 +26,9 @@ constexpr storyframe::FlagWrite kWrites[] = {{.first = 111, .last = 111, .value 
 constexpr storyframe::Ending kEnding{.writes = kWrites};
 
 constexpr storyframe::ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     CallThrough(10, kLastDialogueStep, Dialogue),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01034 final : public CEvent {

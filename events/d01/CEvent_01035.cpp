@@ -57,10 +57,10 @@ constexpr storyframe::FlagWrite kWrites[] = {{.first = 108, .last = 108, .value 
 constexpr storyframe::Ending kEnding{.writes = kWrites};
 
 constexpr storyframe::ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     CallThrough(10, kLastDialogueStep, Dialogue),
     Call(kGiftStep, Gift),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01035 final : public CEvent {

@@ -39,7 +39,7 @@ constexpr int kStormShake = 20;
 void SpawnColumnSpark(CEvent& e) {
     if (!e.system) return;
     const int x = (1680 + CGameSystem::RandomSigned(240)) * 100;
-    SpawnSparkRanged(e, x, 118800, kPurple, 100, 10000, 100, 2400);
+    SpawnSparkRanged(e, x, 118800, kPurple, 100, 10000, 100, 2400, 115);
 }
 
 // Sparks blown in from the left edge by the storm.
@@ -81,7 +81,7 @@ constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
     CallThrough(kColumnFirstStep, kColumnLastStep, Column),
-    Opening(0, 10),
+    Opening(0, 10, 90),
     NextLine(10, 40, 1),
     CurtainRow(41, &kDarkening),
     MusicFade(41, 2, 60),
@@ -110,7 +110,7 @@ constexpr ScriptRow kScript[] = {
     PauseRow(423, &kPause),
     Call(690, LeaveSlot11OnAdvance),
     Dialogue(510, 730, EVENT_STEP_ENDING - 730),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01036 final : public CEvent {

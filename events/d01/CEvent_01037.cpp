@@ -29,9 +29,9 @@ constexpr FlagWrite kWrites[] = {{115, 115, kCounterStopped}, {1110, 1110, EVENT
 constexpr Ending kEnding = {.writes = kWrites, .music = kFloorMusic, .musicFade = 3};
 
 constexpr ScriptRow kScript[] = {
-    MusicFade(0, 2),
+    MusicFade(0, 2, kEveryFrame),
     FullMusic(0, 90, kTalkMusic),
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Portrait(20, 1, 0, kFigure),
     NextLine(10, 100, 1),
     BuildUp(101, kPurple, kPurple),
@@ -44,7 +44,7 @@ constexpr ScriptRow kScript[] = {
     Portrait(211, 100, 2, 0),
     GotoAt(211, 240, 220),
     Dialogue(220, 440, EVENT_STEP_ENDING - 440),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01037 final : public CEvent {

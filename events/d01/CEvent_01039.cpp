@@ -15,9 +15,9 @@ constexpr FrameSetup kSetup = {};
 constexpr Ending kEnding = {.kind = EndingKind::Replay};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     NextLine(10, 30, EVENT_STEP_ENDING - 30),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01039 final : public CEvent {

@@ -22,11 +22,11 @@ constexpr storyframe::FrameSetup kSetup{};
 constexpr storyframe::Ending kEnding{};
 
 constexpr storyframe::ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     // The banner that follows enters from its start.
     NextLineIntoBanner(10, kLastDialogueStep, 10),
     ThemeBanner(kFirstBannerStep, kLastBannerStep),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01040 final : public CEvent {

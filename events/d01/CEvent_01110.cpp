@@ -19,9 +19,9 @@ constexpr FlagWrite kWrites[] = {{1111, 1112, EVENT_FLAG_ARMED},
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     NextLine(10, 190, EVENT_STEP_ENDING - 190),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01110 final : public CEvent {

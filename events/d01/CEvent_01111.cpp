@@ -17,7 +17,7 @@ constexpr FlagWrite kWrites[] = {{1115, 1115, EVENT_FLAG_ARMED}, {118, 118, EVEN
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 200, 1),
     FlashRow(201, &kFlash),
     GotoAt(201, 60, 310),
@@ -30,7 +30,7 @@ constexpr ScriptRow kScript[] = {
     Portrait(381, 50, 11, 0),
     GotoAt(381, 110, 410),
     Dialogue(410, 550, EVENT_STEP_ENDING - 550),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01111 final : public CEvent {

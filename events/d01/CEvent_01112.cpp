@@ -15,9 +15,9 @@ constexpr FlagWrite kWrites[] = {{112, 112, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     NextLine(10, 250, EVENT_STEP_ENDING - 250),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01112 final : public CEvent {

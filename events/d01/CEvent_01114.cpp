@@ -40,7 +40,7 @@ constexpr FlagWrite kWrites[] = {
 constexpr Ending kEnding = {.writes = kWrites, .music = kFloorMusic, .musicFade = 3};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 20, 10),
     Portrait(30, 1, 2, kFigure),
     FullMusic(30, 1, kTalkMusic),
@@ -64,7 +64,7 @@ constexpr ScriptRow kScript[] = {
     Portrait(221, 100, 11, 0),
     GotoAt(221, 250, 230),
     Dialogue(230, 380, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01114 final : public CEvent {

@@ -15,9 +15,9 @@ constexpr FrameSetup kSetup = {};
 constexpr Ending kEnding = {.kind = EndingKind::PushBackAgainstFacing};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     NextLine(10, 70, EVENT_STEP_ENDING - 70),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01116 final : public CEvent {

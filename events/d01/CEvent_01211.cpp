@@ -14,9 +14,9 @@ constexpr FrameSetup kSetup = {};
 constexpr Ending kEnding = {};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 120, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01211 final : public CEvent {

@@ -14,9 +14,9 @@ constexpr FrameSetup kSetup = {};
 constexpr Ending kEnding = {};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 160, EVENT_STEP_ENDING - 160),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01212 final : public CEvent {

@@ -41,7 +41,7 @@ constexpr FlagWrite kWrites[] = {{122, 122, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites, .effects = JoinTheCharacter};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 40, 1),
     CurtainRow(41, &kFirstCurtain),
     Dialogue(110, 350, 1),
@@ -50,7 +50,7 @@ constexpr ScriptRow kScript[] = {
     CurtainRow(511, &kThirdCurtain),
     Dialogue(610, 660, 1),
     Introduction(661, kJoining, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01213 final : public CEvent {

@@ -30,12 +30,12 @@ void Picture(CEvent& e) {
 }
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 20, 1),
     Call(21, Picture),
     GotoAt(21, 210, 30),
     Dialogue(30, 140, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01214 final : public CEvent {

@@ -89,8 +89,8 @@ void DrawScene(CEvent& e) {
     }
     e.DrawTextWindow(e.currentLine);
     if (e.step >= kDriftFirstStep && e.step <= kDriftLastStep) {
-        SpawnDriftingSpark(e, kSparkTint);
-        SpawnDriftingSpark(e, kSparkTint);
+        SpawnDriftingSpark(e, kSparkTint, false);
+        SpawnDriftingSpark(e, kSparkTint, false);
     }
 }
 
@@ -164,7 +164,7 @@ constexpr FlagWrite kWrites[] = {
 constexpr Ending kEnding = {.writes = kWrites, .music = kFloorMusic, .musicFade = 3, .effects = SendCharacterAway};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 30, 1),
     Portrait(31, 1, 0, kVoice),
     MusicFade(31, 2, 59),
@@ -222,7 +222,7 @@ constexpr ScriptRow kScript[] = {
     FullMusic(1121, 300, kVictoryMusic),
     GotoAt(1121, 300, 1130),
     Dialogue(1130, 1300, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_01215 final : public CEvent {

@@ -15,9 +15,9 @@ constexpr FlagWrite kWrites[] = {{2111, 2112, EVENT_FLAG_ARMED}, {142, 142, EVEN
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 340, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_02110 final : public CEvent {

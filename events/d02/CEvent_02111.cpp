@@ -21,7 +21,7 @@ constexpr Ending kEnding = {.music = 202, .musicFade = 3};
 constexpr Flash kVanish = {.rise = 8, .pivot = 100, .base = 580, .fall = 3};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Portrait(40, 1, 0, 205),
     Dialogue(10, 80, 1),
     HandOverRow(81, &kVioletBattle),
@@ -35,7 +35,7 @@ constexpr ScriptRow kScript[] = {
     Portrait(211, 100, 2, 0),
     GotoAt(211, 240, 220),
     Dialogue(220, 320, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_02111 final : public CEvent {

@@ -40,8 +40,8 @@ void Lights(CEvent& e) {
     int64_t light = 0;
     if (e.step == 350) light = e.frame < 30 ? int64_t{4} * e.frame : 128;
     if (During(e, 360, 590) || (e.step == 591 && e.frame < 200)) light = 128;
-    if (light > 0) FillScreen(e, {200, 0, 255}, plat::kBlendAdd, light);
-    if (e.work[kWhiteOut] > 0) FillScreen(e, kWhite, plat::kBlendAdd, int64_t{4} * e.work[kWhiteOut]);
+    if (light > 0) FillScreen(e, {200, 0, 255}, plat::kBlendAdd, light, 0);
+    if (e.work[kWhiteOut] > 0) FillScreen(e, kWhite, plat::kBlendAdd, int64_t{4} * e.work[kWhiteOut], 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
 }
 
@@ -51,14 +51,14 @@ void Emitters(CEvent& e) {
     CGameSystem& s = *e.system;
     const int f = e.frame;
     s.shakeRequest = During(e, 350, 590) || (e.step == 591 && f <= 380) ? 6 : 0;
-    if (During(e, 261, 590)) SpawnDriftingSpark(e, kCyan);
-    if (e.step >= 591) SpawnDriftingSpark(e, kViolet);
+    if (During(e, 261, 590)) SpawnDriftingSpark(e, kCyan, false);
+    if (e.step >= 591) SpawnDriftingSpark(e, kViolet, false);
     if (During(e, 350, 590))
         for (int i = 0; i < 2; ++i)
-            SpawnDriftingSpark(e, kViolet);
+            SpawnDriftingSpark(e, kViolet, false);
     if (During(e, 571, 590) || (e.step == 591 && f <= 380))
         for (int i = 0; i < 5; ++i)
-            SpawnSparkRanged(e, plat::Rand(1920) * 100, 118800, kViolet, 10000, 30000, 100, 1000);
+            SpawnSparkRanged(e, plat::Rand(1920) * 100, 118800, kViolet, 10000, 30000, 100, 1000, 115);
     if (e.step == 590 || (e.step == 591 && f <= 280))
         for (int i = 0; i < 2; ++i)
             SpawnOverlaySpark(e, {.x = plat::Rand(1920) * 100,
@@ -71,11 +71,12 @@ void Emitters(CEvent& e) {
 // Line 26 strikes: a white flash, a burst of sparks from the middle, two sounds and a fading shake.
 void Impact(CEvent& e) {
     const int f = e.frame;
-    FillScreen(e, kWhite, plat::kBlendAdd, int64_t{200} - int64_t{10} * f);
+    FillScreen(e, kWhite, plat::kBlendAdd, int64_t{200} - int64_t{10} * f, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     if (f <= 19)
         for (int i = 0; i < 3; ++i)
-            SpawnSparkRanged(e, (CGameSystem::RandomSigned(384) + 960) * 100, 118800, kViolet, 1000, 24000, 100, 3600);
+            SpawnSparkRanged(e, (CGameSystem::RandomSigned(384) + 960) * 100, 118800, kViolet, 1000, 24000, 100, 3600,
+                             115);
     if (e.system) {
         if (f == 1) {
             e.system->PlaySe(e.sounds[0]);
@@ -88,7 +89,7 @@ void Impact(CEvent& e) {
 }
 
 void SceneSpark(CEvent& e, int x, int scaleRange) {
-    SpawnSparkRanged(e, x, 108000, kViolet, 1000, 40000, 100, scaleRange);
+    SpawnSparkRanged(e, x, 108000, kViolet, 1000, 40000, 100, scaleRange, 115);
 }
 
 // A picture glides down on the left, gathers light and bursts; the dungeon's music fades out.
@@ -114,10 +115,10 @@ void Apparition(CEvent& e) {
                                   .speed = 100 + plat::Rand(4000)});
         for (int i = 0; i < 5; ++i)
             SceneSpark(e, (CGameSystem::RandomSigned(5 * f - 440) + 160) * 100, 100 * f - 9600);
-        FillScreen(e, kViolet, plat::kBlendAdd, int64_t{4} * f - 480);
+        FillScreen(e, kViolet, plat::kBlendAdd, int64_t{4} * f - 480, 0);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
     } else if (f <= 180) {
-        FillScreen(e, kWhite, plat::kBlendAdd, int64_t{1800} - int64_t{10} * f);
+        FillScreen(e, kWhite, plat::kBlendAdd, int64_t{1800} - int64_t{10} * f, 0);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         if (f <= 155)
             for (int i = 0; i < 9; ++i)
@@ -186,11 +187,11 @@ void MoveToDungeonThree(CEvent& e) {
 void Transfer(CEvent& e) {
     const int f = e.frame;
     if (f <= 379) e.work[kWhiteOut] = AddSaturate(e.work[kWhiteOut], 1);
-    if (f <= 419) FillScreen(e, kWhite, plat::kBlendAdd, f < 60 ? int64_t{7} * f : 255);
+    if (f <= 419) FillScreen(e, kWhite, plat::kBlendAdd, f < 60 ? int64_t{7} * f : 255, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     if (f >= 120 && f <= 719) {
         const int64_t black = f < 300 ? int64_t{7} * (f - 120) : (f < 480 ? 255 : int64_t{730} - f);
-        FillScreen(e, {0, 0, 0}, plat::kBlendAlpha, black);
+        FillScreen(e, {0, 0, 0}, plat::kBlendAlpha, black, 0);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
     }
     if (f == 380) MoveToDungeonThree(e);
@@ -207,7 +208,7 @@ void SwapSpeakerAtOnce(CEvent& e, int speaker) {
 
 void Transformation(CEvent& e) {
     const int f = e.frame;
-    FillScreen(e, kWhite, plat::kBlendAdd, f <= 19 ? int64_t{160} - int64_t{8} * f : 0);
+    FillScreen(e, kWhite, plat::kBlendAdd, f <= 19 ? int64_t{160} - int64_t{8} * f : 0, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     if (f == 1) {
         SwapSpeakerAtOnce(e, 1);
@@ -219,7 +220,7 @@ void Transformation(CEvent& e) {
 
 void Revelation(CEvent& e) {
     const int f = e.frame;
-    FillScreen(e, kWhite, plat::kBlendAdd, f <= 19 ? int64_t{200} - int64_t{10} * f : 0);
+    FillScreen(e, kWhite, plat::kBlendAdd, f <= 19 ? int64_t{200} - int64_t{10} * f : 0, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     if (f == 1) {
         SwapSpeakerAtOnce(e, kNewSpeaker);
@@ -231,7 +232,7 @@ void Revelation(CEvent& e) {
 void Farewell(CEvent& e) {
     const int f = e.frame;
     if (f <= 199) SpawnRisingSparks(e, 2, f);
-    FillScreen(e, kWhite, plat::kBlendAdd, f < 120 ? int64_t{3} * f : int64_t{720} - int64_t{3} * f);
+    FillScreen(e, kWhite, plat::kBlendAdd, f < 120 ? int64_t{3} * f : int64_t{720} - int64_t{3} * f, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     if (f == 1 && e.system) e.system->PlaySe(e.sounds[2]);
     if (f == 120) {
@@ -244,7 +245,7 @@ void Farewell(CEvent& e) {
 void Darkness(CEvent& e) {
     const int f = e.frame;
     if (f >= 30 && f <= 149) {
-        FillScreen(e, {0, 0, 0}, plat::kBlendAlpha, f < 90 ? int64_t{5} * (f - 30) : int64_t{750} - int64_t{5} * f);
+        FillScreen(e, {0, 0, 0}, plat::kBlendAlpha, f < 90 ? int64_t{5} * (f - 30) : int64_t{750} - int64_t{5} * f, 0);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
     }
     if (f == 1) e.SetPortrait(0, 0);
@@ -279,7 +280,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .overText = Emitters};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 80, 1),
     Portrait(81, 1, 8, 200),
     GotoAt(81, 60, 90),
@@ -310,7 +311,7 @@ constexpr ScriptRow kScript[] = {
     BandTimerThrough(1100, 1160),
     Dialogue(1100, 1160, 10),
     ThemeNarration(1170, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_02112 final : public CEvent {

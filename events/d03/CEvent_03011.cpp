@@ -38,14 +38,14 @@ CParty* PartyOf(CEvent& e) {
 }
 
 void Box(CEvent& e, Colour c, int blend, int64_t strength) {
-    FillScreen(e, c, blend, strength);
+    FillScreen(e, c, blend, strength, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     plat::SetDrawBright(255, 255, 255);
 }
 
 // Embers over everything through most of the scene, and the black cover of the last steps.
 void OverText(CEvent& e) {
-    if (e.step >= 131 && e.step <= 1520) SpawnDriftingSpark(e, kViolet);
+    if (e.step >= 131 && e.step <= 1520) SpawnDriftingSpark(e, kViolet, false);
     if ((e.step == 1535 && e.frame >= 300) || e.step == 1540) Box(e, {0, 0, 0}, plat::kBlendNone, 255);
 }
 
@@ -316,7 +316,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .overText = OverText};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 20, 1),
     Call(21, Blackout),
     Portrait(100, 1, 11, 207),

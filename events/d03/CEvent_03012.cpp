@@ -18,7 +18,7 @@ using namespace storyframe;
 void FadeThroughBlack(CEvent& e) {
     const int f = e.frame;
     if (f <= 120) {
-        FillScreen(e, {0, 0, 0}, plat::kBlendAlpha, f <= 60 ? int64_t{6} * f : 360 - int64_t{6} * (f - 60));
+        FillScreen(e, {0, 0, 0}, plat::kBlendAlpha, f <= 60 ? int64_t{6} * f : 360 - int64_t{6} * (f - 60), 0);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
     }
     if (f == 50) {
@@ -32,8 +32,11 @@ void FadeThroughBlack(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10), Dialogue(10, 160, 1), Call(161, FadeThroughBlack), Dialogue(170, 280, EVENT_STEP_ENDING),
-    EndingRow(),
+    Opening(0, 10, 90),
+    Dialogue(10, 160, 1),
+    Call(161, FadeThroughBlack),
+    Dialogue(170, 280, EVENT_STEP_ENDING),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_03012 final : public CEvent {

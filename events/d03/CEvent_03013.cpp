@@ -38,8 +38,11 @@ void JoinAndPlace(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10), Dialogue(10, 330, 1), Call(331, Introduce), CallThrough(EVENT_STEP_ENDING, INT_MAX, JoinAndPlace),
-    EndingRow(),
+    Opening(0, 10, 90),
+    Dialogue(10, 330, 1),
+    Call(331, Introduce),
+    CallThrough(EVENT_STEP_ENDING, INT_MAX, JoinAndPlace),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_03013 final : public CEvent {

@@ -13,9 +13,9 @@ using namespace storyframe;
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 70, EVENT_STEP_ENDING),
-    EndingRow(),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_03014 final : public CEvent {

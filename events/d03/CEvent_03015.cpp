@@ -15,8 +15,11 @@ using namespace storyframe;
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10), BandTimerThrough(10, 110), Dialogue(10, 110, 10), ThemeNarration(120, EVENT_STEP_ENDING),
-    EndingRow(),
+    Opening(0, 10, 90),
+    BandTimerThrough(10, 110),
+    Dialogue(10, 110, 10),
+    ThemeNarration(120, EVENT_STEP_ENDING),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_03015 final : public CEvent {

@@ -24,7 +24,7 @@ void Glow(CEvent& e) {
     int64_t strength = 0;
     if (e.step == 71) strength = int64_t{2} * e.frame;
     if (e.step >= 80) strength = 128;
-    FillScreen(e, {200, 0, 255}, plat::kBlendAdd, strength);
+    FillScreen(e, {200, 0, 255}, plat::kBlendAdd, strength, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     // This scene's particles stand behind the portraits.
     if (e.system) e.system->DrawSceneParticles(50, 50);
@@ -41,8 +41,8 @@ void Sparks(CEvent& e) {
 
 void WhiteOut(CEvent& e) {
     const int f = e.frame;
-    FillScreen(e, kWhite, plat::kBlendAdd, int64_t{8} * f);
-    FillScreen(e, {0, 0, 0}, plat::kBlendAlpha, int64_t{3} * (f - 30));
+    FillScreen(e, kWhite, plat::kBlendAdd, int64_t{8} * f, 0);
+    FillScreen(e, {0, 0, 0}, plat::kBlendAlpha, int64_t{3} * (f - 30), 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     if (f >= 150) {
         if (e.system) {
@@ -59,7 +59,7 @@ constexpr int kReturned = 0;
 // Under black until the transition covers the screen; then the return to the town. The return runs once: a
 // second call would advance the town's return counters again and lose the win streak.
 void ReturnHome(CEvent& e) {
-    FillScreen(e, {0, 0, 0}, plat::kBlendNone, 255);
+    FillScreen(e, {0, 0, 0}, plat::kBlendNone, 255, 0);
     LowerMusic(e, 2);
     if (!e.system || e.system->transitionCounter != TRANSITION_COVERED) return;
     if (e.manager) {
@@ -78,7 +78,7 @@ constexpr FrameSetup kSetup = {
     .background = kCurrentDungeonPicture, .clearParticles = true, .behindPortraits = Glow, .overText = Sparks};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),      Dialogue(10, 70, 1), GotoAt(71, 60, 80),
+    Opening(0, 10, 90),  Dialogue(10, 70, 1), GotoAt(71, 60, 80),
     Dialogue(80, 80, 1), Call(81, WhiteOut),  Call(82, ReturnHome),
 };
 

@@ -15,9 +15,9 @@ constexpr FlagWrite kWrites[] = {{4110, 4113, EVENT_FLAG_ARMED}, {4210, 4212, EV
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 130, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_04010 final : public CEvent {

@@ -62,7 +62,7 @@ void CircleLayer(CEvent& e) {
 }
 
 void WhiteBox(CEvent& e, int64_t strength) {
-    FillScreen(e, kWhite, plat::kBlendAdd, strength);
+    FillScreen(e, kWhite, plat::kBlendAdd, strength, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
 }
 
@@ -84,7 +84,7 @@ void CentreBurst(CEvent& e) {
     FadingShake(e, 50);
     if (f <= 79)
         for (int i = 0; i < (80 - f) / 8 + 4; ++i)
-            SpawnEmitterSpark(e, Emitter::Centre, kViolet);
+            SpawnEmitterSpark(e, Emitter::Centre, kViolet, 0);
     if (f >= 120) GoTo(e, 270);
 }
 
@@ -120,7 +120,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
 
 constexpr ScriptRow kScript[] = {
     CallAt(0, 1, ResetCircleAngle),
-    Opening(0, 1),
+    Opening(0, 1, 90),
     Call(1, CircleOpens),
     GotoAt(1, 60, 10),
     Dialogue(10, 10, 1),
@@ -137,7 +137,7 @@ constexpr ScriptRow kScript[] = {
     Dialogue(350, 350, 1),
     Call(351, Departure),
     Dialogue(370, 620, EVENT_STEP_ENDING),
-    EndingRow(),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_04011 final : public CEvent {

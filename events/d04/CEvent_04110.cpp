@@ -57,7 +57,7 @@ constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
 
 constexpr ScriptRow kScript[] = {
     CallAt(0, 1, ResetCircleAngle),
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 10, 1),
     StepFlash(11, 120, 59),
     Portrait(59, 1, 10, 113),
@@ -74,7 +74,7 @@ constexpr ScriptRow kScript[] = {
     Dialogue(130, 240, 1),
     StepFlash(241, 240, 260),
     Dialogue(260, 400, EVENT_STEP_ENDING),
-    EndingRow(),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_04110 final : public CEvent {

@@ -40,10 +40,22 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .overText = CircleLayer};
 
 constexpr ScriptRow kScript[] = {
-    CallAt(0, 1, ResetCircleAngle), Opening(0, 1),          Portrait(1, 1, 1, 113), GotoAt(1, 60, 10),
-    Dialogue(10, 150, 1),           Call(151, Fountain),    Dialogue(170, 350, 1),  BuildUp(351, kRings, kRings),
-    HandOverRow(352, &kBattle),     Music(353, 1, 204),     GotoAt(353, 60, 409),   Portrait(409, 1, 11, 13),
-    GotoAt(409, 60, 410),           Dialogue(410, 1110, 1), Join(1111, 13),         EndingRow(),
+    CallAt(0, 1, ResetCircleAngle),
+    Opening(0, 1, 90),
+    Portrait(1, 1, 1, 113),
+    GotoAt(1, 60, 10),
+    Dialogue(10, 150, 1),
+    Call(151, Fountain),
+    Dialogue(170, 350, 1),
+    BuildUp(351, kRings, kRings),
+    HandOverRow(352, &kBattle),
+    Music(353, 1, 204),
+    GotoAt(353, 60, 409),
+    Portrait(409, 1, 11, 13),
+    GotoAt(409, 60, 410),
+    Dialogue(410, 1110, 1),
+    Join(1111, 13, EVENT_STEP_ENDING),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_04111 final : public CEvent {

@@ -26,9 +26,13 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .sounds = kSounds};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),        Portrait(1, 1, 0, 101),      GotoAt(1, 60, 10),
-    Dialogue(10, 240, 1), LightBurstRow(241, &kBurst), Dialogue(260, 350, EVENT_STEP_ENDING),
-    EndingRow(),
+    Opening(0, 1, 90),
+    Portrait(1, 1, 0, 101),
+    GotoAt(1, 60, 10),
+    Dialogue(10, 240, 1),
+    LightBurstRow(241, &kBurst),
+    Dialogue(260, 350, EVENT_STEP_ENDING),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_04112 final : public CEvent {

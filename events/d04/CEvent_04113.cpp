@@ -17,7 +17,7 @@ void Curtain(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),
+    Opening(0, 1, 90),
     StepFlash(1, 120, 2),
     Portrait(2, 1, 11, 17),
     GotoAt(2, 60, 10),
@@ -29,8 +29,8 @@ constexpr ScriptRow kScript[] = {
     EnableSlots(212, 1, Slots({7, 8, 9, 10})),
     GotoAt(212, 60, 250),
     Dialogue(250, 350, 1),
-    Join(351, 17),
-    EndingRow(),
+    Join(351, 17, EVENT_STEP_ENDING),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_04113 final : public CEvent {

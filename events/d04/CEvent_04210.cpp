@@ -17,7 +17,7 @@ void Curtain(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 10, 1),
     StepFlash(11, 120, 12),
     Portrait(12, 1, 0, 101),
@@ -27,7 +27,7 @@ constexpr ScriptRow kScript[] = {
     Dialogue(210, 380, 1),
     StepFlash(381, 240, 410),
     Dialogue(410, 520, EVENT_STEP_ENDING),
-    EndingRow(),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_04210 final : public CEvent {

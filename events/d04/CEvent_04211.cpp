@@ -12,7 +12,7 @@ namespace event04211 {
 using namespace storyframe;
 
 constexpr Colour kRings = {255, 50, 75};
-constexpr HandOver kBattle = OrnamentBattle(kRings);
+constexpr HandOver kBattle = OrnamentBattle(kRings, false);
 constexpr FlagWrite kWrites[] = {{144, 145, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites};
 
@@ -20,7 +20,7 @@ constexpr FrameSetup kSetup = {
     .background = kCurrentDungeonPicture, .clearParticles = true, .drawParticles = true, .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),
+    Opening(0, 1, 90),
     Portrait(1, 1, 0, 101),
     GotoAt(1, 90, 10),
     Dialogue(10, 310, 1),
@@ -32,8 +32,8 @@ constexpr ScriptRow kScript[] = {
     EnableSlots(314, 60, Slots({7, 8, 9, 10})),
     GotoAt(314, 60, 410),
     Dialogue(410, 680, 1),
-    Join(681, 1),
-    EndingRow(&kEnding),
+    Join(681, 1, EVENT_STEP_ENDING),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_04211 final : public CEvent {

@@ -17,7 +17,7 @@ void Curtain(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),
+    Opening(0, 1, 90),
     StepFlash(1, 120, 20),
     Dialogue(20, 20, 1),
     Portrait(21, 1, 11, 25),
@@ -28,8 +28,8 @@ constexpr ScriptRow kScript[] = {
     EnableSlots(132, 1, Slots({7, 8, 9, 10})),
     GotoAt(132, 60, 140),
     Dialogue(140, 320, 1),
-    Join(321, 25),
-    EndingRow(),
+    Join(321, 25, EVENT_STEP_ENDING),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_04212 final : public CEvent {

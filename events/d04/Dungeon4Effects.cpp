@@ -90,10 +90,10 @@ void FadingShake(CEvent& e, int from) {
 void RunSparkFountain(CEvent& e, int speedRange, int next) {
     const int f = e.frame;
     if (f <= 14) {
-        storyframe::FillScreen(e, storyframe::kWhite, plat::kBlendAdd, 250 - int64_t{16} * f);
+        storyframe::FillScreen(e, storyframe::kWhite, plat::kBlendAdd, 250 - int64_t{16} * f, 0);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
     }
-    FadingShake(e);
+    FadingShake(e, 60);
     if (f <= 89)
         for (int i = 0; i < (100 - f) / 6 + 1; ++i)
             SpawnEmitterSpark(e, Emitter::Fountain, storyframe::kViolet, speedRange);
@@ -107,7 +107,7 @@ void RunSurge(CEvent& e, const Surge& s) {
         for (int i = 0; i < count; ++i)
             SpawnEmitterSpark(e, s.emitter, s.colour, s.fountainSpeed);
     }
-    FadingShake(e);
+    FadingShake(e, 60);
     e.StepFade(s.next, 120, static_cast<int>(plat::GetColour(255, 255, 255)), 250, -16);
 }
 

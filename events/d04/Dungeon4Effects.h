@@ -10,7 +10,7 @@ namespace dungeon4 {
 enum class Emitter { Fountain, StreamLeft, StreamRight, StreamBelow, Centre };
 
 // One spark of the emitter in the colour; `fountainSpeed` is the fountain's speed range S.
-void SpawnEmitterSpark(CEvent& e, Emitter emitter, storyframe::Colour colour, int fountainSpeed = 0);
+void SpawnEmitterSpark(CEvent& e, Emitter emitter, storyframe::Colour colour, int fountainSpeed);
 
 // The magic circle images[0], spinning by work[0] tenths of a degree: it grows to `target` over 40 frames and
 // fades from frame 61 to 120. Flat lies on the floor (x scale = 3 x y scale), upright stands.
@@ -43,6 +43,6 @@ struct Surge {
 void RunSurge(CEvent& e, const Surge& surge);
 
 // The shake of the fountain and the surge: (60 - frame) / 4 up to frame 59.
-void FadingShake(CEvent& e, int from = 60);
+void FadingShake(CEvent& e, int from);
 
 } // namespace dungeon4

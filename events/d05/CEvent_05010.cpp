@@ -17,7 +17,7 @@ constexpr FlagWrite kWrites[] = {
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 210, 1),
     Portrait(211, 1, 0, 127),
     GotoAt(211, 60, 220),
@@ -26,7 +26,7 @@ constexpr ScriptRow kScript[] = {
     EnableSlots(321, 1, kSlots7To11),
     GotoAt(321, 60, 370),
     Dialogue(370, 470, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_05010 final : public CEvent {

@@ -15,7 +15,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}), .background = kCu
 constexpr ScriptRow kScript[] = {
     Opening(0, 10, 60),
     Dialogue(10, 10, EVENT_STEP_ENDING),
-    EndingRow(),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_05012 final : public CEvent {

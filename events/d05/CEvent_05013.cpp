@@ -17,7 +17,7 @@ void Curtain(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),
+    Opening(0, 1, 90),
     StepFlash(1, 120, 2),
     Portrait(2, 1, 0, 29),
     GotoAt(2, 60, 10),
@@ -27,8 +27,8 @@ constexpr ScriptRow kScript[] = {
     EnableSlots(112, 1, Slots({7, 8, 9, 10})),
     GotoAt(112, 60, 140),
     Dialogue(140, 260, 1),
-    Join(261, 29),
-    EndingRow(),
+    Join(261, 29, EVENT_STEP_ENDING),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_05013 final : public CEvent {

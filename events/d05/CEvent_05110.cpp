@@ -17,7 +17,7 @@ void Curtain(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 10, 1),
     StepFlash(11, 120, 12),
     Portrait(12, 1, 0, 127),
@@ -29,7 +29,7 @@ constexpr ScriptRow kScript[] = {
     Dialogue(230, 310, 1),
     StepFlash(311, 240, 360),
     Dialogue(360, 450, EVENT_STEP_ENDING),
-    EndingRow(),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_05110 final : public CEvent {

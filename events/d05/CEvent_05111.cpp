@@ -11,7 +11,7 @@ namespace event05111 {
 using namespace storyframe;
 
 constexpr Colour kRings = {50, 170, 200};
-constexpr HandOver kBattle = OrnamentBattle(kRings);
+constexpr HandOver kBattle = OrnamentBattle(kRings, false);
 constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .background = kCurrentDungeonPicture,
                                .clearParticles = true,
@@ -19,7 +19,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),
+    Opening(0, 1, 90),
     Portrait(1, 1, 0, 127),
     GotoAt(1, 90, 10),
     Dialogue(10, 410, 1),
@@ -34,8 +34,8 @@ constexpr ScriptRow kScript[] = {
     EnableSlots(671, 1, Slots({8, 9, 10, 11})),
     GotoAt(671, 90, 680),
     Dialogue(680, 770, 1),
-    Join(771, 27),
-    EndingRow(),
+    Join(771, 27, EVENT_STEP_ENDING),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_05111 final : public CEvent {

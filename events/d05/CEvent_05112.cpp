@@ -32,9 +32,13 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .behindPortraits = SparksBehind};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),        Portrait(1, 1, 0, 128),      GotoAt(1, 60, 20),
-    Dialogue(20, 190, 1), LightBurstRow(191, &kBurst), Dialogue(220, 550, EVENT_STEP_ENDING),
-    EndingRow(),
+    Opening(0, 1, 90),
+    Portrait(1, 1, 0, 128),
+    GotoAt(1, 60, 20),
+    Dialogue(20, 190, 1),
+    LightBurstRow(191, &kBurst),
+    Dialogue(220, 550, EVENT_STEP_ENDING),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_05112 final : public CEvent {

@@ -17,8 +17,16 @@ void Curtain(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),          StepFlash(1, 120, 2), Portrait(2, 1, 1, 18), GotoAt(2, 60, 10), Dialogue(10, 60, 1),
-    StepFlash(61, 120, 62), GotoAt(62, 60, 110),  Dialogue(110, 250, 1), Join(251, 18),     EndingRow(),
+    Opening(0, 1, 90),
+    StepFlash(1, 120, 2),
+    Portrait(2, 1, 1, 18),
+    GotoAt(2, 60, 10),
+    Dialogue(10, 60, 1),
+    StepFlash(61, 120, 62),
+    GotoAt(62, 60, 110),
+    Dialogue(110, 250, 1),
+    Join(251, 18, EVENT_STEP_ENDING),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_05113 final : public CEvent {

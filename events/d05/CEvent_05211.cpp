@@ -12,7 +12,7 @@ namespace event05211 {
 using namespace storyframe;
 
 constexpr Colour kRings = {255, 0, 140};
-constexpr HandOver kBattle = OrnamentBattle(kRings);
+constexpr HandOver kBattle = OrnamentBattle(kRings, false);
 constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .background = kCurrentDungeonPicture,
                                .clearParticles = true,
@@ -20,9 +20,9 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    MusicFade(0, 1),
+    MusicFade(0, 1, kEveryFrame),
     FullMusic(0, 90, 502),
-    Opening(0, 1),
+    Opening(0, 1, 90),
     Portrait(1, 1, 0, 128),
     GotoAt(1, 90, 10),
     Dialogue(10, 270, 1),
@@ -34,8 +34,8 @@ constexpr ScriptRow kScript[] = {
     EnableSlots(274, 1, Slots({8, 9, 10, 11})),
     GotoAt(274, 90, 410),
     Dialogue(410, 980, 1),
-    Join(981, 28),
-    EndingRow(),
+    Join(981, 28, EVENT_STEP_ENDING),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_05211 final : public CEvent {

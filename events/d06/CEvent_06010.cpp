@@ -61,7 +61,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .behindPortraits = ParticlesBehind};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),
+    Opening(0, 1, 90),
     CallThrough(1, 2, Card),
     Portrait(3, 1, 11, 13),
     GotoAt(3, 40, 50),
@@ -96,7 +96,7 @@ constexpr ScriptRow kScript[] = {
     Dialogue(590, 590, 1),
     StepFlash(591, 240, 710),
     Dialogue(710, 810, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_06010 final : public CEvent {

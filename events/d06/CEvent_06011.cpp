@@ -17,7 +17,7 @@ void Curtain(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),
+    Opening(0, 1, 90),
     StepFlash(1, 120, 2),
     Portrait(2, 1, 0, 43),
     GotoAt(2, 60, 10),
@@ -29,8 +29,8 @@ constexpr ScriptRow kScript[] = {
     EnableSlots(302, 1, Slots({7, 8, 9, 10})),
     GotoAt(302, 60, 340),
     Dialogue(340, 550, 1),
-    Join(551, 43),
-    EndingRow(),
+    Join(551, 43, EVENT_STEP_ENDING),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_06011 final : public CEvent {

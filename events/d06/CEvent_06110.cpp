@@ -29,7 +29,7 @@ void WhiteFlash(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .sounds = kSounds, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 10, 1),
     StepFlash(11, 120, 12),
     Portrait(12, 1, 0, 130),
@@ -46,7 +46,7 @@ constexpr ScriptRow kScript[] = {
     Dialogue(270, 340, 1),
     StepFlash(341, 240, 410),
     Dialogue(410, 700, EVENT_STEP_ENDING),
-    EndingRow(),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_06110 final : public CEvent {

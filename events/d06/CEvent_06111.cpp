@@ -11,7 +11,7 @@ namespace event06111 {
 using namespace storyframe;
 
 constexpr Colour kRings = {255, 100, 160};
-constexpr HandOver kBattle = OrnamentBattle(kRings);
+constexpr HandOver kBattle = OrnamentBattle(kRings, false);
 
 constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10}),
                                .background = kCurrentDungeonPicture,
@@ -20,7 +20,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10}),
                                .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),
+    Opening(0, 1, 90),
     Portrait(1, 1, 0, 130),
     Portrait(1, 1, 11, 30),
     GotoAt(1, 90, 10),
@@ -33,8 +33,8 @@ constexpr ScriptRow kScript[] = {
     EnableSlots(234, 1, Slots({8, 9, 10, 11})),
     GotoAt(234, 90, 310),
     Dialogue(310, 690, 1),
-    Join(691, 30),
-    EndingRow(),
+    Join(691, 30, EVENT_STEP_ENDING),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_06111 final : public CEvent {

@@ -74,7 +74,7 @@ constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
                                .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 10, 1),
     StepFlash(11, 120, 12),
     Portrait(12, 1, 11, 31),
@@ -94,7 +94,7 @@ constexpr ScriptRow kScript[] = {
     Dialogue(180, 210, 1),
     StepFlash(211, 240, 270),
     Dialogue(270, 320, EVENT_STEP_ENDING),
-    EndingRow(),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_06210 final : public CEvent {

@@ -13,7 +13,7 @@ using namespace storyframe;
 
 constexpr const char* kSounds[] = {"Content/se1/Event/00011.ogg"};
 constexpr Colour kRings = {255, 80, 50};
-constexpr HandOver kBattle = OrnamentBattle(kRings);
+constexpr HandOver kBattle = OrnamentBattle(kRings, false);
 
 void Leaves(CEvent& e) {
     e.SetPortrait(0, 0);
@@ -30,7 +30,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10}),
                                .sounds = kSounds};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),
+    Opening(0, 1, 90),
     Portrait(1, 1, 11, 31),
     Portrait(1, 31, 0, 131),
     GotoAt(1, 91, 10),
@@ -46,8 +46,8 @@ constexpr ScriptRow kScript[] = {
     Dialogue(700, 740, 1),
     LightBurstRow(741, &kBurst),
     Dialogue(760, 1080, 1),
-    Join(1081, 31),
-    EndingRow(),
+    Join(1081, 31, EVENT_STEP_ENDING),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_06211 final : public CEvent {

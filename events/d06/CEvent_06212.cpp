@@ -27,9 +27,13 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({7, 8, 9, 10}),
                                .behindPortraits = ParticlesBehind};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),     CallThrough(1, 2, Card), Portrait(3, 1, 11, 32),
-    GotoAt(3, 40, 20), Dialogue(20, 350, 1),    Join(351, 32),
-    EndingRow(),
+    Opening(0, 1, 90),
+    CallThrough(1, 2, Card),
+    Portrait(3, 1, 11, 32),
+    GotoAt(3, 40, 20),
+    Dialogue(20, 350, 1),
+    Join(351, 32, EVENT_STEP_ENDING),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_06212 final : public CEvent {

@@ -12,7 +12,7 @@ namespace dungeon6 {
 namespace dungeon6_detail {
 
 void DrawCard(CEvent& e, int x, int64_t dim, int64_t text) {
-    storyframe::FillScreen(e, {0, 0, 0}, plat::kBlendAlpha, dim);
+    storyframe::FillScreen(e, {0, 0, 0}, plat::kBlendAlpha, dim, 0);
     if (e.system) {
         plat::SetDrawBlendMode(plat::kBlendAlpha, static_cast<int>(std::clamp<int64_t>(text, 0, 255)));
         plat::DrawString(x, 480, e.Line(1), plat::GetColour(255, 255, 255), e.system->fonts[FONT_EDGE_26], 0);
@@ -36,11 +36,11 @@ void RunTitleCard(CEvent& e, int x) {
 void RunOrangeShock(CEvent& e, void (*change)(CEvent&), int end, int next) {
     constexpr storyframe::Colour kOrange = {255, 75, 0};
     const int f = e.frame;
-    if (f <= 9) storyframe::FillScreen(e, kOrange, plat::kBlendAdd, 200 - int64_t{20} * f);
+    if (f <= 9) storyframe::FillScreen(e, kOrange, plat::kBlendAdd, 200 - int64_t{20} * f, 0);
     if (f <= 44)
         for (int i = 0; i < 3; ++i)
             storyframe::SpawnSpark(e, kOrange, storyframe::SpeedRangeA(f), storyframe::ScaleA(f));
-    storyframe::FillScreen(e, storyframe::kWhite, plat::kBlendAdd, f < 30 ? int64_t{12} * f : 720 - int64_t{12} * f);
+    storyframe::FillScreen(e, storyframe::kWhite, plat::kBlendAdd, f < 30 ? int64_t{12} * f : 720 - int64_t{12} * f, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     if (e.system) e.system->shakeRequest = f < 30 ? f : (f < 60 ? 60 - f : 0);
     if (f == 30 && change) change(e);

@@ -18,7 +18,7 @@ void Curtain(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),
+    Opening(0, 1, 90),
     StepFlash(1, 120, 2),
     Portrait(2, 1, 0, 39),
     GotoAt(2, 60, 10),
@@ -38,8 +38,8 @@ constexpr ScriptRow kScript[] = {
     Portrait(262, 1, 11, 39),
     GotoAt(262, 60, 300),
     Dialogue(300, 310, 1),
-    Join(311, 39),
-    EndingRow(),
+    Join(311, 39, EVENT_STEP_ENDING),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_07011 final : public CEvent {

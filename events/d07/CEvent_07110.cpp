@@ -18,7 +18,7 @@ constexpr const char* kSounds[] = {"Content/se1/Event/00009.ogg", "Content/se1/E
 
 void Backdrop(CEvent& e) {
     DrawBlackCurtain(e, 11, 340, 120);
-    if (e.step >= 130 && e.step <= 150) FillScreen(e, kWhite, plat::kBlendNone, 255);
+    if (e.step >= 130 && e.step <= 150) FillScreen(e, kWhite, plat::kBlendNone, 255, 0);
 }
 
 void GrowingPicture(CEvent& e) {
@@ -52,7 +52,7 @@ constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
                                .behindPortraits = Backdrop};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 10, 1),
     StepFlash(11, 120, 12),
     GotoAt(12, 60, 60),
@@ -87,7 +87,7 @@ constexpr ScriptRow kScript[] = {
     Dialogue(430, 500, 1),
     LightBurstRow(501, &kBurst),
     Dialogue(520, 750, EVENT_STEP_ENDING),
-    EndingRow(),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_07110 final : public CEvent {

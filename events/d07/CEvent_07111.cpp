@@ -16,14 +16,14 @@ namespace event07111 {
 using namespace storyframe;
 
 constexpr const char* kSounds[] = {"Content/se1/Event/00015.ogg"};
-constexpr HandOver kBattle = OrnamentBattle({40, 56, 220});
+constexpr HandOver kBattle = OrnamentBattle({40, 56, 220}, false);
 
 void BlueSweep(CEvent& e) {
     const int f = e.frame;
     if (f <= 60)
-        FillScreen(e, {0, 128, 255}, plat::kBlendAdd, int64_t{2} * f);
+        FillScreen(e, {0, 128, 255}, plat::kBlendAdd, int64_t{2} * f, 0);
     else if (f <= 90)
-        FillScreen(e, kWhite, plat::kBlendAdd, 900 - int64_t{10} * f);
+        FillScreen(e, kWhite, plat::kBlendAdd, 900 - int64_t{10} * f, 0);
     if (f >= 57 && f <= 76 && e.system)
         for (int i = 0; i < 4; ++i) {
             const int x = plat::Rand(1920) * 100;
@@ -53,7 +53,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10}),
                                .sounds = kSounds};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),
+    Opening(0, 1, 90),
     Portrait(1, 1, 10, 227),
     Portrait(1, 11, 9, 227),
     Portrait(1, 21, 8, 227),
@@ -79,7 +79,7 @@ constexpr ScriptRow kScript[] = {
     Dialogue(760, 770, 1),
     LightBurstRow(771, &kBurst),
     Dialogue(790, 810, EVENT_STEP_ENDING),
-    EndingRow(),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_07111 final : public CEvent {

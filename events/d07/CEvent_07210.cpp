@@ -17,7 +17,7 @@ void Curtain(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 10, 1),
     StepFlash(11, 120, 12),
     Portrait(12, 1, 0, 35),
@@ -30,7 +30,7 @@ constexpr ScriptRow kScript[] = {
     Dialogue(190, 220, 1),
     StepFlash(221, 240, 270),
     Dialogue(270, 400, EVENT_STEP_ENDING),
-    EndingRow(),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_07210 final : public CEvent {

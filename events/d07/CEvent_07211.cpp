@@ -24,14 +24,14 @@ constexpr LightBurst kBurst = {.atPeak = Arrives, .end = 160, .next = 50};
 void WhiteGlow(CEvent& e) {
     const int f = e.frame;
     if (f <= 89) SpawnRisingSparks(e, 2, f);
-    FillScreen(e, kWhite, plat::kBlendAdd, int64_t{6} * f);
+    FillScreen(e, kWhite, plat::kBlendAdd, int64_t{6} * f, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     if (f == 1 && e.system) e.system->PlaySe(e.system->seHandles[SE_BOSS_ENCOUNT]);
     if (f >= 90) GoTo(e, 251);
 }
 
 void WhiteCover(CEvent& e) {
-    FillScreen(e, kWhite, plat::kBlendNone, 255);
+    FillScreen(e, kWhite, plat::kBlendNone, 255, 0);
 }
 constexpr HandOver kBattle = {.style = kIntroLong, .flash = false};
 constexpr FlagWrite kWrites[] = {{148, 148, EVENT_FLAG_ARMED}};
@@ -44,7 +44,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),
+    Opening(0, 1, 90),
     Portrait(1, 1, 11, 1),
     GotoAt(1, 90, 10),
     Dialogue(10, 30, 1),
@@ -62,8 +62,8 @@ constexpr ScriptRow kScript[] = {
     Portrait(321, 1, 7, 35),
     GotoAt(321, 90, 330),
     Dialogue(330, 860, 1),
-    JoinClearingText(861, 35),
-    EndingRow(&kEnding),
+    JoinClearingText(861, 35, EVENT_STEP_ENDING),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_07211 final : public CEvent {

@@ -17,7 +17,7 @@ void Curtain(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),
+    Opening(0, 1, 90),
     StepFlash(1, 120, 2),
     Portrait(2, 1, 0, 40),
     GotoAt(2, 60, 10),
@@ -26,8 +26,8 @@ constexpr ScriptRow kScript[] = {
     Portrait(122, 1, 11, 40),
     GotoAt(122, 60, 170),
     Dialogue(170, 490, 1),
-    Join(491, 40),
-    EndingRow(),
+    Join(491, 40, EVENT_STEP_ENDING),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_07212 final : public CEvent {

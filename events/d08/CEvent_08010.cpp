@@ -48,14 +48,28 @@ constexpr FrameSetup kSetup = {
     .background = kCurrentDungeonPicture, .images = kImages, .behindPortraits = PictureBehind};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),           Dialogue(10, 10, 1),       Background(11, 60, 99),
-    StepFlash(11, 120, 12),   Portrait(12, 1, 11, 48),   GotoAt(12, 60, 50),
-    Dialogue(50, 140, 1),     Call(141, PictureArrives), GotoAt(141, 120, 142),
-    Call(142, TopCopyLeaves), GotoAt(142, 60, 150),      Dialogue(150, 580, 1),
-    Background(581, 60, 100), StepFlash(581, 120, 582),  Portrait(582, 1, 11, 28),
-    GotoAt(582, 60, 720),     Dialogue(720, 880, 1),     StepFlash(881, 120, 882),
-    Portrait(882, 1, 11, 35), GotoAt(882, 60, 920),      Dialogue(920, 1240, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    Opening(0, 10, 90),
+    Dialogue(10, 10, 1),
+    Background(11, 60, 99),
+    StepFlash(11, 120, 12),
+    Portrait(12, 1, 11, 48),
+    GotoAt(12, 60, 50),
+    Dialogue(50, 140, 1),
+    Call(141, PictureArrives),
+    GotoAt(141, 120, 142),
+    Call(142, TopCopyLeaves),
+    GotoAt(142, 60, 150),
+    Dialogue(150, 580, 1),
+    Background(581, 60, 100),
+    StepFlash(581, 120, 582),
+    Portrait(582, 1, 11, 28),
+    GotoAt(582, 60, 720),
+    Dialogue(720, 880, 1),
+    StepFlash(881, 120, 882),
+    Portrait(882, 1, 11, 35),
+    GotoAt(882, 60, 920),
+    Dialogue(920, 1240, EVENT_STEP_ENDING),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_08010 final : public CEvent {

@@ -23,7 +23,7 @@ constexpr LightBurst kFlash = {.atPeak = Replace, .clearLineAtPeak = true, .soun
 constexpr HandOver kBattle = OrnamentBattle(kViolet, true);
 
 void BackFromBattle(CEvent& e) {
-    FillScreen(e, {0, 0, 0}, plat::kBlendAlpha, 255 - int64_t{2} * e.frame);
+    FillScreen(e, {0, 0, 0}, plat::kBlendAlpha, 255 - int64_t{2} * e.frame, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     if (e.frame == 1 && e.system) e.system->PlayBgm(208);
     if (e.frame >= 60) {
@@ -40,7 +40,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .sounds = kSounds};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),
+    Opening(0, 1, 90),
     Portrait(1, 1, 7, 230),
     GotoAt(1, 60, 10),
     Dialogue(10, 50, 1),
@@ -53,7 +53,7 @@ constexpr ScriptRow kScript[] = {
     EnableSlots(104, 50, Slots({7, 8, 9, 10, 11})),
     GotoAt(104, 50, 140),
     Dialogue(140, 300, EVENT_STEP_ENDING),
-    EndingRow(),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_08011 final : public CEvent {

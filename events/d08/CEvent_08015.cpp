@@ -18,10 +18,17 @@ constexpr FrameSetup kSetup = {
     .slotMask = Slots({7, 8, 9, 10}), .background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),           StepFlash(1, 120, 2), Portrait(2, 1, 0, 45),
-    GotoAt(2, 60, 10),       Dialogue(10, 90, 1),  StepFlash(91, 120, 92),
-    Portrait(92, 1, 11, 45), GotoAt(92, 60, 120),  Dialogue(120, 430, 1),
-    Join(431, 45),           EndingRow(),
+    Opening(0, 1, 90),
+    StepFlash(1, 120, 2),
+    Portrait(2, 1, 0, 45),
+    GotoAt(2, 60, 10),
+    Dialogue(10, 90, 1),
+    StepFlash(91, 120, 92),
+    Portrait(92, 1, 11, 45),
+    GotoAt(92, 60, 120),
+    Dialogue(120, 430, 1),
+    Join(431, 45, EVENT_STEP_ENDING),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_08015 final : public CEvent {

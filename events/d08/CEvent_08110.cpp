@@ -13,7 +13,7 @@ using namespace storyframe;
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 10, 1),
     Background(11, 60, 99),
     StepFlash(11, 120, 12),
@@ -25,7 +25,7 @@ constexpr ScriptRow kScript[] = {
     Portrait(362, 1, 11, 14),
     GotoAt(362, 60, 440),
     Dialogue(440, 610, EVENT_STEP_ENDING),
-    EndingRow(),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_08110 final : public CEvent {

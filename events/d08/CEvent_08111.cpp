@@ -41,7 +41,7 @@ constexpr LightBurst kFlash = {.colour = kGreen, .atPeak = Arrives, .clearLineAt
 
 void Shock(CEvent& e) {
     const int f = e.frame;
-    if (f <= 9) FillScreen(e, {255, 75, 0}, plat::kBlendAdd, 200 - int64_t{20} * f);
+    if (f <= 9) FillScreen(e, {255, 75, 0}, plat::kBlendAdd, 200 - int64_t{20} * f, 0);
     if (f <= 44) {
         for (int i = 0; i < 2; ++i)
             SpawnSpark(e, kGreen, SpeedRangeA(f), ScaleA(f));
@@ -55,7 +55,7 @@ void Shock(CEvent& e) {
                                            115, -9000, turn, scale, scaleDivisor, 1200, -40, 1);
         }
     }
-    FillScreen(e, kWhite, plat::kBlendAdd, f < 30 ? int64_t{12} * f : 720 - int64_t{12} * f);
+    FillScreen(e, kWhite, plat::kBlendAdd, f < 30 ? int64_t{12} * f : 720 - int64_t{12} * f, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     if (e.system) e.system->shakeRequest = f < 30 ? f : (f < 60 ? 60 - f : 0);
     if (f == 30) e.SetPortrait(7, 0);
@@ -69,7 +69,7 @@ constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
                                .behindPortraits = ParticlesBehind};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 40, 1),
     Call(41, FirstGroup),
     Dialogue(80, 120, 1),
@@ -82,7 +82,7 @@ constexpr ScriptRow kScript[] = {
     Dialogue(320, 330, 1),
     StepFlash(331, 180, 370),
     Dialogue(370, 510, EVENT_STEP_ENDING),
-    EndingRow(),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_08111 final : public CEvent {

@@ -40,11 +40,19 @@ constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
                                .behindPortraits = ParticlesBehind};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),        Dialogue(10, 40, 1),          StepFlash(41, 120, 90),
-    Dialogue(90, 90, 1),   Portrait(91, 1, 1, 211),      Portrait(91, 11, 2, 212),
-    GotoAt(91, 71, 100),   Dialogue(100, 150, 1),        LightBurstRow(151, &kFirst),
-    Dialogue(200, 600, 1), LightBurstRow(601, &kSecond), Dialogue(650, 720, EVENT_STEP_ENDING),
-    EndingRow(),
+    Opening(0, 10, 90),
+    Dialogue(10, 40, 1),
+    StepFlash(41, 120, 90),
+    Dialogue(90, 90, 1),
+    Portrait(91, 1, 1, 211),
+    Portrait(91, 11, 2, 212),
+    GotoAt(91, 71, 100),
+    Dialogue(100, 150, 1),
+    LightBurstRow(151, &kFirst),
+    Dialogue(200, 600, 1),
+    LightBurstRow(601, &kSecond),
+    Dialogue(650, 720, EVENT_STEP_ENDING),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_08112 final : public CEvent {

@@ -21,11 +21,11 @@ constexpr ExtraImage kImages[] = {{0, "Content/img1/Spell/MagicCircle06_SP1.png"
                                   {2, "Content/img1/Spell/MagicCircle02_BL.png"}};
 constexpr const char* kSounds[] = {"Content/se1/Event/00012.ogg"};
 constexpr Colour kGold = {212, 160, 0};
-constexpr HandOver kBattle = OrnamentBattle(kGold);
+constexpr HandOver kBattle = OrnamentBattle(kGold, false);
 constexpr double kDegree = 0.01745329;
 
 void Motes(CEvent& e) {
-    if (e.step >= 41 && e.step <= 230) SpawnDriftingSpark(e, {100, 255, 255});
+    if (e.step >= 41 && e.step <= 230) SpawnDriftingSpark(e, {100, 255, 255}, false);
 }
 
 void Circle(CEvent& e, int64_t strength, int image, double sx, double sy, double angle) {
@@ -37,7 +37,7 @@ void CircleBurst(CEvent& e) {
     const int f = e.frame;
     if (e.system) {
         if (f == 1) e.system->PlaySe(e.sounds[0]);
-        FillScreen(e, kWhite, plat::kBlendAdd, 250 - int64_t{12} * f);
+        FillScreen(e, kWhite, plat::kBlendAdd, 250 - int64_t{12} * f, 0);
         Circle(e, 600 - int64_t{6} * f, 0, 1.2, 0.4, kDegree * f);
         Circle(e, 300 - int64_t{6} * f, 0, 1.2, 0.4, -kDegree * f);
         const double s1 = 1 + CGameSystem::TweenReal(3, 30, TWEEN_EASE_OUT, 3.0, f) + 0.01 * f;
@@ -60,7 +60,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .overText = Motes};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),
+    Opening(0, 1, 90),
     Portrait(1, 1, 0, 36),
     GotoAt(1, 50, 10),
     Dialogue(10, 40, 1),
@@ -74,8 +74,8 @@ constexpr ScriptRow kScript[] = {
     EnableSlots(234, 1, Slots({8, 9, 10, 11})),
     GotoAt(234, 90, 300),
     Dialogue(300, 770, 1),
-    JoinClearingText(771, 36),
-    EndingRow(),
+    JoinClearingText(771, 36, EVENT_STEP_ENDING),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_08113 final : public CEvent {

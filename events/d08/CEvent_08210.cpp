@@ -13,7 +13,7 @@ using namespace storyframe;
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 10, 1),
     Background(11, 60, 99),
     StepFlash(11, 120, 12),
@@ -25,7 +25,7 @@ constexpr ScriptRow kScript[] = {
     Portrait(602, 1, 11, 1),
     GotoAt(602, 60, 650),
     Dialogue(650, 930, EVENT_STEP_ENDING),
-    EndingRow(),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_08210 final : public CEvent {

@@ -33,11 +33,24 @@ void TwentyOneSteps(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .clearParticles = true, .drawParticles = true};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),        Dialogue(10, 40, 1),       Portrait(41, 1, 7, 21),  GotoAt(41, 60, 50),
-    Dialogue(50, 230, 1),  StepFlash(231, 120, 280),  Dialogue(280, 380, 1),   Call(381, OneByOne),
-    Dialogue(390, 450, 1), Portrait(451, 1, 11, 0),   Portrait(451, 11, 9, 0), GotoAt(451, 81, 520),
-    Dialogue(520, 710, 1), Call(711, TwentyOneSteps), GotoAt(711, 60, 750),    Dialogue(750, 790, 1),
-    Join(791, 21),         EndingRow(&kEnding),
+    Opening(0, 10, 90),
+    Dialogue(10, 40, 1),
+    Portrait(41, 1, 7, 21),
+    GotoAt(41, 60, 50),
+    Dialogue(50, 230, 1),
+    StepFlash(231, 120, 280),
+    Dialogue(280, 380, 1),
+    Call(381, OneByOne),
+    Dialogue(390, 450, 1),
+    Portrait(451, 1, 11, 0),
+    Portrait(451, 11, 9, 0),
+    GotoAt(451, 81, 520),
+    Dialogue(520, 710, 1),
+    Call(711, TwentyOneSteps),
+    GotoAt(711, 60, 750),
+    Dialogue(750, 790, 1),
+    Join(791, 21, EVENT_STEP_ENDING),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_08211 final : public CEvent {

@@ -24,7 +24,7 @@ constexpr Colour kRainbow[] = {{255, 0, 0},   {255, 191, 0}, {127, 255, 0}, {0, 
 
 void WhiteUnder(CEvent& e) {
     if ((e.step > 522 && e.step < 611) || (e.step == 611 && e.frame < 120))
-        FillScreen(e, kWhite, plat::kBlendNone, 255);
+        FillScreen(e, kWhite, plat::kBlendNone, 255, 0);
 }
 
 Colour RandomColour() {
@@ -52,7 +52,7 @@ void RainbowBurst(CEvent& e) {
         if (f == (k == 0 ? 1 : 20 * k))
             for (int i = 0; i < 40; ++i)
                 RainbowSpark(e, k, false);
-    if (f < 160) FillScreen(e, kWhite, plat::kBlendAdd, 100 - int64_t{10} * (f % 20));
+    if (f < 160) FillScreen(e, kWhite, plat::kBlendAdd, 100 - int64_t{10} * (f % 20), 0);
     if (f >= 140 && e.system) {
         plat::SetDrawBlendMode(plat::kBlendAdd, std::clamp(255 - 10 * (f - 140), 0, 255));
         e.system->DrawRotatedImage(960, 540, 1.5, 0, e.images[0], 1, 0, 1);
@@ -73,9 +73,9 @@ void Blast(CEvent& e) {
     const int f = e.frame;
     for (int i = 0; i < 2; ++i)
         RainbowSpark(e, 0, true);
-    FillScreen(e, kWhite, plat::kBlendAdd, int64_t{2} * f);
-    if (f < 16) FillScreen(e, kWhite, plat::kBlendAdd, 160 - int64_t{10} * f);
-    if (f >= 80 && f <= 139) FillScreen(e, {200, 0, 255}, plat::kBlendAlpha, 560 - int64_t{4} * f);
+    FillScreen(e, kWhite, plat::kBlendAdd, int64_t{2} * f, 0);
+    if (f < 16) FillScreen(e, kWhite, plat::kBlendAdd, 160 - int64_t{10} * f, 0);
+    if (f >= 80 && f <= 139) FillScreen(e, {200, 0, 255}, plat::kBlendAlpha, 560 - int64_t{4} * f, 0);
     if (e.system) {
         plat::SetDrawBlendMode(plat::kBlendAdd, std::min(255, 6 * f));
         e.system->DrawRotatedImage(960, 540, 1.0, 0, e.images[0], 1, 0, 1);
@@ -112,7 +112,7 @@ constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
                                .behindPortraits = WhiteUnder};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 10, 1),
     Background(11, 60, 99),
     StepFlash(11, 120, 12),
@@ -135,7 +135,7 @@ constexpr ScriptRow kScript[] = {
     Dialogue(710, 1040, 1),
     LightBurstRow(1041, &kFlash),
     Dialogue(1080, 1140, EVENT_STEP_ENDING),
-    EndingRow(),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_08212 final : public CEvent {

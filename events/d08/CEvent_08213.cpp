@@ -20,7 +20,7 @@ constexpr Ending kEnding = {.writes = kWrites};
 
 void VioletWash(CEvent& e) {
     if (e.step < 191 || e.step > 222) return;
-    FillScreen(e, kWash, plat::kBlendAdd, e.step == 191 ? CGameSystem::Min(2 * e.frame, 120) : 120);
+    FillScreen(e, kWash, plat::kBlendAdd, e.step == 191 ? CGameSystem::Min(2 * e.frame, 120) : 120, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     SpawnSpark(e, kWash, kSpeedRangeB, ScaleA(e.frame));
 }
@@ -33,10 +33,22 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .behindPortraits = VioletWash};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),        Portrait(1, 1, 0, 12), GotoAt(1, 50, 10),          Dialogue(10, 190, 1),
-    GotoAt(191, 60, 200), Dialogue(200, 220, 1), BuildUp(221, kWash, kWash), HandOverRow(222, &kBattle),
-    Music(223, 1, 208),   GotoAt(223, 60, 224),  Portrait(224, 1, 7, 12),    EnableSlots(224, 1, Slots({8, 9, 10, 11})),
-    GotoAt(224, 90, 310), Dialogue(310, 640, 1), JoinClearingText(641, 12),  EndingRow(&kEnding),
+    Opening(0, 1, 90),
+    Portrait(1, 1, 0, 12),
+    GotoAt(1, 50, 10),
+    Dialogue(10, 190, 1),
+    GotoAt(191, 60, 200),
+    Dialogue(200, 220, 1),
+    BuildUp(221, kWash, kWash),
+    HandOverRow(222, &kBattle),
+    Music(223, 1, 208),
+    GotoAt(223, 60, 224),
+    Portrait(224, 1, 7, 12),
+    EnableSlots(224, 1, Slots({8, 9, 10, 11})),
+    GotoAt(224, 90, 310),
+    Dialogue(310, 640, 1),
+    JoinClearingText(641, 12, EVENT_STEP_ENDING),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_08213 final : public CEvent {

@@ -24,10 +24,13 @@ constexpr FrameSetup kSetup = {
     .background = kCurrentDungeonPicture, .clearParticles = true, .behindPortraits = ParticlesBehind};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),           Dialogue(10, 190, 1),
-    StepFlash(191, 120, 192), Portrait(192, 1, 10, 226),
-    GotoAt(192, 60, 260),     Dialogue(260, 330, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    Opening(0, 10, 90),
+    Dialogue(10, 190, 1),
+    StepFlash(191, 120, 192),
+    Portrait(192, 1, 10, 226),
+    GotoAt(192, 60, 260),
+    Dialogue(260, 330, EVENT_STEP_ENDING),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_09010 final : public CEvent {

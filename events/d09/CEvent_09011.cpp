@@ -24,10 +24,17 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({8, 9, 10, 11}),
                                .behindPortraits = ParticlesBehind};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),           Portrait(1, 1, 7, 47),    GotoAt(1, 60, 10),
-    Dialogue(10, 110, 1),    StepFlash(111, 120, 190), Dialogue(190, 190, 1),
-    Portrait(191, 1, 7, 47), GotoAt(191, 40, 200),     Dialogue(200, 660, 1),
-    Join(661, 47),           EndingRow(&kEnding),
+    Opening(0, 1, 90),
+    Portrait(1, 1, 7, 47),
+    GotoAt(1, 60, 10),
+    Dialogue(10, 110, 1),
+    StepFlash(111, 120, 190),
+    Dialogue(190, 190, 1),
+    Portrait(191, 1, 7, 47),
+    GotoAt(191, 40, 200),
+    Dialogue(200, 660, 1),
+    Join(661, 47, EVENT_STEP_ENDING),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_09011 final : public CEvent {

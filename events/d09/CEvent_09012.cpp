@@ -29,7 +29,7 @@ void MusicChange(CEvent& e) {
 
 void VioletBurst(CEvent& e) {
     const int f = e.frame;
-    FillScreen(e, kViolet, plat::kBlendAdd, f <= 12 ? int64_t{6} * f : 354 - int64_t{8} * f);
+    FillScreen(e, kViolet, plat::kBlendAdd, f <= 12 ? int64_t{6} * f : 354 - int64_t{8} * f, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     if (f >= 10 && f <= 59)
         for (int i = 0; i < 4; ++i)
@@ -61,7 +61,7 @@ constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
 
 constexpr ScriptRow kScript[] = {
     Drift(263, 840, 'a'),
-    Opening(0, 1),
+    Opening(0, 1, 90),
     Portrait(1, 1, 11, 14),
     GotoAt(1, 40, 10),
     Dialogue(10, 30, 1),
@@ -90,8 +90,8 @@ constexpr ScriptRow kScript[] = {
     Portrait(551, 1, 7, 19),
     GotoAt(551, 60, 560),
     Dialogue(560, 840, 1),
-    JoinClearingText(841, 19),
-    EndingRow(&kEnding),
+    JoinClearingText(841, 19, EVENT_STEP_ENDING),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_09012 final : public CEvent {

@@ -14,7 +14,7 @@ using namespace storyframe;
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 10, 1),
     Background(11, 60, 99),
     StepFlash(11, 120, 12),
@@ -29,7 +29,7 @@ constexpr ScriptRow kScript[] = {
     Portrait(722, 31, 11, 23),
     GotoAt(722, 91, 800),
     Dialogue(800, 1090, EVENT_STEP_ENDING),
-    EndingRow(),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_09110 final : public CEvent {

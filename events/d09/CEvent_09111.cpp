@@ -34,7 +34,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({10, 11}),
 
 constexpr ScriptRow kScript[] = {
     Drift(213, 830, 'b'),
-    Opening(0, 1),
+    Opening(0, 1, 90),
     Portrait(1, 1, 11, 1),
     GotoAt(1, 40, 10),
     Dialogue(10, 20, 1),
@@ -53,8 +53,8 @@ constexpr ScriptRow kScript[] = {
     BandTimerThrough(310, 820),
     Dialogue(310, 820, 10),
     ThemeNarration(830, 1),
-    JoinClearingText(831, 15),
-    EndingRow(&kEnding),
+    JoinClearingText(831, 15, EVENT_STEP_ENDING),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_09111 final : public CEvent {

@@ -23,7 +23,7 @@ constexpr const char* kSounds[] = {nullptr,
                                    "Content/se1/Event/00005.ogg"};
 
 void WhiteBox(CEvent& e, int64_t strength) {
-    FillScreen(e, kWhite, plat::kBlendAdd, strength);
+    FillScreen(e, kWhite, plat::kBlendAdd, strength, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
 }
 
@@ -58,7 +58,7 @@ void OrangeBurst(CEvent& e) {
     }
     if (f <= 69)
         for (int i = 0; i < 5; ++i)
-            SpawnSparkRanged(e, plat::Rand(1920) * 100, 118800, {255, 100, 0}, 4000, 36000, 100, 2000);
+            SpawnSparkRanged(e, plat::Rand(1920) * 100, 118800, {255, 100, 0}, 4000, 36000, 100, 2000, 115);
     if (f <= 79) WhiteBox(e, 100 - int64_t{15} * (f % 6));
     if (e.system) e.system->shakeRequest = f <= 9 ? f : (f <= 69 ? 10 : (f <= 79 ? 80 - f : 0));
     if (f >= 81) GoTo(e, 302);
@@ -83,7 +83,7 @@ constexpr LightBurst kVanish = {.atPeak = Vanishes, .clearLineAtPeak = true, .en
 void VioletGlow(CEvent& e) {
     const int f = e.frame;
     if (f <= 99) SpawnRisingSparks(e, 1, f);
-    FillScreen(e, kViolet, plat::kBlendAdd, f < 60 ? int64_t{3} * f : 540 - int64_t{6} * f);
+    FillScreen(e, kViolet, plat::kBlendAdd, f < 60 ? int64_t{3} * f : 540 - int64_t{6} * f, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     if (f >= 120) GoTo(e, 1140);
 }
@@ -95,7 +95,7 @@ void RainbowPulses(CEvent& e) {
     const int f = e.frame;
     if (f >= 1 && f <= 70) {
         const int k = (f - 1) / 10;
-        FillScreen(e, kPulses[k], plat::kBlendAdd, 120 - int64_t{15} * (f - 10 * k));
+        FillScreen(e, kPulses[k], plat::kBlendAdd, 120 - int64_t{15} * (f - 10 * k), 0);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
     }
     if (f >= 90) GoTo(e, 1190);
@@ -116,7 +116,7 @@ constexpr FrameSetup kSetup = {
     .background = kCurrentDungeonPicture, .clearParticles = true, .drawParticles = true, .sounds = kSounds};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 10, 1),
     Background(11, 60, 98),
     StepFlash(11, 120, 12),
@@ -173,7 +173,7 @@ constexpr ScriptRow kScript[] = {
     Portrait(1332, 1, 11, 200),
     GotoAt(1332, 50, 1390),
     Dialogue(1390, 1760, EVENT_STEP_ENDING),
-    EndingRow(),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_09210 final : public CEvent {

@@ -86,7 +86,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
 
 constexpr ScriptRow kScript[] = {
     Drift(771, 1030, 'b'),
-    Opening(0, 1),
+    Opening(0, 1, 90),
     Portrait(1, 1, 11, 27),
     GotoAt(1, 40, 10),
     Dialogue(10, 30, 1),
@@ -130,7 +130,7 @@ constexpr ScriptRow kScript[] = {
     Portrait(1121, 1, 2, 216),
     GotoAt(1121, 60, 1130),
     Dialogue(1130, 1210, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_09211 final : public CEvent {

@@ -137,9 +137,9 @@ void WhiteFade(CEvent& e) {
 
 void Gathering(CEvent& e) {
     const int f = e.frame;
-    if (f <= 40) FillScreen(e, {170, 0, 255}, plat::kBlendAdd, int64_t{2} * f);
+    if (f <= 40) FillScreen(e, {170, 0, 255}, plat::kBlendAdd, int64_t{2} * f, 0);
     if (f == 40 && e.system) e.system->PlaySe(e.sounds[0]);
-    if (f >= 41 && f <= 70) FillScreen(e, kWhite, plat::kBlendAdd, 660 - int64_t{10} * f);
+    if (f >= 41 && f <= 70) FillScreen(e, kWhite, plat::kBlendAdd, 660 - int64_t{10} * f, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     Shake(e, f <= 39 ? f / 5 : 8);
     if (f >= 70) GoTo(e, 210);
@@ -157,8 +157,8 @@ void VioletFade(CEvent& e) {
 void Storming(CEvent& e) {
     const int f = e.frame;
     if (f == 1 && e.system) e.system->PlaySe(e.system->seHandles[SE_ENCOUNT]);
-    if (f <= 30) FillScreen(e, kWhite, plat::kBlendAdd, 300 - int64_t{10} * f);
-    if (f >= 21) FillScreen(e, {170, 0, 255}, plat::kBlendAdd, (f - 20) / 4 + 4 * int64_t{f} - 80);
+    if (f <= 30) FillScreen(e, kWhite, plat::kBlendAdd, 300 - int64_t{10} * f, 0);
+    if (f >= 21) FillScreen(e, {170, 0, 255}, plat::kBlendAdd, (f - 20) / 4 + 4 * int64_t{f} - 80, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     Shake(e, f <= 19 ? 8 : (f <= 79 ? f / 2 : 0));
     if (f >= 80) GoTo(e, 232);
@@ -167,7 +167,7 @@ void Storming(CEvent& e) {
 void OutOfTheVision(CEvent& e) {
     const int f = e.frame;
     if (f <= 80) {
-        FillScreen(e, {170, 0, 255}, plat::kBlendAdd, 255);
+        FillScreen(e, {170, 0, 255}, plat::kBlendAdd, 255, 0);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
     }
     FadeMusicInto(e, 1, 80, 203);
@@ -194,7 +194,7 @@ constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
                                .overText = PictureOverText};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 10, 1),
     Call(11, IntoTheVision),
     Portrait(12, 1, 11, 200),
@@ -217,7 +217,7 @@ constexpr ScriptRow kScript[] = {
     Portrait(662, 20, 11, 1),
     GotoAt(662, 80, 700),
     Dialogue(700, 940, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_09310 final : public CEvent {

@@ -307,7 +307,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({10, 11}),
                                .overText = OverText};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 10, 1),
     LightBurstRow(11, &kFlash11),
     Dialogue(20, 200, 1),
@@ -389,7 +389,7 @@ constexpr ScriptRow kScript[] = {
     Portrait(3071, 1, 7, 226),
     GotoAt(3071, 60, 3080),
     Dialogue(3080, 3650, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_09311 final : public CEvent {

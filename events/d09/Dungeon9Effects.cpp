@@ -28,8 +28,8 @@ void RunCyanStrike(CEvent& e, int xBase, int xRange, int boxStart, int next) {
     if (f <= 23)
         for (int i = 0; i < 5; ++i)
             storyframe::SpawnSparkRanged(e, (xBase + plat::Rand(xRange)) * 100, 118800, kCyan, 4000, 36000,
-                                         SaturateInt(int64_t{100} + 5 * int64_t{f}), 4800);
-    storyframe::FillScreen(e, kCyan, plat::kBlendAdd, boxStart - int64_t{10} * f);
+                                         SaturateInt(int64_t{100} + 5 * int64_t{f}), 4800, 115);
+    storyframe::FillScreen(e, kCyan, plat::kBlendAdd, boxStart - int64_t{10} * f, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     if (f >= 90) storyframe::GoTo(e, next);
 }

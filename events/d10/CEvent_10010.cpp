@@ -20,12 +20,12 @@ constexpr Ending kEnding = {.writes = kWrites};
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10),
+    Opening(0, 10, 90),
     Dialogue(10, 100, 1),
     StepFlash(101, 120, 102),
     GotoAt(102, 40, 160),
     Dialogue(160, 230, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_10010 final : public CEvent {

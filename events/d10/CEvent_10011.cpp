@@ -26,7 +26,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
 
 constexpr ScriptRow kScript[] = {
     Drift(83, 210, 'b'),
-    Opening(0, 1),
+    Opening(0, 1, 90),
     Portrait(1, 1, 0, 220),
     GotoAt(1, 40, 10),
     Dialogue(10, 80, 1),
@@ -40,7 +40,7 @@ constexpr ScriptRow kScript[] = {
     EnableSlots(111, 1, Slots({7, 8, 9, 10, 11})),
     GotoAt(111, 60, 130),
     Dialogue(130, 210, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_10011 final : public CEvent {

@@ -32,7 +32,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
 
 constexpr ScriptRow kScript[] = {
     Drift(113, 200, 'b'),
-    Opening(0, 1),
+    Opening(0, 1, 90),
     Portrait(1, 1, 11, 2),
     GotoAt(1, 40, 10),
     Dialogue(10, 30, 1),
@@ -48,7 +48,7 @@ constexpr ScriptRow kScript[] = {
     EnableSlots(141, 1, Slots({7, 8, 9, 10, 11})),
     GotoAt(141, 60, 160),
     Dialogue(160, 200, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_10111 final : public CEvent {

@@ -32,7 +32,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
 
 constexpr ScriptRow kScript[] = {
     Drift(83, 320, 'b'),
-    Opening(0, 1),
+    Opening(0, 1, 90),
     Portrait(1, 1, 11, 3),
     GotoAt(1, 40, 10),
     Dialogue(10, 10, 1),
@@ -48,7 +48,7 @@ constexpr ScriptRow kScript[] = {
     EnableSlots(111, 1, Slots({7, 8, 9, 10, 11})),
     GotoAt(111, 60, 130),
     Dialogue(130, 320, EVENT_STEP_ENDING),
-    EndingRow(&kEnding),
+    EndingRow(&kEnding, EVENT_STEP_ENDING),
 };
 
 class CEvent_10211 final : public CEvent {

@@ -13,7 +13,11 @@ using namespace storyframe;
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1), Portrait(1, 1, 11, 2), GotoAt(1, 50, 10), Dialogue(10, 120, EVENT_STEP_ENDING), EndingRow(),
+    Opening(0, 1, 90),
+    Portrait(1, 1, 11, 2),
+    GotoAt(1, 50, 10),
+    Dialogue(10, 120, EVENT_STEP_ENDING),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_10310 final : public CEvent {

@@ -30,12 +30,12 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),
+    Opening(0, 1, 90),
     LightBurstRow(1, &kArrive),
     Dialogue(10, 100, 1),
     LightBurstRow(101, &kLeave),
     Dialogue(140, 150, EVENT_STEP_ENDING),
-    EndingRow(),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_10311 final : public CEvent {

@@ -74,7 +74,7 @@ void Layers(CEvent& e) {
     if (In(e, 2150, 2160)) veil = 180;
     if (s == 2161) veil = f / 2 + 180;
     if (In(e, 2180, 2220)) veil = 255;
-    if (veil >= 0) FillScreen(e, {0, 0, 0}, plat::kBlendAlpha, veil);
+    if (veil >= 0) FillScreen(e, {0, 0, 0}, plat::kBlendAlpha, veil, 0);
     if (In(e, 2111, 2220))
         for (int i = 0; i < 2; ++i)
             SpawnDriftingSpark(e, kCyan, true);
@@ -100,7 +100,7 @@ void RollCall(CEvent& e) {
 
 void AfterLastBattle(CEvent& e) {
     const int f = e.frame;
-    FillScreen(e, {0, 0, 0}, plat::kBlendAlpha, 255 - int64_t{2} * f);
+    FillScreen(e, {0, 0, 0}, plat::kBlendAlpha, 255 - int64_t{2} * f, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     if (f == 1 && e.system) e.system->PlayBgm(501);
     if (f >= 180) {
@@ -116,7 +116,7 @@ void DrawPicture(CEvent& e, int blend, int strength, double scale) {
 
 void Flare(CEvent& e) {
     const int f = e.frame;
-    if (f <= 30) FillScreen(e, kCyan, plat::kBlendAdd, int64_t{4} * f);
+    if (f <= 30) FillScreen(e, kCyan, plat::kBlendAdd, int64_t{4} * f, 0);
     if (f >= 31 && f <= 90 && e.system) {
         DrawPicture(e, kMultiply, 240 - 3 * f, 1.33);
         DrawPicture(e, plat::kBlendAdd, 450 - 5 * f, 1.0);
@@ -193,7 +193,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .overText = Layers};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1),
+    Opening(0, 1, 90),
     LightBurstRow(1, &kArrival),
     Dialogue(10, 10, 1),
     Portrait(11, 1, 11, 201),
@@ -240,7 +240,7 @@ constexpr ScriptRow kScript[] = {
     CallThrough(2150, 2160, FirstCaptions),
     GotoAt(2161, 180, 2180),
     CallThrough(2180, 2200, LastCaptions),
-    EndingRow(),
+    EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 
 class CEvent_10312 final : public CEvent {

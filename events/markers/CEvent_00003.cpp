@@ -45,7 +45,7 @@ int CEvent_00003::Update() {
     if (step == kNoticeStep) {
         markermsg::PlayNoticeSounds(*this, frame);
         markermsg::DrawNotice(*this, work[0], work[1], frame, markermsg::kNoticeChest);
-        if (markermsg::ConfirmOrCancel(*this, markermsg::kNoticeAnswerFrame) != markermsg::kNoAnswer)
+        if (markermsg::ConfirmOrCancel(*this, markermsg::kNoticeAnswerFrame, true) != markermsg::kNoAnswer)
             markermsg::SetStep(*this, EVENT_STEP_ENDING);
         return EVENT_CONTINUE;
     }

@@ -26,7 +26,7 @@ public:
         } else if (step == 10) {
             markermsg::DrawThemeBanner(*this, 180, 400, frame, markermsg::DungeonLine(*this, 120));
             // Cancel opens the passage too: there is no way to decline it.
-            if (markermsg::ConfirmOrCancel(*this, markermsg::kAnswerFrame) != markermsg::kNoAnswer)
+            if (markermsg::ConfirmOrCancel(*this, markermsg::kAnswerFrame, true) != markermsg::kNoAnswer)
                 markermsg::SetStep(*this, 20);
         } else if (step == 20) {
             if (marker_movers::FadeOutEnds(*this)) Open();

@@ -26,7 +26,7 @@ public:
             Glow();
         } else if (step == 10) {
             markermsg::DrawThemeBanner(*this, 180, 400, frame, markermsg::DungeonLine(*this, 121));
-            if (markermsg::ConfirmOrCancel(*this, markermsg::kAnswerFrame) != markermsg::kNoAnswer)
+            if (markermsg::ConfirmOrCancel(*this, markermsg::kAnswerFrame, true) != markermsg::kNoAnswer)
                 markermsg::SetStep(*this, EVENT_STEP_ENDING);
         } else if (step >= EVENT_STEP_ENDING && frame >= markermsg::kPauseFrames) {
             if (manager) manager->SetFlag(param, EVENT_FLAG_DONE);

@@ -66,7 +66,7 @@ private:
         if (frame == kFlashEnd) markermsg::SetStep(*this, 20);
     }
 
-    void Spark() { storyframe::SpawnDriftingSpark(*this, {255, 255, 255}); }
+    void Spark() { storyframe::SpawnDriftingSpark(*this, {255, 255, 255}, false); }
 };
 
 } // namespace event00921

@@ -59,7 +59,7 @@ const std::u16string& PartyLine(const CEvent& e, int line);
 
 // From frame `fromFrame` on: OK plays the decision sound and gives kAnswerOk, Cancel (when `cancelCounts`) plays
 // the cancel sound and gives kAnswerCancel; kNoAnswer otherwise.
-int ConfirmOrCancel(CEvent& e, int fromFrame, bool cancelCounts = true);
+int ConfirmOrCancel(CEvent& e, int fromFrame, bool cancelCounts);
 // 1 when the button fires this frame (0 without a game system).
 int Triggered(const CEvent& e, int button);
 // A system sound (SE_DECISION, ...); nothing without a game system.

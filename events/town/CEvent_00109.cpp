@@ -17,7 +17,7 @@ constexpr int kArchive = 6;
 constexpr int kNewcomer = 9;
 
 // Every curtain rises by 6 a frame, clears the scene on frame 50 and lasts 150 frames.
-constexpr townframe::Step Curtain(int step, int pivot, int next, int picture = townframe::kKeepPicture) {
+constexpr townframe::Step Curtain(int step, int pivot, int next, int picture) {
     return {.shape = Shape::Curtain,
             .first = step,
             .last = step,
@@ -31,11 +31,11 @@ constexpr townframe::Step Curtain(int step, int pivot, int next, int picture = t
 
 constexpr townframe::Step kSteps[] = {
     {.shape = Shape::Dialogue, .first = 10, .last = 270, .next = 271},
-    Curtain(271, 60, 410),
+    Curtain(271, 60, 410, townframe::kKeepPicture),
     {.shape = Shape::Dialogue, .first = 410, .last = 490, .next = 491},
     Curtain(491, 50, 510, kBase),
     {.shape = Shape::Dialogue, .first = 510, .last = 850, .next = 851},
-    Curtain(851, 60, 910),
+    Curtain(851, 60, 910, townframe::kKeepPicture),
     {.shape = Shape::Dialogue, .first = 910, .last = 1150, .next = 1151},
     Curtain(1151, 60, 1210, kHub),
     {.shape = Shape::Dialogue, .first = 1210, .last = 1360, .next = 1361},

@@ -474,7 +474,7 @@ TEST_F(FieldTest, TheFloorIsKeptWithTheFieldLookUntilAnythingUnderItChanges) {
     // Whether the front enemy's silhouette was drawn, as it is whenever the floor is.
     const auto redrawn = [&] {
         plat::ClearDrawLog();
-        screendraw::DrawBackgroundWithFloor(*battle);
+        screendraw::DrawBackgroundWithFloor(*battle, nullptr);
         const bool drawn = !Ops("DrawModiGraph", front.sprite).empty();
         if (!drawn) {
             EXPECT_EQ(plat::GetDrawLog().size(), 1u);

@@ -268,7 +268,7 @@ TEST(StoryRowBuilders, FillTheFieldsTheirKindReads) {
         ScriptRow built;
         ScriptRow written;
     } cases[] = {
-        {"opening", Opening(0, 10), {.step = 0, .kind = Row::Opening, .a = 10}},
+        {"opening", Opening(0, 10, 90), {.step = 0, .kind = Row::Opening, .a = 10, .b = 90}},
         {"opening until", Opening(0, 10, 60), {.step = 0, .kind = Row::Opening, .a = 10, .b = 60}},
         {"dialogue",
          Dialogue(10, 160, EVENT_STEP_ENDING - 160),
@@ -283,7 +283,7 @@ TEST(StoryRowBuilders, FillTheFieldsTheirKindReads) {
         {"step fade",
          StepFade(5, 6, 40, kWhite, 255, -6),
          {.step = 5, .kind = Row::StepFade, .a = 6, .b = 40, .colour = kWhite, .c = 255, .d = -6}},
-        {"join", Join(661, 47), {.step = 661, .kind = Row::Join, .a = 47}},
+        {"join", Join(661, 47, EVENT_STEP_ENDING), {.step = 661, .kind = Row::Join, .a = 47, .b = EVENT_STEP_ENDING}},
         {"join clearing text",
          JoinClearingText(1031, 48, 1),
          {.step = 1031, .kind = Row::Join, .a = 48, .b = 1, .c = 1}},
@@ -307,7 +307,7 @@ TEST(StoryRowBuilders, FillTheFieldsTheirKindReads) {
          HandOverRow(102, &kTestHandOver),
          {.step = 102, .kind = Row::HandOver, .handOver = &kTestHandOver}},
         {"ending",
-         EndingRow(&kTestEnding),
+         EndingRow(&kTestEnding, EVENT_STEP_ENDING),
          {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kTestEnding}},
         {"ending from", EndingRow(nullptr, 540), {.step = 540, .lastStep = INT_MAX, .kind = Row::Ending}},
         {"call through at",
