@@ -43,9 +43,10 @@ void Box(CEvent& e, Colour c, int blend, int64_t strength) {
     plat::SetDrawBright(255, 255, 255);
 }
 
-// Embers over everything through most of the scene, and the black cover of the last steps.
+// Embers over everything through most of the scene (the overlay pool, drawn over the whole screen), and the black
+// cover of the last steps.
 void OverText(CEvent& e) {
-    if (e.step >= 131 && e.step <= 1520) SpawnDriftingSpark(e, kViolet, false);
+    if (e.step >= 131 && e.step <= 1520) SpawnDriftingSpark(e, kViolet, true);
     if ((e.step == 1535 && e.frame >= 300) || e.step == 1540) Box(e, {0, 0, 0}, plat::kBlendNone, 255);
 }
 

@@ -1,5 +1,5 @@
-// The story events of dungeon 3: their lines, battles, joins and flags; 03011's reinforcement and its return to the
-// title; 03016's single return to the town.
+// The story events of dungeon 3: their lines, battles, joins and flags; 03011's reinforcement, its embers and its
+// return to the title; 03016's single return to the town.
 #include "tests/events/StoryRun.h"
 
 #include "party/CCharacter.h"
@@ -70,6 +70,24 @@ TEST_F(StoryEventTest, TheChapterFinaleReinforcesThePartyAndReturnsToTheTitle) {
     EXPECT_EQ(world.title->menuCursor, 1);
     EXPECT_EQ(world.title->selectedSlot, 1);
     EXPECT_EQ(events->flags[3011], EVENT_FLAG_DONE);
+}
+
+// The finale's embers drift over everything, in the overlay pool, from the first double flash to the epilogue's last
+// line; the flash's own rising sparks stay in the scene.
+TEST_F(StoryEventTest, TheFinaleEmbersDriftOverEverythingFromTheFirstFlashToTheEpilogue) {
+    const struct {
+        int step, frame;
+        size_t sceneSparks;
+        int overlaySparks;
+    } cases[] = {
+        {130, 1, 0, 0}, {131, 1, 2, 1}, {910, 1, 0, 1}, {1520, 1, 0, 1}, {1530, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " frame " << c.frame);
+        const EffectFrame got = PlayEffect(3011, c.step, c.frame);
+        EXPECT_EQ(got.sparks.size(), c.sceneSparks);
+        EXPECT_EQ(got.overlaySparks, c.overlaySparks);
+    }
 }
 
 // The expedition's end waits for the covered screen and returns to the town once: the win streak is handed over
