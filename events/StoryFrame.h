@@ -239,8 +239,7 @@ struct LightBurst {
 void RunLightBurst(CEvent& e, const LightBurst& burst);
 
 // A character's join: the introduction drawn every frame, the story slots 11..7 emptied on frame 30 (and the text
-// window too when asked), and from frame 120 on OK adds `increment` to the step (the ending unless given) with the
-// character joined.
+// window too when asked), and from frame 120 on OK adds `increment` to the step with the character joined.
 void RunJoin(CEvent& e, int character, int increment, bool clearLine);
 
 // The event battle of the later dungeons: 220 frames of the battle intro in the fixed violet tint.
