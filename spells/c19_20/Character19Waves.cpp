@@ -107,7 +107,13 @@ constexpr Timing k385 = {.hit = 40,
 void FallingStreak(CSpell& s, int64_t x, int f) {
     const int speed = SaturateInt(6000 + 200 * int64_t{f} + SpellRand(24000 + 800 * int64_t{f}));
     waverings::SpawnStreak(s, kStreaksFirst, kStreaksEnd,
-                           {.x = x, .y = -27000, .speed = speed, .direction = 9000, .image = 20, .mayTriple = true});
+                           {.x = x,
+                            .y = -27000,
+                            .speed = speed,
+                            .direction = 9000,
+                            .image = 20,
+                            .mayTriple = true,
+                            .sizeDivisor = 200});
 }
 
 } // namespace waves19
@@ -170,7 +176,7 @@ public:
                 waverings::SpawnRing(s_, kRingsFirst, kRingsEnd, int64_t{x} * 100, int64_t{y} * 100, kBurstRing);
         waverings::UpdateRings(s_, kRingsFirst, kRingsEnd, kBurstRingDraw);
         Streaks(f, x);
-        waverings::UpdateStreaks(s_, kStreaksFirst, kStreaksEnd, 8000);
+        waverings::UpdateStreaks(s_, kStreaksFirst, kStreaksEnd, 8000, 10);
         if (jewels_) Jewels(f);
         if (g >= 0 && g < t_.burstFrames)
             s_.SpawnBurst(t_.burstFirst, t_.burstFirst + 2000, x * 100, y * 100, t_.burstRadius, t_.burstLength,
@@ -328,7 +334,7 @@ constexpr SpellFile kRisingSounds[] = {
     {13, "Content/se1/Spell/light001_2.mp3"}, {14, "Content/se1/Spell/light008_2.mp3"},
 };
 constexpr waverings::RingDraw kRisingRingDraw = {
-    .innerImage = 1, .outerImage = 0, .count = 2, .glowFirst = 6000, .scalePerAge = 10, .scaleBase = 240};
+    .innerImage = 1, .outerImage = 0, .count = 2, .glowFirst = 6000, .scalePerAge = 10, .scaleBase = 240, .glowImage = 10};
 
 // A glow rising from near (x, y) within 2 degrees of straight up.
 void RisingGlow(CSpell& s, int64_t x, int64_t y, int speedSpread, int scaleSpread) {
@@ -377,7 +383,7 @@ public:
                                       .decrementSpread = 12});
         waverings::UpdateRings(s_, kRingsFirst, kRingsEnd, kRisingRingDraw);
         Streaks(f, cx, cy);
-        waverings::UpdateStreaks(s_, kStreaksFirst, kStreaksEnd, 8000);
+        waverings::UpdateStreaks(s_, kStreaksFirst, kStreaksEnd, 8000, 10);
         if (f >= 48 && f <= 52) s_.SpawnBurst(4000, 6000, cx, cy, 180, 24, 1200, 15, 9, 6, 4, 420, -30, 560, -30, 30);
         if (f >= 5 && f <= 63)
             for (int i = 0; i < 2; ++i)
@@ -441,7 +447,13 @@ private:
                 const int speed = 8000 + SpellRand(32000);
                 waverings::SpawnStreak(
                     s_, kStreaksFirst, kStreaksEnd,
-                    {.x = x, .y = y, .speed = speed, .direction = -9000, .image = 20, .mayTriple = false});
+                    {.x = x,
+                     .y = y,
+                     .speed = speed,
+                     .direction = -9000,
+                     .image = 20,
+                     .mayTriple = false,
+                     .sizeDivisor = 200});
             }
         if (f >= 48 && f <= 54)
             for (int i = 0; i < 6; ++i) {
@@ -449,7 +461,13 @@ private:
                 const int speed = 12000 + SpellRand(36000);
                 waverings::SpawnStreak(
                     s_, kStreaksFirst, kStreaksEnd,
-                    {.x = x, .y = 135000, .speed = speed, .direction = -9000, .image = 20, .mayTriple = true});
+                    {.x = x,
+                     .y = 135000,
+                     .speed = speed,
+                     .direction = -9000,
+                     .image = 20,
+                     .mayTriple = true,
+                     .sizeDivisor = 200});
             }
     }
 

@@ -29,8 +29,6 @@ constexpr int kBurstFirst = 4000, kBurstEnd = 6000;
 constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
 constexpr int kPetalGlowFirst = 7000, kPetalGlowEnd = 8000;
 constexpr int kHitFrame = 24;
-// The shared streaks and rings shed glows of image 10; these spells draw theirs from slot 0.
-constexpr int kSharedGlowImage = 10;
 
 struct Burst {
     int radius, length, speed, sparkGroups, sparksPerGroup, debrisGroups, debrisPerGroup, sparkAlpha, sparkAlphaStep,
@@ -184,7 +182,8 @@ public:
                                                    .count = 2,
                                                    .glowFirst = kGlowFirst,
                                                    .scalePerAge = 10,
-                                                   .scaleBase = 240});
+                                                   .scaleBase = 240,
+                                                   .glowImage = 0});
         if (n_.rings402) Petals(f);
         if (f == 24 || f == 25) {
             const Burst& b = n_.burst;
@@ -196,9 +195,6 @@ public:
         if (f >= 1 && f <= 32)
             for (int i = 0; i < 5; ++i)
                 SpawnScreenGlow(s_, kGlowFirst, kGlowEnd, 0, 54000);
-        s_.ForEachLive(kGlowFirst, kGlowEnd, SPELL_PARTICLE_INTS, [](SpellInt* r) {
-            if (r[glow::kImage] == kSharedGlowImage) r[glow::kImage] = 0;
-        });
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
         if (f >= 24 && f <= 33) FillScreen(sys_, 0x8000FF, plat::kBlendAdd, 120 - 12 * (f - 24));
@@ -254,13 +250,19 @@ private:
                     Streak(x, SaturateInt(200 * g + 6000 + SpellRand(800 * g + 24000)));
                 }
             }
-        waverings::UpdateStreaks(s_, kStreakFirst, kStreakEnd, kGlowFirst);
+        waverings::UpdateStreaks(s_, kStreakFirst, kStreakEnd, kGlowFirst, 0);
     }
 
     void Streak(int64_t x, int speed) {
         waverings::SpawnStreak(
             s_, kStreakFirst, kStreakEnd,
-            {.x = x, .y = -27000, .speed = speed, .direction = 9000, .image = 10, .mayTriple = true});
+            {.x = x,
+             .y = -27000,
+             .speed = speed,
+             .direction = 9000,
+             .image = 10,
+             .mayTriple = true,
+             .sizeDivisor = 200});
     }
 
     void SplashNearTarget(int64_t g) {

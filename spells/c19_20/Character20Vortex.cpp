@@ -28,8 +28,6 @@ constexpr int kFountainFirst = 1500, kFountainEnd = 1600;
 constexpr int kWideFirst = 1600, kWideEnd = 2000;
 constexpr int kNarrowFirst = 2000, kNarrowEnd = 2500;
 constexpr int kGlowFirst = 4000, kSpawnGlowFirst = 6000, kGlowEnd = 10000;
-// The shared streaks and rings shed glows of image 10; this spell draws all its glows from slot 0.
-constexpr int kSharedGlowImage = 10;
 
 // The fountain: a base and a head rushing up from it, alive while its life lasts.
 namespace fountain {
@@ -222,7 +220,7 @@ public:
                 const int speed = 12000 + SpellRand(48000);
                 SpawnStreak(x, speed, 400);
             }
-        waverings::UpdateStreaks(s_, kStreakFirst, kStreakEnd, kSpawnGlowFirst);
+        waverings::UpdateStreaks(s_, kStreakFirst, kStreakEnd, kSpawnGlowFirst, 0);
         if (f >= 2 && f <= n_.ringEvenLast && f % 2 == 0) EmitRings(f);
         if (f >= n_.ringEveryFirst && f <= n_.ringEveryLast) EmitRings(f);
         waverings::UpdateRings(s_, kRingFirst, kRingEnd,
@@ -231,16 +229,14 @@ public:
                                                    .count = 2,
                                                    .glowFirst = kSpawnGlowFirst,
                                                    .scalePerAge = 10,
-                                                   .scaleBase = 240});
+                                                   .scaleBase = 240,
+                                                   .glowImage = 0});
         if (n_.bubbles) Bubbles(f);
         if (f == n_.fountainFrame) SpawnFountain();
         s_.ForEachLive(kFountainFirst, kFountainEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Fountain(r); });
         s_.ForEachLive(kWideFirst, kNarrowEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { FogColumn(r); });
         plat::SetDrawBright(255, 255, 255);
         ScreenGlows(f);
-        s_.ForEachLive(kGlowFirst, kGlowEnd, SPELL_PARTICLE_INTS, [](SpellInt* r) {
-            if (r[glow::kImage] == kSharedGlowImage) r[glow::kImage] = 0;
-        });
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
         if (f >= n_.boxFirst && f <= n_.boxFirst + 9)
             FillScreen(sys_, 0x80FFFF, plat::kBlendAdd, n_.boxAlpha - n_.boxStep * (f - n_.boxFirst));
@@ -308,23 +304,14 @@ private:
 
     // A falling streak whose size is its speed / sizeDivisor.
     void SpawnStreak(int64_t x, int speed, int sizeDivisor) {
-        SpellInt* r = s_.SpawnRecord(kStreakFirst, kStreakEnd);
-        if (!r) return;
-        r[PARTICLE_X] = x;
-        r[PARTICLE_Y] = -27000;
-        r[trail::kSpeed] = speed;
-        r[trail::kSpeedFactor] = 100 + SpellRand(4);
-        r[trail::kDirection] = 9000;
-        r[trail::kDirectionStep] = 0;
-        int64_t size = speed / sizeDivisor;
-        if (SpellRand(5) == 0) size *= 3;
-        r[trail::kSize] = size;
-        r[trail::kSizeFactor] = r[trail::kSpeedFactor].Get();
-        r[trail::kRotation] = 9000;
-        r[trail::kRotationStep] = 0;
-        r[trail::kAlpha] = 255;
-        r[trail::kImage] = 10;
-        r[trail::kStretch] = 100 + SpellRand(300);
+        waverings::SpawnStreak(s_, kStreakFirst, kStreakEnd,
+                               {.x = x,
+                                .y = -27000,
+                                .speed = speed,
+                                .direction = 9000,
+                                .image = 10,
+                                .mayTriple = true,
+                                .sizeDivisor = sizeDivisor});
     }
 
     void EmitRings(int f) {

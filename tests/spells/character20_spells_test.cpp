@@ -80,4 +80,26 @@ TEST_F(Character20SpellTest, ShakeRequestsByFrame) {
     }
 }
 
+// The rain's and the whirl's streaks and rings shed glows of slot 0, not the slot 10 of character 19's: after no frame
+// is a live glow of their range of slot 10.
+TEST_F(Character20SpellTest, StreaksAndRingsShedGlowsOfSlotZero) {
+    constexpr int kStreakEnd = 500, kGlowFirst = 4000, kGlowEnd = 10000;
+    for (int id : {401, 402, 405, 406}) {
+        SCOPED_TRACE(id);
+        CSpell& s = Make(id);
+        int streaks = 0, glows = 0;
+        for (int f = 1; f <= 40; ++f) {
+            s.Animate(f);
+            streaks += Live(s, 0, kStreakEnd);
+            for (int i = kGlowFirst; i < kGlowEnd; ++i) {
+                if (Field(s, i, PARTICLE_AGE) <= 0) continue;
+                ++glows;
+                ASSERT_NE(Field(s, i, glow::kImage), 10) << "frame " << f << " glow " << i;
+            }
+        }
+        EXPECT_GT(streaks, 0);
+        EXPECT_GT(glows, 0);
+    }
+}
+
 } // namespace

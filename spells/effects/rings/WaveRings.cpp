@@ -90,7 +90,7 @@ void SpawnStreak(CSpell& spell, int first, int end, const StreakSpawn& v) {
     r[trail::kSpeedFactor] = 100 + SpellRand(4);
     r[trail::kDirection] = v.direction;
     r[trail::kDirectionStep] = 0;
-    int64_t size = v.speed / 200;
+    int64_t size = v.speed / v.sizeDivisor;
     if (v.mayTriple && SpellRand(5) == 0) size *= 3;
     r[trail::kSize] = size;
     r[trail::kSizeFactor] = r[trail::kSpeedFactor].Get();
@@ -101,7 +101,7 @@ void SpawnStreak(CSpell& spell, int first, int end, const StreakSpawn& v) {
     r[trail::kStretch] = 100 + SpellRand(300);
 }
 
-void UpdateStreaks(CSpell& spell, int first, int end, int glowFirst) {
+void UpdateStreaks(CSpell& spell, int first, int end, int glowFirst, int glowImage) {
     using namespace wave_rings_impl;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         if (spell.system) {
@@ -125,7 +125,7 @@ void UpdateStreaks(CSpell& spell, int first, int end, int glowFirst) {
                        .scaleDivisor = 110 + SpellRand(5),
                        .alpha = 255,
                        .alphaStep = 0,
-                       .image = 10});
+                       .image = glowImage});
         r[PARTICLE_AGE] += 1;
         const double direction = Hundredths(r[trail::kDirection]);
         r[PARTICLE_X] += PolarX(r[trail::kSpeed], direction);

@@ -42,22 +42,23 @@ struct RingDraw {
     int innerImage, outerImage;
     int count, glowFirst;
     int64_t scalePerAge, scaleBase;
-    int glowImage = 10;
+    int glowImage;
 };
 // Draws (additive at its alpha, not shaken), advances, frees and sheds every live ring of [first, end).
 void UpdateRings(CSpell& spell, int first, int end, const RingDraw& d);
 
 // The light streak record is the toolkit's trail layout (trail:: fields). A streak at (x, y) with its speed along
-// `direction` (9000 down, -9000 up), image slot `image`; its size is speed / 200, tripled one time in six when
-// `mayTriple`.
+// `direction` (9000 down, -9000 up), image slot `image`; its size is speed / sizeDivisor, tripled one time in six
+// when `mayTriple`.
 struct StreakSpawn {
     int64_t x, y;
     int speed, direction, image;
     bool mayTriple;
+    int sizeDivisor;
 };
 void SpawnStreak(CSpell& spell, int first, int end, const StreakSpawn& v);
 // Draws (additive, shaken) every live streak of [first, end) stretched along its rotation, sheds 2 glows each into
-// [glowFirst, 10000), then moves it; a streak is freed at age 32 or below y 1620 pixels.
-void UpdateStreaks(CSpell& spell, int first, int end, int glowFirst);
+// [glowFirst, 10000) of image slot `glowImage`, then moves it; a streak is freed at age 32 or below y 1620 pixels.
+void UpdateStreaks(CSpell& spell, int first, int end, int glowFirst, int glowImage);
 
 } // namespace waverings
