@@ -84,7 +84,7 @@ constexpr const char* kUsageTail =
                              reaches, never confirming the title's quit entry; the state file gets a "monkey"
                              object: scenes reached, the longest run of frames over which nothing a player sees
                              (scene, cursors, steps, walk, turns, hit points, formation) changed, resident memory in
-                             KB at frame 100000, at the end and at its peak
+                             KB at frame 100000, at the run's half, at the end and at its peak
   --help                     this text
 
 The state file (--state) holds the title (state, menuCursor, stateFrame), party, dungeon, event, town (facility
@@ -328,7 +328,7 @@ std::string JsonString(const std::u16string& text) {
 
 class DriverHooks : public app::FrameHooks {
 public:
-    DriverHooks(const Options& opt, InputScript script) : opt_(opt), script_(std::move(script)), monkey_(opt.seed) {
+    DriverHooks(const Options& opt, InputScript script) : opt_(opt), script_(std::move(script)), monkey_(opt.seed, opt.frames) {
         if (!opt_.drawLogFile.empty()) {
             drawLog_.open(opt_.drawLogFile, std::ios::trunc);
             if (!drawLog_) failed_ = "cannot write the draw log " + opt_.drawLogFile;

@@ -94,7 +94,8 @@ long long ResidentKb() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-Monkey::Monkey(uint32_t seed) : rng_(0x853c49e6748fea9bULL ^ (static_cast<uint64_t>(seed) << 1)) {}
+Monkey::Monkey(uint32_t seed, int frames)
+    : rng_(0x853c49e6748fea9bULL ^ (static_cast<uint64_t>(seed) << 1)), halfFrame_(frames / 2) {}
 
 uint32_t Monkey::Next() {
     // splitmix64, kept apart from the game's own generator so the game draws what it would draw anyway.
@@ -133,9 +134,10 @@ void Monkey::Watch(const app::World& world, int frame) {
         longestEndFrame_ = frame;
     }
     lastFrame_ = frame;
-    if (frame == kMemorySampleFrame || frame % 4096 == 0) {
+    if (frame == kMemorySampleFrame || frame == halfFrame_ || frame % 4096 == 0) {
         const long long rss = ResidentKb();
         if (frame == kMemorySampleFrame) rssAtSample_ = rss;
+        if (frame == halfFrame_) rssAtHalf_ = rss;
         if (rss > rssPeak_) rssPeak_ = rss;
     }
 }
@@ -167,7 +169,8 @@ std::string Monkey::StateJson() const {
            ", \"longestUnchanged\": " + std::to_string(longestSame_) +
            ", \"longestUnchangedScene\": " + std::to_string(longestScene_) +
            ", \"longestUnchangedEnd\": " + std::to_string(longestEndFrame_) +
-           ", \"rssAt100k\": " + std::to_string(rssAtSample_) + ", \"rssEnd\": " + std::to_string(rssEnd) +
+           ", \"rssAt100k\": " + std::to_string(rssAtSample_) + ", \"rssAtHalf\": " + std::to_string(rssAtHalf_) +
+           ", \"rssEnd\": " + std::to_string(rssEnd) +
            ", \"rssPeak\": " + std::to_string(rssPeak_ > rssEnd ? rssPeak_ : rssEnd) + "}";
 }
 

@@ -2,7 +2,7 @@
 // game reaches. It never confirms the title's quit entry, so a run lasts its frames. It also watches the run for the
 // soak script: the scenes reached, the longest stretch of frames over which the game's observable state (scene,
 // cursors, steps, positions, hit points, formation) did not change although buttons were pressed, and the resident
-// memory at frame 100,000 and at the end.
+// memory at frame 100,000, at the run's half and at the end.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,8 @@ namespace headless {
 
 class Monkey {
 public:
-    explicit Monkey(uint32_t seed);
+    // `frames`: the run's length, for the sample at its half (none when 0).
+    Monkey(uint32_t seed, int frames);
 
     // Marks the keys to hold this frame (256 entries, 1 = held), from the game state before the frame.
     void Decide(const app::World& world, int frame, uint8_t keys[256]);
@@ -44,7 +45,9 @@ private:
     int longestScene_ = -1;
     int longestEndFrame_ = 0;
     int lastFrame_ = 0;
+    int halfFrame_;
     long long rssAtSample_ = -1;
+    long long rssAtHalf_ = -1;
     long long rssPeak_ = 0;
 };
 

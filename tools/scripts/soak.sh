@@ -2,8 +2,9 @@
 # Random-input soak: the driver's --monkey over several seeds, each from another starting scene (title, town, menu,
 # a dungeon floor, an event battle, a story event), in no-raster mode. Fails on a crash, a sanitizer
 # report, a stretch of STUCK frames (default 20000) over which nothing a player sees changed while buttons were
-# pressed, or resident memory growing by more than 10 % between frame 100000 and the end of a run (not checked for a
-# sanitizer build).
+# pressed, or resident memory growing by more than 10 % between frame 100000, or the run's half when that is later,
+# and the end of a run (not checked for a sanitizer build). A long run meets content it has not loaded yet well after
+# frame 100000, so its second half is where steady growth shows.
 # Usage: soak.sh DRIVER GAME_DIR [TOTAL_FRAMES (default 1000000)] [SEEDS (default 8)] [STUCK]
 # GAME_DIR holds the Content folder (e.g. made by mirehold-content-kit); it is copied, never written.
 set -euo pipefail
@@ -53,12 +54,16 @@ m = d["monkey"]
 wall = max(ended - began, 1e-9)
 print(f"seed {seed} ({start}): {m['frames']} frames in {wall:.1f} s ({m['frames'] / wall:.0f} fps), scenes {m['scenes']}, "
       f"longest unchanged {m['longestUnchanged']} frames (scene {m['longestUnchangedScene']}, up to frame "
-      f"{m['longestUnchangedEnd']}), resident KB at 100000 {m['rssAt100k']}, end {m['rssEnd']}, peak {m['rssPeak']}")
+      f"{m['longestUnchangedEnd']}), resident KB at 100000 {m['rssAt100k']}, at half {m['rssAtHalf']}, "
+      f"end {m['rssEnd']}, peak {m['rssPeak']}")
 bad = False
 if m["longestUnchanged"] >= stuck:
     print(f"seed {seed}: stuck for {m['longestUnchanged']} frames in scene {m['longestUnchangedScene']}"); bad = True
-if memory_check and m["rssAt100k"] > 0 and m["rssEnd"] > m["rssAt100k"] * 1.10:
-    print(f"seed {seed}: resident memory grew from {m['rssAt100k']} to {m['rssEnd']} KB"); bad = True
+base, base_frame = m["rssAt100k"], 100000
+if m["rssAtHalf"] > 0 and m["frames"] // 2 > base_frame:
+    base, base_frame = m["rssAtHalf"], m["frames"] // 2
+if memory_check and base > 0 and m["rssEnd"] > base * 1.10:
+    print(f"seed {seed}: resident memory grew from {base} KB at frame {base_frame} to {m['rssEnd']} KB"); bad = True
 sys.exit(1 if bad else 0)
 PY
 done
