@@ -45,8 +45,13 @@ inline constexpr waverings::RingSpawn kBurstRing = {.speedBound = 5,
                                                     .factorSpread = 5,
                                                     .decrementBase = 15,
                                                     .decrementSpread = 15};
-inline constexpr waverings::RingDraw kBurstRingDraw = {
-    .innerImage = 1, .outerImage = 0, .count = 4, .glowFirst = 8000, .scalePerAge = 20, .scaleBase = 480, .glowImage = 10};
+inline constexpr waverings::RingDraw kBurstRingDraw = {.innerImage = 1,
+                                                       .outerImage = 0,
+                                                       .count = 4,
+                                                       .glowFirst = 8000,
+                                                       .scalePerAge = 20,
+                                                       .scaleBase = 480,
+                                                       .glowImage = 10};
 // The wide wave glow at (x, y): slot 1 twice flattened and once round, slot 2 at two sizes, additive `alpha`.
 void WaveGlow(CSpell& spell, int64_t alpha, int x, int y);
 // One glow drifting slowly from a random point of the screen, into [first, 10000).

@@ -106,14 +106,9 @@ constexpr Timing k385 = {.hit = 40,
 // A light streak falling from 270 pixels above the screen at x, faster the later it starts.
 void FallingStreak(CSpell& s, int64_t x, int f) {
     const int speed = SaturateInt(6000 + 200 * int64_t{f} + SpellRand(24000 + 800 * int64_t{f}));
-    waverings::SpawnStreak(s, kStreaksFirst, kStreaksEnd,
-                           {.x = x,
-                            .y = -27000,
-                            .speed = speed,
-                            .direction = 9000,
-                            .image = 20,
-                            .mayTriple = true,
-                            .sizeDivisor = 200});
+    waverings::SpawnStreak(
+        s, kStreaksFirst, kStreaksEnd,
+        {.x = x, .y = -27000, .speed = speed, .direction = 9000, .image = 20, .mayTriple = true, .sizeDivisor = 200});
 }
 
 } // namespace waves19
@@ -333,8 +328,13 @@ constexpr SpellFile kRisingSounds[] = {
     {11, "Content/se1/Spell/water004_1.mp3"}, {12, "Content/se1/Spell/impact005.mp3"},
     {13, "Content/se1/Spell/light001_2.mp3"}, {14, "Content/se1/Spell/light008_2.mp3"},
 };
-constexpr waverings::RingDraw kRisingRingDraw = {
-    .innerImage = 1, .outerImage = 0, .count = 2, .glowFirst = 6000, .scalePerAge = 10, .scaleBase = 240, .glowImage = 10};
+constexpr waverings::RingDraw kRisingRingDraw = {.innerImage = 1,
+                                                 .outerImage = 0,
+                                                 .count = 2,
+                                                 .glowFirst = 6000,
+                                                 .scalePerAge = 10,
+                                                 .scaleBase = 240,
+                                                 .glowImage = 10};
 
 // A glow rising from near (x, y) within 2 degrees of straight up.
 void RisingGlow(CSpell& s, int64_t x, int64_t y, int speedSpread, int scaleSpread) {
@@ -445,29 +445,27 @@ private:
                 const int64_t x = (tx + SpellRandSigned(80)) * 100;
                 const int64_t y = (ty - 120 - SpellRand(120)) * 100;
                 const int speed = 8000 + SpellRand(32000);
-                waverings::SpawnStreak(
-                    s_, kStreaksFirst, kStreaksEnd,
-                    {.x = x,
-                     .y = y,
-                     .speed = speed,
-                     .direction = -9000,
-                     .image = 20,
-                     .mayTriple = false,
-                     .sizeDivisor = 200});
+                waverings::SpawnStreak(s_, kStreaksFirst, kStreaksEnd,
+                                       {.x = x,
+                                        .y = y,
+                                        .speed = speed,
+                                        .direction = -9000,
+                                        .image = 20,
+                                        .mayTriple = false,
+                                        .sizeDivisor = 200});
             }
         if (f >= 48 && f <= 54)
             for (int i = 0; i < 6; ++i) {
                 const int64_t x = (tx + SpellRandSigned(720)) * 100;
                 const int speed = 12000 + SpellRand(36000);
-                waverings::SpawnStreak(
-                    s_, kStreaksFirst, kStreaksEnd,
-                    {.x = x,
-                     .y = 135000,
-                     .speed = speed,
-                     .direction = -9000,
-                     .image = 20,
-                     .mayTriple = true,
-                     .sizeDivisor = 200});
+                waverings::SpawnStreak(s_, kStreaksFirst, kStreaksEnd,
+                                       {.x = x,
+                                        .y = 135000,
+                                        .speed = speed,
+                                        .direction = -9000,
+                                        .image = 20,
+                                        .mayTriple = true,
+                                        .sizeDivisor = 200});
             }
     }
 

@@ -254,15 +254,14 @@ private:
     }
 
     void Streak(int64_t x, int speed) {
-        waverings::SpawnStreak(
-            s_, kStreakFirst, kStreakEnd,
-            {.x = x,
-             .y = -27000,
-             .speed = speed,
-             .direction = 9000,
-             .image = 10,
-             .mayTriple = true,
-             .sizeDivisor = 200});
+        waverings::SpawnStreak(s_, kStreakFirst, kStreakEnd,
+                               {.x = x,
+                                .y = -27000,
+                                .speed = speed,
+                                .direction = 9000,
+                                .image = 10,
+                                .mayTriple = true,
+                                .sizeDivisor = 200});
     }
 
     void SplashNearTarget(int64_t g) {

@@ -137,6 +137,23 @@ TEST_F(Character19SpellTest, RecordCountsOfTheSpawns) {
     }
 }
 
+// Every glow 384 sheds, its light streaks' and wave rings' among them, is of slot 10.
+TEST_F(Character19SpellTest, GlowsAreOfSlotTen) {
+    system->skipHitStop = 1;
+    constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
+    CSpell& s = Make(384);
+    int glows = 0;
+    for (int f = 1; f <= 40; ++f) {
+        s.Animate(f);
+        for (int i = kGlowFirst; i < kGlowEnd; ++i) {
+            if (Field(s, i, PARTICLE_AGE) <= 0) continue;
+            ++glows;
+            ASSERT_EQ(Field(s, i, glow::kImage), 10) << "frame " << f << " glow " << i;
+        }
+    }
+    EXPECT_GT(glows, 0);
+}
+
 // ---- Long after the end: the battle calls on until the player closes the action
 
 } // namespace

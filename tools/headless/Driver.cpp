@@ -328,7 +328,8 @@ std::string JsonString(const std::u16string& text) {
 
 class DriverHooks : public app::FrameHooks {
 public:
-    DriverHooks(const Options& opt, InputScript script) : opt_(opt), script_(std::move(script)), monkey_(opt.seed, opt.frames) {
+    DriverHooks(const Options& opt, InputScript script)
+        : opt_(opt), script_(std::move(script)), monkey_(opt.seed, opt.frames) {
         if (!opt_.drawLogFile.empty()) {
             drawLog_.open(opt_.drawLogFile, std::ios::trunc);
             if (!drawLog_) failed_ = "cannot write the draw log " + opt_.drawLogFile;

@@ -45,7 +45,7 @@ private:
     int longestScene_ = -1;
     int longestEndFrame_ = 0;
     int lastFrame_ = 0;
-    int halfFrame_;
+    int halfFrame_ = 0;
     long long rssAtSample_ = -1;
     long long rssAtHalf_ = -1;
     long long rssPeak_ = 0;

@@ -45,10 +45,11 @@ for ((seed = 1; seed <= seeds; ++seed)); do
     if grep -qE "Sanitizer|runtime error" "$work/err$seed.txt"; then
         echo "seed $seed ($start): sanitizer report"; tail -40 "$work/err$seed.txt"; failed=1
     fi
-    if ! python3 - "$work/state$seed.json" "$seed" "$start" "$began" "$ended" "$stuck" "$memory_check" <<'PY'; then failed=1; fi
+    if ! python3 - "$work/state$seed.json" "$seed" "$start" "$began" "$ended" "$stuck" "$memory_check" "$per" <<'PY'; then failed=1; fi
 import json, sys
 state, seed, start, began, ended, stuck = sys.argv[1], sys.argv[2], sys.argv[3], float(sys.argv[4]), float(sys.argv[5]), int(sys.argv[6])
 memory_check = sys.argv[7] == "1"
+half = int(sys.argv[8]) // 2  # the frame of the monkey's sample at the run's half
 d = json.load(open(state))
 m = d["monkey"]
 wall = max(ended - began, 1e-9)
@@ -60,8 +61,8 @@ bad = False
 if m["longestUnchanged"] >= stuck:
     print(f"seed {seed}: stuck for {m['longestUnchanged']} frames in scene {m['longestUnchangedScene']}"); bad = True
 base, base_frame = m["rssAt100k"], 100000
-if m["rssAtHalf"] > 0 and m["frames"] // 2 > base_frame:
-    base, base_frame = m["rssAtHalf"], m["frames"] // 2
+if m["rssAtHalf"] > 0 and half > base_frame:
+    base, base_frame = m["rssAtHalf"], half
 if memory_check and base > 0 and m["rssEnd"] > base * 1.10:
     print(f"seed {seed}: resident memory grew from {base} KB at frame {base_frame} to {m['rssEnd']} KB"); bad = True
 sys.exit(1 if bad else 0)
