@@ -106,9 +106,7 @@ constexpr Timing k385 = {.hit = 40,
 // A light streak falling from 270 pixels above the screen at x, faster the later it starts.
 void FallingStreak(CSpell& s, int64_t x, int f) {
     const int speed = SaturateInt(6000 + 200 * int64_t{f} + SpellRand(24000 + 800 * int64_t{f}));
-    waverings::SpawnStreak(
-        s, kStreaksFirst, kStreaksEnd,
-        {.x = x, .y = -27000, .speed = speed, .direction = 9000, .image = 20, .mayTriple = true, .sizeDivisor = 200});
+    waverings::SpawnStreak(s, kStreaksFirst, kStreaksEnd, waverings::FallingFromAbove(x, speed, 20, 200));
 }
 
 } // namespace waves19

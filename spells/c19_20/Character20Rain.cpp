@@ -254,14 +254,7 @@ private:
     }
 
     void Streak(int64_t x, int speed) {
-        waverings::SpawnStreak(s_, kStreakFirst, kStreakEnd,
-                               {.x = x,
-                                .y = -27000,
-                                .speed = speed,
-                                .direction = 9000,
-                                .image = 10,
-                                .mayTriple = true,
-                                .sizeDivisor = 200});
+        waverings::SpawnStreak(s_, kStreakFirst, kStreakEnd, waverings::FallingFromAbove(x, speed, 10, 200));
     }
 
     void SplashNearTarget(int64_t g) {

@@ -304,14 +304,7 @@ private:
 
     // A falling streak whose size is its speed / sizeDivisor.
     void SpawnStreak(int64_t x, int speed, int sizeDivisor) {
-        waverings::SpawnStreak(s_, kStreakFirst, kStreakEnd,
-                               {.x = x,
-                                .y = -27000,
-                                .speed = speed,
-                                .direction = 9000,
-                                .image = 10,
-                                .mayTriple = true,
-                                .sizeDivisor = sizeDivisor});
+        waverings::SpawnStreak(s_, kStreakFirst, kStreakEnd, waverings::FallingFromAbove(x, speed, 10, sizeDivisor));
     }
 
     void EmitRings(int f) {

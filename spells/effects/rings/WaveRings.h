@@ -57,6 +57,16 @@ struct StreakSpawn {
     int sizeDivisor;
 };
 void SpawnStreak(CSpell& spell, int first, int end, const StreakSpawn& v);
+// A streak falling straight down from 270 pixels above the screen at x, tripled one time in six.
+constexpr StreakSpawn FallingFromAbove(int64_t x, int speed, int image, int sizeDivisor) {
+    return {.x = x,
+            .y = -27000,
+            .speed = speed,
+            .direction = 9000,
+            .image = image,
+            .mayTriple = true,
+            .sizeDivisor = sizeDivisor};
+}
 // Draws (additive, shaken) every live streak of [first, end) stretched along its rotation, sheds 2 glows each into
 // [glowFirst, 10000) of image slot `glowImage`, then moves it; a streak is freed at age 32 or below y 1620 pixels.
 void UpdateStreaks(CSpell& spell, int first, int end, int glowFirst, int glowImage);
