@@ -27,14 +27,16 @@ void UpdateRays(CSpell& spell, int first, int end, bool drawLine);
 // [first, end); null when full.
 SpellInt* MakeStreak46(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int image,
                        int64_t widthDivisor);
-// How character 46 draws its streaks: a fog layer (additive 100, the record's image + 1, scales / 16) under the line,
-// and lengths shrinking like the radius instead of by 100 / 120.
+// How character 46 draws its streaks: a fog layer (additive 100, the line's image + 1, scales / 16) under the line,
+// lengths shrinking like the radius instead of by 100 / 120, and the line's image: one fixed slot, or the one each
+// record carries (kRecordImage; records made with image 0 carry none).
+constexpr int kRecordImage = -1;
 struct StreakLook {
-    bool fog = false;
-    bool lengthLikeWidth = false;
+    bool fog;
+    bool lengthLikeWidth;
+    int image;
 };
-// Draws (the line additive 200 with the record's image) and advances every live streak of [first, end); ends with
-// blend mode none.
+// Draws (the line additive 200) and advances every live streak of [first, end); ends with blend mode none.
 void UpdateStreaks46(CSpell& spell, int first, int end, const StreakLook& look);
 
 // 923: a crystal spiralling into the screen centre, throwing bouncing beams, then bursting with a flare and rings.

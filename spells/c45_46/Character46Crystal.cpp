@@ -73,8 +73,8 @@ public:
         Beams();
         if (f >= 20 && f <= 31)
             for (int i = 0; i < 5; ++i)
-                MakeStreak46(s_, kStreakFirst, kStreakEnd, kCx * 100, kCy * 100, 10, 160000);
-        UpdateStreaks46(s_, kStreakFirst, kStreakEnd, {.fog = false, .lengthLikeWidth = true});
+                MakeStreak46(s_, kStreakFirst, kStreakEnd, kCx * 100, kCy * 100, 0, 160000);
+        UpdateStreaks46(s_, kStreakFirst, kStreakEnd, {.fog = false, .lengthLikeWidth = true, .image = 10});
         if (f >= 25 && f <= 49)
             for (int i = 0; i < 2; ++i)
                 SpawnRay(s_, kRayFirst, kRayEnd, kCx * 100, kCy * 100, f - 25);

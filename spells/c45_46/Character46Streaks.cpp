@@ -30,7 +30,7 @@ void UpdateStreaks46(CSpell& spell, int first, int end, const StreakLook& look) 
             const int px = SpellPixels(r[kCentreX] + PolarX(r[kRadius], a));
             const int py = SpellPixels(r[kCentreY] + PolarY(r[kRadius], a));
             const double length = static_cast<double>(r[kLength]), width = static_cast<double>(r[kWidth]);
-            const int64_t image = r[kImage];
+            const int64_t image = look.image == kRecordImage ? int64_t{r[kImage]} : look.image;
             if (look.fog) {
                 SpellBlend(plat::kBlendAdd, 100);
                 sys->DrawRotatedImageXY(px, py, length / 16, width / 16, a, spell.Image(image + 1), 1);

@@ -103,7 +103,7 @@ public:
         if (f >= 30 && f <= 70 && f % 2 == 0)
             for (int i = 0; i < 4; ++i)
                 MakeStreak46(s_, kStreakFirst, kStreakEnd, 96000, 54000, 12, 160000);
-        UpdateStreaks46(s_, kStreakFirst, kStreakEnd, {.fog = true, .lengthLikeWidth = false});
+        UpdateStreaks46(s_, kStreakFirst, kStreakEnd, {.fog = true, .lengthLikeWidth = false, .image = kRecordImage});
         if (f >= 1 && f <= 39)
             for (int i = 0; i < 2; ++i)
                 SpawnWisp(f <= 19 ? i : i + 2, f <= 19 ? 0 : 3);

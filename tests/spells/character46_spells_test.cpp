@@ -4,6 +4,7 @@
 #include "battle/CBattle.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
+#include "spells/c45_46/Character45Streaks.h"
 #include "spells/c45_46/Character46.h"
 #include "tests/spells/SpellGroupTest.h"
 
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <typeinfo>
@@ -525,6 +527,23 @@ TEST_F(Character46SpellsTest, RiseBursts) {
         for (int f = 24; f <= 200; ++f)
             s.Animate(f);
         EXPECT_EQ(Live(s, 100, 1000), 0);
+    }
+}
+
+// The converging streaks' image field: 923's draw one fixed image and carry none; 924's carry their red (10) or blue
+// (12) line.
+TEST_F(Character46SpellsTest, StreaksCarryAnImageOnlyWhereTheyDrawTheirOwn) {
+    const struct {
+        int id, frames, first, end;
+        std::set<int> images;
+    } cases[] = {{923, 25, 1000, 1100, {0}}, {924, 40, 0, 300, {10, 12}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = MakeThrough(c.id, c.frames);
+        std::set<int> seen;
+        for (int i = c.first; i < c.end; ++i)
+            if (Field(s, i, PARTICLE_AGE) > 0) seen.insert(Field(s, i, character45::streak::kImage));
+        EXPECT_EQ(seen, c.images);
     }
 }
 
