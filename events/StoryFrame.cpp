@@ -23,7 +23,6 @@ constexpr int kCentreX = 960, kCentreY = 540;
 constexpr int kBlurPixelWidth = 32;
 constexpr int kBlurStrength = 8000;
 constexpr int kCaptureFrame = 30;
-constexpr int kOpeningFrames = 90;
 constexpr int kSoundBuffers = 3;
 constexpr double kRadiansPerDegree = 0.01745329;
 constexpr int kEndingFrames = 30;
@@ -552,7 +551,7 @@ int RunScript(CEvent& e, std::span<const ScriptRow> rows) {
         switch (row.kind) {
         case Row::Opening:
             if (e.frame == kCaptureFrame) CaptureAndBlur(e);
-            if (e.frame >= (row.b > 0 ? row.b : kOpeningFrames)) GoTo(e, row.a);
+            if (e.frame >= row.b) GoTo(e, row.a);
             break;
         case Row::Dialogue:
             e.StepDialogue(row.a, row.b);
@@ -612,7 +611,7 @@ int RunScript(CEvent& e, std::span<const ScriptRow> rows) {
             if (row.lightBurst) RunLightBurst(e, *row.lightBurst);
             break;
         case Row::Join:
-            RunJoin(e, row.a, row.b != 0 ? row.b : EVENT_STEP_ENDING, row.c == 1);
+            RunJoin(e, row.a, row.b, row.c == 1);
             break;
         case Row::ColourSparks:
             if (e.frame >= 1 && e.frame <= row.b)

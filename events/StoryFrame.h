@@ -28,6 +28,8 @@ constexpr int kIntroQuick = 0;
 constexpr int kIntroLong = 1;
 constexpr int kQuickHandOverFrames = 60;
 constexpr int kLongHandOverFrames = 220;
+// The standard opening's frames: the script moves on from the last one unless the event gives another.
+constexpr int kOpeningFrames = 90;
 // Frames of the build-up, the return fade and the after-battle pause.
 constexpr int kBuildUpFrames = 20;
 constexpr int kReturnFadeFrames = 60;
@@ -384,7 +386,7 @@ struct ScriptRow {
 // ---- Row builders: one per kind, its parameters named for what the kind reads. A run's `first`..`last` are the
 // steps the row covers; `step` alone covers one step.
 
-// From step `step`: the screen copied on frame 30 and step `next` on `endFrame` (0: frame 90).
+// From step `step`: the screen copied on frame 30 and step `next` on `endFrame`.
 constexpr ScriptRow Opening(int step, int next, int endFrame) {
     return {.step = step, .kind = Row::Opening, .a = next, .b = endFrame};
 }
@@ -459,7 +461,7 @@ constexpr ScriptRow StepFlash(int step, int frames, int next) {
 constexpr ScriptRow StepFade(int step, int next, int frames, Colour colour, int base, int rate) {
     return {.step = step, .kind = Row::StepFade, .a = next, .b = frames, .colour = colour, .c = base, .d = rate};
 }
-// `character` joins; then step + increment (0: the ending).
+// `character` joins; then step + increment.
 constexpr ScriptRow Join(int step, int character, int increment) {
     return {.step = step, .kind = Row::Join, .a = character, .b = increment};
 }

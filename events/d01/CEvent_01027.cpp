@@ -317,7 +317,7 @@ constexpr FlagWrite kEndingWrites[] = {{1030, 1030, EVENT_FLAG_LOCKED}};
 constexpr Ending kEnding{.writes = kEndingWrites};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1, 90),
+    Opening(0, 1, kOpeningFrames),
     Portrait(1, 1, 7, 227),
     GotoAt(1, 60, 10),
     Dialogue(10, 10, 1),

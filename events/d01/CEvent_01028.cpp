@@ -27,7 +27,7 @@ constexpr ReturnFade kFade = {.music = 201, .atEnd = ResetSecondaryCounter};
 constexpr Ending kEnding = {};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1, 90),
+    Opening(0, 1, kOpeningFrames),
     Portrait(1, 1, 11, kCharacter),
     GotoAt(1, 60, 10),
     Dialogue(10, 20, 1),

@@ -182,7 +182,7 @@ int RunDeparture(CEvent& e) {
 }
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1, 90),
+    Opening(0, 1, kOpeningFrames),
     Portrait(1, 1, 11, 1),
     GotoAt(1, 40, 10),
     Dialogue(10, 20, 1),

@@ -17,7 +17,7 @@ constexpr storyframe::FrameSetup kSetup{.background = 100};
 constexpr storyframe::Ending kEnding{};
 
 constexpr storyframe::ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, storyframe::kOpeningFrames),
     Dialogue(10, 90, EVENT_STEP_ENDING),
     EndingRow(&kEnding, EVENT_STEP_ENDING),
 };

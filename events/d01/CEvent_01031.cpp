@@ -23,7 +23,7 @@ constexpr storyframe::FlagWrite kWrites[] = {{.first = 110, .last = 110, .value 
 constexpr storyframe::Ending kEnding{.writes = kWrites};
 
 constexpr storyframe::ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, storyframe::kOpeningFrames),
     // The banner that follows enters from its start.
     NextLineIntoBanner(10, kLastDialogueStep, 10),
     ThemeBanner(kFirstBannerStep, kLastBannerStep),

@@ -26,7 +26,7 @@ constexpr storyframe::FlagWrite kWrites[] = {{.first = 111, .last = 111, .value 
 constexpr storyframe::Ending kEnding{.writes = kWrites};
 
 constexpr storyframe::ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, storyframe::kOpeningFrames),
     CallThrough(10, kLastDialogueStep, Dialogue),
     EndingRow(&kEnding, EVENT_STEP_ENDING),
 };

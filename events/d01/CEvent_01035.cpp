@@ -57,7 +57,7 @@ constexpr storyframe::FlagWrite kWrites[] = {{.first = 108, .last = 108, .value 
 constexpr storyframe::Ending kEnding{.writes = kWrites};
 
 constexpr storyframe::ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, storyframe::kOpeningFrames),
     CallThrough(10, kLastDialogueStep, Dialogue),
     Call(kGiftStep, Gift),
     EndingRow(&kEnding, EVENT_STEP_ENDING),

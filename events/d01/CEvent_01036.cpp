@@ -81,7 +81,7 @@ constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
     CallThrough(kColumnFirstStep, kColumnLastStep, Column),
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     NextLine(10, 40, 1),
     CurtainRow(41, &kDarkening),
     MusicFade(41, 2, 60),

@@ -31,7 +31,7 @@ constexpr Ending kEnding = {.writes = kWrites, .music = kFloorMusic, .musicFade 
 constexpr ScriptRow kScript[] = {
     MusicFade(0, 2, kEveryFrame),
     FullMusic(0, 90, kTalkMusic),
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Portrait(20, 1, 0, kFigure),
     NextLine(10, 100, 1),
     BuildUp(101, kPurple, kPurple),

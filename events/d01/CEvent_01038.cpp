@@ -16,7 +16,7 @@ constexpr FrameSetup kSetup = {};
 constexpr Ending kEnding = {.kind = EndingKind::PushBackDown};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     NextLine(10, 80, EVENT_STEP_ENDING - 80),
     EndingRow(&kEnding, EVENT_STEP_ENDING),
 };

@@ -15,7 +15,7 @@ constexpr FrameSetup kSetup = {};
 constexpr Ending kEnding = {.kind = EndingKind::Replay};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     NextLine(10, 30, EVENT_STEP_ENDING - 30),
     EndingRow(&kEnding, EVENT_STEP_ENDING),
 };

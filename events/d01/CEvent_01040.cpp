@@ -22,7 +22,7 @@ constexpr storyframe::FrameSetup kSetup{};
 constexpr storyframe::Ending kEnding{};
 
 constexpr storyframe::ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, storyframe::kOpeningFrames),
     // The banner that follows enters from its start.
     NextLineIntoBanner(10, kLastDialogueStep, 10),
     ThemeBanner(kFirstBannerStep, kLastBannerStep),

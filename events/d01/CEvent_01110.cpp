@@ -19,7 +19,7 @@ constexpr FlagWrite kWrites[] = {{1111, 1112, EVENT_FLAG_ARMED},
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     NextLine(10, 190, EVENT_STEP_ENDING - 190),
     EndingRow(&kEnding, EVENT_STEP_ENDING),
 };

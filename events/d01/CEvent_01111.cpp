@@ -17,7 +17,7 @@ constexpr FlagWrite kWrites[] = {{1115, 1115, EVENT_FLAG_ARMED}, {118, 118, EVEN
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 200, 1),
     FlashRow(201, &kFlash),
     GotoAt(201, 60, 310),

@@ -15,7 +15,7 @@ constexpr FlagWrite kWrites[] = {{112, 112, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     NextLine(10, 250, EVENT_STEP_ENDING - 250),
     EndingRow(&kEnding, EVENT_STEP_ENDING),
 };

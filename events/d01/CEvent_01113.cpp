@@ -16,7 +16,7 @@ constexpr FlagWrite kWrites[] = {{117, 117, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Portrait(40, 1, 9, 0),
     Dialogue(10, 170, EVENT_STEP_ENDING - 170),
     EndingRow(&kEnding, EVENT_STEP_ENDING),

@@ -40,7 +40,7 @@ constexpr FlagWrite kWrites[] = {
 constexpr Ending kEnding = {.writes = kWrites, .music = kFloorMusic, .musicFade = 3};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 20, 10),
     Portrait(30, 1, 2, kFigure),
     FullMusic(30, 1, kTalkMusic),

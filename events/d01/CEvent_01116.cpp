@@ -15,7 +15,7 @@ constexpr FrameSetup kSetup = {};
 constexpr Ending kEnding = {.kind = EndingKind::PushBackAgainstFacing};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     NextLine(10, 70, EVENT_STEP_ENDING - 70),
     EndingRow(&kEnding, EVENT_STEP_ENDING),
 };

@@ -14,7 +14,7 @@ constexpr FrameSetup kSetup = {};
 constexpr Ending kEnding = {};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 160, EVENT_STEP_ENDING - 160),
     EndingRow(&kEnding, EVENT_STEP_ENDING),
 };

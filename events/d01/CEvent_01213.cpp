@@ -41,7 +41,7 @@ constexpr FlagWrite kWrites[] = {{122, 122, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites, .effects = JoinTheCharacter};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 40, 1),
     CurtainRow(41, &kFirstCurtain),
     Dialogue(110, 350, 1),

@@ -30,7 +30,7 @@ void Picture(CEvent& e) {
 }
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 20, 1),
     Call(21, Picture),
     GotoAt(21, 210, 30),

@@ -164,7 +164,7 @@ constexpr FlagWrite kWrites[] = {
 constexpr Ending kEnding = {.writes = kWrites, .music = kFloorMusic, .musicFade = 3, .effects = SendCharacterAway};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 30, 1),
     Portrait(31, 1, 0, kVoice),
     MusicFade(31, 2, 59),

@@ -17,7 +17,7 @@ constexpr FlagWrite kWrites[] = {
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 160, EVENT_STEP_ENDING),
     EndingRow(&kEnding, EVENT_STEP_ENDING),
 };

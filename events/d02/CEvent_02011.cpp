@@ -59,7 +59,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({7, 8, 10, 11}),
                                .behindPortraits = EnemyBehind};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 20, 1),
     Call(21, EnemyInFrontAppears),
     GotoAt(21, 60, 22),

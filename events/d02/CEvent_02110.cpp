@@ -15,7 +15,7 @@ constexpr FlagWrite kWrites[] = {{2111, 2112, EVENT_FLAG_ARMED}, {142, 142, EVEN
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 340, EVENT_STEP_ENDING),
     EndingRow(&kEnding, EVENT_STEP_ENDING),
 };

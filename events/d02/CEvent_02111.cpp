@@ -21,7 +21,7 @@ constexpr Ending kEnding = {.music = 202, .musicFade = 3};
 constexpr Flash kVanish = {.rise = 8, .pivot = 100, .base = 580, .fall = 3};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Portrait(40, 1, 0, 205),
     Dialogue(10, 80, 1),
     HandOverRow(81, &kVioletBattle),

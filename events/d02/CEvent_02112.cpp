@@ -280,7 +280,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .overText = Emitters};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 80, 1),
     Portrait(81, 1, 8, 200),
     GotoAt(81, 60, 90),

@@ -32,10 +32,8 @@ void FadeThroughBlack(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
-    Dialogue(10, 160, 1),
-    Call(161, FadeThroughBlack),
-    Dialogue(170, 280, EVENT_STEP_ENDING),
+    Opening(0, 10, kOpeningFrames),        Dialogue(10, 160, 1),
+    Call(161, FadeThroughBlack),           Dialogue(170, 280, EVENT_STEP_ENDING),
     EndingRow(nullptr, EVENT_STEP_ENDING),
 };
 

@@ -38,7 +38,7 @@ void JoinAndPlace(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 330, 1),
     Call(331, Introduce),
     CallThrough(EVENT_STEP_ENDING, INT_MAX, JoinAndPlace),

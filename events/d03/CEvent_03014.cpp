@@ -13,7 +13,7 @@ using namespace storyframe;
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 70, EVENT_STEP_ENDING),
     EndingRow(nullptr, EVENT_STEP_ENDING),
 };

@@ -15,7 +15,7 @@ using namespace storyframe;
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     BandTimerThrough(10, 110),
     Dialogue(10, 110, 10),
     ThemeNarration(120, EVENT_STEP_ENDING),

@@ -78,8 +78,8 @@ constexpr FrameSetup kSetup = {
     .background = kCurrentDungeonPicture, .clearParticles = true, .behindPortraits = Glow, .overText = Sparks};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),  Dialogue(10, 70, 1), GotoAt(71, 60, 80),
-    Dialogue(80, 80, 1), Call(81, WhiteOut),  Call(82, ReturnHome),
+    Opening(0, 10, kOpeningFrames), Dialogue(10, 70, 1), GotoAt(71, 60, 80), Dialogue(80, 80, 1), Call(81, WhiteOut),
+    Call(82, ReturnHome),
 };
 
 class CEvent_03016 final : public CEvent {

@@ -15,7 +15,7 @@ constexpr FlagWrite kWrites[] = {{4110, 4113, EVENT_FLAG_ARMED}, {4210, 4212, EV
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 130, EVENT_STEP_ENDING),
     EndingRow(&kEnding, EVENT_STEP_ENDING),
 };

@@ -120,7 +120,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
 
 constexpr ScriptRow kScript[] = {
     CallAt(0, 1, ResetCircleAngle),
-    Opening(0, 1, 90),
+    Opening(0, 1, kOpeningFrames),
     Call(1, CircleOpens),
     GotoAt(1, 60, 10),
     Dialogue(10, 10, 1),

@@ -57,7 +57,7 @@ constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
 
 constexpr ScriptRow kScript[] = {
     CallAt(0, 1, ResetCircleAngle),
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 10, 1),
     StepFlash(11, 120, 59),
     Portrait(59, 1, 10, 113),

@@ -41,7 +41,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
 
 constexpr ScriptRow kScript[] = {
     CallAt(0, 1, ResetCircleAngle),
-    Opening(0, 1, 90),
+    Opening(0, 1, kOpeningFrames),
     Portrait(1, 1, 1, 113),
     GotoAt(1, 60, 10),
     Dialogue(10, 150, 1),

@@ -20,7 +20,7 @@ constexpr FrameSetup kSetup = {
     .background = kCurrentDungeonPicture, .clearParticles = true, .drawParticles = true, .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1, 90),
+    Opening(0, 1, kOpeningFrames),
     Portrait(1, 1, 0, 101),
     GotoAt(1, 90, 10),
     Dialogue(10, 310, 1),

@@ -17,7 +17,7 @@ constexpr FlagWrite kWrites[] = {
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 210, 1),
     Portrait(211, 1, 0, 127),
     GotoAt(211, 60, 220),

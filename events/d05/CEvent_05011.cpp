@@ -13,7 +13,7 @@ using namespace storyframe;
 constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}), .background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 80, EVENT_STEP_ENDING),
     EndingRow(nullptr, EVENT_STEP_ENDING),
 };

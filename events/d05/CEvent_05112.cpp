@@ -32,7 +32,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .behindPortraits = SparksBehind};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1, 90),
+    Opening(0, 1, kOpeningFrames),
     Portrait(1, 1, 0, 128),
     GotoAt(1, 60, 20),
     Dialogue(20, 190, 1),

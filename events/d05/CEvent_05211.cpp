@@ -22,7 +22,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
 constexpr ScriptRow kScript[] = {
     MusicFade(0, 1, kEveryFrame),
     FullMusic(0, 90, 502),
-    Opening(0, 1, 90),
+    Opening(0, 1, kOpeningFrames),
     Portrait(1, 1, 0, 128),
     GotoAt(1, 90, 10),
     Dialogue(10, 270, 1),

@@ -61,7 +61,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .behindPortraits = ParticlesBehind};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1, 90),
+    Opening(0, 1, kOpeningFrames),
     CallThrough(1, 2, Card),
     Portrait(3, 1, 11, 13),
     GotoAt(3, 40, 50),

@@ -20,7 +20,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10}),
                                .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1, 90),
+    Opening(0, 1, kOpeningFrames),
     Portrait(1, 1, 0, 130),
     Portrait(1, 1, 11, 30),
     GotoAt(1, 90, 10),

@@ -27,7 +27,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({7, 8, 9, 10}),
                                .behindPortraits = ParticlesBehind};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1, 90),
+    Opening(0, 1, kOpeningFrames),
     CallThrough(1, 2, Card),
     Portrait(3, 1, 11, 32),
     GotoAt(3, 40, 20),

@@ -169,7 +169,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({8, 9, 10}),
                                .inFront = ParticlesInFront};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1, 90),
+    Opening(0, 1, kOpeningFrames),
     Portrait(1, 1, 0, 227),
     Portrait(1, 11, 1, 227),
     Portrait(1, 21, 2, 227),

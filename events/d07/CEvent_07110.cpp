@@ -52,7 +52,7 @@ constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
                                .behindPortraits = Backdrop};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 10, 1),
     StepFlash(11, 120, 12),
     GotoAt(12, 60, 60),

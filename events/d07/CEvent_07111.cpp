@@ -53,7 +53,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10}),
                                .sounds = kSounds};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1, 90),
+    Opening(0, 1, kOpeningFrames),
     Portrait(1, 1, 10, 227),
     Portrait(1, 11, 9, 227),
     Portrait(1, 21, 8, 227),

@@ -48,7 +48,7 @@ constexpr FrameSetup kSetup = {
     .background = kCurrentDungeonPicture, .images = kImages, .behindPortraits = PictureBehind};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 10, 1),
     Background(11, 60, 99),
     StepFlash(11, 120, 12),

@@ -18,7 +18,7 @@ constexpr FrameSetup kSetup = {
     .slotMask = Slots({7, 8, 9, 10}), .background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1, 90),
+    Opening(0, 1, kOpeningFrames),
     StepFlash(1, 120, 2),
     Portrait(2, 1, 0, 45),
     GotoAt(2, 60, 10),

@@ -33,7 +33,7 @@ void TwentyOneSteps(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .clearParticles = true, .drawParticles = true};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 40, 1),
     Portrait(41, 1, 7, 21),
     GotoAt(41, 60, 50),

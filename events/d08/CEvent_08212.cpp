@@ -112,7 +112,7 @@ constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
                                .behindPortraits = WhiteUnder};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 10, 1),
     Background(11, 60, 99),
     StepFlash(11, 120, 12),

@@ -24,7 +24,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({8, 9, 10, 11}),
                                .behindPortraits = ParticlesBehind};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1, 90),
+    Opening(0, 1, kOpeningFrames),
     Portrait(1, 1, 7, 47),
     GotoAt(1, 60, 10),
     Dialogue(10, 110, 1),

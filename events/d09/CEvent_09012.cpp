@@ -61,7 +61,7 @@ constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
 
 constexpr ScriptRow kScript[] = {
     Drift(263, 840, 'a'),
-    Opening(0, 1, 90),
+    Opening(0, 1, kOpeningFrames),
     Portrait(1, 1, 11, 14),
     GotoAt(1, 40, 10),
     Dialogue(10, 30, 1),

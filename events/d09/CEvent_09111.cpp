@@ -34,7 +34,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({10, 11}),
 
 constexpr ScriptRow kScript[] = {
     Drift(213, 830, 'b'),
-    Opening(0, 1, 90),
+    Opening(0, 1, kOpeningFrames),
     Portrait(1, 1, 11, 1),
     GotoAt(1, 40, 10),
     Dialogue(10, 20, 1),

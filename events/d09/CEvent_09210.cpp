@@ -116,7 +116,7 @@ constexpr FrameSetup kSetup = {
     .background = kCurrentDungeonPicture, .clearParticles = true, .drawParticles = true, .sounds = kSounds};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 10, 1),
     Background(11, 60, 98),
     StepFlash(11, 120, 12),

@@ -86,7 +86,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
 
 constexpr ScriptRow kScript[] = {
     Drift(771, 1030, 'b'),
-    Opening(0, 1, 90),
+    Opening(0, 1, kOpeningFrames),
     Portrait(1, 1, 11, 27),
     GotoAt(1, 40, 10),
     Dialogue(10, 30, 1),

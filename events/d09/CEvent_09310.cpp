@@ -194,7 +194,7 @@ constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
                                .overText = PictureOverText};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 10, 1),
     Call(11, IntoTheVision),
     Portrait(12, 1, 11, 200),

@@ -307,7 +307,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({10, 11}),
                                .overText = OverText};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 10, 1),
     LightBurstRow(11, &kFlash11),
     Dialogue(20, 200, 1),

@@ -20,7 +20,7 @@ constexpr Ending kEnding = {.writes = kWrites};
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 10, 90),
+    Opening(0, 10, kOpeningFrames),
     Dialogue(10, 100, 1),
     StepFlash(101, 120, 102),
     GotoAt(102, 40, 160),

@@ -26,7 +26,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
 
 constexpr ScriptRow kScript[] = {
     Drift(83, 210, 'b'),
-    Opening(0, 1, 90),
+    Opening(0, 1, kOpeningFrames),
     Portrait(1, 1, 0, 220),
     GotoAt(1, 40, 10),
     Dialogue(10, 80, 1),

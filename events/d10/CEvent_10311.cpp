@@ -30,7 +30,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1, 90),
+    Opening(0, 1, kOpeningFrames),
     LightBurstRow(1, &kArrive),
     Dialogue(10, 100, 1),
     LightBurstRow(101, &kLeave),

@@ -193,7 +193,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .overText = Layers};
 
 constexpr ScriptRow kScript[] = {
-    Opening(0, 1, 90),
+    Opening(0, 1, kOpeningFrames),
     LightBurstRow(1, &kArrival),
     Dialogue(10, 10, 1),
     Portrait(11, 1, 11, 201),
