@@ -1,7 +1,8 @@
 // The driver's dungeon walk through the real frame loop on the sample content: a story marker behind the stairs down
 // is reached around them (the floor is not left on the way), one on the stairs' own cell is stepped on, and the cell
 // whose scene ends the game on the title is never entered, though its armed marker lies in plain sight; a turn tile
-// that sends the party back where it came from is walked around.
+// that sends the party back where it came from is walked around, and so is a push tile that carries the party off the
+// way it walks toward its goal.
 #include "tests/support/SampleGameTest.h"
 
 #include "app/Game.h"
@@ -26,6 +27,8 @@ struct WalkCase {
     int markerX, markerY; // its marker's cell, shown on the map from the start
     bool reached;         // whether the walk is to start it (else never to stand on its cell)
     int frames;           // the budget
+    int opened = 0;       // a hidden passage opened before the walk (its push tiles placed), if any
+    bool moved = false;   // the armed marker is moved to (markerX, markerY) from its listed cell
 };
 
 class WalkHooks : public app::FrameHooks {
@@ -35,7 +38,14 @@ public:
     void AfterSetup(app::World& world) override {
         // Armed before the floor is entered, which places the markers of armed events.
         world.eventManager->flags[c_.armed] = EVENT_FLAG_ARMED;
+        if (c_.opened != 0) world.eventManager->flags[c_.opened] = EVENT_FLAG_DONE;
         sample::StartDungeon(*world.system, c_.dungeon, c_.floor, true, c_.x, c_.y);
+        if (c_.moved)
+            for (auto& marker : world.eventManager->markers)
+                if (marker && marker->number == c_.armed) {
+                    marker->x = c_.markerX;
+                    marker->y = c_.markerY;
+                }
         world.dungeon->automap[c_.markerX][c_.markerY] = AUTOMAP_SEEN;
     }
     void BeforeFrame(int frame) override {
@@ -75,6 +85,9 @@ TEST_F(DungeonWalkerTest, ReachesTheMarkersAtTheStairsAndNeverTheForbiddenCell) 
         {4, 1, 70, 59, 4010, 70, 60, true, 3000},
         // Dungeon 2, floor 2: the talk east of the turn tile that sends the party back west, the party west of it.
         {2, 2, 60, 52, 2112, 80, 52, true, 20000},
+        // Dungeon 1, floor 1: a talk moved west along the row of the opened passage's push tile at (70, 62), the
+        // party north of that tile: the way straight down onto it and on west is carried two cells south instead.
+        {1, 1, 70, 60, 1031, 61, 62, true, 3000, 1011, true},
     };
     for (const WalkCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "event " << c.armed);

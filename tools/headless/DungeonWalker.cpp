@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace headless {
 namespace {
@@ -80,14 +81,19 @@ bool IsStoryGoal(const CEvent& marker, const CEventManager& events) {
            events.GetFlag(marker.number) == EVENT_FLAG_ARMED;
 }
 
-// Whether a warp marker (seen or hidden) stands on the cell: what sent the party away from there was its warp.
-bool WarpAt(const CEventManager* events, int x, int y) {
+// Whether a marker of one of the given numbers stands on the cell.
+bool MarkerAt(const CEventManager* events, int x, int y, std::initializer_list<int> numbers) {
     if (!events) return false;
     for (const auto& marker : events->markers)
         if (marker && marker->x == x && marker->y == y &&
-            (marker->number == markers::MARKER_WARP || marker->number == markers::MARKER_HIDDEN_WARP))
+            std::find(numbers.begin(), numbers.end(), marker->number) != numbers.end())
             return true;
     return false;
+}
+
+// A warp (seen or hidden) on the cell: what sent the party away from there was its warp.
+bool WarpAt(const CEventManager* events, int x, int y) {
+    return MarkerAt(events, x, y, {markers::MARKER_WARP, markers::MARKER_HIDDEN_WARP});
 }
 
 bool DungeonWalker::Repeating(int number) const {
@@ -213,7 +219,9 @@ int DungeonWalker::NextFacing(const CDungeon& dungeon, const CEventManager* even
         stillFrames_ = 0;
     }
     // A cell that sent the party straight back where it came from, instead of on the way it was held (a turn tile
-    // facing back), is walked around once it has done so twice.
+    // facing back), is walked around once it has done so twice; so is a push tile that carried it off the way it was
+    // held (it carries the party on the way it arrived, before the next way held is walked; carried on along the
+    // way held, the party went where it wanted).
     if (dungeon.x != lastX_ || dungeon.y != lastY_) {
         if (OnMap(lastX_, lastY_) && std::abs(dungeon.x - lastX_) + std::abs(dungeon.y - lastY_) > 1 &&
             WarpAt(events, lastX_, lastY_))
@@ -225,7 +233,13 @@ int DungeonWalker::NextFacing(const CDungeon& dungeon, const CEventManager* even
                 heldY += kDy[k];
             }
         const bool heldBack = heldX == prevX_ && heldY == prevY_;
-        if (dungeon.x == prevX_ && dungeon.y == prevY_ && !heldBack && OnMap(lastX_, lastY_) && lastFacing_ != 0) {
+        const bool sentBack = dungeon.x == prevX_ && dungeon.y == prevY_ && !heldBack;
+        const int heldDx = heldX - lastX_, heldDy = heldY - lastY_;
+        const int movedX = dungeon.x - lastX_, movedY = dungeon.y - lastY_;
+        const bool alongHeld =
+            (heldDx == 0 ? movedX == 0 : movedX * heldDx > 0) && (heldDy == 0 ? movedY == 0 : movedY * heldDy > 0);
+        const bool carriedOff = !alongHeld && MarkerAt(events, lastX_, lastY_, {markers::MARKER_PUSH});
+        if ((sentBack || carriedOff) && OnMap(lastX_, lastY_) && lastFacing_ != 0) {
             unsigned char& bounces = bounced_[Index(lastX_, lastY_)];
             if (++bounces >= kBouncesBeforeAvoiding) refused_[Index(lastX_, lastY_)] = 1;
         }

@@ -4,8 +4,9 @@
 // the floor has been walked through a few times, so the walk never goes back and forth between two floors; a cell
 // whose scene ends the game without saving is never entered. When nothing is left it walks the floor again. While
 // grinding, story markers and the stairs are left alone and walked around, so the party keeps meeting random battles
-// on the cells it knows. A cell that twice sends the party straight back where it came from (a turn tile) is walked
-// around like a wall until the floor is walked again. A warp, once taken, counts as a way to where it sent the party.
+// on the cells it knows. A cell that twice sends the party straight back where it came from (a turn tile), or carries
+// it off the way it was walking (a push tile), is walked around like a wall until the floor is walked again. A warp,
+// once taken, counts as a way to where it sent the party.
 #pragma once
 
 #include <vector>
@@ -53,7 +54,7 @@ private:
     std::vector<unsigned char> visited_;
     // Cells the party tried to enter and could not: planned around from then on.
     std::vector<unsigned char> refused_;
-    // Times each cell sent the party straight back (see NextFacing).
+    // Times each cell sent the party straight back or carried it off (see NextFacing).
     std::vector<unsigned char> bounced_;
     // Where each warp the party has taken on this floor sends it (cell index), -1 where none is known.
     std::vector<int> warpTo_;
