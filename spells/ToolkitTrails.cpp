@@ -37,6 +37,10 @@ namespace toolkit {
 constexpr int kTrailLeft = -96000, kTrailRight = 288000, kTrailTop = -54000, kTrailBottom = 162000;
 constexpr int kTrailLife = 32;
 
+// The order in which the random values of a glow a trail sheds are drawn: the last of the glow's arguments first
+// (scale first, x last), or, for the passes whose glows draw their own divisors, their order (x first).
+enum class ShedDraws { ScaleFirst, XFirst };
+
 // A divisor of the glows a trail sheds: base, plus a fresh random 0..range per glow when range is above 0.
 struct TrailDivisor {
     int base;
@@ -50,7 +54,7 @@ int DrawDivisor(TrailDivisor d) {
 // advances; it is freed at age 32, by the edge `exit` names and, with screenBounds, past every edge.
 void TrailPass(CSpell& spell, int first, int end, int childFirst, int childEnd, int childCount, int childSpread,
                int childSpeed, TrailDivisor childSpeedDivisor, int childScale, TrailDivisor childScaleDivisor,
-               int blendMode, bool screenBounds, TrailExit exit) {
+               int blendMode, bool screenBounds, TrailExit exit, ShedDraws order) {
     using namespace trail;
     const Range r = Clamp(first, end);
     if (spell.particles.Allocated()) {
@@ -73,18 +77,33 @@ void TrailPass(CSpell& spell, int first, int end, int childFirst, int childEnd, 
                 spell.system->DrawTurnedImageXY(Pixels(x), Pixels(y), scaleX, static_cast<double>(size) / 200.0, turn,
                                                 spell.Image(p[kImage]), 1);
             }
-            // Children take the trail's values before this frame's advance; the draws go in argument order.
+            // Children take the trail's values before this frame's advance.
             for (int c = 0; c < childCount; ++c) {
-                const int cx = SaturateInt(x + RandomSigned(childSpread));
-                const int cy = SaturateInt(y + RandomSigned(childSpread));
-                const int cSpeed = AddSaturate(Rand(MulSaturate64(speed, childSpeed)), 100);
-                const int cSpeedDivisor = DrawDivisor(childSpeedDivisor);
-                const int cDirection = SaturateInt(direction + RandomSigned(800));
-                const int cDirectionStep = RandomSigned(100);
-                const int cRotation = Rand(35999);
-                const int cRotationStep = Rand(400) + 100;
-                const int cScale = AddSaturate(Rand(MulSaturate64(size, childScale)), 100);
-                const int cScaleDivisor = DrawDivisor(childScaleDivisor);
+                int cx, cy, cSpeed, cSpeedDivisor, cDirection, cDirectionStep, cRotation, cRotationStep, cScale,
+                    cScaleDivisor;
+                if (order == ShedDraws::ScaleFirst) {
+                    cScaleDivisor = DrawDivisor(childScaleDivisor);
+                    cScale = AddSaturate(Rand(MulSaturate64(size, childScale)), 100);
+                    cRotationStep = Rand(400) + 100;
+                    cRotation = Rand(35999);
+                    cDirectionStep = RandomSigned(100);
+                    cDirection = SaturateInt(direction + RandomSigned(800));
+                    cSpeedDivisor = DrawDivisor(childSpeedDivisor);
+                    cSpeed = AddSaturate(Rand(MulSaturate64(speed, childSpeed)), 100);
+                    cy = SaturateInt(y + RandomSigned(childSpread));
+                    cx = SaturateInt(x + RandomSigned(childSpread));
+                } else {
+                    cx = SaturateInt(x + RandomSigned(childSpread));
+                    cy = SaturateInt(y + RandomSigned(childSpread));
+                    cSpeed = AddSaturate(Rand(MulSaturate64(speed, childSpeed)), 100);
+                    cSpeedDivisor = DrawDivisor(childSpeedDivisor);
+                    cDirection = SaturateInt(direction + RandomSigned(800));
+                    cDirectionStep = RandomSigned(100);
+                    cRotation = Rand(35999);
+                    cRotationStep = Rand(400) + 100;
+                    cScale = AddSaturate(Rand(MulSaturate64(size, childScale)), 100);
+                    cScaleDivisor = DrawDivisor(childScaleDivisor);
+                }
                 spell.SpawnParticle(childFirst, childEnd, cx, cy, cSpeed, cSpeedDivisor, cDirection, cDirectionStep,
                                     cRotation, cRotationStep, cScale, cScaleDivisor, 255, 0, p[kChildImage].Get());
             }
@@ -114,7 +133,8 @@ void CSpell::UpdateTrails(int first, int end, int childFirst, int childEnd, int 
                           int childSpeed, int childSpeedDivisor, int childScale, int childScaleDivisor, int blendMode) {
     // Freed past every edge, so the one exit named is not the test.
     toolkit::TrailPass(*this, first, end, childFirst, childEnd, childCount, childSpread, childSpeed,
-                       {childSpeedDivisor, 0}, childScale, {childScaleDivisor, 0}, blendMode, true, TrailExit::Bottom);
+                       {childSpeedDivisor, 0}, childScale, {childScaleDivisor, 0}, blendMode, true, TrailExit::Bottom,
+                       toolkit::ShedDraws::ScaleFirst);
 }
 
 void UpdateTrailParticlesEachDivisor(CSpell& spell, int first, int end, int childFirst, int childEnd, int childCount,
@@ -122,7 +142,7 @@ void UpdateTrailParticlesEachDivisor(CSpell& spell, int first, int end, int chil
                                      int childScale, int scaleDivisorBase, int scaleDivisorRange, TrailExit exit) {
     toolkit::TrailPass(spell, first, end, childFirst, childEnd, childCount, childSpread, childSpeed,
                        {speedDivisorBase, speedDivisorRange}, childScale, {scaleDivisorBase, scaleDivisorRange},
-                       plat::kBlendAdd, false, exit);
+                       plat::kBlendAdd, false, exit, toolkit::ShedDraws::XFirst);
 }
 
 void CSpell::UpdateTrailParticles(int first, int end, int childFirst, int childEnd, int childCount, int childSpread,

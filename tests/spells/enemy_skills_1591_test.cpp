@@ -499,11 +499,11 @@ TEST_F(EnemySkill1591Test, EachTimelineDrawsItsFieldsOnceInOrder) {
                 for (int i = 0; i < 40 - f; ++i)
                     walk.Each({8800, 10, 71998, 200, 35999, 400, 4800, 10});
             walk.Each({10, 5});
-            // Two glows shed by each live streak: x, y, speed (its own bound), direction, turn, rotation, spin,
-            // scale (its own bound).
+            // Two glows shed by each live streak, drawn scale first: scale (its own bound), spin, rotation, turn,
+            // direction, speed (its own bound), y, x.
             int shed = 0;
-            for (; walk.ok() && walk.PeekBound() == 400; ++shed)
-                walk.Each({400, 400, -1, 1600, 200, 35999, 400, -1});
+            for (; walk.ok() && walk.PeekBound(1) == 400 && walk.PeekBound(2) == 35999; ++shed)
+                walk.Each({-1, 400, 35999, 200, 1600, -1, 400, 400});
             EXPECT_EQ(shed % 2, 0) << f;
         }
         walk.ExpectEnd();

@@ -288,6 +288,42 @@ TEST_F(ToolkitTest, TrailChildrenAreGlowsOfTheChildImage) {
     EXPECT_EQ(t[PARTICLE_Y], 54000 - 5199);
 }
 
+TEST_F(ToolkitTest, TrailChildrenDrawTheirValuesScaleFirstAndXLast) {
+    const int trail = spell->SpawnTrailParticle(100, 200, 96000, 54000, 5200, 95, -9000, 10, 200, 150, 200, 4, 6, 0);
+    const int64_t size = spell->Particle(trail)[trail::kSize];
+    plat::ArmRandLog(100);
+    spell->UpdateTrailParticles(100, 200, 0, 10, 1, 2, 1, 130, 12, 110);
+    plat::DisarmRandLog();
+    // The glow's draws in order: its field, the draw's bound and how the field comes of the draw's result r
+    // (RandomSigned(n) is n - R(2n)).
+    struct Draw {
+        int field, bound;
+        int64_t base;
+        bool signedDraw;
+    };
+    const Draw draws[] = {
+        {glow::kScale, static_cast<int>(size * 12), 100, false},
+        {glow::kRotationStep, 400, 100, false},
+        {glow::kRotation, 35999, 0, false},
+        {glow::kDirectionStep, 200, 100, true},
+        {glow::kDirection, 1600, -9000 + 800, true},
+        {glow::kSpeed, 5200, 100, false},
+        {PARTICLE_Y, 4, 54000 + 2, true},
+        {PARTICLE_X, 4, 96000 + 2, true},
+    };
+    const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+    ASSERT_EQ(log.size(), std::size(draws));
+    const SpellInt* c = spell->Particle(0);
+    for (size_t k = 0; k < std::size(draws); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(log[k].bound, draws[k].bound);
+        EXPECT_EQ(c[draws[k].field],
+                  draws[k].signedDraw ? draws[k].base - log[k].result : draws[k].base + log[k].result);
+    }
+    EXPECT_EQ(c[glow::kSpeedDivisor], 130);
+    EXPECT_EQ(c[glow::kScaleDivisor], 110);
+}
+
 // ---- Bursts and smoke
 
 TEST_F(ToolkitTest, BurstBands) {
