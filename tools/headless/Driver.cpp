@@ -122,7 +122,8 @@ Autoplay:
   sub-equipment by materials or spare copies, buys the front row's cheapest stat boosts, levels everyone up at the
   training while stored exp pays for a level, else goes through the gate into the highest open dungeon with story
   left (the later chapters' scenes stand in the first dungeon's row of story markers; a dungeon left empty-handed is
-  skipped until a scene finishes), at the deepest entry above every floor with story left.
+  skipped until a scene finishes, and when every one with story left has been left so, the highest open one is
+  taken), at the deepest entry above every floor with story left.
   On the title it loads slot 6 (else the lowest used slot), or starts a new game when no slot is used.
   Buttons are pressed on every other frame, so that each press is a new one.
 
