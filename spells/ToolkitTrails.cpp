@@ -37,7 +37,7 @@ namespace toolkit {
 constexpr int kTrailLeft = -96000, kTrailRight = 288000, kTrailTop = -54000, kTrailBottom = 162000;
 constexpr int kTrailLife = 32;
 
-// The order in which the random values of a glow a trail sheds are drawn: the last of the glow's arguments first
+// The order in which the random values of a glow a trail sheds are drawn: the last of the drawn arguments first
 // (scale first, x last), or, for the passes whose glows draw their own divisors, their order (x first).
 enum class ShedDraws { ScaleFirst, XFirst };
 
