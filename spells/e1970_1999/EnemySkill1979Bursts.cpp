@@ -43,7 +43,8 @@ void SpawnRays(CSpell& spell, Range range, int64_t x, int64_t y, int groups, int
         const int b = 120 + SpellRand(40), w = 16 + SpellRand(widthRand), d = SpellRand(3599);
         for (int i = 0; i < perGroup; ++i) {
             SpellInt* p = spell.SpawnRecord(range.first, range.end);
-            if (!p) return;
+            // A full range drops the rest of the group; the next groups still draw their bases.
+            if (!p) break;
             p[1] = x;
             p[2] = y;
             p[3] = (b - 10 + SpellRand(20)) * 100;
@@ -63,7 +64,7 @@ void SpawnStreaks(CSpell& spell, Range range, int64_t x, int64_t y, int groups, 
         const int b = 200 + SpellRand(50), w = 24 + SpellRand(widthRand), d = SpellRand(3599);
         for (int i = 0; i < perGroup; ++i) {
             SpellInt* p = spell.SpawnRecord(range.first, range.end);
-            if (!p) return;
+            if (!p) break;
             p[1] = x;
             p[2] = y;
             p[3] = (b - 10 + SpellRand(20)) * 100;

@@ -5,6 +5,7 @@
 
 #include "platform/plat.h"
 #include "spells/e1970_1999/EnemySkill1970Frame.h"
+#include "spells/e1970_1999/EnemySkill1979Bursts.h"
 
 #include <gtest/gtest.h>
 
@@ -302,6 +303,19 @@ TEST_F(EnemySkill1979Test, Skill1989DrawsInTheOrderOfItsFields) {
     const Bounds spark = {6400, 6400, kAnyBound, 15, 7198, 3599, 20 * 2 + 480, 30, 10, 72};
     ExpectBounds(BoundsOn(Make(1989), 50),
                  Join({{180, 180}, Times(15, freeWave), Times(12, flatWave), Times(27 * 4, spark)}));
+}
+
+// Rays and streaks come in groups that draw their base distance, width and direction once: a full range drops the
+// group's members, never the later groups' bases.
+TEST_F(EnemySkill1979Test, AFullRangeStillDrawsEveryGroupsBase) {
+    CSpell& s = Make(1979);
+    for (int i = 1000; i < 3000; ++i)
+        s.Particle(i)[PARTICLE_AGE] = 1;
+    plat::ArmRandLog(1000);
+    enemyskill1970::bursts::SpawnRays(s, {1000, 2000}, 0, 0, 10, 8, 4);
+    enemyskill1970::bursts::SpawnStreaks(s, {2000, 3000}, 0, 0, 4, 3, 6);
+    plat::DisarmRandLog();
+    ExpectBounds(spelltest::BoundsOf(plat::GetRandLog()), Join({Times(10, {40, 4, 3599}), Times(4, {50, 6, 3599})}));
 }
 
 } // namespace enemyskill1979test
