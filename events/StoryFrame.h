@@ -28,7 +28,7 @@ constexpr int kIntroQuick = 0;
 constexpr int kIntroLong = 1;
 constexpr int kQuickHandOverFrames = 60;
 constexpr int kLongHandOverFrames = 220;
-// The standard opening's frames: the script moves on from the last one unless the event gives another.
+// The standard opening's length in frames, the end frame most openings give.
 constexpr int kOpeningFrames = 90;
 // Frames of the build-up, the return fade and the after-battle pause.
 constexpr int kBuildUpFrames = 20;
