@@ -10,6 +10,7 @@
 #include "dungeon/CDungeon.h"
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
+#include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "title/SampleBattle.h"
@@ -17,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -38,6 +41,8 @@ public:
     void AfterSetup(app::World& world) override {
         // Armed before the floor is entered, which places the markers of armed events.
         world.eventManager->flags[c_.armed] = EVENT_FLAG_ARMED;
+        // Every achievement held: no grind for them comes before the scene that stops random battles.
+        std::fill(std::begin(world.party->achievements), std::end(world.party->achievements), ACHIEVEMENT_SEEN);
         if (c_.opened != 0) world.eventManager->flags[c_.opened] = EVENT_FLAG_DONE;
         sample::StartDungeon(*world.system, c_.dungeon, c_.floor, true, c_.x, c_.y);
         if (c_.moved)

@@ -203,7 +203,7 @@ namespace {
 // Achievements pay the archive's rewards, one of them the item a recruit the story needs asks for. The escape
 // achievement is one the party can always earn, and only while random battles happen (the third dungeon's story
 // stops them): once the first chapter is over the party escapes from random battles until it holds (when it is not
-// grinding).
+// grinding after a lost battle; the grind for achievements escapes too, the escape being one of them).
 bool EscapeWanted(const app::World& world, const CBattle& battle) {
     constexpr int kEscapeAchievement = 86, kEscapesNeeded = 8, kFirstChapterFlag = 1030;
     if (battle.battleId != 0 || !world.party || !world.eventManager) return false;
@@ -257,7 +257,8 @@ void Autoplay::Decide(const app::World& world, uint8_t keys[256]) {
     if (system.scene == SCENE_DUNGEON && !eventRunning && world.dungeon && world.dungeon->state == DUNGEON_IDLE &&
         !returnWanted_) {
         // Walking is held, not pressed: the next step starts on the frame the last one ends.
-        const int facing = walker_.NextFacing(*world.dungeon, world.eventManager.get(), Grinding(world));
+        const int facing =
+            walker_.NextFacing(*world.dungeon, world.eventManager.get(), Grinding(world) || AchievementGrind(world));
         if (facing != 0) HoldFacing(system.dungeonControlMode, facing, keys);
         return;
     }
@@ -378,6 +379,26 @@ bool Autoplay::Grinding(const app::World& world) const {
     return false;
 }
 
+// The third achievement milestone pays the item that a recruit of the third dungeon's story asks for, and the scene
+// that leads into that story (2112) stops random battles for the rest of the walk: the finale that starts them again
+// is never stepped on. Battles won, kills, drops and the escape can only be added to before it, so while it is still
+// to come and the achievements, with those that come on the way whatever the party does (3016's and five hours of
+// play), are short of that milestone, the party wins random battles away from the story markers; at most a long
+// grind's worth, then it walks on as before.
+bool Autoplay::AchievementGrind(const app::World& world) const {
+    constexpr int kBattlesStoppingEvent = 2112, kRecruitMilestone = 15, kGrindCap = 150;
+    constexpr int kComingAnyway[] = {3, 11};
+    if (achievementGrindWins_ >= kGrindCap || !world.party || !world.eventManager || !world.dungeon ||
+        !world.dungeon->EncountersAllowed() ||
+        world.eventManager->GetFlag(kBattlesStoppingEvent) != EVENT_FLAG_ARMED)
+        return false;
+    const CParty& party = *world.party;
+    int count = party.CountAchievements();
+    for (const int id : kComingAnyway)
+        if (party.achievements[id] == ACHIEVEMENT_LOCKED) ++count;
+    return count < kRecruitMilestone;
+}
+
 void Autoplay::TrackDueScenes(const app::World& world) {
     if (!world.eventManager) return;
     const CEventManager& events = *world.eventManager;
@@ -419,7 +440,7 @@ void Autoplay::TrackDueScenes(const app::World& world) {
     }
     // A long grind goes back now and then for the training to turn its exp into levels.
     constexpr int kWinsBetweenTraining = 15;
-    if (Grinding(world) && grindWins_ >= trainedAtWins_ + kWinsBetweenTraining) {
+    if ((Grinding(world) || AchievementGrind(world)) && grindWins_ >= trainedAtWins_ + kWinsBetweenTraining) {
         trainedAtWins_ = grindWins_;
         returnWanted_ = true;
     }
@@ -515,6 +536,7 @@ Autoplay::Button Autoplay::Choose(const app::World& world) {
     } else if (!victoryCounted_ && battle.battleId == 0) {
         victoryCounted_ = true;
         grindWins_ = std::min(grindWins_ + 1, 1000);
+        if (AchievementGrind(world)) ++achievementGrindWins_;
     }
 
     if (battle.state == BATTLE_INTRO) progressTurns_ = -1;

@@ -45,6 +45,8 @@ private:
     Button Choose(const app::World& world);
     Button ChooseInTown(const CTown& town, const CGameSystem& system, const app::World& world);
     bool Grinding(const app::World& world) const;
+    // Whether the party is to win random battles for achievements before they stop (see the source).
+    bool AchievementGrind(const app::World& world) const;
     // The button of a cursor move toward a target (see RowStep in the source).
     static Button Step(int step);
     Button ChooseInBase(const CTown& town, const CGameSystem& system, const app::World& world);
@@ -98,6 +100,8 @@ private:
     bool defeatCounted_ = false;
     // Random battles won since the last lost event battle.
     int grindWins_ = 0;
+    // Random battles won while the achievement grind was on.
+    int achievementGrindWins_ = 0;
     // The grind wins at the last return for the training.
     int trainedAtWins_ = 0;
     bool victoryCounted_ = false;
