@@ -5,6 +5,7 @@
 // workshop grades up the weapons the stock of materials pays for and upgrades the front row's sub-equipment by spare
 // copies.
 #include "tests/support/SampleGameTest.h"
+#include "tests/tools/AutoplayHooks.h"
 
 #include "app/Game.h"
 #include "app/World.h"
@@ -13,10 +14,8 @@
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "party/CSkillData.h"
-#include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "title/SampleBattle.h"
-#include "tools/headless/Autoplay.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +40,7 @@ struct ChoreSetup {
     bool spareCopy = false;
 };
 
-class ChoreHooks : public app::FrameHooks {
+class ChoreHooks : public testsupport::AutoplayHooks {
 public:
     explicit ChoreHooks(const ChoreSetup& setup) : setup_(setup) {}
 
@@ -96,12 +95,6 @@ public:
         second.treeMPoints = setup_.treePoints;
         learnedBefore = CountLearnedSpells(second);
     }
-    void BeforeFrame(int frame) override {
-        (void)frame;
-        uint8_t keys[256] = {};
-        if (const app::World* world = app::CurrentWorld()) autoplay_.Decide(*world, keys);
-        plat::SetScriptedKeys(keys, 0);
-    }
     bool StopAfter(int frame) override {
         const app::World* world = app::CurrentWorld();
         if (!world) return true;
@@ -146,7 +139,6 @@ public:
 
 private:
     ChoreSetup setup_;
-    headless::Autoplay autoplay_;
 };
 
 class AutoplayChoresTest : public testsupport::SampleGameTest {};

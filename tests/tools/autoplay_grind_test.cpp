@@ -3,6 +3,7 @@
 // dungeon's recruit (15), the party wins random battles and keeps off the scene's marker; once they are not, it walks
 // to the marker.
 #include "tests/support/SampleGameTest.h"
+#include "tests/tools/AutoplayHooks.h"
 
 #include "app/Game.h"
 #include "app/World.h"
@@ -11,37 +12,34 @@
 #include "events/CEventManager.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
-#include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "title/SampleBattle.h"
-#include "tools/headless/Autoplay.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <vector>
 
 namespace {
 
-constexpr int kStoppingEvent = 2112, kEncountersOpen = 1029;
+constexpr int kStoppingEvent = 2112;
 constexpr int kMarkerX = 80, kMarkerY = 52;
 constexpr int kLevel = 60;
+constexpr int kWinsToSee = 2;
 
 struct GrindCase {
     std::vector<int> achievements; // held from the start
     bool grinds;                   // whether the party is to win battles and keep off the marker
 };
 
-class GrindHooks : public app::FrameHooks {
+class GrindHooks : public testsupport::AutoplayHooks {
 public:
     explicit GrindHooks(const GrindCase& c) : c_(c) {}
 
     void AfterSetup(app::World& world) override {
         world.eventManager->flags[kStoppingEvent] = EVENT_FLAG_ARMED;
-        world.eventManager->flags[kEncountersOpen] = EVENT_FLAG_DONE;
         for (const int id : c_.achievements)
             world.party->achievements[id] = ACHIEVEMENT_SEEN;
-        // Strong enough that the floor's random battles are won.
+        // Strong enough that the floor's random battles are won (the default party's own levels come on top).
         for (int id = 1; id <= 12; ++id) {
             CCharacter& member = *world.party->Character(id);
             member.level = kLevel;
@@ -52,14 +50,8 @@ public:
         world.dungeon->automap[kMarkerX][kMarkerY] = AUTOMAP_SEEN;
         wonAtStart_ = world.party->battlesWon;
     }
-    void BeforeFrame(int frame) override {
-        (void)frame;
-        uint8_t keys[256] = {};
-        if (const app::World* world = app::CurrentWorld()) autoplay_.Decide(*world, keys);
-        plat::SetScriptedKeys(keys, 0);
-    }
     bool StopAfter(int frame) override {
-        constexpr int kWinsToSee = 2, kFrameBudget = 40000;
+        constexpr int kFrameBudget = 40000;
         const app::World* world = app::CurrentWorld();
         if (!world) return true;
         lastFrame = frame;
@@ -76,7 +68,6 @@ public:
 
 private:
     GrindCase c_;
-    headless::Autoplay autoplay_;
     int wonAtStart_ = 0;
 };
 
@@ -100,7 +91,7 @@ TEST_F(AutoplayGrindTest, WinsBattlesForAchievementsBeforeTheSceneThatStopsThem)
         EXPECT_FALSE(hooks.leftFloor) << "left the floor after " << hooks.lastFrame << " frames";
         EXPECT_EQ(hooks.started, !c.grinds) << "after " << hooks.lastFrame << " frames, " << hooks.won << " won";
         if (c.grinds) {
-            EXPECT_GE(hooks.won, 2) << "after " << hooks.lastFrame << " frames";
+            EXPECT_GE(hooks.won, kWinsToSee) << "after " << hooks.lastFrame << " frames";
             EXPECT_FALSE(hooks.steppedOnMarker);
         }
     }

@@ -2,6 +2,7 @@
 // is opened first, then stored exp that pays for levels takes the party to the training's "level up all", and
 // then the gate leads into the dungeon.
 #include "tests/support/SampleGameTest.h"
+#include "tests/tools/AutoplayHooks.h"
 
 #include "app/Game.h"
 #include "app/World.h"
@@ -9,10 +10,8 @@
 #include "events/CEventManager.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
-#include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "title/SampleBattle.h"
-#include "tools/headless/Autoplay.h"
 #include "town/CTown.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +22,7 @@ namespace {
 
 constexpr int kFrameBudget = 6000;
 
-class TownHooks : public app::FrameHooks {
+class TownHooks : public testsupport::AutoplayHooks {
 public:
     TownHooks(int levelsPaid, int dueScene) : levelsPaid_(levelsPaid), dueScene_(dueScene) {}
 
@@ -37,12 +36,6 @@ public:
         levelBefore = first.level;
         otherLevelBefore = world.party->Character(2)->level;
         first.exp = levelsPaid_ > 0 ? world.party->GetExpForLevels(first.level, levelsPaid_, first.expRate) : 0;
-    }
-    void BeforeFrame(int frame) override {
-        (void)frame;
-        uint8_t keys[256] = {};
-        if (const app::World* world = app::CurrentWorld()) autoplay_.Decide(*world, keys);
-        plat::SetScriptedKeys(keys, 0);
     }
     bool StopAfter(int frame) override {
         const app::World* world = app::CurrentWorld();
@@ -65,7 +58,6 @@ public:
 private:
     int levelsPaid_;
     int dueScene_;
-    headless::Autoplay autoplay_;
 };
 
 class AutoplayTownTest : public testsupport::SampleGameTest {};

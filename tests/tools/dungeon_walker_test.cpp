@@ -4,6 +4,7 @@
 // that sends the party back where it came from is walked around, and so is a push tile that carries the party off the
 // way it walks toward its goal.
 #include "tests/support/SampleGameTest.h"
+#include "tests/tools/AutoplayHooks.h"
 
 #include "app/Game.h"
 #include "app/World.h"
@@ -11,15 +12,12 @@
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
 #include "party/CParty.h"
-#include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "title/SampleBattle.h"
-#include "tools/headless/Autoplay.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <iterator>
 
 namespace {
@@ -34,7 +32,7 @@ struct WalkCase {
     bool moved = false;   // the armed marker is moved to (markerX, markerY) from its listed cell
 };
 
-class WalkHooks : public app::FrameHooks {
+class WalkHooks : public testsupport::AutoplayHooks {
 public:
     explicit WalkHooks(const WalkCase& c) : c_(c) {}
 
@@ -53,12 +51,6 @@ public:
                 }
         world.dungeon->automap[c_.markerX][c_.markerY] = AUTOMAP_SEEN;
     }
-    void BeforeFrame(int frame) override {
-        (void)frame;
-        uint8_t keys[256] = {};
-        if (const app::World* world = app::CurrentWorld()) autoplay_.Decide(*world, keys);
-        plat::SetScriptedKeys(keys, 0);
-    }
     bool StopAfter(int frame) override {
         const app::World* world = app::CurrentWorld();
         if (!world) return true;
@@ -75,7 +67,6 @@ public:
 
 private:
     WalkCase c_;
-    headless::Autoplay autoplay_;
 };
 
 class DungeonWalkerTest : public testsupport::SampleGameTest {};

@@ -381,14 +381,14 @@ bool Autoplay::Grinding(const app::World& world) const {
 
 // The third achievement milestone pays the item that a recruit of the third dungeon's story asks for, and the scene
 // that leads into that story (2112) stops random battles for the rest of the walk: the finale that starts them again
-// is never stepped on. Battles won, kills, drops and the escape can only be added to before it, so while it is still
-// to come and the achievements, with those that come on the way whatever the party does (3016's and five hours of
+// is never stepped on. Battles won, kills, drops and the escape come almost only from random battles, so while it is
+// still to come and the achievements, with those that come on the way whatever the party does (3016's and five hours of
 // play), are short of that milestone, the party wins random battles away from the story markers; at most a long
 // grind's worth, then it walks on as before.
 bool Autoplay::AchievementGrind(const app::World& world) const {
-    constexpr int kBattlesStoppingEvent = 2112, kRecruitMilestone = 15, kGrindCap = 150;
+    constexpr int kBattlesStoppingEvent = 2112, kRecruitMilestone = 15, kAchievementGrindCap = 150;
     constexpr int kComingAnyway[] = {3, 11};
-    if (achievementGrindWins_ >= kGrindCap || !world.party || !world.eventManager || !world.dungeon ||
+    if (achievementGrindWins_ >= kAchievementGrindCap || !world.party || !world.eventManager || !world.dungeon ||
         !world.dungeon->EncountersAllowed() ||
         world.eventManager->GetFlag(kBattlesStoppingEvent) != EVENT_FLAG_ARMED)
         return false;
@@ -440,8 +440,13 @@ void Autoplay::TrackDueScenes(const app::World& world) {
     }
     // A long grind goes back now and then for the training to turn its exp into levels.
     constexpr int kWinsBetweenTraining = 15;
-    if ((Grinding(world) || AchievementGrind(world)) && grindWins_ >= trainedAtWins_ + kWinsBetweenTraining) {
+    if (Grinding(world) && grindWins_ >= trainedAtWins_ + kWinsBetweenTraining) {
         trainedAtWins_ = grindWins_;
+        returnWanted_ = true;
+    }
+    // The grind for achievements goes back as often: they are unlocked at the town's hub, and it ends on the count.
+    if (AchievementGrind(world) && achievementGrindWins_ >= achievementTrainedAt_ + kWinsBetweenTraining) {
+        achievementTrainedAt_ = achievementGrindWins_;
         returnWanted_ = true;
     }
     // A tired front row goes back to rest before its members drop out of the formation.

@@ -100,8 +100,9 @@ private:
     bool defeatCounted_ = false;
     // Random battles won since the last lost event battle.
     int grindWins_ = 0;
-    // Random battles won while the achievement grind was on.
+    // Random battles won while the achievement grind was on, and that count at its last return for the training.
     int achievementGrindWins_ = 0;
+    int achievementTrainedAt_ = 0;
     // The grind wins at the last return for the training.
     int trainedAtWins_ = 0;
     bool victoryCounted_ = false;

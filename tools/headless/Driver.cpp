@@ -113,9 +113,10 @@ Autoplay:
   going back to the town for the training every 15 wins); before event 02112, which stops random battles for the
   rest of the walk, it wins them the same way (at most 150) while its achievements, with 03016's and the one of five
   hours' play counted as to come, are short of the 15 that pay the third dungeon's recruit. Once the first chapter
-  is over it escapes from random battles until the escape achievement holds. It goes back to the town through the
-  menu's return once a town scene has become due, a front-row member runs low on TP or has left the formation, or
-  the walk has met neither a scene nor a battle for 100,000 frames.
+  is over it escapes from random battles until the escape achievement holds (in that grind too, but not in the one
+  after a lost battle). It goes back to the town through the menu's return once a town scene has become due, a
+  front-row member runs low on TP or has left the formation, or the walk has met neither a scene nor a battle for
+  100,000 frames.
   In the town it closes the achievement announcement, opens a facility whose scene is due, claims the archive's
   achievement rewards, recruits at the base whom the held items pay for, puts every joined character into the
   formation (highest levels in front; before an event battle already lost, the members whose best strikes do the
