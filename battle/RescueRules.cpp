@@ -238,8 +238,10 @@ void CBattle::ApplyRescueRules() {
     // one that a later rule marked (flag 1); the skills' reactions only the units the action aimed at (flag 100).
     for (int f = 0; f < UNIT_SLOT_COUNT; ++f) {
         if (!units[f] || targetFlags[f] < 1 || koFlags[f] != 0) continue;
-        // A unit whose paralysis chance was 0 (-1) would fail every retry: no follow-up, or 1748 chains forever.
-        if (actorId == 104 && buffRolls[f][11] != 0 && buffRolls[f][11] != -1)
+        // 1748 against a unit on which its own paralysis chance is 0 (-1) would fail every retry and chain forever:
+        // no follow-up then. A first blow's chance of 0 still brings it, 1748's own chance being higher.
+        const int paralysisRoll = buffRolls[f][11];
+        if (actorId == 104 && paralysisRoll != 0 && !(paralysisRoll == -1 && spell.Id() == 1748))
             QueueAction(1748, actorSlot, actorSlot, 1);
         if (units[f]->unitId == 111 && spell.AttackPower() && spell.Element(1)) QueueAction(1756, f, f, 1);
         if (targetFlags[f] != 100) continue;

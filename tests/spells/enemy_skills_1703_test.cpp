@@ -581,13 +581,16 @@ TEST_F(EnemySkill1703Test, FollowUpsQueue1748And1756) {
         bool actorLeaves;
         std::vector<BattleAction> expected;
         int flag = 100; // targetFlags of the slots hit: 1 marks a unit that a later rule hit
+        int spellId = 11; // the action's spell
     };
     const Case cases[] = {
         {"104, two failed rolls", 104, {0, 2}, 60, false, {{1748, 14, 14, 1}, {1748, 14, 14, 1}}},
         {"104, hit by a later rule", 104, {0, 2}, 60, false, {{1748, 14, 14, 1}, {1748, 14, 14, 1}}, 1},
         {"104, missed", 104, {0, 2}, 60, false, {}, -1},
         {"104 knocked out by its own action", 104, {0, 2}, 60, true, {}},
-        {"104 against an immune unit", 104, {0, 2}, -1, false, {}},
+        {"104 against an immune unit", 104, {0, 2}, -1, false, {{1748, 14, 14, 1}, {1748, 14, 14, 1}}},
+        {"1748 itself against an immune unit", 104, {0, 2}, -1, false, {}, 100, 1748},
+        {"1748 itself, failed rolls", 104, {0, 2}, 60, false, {{1748, 14, 14, 1}, {1748, 14, 14, 1}}, 100, 1748},
         {"104, rolls succeeded", 104, {0, 2}, 0, false, {}},
         {"another kind", 105, {0, 2}, 60, false, {}},
     };
@@ -596,7 +599,7 @@ TEST_F(EnemySkill1703Test, FollowUpsQueue1748And1756) {
         ClearQueue();
         Spawn(14, c.actorId);
         Act(14, c.actorId, 0);
-        Make(11);
+        Make(c.spellId);
         std::fill(std::begin(battle->koFlags), std::end(battle->koFlags), 0);
         std::fill(std::begin(battle->targetFlags), std::end(battle->targetFlags), 0);
         for (auto& row : battle->buffRolls)
