@@ -21,8 +21,7 @@ void RaiseByHalf(int64_t& pending) {
 
 bool Qualifies(const CUnit& unit, Weakness weakness) {
     if (weakness == Weakness::Tagged) return unit.tags[kTagMarked] >= 1;
-    return static_cast<int>(unit.buffs[kAilmentSlowing].value) >= 1 ||
-           static_cast<int>(unit.buffs[buff::kSpdPercent].value) < 0;
+    return unit.buffs[kAilmentSlowing].value >= 1 || unit.buffs[buff::kSpdPercent].value < 0;
 }
 
 } // namespace character12rules

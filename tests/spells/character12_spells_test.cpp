@@ -126,6 +126,9 @@ TEST_F(Character12SpellTest, Spells241And242RaiseDamageByHalfOnThirdTurnsAndWeak
         {"241 lowered SPD qualifies", 241, {2665}, 1, 0, -5, 0, 100, 7, 0, 150, 7, 0, 1},
         {"241 raised SPD does not", 241, {2665}, 1, 0, 5, 0, 100, 7, 0, 100, 7, 0, 0},
         {"241 a weakened heal is left", 241, {2665}, 1, 100, 0, 0, -100, 7, 0, -100, 7, 0, 0},
+        // The buff values are read whole, past their low 32 bits.
+        {"241 ailment 11 of 2^32 qualifies", 241, {2665}, 1, int64_t{1} << 32, 0, 0, 100, 7, 0, 150, 7, 0, 1},
+        {"241 SPD raised by 2^31 does not", 241, {2665}, 1, 0, int64_t{1} << 31, 0, 100, 7, 0, 100, 7, 0, 0},
         {"241 both rules", 241, {2663, 2665}, 3, 100, -5, 0, 100, 7, 0, 225, 10, 0, 2},
         {"242 turn 3", 242, {2672}, 3, 100, -5, 1, 100, 7, -10, 150, 10, -10, 1},
         {"242 turn 5", 242, {2672}, 5, 0, 0, 0, 100, 7, 0, 100, 7, 0, 0},
