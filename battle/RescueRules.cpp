@@ -241,7 +241,7 @@ void CBattle::ApplyRescueRules() {
         // 1748 against a unit on which its own paralysis chance is 0 (-1) would fail every retry and chain forever:
         // no follow-up then. A first blow's chance of 0 still brings it, 1748's own chance being higher.
         const int paralysisRoll = buffRolls[f][11];
-        if (actorId == 104 && paralysisRoll != 0 && !(paralysisRoll == -1 && spell.Id() == 1748))
+        if (actorId == 104 && paralysisRoll != 0 && !(paralysisRoll == -1 && spellId == 1748))
             QueueAction(1748, actorSlot, actorSlot, 1);
         if (units[f]->unitId == 111 && spell.AttackPower() && spell.Element(1)) QueueAction(1756, f, f, 1);
         if (targetFlags[f] != 100) continue;

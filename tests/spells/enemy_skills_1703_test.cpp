@@ -577,22 +577,24 @@ TEST_F(EnemySkill1703Test, FollowUpsQueue1748And1756) {
         const char* name;
         int actorId;
         std::vector<int> hit; // slots hit by the action
-        int roll;             // buffRolls[.][11] of every slot hit
+        std::vector<int> rolls; // buffRolls[.][11] of each slot hit
         bool actorLeaves;
         std::vector<BattleAction> expected;
         int flag = 100; // targetFlags of the slots hit: 1 marks a unit that a later rule hit
         int spellId = 11; // the action's spell
     };
+    const BattleAction again = {1748, 14, 14, 1};
     const Case cases[] = {
-        {"104, two failed rolls", 104, {0, 2}, 60, false, {{1748, 14, 14, 1}, {1748, 14, 14, 1}}},
-        {"104, hit by a later rule", 104, {0, 2}, 60, false, {{1748, 14, 14, 1}, {1748, 14, 14, 1}}, 1},
-        {"104, missed", 104, {0, 2}, 60, false, {}, -1},
-        {"104 knocked out by its own action", 104, {0, 2}, 60, true, {}},
-        {"104 against an immune unit", 104, {0, 2}, -1, false, {{1748, 14, 14, 1}, {1748, 14, 14, 1}}},
-        {"1748 itself against an immune unit", 104, {0, 2}, -1, false, {}, 100, 1748},
-        {"1748 itself, failed rolls", 104, {0, 2}, 60, false, {{1748, 14, 14, 1}, {1748, 14, 14, 1}}, 100, 1748},
-        {"104, rolls succeeded", 104, {0, 2}, 0, false, {}},
-        {"another kind", 105, {0, 2}, 60, false, {}},
+        {"104, two failed rolls", 104, {0, 2}, {60, 60}, false, {again, again}},
+        {"104, hit by a later rule", 104, {0, 2}, {60, 60}, false, {again, again}, 1},
+        {"104, missed", 104, {0, 2}, {60, 60}, false, {}, -1},
+        {"104 knocked out by its own action", 104, {0, 2}, {60, 60}, true, {}},
+        {"104 against units that wholly resist (-1)", 104, {0, 2}, {-1, -1}, false, {again, again}},
+        {"1748 itself against units that wholly resist", 104, {0, 2}, {-1, -1}, false, {}, 100, 1748},
+        {"1748 itself, failed rolls", 104, {0, 2}, {60, 60}, false, {again, again}, 100, 1748},
+        {"1748 itself, one wholly resisting and one failed", 104, {0, 2}, {-1, 60}, false, {again}, 100, 1748},
+        {"104, rolls succeeded", 104, {0, 2}, {0, 0}, false, {}},
+        {"another kind", 105, {0, 2}, {60, 60}, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -604,9 +606,9 @@ TEST_F(EnemySkill1703Test, FollowUpsQueue1748And1756) {
         std::fill(std::begin(battle->targetFlags), std::end(battle->targetFlags), 0);
         for (auto& row : battle->buffRolls)
             std::fill(std::begin(row), std::end(row), 0);
-        for (int slot : c.hit) {
-            battle->targetFlags[slot] = c.flag;
-            battle->buffRolls[slot][11] = c.roll;
+        for (size_t i = 0; i < c.hit.size(); ++i) {
+            battle->targetFlags[c.hit[i]] = c.flag;
+            battle->buffRolls[c.hit[i]][11] = c.rolls[i];
         }
         if (c.actorLeaves) battle->koFlags[14] = 1;
         battle->ApplyRescueRules();
