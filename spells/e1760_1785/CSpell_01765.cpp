@@ -122,7 +122,7 @@ public:
         if (f >= 0 && f <= 29)
             for (int64_t i = 0; i < f / 6 + 2; ++i)
                 enemyskill1760streaks::Spawn(s_, kStreakFirst, kStreakEnd, s_.TargetCenterX(), s_.TargetCenterY(),
-                                             f + SpellRand(10) + 110);
+                                             f + 110, 10);
         enemyskill1760streaks::Update(s_, kStreakFirst, kStreakEnd, 0);
         if (f >= 0 && f <= 15) SpawnSwirl(f);
         Swirls();

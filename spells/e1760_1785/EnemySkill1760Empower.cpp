@@ -67,8 +67,7 @@ public:
         Fogs();
         if (f >= 1 && f <= 19)
             for (int i = 0; i < 6; ++i)
-                enemyskill1760streaks::Spawn(s_, kStreakFirst, kStreakEnd, s_.TargetX(), s_.TargetY() - 100,
-                                             SpellRand(20) + 120);
+                enemyskill1760streaks::Spawn(s_, kStreakFirst, kStreakEnd, s_.TargetX(), s_.TargetY() - 100, 120, 20);
         enemyskill1760streaks::Update(s_, kStreakFirst, kStreakEnd, 4);
         if (f == 1)
             for (int i = 0; i < 4; ++i)

@@ -35,7 +35,7 @@ public:
         if (f >= 20 && f <= 49) Circle(f);
         if (f >= 1 && f <= 11)
             for (int i = 0; i < 6; ++i)
-                enemyskill1760streaks::Spawn(s_, kStreakFirst, kStreakEnd, Ax(), Ay(), SpellRand(20) + 120);
+                enemyskill1760streaks::Spawn(s_, kStreakFirst, kStreakEnd, Ax(), Ay(), 120, 20);
         enemyskill1760streaks::Update(s_, kStreakFirst, kStreakEnd, 0);
         if (f == 20)
             for (int i = 0; i < 30; ++i)

@@ -12,7 +12,7 @@ constexpr int kRadius = 3, kLength = 4, kWidth = 5, kAngle = 6, kShrink = 7;
 }
 using namespace enemyskill1760streaks_detail;
 
-void Spawn(CSpell& spell, int first, int end, int cx, int cy, int64_t shrink) {
+void Spawn(CSpell& spell, int first, int end, int cx, int cy, int64_t shrinkBase, int shrinkRange) {
     SpellInt* r = spell.SpawnRecord(first, end);
     if (!r) return;
     r[PARTICLE_X] = int64_t{cx} * 100;
@@ -22,7 +22,7 @@ void Spawn(CSpell& spell, int first, int end, int cx, int cy, int64_t shrink) {
     r[kLength] = r[kLength] * (SpellRand(1200) + 200) / 100;
     r[kWidth] = r[kRadius] * 100 / 160000;
     r[kAngle] = SpellRand(3599);
-    r[kShrink] = shrink;
+    r[kShrink] = shrinkBase + SpellRand(shrinkRange);
 }
 
 void Update(CSpell& spell, int first, int end, int image) {

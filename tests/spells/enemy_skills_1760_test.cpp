@@ -5,6 +5,7 @@
 
 #include "party/CParty.h"
 #include "spells/e1760_1785/EnemySkill1760Rules.h"
+#include "spells/e1760_1785/EnemySkill1760Streaks.h"
 
 #include <gtest/gtest.h>
 
@@ -519,6 +520,39 @@ TEST_F(EnemySkill1760Test, SelfDestructionDrawsEachRandomValueOnce) {
         s.Animate(f);
     plat::DisarmRandLog();
     EXPECT_EQ(plat::RandDrawCount(), 118 * 4 + 15 * 7 + 22 * 5 * 10 + 12 * (17 * 9 + 14 * 10) + 10 * 2 * 9);
+}
+
+// The gathering streaks (1765, 1766 and the marks) draw their distance, length, angle and then their shrink divisor,
+// the last from the caller's base and range; a full range draws nothing.
+TEST_F(EnemySkill1760Test, GatheringStreaksDrawTheirShrinkLast) {
+    constexpr int kFirst = 300, kEnd = 500;
+    struct Case {
+        int64_t shrinkBase;
+        int shrinkRange;
+        bool full;
+    };
+    for (const Case& c : {Case{120, 20, false}, Case{131, 10, false}, Case{120, 20, true}}) {
+        SCOPED_TRACE(testing::Message() << c.shrinkBase << " + " << c.shrinkRange << (c.full ? ", full" : ""));
+        CSpell& s = Make(1766);
+        if (c.full)
+            for (int i = kFirst; i < kEnd; ++i)
+                s.Particle(i)[0] = 1;
+        plat::ArmRandLog(8);
+        enemyskill1760streaks::Spawn(s, kFirst, kEnd, 960, 540, c.shrinkBase, c.shrinkRange);
+        plat::DisarmRandLog();
+        const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+        if (c.full) {
+            EXPECT_TRUE(log.empty());
+            continue;
+        }
+        ASSERT_EQ(log.size(), 4u);
+        EXPECT_EQ((std::vector<int>{log[0].bound, log[1].bound, log[2].bound, log[3].bound}),
+                  (std::vector<int>{2000, 1200, 3599, c.shrinkRange}));
+        const SpellInt* r = s.Particle(kFirst);
+        EXPECT_EQ(r[3], (int64_t{log[0].result} + 320) * 100);
+        EXPECT_EQ(r[6], log[2].result);
+        EXPECT_EQ(r[7], c.shrinkBase + log[3].result);
+    }
 }
 
 TEST_F(EnemySkill1760Test, SelfDestructionGivesUpTheWholeHpAndChargeSkillsSpendTheCounter) {
