@@ -32,6 +32,7 @@ struct WaveSpell {
     uint32_t flashColour;
     int flashLast, flashBase; // flash on frames 24..flashLast at flashBase - 12 x frame
     bool cyanSet;             // loads the cyan images too
+    bool shedWhenFreed;       // a wave ring sheds its two sparks also on the frame it is freed
 };
 
 constexpr uint32_t kPurple = plat::GetColour(128, 0, 255);
@@ -53,7 +54,8 @@ constexpr WaveSpell kSpells[] = {
      .flashColour = kPurple,
      .flashLast = 33,
      .flashBase = 408,
-     .cyanSet = false},
+     .cyanSet = false,
+     .shedWhenFreed = false},
     {.id = 945,
      .screenCentre = true,
      .circleFade = 540,
@@ -69,7 +71,8 @@ constexpr WaveSpell kSpells[] = {
      .flashColour = kPurple,
      .flashLast = 38,
      .flashBase = 468,
-     .cyanSet = false},
+     .cyanSet = false,
+     .shedWhenFreed = false},
     {.id = 949,
      .screenCentre = false,
      .circleFade = 495,
@@ -85,7 +88,8 @@ constexpr WaveSpell kSpells[] = {
      .flashColour = kCyan,
      .flashLast = 33,
      .flashBase = 408,
-     .cyanSet = true},
+     .cyanSet = true,
+     .shedWhenFreed = true},
     {.id = 950,
      .screenCentre = true,
      .circleFade = 540,
@@ -101,7 +105,8 @@ constexpr WaveSpell kSpells[] = {
      .flashColour = kCyan,
      .flashLast = 38,
      .flashBase = 468,
-     .cyanSet = true},
+     .cyanSet = true,
+     .shedWhenFreed = true},
 };
 
 // Light streaks (records 0..499, the trail layout) and wave rings (500..999).
@@ -247,8 +252,9 @@ public:
                        .image = image});
     }
 
-    // Every live wave ring: drawn with images `outer` and `inner`, advanced, two sparks shed from its orbit point.
-    void Waves(int outer, int inner, int sparkImage) {
+    // Every live wave ring: drawn with images `outer` and `inner`, advanced, two sparks shed from its orbit point
+    // while it lives (and on the frame it is freed too, with `shedWhenFreed`).
+    void Waves(int outer, int inner, int sparkImage, bool shedWhenFreed) {
         s_.ForEachLive(kWaveFirst, kWaveEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             using namespace wave;
             const double phi = Hundredths(r[kAngle]);
@@ -268,6 +274,7 @@ public:
             r[kHeight] = ScaleDiv(r[kHeight], r[kHeightFactor], 100);
             r[kAlpha] -= r[kFade];
             if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+            if (r[PARTICLE_AGE] == 0 && !shedWhenFreed) return;
             for (int i = 0; i < 2; ++i)
                 SpawnGlow(s_, 6000, 10000,
                           {.x = h + SpellRandSigned(3200),
@@ -331,7 +338,7 @@ public:
             p_.SpawnWaveGroup(f, bx, by, 9000, cyan ? 3 : 0);
         }
         const bool cyanWaves = From(f, k_.waveSwitch);
-        p_.Waves(cyanWaves ? 23 : 21, cyanWaves ? 22 : 20, cyan ? 3 : 0);
+        p_.Waves(cyanWaves ? 23 : 21, cyanWaves ? 22 : 20, cyan ? 3 : 0, k_.shedWhenFreed);
         if (f <= k_.sparkLast) SpawnScreenSparks(s_, 5, 54000, From(f, k_.sparkSwitch) ? 3 : 0);
         s_.UpdateGlowParticles(6000, 10000, 50, 50);
         if (f >= 24 && f <= k_.flashLast) p_.Flash(k_.flashColour, k_.flashBase - 12 * f);
@@ -389,7 +396,7 @@ public:
             const int64_t cy = 64800 + int64_t{SpellRandSigned(200 * f + 10000)};
             p_.SpawnWaveGroup(f, cx, cy, -9000, 0);
         }
-        p_.Waves(21, 20, 0);
+        p_.Waves(21, 20, 0, false);
         if (f <= 32) SpawnScreenSparks(s_, 5, 54000, 0);
         if (f >= 2 && f <= 49)
             for (int i = 0; i < 4; ++i)

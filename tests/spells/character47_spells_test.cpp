@@ -153,6 +153,33 @@ TEST_F(Character47SpellTest, OrbGlowsDrawInTheOrderOfTheirFields) {
     }
 }
 
+// A wave ring (records 500..999) sheds two sparks of 10 draws each on every frame it lives; 949's and 950's also on
+// the frame it is freed, 943's to 945's not.
+TEST_F(Character47SpellTest, WaveRingsShedTheirSparksWhileTheyLive) {
+    constexpr int kWave = 500, kAlpha = 12, kFade = 13, kPastEveryWindow = 100;
+    struct Case {
+        int id;
+        int alpha; // before the frame; the fade is 20
+        int64_t draws;
+    };
+    const Case cases[] = {{943, 100, 20}, {944, 100, 20}, {949, 100, 20}, {943, 10, 0},
+                          {944, 10, 0},   {945, 10, 0},   {949, 10, 20},  {950, 10, 20}};
+    system->skipHitStop = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " at alpha " << c.alpha);
+        CSpell& s = Make(c.id);
+        SpellInt* r = s.Particle(kWave);
+        r[0] = 5;
+        r[kAlpha] = c.alpha;
+        r[kFade] = 20;
+        plat::ArmRandLog(0);
+        s.Animate(kPastEveryWindow);
+        plat::DisarmRandLog();
+        EXPECT_EQ(plat::RandDrawCount(), c.draws);
+        EXPECT_EQ(s.Particle(kWave)[0] != 0, c.alpha > 20);
+    }
+}
+
 // 946's sigil falls 1080 pixels onto the target in 40 frames and bursts every third frame of ages 24..48; its four
 // orbit sigils appear on frame 18 and fade out from frame 40.
 TEST_F(Character47SpellTest, SigilsOf946) {
