@@ -209,7 +209,10 @@ void SpawnBlur(CSpell& s, const WheelLook& look) {
     r[blur::kTurn] = below ? SpellRandSigned(240) : SpellRand(9) + 101;
     r[blur::kScale] = SpellRand(4800) + 1200;
     r[blur::kScalePercent] = SpellRandSigned(10) + 100;
+    // A freed record keeps its last blur's numbers: the fade-in starts again from nothing.
+    r[blur::kAlpha] = 0;
     r[blur::kAlphaStep] = SpellRand(10) + 15;
+    r[blur::kFalling] = 0;
     r[blur::kPeak] = 400;
 }
 

@@ -59,6 +59,28 @@ const Timeline kTimelines[] = {
     {599, 30, 64, {{32, 37, 35}}},
 };
 
+// A flying blur (records 100..199) that takes the record of a spent one starts its fade-in from alpha 0 in the
+// rising phase, whatever the spent blur left there.
+TEST_F(Character29SpellTest, AFlyingBlurInAReusedRecordFadesInAfresh) {
+    constexpr int kBlur = 100, kAlpha = 9, kAlphaStep = 10, kFalling = 11;
+    struct Case {
+        int id, spawnFrame;
+    };
+    system->skipHitStop = 1;
+    for (const Case& c : {Case{583, 4}, Case{584, 20}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        SpellInt* spent = s.Particle(kBlur);
+        spent[0] = 0;
+        spent[kAlpha] = 300;
+        spent[kFalling] = 1;
+        s.Animate(c.spawnFrame);
+        const SpellInt* r = s.Particle(kBlur);
+        EXPECT_EQ(r[kFalling], 0);
+        EXPECT_EQ(r[kAlpha], r[kAlphaStep]) << "one step up from 0";
+    }
+}
+
 TEST_F(Character29SpellTest, ImpactEndHitStopsAndNoSound) {
     for (const Timeline& t : kTimelines) {
         SCOPED_TRACE(t.id);
