@@ -523,7 +523,7 @@ TEST_F(EnemySkill1760Test, SelfDestructionDrawsEachRandomValueOnce) {
 }
 
 // The gathering streaks (1765, 1766 and the marks) draw their distance, length, angle and then their shrink divisor,
-// the last from the caller's base and range; a full range draws nothing.
+// the last from the caller's base and range (1765's grows with the frame); a full range draws nothing.
 TEST_F(EnemySkill1760Test, GatheringStreaksDrawTheirShrinkLast) {
     constexpr int kFirst = 300, kEnd = 500;
     struct Case {
@@ -552,6 +552,27 @@ TEST_F(EnemySkill1760Test, GatheringStreaksDrawTheirShrinkLast) {
         EXPECT_EQ(r[3], (int64_t{log[0].result} + 320) * 100);
         EXPECT_EQ(r[6], log[2].result);
         EXPECT_EQ(r[7], c.shrinkBase + log[3].result);
+        EXPECT_EQ(r[4], r[3] * 100 / 160000 * (log[1].result + 200) / 100);
+    }
+    // Each caller hands the spawn its own base and range: every streak made on one frame holds a divisor in them.
+    struct Caller {
+        int id, frame, first, end;
+        int64_t lowest, highest;
+    };
+    for (const Caller& c : {Caller{1765, 5, 0, 100, 115, 125}, Caller{1766, 1, 300, 500, 120, 140},
+                            Caller{1774, 1, 0, 100, 120, 140}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        s.Animate(c.frame);
+        int streaks = 0;
+        for (int i = c.first; i < c.end; ++i) {
+            const SpellInt* r = s.Particle(i);
+            if (r[0] == 0) continue;
+            ++streaks;
+            EXPECT_GE(r[7], c.lowest) << "record " << i;
+            EXPECT_LE(r[7], c.highest) << "record " << i;
+        }
+        EXPECT_GE(streaks, 2);
     }
 }
 
