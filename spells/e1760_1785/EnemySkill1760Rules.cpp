@@ -29,11 +29,11 @@ int ActorSlot(const CSpell& spell) {
     return spell.ActorUnit() ? spell.battle->actorSlot : -1;
 }
 
-// Items of no kind: two gaps in the numbering, and the one past the last of each kind that high levels reach.
+// Items never left: 120 and 526, and the one past the last of a kind that high levels reach (sub-equipment goes on
+// to 140, so its draw's last, 121, is a real item).
 bool IsMissingItem(int item) {
     switch (item) {
     case 120:
-    case 121:
     case 526:
     case 581:
     case 781:

@@ -395,19 +395,23 @@ TEST_F(EnemySkill1760Test, TreasureDrawsAgainForItemsThatDoNotExist) {
     });
     ASSERT_EQ(d.size(), 4u);
     EXPECT_EQ(enemyskill1760rules::TreasureItem(200), 1001 + d[3]);
+    // Sub-equipment 121 exists (up to 140) and is kept: only 120 is drawn again in that kind.
+    const std::vector<int> k = SeedWhere({3, 120}, [](const std::vector<int>& v) { return v[0] == 1 && v[1] == 120; });
+    ASSERT_EQ(k.size(), 2u);
+    EXPECT_EQ(enemyskill1760rules::TreasureItem(200), 121);
     // One past the last of a kind, from the high levels on.
     const std::vector<int> e = SeedWhere({3, 80, 3, 80}, [](const std::vector<int>& v) {
         return v[0] == 2 && v[1] == 80 && v[2] == 3 && v[3] != 25 && v[3] != 80;
     });
     ASSERT_EQ(e.size(), 4u);
     EXPECT_EQ(enemyskill1760rules::TreasureItem(170), 501 + e[3]);
-    const std::set<int> missing = {120, 121, 526, 581, 781, 1121};
+    const std::set<int> missing = {120, 526, 581, 781, 1121};
     plat::SeedRand(9);
     for (int level : {1, 60, 119, 158, 500}) {
         for (int i = 0; i < 2000; ++i) {
             const int item = enemyskill1760rules::TreasureItem(level);
             ASSERT_FALSE(missing.count(item)) << level << " " << item;
-            ASSERT_TRUE((item >= 1 && item <= 120) || (item >= 501 && item <= 581) || (item >= 701 && item <= 781) ||
+            ASSERT_TRUE((item >= 1 && item <= 121) || (item >= 501 && item <= 581) || (item >= 701 && item <= 781) ||
                         (item >= 1001 && item <= 1121))
                 << item;
         }
@@ -559,8 +563,8 @@ TEST_F(EnemySkill1760Test, GatheringStreaksDrawTheirShrinkLast) {
         int id, frame, first, end;
         int64_t lowest, highest;
     };
-    for (const Caller& c : {Caller{1765, 5, 0, 100, 115, 125}, Caller{1766, 1, 300, 500, 120, 140},
-                            Caller{1774, 1, 0, 100, 120, 140}}) {
+    for (const Caller& c :
+         {Caller{1765, 5, 0, 100, 115, 125}, Caller{1766, 1, 300, 500, 120, 140}, Caller{1774, 1, 0, 100, 120, 140}}) {
         SCOPED_TRACE(c.id);
         CSpell& s = Make(c.id);
         s.Animate(c.frame);
