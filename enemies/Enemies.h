@@ -105,19 +105,21 @@ inline void SetVariantStats(CUnit& unit, std::span<const EnemyVariantStats> rows
 }
 
 // The rare enemies 5997..5999 (variant 1): level A (the party's average level), HP 1, ATK, MAG, DEF and MND 10,
-// SPD A x A / 10 + 100, ACC 88, EVA 0, no experience and no money.
-constexpr EnemyStatsRow RareEnemyStats(int averageLevel) {
-    return {.level = averageLevel,
-            .maxHp = 1,
-            .atk = 10,
-            .def = 10,
-            .mag = 10,
-            .mnd = 10,
-            .spd = averageLevel * averageLevel / 10 + 100,
-            .acc = 88,
-            .eva = 0,
-            .exp = 0,
-            .money = 0};
+// SPD A x A / 10 + 100, ACC 88, EVA 0, no experience and no money. SPD is formed in 64 bits: levels go far past the
+// point where A x A leaves an int.
+inline void SetRareEnemyStats(CUnit& unit, int averageLevel) {
+    unit.SetBaseStats({.level = averageLevel,
+                       .maxHp = 1,
+                       .atk = 10,
+                       .def = 10,
+                       .mag = 10,
+                       .mnd = 10,
+                       .spd = 0,
+                       .acc = 88,
+                       .eva = 0,
+                       .exp = 0,
+                       .money = 0});
+    unit.stats[STAT_SPD] = int64_t{averageLevel} * averageLevel / 10 + 100;
 }
 
 // Tag masks: bit i sets CUnit::tags[i].
@@ -143,7 +145,7 @@ struct EnemyBody {
     int unitClass = UNIT_CLASS_NORMAL;
     int tags = 0;
     std::span<const EnemyVariantStats> stats = {};
-    // On: RareEnemyStats of the party's average level (1 without a party), for variant 1 only.
+    // On: SetRareEnemyStats of the party's average level (1 without a party), for variant 1 only.
     bool partyLevelStats = false;
     EnemyResistRow resists = {};
     EnemyDropRow drops = {};

@@ -139,7 +139,7 @@ void BuildEnemy(CUnit& unit, CBattle* battle, int slot, int enemyId, int variant
     for (int i = 0; i < kEnemyTagCount; ++i)
         if ((body.tags >> i) & 1) unit.tags[i] = 1;
     if (body.partyLevelStats) {
-        if (variant == 1) unit.SetBaseStats(RareEnemyStats(unit.party ? unit.party->GetAverageLevel() : 1));
+        if (variant == 1) SetRareEnemyStats(unit, unit.party ? unit.party->GetAverageLevel() : 1);
     } else {
         SetVariantStats(unit, body.stats, variant);
     }

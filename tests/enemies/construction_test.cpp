@@ -484,11 +484,16 @@ TEST_F(EnemyConstructionTest, RareEnemiesTakeTheirLevelAndSpeedFromThePartysAver
         int members;
         int memberLevel;
         int level;
-        int spd;
+        int64_t spd;
     };
     // Average = the formation's level sum over the joined count; 1 when that is 0.
-    const Case cases[] = {{5998, 4, 20, 20, 140}, {5998, 1, 1, 1, 100}, {5997, 12, 30, 30, 190},
-                          {5999, 3, 9, 9, 108},   {5999, 0, 1, 1, 100}, {5997, 2, 45, 45, 302}};
+    const Case cases[] = {{5998, 4, 20, 20, 140},
+                          {5998, 1, 1, 1, 100},
+                          {5997, 12, 30, 30, 190},
+                          {5999, 3, 9, 9, 108},
+                          {5999, 0, 1, 1, 100},
+                          {5997, 2, 45, 45, 302},
+                          {5999, 4, 200000, 200000, 4000000100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " at level " << c.memberLevel);
         for (int k = 1; k < CHARACTER_COUNT; ++k)
