@@ -9,6 +9,7 @@
 #include "party/CUnit.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 #include "town/CTown.h"
 
 #include <algorithm>
@@ -97,7 +98,7 @@ int CDungeon::RollEncounter(int gauge) {
 void CDungeon::StartRandomEncounter() {
     if (party) {
         for (int slot = 0; slot < 4; ++slot)
-            if (CCharacter* c = party->Character(party->formation[slot])) c->bond += 1;
+            if (CCharacter* c = party->Character(party->formation[slot])) c->bond = AddSaturate(c->bond, 1);
     }
     system->PlayBgm(BGM_BATTLE);
     state = DUNGEON_BATTLE_START;

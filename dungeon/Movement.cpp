@@ -5,6 +5,7 @@
 #include "events/CEventManager.h"
 #include "party/CParty.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 
 namespace dungeon_movement {
 
@@ -183,7 +184,7 @@ bool CDungeon::TryStartStep() {
 }
 
 void CDungeon::CompleteStep() {
-    if (party) party->steps += 1;
+    if (party) party->steps = AddSaturate(party->steps, 1);
     if (raftSteps == 0) AddEncounterGauge(encounterBase);
     int nx = x, ny = y;
     dungeon_movement::Toward(facing, nx, ny);

@@ -36,6 +36,11 @@ int subEquipLevel[141];
 int provisionRecipe[81][5];
 int upgradeMultiplier[11];
 
+int ProvisionSlotsOpen(int capacity) {
+    constexpr int kSlotItem = 819, kBaseSlots = 3;
+    return kBaseSlots + std::clamp(itemCount[kSlotItem], 0, std::max(capacity - kBaseSlots, 0));
+}
+
 namespace {
 
 // Names and descriptions are cut at this many characters; the special-effect names at 9,999 (the line buffer).

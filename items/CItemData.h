@@ -77,6 +77,10 @@ extern int subEquipLevel[141];
 extern int provisionRecipe[81][5]; // by provision id - 700
 extern int upgradeMultiplier[11];
 
+// The provision slots open: 3, and one more for each slot item (819) held, at most `capacity` however many are
+// held (a saved count may be anything up to INT_MAX).
+int ProvisionSlotsOpen(int capacity);
+
 class CItemData {
 public:
     explicit CItemData(CGameSystem* system);

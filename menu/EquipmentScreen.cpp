@@ -52,7 +52,7 @@ int PickerCandidate(const CMenu& m) {
 // Puts `item` (0: nothing) into sub-equipment row `row` of the member; what the slot held goes back to stock.
 void Equip(CMenu& m, CCharacter& member, int item) {
     int& slot = member.subEquip[m.equipRow - 1];
-    if (slot >= ITEM_SUB_EQUIP_FIRST && slot <= ITEM_SUB_EQUIP_LAST) itemCount[slot] += 1;
+    if (slot >= ITEM_SUB_EQUIP_FIRST && slot <= ITEM_SUB_EQUIP_LAST) itemCount[slot] = AddSaturate(itemCount[slot], 1);
     if (item != 0) itemCount[item] -= 1;
     slot = item;
     Recalculate(m, member);

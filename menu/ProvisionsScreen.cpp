@@ -25,8 +25,6 @@ constexpr int kSlotList = 0;
 constexpr int kStockList = 10;
 constexpr int kEating = 21;
 
-constexpr int kSlotItem = 819;
-constexpr int kBaseSlots = 3;
 constexpr int kSlotCapacity = static_cast<int>(sizeof(CParty::provisions) / sizeof(CParty::provisions[0]));
 constexpr int kStockPages = 4;
 constexpr int kStockCells = 20;
@@ -58,7 +56,7 @@ const uint32_t kAutoHint = plat::GetColour(255, 128, 128);
 
 // Every slot index stays inside the slot tables, however many slot items are held.
 int SlotCount() {
-    return std::min(kBaseSlots + std::max(itemCount[kSlotItem], 0), kSlotCapacity);
+    return ProvisionSlotsOpen(kSlotCapacity);
 }
 
 int StockItem(int page, int cell) {

@@ -55,7 +55,7 @@ void CGameSystem::UpdateClock() {
 
     if (frameInSecond >= 60) {
         frameInSecond = 0;
-        ++playSeconds;
+        playSeconds = AddSaturate64(playSeconds, 1);
         for (WorkshopOrder& order : workshopOrders) {
             if (order.workLeft >= 1)
                 --order.workLeft;

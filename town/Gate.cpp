@@ -30,8 +30,6 @@ constexpr int kTripleOpeningFlag = 4211;
 constexpr int kTripleOpening = 3;
 
 // Every held item 819 adds a provision slot to the first three.
-constexpr int kProvisionSlotItem = 819;
-constexpr int kBaseProvisionSlots = 3;
 constexpr int kProvisionSlots = 20;
 constexpr int kProvisionFirst = 701;
 constexpr int kProvisionLast = 800;
@@ -69,7 +67,7 @@ void ShowRow(CTown& town, int row) {
 }
 
 int ProvisionSlotCount() {
-    return std::min(kBaseProvisionSlots + std::max(itemCount[kProvisionSlotItem], 0), kProvisionSlots);
+    return ProvisionSlotsOpen(kProvisionSlots);
 }
 
 // Takes one use of every provision marked for automatic use that has one left, in slot order.

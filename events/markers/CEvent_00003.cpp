@@ -9,6 +9,7 @@
 #include "items/CItemData.h"
 #include "party/CParty.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00003 {
@@ -50,7 +51,7 @@ int CEvent_00003::Update() {
         return EVENT_CONTINUE;
     }
     if (step >= EVENT_STEP_ENDING && frame >= markermsg::kPauseFrames) {
-        if (system && system->party) system->party->chestsOpened += 1;
+        if (system && system->party) system->party->chestsOpened = AddSaturate(system->party->chestsOpened, 1);
         if (manager) {
             manager->SetFlag(param, EVENT_FLAG_DONE);
             // The chest still holds its own slot, so the opened one lands in another.

@@ -8,6 +8,7 @@
 #include "items/CItemData.h"
 #include "party/CParty.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 
 #include <iterator>
 
@@ -144,7 +145,7 @@ void CEvent_00005::UpdateOpening() {
         return;
     }
     markermsg::SetStep(*this, EVENT_STEP_ENDING);
-    if (party) party->sealedChests += 1;
+    if (party) party->sealedChests = AddSaturate(party->sealedChests, 1);
 }
 
 void CEvent_00005::UpdateTakeHome() {
@@ -155,7 +156,7 @@ void CEvent_00005::UpdateTakeHome() {
     if (t < markermsg::kNoticeAnswerFrame || !system->IsTriggered(BUTTON_OK)) return;
     markermsg::SetStep(*this, EVENT_STEP_ENDING);
     if (system->party) {
-        system->party->sealedChests += 1;
+        system->party->sealedChests = AddSaturate(system->party->sealedChests, 1);
         system->party->AddChest(param);
     }
     system->PlaySystemSe(SE_DECISION);

@@ -60,7 +60,7 @@ private:
             system->transitionCounter = kTransitionCovered;
         }
         battle->WriteBackParty(kWriteBackEscape);
-        if (battle->party) ++battle->party->escapes;
+        if (battle->party) battle->party->escapes = AddSaturate(battle->party->escapes, 1);
         if (system) {
             system->scene = SCENE_DUNGEON;
             system->frameCounter = 0;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -130,6 +131,45 @@ TEST_F(MarkerEventTest, ChestPaysAtTheNoticeAndSettlesAtTheEnd) {
     auto again = events->CreateEvent(40, 41, kChest, 1074, 5);
     EXPECT_EQ(again->symbol, 6);
     EXPECT_EQ(again->trigger, TRIGGER_NONE);
+}
+
+// A saved game may hold the counters at INT_MAX; opening one more chest keeps them there.
+TEST_F(MarkerEventTest, ChestCountersStayAtTheirMaximum) {
+    party->chestsOpened = INT_MAX;
+    Start(0, 40, 41, kChest, 1074);
+    RunUntilStep(10);
+    for (int i = 0; i < 60 && running->step != EVENT_STEP_ENDING; ++i)
+        Frame(kCounterCancel);
+    ASSERT_EQ(running->step, EVENT_STEP_ENDING);
+    Finish();
+    EXPECT_EQ(party->chestsOpened, INT_MAX);
+
+    // A sealed chest opened with its key, then one taken home.
+    party->sealedChests = INT_MAX;
+    itemCount[ITEM_KEY] = 1;
+    Start(0, 20, 20, kSealed, 119201);
+    RunUntilStep(10);
+    for (int i = 1; i < 9; ++i)
+        Frame();
+    Frame(kCounterDown);
+    Frame(kCounterOk);
+    ASSERT_EQ(running->step, 100);
+    for (int t = 0; t < 3 * 60 && running->step != EVENT_STEP_ENDING; ++t)
+        Frame(kCounterOk);
+    ASSERT_EQ(running->step, EVENT_STEP_ENDING);
+    EXPECT_EQ(party->sealedChests, INT_MAX);
+    Start(0, 20, 20, kSealed, 119201);
+    RunUntilStep(10);
+    for (int i = 1; i < 9; ++i)
+        Frame();
+    Frame(kCounterDown);
+    Frame(kCounterDown);
+    Frame(kCounterOk);
+    ASSERT_EQ(running->step, 200);
+    for (int t = 0; t < 60; ++t)
+        Frame(kCounterOk);
+    ASSERT_EQ(running->step, EVENT_STEP_ENDING);
+    EXPECT_EQ(party->sealedChests, INT_MAX);
 }
 
 TEST_F(MarkerEventTest, MoneyChestsAndAFullTable) {

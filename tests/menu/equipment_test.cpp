@@ -8,6 +8,7 @@
 #include "menu/CMenu.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -161,6 +162,7 @@ TEST_F(EquipmentTest, EquippingAndRemovingKeepsEveryItemEitherHeldOrInOneSlot) {
         {"IntoEmptySlot", 0, 2, 0, 1, 6, SE_DECISION, 5, 1, 0},
         {"SameItemAgain", 5, 1, 0, 1, 6, SE_DECISION, 5, 1, 0},
         {"ReplacingGivesTheOldBack", 6, 1, 0, 1, 6, SE_DECISION, 5, 0, 1},
+        {"ReplacingIntoAFullStockKeepsItFull", 6, 1, INT_MAX, 1, 6, SE_DECISION, 5, 0, INT_MAX},
         {"Remove", 6, 0, 0, 1, 1, SE_DECISION, 0, 0, 1},
         {"RemoveFromEmptyRefused", 0, 0, 0, 1, 0, SE_ERROR, 0, 0, 0},
         {"NotHeldRefused", 6, 0, 0, 1, 6, SE_ERROR, 6, 0, 0},

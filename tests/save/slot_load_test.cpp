@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -220,6 +223,44 @@ TEST_F(SlotLoadTest, AReturnToTownAfterALoadDoesNotStoreTheFloorOfTheGameBefore)
     EXPECT_EQ(testsupport::ReadBytes(save_files::AutomapCopyPath(6, 1, 1)), copy);
     sys->ReadSlotHeader(6);
     EXPECT_EQ(sys->slotSummaries[6].used, 1);
+}
+
+// A slot may hold a counter at the largest value its check accepts; playing on keeps it there.
+TEST_F(SlotLoadTest, CountersLoadedAtTheirMaximumStayThereInPlay) {
+    CDungeon& dungeon = *world.dungeon;
+    struct Case {
+        const char* name;
+        std::function<void()> set, play;
+        std::function<int64_t()> value;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {"PlaySeconds", [&] { sys->playSeconds = INT64_MAX; },
+         [&] {
+             for (int f = 0; f < 60; ++f)
+                 sys->UpdateClock();
+         },
+         [&] { return sys->playSeconds; }, INT64_MAX},
+        {"Steps", [&] { party->steps = INT_MAX; }, [&] { dungeon.CompleteStep(); },
+         [&] { return int64_t{party->steps}; }, INT_MAX},
+        {"Bond", [&] { Record(party->formation[0]).bond = INT_MAX; }, [&] { dungeon.StartRandomEncounter(); },
+         [&] { return int64_t{Record(party->formation[0]).bond}; }, INT_MAX},
+        // Three slots and one for each slot item held, up to the 20 the party has.
+        {"ProvisionSlots", [&] { itemCount[819] = INT_MAX; }, [] {}, [] { return int64_t{ProvisionSlotsOpen(20)}; },
+         20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(sys->LoadGame(CGameSystem::NEW_GAME_SLOT));
+        dungeon.dungeonNo = 1;
+        dungeon.floorNo = 1;
+        dungeon.x = dungeon.y = 75;
+        c.set();
+        ASSERT_TRUE(sys->SaveGame(1));
+        ASSERT_TRUE(sys->LoadGame(1));
+        c.play();
+        EXPECT_EQ(c.value(), c.expected);
+    }
 }
 
 } // namespace

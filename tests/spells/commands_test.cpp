@@ -408,6 +408,15 @@ TEST_F(CommandTest, PartyEscapeHandsTheScreenBackToTheDungeon) {
     EXPECT_EQ(system->frameCounter, 0);
     EXPECT_EQ(dungeon->state, 5);
     EXPECT_EQ(dungeon->encounterGauge, 0);
+
+    // A saved count at INT_MAX stays there.
+    party->escapes = INT_MAX;
+    battle->state = BATTLE_ACTION;
+    system->scene = SCENE_BATTLE;
+    CSpell& again = Make(SPELL_ESCAPE);
+    again.OnCast();
+    again.OnImpact();
+    EXPECT_EQ(party->escapes, INT_MAX);
 }
 
 TEST_F(CommandTest, EnemyEscapeLeavesWithoutRewards) {
