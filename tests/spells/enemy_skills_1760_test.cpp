@@ -388,7 +388,7 @@ TEST_F(EnemySkill1760Test, TreasureOfALevelOneEnemy) {
     }
 }
 
-TEST_F(EnemySkill1760Test, TreasureDrawsAgainForItemsThatDoNotExist) {
+TEST_F(EnemySkill1760Test, TreasureDrawsAgainFor120And526AndOnePastTheLast) {
     // Kind 1 at level 200 reaching item 120 draws kind and item again.
     const std::vector<int> d = SeedWhere({3, 120, 3, 120}, [](const std::vector<int>& v) {
         return v[0] == 1 && v[1] == 119 && v[2] == 0 && v[3] != 120;
