@@ -53,7 +53,7 @@ void SpawnLine(CSpell& s, int first, int linesEnd, int cx, int cy) {
     r[kShrink] = 120 + SpellRand(20);
 }
 
-void DrawLines(CSpell& s, int first, int linesEnd, int slot) {
+void DrawLines(CSpell& s, int first, int linesEnd, int slot, LineWidthShrink width) {
     CGameSystem& sys = *s.system;
     s.ForEachLive(first, linesEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double a = Tenths(r[kAngle]);
@@ -65,7 +65,7 @@ void DrawLines(CSpell& s, int first, int linesEnd, int slot) {
         r[PARTICLE_AGE] += 1;
         if (r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
         r[kDistance] = ScaleDiv(r[kDistance], 100, r[kShrink]);
-        r[kScaleX] = ScaleDiv(r[kScaleX], 100, 120);
+        r[kScaleX] = ScaleDiv(r[kScaleX], 100, width == LineWidthShrink::Fixed120 ? int64_t{120} : int64_t{r[kShrink]});
         r[kScaleY] = ScaleDiv(r[kScaleY], 100, r[kShrink]);
     });
 }
@@ -103,7 +103,7 @@ void Guard(CSpell& s, int64_t d, int cx, int cy, const Size& size, int linesEnd)
     if (d >= 0 && d <= 11)
         for (int i = 0; i < 6; ++i)
             SpawnLine(s, 0, linesEnd, cx, cy);
-    DrawLines(s, 0, linesEnd, 0);
+    DrawLines(s, 0, linesEnd, 0, LineWidthShrink::Fixed120);
     if (d >= 20 && d <= 23)
         for (int i = 0; i < 15; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
@@ -150,8 +150,8 @@ void SpawnConvergingLine(CSpell& spell, int first, int end, int cx, int cy) {
     guard38::SpawnLine(spell, first, end, cx, cy);
 }
 
-void UpdateConvergingLines(CSpell& spell, int first, int end, int slot) {
-    if (spell.system) guard38::DrawLines(spell, first, end, slot);
+void UpdateConvergingLines(CSpell& spell, int first, int end, int slot, LineWidthShrink width) {
+    if (spell.system) guard38::DrawLines(spell, first, end, slot, width);
 }
 
 void BuildGuard(CSpell& spell, CBattle* battle, int spellId, int param, int classId) {

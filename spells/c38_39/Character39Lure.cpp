@@ -280,7 +280,7 @@ void Draw(CSpell& s, int64_t f) {
     if (f >= 1 && f <= 9)
         for (int i = 0; i < 5; ++i)
             character38::SpawnConvergingLine(s, kLines, kLinesEnd, cx, cy);
-    character38::UpdateConvergingLines(s, kLines, kLinesEnd, 2);
+    character38::UpdateConvergingLines(s, kLines, kLinesEnd, 2, character38::LineWidthShrink::OwnDivisor);
     if (f >= 18 && f <= 22)
         for (int i = 0; i < 20; ++i)
             SpawnStreaks(s, true, 8, cx, cy);

@@ -422,4 +422,30 @@ TEST_F(Character39SpellTest, MagatamaTakesTheThirdInTheRealProduct) {
     plat::DeleteImage(stand);
 }
 
+// Converging lines shrink distance and height by their own divisor; 786's Part shrinks the width by it too, the
+// guards' (766) by a fixed 120.
+TEST_F(Character39SpellTest, LureLinesShrinkTheirWidthByTheirOwnDivisor) {
+    constexpr int kDistance = 3, kScaleX = 4, kScaleY = 5, kShrink = 7;
+    struct Case {
+        int id, first, frames, widthDivisor;
+    };
+    for (const Case& c : {Case{786, 10, 2, 140}, Case{766, 0, 2, 120}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = MakeThrough(c.id, c.frames);
+        int line = -1;
+        for (int i = c.first; i < 100 && line < 0; ++i)
+            if (Field(s, i, PARTICLE_AGE) >= 1) line = i;
+        ASSERT_GE(line, 0);
+        SpellInt* r = s.Particle(line);
+        r[kDistance] = 100000;
+        r[kScaleX] = 10000;
+        r[kScaleY] = 10000;
+        r[kShrink] = 140;
+        s.Animate(c.frames + 1);
+        EXPECT_EQ(Field(s, line, kDistance), 100000 * 100 / 140);
+        EXPECT_EQ(Field(s, line, kScaleX), 10000 * 100 / c.widthDivisor);
+        EXPECT_EQ(Field(s, line, kScaleY), 10000 * 100 / 140);
+    }
+}
+
 } // namespace
