@@ -50,22 +50,29 @@ constexpr EnemyRule kRules[] = {
 };
 // clang-format on
 
-// The second form's row from character 2's level L and computed stats, every step a truncating integer division:
+// The second form's stats from character 2's level L and computed stats, every step a truncating integer division:
 // level L + 3, HP from its ATK, ATK and MAG from its HP with DEF or MND, DEF and MND from its ATK and MAG, SPD from
-// its SPD; ACC 96, EVA 0; experience 4 L and money 5 L.
-constexpr EnemyStatsRow MirrorOf(int level, const int64_t (&s)[CHARACTER_STAT_COUNT]) {
-    const auto narrow = [](int64_t value) { return static_cast<int>(value); };
-    return {.level = level + 3,
-            .maxHp = narrow(s[STAT_ATK] * 4 / 10 * 480 / 100),
-            .atk = narrow((s[STAT_MAX_HP] / 5 + s[STAT_DEF] / 2) * 76 / 100),
-            .def = narrow(s[STAT_ATK] * 120 / 100),
-            .mag = narrow((s[STAT_MAX_HP] / 5 + s[STAT_MND] / 2) * 76 / 100),
-            .mnd = narrow(s[STAT_MAG] * 120 / 100),
-            .spd = narrow(s[STAT_SPD] * 88 / 100),
-            .acc = 96,
-            .eva = 0,
-            .exp = 4 * level,
-            .money = 5 * level};
+// its SPD; ACC 96, EVA 0; experience 4 L and money 5 L. The stats are written in 64 bits, as the character's are:
+// a strong character's go past what an int holds.
+void SetMirrorStats(CUnit& unit, int level, const int64_t (&s)[CHARACTER_STAT_COUNT]) {
+    unit.SetBaseStats({.level = level + 3,
+                       .maxHp = 0,
+                       .atk = 0,
+                       .def = 0,
+                       .mag = 0,
+                       .mnd = 0,
+                       .spd = 0,
+                       .acc = 96,
+                       .eva = 0,
+                       .exp = 4 * level,
+                       .money = 5 * level});
+    unit.stats[STAT_MAX_HP] = s[STAT_ATK] * 4 / 10 * 480 / 100;
+    unit.hp = unit.stats[STAT_MAX_HP];
+    unit.stats[STAT_ATK] = (s[STAT_MAX_HP] / 5 + s[STAT_DEF] / 2) * 76 / 100;
+    unit.stats[STAT_DEF] = s[STAT_ATK] * 120 / 100;
+    unit.stats[STAT_MAG] = (s[STAT_MAX_HP] / 5 + s[STAT_MND] / 2) * 76 / 100;
+    unit.stats[STAT_MND] = s[STAT_MAG] * 120 / 100;
+    unit.stats[STAT_SPD] = s[STAT_SPD] * 88 / 100;
 }
 
 // The mirror form takes no row: its stats are computed from the mirrored character after the rest is set.
@@ -88,7 +95,7 @@ public:
         // Without a party (never in the game) the unit keeps its base values, as without a matching row.
         if (variant == kMirrorVariant)
             if (const CCharacter* mirrored = party ? party->characters[kMirroredCharacter].get() : nullptr)
-                SetBaseStats(MirrorOf(mirrored->level, mirrored->stats));
+                SetMirrorStats(*this, mirrored->level, mirrored->stats);
     }
 
     void DecideAction() override { DecideByRules(*this, kRules); }

@@ -14,7 +14,9 @@ using bosstest::BossTest;
 // Stats by variant, in the order the tables write them: level, HP, ATK, DEF, MAG, MND, SPD, ACC, EVA, experience,
 // money.
 struct StatsRow {
-    int level, hp, atk, def, mag, mnd, spd, acc, eva, exp, money;
+    int level;
+    int64_t hp, atk, def, mag, mnd, spd;
+    int acc, eva, exp, money;
 };
 constexpr StatsRow kNoRow = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
@@ -163,6 +165,9 @@ TEST_F(BossTest, TheMirrorOfCharacterTwoTruncatesEveryStepTowardZero) {
         {1, 0, 0, 0, 0, 0, 0, {4, 0, 0, 0, 0, 0, 0, 96, 0, 4, 5}},
         // Each step truncates before the next: (9 x 4 / 10) x 480 / 100 = 3 x 480 / 100 = 14, not 9 x 4 x 480 / 1000 = 17.
         {99, 9, 9, 9, 9, 9, 9, {102, 14, 3, 10, 3, 10, 7, 96, 0, 396, 495}},
+        // A strong character's stats go past an int and are kept whole.
+        {20000000, 10000000000, 2000000000, 4000000000, 3000000000, 4000000000, 3000000000,
+         {20000003, 3840000000, 3040000000, 2400000000, 3040000000, 3600000000, 2640000000, 96, 0, 80000000, 100000000}},
     };
     // clang-format on
     for (const Mirror& m : mirrors) {
