@@ -38,7 +38,7 @@ int upgradeMultiplier[11];
 
 int ProvisionSlotsOpen(int capacity) {
     constexpr int kSlotItem = 819, kBaseSlots = 3;
-    return kBaseSlots + std::clamp(itemCount[kSlotItem], 0, std::max(capacity - kBaseSlots, 0));
+    return static_cast<int>(std::min<int64_t>(capacity, int64_t{kBaseSlots} + std::max(itemCount[kSlotItem], 0)));
 }
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -167,8 +168,9 @@ TEST_F(ProvisionsTest, SlotCursorWrapsOverHeldSlots) {
         int held, from, button, to;
     };
     const Case cases[] = {
-        {0, 0, BUTTON_UP, 2},   {0, 2, BUTTON_DOWN, 0},   {2, 0, BUTTON_UP, 4},   {2, 3, BUTTON_DOWN, 4},
-        {17, 0, BUTTON_UP, 19}, {40, 19, BUTTON_DOWN, 0}, {40, 0, BUTTON_UP, 19}, {-5, 0, BUTTON_UP, 2},
+        {0, 0, BUTTON_UP, 2},   {0, 2, BUTTON_DOWN, 0}, {2, 0, BUTTON_UP, 4},
+        {2, 3, BUTTON_DOWN, 4}, {17, 0, BUTTON_UP, 19}, {40, 19, BUTTON_DOWN, 0},
+        {40, 0, BUTTON_UP, 19}, {-5, 0, BUTTON_UP, 2},  {INT_MAX, 0, BUTTON_UP, 19},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.held << " held, from " << c.from);

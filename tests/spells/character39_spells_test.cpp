@@ -422,7 +422,7 @@ TEST_F(Character39SpellTest, MagatamaTakesTheThirdInTheRealProduct) {
     plat::DeleteImage(stand);
 }
 
-// Converging lines shrink distance and height by their own divisor; 786's Part shrinks the width by it too, the
+// Converging lines shrink distance and height by their own divisor; 786's lines shrink their width by it too, the
 // guards' (766) by a fixed 120.
 TEST_F(Character39SpellTest, LureLinesShrinkTheirWidthByTheirOwnDivisor) {
     constexpr int kDistance = 3, kScaleX = 4, kScaleY = 5, kShrink = 7;
