@@ -72,6 +72,13 @@ protected:
             if (const int result = Frame(); result != EVENT_CONTINUE) return result;
         return EVENT_CONTINUE;
     }
+    // A sealed chest at (20, 20) started and run to the last frame before its choice answers.
+    void ToSealedChoice() {
+        Start(0, 20, 20, kSealed, 119201);
+        RunUntilStep(10);
+        for (int i = 1; i < 9; ++i)
+            Frame();
+    }
 
     testsupport::ScopedWorkDir dir{"markers_stairs_chests"};
     app::World world;
@@ -147,10 +154,7 @@ TEST_F(MarkerEventTest, ChestCountersStayAtTheirMaximum) {
     // A sealed chest opened with its key, then one taken home.
     party->sealedChests = INT_MAX;
     itemCount[ITEM_KEY] = 1;
-    Start(0, 20, 20, kSealed, 119201);
-    RunUntilStep(10);
-    for (int i = 1; i < 9; ++i)
-        Frame();
+    ToSealedChoice();
     Frame(kCounterDown);
     Frame(kCounterOk);
     ASSERT_EQ(running->step, 100);
@@ -158,10 +162,7 @@ TEST_F(MarkerEventTest, ChestCountersStayAtTheirMaximum) {
         Frame(kCounterOk);
     ASSERT_EQ(running->step, EVENT_STEP_ENDING);
     EXPECT_EQ(party->sealedChests, INT_MAX);
-    Start(0, 20, 20, kSealed, 119201);
-    RunUntilStep(10);
-    for (int i = 1; i < 9; ++i)
-        Frame();
+    ToSealedChoice();
     Frame(kCounterDown);
     Frame(kCounterDown);
     Frame(kCounterOk);
@@ -286,10 +287,7 @@ TEST_F(MarkerEventTest, SealedChestOpensWithAKeyPayingEachReward) {
 
 TEST_F(MarkerEventTest, SealedChestWithoutKeyTakenHomeOrLeft) {
     // No key: the error sound only, the choice stays.
-    Start(0, 20, 20, kSealed, 119201);
-    RunUntilStep(10);
-    for (int i = 1; i < 9; ++i)
-        Frame();
+    ToSealedChoice();
     Frame(kCounterDown);
     Frame(kCounterOk);
     EXPECT_EQ(running->step, 10);
