@@ -38,6 +38,12 @@ constexpr int kCentreX = 960, kCentreY = 432;
 constexpr int kLowCentreY = 756;
 constexpr int kImpactTwinkleFirst = 600, kImpactTwinkleEnd = 1000;
 constexpr int kEmberFirst = 1000, kEmberEnd = 1500;
+// Ember sizes at spawn: 40 (f - 50) + 400 + random 0..(100 (f - 60) + 2000) for 161, 166 and 169; 20 (f - 60) + 200
+// + random 0..(10 (f - 60) + 500) for 167's smaller embers.
+constexpr chargecircle::ChargeCircle::EmberSize kLargeEmbers = {
+    .base = 800, .perFrame = 40, .randomBase = 2000, .randomPerFrame = 100};
+constexpr chargecircle::ChargeCircle::EmberSize kSmallEmbers = {
+    .base = 200, .perFrame = 20, .randomBase = 500, .randomPerFrame = 10};
 constexpr int kBubbleFirst = 600, kBubbleEnd = 800;
 constexpr int kWaveFirst = 600, kWaveEnd = 1000;
 constexpr int kPairWaveFirst = 1000, kPairWaveEnd = 1400;
@@ -186,8 +192,9 @@ private:
     void SpawnOrb(int f, bool wide, bool large);
     void Bursts(int f);
 
-    // Embers from frame 60 to 85, `count` a frame, drawn with images first (shadow), first + 2 and first + 1.
-    void Embers(int f, int first, int end, int count, int image);
+    // Embers from frame 60 to 85, `count` a frame of `size`, drawn with images first (shadow), first + 2 and
+    // first + 1.
+    void Embers(int f, int first, int end, int count, int image, const chargecircle::ChargeCircle::EmberSize& size);
     void FogPuffs(int f, int image);
 
     // One small bubble a frame from 56 to 76 and one large to 85, composited through a screen blend.

@@ -406,7 +406,7 @@ void ChargeCircle::UpdateSwirls() {
     });
 }
 
-void ChargeCircle::SpawnEmber(int first, int end, int f, int from) {
+void ChargeCircle::SpawnEmber(int first, int end, int f, int from, const EmberSize& size) {
     SpellInt* r = s_.SpawnRecord(first, end);
     if (!r) return;
     using namespace ember;
@@ -417,7 +417,7 @@ void ChargeCircle::SpawnEmber(int first, int end, int f, int from) {
     r[kSpeedDivisor] = SpellRand(15) + 110;
     r[kDirection] = SpellRand(3599);
     r[kRotation] = SpellRand(3599);
-    r[kSize] = 40 * (t + 10) + SpellRand(100 * t + 2000) + 400;
+    r[kSize] = size.base + size.perFrame * t + SpellRand(size.randomBase + size.randomPerFrame * t);
     r[kSpin] = SpellRand(4) + 20;
     r[kShrink] = SpellRand(18) + 112;
 }

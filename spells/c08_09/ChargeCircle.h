@@ -167,9 +167,13 @@ public:
     void UpdateShadedTwinkles(int first, int end, int f, bool colours);
     void SpawnSwirl(int f);
     void UpdateSwirls();
+    // An ember's size at spawn, t frames into its burst: base + perFrame t + random 0..(randomBase + randomPerFrame t).
+    struct EmberSize {
+        int base, perFrame, randomBase, randomPerFrame;
+    };
     // An ember (a dark halo under three glow layers) spawned around the centre on frame f of a burst starting
     // at `from`, into [first, end).
-    void SpawnEmber(int first, int end, int f, int from);
+    void SpawnEmber(int first, int end, int f, int from, const EmberSize& size);
     // Draws and advances the live embers: a shadow pass of `shadow` twice (colour 50, 50, 50), then the glow
     // pass of glowOuter, shadow and core; an ember above size 330 sheds one glow of image 3 a frame.
     void UpdateEmbers(int first, int end, int shadow, int glowOuter, int core);

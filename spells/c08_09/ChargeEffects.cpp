@@ -181,10 +181,11 @@ void Animation::Bursts(int f) {
 }
 
 // Embers from frame 60 to 85, `count` a frame, drawn with images first (shadow), first + 2 and first + 1.
-void Animation::Embers(int f, int first, int end, int count, int image) {
+void Animation::Embers(int f, int first, int end, int count, int image,
+                       const chargecircle::ChargeCircle::EmberSize& size) {
     if (f >= 60 && f <= 85)
         for (int i = 0; i < count; ++i)
-            circle_.SpawnEmber(first, end, f, 60);
+            circle_.SpawnEmber(first, end, f, 60, size);
     circle_.UpdateEmbers(first, end, image, image + 2, image + 1);
 }
 

@@ -142,7 +142,7 @@ void Animation::Run(int f) {
             for (int i = 0; i < 10; ++i)
                 circle_.SpawnTwinkle(kImpactTwinkleFirst, kImpactTwinkleEnd, f, 10, -600);
         circle_.UpdateTwinkles(kImpactTwinkleFirst, kImpactTwinkleEnd, 10);
-        if (f >= 60 && f <= 74) circle_.SpawnEmber(kEmberFirst, kEmberEnd, f, 60);
+        if (f >= 60 && f <= 74) circle_.SpawnEmber(kEmberFirst, kEmberEnd, f, 60, kLargeEmbers);
         circle_.UpdateEmbers(kEmberFirst, kEmberEnd, 30, 32, 31);
         break;
     case ChargeSpell::Spell162:
@@ -206,13 +206,13 @@ void Animation::RunPair(int f) {
     circle_.ConvergingSparks(f);
     switch (which_) {
     case ChargeSpell::Spell166:
-        Embers(f, kEmberFirst, kEmberEnd, 4, 30);
+        Embers(f, kEmberFirst, kEmberEnd, 4, 30, kLargeEmbers);
         Bursts(f);
         FogPuffs(f, 42);
         circle_.UpdateGlows();
         break;
     case ChargeSpell::Spell167:
-        Embers(f, 800, 1500, 2, 60);
+        Embers(f, 800, 1500, 2, 60, kSmallEmbers);
         Bursts(f);
         circle_.UpdateGlows();
         break;
@@ -226,7 +226,7 @@ void Animation::RunPair(int f) {
         Bursts(f);
         FogPuffs(f, 40);
         circle_.UpdateGlows();
-        Embers(f, 1300, 1600, 4, 50);
+        Embers(f, 1300, 1600, 4, 50, kLargeEmbers);
         s_.UpdateGlowParticles(kPetalGlowFirst, kPetalGlowEnd, 30, 30);
         PetalWhirl(f);
         break;

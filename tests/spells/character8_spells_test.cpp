@@ -223,6 +223,41 @@ TEST_F(Character8SpellTest, PetalsFlaresMoonAndOrbsDrawOnTheirFrames) {
     }
 }
 
+// The embers of the impact, on their first frame: every one spawned within its spell's size range (161, 166 and
+// 169 800..2800; 167's smaller ones 200..700) and in its own records. Each has been drawn and shrunk once by then, so
+// its spawn size is bounded back from the size and divisor it holds.
+TEST_F(Character8SpellTest, ImpactEmbersSpawnInTheirSpellsSizes) {
+    constexpr int kAge = 0, kSize = 7, kShrink = 9;
+    struct Case {
+        int id, first, end, count, lo, hi;
+    };
+    const Case cases[] = {
+        {161, 1000, 1500, 1, 800, 2800},
+        {166, 1000, 1500, 4, 800, 2800},
+        {167, 800, 1500, 2, 200, 700},
+        {169, 1300, 1600, 4, 800, 2800},
+    };
+    for (const Case& c : cases) {
+        if (SpellClassOf(c.id) != c.id) continue;
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f <= 60; ++f)
+            s.Animate(f);
+        int embers = 0;
+        for (int r = c.first; r < c.end; ++r) {
+            const auto field = [&](int k) { return int64_t{s.particles.Peek(r * SPELL_PARTICLE_INTS + k)}; };
+            if (field(kAge) != 2) continue;
+            ++embers;
+            // size = spawn x 100 / shrink - 33, truncated
+            const int64_t low = ((field(kSize) + 33) * field(kShrink) + 99) / 100;
+            const int64_t high = ((field(kSize) + 34) * field(kShrink) - 1) / 100;
+            EXPECT_LE(low, c.hi) << r;
+            EXPECT_GE(high, c.lo) << r;
+        }
+        EXPECT_EQ(embers, c.count);
+    }
+}
+
 // The full-screen glow of each spell (its colour and blend parameter on a frame) and where its shake ends.
 TEST_F(Character8SpellTest, GlowFillAndShakeBySpell) {
     constexpr int kNone = -1;
