@@ -50,9 +50,10 @@ constexpr int kRed = 11, kGreen = 12, kBlue = 13; // sparks
 // What differs between the two spells' streak bursts.
 struct Burst {
     int sparkFirst, sparkEnd;
-    int sparkHaloDivisor;   // the spark's halo scale is size / this
-    int burstSparkSpeedMin; // the burst sparks' least speed
-    bool heat;              // arc sparks cool from green to violet as the streak ages
+    int sparkHaloDivisor;                               // the spark's halo scale is size / this
+    int burstSparkSpeedMin;                             // the burst sparks' least speed
+    int burstSparkRed, burstSparkGreen, burstSparkBlue; // their colour multiplier (white: drawn as they are)
+    bool heat;                                          // arc sparks cool from green to violet as the streak ages
     bool orbs;
     arcstreak::Images images;
 };
@@ -60,6 +61,9 @@ constexpr Burst kBurst261 = {.sparkFirst = 200,
                              .sparkEnd = 1000,
                              .sparkHaloDivisor = 2000,
                              .burstSparkSpeedMin = 500,
+                             .burstSparkRed = 255,
+                             .burstSparkGreen = 255,
+                             .burstSparkBlue = 255,
                              .heat = false,
                              .orbs = false,
                              .images = {.quad = 0, .outerRing = 12, .innerRing = 10, .glow = 4}};
@@ -67,6 +71,9 @@ constexpr Burst kBurst266 = {.sparkFirst = 5100,
                              .sparkEnd = 7000,
                              .sparkHaloDivisor = 1500,
                              .burstSparkSpeedMin = 100,
+                             .burstSparkRed = 255,
+                             .burstSparkGreen = 0,
+                             .burstSparkBlue = 255,
                              .heat = true,
                              .orbs = true,
                              .images = {.quad = 0, .outerRing = 12, .innerRing = 10, .glow = 40}};
@@ -171,9 +178,9 @@ void SpawnBurstSparks(CSpell& spell, const Burst& b, const SpellInt* s) {
         r[mover::kRotationStep] = SpellRand(100) + 20;
         r[mover::kSizeDivisor] = SpellRand(8) + 125;
         r[mover::kDirectionStep] = 20 - SpellRand(40);
-        r[mover::kRed] = 255;
-        r[mover::kGreen] = 0;
-        r[mover::kBlue] = 255;
+        r[mover::kRed] = b.burstSparkRed;
+        r[mover::kGreen] = b.burstSparkGreen;
+        r[mover::kBlue] = b.burstSparkBlue;
     }
 }
 

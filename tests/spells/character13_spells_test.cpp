@@ -565,6 +565,39 @@ TEST_F(Character13SpellTest, RisingSparksDrawEachFieldInOrder) {
     }
 }
 
+// The burst sparks a streak throws on arrival: 261's are drawn as they are (white multiplier), 266's in (255, 0, 255).
+// Arc sparks of 261 are white too; 266's cool with the streak's age, so only its magenta sparks are counted.
+TEST_F(Character13SpellTest, BurstSparksTakeTheirSpellsColour) {
+    system->skipHitStop = 1;
+    constexpr int kRed = 11, kGreen = 12, kBlue = 13;
+    struct Case {
+        int id, first, end;
+        bool magenta;
+    };
+    for (const Case& c : {Case{261, 200, 1000, false}, Case{266, 5100, 7000, true}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        int magenta = 0, other = 0;
+        for (int f = 1; f <= 40; ++f) {
+            s.Animate(f);
+            for (int r = c.first; r < c.end; ++r) {
+                if (Field(s, r, PARTICLE_AGE) < 1) continue;
+                const std::vector<int> colour = {Field(s, r, kRed), Field(s, r, kGreen), Field(s, r, kBlue)};
+                if (colour == std::vector<int>{255, 0, 255})
+                    ++magenta;
+                else if (colour != std::vector<int>{255, 255, 255})
+                    ++other;
+            }
+        }
+        if (c.magenta) {
+            EXPECT_GT(magenta, 0);
+        } else {
+            EXPECT_EQ(magenta, 0);
+            EXPECT_EQ(other, 0);
+        }
+    }
+}
+
 // ---- The arc streak: a wide image times the length scale leaves the int range before the division
 
 TEST_F(Character13SpellTest, ArcStreakOuterRadiusIsFormedInSixtyFourBits) {
