@@ -98,7 +98,9 @@ void SpawnSkullOrb(CSpell& s, int first, int end);
 void SkullSparks(CSpell& s, const SpellInt* orb, int first, int end, int count, int image);
 void SkullMotes(CSpell& s, const SpellInt* orb, int first, int end, int count, int image);
 // The rising wisps of 582, 585, 586, 587 and 597: motes without a spin (no rotation or rotation step is drawn).
-void SkullWisps(CSpell& s, const SpellInt* orb, int first, int end, int count);
+// 582 and 585 draw the direction step last; 586, 587 and 597 right after the direction.
+enum class WispDraws { StepLast, StepAfterDirection };
+void SkullWisps(CSpell& s, const SpellInt* orb, int first, int end, int count, WispDraws order);
 // Splashes (drift records that stay put): additive alpha, `image` at size / 800 turned by the rotation; the size
 // grows by the percent in the size-divisor field, which falls by 2 a frame down to 100; once faded they stay, unseen.
 void UpdateSplashes(CSpell& s, int first, int end, int image);

@@ -173,7 +173,7 @@ void Skulls(CSpell& s, const ChainLook& look) {
         sinkingorb::AdvanceOrb(o);
         const int64_t a = o[PARTICLE_AGE];
         if (a < 20) SkullGlows(s, o, kSkullGlowFirst, kGlowEnd);
-        if (a < 36) SkullWisps(s, o, look.mistFirst, kMistEnd, 4);
+        if (a < 36) SkullWisps(s, o, look.mistFirst, kMistEnd, 4, WispDraws::StepAfterDirection);
     });
 }
 

@@ -140,22 +140,28 @@ void SkullMotes(CSpell& s, const SpellInt* orb, int first, int end, int count, i
         });
 }
 
-void SkullWisps(CSpell& s, const SpellInt* orb, int first, int end, int count) {
+void SkullWisps(CSpell& s, const SpellInt* orb, int first, int end, int count, WispDraws order) {
     for (int i = 0; i < count; ++i)
         SpawnDrift(s, first, end, [&] {
-            return DriftSpawn{.x = orb[PARTICLE_X] + SpellRandSigned(12000),
-                              .y = orb[PARTICLE_Y] + SpellRandSigned(9000) - 2000,
-                              .speed = SpellRand(1600) + 100,
-                              .speedDivisor = SpellRand(15) + 110,
-                              .direction = SpellRandSigned(100) - 900,
-                              .rotation = 0,
-                              .size = SpellRand(1200) + 160,
-                              .rotationStep = 0,
-                              .sizeDivisor = SpellRand(10) + 106,
-                              .directionStep = SpellRandSigned(24),
-                              .alpha = 0,
-                              .alphaStep = SpellRand(12) + 12,
-                              .image = 31};
+            DriftSpawn d{.x = orb[PARTICLE_X] + SpellRandSigned(12000),
+                         .y = orb[PARTICLE_Y] + SpellRandSigned(9000) - 2000,
+                         .speed = SpellRand(1600) + 100,
+                         .speedDivisor = SpellRand(15) + 110,
+                         .direction = SpellRandSigned(100) - 900,
+                         .rotation = 0,
+                         .size = 0,
+                         .rotationStep = 0,
+                         .sizeDivisor = 0,
+                         .directionStep = 0,
+                         .alpha = 0,
+                         .alphaStep = 0,
+                         .image = 31};
+            if (order == WispDraws::StepAfterDirection) d.directionStep = SpellRandSigned(24);
+            d.size = SpellRand(1200) + 160;
+            d.sizeDivisor = SpellRand(10) + 106;
+            if (order == WispDraws::StepLast) d.directionStep = SpellRandSigned(24);
+            d.alphaStep = SpellRand(12) + 12;
+            return d;
         });
 }
 

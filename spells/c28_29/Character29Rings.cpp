@@ -131,7 +131,7 @@ void Skulls(CSpell& s, int frame, int hit, const SkullRanges& g) {
         sinkingorb::AdvanceOrb(o);
         const int64_t a = o[PARTICLE_AGE];
         if (a < 20) SkullGlows(s, o, g.glowFirst, kGlowEnd);
-        if (a < 36) SkullWisps(s, o, g.wispFirst, g.wispEnd, 4);
+        if (a < 36) SkullWisps(s, o, g.wispFirst, g.wispEnd, 4, WispDraws::StepLast);
     });
 }
 

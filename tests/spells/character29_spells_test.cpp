@@ -200,10 +200,13 @@ TEST_F(Character29SpellTest, IdsWithoutAClassOfTheirOwnGetTheClassOfSpell13) {
     }
 }
 
-// Spawns draw their random numbers in the order of the record's fields (RandomSigned(n) draws with bound 2n; -1:
+// Spawns draw their random numbers in the order their spell lists them (RandomSigned(n) draws with bound 2n; -1:
 // a bound that varies). The skull's glow particles, then the rising wisps, which have no spin of their own.
 const std::initializer_list<int> kSkullGlow = {16000, 16000, 800, 15, 4000, 200, 35999, 400, 1600, 10};
+// A wisp's draws: position, speed, its divisor, direction, size, its divisor, direction step, alpha step (582 and
+// 585); 586, 587 and 597 draw the direction step right after the direction.
 const std::initializer_list<int> kWisp = {24000, 18000, 1600, 15, 200, 1200, 10, 48, 12};
+const std::initializer_list<int> kChainWisp = {24000, 18000, 1600, 15, 200, 48, 1200, 10, 12};
 
 TEST_F(Character29SpellTest, SkullWispsDrawNoSpin) {
     system->skipHitStop = 1;
@@ -217,7 +220,7 @@ TEST_F(Character29SpellTest, SkullWispsDrawNoSpin) {
         for (int i = 0; i < 3; ++i)
             w.Each(kSkullGlow);
         for (int i = 0; i < 4; ++i)
-            w.Each(kWisp);
+            w.Each(id == 582 || id == 585 ? kWisp : kChainWisp);
         w.ExpectEnd();
     }
 }
@@ -236,7 +239,7 @@ TEST_F(Character29SpellTest, ChainGlowsDrawTheirSpinBeforeTheirScale) {
         for (int i = 0; i < 3; ++i)
             w.Each(kSkullGlow);
         for (int i = 0; i < 4; ++i)
-            w.Each(kWisp);
+            w.Each(kChainWisp);
         for (int i = 0; i < 8; ++i)
             w.Each({2112, 50000, 15, 1000, 200, 35999, 400, 10000, 10});
         w.ExpectEnd();
@@ -287,7 +290,6 @@ TEST_F(Character29SpellTest, TrailGlowsDrawOnlyIntoAFreeRecord) {
     w.ExpectEnd();
 }
 
-
 // A spawn into a full range draws nothing for its record. 583's first blur sheds its sparks on frame 5: with every
 // spark record taken that frame draws nothing at all. Its wheel's first burst (frame 22) with every ring-line record
 // taken still draws each of its 24 groups' base numbers (R(40), R(32), R(3599)), one group after another.
@@ -314,9 +316,8 @@ TEST_F(Character29SpellTest, FullRangesDrawNothingForTheirRecords) {
     while (first + 2 < log.size() && !(log[first].bound == 40 && log[first + 1].bound == 32))
         ++first;
     int groups = 0;
-    for (size_t i = first; i + 2 < log.size() && log[i].bound == 40 && log[i + 1].bound == 32 &&
-                           log[i + 2].bound == 3599;
-         i += 3)
+    for (size_t i = first;
+         i + 2 < log.size() && log[i].bound == 40 && log[i + 1].bound == 32 && log[i + 2].bound == 3599; i += 3)
         ++groups;
     EXPECT_EQ(groups, 24);
 }
