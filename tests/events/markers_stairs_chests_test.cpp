@@ -72,9 +72,9 @@ protected:
             if (const int result = Frame(); result != EVENT_CONTINUE) return result;
         return EVENT_CONTINUE;
     }
-    // A sealed chest at (20, 20) started and run to the last frame before its choice answers.
-    void ToSealedChoice() {
-        Start(0, 20, 20, kSealed, 119201);
+    // A sealed chest started (as `Start`) and run through the frames before its choice takes a button.
+    void ToSealedChoice(int slot, int x, int y, int param) {
+        Start(slot, x, y, kSealed, param);
         RunUntilStep(10);
         for (int i = 1; i < 9; ++i)
             Frame();
@@ -154,7 +154,7 @@ TEST_F(MarkerEventTest, ChestCountersStayAtTheirMaximum) {
     // A sealed chest opened with its key, then one taken home.
     party->sealedChests = INT_MAX;
     itemCount[ITEM_KEY] = 1;
-    ToSealedChoice();
+    ToSealedChoice(0, 20, 20, 119201);
     Frame(kCounterDown);
     Frame(kCounterOk);
     ASSERT_EQ(running->step, 100);
@@ -162,7 +162,7 @@ TEST_F(MarkerEventTest, ChestCountersStayAtTheirMaximum) {
         Frame(kCounterOk);
     ASSERT_EQ(running->step, EVENT_STEP_ENDING);
     EXPECT_EQ(party->sealedChests, INT_MAX);
-    ToSealedChoice();
+    ToSealedChoice(0, 20, 20, 119201);
     Frame(kCounterDown);
     Frame(kCounterDown);
     Frame(kCounterOk);
@@ -287,7 +287,7 @@ TEST_F(MarkerEventTest, SealedChestOpensWithAKeyPayingEachReward) {
 
 TEST_F(MarkerEventTest, SealedChestWithoutKeyTakenHomeOrLeft) {
     // No key: the error sound only, the choice stays.
-    ToSealedChoice();
+    ToSealedChoice(0, 20, 20, 119201);
     Frame(kCounterDown);
     Frame(kCounterOk);
     EXPECT_EQ(running->step, 10);

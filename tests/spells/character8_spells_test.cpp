@@ -223,38 +223,50 @@ TEST_F(Character8SpellTest, PetalsFlaresMoonAndOrbsDrawOnTheirFrames) {
     }
 }
 
-// The embers of the impact, on their first frame: every one spawned within its spell's size range (161, 166 and
-// 169 800..2800; 167's smaller ones 200..700) and in its own records. Each has been drawn and shrunk once by then, so
-// its spawn size is bounded back from the size and divisor it holds.
+// The embers of the impact, in their spell's size: 800 + 40 t + random 0..(2000 + 100 t) for 161, 166 and 169, and
+// 167's smaller 200 + 20 t + random 0..(500 + 10 t), t frames into the burst. On frame 70 each spawn's draws are
+// found in the random log (position, speed, its divisor, direction, rotation, size, spin, shrink); each ember, drawn
+// and shrunk once by the end of that frame, holds (spawn size x 100 / shrink - 33).
 TEST_F(Character8SpellTest, ImpactEmbersSpawnInTheirSpellsSizes) {
-    constexpr int kAge = 0, kSize = 7, kShrink = 9;
+    constexpr int kAge = 0, kSize = 7, kShrink = 9, kT = 10;
     struct Case {
-        int id, first, end, count, lo, hi;
+        int id, first, end, count, base, perFrame, randomBase, randomPerFrame;
     };
     const Case cases[] = {
-        {161, 1000, 1500, 1, 800, 2800},
-        {166, 1000, 1500, 4, 800, 2800},
-        {167, 800, 1500, 2, 200, 700},
-        {169, 1300, 1600, 4, 800, 2800},
+        {161, 1000, 1500, 1, 800, 40, 2000, 100},
+        {166, 1000, 1500, 4, 800, 40, 2000, 100},
+        {167, 800, 1500, 2, 200, 20, 500, 10},
+        {169, 1300, 1600, 4, 800, 40, 2000, 100},
     };
     for (const Case& c : cases) {
         if (SpellClassOf(c.id) != c.id) continue;
         SCOPED_TRACE(c.id);
         CSpell& s = Make(c.id);
-        for (int f = 1; f <= 60; ++f)
+        for (int f = 1; f < 60 + kT; ++f)
             s.Animate(f);
-        int embers = 0;
+        plat::ArmRandLog(100000);
+        s.Animate(60 + kT);
+        plat::DisarmRandLog();
+        const std::vector<int> spawn = {
+            2 * (50 * kT + 120), 2 * (50 * kT + 80), 400, 15, 3599, 3599, c.randomBase + c.randomPerFrame * kT, 4, 18};
+        const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+        std::vector<int64_t> sizes;
+        for (size_t i = 0; i + spawn.size() <= log.size(); ++i) {
+            size_t k = 0;
+            while (k < spawn.size() && log[i + k].bound == spawn[k])
+                ++k;
+            if (k == spawn.size()) sizes.push_back(c.base + c.perFrame * kT + log[i + 6].result);
+        }
+        ASSERT_EQ(sizes.size(), static_cast<size_t>(c.count));
+        size_t n = 0;
         for (int r = c.first; r < c.end; ++r) {
             const auto field = [&](int k) { return int64_t{s.particles.Peek(r * SPELL_PARTICLE_INTS + k)}; };
             if (field(kAge) != 2) continue;
-            ++embers;
-            // size = spawn x 100 / shrink - 33, truncated
-            const int64_t low = ((field(kSize) + 33) * field(kShrink) + 99) / 100;
-            const int64_t high = ((field(kSize) + 34) * field(kShrink) - 1) / 100;
-            EXPECT_LE(low, c.hi) << r;
-            EXPECT_GE(high, c.lo) << r;
+            ASSERT_LT(n, sizes.size());
+            EXPECT_EQ(field(kSize), sizes[n] * 100 / field(kShrink) - 33) << r;
+            ++n;
         }
-        EXPECT_EQ(embers, c.count);
+        EXPECT_EQ(n, sizes.size());
     }
 }
 
