@@ -66,15 +66,13 @@ constexpr FlatRow kFlatRows[] = {
      },
      4412},
     {924, 924, 4366, [](const PassRules& r, int&) -> int64_t { return r.TargetBuff(15) ? 66 : 0; }, 4366},
-    // The upgrade names the popup only when the actor has it.
+    // The popup names the upgrade, 4376, whether or not the actor has it.
     {921, 921, 4375,
-     [](const PassRules& r, int& popup) -> int64_t {
+     [](const PassRules& r, int&) -> int64_t {
          if (r.TargetValue(89) >= 0) return 0;
-         if (!r.ActorHas(4376)) return 60;
-         popup = 4376;
-         return 100;
+         return r.ActorHas(4376) ? 100 : 60;
      },
-     4375},
+     4376},
     {886, 886, 4279, [](const PassRules& r, int&) -> int64_t { return Magnitude(r, 43); }, 4279},
     {821, 823, 4123, [](const PassRules& r, int&) -> int64_t { return Magnitude(r, 40); }, 4123},
     {824, 824, 4108, [](const PassRules& r, int&) -> int64_t { return r.TargetValue(40) < 0 ? 24 : 0; }, 4108},

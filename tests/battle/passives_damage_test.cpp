@@ -243,7 +243,7 @@ TEST_F(PassivesTest, RulesNameTheSkillThatFired) {
         {"own skill on a buff-14 target", 10, {3414}, {{12, 14, 1}}, -1, 1160, {u"S3414acts"}},
         {"front skill on a buff-14 target", 10, {3417}, {{12, 14, 1}}, -1, 1060, {u"S3417acts"}},
         // The target's buff 89 at -10 also takes 10 % off the damage.
-        {"921 on a lowered target", 921, {4375}, {{12, 89, -10}}, -1, 954, {u"S4375acts", u"Taken acts"}},
+        {"921 on a lowered target", 921, {4375}, {{12, 89, -10}}, -1, 954, {u"S4376acts", u"Taken acts"}},
         {"921 upgraded", 921, {4375, 4376}, {{12, 89, -10}}, -1, 990, {u"S4376acts", u"Taken acts"}},
         {"921 upgrade alone", 921, {4376}, {{12, 89, -10}}, -1, 900, {u"Taken acts"}},
         {"562 on ailments 14 and 15", 562, {3455}, {{12, 14, 1}, {12, 15, 1}}, -1, 1060, {u"S3455acts"}},
