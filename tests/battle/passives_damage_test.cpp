@@ -221,7 +221,8 @@ TEST_F(PassivesTest, AttackAndDefenceValueRules) {
     }
 }
 
-// Rules whose skill is not the actor's own skill, or whose upgrade is optional, name the skill that fired.
+// Rules whose skill is not the actor's own skill, or whose upgrade is optional, name their skill in the popup: the
+// one that fired, except 921's, which always names its upgrade 4376.
 TEST_F(PassivesTest, RulesNameTheSkillThatFired) {
     for (int skill : {3414, 3417, 3452, 3455, 4218, 4220, 4375, 4376}) {
         std::u16string name = u"S";
