@@ -29,8 +29,8 @@ constexpr int kOpeningFlags[] = {123, 136, 139, 148, 150, 155};
 constexpr int kTripleOpeningFlag = 4211;
 constexpr int kTripleOpening = 3;
 
-// Every held item 819 adds a provision slot to the first three.
-constexpr int kProvisionSlots = 20;
+// The party's provision slots, of which ProvisionSlotsOpen are in use.
+constexpr int kProvisionSlots = static_cast<int>(sizeof(CParty::provisions) / sizeof(CParty::provisions[0]));
 constexpr int kProvisionFirst = 701;
 constexpr int kProvisionLast = 800;
 

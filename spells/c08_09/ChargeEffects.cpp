@@ -180,7 +180,6 @@ void Animation::Bursts(int f) {
     circle_.ImpactCentreBurst(f);
 }
 
-// Embers from frame 60 to 85, `count` a frame, drawn with images first (shadow), first + 2 and first + 1.
 void Animation::Embers(int f, int first, int end, int count, int image,
                        const chargecircle::ChargeCircle::EmberSize& size) {
     if (f >= 60 && f <= 85)
