@@ -247,10 +247,11 @@ private:
                  [&] { return 100 + SpellRand(5000); }, [&] { return -9000 + SpellRandSigned(500); },
                  [&] { return 100 + SpellRand(1200); }, 110);
         const bool sideways = age >= 20 && age <= k_.defLast;
+        // Emitter D turns by +8000 and E by -10000; only D's y spread is the spell's own, E keeps 4000.
         for (int64_t turn : {int64_t{8000}, int64_t{-10000}})
             for (int i = 0; sideways && i < k_.defCalls; ++i)
                 Emit([&] { return px + SpellRandSigned(4000); },
-                     [&] { return py - 4000 + SpellRandSigned(k_.dSpreadY); },
+                     [&] { return py - 4000 + SpellRandSigned(turn > 0 ? k_.dSpreadY : 4000); },
                      [&] { return k_.deSpeed + SpellRand(k_.deSpeedRange); },
                      [&] { return SaturateInt(d + turn + SpellRandSigned(1000)); },
                      [&] { return 400 + SpellRand(k_.deScaleRange); }, 120);
