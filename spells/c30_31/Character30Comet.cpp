@@ -247,13 +247,15 @@ private:
                  [&] { return 100 + SpellRand(5000); }, [&] { return -9000 + SpellRandSigned(500); },
                  [&] { return 100 + SpellRand(1200); }, 110);
         const bool sideways = age >= 20 && age <= k_.defLast;
-        // Emitter D turns by +8000 and E by -10000; only D's y spread is the spell's own, E keeps 4000.
-        for (int64_t turn : {int64_t{8000}, int64_t{-10000}})
+        // Emitters D and E: their turns, and their y spreads, where only D's differs between 607 and 608.
+        struct Sideways {
+            int64_t turn, spreadY;
+        };
+        for (const Sideways e : {Sideways{8000, k_.dSpreadY}, Sideways{-10000, 4000}})
             for (int i = 0; sideways && i < k_.defCalls; ++i)
-                Emit([&] { return px + SpellRandSigned(4000); },
-                     [&] { return py - 4000 + SpellRandSigned(turn > 0 ? k_.dSpreadY : 4000); },
+                Emit([&] { return px + SpellRandSigned(4000); }, [&] { return py - 4000 + SpellRandSigned(e.spreadY); },
                      [&] { return k_.deSpeed + SpellRand(k_.deSpeedRange); },
-                     [&] { return SaturateInt(d + turn + SpellRandSigned(1000)); },
+                     [&] { return SaturateInt(d + e.turn + SpellRandSigned(1000)); },
                      [&] { return 400 + SpellRand(k_.deScaleRange); }, 120);
         for (int i = 0; sideways && i < k_.defCalls; ++i)
             Emit([&] { return px + SpellRandSigned(4000); }, [&] { return py + SpellRandSigned(4000); },

@@ -205,34 +205,36 @@ TEST_F(Character30SpellTest, FlyingOrbStaysOffScreen) {
     }
 }
 
-// The comet's sideways emitters D and E draw x S(4000), y, speed, its divisor and a turn of S(1000) in that order. 608
-// widens D's y spread to S(4500) and leaves E's at S(4000), so over the comet's life both kinds of emit occur, as often
-// as each other (607 draws S(4000) for both, so there every emit counts as either).
+// The comet's sideways emitters D and E draw x S(4000), y, speed, its divisor and a turn of S(1000) in that order, all
+// of D's emits before E's. 608 widens D's y spread to S(4500) and leaves E's at S(4000), on comet ages 20 to 32 with 15
+// emits each; 607 has S(4000) for both, on ages 20 to 28 with 12 each. The comet's age is the frame less one.
 TEST_F(Character30SpellTest, SidewaysEmittersDrawTheirOwnYSpread) {
     system->skipHitStop = 1;
     struct Case {
-        int id, speedRange, dYBound, eYBound;
+        int id, speedRange, lastFrame, calls, dYBound, eYBound;
     };
-    for (const Case& c : {Case{607, 20000, 8000, 8000}, Case{608, 24000, 9000, 8000}}) {
+    for (const Case& c : {Case{607, 20000, 29, 12, 8000, 8000}, Case{608, 24000, 33, 15, 9000, 8000}}) {
         SCOPED_TRACE(c.id);
         CSpell& s = Make(c.id);
-        int dEmits = 0, eEmits = 0;
         for (int f = 1; f <= 40; ++f) {
+            SCOPED_TRACE(f);
             plat::ArmRandLog(20000);
             s.Animate(f);
             plat::DisarmRandLog();
             const auto& log = plat::GetRandLog();
             ASSERT_EQ(plat::RandDrawCount(), static_cast<int64_t>(log.size()));
-            for (size_t i = 0; i + 5 <= log.size(); ++i) {
-                if (log[i].bound != 8000 || log[i + 2].bound != c.speedRange || log[i + 3].bound != 15 ||
-                    log[i + 4].bound != 2000)
-                    continue;
-                if (log[i + 1].bound == c.dYBound) ++dEmits;
-                if (log[i + 1].bound == c.eYBound) ++eEmits;
+            std::vector<int> yBounds;
+            for (size_t i = 0; i + 5 <= log.size(); ++i)
+                if (log[i].bound == 8000 && log[i + 2].bound == c.speedRange && log[i + 3].bound == 15 &&
+                    log[i + 4].bound == 2000)
+                    yBounds.push_back(log[i + 1].bound);
+            std::vector<int> want;
+            if (f >= 21 && f <= c.lastFrame) {
+                want.assign(c.calls, c.dYBound);
+                want.insert(want.end(), c.calls, c.eYBound);
             }
+            EXPECT_EQ(yBounds, want);
         }
-        EXPECT_GT(dEmits, 0);
-        EXPECT_EQ(eEmits, dEmits);
     }
 }
 
