@@ -74,7 +74,7 @@ public:
     explicit Animation(CSpell& spell) : s_(spell), sys_(*spell.system) {}
 
     void Run(int f) {
-        character2::BeginFrame(s_, f, kEndFrame, kHitFrame, kImages, kSounds);
+        character2::BeginFrame(s_, f, kImages, kSounds);
         const double x = f;
         SpellBlend(plat::kBlendAdd, Fade(f, 12, 120, 6));
         sys_.DrawRotatedImage(Cx(), By() + 40, 6.0, 0, s_.Image(1), 1, 0, 1);
@@ -238,8 +238,7 @@ private:
 };
 
 int Animate(CSpell& spell, int frame) {
-    if (spell.system) Animation(spell).Run(frame);
-    return spell.FrameResult(frame);
+    return RunAnimation<Animation>(spell, frame, kHitFrame, kEndFrame);
 }
 
 class CSpell_00049 final : public CSpell {

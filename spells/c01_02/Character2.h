@@ -35,10 +35,9 @@ constexpr int kGrowth = 7; // percent of scale x each frame
 constexpr int kAngle = 8;  // hundredths of a degree; only spell 41 keeps one
 } // namespace streak
 
-// The common frame: sets the end and hit frames, dims the screen and, on frame 1, loads the files (names under the
-// spell folders; an entry without a name is unused) and plays every loaded sound in slot order.
-void BeginFrame(CSpell& spell, int frame, int endFrame, int hitFrame, std::span<const SpellFile> images,
-                std::span<const SpellFile> sounds);
+// The common frame, run once the end and hit frames are set: dims the screen and, on frame 1, loads the files (names
+// under the spell folders; an entry without a name is unused) and plays every loaded sound in slot order.
+void BeginFrame(CSpell& spell, int frame, std::span<const SpellFile> images, std::span<const SpellFile> sounds);
 
 // A free record of 10 ints in [first, end), or null; *index gets its index.
 SpellInt* SpawnShort(CSpell& spell, int first, int end, int* index = nullptr);

@@ -10,10 +10,7 @@
 
 namespace character2 {
 
-void BeginFrame(CSpell& spell, int frame, int endFrame, int hitFrame, std::span<const SpellFile> images,
-                std::span<const SpellFile> sounds) {
-    spell.endFrame = endFrame;
-    spell.hitFrame = hitFrame;
+void BeginFrame(CSpell& spell, int frame, std::span<const SpellFile> images, std::span<const SpellFile> sounds) {
     spell.DrawScreenDim(frame, spell.endFrame, 220);
     if (frame != 1) return;
     LoadSpellFiles(spell, images, sounds, kSpellImages, kSpellSounds);

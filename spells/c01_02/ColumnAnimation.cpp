@@ -124,7 +124,7 @@ public:
     Column(CSpell& spell, const Style& style) : s_(spell), sys_(*spell.system), st_(style) {}
 
     void Run(int f) {
-        BeginFrame(s_, f, st_.timing.endFrame, st_.timing.hitFrame, st_.images, st_.sounds);
+        BeginFrame(s_, f, st_.images, st_.sounds);
         LightColumn(f);
         if (st_.circlesAndPetals) MagicCircles(f);
         if (f <= st_.timing.streakLast)
@@ -335,8 +335,7 @@ namespace character2 {
 
 int AnimateColumn(CSpell& spell, int frame, ColumnSpell which) {
     const column::Style& style = column::kStyles[static_cast<int>(which)];
-    if (spell.system) column::Column(spell, style).Run(frame);
-    return spell.FrameResult(frame);
+    return RunAnimation<column::Column>(spell, frame, style.timing.hitFrame, style.timing.endFrame, style);
 }
 
 } // namespace character2

@@ -175,7 +175,7 @@ public:
     Rise(CSpell& spell, const Style& style) : s_(spell), sys_(*spell.system), st_(style) {}
 
     void Run(int f) {
-        BeginFrame(s_, f, st_.endFrame, kHitFrame, st_.images, st_.sounds);
+        BeginFrame(s_, f, st_.images, st_.sounds);
         Band(f);
         Crescents(f, kCrescentsA);
         if (st_.secondGroups) Crescents(f, kCrescentsB);
@@ -299,8 +299,7 @@ namespace character2 {
 
 int AnimateRise(CSpell& spell, int frame, RiseSpell which) {
     const rise::Style& style = rise::kStyles[static_cast<int>(which)];
-    if (spell.system) rise::Rise(spell, style).Run(frame);
-    return spell.FrameResult(frame);
+    return RunAnimation<rise::Rise>(spell, frame, rise::kHitFrame, style.endFrame, style);
 }
 
 } // namespace character2
