@@ -18,6 +18,9 @@
 #include "spells/RisingSpark.h"
 #include "system/CGameSystem.h"
 
+#include <iterator>
+#include <span>
+
 namespace character7 {
 
 namespace character7blades {
@@ -39,10 +42,12 @@ constexpr int kRotationStep = 8;
 constexpr int kSizeDivisor = 9; // size x 100 / this - 33 each frame
 } // namespace orb
 
+// Spell 144's files, then the one spell 145 adds for its hanging streaks.
 constexpr SpellFile kBladeImages[] = {
     {0, "Blur01_CY"},   {1, "Spark01_YE"},  {2, "Spark02_WH"}, {10, "Ball02_PU"},    {11, "Blur01_BL"},
     {30, "CLine02_BL"}, {31, "CLine02_YE"}, {40, "Blur01_CY"}, {41, "Feather01_YE"}, {50, "Line02_YE"},
 };
+constexpr std::span<const SpellFile> kImages144(kBladeImages, std::size(kBladeImages) - 1);
 constexpr SpellFile kSounds144[] = {{0, "wind002.ogg"}, {1, "wind004.mp3"}, {2, "bash004.mp3"}, {3, "wind010.mp3"}};
 constexpr SpellFile kSounds145[] = {{0, "wind002.ogg"}, {1, "wind004.mp3"}, {2, "bash004.mp3"},
                                     {3, "wind010.mp3"}, {4, "bash006.mp3"}, {5, "impact006.mp3"}};
@@ -101,7 +106,7 @@ public:
             if (style_.great)
                 LoadSpellFiles(s_, kBladeImages, kSounds145);
             else
-                LoadSpellFiles(s_, kBladeImages, kSounds144);
+                LoadSpellFiles(s_, kImages144, kSounds144);
         }
         Sounds(f);
         if (f >= 1 && (f - 1) % style_.emitStep == 0 && (f - 1) / style_.emitStep < style_.emitCount) SpawnBlade();

@@ -330,6 +330,25 @@ TEST_F(Character7SpellTest, TimelinesHitEndAndRunOnDefined) {
     }
 }
 
+// The crossing blades share one file table: 145 loads the hanging streaks' image into slot 50, 144 draws no streak
+// and leaves it empty.
+TEST_F(Character7SpellTest, CrossingBladesLoadTheirOwnImages) {
+    struct Case {
+        int id;
+        std::vector<int> slots;
+    };
+    const Case cases[] = {{144, {0, 1, 2, 10, 11, 30, 31, 40, 41}}, {145, {0, 1, 2, 10, 11, 30, 31, 40, 41, 50}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        s.Animate(1);
+        std::vector<int> loaded;
+        for (int slot = 0; slot < SPELL_IMAGE_COUNT; ++slot)
+            if (s.images[slot] != 0) loaded.push_back(slot);
+        EXPECT_EQ(loaded, c.slots);
+    }
+}
+
 // ---- What the animations keep in their records
 
 TEST_F(Character7SpellTest, FliersStartWhereTheirSpellsSay) {
