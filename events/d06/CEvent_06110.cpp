@@ -19,11 +19,10 @@ void Curtain(CEvent& e) {
     DrawBlackCurtain(e, 11, 340, 120);
 }
 
-// The flash's starting strength is a colour value far above full, so it stays full for all its 60 frames.
+// A flash that fades out within its step, from the strength of the dungeon's other white flashes at this rate.
 void WhiteFlash(CEvent& e) {
     if (e.frame == 1 && e.system) e.system->PlaySe(e.sounds[0]);
-    e.StepFade(160, 60, static_cast<int>(plat::GetColour(255, 255, 255)),
-               static_cast<int>(plat::GetColour(255, 100, 100)), -16);
+    e.StepFade(160, 60, static_cast<int>(plat::GetColour(255, 255, 255)), 250, -16);
 }
 
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .sounds = kSounds, .behindPortraits = Curtain};

@@ -52,8 +52,8 @@ TEST_F(StoryEventTest, TheTitleCardWaitsForOkFromItsThirtiethFrame) {
     EXPECT_EQ(e->step, 3);
 }
 
-// The orange shock of 06010 (its first, step 211) and the two strikes of 06210 on black: the boxes of each frame,
-// the shake asked for and the sparks spawned, frame by frame.
+// The orange shock of 06010 (its first, step 211), the two strikes of 06210 and the white flash of 06110 on black: the
+// boxes of each frame, the shake asked for and the sparks spawned, frame by frame.
 TEST_F(StoryEventTest, TheShocksAndStrikesOfTheSixthDungeonFrameByFrame) {
     constexpr uint32_t kOrange = 0xFF4B00;
     constexpr int kAdd = plat::kBlendAdd;
@@ -87,6 +87,10 @@ TEST_F(StoryEventTest, TheShocksAndStrikesOfTheSixthDungeonFrameByFrame) {
         {6210, 131, 39, {kVeil, kCurtain, {kWhiteColour, kAdd, 0}}, 0, 2},
         // The fade ends the step on frame 60, before the gale's last frames.
         {6210, 131, 60, {kVeil, kCurtain, {kWhiteColour, kAdd, 0}}, 0, 2},
+        // 06110's flash fades out within its step, as the other white flashes of the dungeon do.
+        {6110, 121, 1, {kVeil, kCurtain, {kWhiteColour, kAdd, 234}}, 0, 0},
+        {6110, 121, 15, {kVeil, kCurtain, {kWhiteColour, kAdd, 10}}, 0, 0},
+        {6110, 121, 16, {kVeil, kCurtain, {kWhiteColour, kAdd, 0}}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.number << " step " << c.step << " frame " << c.frame);
