@@ -19,7 +19,7 @@ void Curtain(CEvent& e) {
     DrawBlackCurtain(e, 11, 340, 120);
 }
 
-// A flash that fades out within its step, from the strength of the dungeon's other white flashes at this rate.
+// A flash that fades out within its step, from the strength the other white flashes at this rate start at.
 void WhiteFlash(CEvent& e) {
     if (e.frame == 1 && e.system) e.system->PlaySe(e.sounds[0]);
     e.StepFade(160, 60, static_cast<int>(plat::GetColour(255, 255, 255)), 250, -16);

@@ -47,6 +47,7 @@ constexpr SpellFile kBladeImages[] = {
     {0, "Blur01_CY"},   {1, "Spark01_YE"},  {2, "Spark02_WH"}, {10, "Ball02_PU"},    {11, "Blur01_BL"},
     {30, "CLine02_BL"}, {31, "CLine02_YE"}, {40, "Blur01_CY"}, {41, "Feather01_YE"}, {50, "Line02_YE"},
 };
+static_assert(kBladeImages[std::size(kBladeImages) - 1].slot == 50);
 constexpr std::span<const SpellFile> kImages144(kBladeImages, std::size(kBladeImages) - 1);
 constexpr SpellFile kSounds144[] = {{0, "wind002.ogg"}, {1, "wind004.mp3"}, {2, "bash004.mp3"}, {3, "wind010.mp3"}};
 constexpr SpellFile kSounds145[] = {{0, "wind002.ogg"}, {1, "wind004.mp3"}, {2, "bash004.mp3"},
