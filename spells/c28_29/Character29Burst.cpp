@@ -166,7 +166,7 @@ void UpdateRays(CSpell& s) {
 
 int AnimateSummonBurst(CSpell& s, int frame) {
     using namespace character29burst;
-    if (!s.battle || !BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00599.ogg", kImages))
+    if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00599.ogg", kImages) || !s.battle)
         return s.FrameResult(frame);
     const int a = s.battle->actorSlot;
     const int x = s.UnitX(a), y = s.UnitY(a), cx = s.UnitCenterX(a), cy = s.UnitCenterY(a);

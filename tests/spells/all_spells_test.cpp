@@ -333,22 +333,26 @@ TEST_F(AllSpellsTest, IdsWithoutAClassBuildTheDefendClassUnderTheirOwnIdAndRow) 
     }
 }
 
-// A spell with no game system linked draws nothing, yet still writes its impact and end frames and gives the battle
-// the same result on every frame.
+// A spell with no game system linked, or with neither a system nor a battle, draws nothing, yet still writes its
+// impact and end frames and gives its usual result on each frame.
 TEST_F(AllSpellsTest, WithoutAGameSystemEveryClassKeepsItsTimeline) {
     for (const Timeline& t : kTimelines) {
         SCOPED_TRACE(t.id);
-        CastOn(t.id, false);
-        CSpell& s = Make(t.id);
-        s.system = nullptr;
-        for (int f = 1; f <= t.end + 1; ++f) {
-            const int want = f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING;
-            const int got = s.Animate(f);
-            EXPECT_EQ(got, want) << "frame " << f;
-            if (got != want) break;
+        for (bool noBattle : {false, true}) {
+            SCOPED_TRACE(noBattle ? "nor a battle" : "with a battle");
+            CastOn(t.id, false);
+            CSpell& s = Make(t.id);
+            s.system = nullptr;
+            if (noBattle) s.battle = nullptr;
+            for (int f = 1; f <= t.end + 1; ++f) {
+                const int want = f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING;
+                const int got = s.Animate(f);
+                EXPECT_EQ(got, want) << "frame " << f;
+                if (got != want) break;
+            }
+            EXPECT_EQ(s.hitFrame, t.hit);
+            EXPECT_EQ(s.endFrame, t.end);
         }
-        EXPECT_EQ(s.hitFrame, t.hit);
-        EXPECT_EQ(s.endFrame, t.end);
     }
 }
 
