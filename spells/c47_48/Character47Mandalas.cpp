@@ -25,7 +25,8 @@ public:
 
     void Run(int frame) {
         const int64_t f = frame;
-        s_.DrawScreenDim(frame, second_ ? 76 : 56, 220);
+        // 952 keeps 951's dim although it runs twenty frames longer.
+        s_.DrawScreenDim(frame, 56, 220);
         if (f == 1) Load();
         const int64_t cy = s_.TargetCenterY();
         if (f >= 8 && f <= 14 && f % 2 == 0)

@@ -144,8 +144,8 @@ TEST_F(Character47SpellTest, OrbGlowsDrawInTheOrderOfTheirFields) {
         plat::DisarmRandLog();
         const std::vector<plat::RandDraw>& log = plat::GetRandLog();
         const int radius = Field(s, 0, 3), size = Field(s, 0, 7);
-        const std::vector<int> glow = {2 * (radius / 10), 2 * (radius / 10), radius / 10, 15, 35999, 35999, 400,
-                                       size / 5, 10};
+        const std::vector<int> glow = {
+            2 * (radius / 10), 2 * (radius / 10), radius / 10, 15, 35999, 35999, 400, size / 5, 10};
         ASSERT_GE(log.size(), 6 + 4 * glow.size());
         for (size_t g = 0; g < 4; ++g)
             for (size_t i = 0; i < glow.size(); ++i)
@@ -215,6 +215,28 @@ TEST_F(Character47SpellTest, MandalasStepInAndFade) {
     EXPECT_EQ(Live(t, 0, 20), 7);
     EXPECT_EQ(Field(t, 6, 19), 30);
     EXPECT_GT(Live(t, 5000, 5500), 0);
+}
+
+// 951 and 952 share a screen dim of 56 frames: 952's runs to frame 76, yet its dim lifts from frame 46 as 951's does.
+TEST_F(Character47SpellTest, MandalaSpellsDimTheScreenForFiftySixFrames) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, opacity;
+    };
+    const Case cases[] = {{951, 45, 220}, {951, 50, 132}, {951, 55, 22}, {952, 45, 220}, {952, 50, 132}, {952, 55, 22}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<int> dims;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawBox" && e.ints.size() >= 4 && e.ints[2] == 1920 && e.blendMode == plat::kBlendAlpha)
+                dims.push_back(e.blendParam);
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(dims, std::vector<int>{c.opacity});
+    }
 }
 
 // 948's fog puffs are never freed (69 of them), its balls and rays are.
