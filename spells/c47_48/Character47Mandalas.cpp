@@ -25,8 +25,8 @@ public:
 
     void Run(int frame) {
         const int64_t f = frame;
-        // 952 keeps 951's dim although it runs twenty frames longer.
-        s_.DrawScreenDim(frame, 56, 220);
+        // Each spell dims for its own length: 952's longer end frame carries its dim with it.
+        s_.DrawScreenDim(frame, second_ ? 76 : 56, 220);
         if (f == 1) Load();
         const int64_t cy = s_.TargetCenterY();
         if (f >= 8 && f <= 14 && f % 2 == 0)

@@ -217,13 +217,14 @@ TEST_F(Character47SpellTest, MandalasStepInAndFade) {
     EXPECT_GT(Live(t, 5000, 5500), 0);
 }
 
-// 951 and 952 share a screen dim of 56 frames: 952's runs to frame 76, yet its dim lifts from frame 46 as 951's does.
-TEST_F(Character47SpellTest, MandalaSpellsDimTheScreenForFiftySixFrames) {
+// 951 and 952 each dim the screen for their own length: 951's dim lifts from frame 46, 952's from frame 66.
+TEST_F(Character47SpellTest, MandalaSpellsDimTheScreenForTheirOwnLength) {
     system->skipHitStop = 1;
     struct Case {
         int id, frame, opacity;
     };
-    const Case cases[] = {{951, 45, 220}, {951, 50, 132}, {951, 55, 22}, {952, 45, 220}, {952, 50, 132}, {952, 55, 22}};
+    const Case cases[] = {{951, 45, 220}, {951, 50, 132}, {951, 55, 22}, {952, 55, 220},
+                          {952, 65, 220}, {952, 70, 132}, {952, 75, 22}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
         CSpell& s = MakeThrough(c.id, c.frame - 1);
