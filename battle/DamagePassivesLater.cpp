@@ -111,7 +111,8 @@ void Later::AilmentsGradeHpStacks() {
         SkillAt(t, kCyan, 4218, u"%s %s");
     } else if (Live() && FE() && PartyHas(4220) && Resistance() <= kWeakResistance) {
         Up(FrontHas(4219) ? 20 : 8);
-        SkillAt(t, kCyan, 4220, u"%s %s");
+        // The party-wide form shows the front skill's name, as the rule above does.
+        SkillAt(t, kCyan, 4218, u"%s %s");
     }
     // One step and one popup per matching element guard.
     if (Live() && EF() && TargetHas(4204)) {

@@ -91,7 +91,8 @@ constexpr FlatRow kFlatRows[] = {
      },
      3776},
     {681, 681, 3761, [](const PassRules& r, int&) -> int64_t { return r.TargetBuff(15) ? 30 : 0; }, 3761},
-    {663, 663, 3707, [](const PassRules& r, int&) -> int64_t { return r.TargetBuff(10) ? 40 : 0; }, 3707},
+    // 3707 raises the points; the popup is 3708's, apart from the one 663's own impact shows.
+    {663, 663, 3707, [](const PassRules& r, int&) -> int64_t { return r.TargetBuff(10) ? 40 : 0; }, 3708},
     {564, 564, 3475, [](const PassRules& r, int&) -> int64_t { return Magnitude(r, 43); }, 3475},
     {564, 564, 3477, [](const PassRules& r, int&) -> int64_t { return r.TargetBuff(33) ? 50 : 0; }, 3477},
     {563, 563, 3472, [](const PassRules& r, int&) -> int64_t { return r.b.CountAilments(r.t) >= 1 ? 40 : 0; }, 3472},
@@ -327,7 +328,8 @@ void CBattle::DamageStageAttackSide(DamagePass& pass) {
         r.SkillAt(r.t, kCyan, 3414, u"%s%s");
     } else if (AttackRow(r) && r.FrontHas(3417) && r.EnemyTarget() && r.TargetBuff(14)) {
         raise(r.Tier(Rules::kFront, 6, {{3418, 9}, {3419, 12}}));
-        r.SkillAt(r.t, kCyan, 3417, u"%s%s");
+        // Both rules of the buff-14 target show skill 3414's name.
+        r.SkillAt(r.t, kCyan, 3414, u"%s%s");
     }
     if (AttackRow(r) && spell.power[0] >= 1 && r.ActorHas(2191)) {
         raise(4);

@@ -312,7 +312,8 @@ void CBattle::ApplySpellEffects() {
     };
     if (actorHas(3473) && spellId == 563 && countHitWith(13) >= 1) {
         AddBuff(a, kDamageTakenPercent, -15, 1, 1);
-        popup(a, 3473, u"%s %s", kCyan);
+        // Shown under the name of 3474, the skill that raises 563's ailment chance.
+        popup(a, 3474, u"%s %s", kCyan);
     }
     if (actorHas(3476) && spellId == 564 && countHitWith(13) >= 1) {
         spell->actionValue = AddSaturate(spell->actionValue, 3000);

@@ -123,7 +123,8 @@ void LastBlock(const Turn& t) {
         t.ForFront([&](int f) {
             for (int b : {40, 43, 44, 45, 46})
                 t.AddAt(f, b, v + 1);
-            t.SkillPopup(f, kSkillCyan, 3772);
+            // Each member's lift shows 3773's name, the floor's skill, whether or not the floor was raised.
+            t.SkillPopup(f, kSkillCyan, 3773);
         });
     }
     // 5: silent.

@@ -164,7 +164,8 @@ TEST_F(AfterActionTest, SecondStrikeGoesToTheFirstStandingEnemy) {
 
 // The knock-out chain of skill 3301 ends either in skill 3303's buff or in a second strike; the popup names the skill
 // whose rule fired.
-TEST_F(AfterActionTest, KnockOutChainNamesTheSkillThatFired) {
+// The chain's kept strike (buff 368) shows skill 3304's name, its queued strike 3301's.
+TEST_F(AfterActionTest, KnockOutChainPopupsNameTheirSkills) {
     for (int skill : {3301, 3303, 3304})
         world.skillData->names.Set(skill, SkillLabel(skill));
     battle->texts.Set(99, u"acts");
@@ -181,7 +182,7 @@ TEST_F(AfterActionTest, KnockOutChainNamesTheSkillThatFired) {
         std::vector<std::u16string> popups;
         for (const PopupText& popup : world.system->popupTexts)
             if (popup.timer >= 1) popups.emplace_back(popup.text);
-        EXPECT_EQ(popups, (std::vector<std::u16string>{buffed ? u"S3303 acts" : u"S3301 acts"}));
+        EXPECT_EQ(popups, (std::vector<std::u16string>{buffed ? u"S3304 acts" : u"S3301 acts"}));
         EXPECT_EQ(Buff(0, 368).value, buffed ? 2 : 0);
         EXPECT_EQ(Queue().size(), buffed ? 0u : 1u);
         Unlearn(1);

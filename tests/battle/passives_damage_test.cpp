@@ -221,9 +221,9 @@ TEST_F(PassivesTest, AttackAndDefenceValueRules) {
     }
 }
 
-// Rules whose skill is not the actor's own skill, or whose upgrade is optional, name their skill in the popup: the
-// one that fired, except 921's, which always names its upgrade 4376.
-TEST_F(PassivesTest, RulesNameTheSkillThatFired) {
+// Rules whose skill is not the actor's own skill, or whose upgrade is optional, each name one skill in their popup,
+// not always the one that fired: the buff-14 rules name 3414, the weak-point rules 4218, 921's rule its upgrade 4376.
+TEST_F(PassivesTest, RulesNameTheirPopupSkill) {
     for (int skill : {3414, 3417, 3452, 3455, 4218, 4220, 4375, 4376}) {
         std::u16string name = u"S";
         for (char c : std::to_string(skill))
@@ -242,7 +242,7 @@ TEST_F(PassivesTest, RulesNameTheSkillThatFired) {
     };
     const Case cases[] = {
         {"own skill on a buff-14 target", 10, {3414}, {{12, 14, 1}}, -1, 1160, {u"S3414acts"}},
-        {"front skill on a buff-14 target", 10, {3417}, {{12, 14, 1}}, -1, 1060, {u"S3417acts"}},
+        {"front skill on a buff-14 target", 10, {3417}, {{12, 14, 1}}, -1, 1060, {u"S3414acts"}},
         // The target's buff 89 at -10 also takes 10 % off the damage.
         {"921 on a lowered target", 921, {4375}, {{12, 89, -10}}, -1, 954, {u"S4376acts", u"Taken acts"}},
         {"921 upgraded", 921, {4375, 4376}, {{12, 89, -10}}, -1, 990, {u"S4376acts", u"Taken acts"}},
@@ -250,7 +250,7 @@ TEST_F(PassivesTest, RulesNameTheSkillThatFired) {
         {"562 on ailments 14 and 15", 562, {3455}, {{12, 14, 1}, {12, 15, 1}}, -1, 1060, {u"S3455acts"}},
         {"562 with spell 561's skill", 562, {3452}, {{12, 14, 1}}, -1, 1000, {}},
         {"front weak-point skill", 10, {4218}, {}, 5, 1400, {u"S4218 acts"}},
-        {"party weak-point skill", 10, {4220}, {}, 5, 1350, {u"S4220 acts"}},
+        {"party weak-point skill", 10, {4220}, {}, 5, 1350, {u"S4218 acts"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -480,8 +480,8 @@ TEST_F(PassivesTest, SpellSpecificAttackRules) {
     EXPECT_EQ(Pending(12), 780);
 }
 
-// Flat points of spells 625, 663, 681 and 683 from the target's lowered DEF or ailments, each with the popup of the
-// skill that fired; 625's needs a front actor.
+// Flat points of spells 625, 663, 681 and 683 from the target's lowered DEF or ailments, each with its popup (663's
+// names 3708, though 3707 raises it); 625's needs a front actor.
 TEST_F(PassivesTest, AilmentPointsOfCharacterSpellsAndTheirPopups) {
     for (int skill : {3606, 3707, 3708, 3761, 3776, 3777})
         world.skillData->names.Set(skill, SkillLabel(skill));
@@ -501,7 +501,7 @@ TEST_F(PassivesTest, AilmentPointsOfCharacterSpellsAndTheirPopups) {
         {"625 without the skill", 625, {3607}, {{12, 41, -5}}, 1000, {}},
         {"625 from the last front slot", 625, {3606}, {{12, 41, -1}}, 1020, {u"S3606acts"}, 3},
         {"625 from the back row", 625, {3606}, {{12, 41, -5}}, 1000, {}, 4},
-        {"663 on a poisoned target", 663, {3707}, {{12, 10, 1}}, 1040, {u"S3707acts"}},
+        {"663 on a poisoned target", 663, {3707}, {{12, 10, 1}}, 1040, {u"S3708acts"}},
         {"663 on a clean target", 663, {3707}, {}, 1000, {}},
         {"663 without the skill", 663, {3708}, {{12, 10, 1}}, 1000, {}},
         {"681 on buff 15", 681, {3761}, {{12, 15, 1}}, 1030, {u"S3761acts"}},

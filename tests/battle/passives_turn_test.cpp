@@ -288,7 +288,17 @@ TEST_F(PassTurnTest, StackLendingShowsTheFloorOnceAndTheLiftPerMember) {
     for (int s : {0, 1, 2})
         for (int b : {40, 43, 44, 45, 46})
             EXPECT_EQ(Buff(s, b).value, 4) << "slot " << s << " buff " << b;
-    EXPECT_EQ(Popups(), (std::vector<std::u16string>{u"S3773 L99", u"S3772 L99", u"S3772 L99", u"S3772 L99"}));
+    EXPECT_EQ(Popups(), (std::vector<std::u16string>{u"S3773 L99", u"S3773 L99", u"S3773 L99", u"S3773 L99"}));
+    // Without the floor's skill each lift still shows its name.
+    for (PopupText& popup : system->popupTexts)
+        popup.timer = 0;
+    Unlearn(1);
+    Learn(1, {3772});
+    SetBuff(0, 396, 3);
+    Block(2, 0);
+    for (int s : {0, 1, 2})
+        EXPECT_EQ(Buff(s, 40).value, 8) << "slot " << s;
+    EXPECT_EQ(Popups(), (std::vector<std::u16string>{u"S3773 L99", u"S3773 L99", u"S3773 L99"}));
 }
 
 TEST_F(PassTurnTest, LastBlockPoisonTransferHealsAndThresholds) {

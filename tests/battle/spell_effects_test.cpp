@@ -349,10 +349,10 @@ TEST_F(SpellEffects, ActionWideRules) {
     battle->ApplySpellEffects();
     EXPECT_EQ(spell->actionValue, 8000);
 
-    // 3473 on spell 563: an ailment 13 that lands lowers the damage the actor takes, under its own name.
+    // 3473 on spell 563: an ailment 13 that lands lowers the damage the actor takes, under 3474's name (not learned).
     NameThings({3473, 3474}, {});
     Unlearn(1);
-    Learn(1, {3473, 3474});
+    Learn(1, {3473});
     spell->spellId = 563;
     std::fill(std::begin(spell->effects), std::end(spell->effects), SpellEffectEntry{});
     Effect(13, 100, 0, 10000);
@@ -362,7 +362,7 @@ TEST_F(SpellEffects, ActionWideRules) {
     battle->ApplySpellEffects();
     EXPECT_EQ(Buff(0, 89).value, -15);
     EXPECT_EQ(Buff(0, 89).turns, 1);
-    EXPECT_EQ(Popups(), std::vector<std::u16string>{u"S3473 L99"});
+    EXPECT_EQ(Popups(), std::vector<std::u16string>{u"S3474 L99"});
 }
 
 TEST_F(SpellEffects, RollsAreClearedAndMissingUnitsOrSpellAreSkipped) {
