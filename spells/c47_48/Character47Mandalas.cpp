@@ -26,7 +26,7 @@ public:
     void Run(int frame) {
         const int64_t f = frame;
         // Each spell dims for its own length: 952's longer end frame carries its dim with it.
-        s_.DrawScreenDim(frame, second_ ? 76 : 56, 220);
+        s_.DrawScreenDim(frame, s_.endFrame, 220);
         if (f == 1) Load();
         const int64_t cy = s_.TargetCenterY();
         if (f >= 8 && f <= 14 && f % 2 == 0)
