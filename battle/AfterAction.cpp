@@ -92,7 +92,7 @@ private:
             if (Actor(3303) && plat::Rand(99) < 50) {
                 followUp_ = true;
                 b_.AddBuff(a_, 368, 2, 0, 1);
-                // The kept strike shows 3304's name, the skill of the same buff when nothing was knocked out.
+                // The kept strike shows 3304's name, though 3303 decides it.
                 Announce(3304, u"%s %s");
             } else {
                 Announce(3301, u"%s %s");

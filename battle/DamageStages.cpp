@@ -91,7 +91,7 @@ constexpr FlatRow kFlatRows[] = {
      },
      3776},
     {681, 681, 3761, [](const PassRules& r, int&) -> int64_t { return r.TargetBuff(15) ? 30 : 0; }, 3761},
-    // 3707 raises the points; the popup is 3708's, apart from the one 663's own impact shows.
+    // 3707 raises the points but this popup names 3708; the spell's impact shows 3707's own.
     {663, 663, 3707, [](const PassRules& r, int&) -> int64_t { return r.TargetBuff(10) ? 40 : 0; }, 3708},
     {564, 564, 3475, [](const PassRules& r, int&) -> int64_t { return Magnitude(r, 43); }, 3475},
     {564, 564, 3477, [](const PassRules& r, int&) -> int64_t { return r.TargetBuff(33) ? 50 : 0; }, 3477},

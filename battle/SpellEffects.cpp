@@ -312,7 +312,7 @@ void CBattle::ApplySpellEffects() {
     };
     if (actorHas(3473) && spellId == 563 && countHitWith(13) >= 1) {
         AddBuff(a, kDamageTakenPercent, -15, 1, 1);
-        // Shown under the name of 3474, the skill that raises 563's ailment chance.
+        // Shown under 3474's name, whether or not the actor has it.
         popup(a, 3474, u"%s %s", kCyan);
     }
     if (actorHas(3476) && spellId == 564 && countHitWith(13) >= 1) {

@@ -162,9 +162,8 @@ TEST_F(AfterActionTest, SecondStrikeGoesToTheFirstStandingEnemy) {
     EXPECT_TRUE(seen[0] && seen[1]);
 }
 
-// The knock-out chain of skill 3301 ends either in skill 3303's buff or in a second strike; the popup names the skill
-// whose rule fired.
-// The chain's kept strike (buff 368) shows skill 3304's name, its queued strike 3301's.
+// The knock-out chain of skill 3301 ends either in skill 3303's buff, which shows skill 3304's name, or in a second
+// strike, which shows 3301's.
 TEST_F(AfterActionTest, KnockOutChainPopupsNameTheirSkills) {
     for (int skill : {3301, 3303, 3304})
         world.skillData->names.Set(skill, SkillLabel(skill));

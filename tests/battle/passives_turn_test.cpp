@@ -276,7 +276,7 @@ TEST_F(PassTurnTest, EnemyMarkGoesToAnUnmarkedEnemy) {
 }
 
 // Block 4 lends buff 396 plus one to every front member; skill 3773 lends at least 3 + 1 without storing it. The
-// floor shows skill 3773 once, each member's lift skill 3772.
+// floor shows skill 3773 once, and each member's lift shows 3773 too, with or without the floor's skill.
 TEST_F(PassTurnTest, StackLendingShowsTheFloorOnceAndTheLiftPerMember) {
     NameThings({3772, 3773}, {});
     for (int s : {0, 1, 2})
