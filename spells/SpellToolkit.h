@@ -233,6 +233,12 @@ constexpr int ScaleDiv(int64_t value, int64_t multiplier, int64_t divisor) {
     return SaturateInt(product / divisor);
 }
 
+// The length scale of a stretched record, size x stretch / 100 / divisor: the product is an int (clamped), both
+// divisions are real, as for every trail.
+inline double StretchedScale(int64_t size, int64_t stretch, double divisor) {
+    return SaturateInt(MulSaturate64(size, stretch)) / 100.0 / divisor;
+}
+
 // The two components of a step of `length` along an angle in radians, each truncated toward zero (the motion rules
 // truncate every step before adding it) and clamped to the int range.
 inline int PolarX(int64_t length, double radians) {

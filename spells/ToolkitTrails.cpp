@@ -72,8 +72,7 @@ void TrailPass(CSpell& spell, int first, int end, int childFirst, int childEnd, 
             if (spell.system) {
                 turn = angles::TurnOfHundredths(rotation);
                 plat::SetDrawBlendMode(blendMode, p[kAlpha].Get());
-                // The x scale's product is an int, as the stretch is applied before the divisions.
-                const double scaleX = SaturateInt(MulSaturate64(size, p[kStretch])) / 100.0 / 200.0;
+                const double scaleX = StretchedScale(size, p[kStretch], 200);
                 spell.system->DrawTurnedImageXY(Pixels(x), Pixels(y), scaleX, static_cast<double>(size) / 200.0, turn,
                                                 spell.Image(p[kImage]), 1);
             }

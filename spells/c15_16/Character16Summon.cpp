@@ -325,7 +325,7 @@ private:
         const int64_t size = r[trail::kSize];
         BlendAdd(r[trail::kAlpha]);
         DrawRotatedXY(s_, SaturateInt(PixelsOf(r[PARTICLE_X])), SaturateInt(PixelsOf(r[PARTICLE_Y])),
-                      static_cast<double>(size * r[trail::kStretch] / 100) / 200, static_cast<double>(size) / 200,
+                      StretchedScale(size, r[trail::kStretch], 200), static_cast<double>(size) / 200,
                       Hundredths(r[trail::kRotation]), r[trail::kImage].Get());
         for (int i = 0; i < 2; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,

@@ -95,7 +95,7 @@ void UpdateBeams(CSpell& s, int first, int end, bool screenBlend, int glowsPerBe
         if (screenBlend) sys.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, r[trail::kAlpha]);
         sys.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                               static_cast<double>(size * r[trail::kStretch] / 100) / 200.0, size / 200.0,
+                               StretchedScale(size, r[trail::kStretch], 200), size / 200.0,
                                Hundredths(r[trail::kRotation]), s.Image(r[trail::kImage]), 1);
         if (screenBlend) sys.EndScreenBlend();
         for (int i = 0; i < glowsPerBeam; ++i)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <set>
 #include <string>
@@ -353,6 +354,54 @@ TEST_F(AllSpellsTest, WithoutAGameSystemEveryClassKeepsItsTimeline) {
             EXPECT_EQ(s.hitFrame, t.hit);
             EXPECT_EQ(s.endFrame, t.end);
         }
+    }
+}
+
+// A stretched record's length scale is size x stretch / 100 / 200 with both divisions real, whichever routine draws
+// it. A record of size 333 and stretch 150, planted unturned in each routine's range, draws 2.4975 times the width of
+// a 2000-pixel image: 4995 pixels, where a truncated product over 100 would give 4990.
+TEST_F(AllSpellsTest, StretchedRecordsDrawTheirLengthInReals) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, record;
+    };
+    const Case cases[] = {{334, 25, 200}, {384, 25, 200}, {401, 25, 0},   {405, 25, 0},
+                          {849, 25, 200}, {881, 25, 100}, {952, 25, 3000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CastOn(c.id, false);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        spelltest::StandInEverySlot(s, 2000, 8);
+        SpellInt* r = s.particles.Record(c.record);
+        for (int field = 0; field < SPELL_PARTICLE_INTS; ++field)
+            r[field] = 0;
+        r[PARTICLE_AGE] = 2;
+        r[PARTICLE_X] = 96000;
+        r[PARTICLE_Y] = 54000;
+        r[trail::kSpeedFactor] = 100;
+        r[trail::kSize] = 333;
+        r[trail::kSizeFactor] = 100;
+        r[trail::kAlpha] = 255;
+        r[trail::kStretch] = 150;
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<int> widths;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            if (e.op != "DrawModiGraph" || e.ints.size() < 8) continue;
+            const auto [left, right] = std::minmax({e.ints[0], e.ints[2], e.ints[4], e.ints[6]});
+            const auto [top, bottom] = std::minmax({e.ints[1], e.ints[3], e.ints[5], e.ints[7]});
+            // The planted record: centred on (960, 540), 8 x 333 / 200 pixels high.
+            if (std::abs(left + right - 1920) <= 2 && std::abs(top + bottom - 1080) <= 2 && bottom - top >= 12 &&
+                bottom - top <= 14)
+                widths.push_back(right - left);
+        }
+        plat::EnableDrawLog(false);
+        ASSERT_FALSE(widths.empty());
+        for (int w : widths)
+            EXPECT_NEAR(w, 4995, 1);
     }
 }
 

@@ -106,7 +106,7 @@ void UpdateStreaks(CSpell& spell, int first, int end, int glowFirst, int glowIma
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         if (spell.system) {
             SpellBlend(plat::kBlendAdd, r[trail::kAlpha]);
-            const double sizeX = static_cast<double>(r[trail::kSize] * r[trail::kStretch] / 100) / 200.0;
+            const double sizeX = StretchedScale(r[trail::kSize], r[trail::kStretch], 200);
             spell.system->DrawRotatedImageXY(Pixels(r[PARTICLE_X]), Pixels(r[PARTICLE_Y]), sizeX,
                                              r[trail::kSize] / 200.0, Hundredths(r[trail::kRotation]),
                                              spell.Image(r[trail::kImage]), 1);
