@@ -32,8 +32,8 @@ void Update(CSpell& s, const Pass& pass) {
         BlendAdd(r[kAlpha]);
         const int64_t size = r[kSize];
         DrawRotatedXY(s, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100),
-                      static_cast<double>(MulSaturate64(size, r[kStretch])) / 100.0 / pass.lengthDivisor,
-                      static_cast<double>(size) / 200.0, Hundredths(r[kRotation]), SaturateInt(r[kImage]));
+                      StretchedScale(size, r[kStretch], pass.lengthDivisor), static_cast<double>(size) / 200.0,
+                      Hundredths(r[kRotation]), SaturateInt(r[kImage]));
         for (int i = 0; i < pass.glows; ++i)
             SpawnGlow(s, pass.glowFirst, 10000,
                       {.x = r[PARTICLE_X] + SpellRandSigned(200),

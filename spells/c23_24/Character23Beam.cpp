@@ -112,8 +112,8 @@ private:
             const double size = static_cast<double>(r[kSize]);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                    size * static_cast<double>(r[kStretch]) / 100 / 200, size / 200,
-                                    Hundredths(r[kRotation]), s_.Image(r[kImage]), 1);
+                                    StretchedScale(r[kSize], r[kStretch], 200), size / 200, Hundredths(r[kRotation]),
+                                    s_.Image(r[kImage]), 1);
             for (int i = 0; i < 2; ++i)
                 glowlooks::SpawnStreakSpark(s_, kGlowsFirst, kGlowsEnd, r[PARTICLE_X], r[PARTICLE_Y], r[kSpeed],
                                             r[kDirection], r[kSize], r[kChildImage].Get());

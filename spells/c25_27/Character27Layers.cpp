@@ -20,7 +20,7 @@ void UpdateRainStreaks(CSpell& s, const StreakRule& rule, int imageShift, int ch
         const double size = static_cast<double>(r[kSize]);
         if (s.system) {
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            DrawRotatedXYAt(s, r, size * static_cast<double>(r[kStretch]) / 100 / rule.widthDivisor, size / 200,
+            DrawRotatedXYAt(s, r, StretchedScale(r[kSize], r[kStretch], rule.widthDivisor), size / 200,
                             Hundredths(r[kRotation]), r[kImage] + imageShift);
         }
         const int64_t child = childField >= 0 ? r[childField] + childShift : childShift;

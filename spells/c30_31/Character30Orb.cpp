@@ -157,9 +157,8 @@ void UpdateStreaks(CSpell& s, int first, int end) {
         const int64_t size = r[trail::kSize];
         SpellBlend(plat::kBlendAdd, r[trail::kAlpha]);
         s.system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                     static_cast<double>(MulSaturate64(size, r[trail::kStretch])) / 100 / 200,
-                                     static_cast<double>(size) / 200, Hundredths(r[trail::kRotation]),
-                                     s.Image(r[trail::kImage]), 1);
+                                     StretchedScale(size, r[trail::kStretch], 200), static_cast<double>(size) / 200,
+                                     Hundredths(r[trail::kRotation]), s.Image(r[trail::kImage]), 1);
         const int64_t speed = r[trail::kSpeed], direction = r[trail::kDirection];
         SpawnGlow(s, 6000, kSparkEnd,
                   GlowSpawn{.x = r[PARTICLE_X] + SpellRandSigned(200),

@@ -215,7 +215,7 @@ void UpdateRisingStreaks(CSpell& s, int first, int end) {
         const double size = static_cast<double>(r[trail::kSize]);
         SpellBlend(plat::kBlendAdd, r[trail::kAlpha]);
         DrawXY(s, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-               size * static_cast<double>(r[trail::kStretch]) / 100 / 200, size / 200, Hundredths(r[trail::kRotation]),
+               StretchedScale(r[trail::kSize], r[trail::kStretch], 200), size / 200, Hundredths(r[trail::kRotation]),
                r[trail::kImage].Get());
         const double direction = Hundredths(r[trail::kDirection]);
         glows.Spawn({.x = r[PARTICLE_X] + SpellRandSigned(200),

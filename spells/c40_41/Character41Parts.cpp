@@ -125,8 +125,8 @@ void UpdateStreamers(CSpell& s, int first, int end, int glowAlpha, int glowFade,
         if (sys) {
             SpellBlend(plat::kBlendAdd, r[kStreamAlpha]);
             sys->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                    static_cast<double>(size * r[kStretch]) / 100 / 200.0,
-                                    static_cast<double>(size) / 200.0, Hundredths(r[kRotation]), s.Image(r[kImage]), 1);
+                                    StretchedScale(size, r[kStretch], 200), static_cast<double>(size) / 200.0,
+                                    Hundredths(r[kRotation]), s.Image(r[kImage]), 1);
         }
         for (int i = 0; i < 2; ++i)
             SpawnGlow(s, 8000, 10000,

@@ -182,9 +182,8 @@ public:
             const int64_t size = r[kSize];
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                    static_cast<double>(SpellInt(size * r[kStretch])) / 100 / 200,
-                                    static_cast<double>(size) / 200, Hundredths(r[kRotation]),
-                                    s_.Image(r[kImage] + (cyan ? 1 : 0)), 1);
+                                    StretchedScale(size, r[kStretch], 200), static_cast<double>(size) / 200,
+                                    Hundredths(r[kRotation]), s_.Image(r[kImage] + (cyan ? 1 : 0)), 1);
             const int image = cyan ? 3 : r[kChildImage].Get();
             for (int i = 0; i < 2; ++i)
                 SpawnGlow(s_, 6000, 10000,

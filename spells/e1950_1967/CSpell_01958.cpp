@@ -95,9 +95,8 @@ private:
             const int64_t size = r[kSize];
             SpellBlend(plat::kBlendAdd, r[kStrength]);
             sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                    static_cast<double>(MulSaturate64(size, r[kStretch])) / 100.0 / 100.0,
-                                    static_cast<double>(size) / 200.0, Hundredths(r[kRotation]), s_.Image(r[kImage]),
-                                    1);
+                                    StretchedScale(size, r[kStretch], 100), static_cast<double>(size) / 200.0,
+                                    Hundredths(r[kRotation]), s_.Image(r[kImage]), 1);
             SpawnGlow(s_, kFlameGlowFirst, kFlameGlowEnd,
                       {.x = r[PARTICLE_X] + SpellRandSigned(200),
                        .y = r[PARTICLE_Y] + SpellRandSigned(200),
