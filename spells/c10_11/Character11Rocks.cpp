@@ -192,7 +192,7 @@ void UpdateRocks(CSpell& s) {
 void UpdateStreaks(CSpell& s) {
     s.ForEachLive(500, 1000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y], size = r[kSize];
-        const double length = c1011draw::Real(MulSaturate64(size, r[kStretch])) / 100 / 200;
+        const double length = StretchedScale(size, r[kStretch], 200);
         const double angle = Hundredths(c1011draw::Real(r[kAngle]));
         const int set = r[kSet].Get();
         BlendAlpha(r[kAlpha]);

@@ -236,8 +236,7 @@ void UpdateLineSparks(CSpell& s, CGameSystem& sys, int f, int x) {
     s.ForEachLive(kLineSparks, kLineSparksEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int64_t size = r[kLineSize];
         SpellBlend(plat::kBlendAdd, r[kLineAlpha]);
-        RotXY(sys, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100,
-              static_cast<double>(MulSaturate64(size, r[kLineLengthPercent])) / 100 / 200,
+        RotXY(sys, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, StretchedScale(size, r[kLineLengthPercent], 200),
               static_cast<double>(size) / 200, Hundredths(r[kLineAngle]), s.Image(r[kLineImage]));
         for (int i = 0; i < 2; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,

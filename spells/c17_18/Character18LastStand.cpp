@@ -90,8 +90,10 @@ private:
             const int64_t size = r[kSize];
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             s_.system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                          StretchedScale(size, r[kStretch], 200), static_cast<double>(size) / 200,
-                                          Hundredths(r[kRotation]), s_.Image(r[kImage]), 1);
+                                          // One division: its length scale is size x stretch / 20000.
+                                          static_cast<double>(MulSaturate64(size, r[kStretch])) / 20000,
+                                          static_cast<double>(size) / 200, Hundredths(r[kRotation]),
+                                          s_.Image(r[kImage]), 1);
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
                       {.x = r[PARTICLE_X] + SpellRandSigned(200),
                        .y = r[PARTICLE_Y] + SpellRandSigned(200),

@@ -151,7 +151,7 @@ private:
     void UpdateSmallRocks() {
         s_.ForEachLive(500, 1000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-            const double sx = static_cast<double>(MulSaturate64(r[7], r[13])) / 100 / 200;
+            const double sx = StretchedScale(r[7], r[13], 200);
             const double sy = static_cast<double>(r[7]) / 200, angle = Hundredths(r[9]);
             SpellBlend(plat::kBlendAlpha, r[11]);
             sys_.DrawRotatedImageXY(x, y, sx, sy, angle, s_.Image(r[12]), 1);

@@ -18,9 +18,8 @@ void RiseStreak(CSpell& spell, SpellInt* r, int glowFirst, int glowImage, int sc
     const double rotation = Hundredths(r[kRotation]);
     if (spell.system) {
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        const int64_t stretched = MulSaturate64(r[kSize], r[kStretch]);
         spell.system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                         static_cast<double>(stretched) / 100.0 / 200.0,
+                                         StretchedScale(r[kSize], r[kStretch], 200),
                                          static_cast<double>(r[kSize]) / 200.0, rotation, spell.Image(r[kImage]), 1);
     }
     for (int k = 0; k < 2; ++k)

@@ -39,7 +39,7 @@ void UpdateRocks(CSpell& s) {
     s.ForEachLive(kRockFirst, kRockEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double size = static_cast<double>(r[kSize]);
-        const double sx = static_cast<double>(int64_t{r[kSize]} * r[kStretch]) / 100.0 / 200.0, sy = size / 200.0;
+        const double sx = StretchedScale(r[kSize], r[kStretch], 200), sy = size / 200.0;
         const double angle = Hundredths(r[kAngle]);
         SpellBlend(plat::kBlendAlpha, r[kAlpha]);
         s.system->DrawRotatedImageXY(x, y, sx, sy, angle, s.Image(r[kImage]), 1);
