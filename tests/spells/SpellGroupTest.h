@@ -17,6 +17,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace spelltest {
@@ -139,6 +140,20 @@ inline std::vector<SlotDraw> SlotDrawsOfFrame(CSpell& s, int frame) {
     plat::ClearDrawLog();
     plat::EnableDrawLog(false);
     return draws;
+}
+
+// The full-screen boxes drawn with blending on frame `frame` of `s` (run by the caller up to the frame before): the dim
+// and the flashes, as blend mode and parameter in draw order.
+inline std::vector<std::pair<int, int>> ScreenBoxesOfFrame(CSpell& s, int frame) {
+    plat::EnableDrawLog(true);
+    plat::ClearDrawLog();
+    s.Animate(frame);
+    std::vector<std::pair<int, int>> boxes;
+    for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+        if (e.op == "DrawBox" && e.ints.size() >= 4 && e.ints[2] == 1920 && e.blendMode != plat::kBlendNone)
+            boxes.emplace_back(e.blendMode, e.blendParam);
+    plat::EnableDrawLog(false);
+    return boxes;
 }
 
 struct Entry {

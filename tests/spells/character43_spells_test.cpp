@@ -101,15 +101,7 @@ TEST_F(Character43SpellTest, DimAndFlashByFrame) {
         CSpell& s = Make(c.id);
         for (int f = 1; f < c.frame; ++f)
             s.Animate(f);
-        plat::EnableDrawLog(true);
-        plat::ClearDrawLog();
-        s.Animate(c.frame);
-        std::vector<Box> boxes;
-        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
-            if (e.op == "DrawBox" && e.ints.size() >= 4 && e.ints[2] == 1920 && e.blendMode != plat::kBlendNone)
-                boxes.emplace_back(e.blendMode, e.blendParam);
-        plat::EnableDrawLog(false);
-        EXPECT_EQ(boxes, c.boxes);
+        EXPECT_EQ(spelltest::ScreenBoxesOfFrame(s, c.frame), c.boxes);
     }
 }
 

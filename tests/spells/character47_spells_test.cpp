@@ -228,14 +228,9 @@ TEST_F(Character47SpellTest, MandalaSpellsDimTheScreenForTheirOwnLength) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
         CSpell& s = MakeThrough(c.id, c.frame - 1);
-        plat::EnableDrawLog(true);
-        plat::ClearDrawLog();
-        s.Animate(c.frame);
         std::vector<int> dims;
-        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
-            if (e.op == "DrawBox" && e.ints.size() >= 4 && e.ints[2] == 1920 && e.blendMode == plat::kBlendAlpha)
-                dims.push_back(e.blendParam);
-        plat::EnableDrawLog(false);
+        for (const auto& [mode, param] : spelltest::ScreenBoxesOfFrame(s, c.frame))
+            if (mode == plat::kBlendAlpha) dims.push_back(param);
         EXPECT_EQ(dims, std::vector<int>{c.opacity});
     }
 }
