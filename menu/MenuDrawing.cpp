@@ -79,15 +79,6 @@ void Tint(Rgb c) {
     plat::SetDrawBright(c.r, c.g, c.b);
 }
 
-// The slanted band of DrawSlantedBand drawn opaque (without the image's transparency).
-void DrawOpaqueSlantedBand(CGameSystem& s, int x, int y, int width, int length, int angle, int image) {
-    const double c = std::cos(angle * angles::kDegree), sn = std::sin(angle * angles::kDegree);
-    const int ax = TruncSaturate(length * c), ay = TruncSaturate(length * sn);
-    const int right = AddSaturate(x, width);
-    s.DrawQuadImage(x, y, right, y, AddSaturate(right, ax), AddSaturate(y, ay), AddSaturate(x, ax), AddSaturate(y, ay),
-                    image, 0, 0);
-}
-
 // One drifting spark every fourth frame, then the scene particles. The random values are drawn in this order.
 void DrawSparks(CMenu& m) {
     CGameSystem& s = *m.system;
@@ -139,7 +130,7 @@ void DrawBarContent(CMenu& m, int look, int listMode) {
     s.DrawImageStretched(slide, 923, 192, 956, img[IMG_GRADATION_W_RIGHT], 1, 0);
     if (partyText)
         plat::DrawString(AddSaturate(9, slide), 926, Line(*partyText, kPartyLineFrontHeader), themeColour, font);
-    DrawOpaqueSlantedBand(s, 661, 0, 192, 36, 105, img[IMG_GRADATION_W_RIGHT]);
+    s.DrawOpaqueSlantedBand(661, 0, 192, 36, 105, img[IMG_GRADATION_W_RIGHT], 0);
     if (partyText) plat::DrawString(666, 4, Line(*partyText, kPartyLineReserveHeader), themeColour, font);
     ResetDrawState();
 }

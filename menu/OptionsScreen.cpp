@@ -159,7 +159,7 @@ int Ramp(int k, int t, int start, int cap) {
 void Band(CGameSystem& s, int x, int y, int width, int length, int r, int g, int b, int alpha) {
     plat::SetDrawBright(r, g, b);
     plat::SetDrawBlendMode(plat::kBlendAlpha, alpha);
-    s.DrawSlantedBand(x, y, width, length, kGridAngle, s.systemImages[IMG_BOX_WHITE], 0);
+    s.DrawOpaqueSlantedBand(x, y, width, length, kGridAngle, s.systemImages[IMG_BOX_WHITE], 0);
     ResetDrawState();
 }
 

@@ -528,6 +528,30 @@ TEST_F(MenuOptionsTest, PageDrawing) {
     draw(OPTIONS_LIST, 6, 0, 20);
     EXPECT_FALSE(Drawn(u"M188"));
     EXPECT_FALSE(Drawn(u"M170"));
+
+    // Every grid cell, the cursor's enlarged bands included, is drawn without the box image's transparency.
+    struct Cells {
+        int cell, bands;
+    };
+    for (const Cells& c : {Cells{3, 24 + 6 + 1 + 1}, Cells{18, 24 + 6 + 1 + 2}}) {
+        draw(OPTIONS_KEYS, 6, c.cell, 20);
+        int bands = 0;
+        for (const auto& op : Ops("DrawModiGraph", Image(IMG_BOX_WHITE))) {
+            int rowX = 824, rowY = 334;
+            bool inGrid = false;
+            for (int i = 0; i <= 8 && !inGrid; ++i) {
+                int x = 824, y = 334;
+                CGameSystem::MovePolar(x, y, 44 * i, 105);
+                for (int dx : {0, 376, 584, 792, 372, 580})
+                    for (int dy : {0, -4})
+                        if (op.ints[0] == x + dx && op.ints[1] == y + dy) inGrid = true, rowX = x, rowY = y;
+            }
+            if (!inGrid) continue;
+            ++bands;
+            EXPECT_EQ(op.ints[8], 0) << c.cell << " band at " << op.ints[0] - rowX << "," << op.ints[1] - rowY;
+        }
+        EXPECT_EQ(bands, c.bands) << c.cell;
+    }
 }
 
 } // namespace menu_options_test
