@@ -15,7 +15,6 @@
 #include "system/TextBuffer.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace menu_drawing {
 

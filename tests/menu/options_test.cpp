@@ -533,7 +533,8 @@ TEST_F(MenuOptionsTest, PageDrawing) {
     struct Cells {
         int cell, bands;
     };
-    for (const Cells& c : {Cells{3, 24 + 6 + 1 + 1}, Cells{18, 24 + 6 + 1 + 2}}) {
+    for (const Cells& c :
+         {Cells{3, 24 + 6 + 1 + 1}, Cells{13, 24 + 6 + 1 + 1}, Cells{8, 24 + 6 + 1 + 2}, Cells{18, 24 + 6 + 1 + 2}}) {
         draw(OPTIONS_KEYS, 6, c.cell, 20);
         int bands = 0;
         for (const auto& op : Ops("DrawModiGraph", Image(IMG_BOX_WHITE))) {
