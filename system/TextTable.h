@@ -8,7 +8,8 @@
 class TextTable {
 public:
     // Reads `path` with the shared line rule (skip `skipLines` reads, then up to `maxLines` reads of at most 9,999
-    // characters, each without its last character) and stores the k-th line read at index firstIndex + k.
+    // characters, each without its last character, except a final line with no line end, which keeps all of its
+    // characters) and stores the k-th line read at index firstIndex + k.
     // Earlier content at those indices is replaced; a missing or short file leaves the remaining entries empty.
     void LoadLines(std::string_view path, int skipLines, int maxLines, int firstIndex);
 
