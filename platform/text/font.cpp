@@ -20,6 +20,7 @@
 #include <climits>
 #include <cmath>
 #include <initializer_list>
+#include <type_traits>
 #include <unordered_map>
 
 namespace plat {
@@ -281,7 +282,8 @@ bool Invisible(char32_t c) {
     return c == U'\r' || c == U'\n';
 }
 
-// Calls f(glyph, pen) for every visible character; pen is the distance from the start along the line.
+// Calls f(glyph, pen) or f(glyph, pen, character) for every visible character; pen is the distance from the start
+// along the line.
 template <typename F> int64_t Walk(Font& font, std::u16string_view text, F&& f) {
     int64_t pen = 0;
     size_t i = 0;
@@ -289,10 +291,23 @@ template <typename F> int64_t Walk(Font& font, std::u16string_view text, F&& f) 
         const char32_t c = NextCodePoint(text, &i);
         if (Invisible(c)) continue;
         Glyph& g = font.GlyphFor(c);
-        f(g, pen);
+        if constexpr (std::is_invocable_v<F&, Glyph&, int64_t, char32_t>)
+            f(g, pen, c);
+        else
+            f(g, pen);
         pen += g.advance + font.Spacing();
     }
     return pen;
+}
+
+// In a column of text the full-width characters (kana, kanji, hangul, full-width forms and symbols) stand upright;
+// every other character lies on its side, turned a quarter clockwise, so that a Latin name reads down the column
+// instead of its letters piling onto each other. Either way the column is as long as the line is wide.
+bool UprightInColumn(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2460 && c <= 0x24FF) || (c >= 0x25A0 && c <= 0x27BF) ||
+           (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) ||
+           (c >= 0x20000 && c <= 0x3FFFD);
 }
 
 // Local line coordinates (x along the line, y down from the top of the box) to target pixels.
@@ -343,10 +358,26 @@ int DrawLine(const char* op, int x, int y, std::u16string_view text, uint32_t co
     // Without rasterising there is nothing to upload or submit; glyphs are prepared when drawing resumes.
     if (text.empty() || IsNoRaster()) return 0;
     Walk(*font, text, [&](Glyph& g, int64_t) { font->EnsureUploaded(g); });
-    auto pass = [&](bool edge, uint32_t c) {
-        Walk(*font, text, [&](const Glyph& g, int64_t pen) {
+    // A glyph on its side is its line box turned about the column's top right corner: the box's top edge runs down
+    // the column's right side, one line height right of x.
+    Affine turned = m;
+    const double lineHeight = font->PixelSize() + 2.0 * font->EdgePx();
+    turned.a = m.b;
+    turned.b = -m.a;
+    turned.c = m.d;
+    turned.d = -m.c;
+    turned.tx = m.tx + m.a * lineHeight;
+    turned.ty = m.ty + m.c * lineHeight;
+    auto pass = [&](bool edge, uint32_t colour) {
+        Walk(*font, text, [&](const Glyph& g, int64_t pen, char32_t c) {
             const double along = static_cast<double>(pen);
-            SubmitBitmap(*font, edge ? g.edge : g.body, vertical ? 0.0 : along, vertical ? along : 0.0, m, c);
+            const BitmapRef& bm = edge ? g.edge : g.body;
+            if (!vertical)
+                SubmitBitmap(*font, bm, along, 0.0, m, colour);
+            else if (UprightInColumn(c))
+                SubmitBitmap(*font, bm, 0.0, along, m, colour);
+            else
+                SubmitBitmap(*font, bm, along, 0.0, turned, colour);
         });
     };
     if (font->Edged()) pass(true, edgeColour);

@@ -200,6 +200,50 @@ TEST_F(TextDraw, VerticalRotatedAndScaledLinesExtendAsMeasured) {
     EXPECT_NEAR(b.minX - 10, (plain.minX - 10) * 1.8, 2);
 }
 
+TEST_F(TextDraw, ColumnsTurnLatinLettersOnTheirSideAndKeepFullWidthOnesUpright) {
+    // A Latin column is its line turned a quarter clockwise about the column's top right corner, one line height
+    // (the font's size plus both edges) right of x: its ink is the line's ink transposed, and nothing hangs below
+    // the measured width.
+    Target(200, 200);
+    struct Case {
+        const char16_t* text;
+        int edge;
+    };
+    for (const Case& c : {Case{u"iiiiii", 0}, Case{u"Orin", 0}, Case{u"Aster 12", 2}}) {
+        const int f = c.edge ? Font(20, plat::kFontTypeAaEdge, c.edge) : Font(20);
+        const int lineHeight = 20 + 2 * c.edge;
+        plat::ClearDrawScreen();
+        plat::DrawString(10, 10, c.text, 0xFFFFFF, f);
+        const Box line = Scan(Lit);
+        plat::ClearDrawScreen();
+        plat::DrawStringVertical(100, 10, c.text, 0xFFFFFF, f);
+        const Box column = Scan(Lit);
+        const std::u16string text = c.text;
+        EXPECT_EQ(column.count, line.count) << std::string(text.begin(), text.end());
+        EXPECT_EQ(column.minY - 10, line.minX - 10) << std::string(text.begin(), text.end());
+        EXPECT_EQ(column.maxY - 10, line.maxX - 10) << std::string(text.begin(), text.end());
+        EXPECT_EQ(column.maxX - 100, lineHeight - 1 - (line.minY - 10)) << std::string(text.begin(), text.end());
+        EXPECT_EQ(column.minX - 100, lineHeight - 1 - (line.maxY - 10)) << std::string(text.begin(), text.end());
+        EXPECT_LE(column.maxY - 10, plat::GetStringWidth(c.text, f));
+    }
+
+    // Kana and ideographs stand upright in the same column, one below the other.
+    plat::ClearDrawScreen();
+    const int f = Font(20);
+    plat::DrawString(10, 10, u"字", 0xFFFFFF, f);
+    const Box upright = Scan(Lit);
+    plat::ClearDrawScreen();
+    plat::DrawStringVertical(100, 10, u"A字", 0xFFFFFF, f);
+    const Box mixed = Scan(Lit);
+    EXPECT_EQ(mixed.maxY, plat::GetStringWidth(u"A", f) + upright.maxY);
+    plat::ClearDrawScreen();
+    plat::DrawStringVertical(100, 10, u"字", 0xFFFFFF, f);
+    const Box alone = Scan(Lit);
+    EXPECT_EQ(alone.count, upright.count);
+    EXPECT_EQ(alone.minX - 100, upright.minX - 10);
+    EXPECT_EQ(alone.minY, upright.minY);
+}
+
 TEST_F(TextDraw, GlyphsBeyondTheFirstAtlasPageStillDraw) {
     // 600 distinct ideographs at 64 px fill several atlas pages; a glyph larger than a page gets one of its own.
     Target(256, 128);
