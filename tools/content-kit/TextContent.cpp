@@ -272,8 +272,9 @@ void AddPartyTexts(TextTable& table, Lang lang) {
     table.Set(49, en ? "Bond" : "絆");
     table.Set(54, en ? "Slot" : "スロット");
     table.Set(69, en ? "(empty)" : "（なし）");
-    table.Set(71, en ? "Front row" : "前衛");
-    table.Set(73, en ? "Reserve" : "後衛");
+    // The items screen's page titles.
+    table.Set(71, en ? "SP items" : "SPアイテム");
+    table.Set(73, en ? "Materials" : "素材");
     // The obtained notice: 99 heads both an item (its name follows) and money (the amount follows), 88 a sealed
     // chest taken back to the town. 99's second line is left empty: the notice draws the item's or the amount's row
     // there, so a one-line heading would sit under its icon.
@@ -418,11 +419,11 @@ void AddBattleTexts(TextTable& table, Lang lang) {
             {156, "Rare! ", "レア！"},
             {159, "GAME OVER", "GAME OVER"},
             {160, "KNOCKED OUT", "戦闘不能"},
-            {169, "Heal", "回復"},
-            {170, "Damage", "ダメージ"},
+            {169, "Heal ", "回復"},
+            {170, "Damage ", "ダメージ"},
             {171, "Ratio ", "倍率"},
             {172, "Hit", "命中"},
-            {173, "vs DEF", "防御対象"},
+            {173, "vs ", "対象"},
             {174, "MP", "MP"},
             {175, "No damage", "ダメージなし"},
             {176, "Speed", "行動値"},
@@ -586,6 +587,18 @@ const char* RangeWords(int range, Lang lang) {
     return lang == Lang::English ? "acts in its own way" : "特殊な範囲に作用する";
 }
 
+// Buff.tsv lines 5 to 9 are words, not buffs: the count and turn units (their English singular in the second
+// column) and the marks of a raised and a lowered value and the word of a cure. The raise and lower marks follow a
+// buff's name with no space between (the reader skips a field's leading spaces), so they are arrows.
+void AddBuffWords(TextTable& table, Lang lang) {
+    const bool en = lang == Lang::English;
+    table.Set(5, en ? "times\ttime\t" : "回\t回\t");
+    table.Set(6, en ? "turns\tturn\t" : "ターン\tターン\t");
+    table.Set(7, "↑\t↑\t");
+    table.Set(8, "↓\t↓\t");
+    table.Set(9, en ? "cured\tcured\t" : "回復\t回復\t");
+}
+
 void WriteTextTables(Output& out) {
     for (Lang lang : kLangs) {
         for (const LineTableLayout& layout : kLineTables) {
@@ -595,6 +608,7 @@ void WriteTextTables(Output& out) {
             if (std::string(layout.file) == "Party.tsv") AddPartyTexts(table, lang);
             if (std::string(layout.file) == "Party.tsv") AddPartyLabels(table, lang);
             if (std::string(layout.file) == "Battle.tsv") AddBattleTexts(table, lang);
+            if (std::string(layout.file) == "Buff.tsv") AddBuffWords(table, lang);
             if (std::string(layout.file) == "Title.tsv") AddTitleTexts(table, lang);
             if (std::string(layout.file) == "Dungeon.tsv") AddDungeonTexts(table, lang);
             AddMarkerTexts(table, layout.file, lang);
