@@ -228,7 +228,8 @@ int GetFontSize(int font);
 constexpr uint32_t kDefaultEdgeColour = 0x000000;
 int DrawString(int x, int y, std::u16string_view text, uint32_t colour, int font,
                uint32_t edgeColour = kDefaultEdgeColour);
-// Characters advance downward from (x,y).
+// Characters advance downward from (x,y) by their widths: full-width ones upright, the others (Latin letters,
+// digits, the long vowel mark, brackets) turned a quarter clockwise in a band one line height right of x.
 int DrawStringVertical(int x, int y, std::u16string_view text, uint32_t colour, int font,
                        uint32_t edgeColour = kDefaultEdgeColour);
 // Rotated clockwise by angle radians about the start point (x,y), scale 1.

@@ -302,8 +302,16 @@ template <typename F> int64_t Walk(Font& font, std::u16string_view text, F&& f) 
 
 // In a column of text the full-width characters (kana, kanji, hangul, full-width forms and symbols) stand upright;
 // every other character lies on its side, turned a quarter clockwise, so that a Latin name reads down the column
-// instead of its letters piling onto each other. Either way the column is as long as the line is wide.
+// instead of its letters piling onto each other. The full-width marks that run along the line (the long vowel mark,
+// dashes, waves and brackets) turn with it, as in any column of Japanese. Either way the pen moves down by the
+// characters' widths, so the column is as long as the line is wide.
+bool TurnedInColumn(char32_t c) {
+    return c == 0x30FC || c == 0x301C || c == 0xFF5E || c == 0xFF0D || (c >= 0x3008 && c <= 0x3011) ||
+           (c >= 0x3014 && c <= 0x301B) || c == 0xFF08 || c == 0xFF09 || c == 0xFF3B || c == 0xFF3D || c == 0xFF5B ||
+           c == 0xFF5D;
+}
 bool UprightInColumn(char32_t c) {
+    if (TurnedInColumn(c)) return false;
     return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2460 && c <= 0x24FF) || (c >= 0x25A0 && c <= 0x27BF) ||
            (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) ||
@@ -358,8 +366,8 @@ int DrawLine(const char* op, int x, int y, std::u16string_view text, uint32_t co
     // Without rasterising there is nothing to upload or submit; glyphs are prepared when drawing resumes.
     if (text.empty() || IsNoRaster()) return 0;
     Walk(*font, text, [&](Glyph& g, int64_t) { font->EnsureUploaded(g); });
-    // A glyph on its side is its line box turned about the column's top right corner: the box's top edge runs down
-    // the column's right side, one line height right of x.
+    // A glyph on its side is its line box turned a quarter clockwise, the box's top left corner at the column's top
+    // right, one line height right of x: the box's top edge runs down the column's right side.
     Affine turned = m;
     const double lineHeight = font->PixelSize() + 2.0 * font->EdgePx();
     turned.a = m.b;

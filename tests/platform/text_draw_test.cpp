@@ -219,29 +219,48 @@ TEST_F(TextDraw, ColumnsTurnLatinLettersOnTheirSideAndKeepFullWidthOnesUpright) 
         plat::DrawStringVertical(100, 10, c.text, 0xFFFFFF, f);
         const Box column = Scan(Lit);
         const std::u16string text = c.text;
-        EXPECT_EQ(column.count, line.count) << std::string(text.begin(), text.end());
-        EXPECT_EQ(column.minY - 10, line.minX - 10) << std::string(text.begin(), text.end());
-        EXPECT_EQ(column.maxY - 10, line.maxX - 10) << std::string(text.begin(), text.end());
-        EXPECT_EQ(column.maxX - 100, lineHeight - 1 - (line.minY - 10)) << std::string(text.begin(), text.end());
-        EXPECT_EQ(column.minX - 100, lineHeight - 1 - (line.maxY - 10)) << std::string(text.begin(), text.end());
+        SCOPED_TRACE(std::string(text.begin(), text.end()));
+        EXPECT_EQ(column.count, line.count);
+        EXPECT_EQ(column.minY - 10, line.minX - 10);
+        EXPECT_EQ(column.maxY - 10, line.maxX - 10);
+        EXPECT_EQ(column.maxX - 100, lineHeight - 1 - (line.minY - 10));
+        EXPECT_EQ(column.minX - 100, lineHeight - 1 - (line.maxY - 10));
         EXPECT_LE(column.maxY - 10, plat::GetStringWidth(c.text, f));
     }
 
-    // Kana and ideographs stand upright in the same column, one below the other.
-    plat::ClearDrawScreen();
+    // Kana and ideographs stand upright; the long vowel mark, brackets and half-width digits turn.
     const int f = Font(20);
+    struct One {
+        const char16_t* text;
+        bool upright;
+    };
+    for (const One& c : {One{u"字", true}, One{u"ア", true}, One{u"ー", false}, One{u"（", false}, One{u"1", false}}) {
+        const std::u16string text = c.text;
+        SCOPED_TRACE(static_cast<int>(text[0]));
+        plat::ClearDrawScreen();
+        plat::DrawString(10, 10, c.text, 0xFFFFFF, f);
+        const Box line = Scan(Lit);
+        plat::ClearDrawScreen();
+        plat::DrawStringVertical(100, 10, c.text, 0xFFFFFF, f);
+        const Box column = Scan(Lit);
+        EXPECT_EQ(column.count, line.count);
+        if (c.upright) {
+            EXPECT_EQ(column.minX - 100, line.minX - 10);
+            EXPECT_EQ(column.minY, line.minY);
+            EXPECT_EQ(column.Width(), line.Width());
+        } else {
+            EXPECT_EQ(column.minY - 10, line.minX - 10);
+            EXPECT_EQ(column.maxX - 100, 20 - 1 - (line.minY - 10));
+            EXPECT_EQ(column.Width(), line.Height());
+        }
+    }
+    // In a mixed column each character starts where the widths before it end.
+    plat::ClearDrawScreen();
     plat::DrawString(10, 10, u"字", 0xFFFFFF, f);
     const Box upright = Scan(Lit);
     plat::ClearDrawScreen();
     plat::DrawStringVertical(100, 10, u"A字", 0xFFFFFF, f);
-    const Box mixed = Scan(Lit);
-    EXPECT_EQ(mixed.maxY, plat::GetStringWidth(u"A", f) + upright.maxY);
-    plat::ClearDrawScreen();
-    plat::DrawStringVertical(100, 10, u"字", 0xFFFFFF, f);
-    const Box alone = Scan(Lit);
-    EXPECT_EQ(alone.count, upright.count);
-    EXPECT_EQ(alone.minX - 100, upright.minX - 10);
-    EXPECT_EQ(alone.minY, upright.minY);
+    EXPECT_EQ(Scan(Lit).maxY, plat::GetStringWidth(u"A", f) + upright.maxY);
 }
 
 TEST_F(TextDraw, GlyphsBeyondTheFirstAtlasPageStillDraw) {
