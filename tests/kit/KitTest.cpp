@@ -419,8 +419,13 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
         dungeonLines.push_back(line);
     for (int line = 110; line <= 121; ++line)
         townLines.push_back(line);
+    for (int line = 600; line <= 607; ++line)
+        townLines.push_back(line);
     for (int speaker = 100; speaker <= 230; ++speaker)
         speakerLines.push_back(10 + speaker);
+    // The buff words, and the item pages' titles and remove entry.
+    const std::vector<int> buffWordLines = {5, 6, 7, 8, 9};
+    const std::vector<int> itemPageLines = {50, 71, 72, 73, 74, 75};
     struct LineCase {
         const char* file;
         bool crlf;
@@ -432,6 +437,8 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
         {"Dungeon.tsv", true, dungeonLines, u"Dungeon", u"ダンジョン"},
         {"Town.tsv", false, townLines, u"Town", u"タウン"},
         {"FullName.tsv", true, speakerLines, u"Full name", u"フルネーム"},
+        {"Buff.tsv", true, buffWordLines, u"Buff", u"バフ"},
+        {"Party.tsv", true, itemPageLines, u"Party", u"パーティ"},
     };
     for (const LineCase& c : lineCases)
         for (const char* lang : {"EN", "JP"}) {

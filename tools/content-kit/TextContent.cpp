@@ -272,9 +272,13 @@ void AddPartyTexts(TextTable& table, Lang lang) {
     table.Set(49, en ? "Bond" : "絆");
     table.Set(54, en ? "Slot" : "スロット");
     table.Set(69, en ? "(empty)" : "（なし）");
-    // The items screen's page titles.
+    // The item pages' titles and their remove entry.
+    table.Set(50, en ? "Remove" : "外す");
     table.Set(71, en ? "SP items" : "SPアイテム");
+    table.Set(72, en ? "Sub equipment" : "サブ装備");
     table.Set(73, en ? "Materials" : "素材");
+    table.Set(74, en ? "Provisions" : "食料");
+    table.Set(75, en ? "Special items" : "特殊アイテム");
     // The obtained notice: 99 heads both an item (its name follows) and money (the amount follows), 88 a sealed
     // chest taken back to the town. 99's second line is left empty: the notice draws the item's or the amount's row
     // there, so a one-line heading would sit under its icon.
@@ -398,7 +402,7 @@ void AddBattleTexts(TextTable& table, Lang lang) {
             {130, "Damage", "ダメージ"},
             {131, "Heal", "回復"},
             {132, "Miss", "ミス"},
-            {133, "resisted", "抵抗"},
+            {133, " resisted", "抵抗"},
             {134, "chance", "確率"},
             {139, "Dropped items go to the stock", "入手品は倉庫へ"},
             {140, "VICTORY", "勝利"},
@@ -419,11 +423,11 @@ void AddBattleTexts(TextTable& table, Lang lang) {
             {156, "Rare! ", "レア！"},
             {159, "GAME OVER", "GAME OVER"},
             {160, "KNOCKED OUT", "戦闘不能"},
-            {169, "Heal ", "回復"},
-            {170, "Damage ", "ダメージ"},
+            {169, "Heal ", "回復 "},
+            {170, "Damage ", "ダメージ "},
             {171, "Ratio ", "倍率"},
             {172, "Hit", "命中"},
-            {173, "vs ", "対象"},
+            {173, "vs ", "対象 "},
             {174, "MP", "MP"},
             {175, "No damage", "ダメージなし"},
             {176, "Speed", "行動値"},
@@ -588,15 +592,18 @@ const char* RangeWords(int range, Lang lang) {
 }
 
 // Buff.tsv lines 5 to 9 are words, not buffs: the count and turn units (their English singular in the second
-// column) and the marks of a raised and a lowered value and the word of a cure. The raise and lower marks follow a
-// buff's name with no space between (the reader skips a field's leading spaces), so they are arrows.
+// column) and the marks of a raised and a lowered value and the word of a recovery (a cured ailment, regained HP or
+// TP). They follow a name or a number with no space between in most of the screens' formats, and the reader skips a
+// field's leading ASCII spaces: so the raise and lower marks are arrows, and the English recovery word starts with a
+// no-break space and ends with a space ("Poison restored !", "HP restored 120"). The unit words still join their
+// number in two of the lists' formats ("3turns").
 void AddBuffWords(TextTable& table, Lang lang) {
     const bool en = lang == Lang::English;
     table.Set(5, en ? "times\ttime\t" : "回\t回\t");
     table.Set(6, en ? "turns\tturn\t" : "ターン\tターン\t");
     table.Set(7, "↑\t↑\t");
     table.Set(8, "↓\t↓\t");
-    table.Set(9, en ? "cured\tcured\t" : "回復\t回復\t");
+    table.Set(9, en ? "\u00a0restored \t\u00a0restored \t" : "回復\t回復\t");
 }
 
 void WriteTextTables(Output& out) {

@@ -292,7 +292,7 @@ const Line kLines[] = {
     {602, "Buy stat boosts", "能力強化"},
     {603, "Quests and rematches", "依頼・図鑑・再戦"},
     {604, "Orders and the dealer", "注文と行商人"},
-    {605, "Recruits, chests", "編成・勧誘・宝箱"},
+    {605, "Formation and chests", "編成・勧誘・宝箱"},
     {606, "Achievements and tips", "実績とヒント"},
     {607, "Set out for the dungeons", "ダンジョンへ出発"},
 };
