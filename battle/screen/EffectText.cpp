@@ -24,8 +24,8 @@ namespace {
 
 // Battle.tsv lines.
 constexpr int kLineHealing = 169, kLineDamage = 170, kLineRatio = 171, kLineDefence = 173, kLineNoDamage = 175;
-// Buff.tsv fixed words.
-constexpr int kWordTurns = 5, kWordUnit = 6, kWordRaised = 7, kWordLowered = 8, kWordCured = 9;
+// Buff.tsv fixed words: the count unit, the turn unit, raised, lowered, recovered.
+constexpr int kWordCount = 5, kWordTurns = 6, kWordRaised = 7, kWordLowered = 8, kWordCured = 9;
 // Party.tsv: the short name of StatId s is line 10 + s.
 constexpr int kStatNameBase = 10;
 // Power terms in the order of CSpell::power: ATK, MAG, DEF, MND, SPD.
@@ -308,10 +308,10 @@ private:
             const bool up = a >= 1;
             e.measureDrawn = up;
             e.drawn.Append(up ? u"+" : u"-").AppendInt(absA).Append(u"%");
-            AppendPer(e.drawn, texts, kWordTurns, form, t);
+            AppendPer(e.drawn, texts, kWordCount, form, t);
             // A lowering is measured as the raise form with the signed amount.
             e.measured.Append(u"+").AppendInt(a).Append(u"%");
-            AppendPer(e.measured, texts, kWordTurns, form, t);
+            AppendPer(e.measured, texts, kWordCount, form, t);
             break;
         }
         case EntryKind::Count:
@@ -321,7 +321,7 @@ private:
             const Form form = FormOf(language, a);
             e.drawn.Append(u" ").AppendInt(a);
             if (form != Form::Other) e.drawn.Append(u" ");
-            e.drawn.Append(UnitWord(texts, kWordUnit, form));
+            e.drawn.Append(UnitWord(texts, kWordTurns, form));
             break;
         }
         case EntryKind::Percent409:
@@ -329,23 +329,23 @@ private:
             break;
         case EntryKind::NumberTurns:
             e.drawn.Append(u" ").AppendInt(a);
-            AppendPer(e.drawn, texts, kWordUnit, FormOf(language, t), t);
+            AppendPer(e.drawn, texts, kWordTurns, FormOf(language, t), t);
             break;
         case EntryKind::PercentTurns6:
             e.drawn.Append(u" ").AppendInt(a).Append(u"%");
-            AppendPer(e.drawn, texts, kWordUnit, FormOf(language, t), t);
+            AppendPer(e.drawn, texts, kWordTurns, FormOf(language, t), t);
             break;
         case EntryKind::PercentTurns5: {
             const Form form = FormOf(language, t);
             e.drawn.Append(form == Form::Other ? u" " : u"  ").AppendInt(a).Append(u"%");
-            AppendPer(e.drawn, texts, kWordTurns, form, t);
+            AppendPer(e.drawn, texts, kWordCount, form, t);
             break;
         }
         case EntryKind::Times5:
-            AppendPer(e.drawn, texts, kWordTurns, FormOf(language, a), a);
+            AppendPer(e.drawn, texts, kWordCount, FormOf(language, a), a);
             break;
         case EntryKind::Turns6:
-            AppendPer(e.drawn, texts, kWordUnit, FormOf(language, t), t);
+            AppendPer(e.drawn, texts, kWordTurns, FormOf(language, t), t);
             break;
         case EntryKind::Plain:
             e.colour = PlainBuffColour(k, kWhiteRgb).Colour();
