@@ -228,8 +228,9 @@ int GetFontSize(int font);
 constexpr uint32_t kDefaultEdgeColour = 0x000000;
 int DrawString(int x, int y, std::u16string_view text, uint32_t colour, int font,
                uint32_t edgeColour = kDefaultEdgeColour);
-// Characters advance downward from (x,y) by their widths: full-width ones upright, the others (Latin letters,
-// digits, the long vowel mark, brackets) turned a quarter clockwise in a band one line height right of x.
+// Characters advance downward from (x,y) by their widths. Full-width characters stand upright; Latin letters and
+// digits lie turned a quarter clockwise in a band from x to x plus the font's line height; full-width marks drawn
+// along a line (the long vowel mark, brackets, ...) turn in the square an upright character fills.
 int DrawStringVertical(int x, int y, std::u16string_view text, uint32_t colour, int font,
                        uint32_t edgeColour = kDefaultEdgeColour);
 // Rotated clockwise by angle radians about the start point (x,y), scale 1.

@@ -200,7 +200,7 @@ TEST_F(TextDraw, VerticalRotatedAndScaledLinesExtendAsMeasured) {
     EXPECT_NEAR(b.minX - 10, (plain.minX - 10) * 1.8, 2);
 }
 
-TEST_F(TextDraw, ColumnsTurnLatinLettersOnTheirSideAndKeepFullWidthOnesUpright) {
+TEST_F(TextDraw, ColumnsTurnLatinLettersAndLineMarksAndKeepFullWidthCharactersUpright) {
     // A Latin column is its line turned a quarter clockwise about the column's top right corner, one line height
     // (the font's size plus both edges) right of x: its ink is the line's ink transposed, and nothing hangs below
     // the measured width.
@@ -228,15 +228,24 @@ TEST_F(TextDraw, ColumnsTurnLatinLettersOnTheirSideAndKeepFullWidthOnesUpright) 
         EXPECT_LE(column.maxY - 10, plat::GetStringWidth(c.text, f));
     }
 
-    // Kana and ideographs stand upright; the long vowel mark, brackets and half-width digits turn.
+    // Kana, ideographs and full-width letters stand upright; half-width digits turn in the line's box; the long vowel
+    // mark, waves, the double hyphen and brackets turn in the square an upright character fills, so a symmetric mark
+    // keeps the centre of an ideograph at the same pen.
     const int f = Font(20);
+    enum Kind { kUpright, kInLine, kInSquare, kInSquareCentred };
     struct One {
         const char16_t* text;
-        bool upright;
+        Kind kind;
     };
-    for (const One& c : {One{u"字", true}, One{u"ア", true}, One{u"ー", false}, One{u"（", false}, One{u"1", false}}) {
+    plat::ClearDrawScreen();
+    plat::DrawStringVertical(100, 10, u"字", 0xFFFFFF, f);
+    const Box ideograph = Scan(Lit);
+    const auto centre2 = [](const Box& b) { return std::pair{b.minX + b.maxX, b.minY + b.maxY}; };
+    for (const One& c : {One{u"字", kUpright}, One{u"ア", kUpright}, One{u"々", kUpright}, One{u"Ａ", kUpright},
+                         One{u"1", kInLine}, One{u"ー", kInSquareCentred}, One{u"～", kInSquareCentred},
+                         One{u"＝", kInSquareCentred}, One{u"（", kInSquare}, One{u"「", kInSquare}}) {
         const std::u16string text = c.text;
-        SCOPED_TRACE(static_cast<int>(text[0]));
+        SCOPED_TRACE(testing::Message() << std::hex << static_cast<int>(text[0]));
         plat::ClearDrawScreen();
         plat::DrawString(10, 10, c.text, 0xFFFFFF, f);
         const Box line = Scan(Lit);
@@ -244,14 +253,23 @@ TEST_F(TextDraw, ColumnsTurnLatinLettersOnTheirSideAndKeepFullWidthOnesUpright) 
         plat::DrawStringVertical(100, 10, c.text, 0xFFFFFF, f);
         const Box column = Scan(Lit);
         EXPECT_EQ(column.count, line.count);
-        if (c.upright) {
+        if (c.kind == kUpright) {
             EXPECT_EQ(column.minX - 100, line.minX - 10);
             EXPECT_EQ(column.minY, line.minY);
             EXPECT_EQ(column.Width(), line.Width());
-        } else {
+            continue;
+        }
+        EXPECT_EQ(column.Width(), line.Height());
+        EXPECT_EQ(column.Height(), line.Width());
+        if (c.kind == kInLine) {
             EXPECT_EQ(column.minY - 10, line.minX - 10);
             EXPECT_EQ(column.maxX - 100, 20 - 1 - (line.minY - 10));
-            EXPECT_EQ(column.Width(), line.Height());
+        }
+        if (c.kind == kInSquareCentred) {
+            const auto [cx, cy] = centre2(column);
+            const auto [ix, iy] = centre2(ideograph);
+            EXPECT_NEAR(cx, ix, 3);
+            EXPECT_NEAR(cy, iy, 3);
         }
     }
     // In a mixed column each character starts where the widths before it end.
