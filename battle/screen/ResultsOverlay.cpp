@@ -30,8 +30,8 @@ constexpr int kLineDamage = 130, kLineHeal = 131, kLineMiss = 132;
 constexpr int kLineResisted = 133, kLineChance = 134;
 constexpr int kLineNeutral = 123;
 constexpr int kLineCancelled = 129;
-// Buff.tsv fixed words: unit after a count, raised, lowered, cured.
-constexpr int kWordUnit = 6, kWordRaised = 7, kWordLowered = 8, kWordCured = 9;
+// Buff.tsv fixed words: the turn unit, raised, lowered, recovered.
+constexpr int kWordTurns = 6, kWordRaised = 7, kWordLowered = 8, kWordCured = 9;
 
 // How an applied buff's line reads; the rows of the line table, first match wins.
 enum class LineKind : uint8_t {
@@ -362,7 +362,7 @@ private:
             line.text.Append(u" ").AppendInt(value);
             break;
         case LineKind::CountUnit:
-            line.text.Append(u" ").AppendInt(value).Append(Line(texts, BATTLE_TEXT_BUFF_NAME + kWordUnit));
+            line.text.Append(u" ").AppendInt(value).Append(Line(texts, BATTLE_TEXT_BUFF_NAME + kWordTurns));
             break;
         case LineKind::Current: {
             const CUnit* unit = b_.units[j].get();

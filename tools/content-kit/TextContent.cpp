@@ -595,8 +595,9 @@ const char* RangeWords(int range, Lang lang) {
 // column) and the marks of a raised and a lowered value and the word of a recovery (a cured ailment, regained HP or
 // TP). They follow a name or a number with no space between in most of the screens' formats, and the reader skips a
 // field's leading ASCII spaces: so the raise and lower marks are arrows, and the English recovery word starts with a
-// no-break space and ends with a space ("Poison restored !", "HP restored 120"). The unit words still join their
-// number in two of the lists' formats ("3turns").
+// no-break space and ends with a space ("Poison restored !", "HP restored 120"). No one word suits every format:
+// the two that put a space of their own around it show a double space ("TP restored  3", the effect text's
+// "Poison  restored "). The unit words still join their number in two of the lists' formats ("3turns").
 void AddBuffWords(TextTable& table, Lang lang) {
     const bool en = lang == Lang::English;
     table.Set(5, en ? "times\ttime\t" : "回\t回\t");
