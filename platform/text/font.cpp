@@ -302,18 +302,19 @@ template <typename F> int64_t Walk(Font& font, std::u16string_view text, F&& f) 
 
 // In a column of text the full-width characters (kana, kanji, hangul, full-width forms and symbols) stand upright;
 // every other character lies on its side, turned a quarter clockwise, so that a Latin name reads down the column
-// instead of its letters piling onto each other. The full-width marks drawn along a line (the long vowel mark, the
-// double hyphen, waves, colons, bars, brackets) turn as well, in the square an upright character fills, as in any
-// column of Japanese. Either way the pen moves down by the characters' widths, so the column is as long as the line
-// is wide.
+// instead of its letters piling onto each other. The full-width marks drawn along a line (the long vowel mark,
+// dashes, ellipses, waves, the equals sign and double hyphen, colons, bars, brackets) turn as well, in the square an
+// upright character fills, as in any column of Japanese. Either way the pen moves down by the characters' widths, so
+// the column is as long as the line is wide.
 enum class InColumn { Upright, TurnedInSquare, TurnedInLine };
 
 InColumn Orientation(char32_t c) {
-    const bool turnedMark = c == 0x30FC || c == 0x30A0 || c == 0x301C || c == 0x3030 || c == 0xFF5E || c == 0xFF0D ||
-                            c == 0xFF1D || c == 0xFF1A || c == 0xFF1B || c == 0xFF1C || c == 0xFF1E || c == 0xFF5C ||
-                            c == 0xFF3F || c == 0xFFE3 || (c >= 0x3008 && c <= 0x3011) ||
-                            (c >= 0x3014 && c <= 0x301B) || c == 0xFF08 || c == 0xFF09 || c == 0xFF3B || c == 0xFF3D ||
-                            c == 0xFF5B || c == 0xFF5D || c == 0xFF5F || c == 0xFF60;
+    const bool turnedMark = c == 0x30FC || c == 0x30A0 || c == 0x2014 || c == 0x2015 || c == 0x2025 || c == 0x2026 ||
+                            c == 0x301C || c == 0x3030 || c == 0xFF5E || c == 0xFF0D || c == 0xFF1D || c == 0xFF1A ||
+                            c == 0xFF1B || c == 0xFF1C || c == 0xFF1E || c == 0xFF5C || c == 0xFF3F || c == 0xFFE3 ||
+                            (c >= 0x3008 && c <= 0x3011) || (c >= 0x3014 && c <= 0x301B) || c == 0xFF08 ||
+                            c == 0xFF09 || c == 0xFF3B || c == 0xFF3D || c == 0xFF5B || c == 0xFF5D || c == 0xFF5F ||
+                            c == 0xFF60;
     if (turnedMark) return InColumn::TurnedInSquare;
     const bool upright = c == 0x203B || (c >= 0x1100 && c <= 0x115F) || (c >= 0x2160 && c <= 0x217F) ||
                          (c >= 0x2460 && c <= 0x24FF) || (c >= 0x25A0 && c <= 0x27BF) || (c >= 0x2E80 && c <= 0xA4CF) ||
@@ -322,8 +323,9 @@ InColumn Orientation(char32_t c) {
     return upright ? InColumn::Upright : InColumn::TurnedInLine;
 }
 
-// The top of a full-width character's square above the baseline, in widths of the character: the fonts' ideographs
-// are drawn in a square from 0.88 above the baseline to 0.12 below it.
+// The top of a full-width character's square above the baseline, in widths of the character without its edges (the
+// em of a full-width character): the fonts' ideographs are drawn in a square from 0.88 above the baseline to 0.12
+// below it.
 constexpr double kSquareTop = 0.88;
 
 // Local line coordinates (x along the line, y down from the top of the box) to target pixels.
@@ -374,8 +376,8 @@ int DrawLine(const char* op, int x, int y, std::u16string_view text, uint32_t co
     // Without rasterising there is nothing to upload or submit; glyphs are prepared when drawing resumes.
     if (text.empty() || IsNoRaster()) return 0;
     Walk(*font, text, [&](Glyph& g, int64_t) { font->EnsureUploaded(g); });
-    // A glyph on its side is its line box turned a quarter clockwise about the top right corner of a band `height`
-    // wide at x: the box's top edge runs down the band's right side.
+    // A glyph on its side is its line box turned a quarter clockwise, the box's top left corner placed at the top
+    // right of a band `height` wide at x: the box's top edge runs down the band's right side.
     const auto turnedIn = [&m](double height) {
         Affine t = m;
         t.a = m.b;
@@ -405,10 +407,11 @@ int DrawLine(const char* op, int x, int y, std::u16string_view text, uint32_t co
                 break;
             case InColumn::TurnedInSquare: {
                 // Turned about the centre of the square an upright character would fill at this pen.
-                const int squareTop = static_cast<int>(std::lround(kSquareTop * g.advance));
+                // The advance holds both edges; the square is the character's own width.
+                const int squareTop = static_cast<int>(std::lround(kSquareTop * (g.advance - 2 * font->EdgePx())));
                 const double ascender = font->Ascender();
-                SubmitBitmap(*font, bm, along + ascender - squareTop, 0.0,
-                             turnedIn(2.0 * font->EdgePx() + ascender + g.advance - squareTop), colour);
+                SubmitBitmap(*font, bm, along + ascender - squareTop, 0.0, turnedIn(ascender + g.advance - squareTop),
+                             colour);
                 break;
             }
             }

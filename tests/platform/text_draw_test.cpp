@@ -228,50 +228,66 @@ TEST_F(TextDraw, ColumnsTurnLatinLettersAndLineMarksAndKeepFullWidthCharactersUp
         EXPECT_LE(column.maxY - 10, plat::GetStringWidth(c.text, f));
     }
 
-    // Kana, ideographs and full-width letters stand upright; half-width digits turn in the line's box; the long vowel
-    // mark, waves, the double hyphen and brackets turn in the square an upright character fills, so a symmetric mark
-    // keeps the centre of an ideograph at the same pen.
-    const int f = Font(20);
-    enum Kind { kUpright, kInLine, kInSquare, kInSquareCentred };
+    // Kana, ideographs, full-width letters, Roman numerals and the reference mark stand upright; half-width digits
+    // turn in the line's box; the long vowel mark, waves, the equals sign, the double hyphen, ellipses and brackets
+    // turn clockwise in the square an upright character fills: a symmetric mark keeps an ideograph's centre at the
+    // same pen, an opening bracket hangs below it and a closing one above. With and without edges.
+    enum Kind { kUpright, kInLine, kInSquare, kInSquareCentred, kBelowCentre, kAboveCentre };
     struct One {
         const char16_t* text;
         Kind kind;
     };
-    plat::ClearDrawScreen();
-    plat::DrawStringVertical(100, 10, u"字", 0xFFFFFF, f);
-    const Box ideograph = Scan(Lit);
     const auto centre2 = [](const Box& b) { return std::pair{b.minX + b.maxX, b.minY + b.maxY}; };
-    for (const One& c : {One{u"字", kUpright}, One{u"ア", kUpright}, One{u"々", kUpright}, One{u"Ａ", kUpright},
-                         One{u"1", kInLine}, One{u"ー", kInSquareCentred}, One{u"～", kInSquareCentred},
-                         One{u"＝", kInSquareCentred}, One{u"（", kInSquare}, One{u"「", kInSquare}}) {
-        const std::u16string text = c.text;
-        SCOPED_TRACE(testing::Message() << std::hex << static_cast<int>(text[0]));
+    for (const int edge : {0, 2}) {
+        const int size = edge ? 26 : 20;
+        const int f = edge ? Font(size, plat::kFontTypeAaEdge, edge) : Font(size);
         plat::ClearDrawScreen();
-        plat::DrawString(10, 10, c.text, 0xFFFFFF, f);
-        const Box line = Scan(Lit);
-        plat::ClearDrawScreen();
-        plat::DrawStringVertical(100, 10, c.text, 0xFFFFFF, f);
-        const Box column = Scan(Lit);
-        EXPECT_EQ(column.count, line.count);
-        if (c.kind == kUpright) {
-            EXPECT_EQ(column.minX - 100, line.minX - 10);
-            EXPECT_EQ(column.minY, line.minY);
-            EXPECT_EQ(column.Width(), line.Width());
-            continue;
-        }
-        EXPECT_EQ(column.Width(), line.Height());
-        EXPECT_EQ(column.Height(), line.Width());
-        if (c.kind == kInLine) {
-            EXPECT_EQ(column.minY - 10, line.minX - 10);
-            EXPECT_EQ(column.maxX - 100, 20 - 1 - (line.minY - 10));
-        }
-        if (c.kind == kInSquareCentred) {
+        plat::DrawStringVertical(100, 10, u"字", 0xFFFFFF, f);
+        const auto [ix, iy] = centre2(Scan(Lit));
+        for (const One& c :
+             {One{u"字", kUpright}, One{u"ア", kUpright}, One{u"々", kUpright}, One{u"Ａ", kUpright},
+              One{u"Ⅲ", kUpright}, One{u"※", kUpright}, One{u"1", kInLine}, One{u"ー", kInSquareCentred},
+              One{u"～", kInSquareCentred}, One{u"＝", kInSquareCentred}, One{u"゠", kInSquareCentred},
+              One{u"…", kInSquare}, One{u"「", kInSquare}, One{u"（", kBelowCentre}, One{u"）", kAboveCentre}}) {
+            const std::u16string text = c.text;
+            SCOPED_TRACE(testing::Message() << "edge " << edge << " U+" << std::hex << static_cast<int>(text[0]));
+            plat::ClearDrawScreen();
+            plat::DrawString(10, 10, c.text, 0xFFFFFF, f);
+            const Box line = Scan(Lit);
+            plat::ClearDrawScreen();
+            plat::DrawStringVertical(100, 10, c.text, 0xFFFFFF, f);
+            const Box column = Scan(Lit);
+            EXPECT_EQ(column.count, line.count);
+            if (c.kind == kUpright) {
+                EXPECT_EQ(column.minX - 100, line.minX - 10);
+                EXPECT_EQ(column.minY, line.minY);
+                EXPECT_EQ(column.Width(), line.Width());
+                continue;
+            }
+            EXPECT_EQ(column.Width(), line.Height());
+            EXPECT_EQ(column.Height(), line.Width());
             const auto [cx, cy] = centre2(column);
-            const auto [ix, iy] = centre2(ideograph);
-            EXPECT_NEAR(cx, ix, 3);
-            EXPECT_NEAR(cy, iy, 3);
+            switch (c.kind) {
+            case kInLine:
+                EXPECT_EQ(column.minY - 10, line.minX - 10);
+                EXPECT_EQ(column.maxX - 100, size + 2 * edge - 1 - (line.minY - 10));
+                break;
+            case kInSquareCentred:
+                EXPECT_NEAR(cx, ix, 3);
+                EXPECT_NEAR(cy, iy, 3);
+                break;
+            case kBelowCentre:
+                EXPECT_GT(column.minY * 2, iy);
+                break;
+            case kAboveCentre:
+                EXPECT_LT(column.maxY * 2, iy);
+                break;
+            default:
+                break;
+            }
         }
     }
+    const int f = Font(20);
     // In a mixed column each character starts where the widths before it end.
     plat::ClearDrawScreen();
     plat::DrawString(10, 10, u"字", 0xFFFFFF, f);
