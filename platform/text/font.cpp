@@ -96,6 +96,7 @@ public:
         style_ = style;
         style_.embolden = std::max(emboldenSteps, 0) * cellSize.em / 48;
         ascender_ = cellSize.ascender;
+        emPixels_ = static_cast<int>((cellSize.em + 32) >> 6);
         const int em = static_cast<int>((cellSize.em + 63) >> 6);
         const int cell = std::max(pixelSize, em) + 2 * style.edgePx + 2 * kPad + static_cast<int>(style_.embolden >> 6);
         pageSide_ = 256;
@@ -106,6 +107,8 @@ public:
 
     int PixelSize() const { return pixelSize_; }
     int Ascender() const { return ascender_; }
+    // The em in whole pixels, the width a full-width character fills.
+    int EmPixels() const { return emPixels_; }
     int Spacing() const { return spacing_; }
     void SetSpacing(int px) { spacing_ = std::clamp(px, -kMaxSpacing, kMaxSpacing); }
     bool Edged() const { return style_.edgePx > 0; }
@@ -255,6 +258,7 @@ private:
     FT_Size size_ = nullptr;
     int pixelSize_ = 0;
     int ascender_ = 0;
+    int emPixels_ = 0;
     int spacing_ = 0;
     GlyphStyle style_;
     int pageSide_ = 256;
@@ -323,9 +327,8 @@ InColumn Orientation(char32_t c) {
     return upright ? InColumn::Upright : InColumn::TurnedInLine;
 }
 
-// The top of a full-width character's square above the baseline, in widths of the character without its edges (the
-// em of a full-width character): the fonts' ideographs are drawn in a square from 0.88 above the baseline to 0.12
-// below it.
+// The top of a full-width character's square above the baseline, in ems: the fonts' ideographs are drawn in a
+// square from 0.88 em above the baseline to 0.12 em below it.
 constexpr double kSquareTop = 0.88;
 
 // Local line coordinates (x along the line, y down from the top of the box) to target pixels.
@@ -407,11 +410,13 @@ int DrawLine(const char* op, int x, int y, std::u16string_view text, uint32_t co
                 break;
             case InColumn::TurnedInSquare: {
                 // Turned about the centre of the square an upright character would fill at this pen.
-                // The advance holds both edges; the square is the character's own width.
-                const int squareTop = static_cast<int>(std::lround(kSquareTop * (g.advance - 2 * font->EdgePx())));
+                // The square is an em wide whatever the mark's own advance, so a narrow mark of a proportional face
+                // stays in the column's middle.
+                const int em = font->EmPixels();
+                const int squareTop = static_cast<int>(std::lround(kSquareTop * em));
                 const double ascender = font->Ascender();
-                SubmitBitmap(*font, bm, along + ascender - squareTop, 0.0, turnedIn(ascender + g.advance - squareTop),
-                             colour);
+                SubmitBitmap(*font, bm, along + ascender - squareTop, 0.0,
+                             turnedIn(ascender + em + 2.0 * font->EdgePx() - squareTop), colour);
                 break;
             }
             }

@@ -248,7 +248,7 @@ TEST_F(TextDraw, ColumnsTurnLatinLettersAndLineMarksAndKeepFullWidthCharactersUp
              {One{u"字", kUpright}, One{u"ア", kUpright}, One{u"々", kUpright}, One{u"Ａ", kUpright},
               One{u"Ⅲ", kUpright}, One{u"※", kUpright}, One{u"1", kInLine}, One{u"ー", kInSquareCentred},
               One{u"～", kInSquareCentred}, One{u"＝", kInSquareCentred}, One{u"゠", kInSquareCentred},
-              One{u"…", kInSquare}, One{u"「", kInSquare}, One{u"（", kBelowCentre}, One{u"）", kAboveCentre}}) {
+              One{u"…", kInSquareCentred}, One{u"「", kInSquare}, One{u"（", kBelowCentre}, One{u"）", kAboveCentre}}) {
             const std::u16string text = c.text;
             SCOPED_TRACE(testing::Message() << "edge " << edge << " U+" << std::hex << static_cast<int>(text[0]));
             plat::ClearDrawScreen();
