@@ -96,6 +96,7 @@ public:
         style_ = style;
         style_.embolden = std::max(emboldenSteps, 0) * cellSize.em / 48;
         ascender_ = cellSize.ascender;
+        // Rounded, as a full-width character's advance is; the atlas cell below rounds up, to hold the ink.
         emPixels_ = static_cast<int>((cellSize.em + 32) >> 6);
         const int em = static_cast<int>((cellSize.em + 63) >> 6);
         const int cell = std::max(pixelSize, em) + 2 * style.edgePx + 2 * kPad + static_cast<int>(style_.embolden >> 6);
@@ -410,8 +411,9 @@ int DrawLine(const char* op, int x, int y, std::u16string_view text, uint32_t co
                 break;
             case InColumn::TurnedInSquare: {
                 // Turned about the centre of the square an upright character would fill at this pen.
-                // The square is an em wide whatever the mark's own advance, so a narrow mark of a proportional face
-                // stays in the column's middle.
+                // The square is an em whatever the mark's own advance: a narrow mark of a proportional face hangs
+                // from the square's top and fills its own advance down the column, on the ideographs' centre line,
+                // instead of running into the next character.
                 const int em = font->EmPixels();
                 const int squareTop = static_cast<int>(std::lround(kSquareTop * em));
                 const double ascender = font->Ascender();

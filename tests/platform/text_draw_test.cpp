@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -244,11 +245,13 @@ TEST_F(TextDraw, ColumnsTurnLatinLettersAndLineMarksAndKeepFullWidthCharactersUp
         plat::ClearDrawScreen();
         plat::DrawStringVertical(100, 10, u"字", 0xFFFFFF, f);
         const auto [ix, iy] = centre2(Scan(Lit));
-        for (const One& c :
-             {One{u"字", kUpright}, One{u"ア", kUpright}, One{u"々", kUpright}, One{u"Ａ", kUpright},
-              One{u"Ⅲ", kUpright}, One{u"※", kUpright}, One{u"1", kInLine}, One{u"ー", kInSquareCentred},
-              One{u"～", kInSquareCentred}, One{u"＝", kInSquareCentred}, One{u"゠", kInSquareCentred},
-              One{u"…", kInSquareCentred}, One{u"「", kInSquare}, One{u"（", kBelowCentre}, One{u"）", kAboveCentre}}) {
+        // Every mark turned in the square starts the same way below its pen, a narrow one (the dash) included.
+        std::optional<int> squareDrop;
+        for (const One& c : {One{u"字", kUpright}, One{u"ア", kUpright}, One{u"々", kUpright}, One{u"Ａ", kUpright},
+                             One{u"Ⅲ", kUpright}, One{u"※", kUpright}, One{u"1", kInLine}, One{u"ー", kInSquareCentred},
+                             One{u"～", kInSquareCentred}, One{u"＝", kInSquareCentred}, One{u"゠", kInSquareCentred},
+                             One{u"…", kInSquareCentred}, One{u"—", kInSquare}, One{u"「", kInSquare},
+                             One{u"（", kBelowCentre}, One{u"）", kAboveCentre}}) {
             const std::u16string text = c.text;
             SCOPED_TRACE(testing::Message() << "edge " << edge << " U+" << std::hex << static_cast<int>(text[0]));
             plat::ClearDrawScreen();
@@ -267,6 +270,10 @@ TEST_F(TextDraw, ColumnsTurnLatinLettersAndLineMarksAndKeepFullWidthCharactersUp
             EXPECT_EQ(column.Width(), line.Height());
             EXPECT_EQ(column.Height(), line.Width());
             const auto [cx, cy] = centre2(column);
+            if (c.kind != kInLine) {
+                if (!squareDrop) squareDrop = column.minY - line.minX;
+                EXPECT_EQ(column.minY - line.minX, *squareDrop);
+            }
             switch (c.kind) {
             case kInLine:
                 EXPECT_EQ(column.minY - 10, line.minX - 10);
