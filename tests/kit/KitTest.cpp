@@ -423,9 +423,10 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
         townLines.push_back(line);
     for (int speaker = 100; speaker <= 230; ++speaker)
         speakerLines.push_back(10 + speaker);
-    // The buff words, and the item pages' titles and remove entry.
+    // The buff words; the item pages' titles, remove entry and bonus line; the last weapon kinds and the filter's
+    // title.
     const std::vector<int> buffWordLines = {5, 6, 7, 8, 9};
-    const std::vector<int> itemPageLines = {50, 71, 72, 73, 74, 75};
+    const std::vector<int> itemPageLines = {50, 65, 71, 72, 73, 74, 75, 222, 223, 224, 240};
     struct LineCase {
         const char* file;
         bool crlf;

@@ -545,7 +545,7 @@ void AddPartyLabels(TextTable& table, Lang lang) {
             {55, "Bonus", "ボーナス"},
             {60, "Grade", "段階"},
             {62, "Effects", "効果"},
-            {65, "Main weapon", "メイン武器"},
+            {65, "Bonus", "ボーナス"},
             {87, "No recipe yet", "レシピ未入手"},
             {91, "Recipe", "レシピ"},
             {93, "Max level", "最大レベル"},
@@ -561,11 +561,14 @@ void AddPartyLabels(TextTable& table, Lang lang) {
             {110, "IN", "編成"},
             {191, "Story", "物語"},
             {209, " can use", "が装備可能"}});
-    const char* const kindsEn[12] = {"Sword", "Lance", "Bow",    "Staff", "Rod",  "Dagger",
-                                     "Axe",   "Fist",  "Shield", "Gun",   "Book", "Harp"};
-    const char* const kindsJp[12] = {"剣", "槍", "弓", "杖", "ロッド", "短剣", "斧", "拳", "盾", "銃", "書", "竪琴"};
-    for (int k = 0; k < 12; ++k)
+    const char* const kindsEn[15] = {"Sword",  "Lance", "Bow",  "Staff", "Rod",  "Dagger", "Axe", "Fist",
+                                     "Shield", "Gun",   "Book", "Harp",  "Tome", "Charm",  "Lamp"};
+    const char* const kindsJp[15] = {"剣", "槍", "弓", "杖",   "ロッド", "短剣", "斧", "拳",
+                                     "盾", "銃", "書", "竪琴", "魔導書", "護符", "灯"};
+    for (int k = 0; k < 15; ++k)
         table.Set(210 + k, lang == Lang::English ? kindsEn[k] : kindsJp[k]);
+    // The equipment filter panel's title.
+    table.Set(240, lang == Lang::English ? "Filter" : "絞り込み");
     const char* const tagsEn[14] = {"Beast", "Insect", "Plant", "Undead", "Spirit",  "Golem", "Dragon",
                                     "Fish",  "Bird",   "Demon", "Human",  "Machine", "Slime", "Giant"};
     const char* const tagsJp[14] = {"獣", "虫", "植物", "不死", "精霊", "ゴーレム", "竜",
