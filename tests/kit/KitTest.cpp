@@ -426,7 +426,9 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
     // The buff words; the item pages' titles, remove entry and bonus line; the last weapon kinds and the filter's
     // title.
     const std::vector<int> buffWordLines = {5, 6, 7, 8, 9};
-    const std::vector<int> itemPageLines = {50, 65, 71, 72, 73, 74, 75, 222, 223, 224, 240};
+    std::vector<int> itemPageLines = {50, 65, 71, 72, 73, 74, 75, 240};
+    for (int line = 209; line <= 224; ++line)
+        itemPageLines.push_back(line);
     struct LineCase {
         const char* file;
         bool crlf;

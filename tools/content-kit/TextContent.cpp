@@ -562,9 +562,9 @@ void AddPartyLabels(TextTable& table, Lang lang) {
             {191, "Story", "物語"},
             {209, " can use", "が装備可能"}});
     const char* const kindsEn[15] = {"Sword",  "Lance", "Bow",  "Staff", "Rod",  "Dagger", "Axe", "Fist",
-                                     "Shield", "Gun",   "Book", "Harp",  "Tome", "Charm",  "Lamp"};
+                                     "Shield", "Gun",   "Book", "Harp",  "Whip", "Scythe", "Fan"};
     const char* const kindsJp[15] = {"剣", "槍", "弓", "杖",   "ロッド", "短剣", "斧", "拳",
-                                     "盾", "銃", "書", "竪琴", "魔導書", "護符", "灯"};
+                                     "盾", "銃", "書", "竪琴", "鞭",     "鎌",   "扇"};
     for (int k = 0; k < 15; ++k)
         table.Set(210 + k, lang == Lang::English ? kindsEn[k] : kindsJp[k]);
     // The equipment filter panel's title.
