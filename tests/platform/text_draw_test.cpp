@@ -32,6 +32,9 @@ struct Box {
     int Height() const { return count ? maxY - minY + 1 : 0; }
 };
 
+// A pixel with ink on it.
+bool Lit(const uint8_t* p);
+
 class TextDraw : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -88,6 +91,16 @@ protected:
                 if (want(p)) b.Add(x, y);
             }
         return b;
+    }
+
+    // The ink of a text drawn as a line at (10, 10), then as a column at (100, 10).
+    std::pair<Box, Box> LineAndColumn(std::u16string_view text, int font) const {
+        plat::ClearDrawScreen();
+        plat::DrawString(10, 10, text, 0xFFFFFF, font);
+        const Box line = Scan(Lit);
+        plat::ClearDrawScreen();
+        plat::DrawStringVertical(100, 10, text, 0xFFFFFF, font);
+        return {line, Scan(Lit)};
     }
 
     // Largest difference between the red channel on screen and the CPU rendering's coverage of the same text.
@@ -202,9 +215,9 @@ TEST_F(TextDraw, VerticalRotatedAndScaledLinesExtendAsMeasured) {
 }
 
 TEST_F(TextDraw, ColumnsTurnLatinLettersAndLineMarksAndKeepFullWidthCharactersUpright) {
-    // A Latin column is its line turned a quarter clockwise about the column's top right corner, one line height
-    // (the font's size plus both edges) right of x: its ink is the line's ink transposed, and nothing hangs below
-    // the measured width.
+    // A Latin column is its line's box turned a quarter clockwise, the box's top left corner at the top right of a
+    // band one line height (the font's size plus both edges) wide at x: its ink is the line's ink transposed, and
+    // nothing hangs below the measured width.
     Target(200, 200);
     struct Case {
         const char16_t* text;
@@ -213,12 +226,7 @@ TEST_F(TextDraw, ColumnsTurnLatinLettersAndLineMarksAndKeepFullWidthCharactersUp
     for (const Case& c : {Case{u"iiiiii", 0}, Case{u"Orin", 0}, Case{u"Aster 12", 2}}) {
         const int f = c.edge ? Font(20, plat::kFontTypeAaEdge, c.edge) : Font(20);
         const int lineHeight = 20 + 2 * c.edge;
-        plat::ClearDrawScreen();
-        plat::DrawString(10, 10, c.text, 0xFFFFFF, f);
-        const Box line = Scan(Lit);
-        plat::ClearDrawScreen();
-        plat::DrawStringVertical(100, 10, c.text, 0xFFFFFF, f);
-        const Box column = Scan(Lit);
+        const auto [line, column] = LineAndColumn(c.text, f);
         const std::u16string text = c.text;
         SCOPED_TRACE(std::string(text.begin(), text.end()));
         EXPECT_EQ(column.count, line.count);
@@ -245,7 +253,7 @@ TEST_F(TextDraw, ColumnsTurnLatinLettersAndLineMarksAndKeepFullWidthCharactersUp
         plat::ClearDrawScreen();
         plat::DrawStringVertical(100, 10, u"字", 0xFFFFFF, f);
         const auto [ix, iy] = centre2(Scan(Lit));
-        // Every mark turned in the square starts the same way below its pen, a narrow one (the dash) included.
+        // Every mark turned in the square drops the same distance below its pen, a narrow one (the dash) included.
         std::optional<int> squareDrop;
         for (const One& c : {One{u"字", kUpright}, One{u"ア", kUpright}, One{u"々", kUpright}, One{u"Ａ", kUpright},
                              One{u"Ⅲ", kUpright}, One{u"※", kUpright}, One{u"1", kInLine}, One{u"ー", kInSquareCentred},
@@ -254,12 +262,7 @@ TEST_F(TextDraw, ColumnsTurnLatinLettersAndLineMarksAndKeepFullWidthCharactersUp
                              One{u"（", kBelowCentre}, One{u"）", kAboveCentre}}) {
             const std::u16string text = c.text;
             SCOPED_TRACE(testing::Message() << "edge " << edge << " U+" << std::hex << static_cast<int>(text[0]));
-            plat::ClearDrawScreen();
-            plat::DrawString(10, 10, c.text, 0xFFFFFF, f);
-            const Box line = Scan(Lit);
-            plat::ClearDrawScreen();
-            plat::DrawStringVertical(100, 10, c.text, 0xFFFFFF, f);
-            const Box column = Scan(Lit);
+            const auto [line, column] = LineAndColumn(c.text, f);
             EXPECT_EQ(column.count, line.count);
             if (c.kind == kUpright) {
                 EXPECT_EQ(column.minX - 100, line.minX - 10);
