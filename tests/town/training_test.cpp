@@ -300,10 +300,16 @@ TEST_F(TrainingRulesTest, LevellingEveryoneFromTheHubAndBack) {
     EXPECT_EQ(Step(BUTTON_OK), SE_DECISION);
     EXPECT_EQ(town->trainingState, 0);
 
-    // Again with nothing left to buy: no celebration.
+    // Again with nothing left to buy: no celebration. A character who has left keeps the count of an earlier
+    // visit, which its exp no longer pays for: nothing is bought and its exp stays whole.
+    CCharacter& left = Trainee(9, 4, Cost(9, 4, 1) - 1);
+    party->joined[9] = 0;
+    town->affordableLevels[9] = 2;
     EXPECT_EQ(Choose(1), SE_DECISION);
     EXPECT_EQ(Step(), kNoSound);
     EXPECT_EQ(party->Character(1)->level, 7);
+    EXPECT_EQ(left.level, 4);
+    EXPECT_EQ(left.exp, Cost(9, 4, 1) - 1);
     Steps(18);
     EXPECT_EQ(Step(BUTTON_CANCEL), SE_CANCEL);
     EXPECT_TRUE(LeaveToHub());
