@@ -421,6 +421,8 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
         townLines.push_back(line);
     for (int line = 600; line <= 607; ++line)
         townLines.push_back(line);
+    for (int line : {60, 64, 65, 66, 67, 68, 71, 73, 75, 76, 77, 79, 80, 81, 285, 287})
+        townLines.push_back(line);
     for (int speaker = 100; speaker <= 230; ++speaker)
         speakerLines.push_back(10 + speaker);
     // The buff words; the item pages' titles, remove entry and bonus line; every kind name with the text closing

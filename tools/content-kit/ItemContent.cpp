@@ -263,11 +263,11 @@ TextTable MainSpItems(Lang lang) {
 TextTable MainEquip(Lang lang) {
     TextTable t(TableFormat{});
     const bool en = lang == Lang::English;
-    // Rows 4..10 are labels of the weapon panel; 1..3 are not shown.
+    // Rows 3..10 are labels of the weapon panel (3 counts the slots a grade gives); 1 and 2 are not shown.
     const std::string labels[10] = {
         en ? "Label 1" : "ラベル1",
         en ? "Label 2" : "ラベル2",
-        en ? "Label 3" : "ラベル3",
+        en ? "Slots" : "スロット",
         en ? "Grade " : "グレード",
         en ? "Opens at grade " : "で解放",
         en ? "SP Slot " : "SPスロット",
