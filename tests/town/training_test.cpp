@@ -280,6 +280,12 @@ TEST_F(TrainingRulesTest, LevellingEveryoneFromTheHubAndBack) {
     Trainee(1, 3, Cost(1, 3, 4) + 2);
     Trainee(2, 9, Cost(2, 9, 1) - 1);
     Trainee(7, 1, Cost(7, 1, 2));
+    // Two who have left keep the counts of an earlier visit: each buys what both its count and its exp allow.
+    CCharacter& shortOfExp = Trainee(10, 4, Cost(10, 4, 1));
+    CCharacter& shortOfCount = Trainee(11, 4, Cost(11, 4, 3));
+    party->joined[10] = party->joined[11] = 0;
+    town->affordableLevels[10] = 2;
+    town->affordableLevels[11] = 1;
     OpenFromHub(FACILITY_TRAINING);
     EXPECT_EQ(town->trainingState, 0);
     Step();
@@ -294,6 +300,12 @@ TEST_F(TrainingRulesTest, LevellingEveryoneFromTheHubAndBack) {
         EXPECT_EQ(party->Character(ids[i])->level, levels[i]) << ids[i];
         EXPECT_EQ(party->Character(ids[i])->exp, exps[i]) << ids[i];
     }
+    EXPECT_EQ(shortOfExp.level, 5);
+    EXPECT_EQ(shortOfExp.exp, 0);
+    EXPECT_EQ(shortOfCount.level, 5);
+    EXPECT_EQ(shortOfCount.exp, Cost(11, 4, 3) - Cost(11, 4, 1));
+    // The counts are not recomputed: 11 would buy one more each time. Out of the counts from here on.
+    town->affordableLevels[10] = town->affordableLevels[11] = 0;
     // It can be closed from its 20th frame.
     Steps(17);
     EXPECT_EQ(Step(BUTTON_OK), kNoSound);
