@@ -462,6 +462,15 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
             }
         }
 
+    // The level counts follow their number directly ("%d%s"), so the English words start with a space.
+    {
+        const std::vector<std::u16string> town = table("EN", "Town.tsv", false);
+        for (int n : {60, 71}) {
+            ASSERT_LE(static_cast<size_t>(n), town.size());
+            EXPECT_EQ(town[n - 1].substr(0, 1), u" ") << "Town.tsv line " << n;
+        }
+    }
+
     // Each icon strip shows, cell by cell, the pictogram of the row it stands beside: the battle commands at
     // Battle.tsv 10, 20, .. 70 and the hub's destinations at Town.tsv 11..17.
     using P = kit::Pictogram;

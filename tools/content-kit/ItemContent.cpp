@@ -263,7 +263,8 @@ TextTable MainSpItems(Lang lang) {
 TextTable MainEquip(Lang lang) {
     TextTable t(TableFormat{});
     const bool en = lang == Lang::English;
-    // Rows 3..10 are labels of the weapon panel (3 counts the slots a grade gives); 1 and 2 are not shown.
+    // Rows 3..10 are labels of the weapon panels: 3 titles the SP slot panel and counts a grade's slots on the forge
+    // line; 1 and 2 are not shown.
     const std::string labels[10] = {
         en ? "Label 1" : "ラベル1",
         en ? "Label 2" : "ラベル2",
