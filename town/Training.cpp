@@ -334,10 +334,11 @@ void UpdateLevelAll(CTown& town) {
         bool any = false;
         for (int id = 0; id < CHARACTER_COUNT; ++id) {
             CCharacter* c = town.party->Character(id);
+            if (!c) continue;
             // The counts are those of the menu's last choice, and one who has left since keeps an old count: never
             // buy more than the exp still pays for, or the exp goes negative and the save is refused.
-            const int levels = c ? std::min(AffordableOf(town, id), town.party->CountAffordableLevels(id)) : 0;
-            if (!c || levels < 1) continue;
+            const int levels = std::min(AffordableOf(town, id), town.party->CountAffordableLevels(id));
+            if (levels < 1) continue;
             c->exp = AddSaturate64(c->exp, -town.party->GetExpForLevels(c->level, levels, c->expRate));
             town.party->GainLevels(id, levels);
             any = true;

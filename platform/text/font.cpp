@@ -394,6 +394,12 @@ int DrawLine(const char* op, int x, int y, std::u16string_view text, uint32_t co
     };
     // Latin letters turn in the line's whole box, so their baseline runs down the column.
     const Affine turnedLine = turnedIn(font->PixelSize() + 2.0 * font->EdgePx());
+    // Marks turn about the centre of the square an upright character would fill at their pen. The square is an em
+    // whatever the mark's own advance: a narrow mark of a proportional face hangs from the square's top and fills its
+    // own advance down the column, on the ideographs' centre line, instead of running into the next character.
+    const int squareTop = static_cast<int>(std::lround(kSquareTop * font->EmPixels()));
+    const double squareDrop = font->Ascender() - squareTop;
+    const Affine turnedSquare = turnedIn(squareDrop + font->EmPixels() + 2.0 * font->EdgePx());
     auto pass = [&](bool edge, uint32_t colour) {
         Walk(*font, text, [&](const Glyph& g, int64_t pen, char32_t c) {
             const double along = static_cast<double>(pen);
@@ -409,18 +415,9 @@ int DrawLine(const char* op, int x, int y, std::u16string_view text, uint32_t co
             case InColumn::TurnedInLine:
                 SubmitBitmap(*font, bm, along, 0.0, turnedLine, colour);
                 break;
-            case InColumn::TurnedInSquare: {
-                // Turned about the centre of the square an upright character would fill at this pen.
-                // The square is an em whatever the mark's own advance: a narrow mark of a proportional face hangs
-                // from the square's top and fills its own advance down the column, on the ideographs' centre line,
-                // instead of running into the next character.
-                const int em = font->EmPixels();
-                const int squareTop = static_cast<int>(std::lround(kSquareTop * em));
-                const double ascender = font->Ascender();
-                SubmitBitmap(*font, bm, along + ascender - squareTop, 0.0,
-                             turnedIn(ascender + em + 2.0 * font->EdgePx() - squareTop), colour);
+            case InColumn::TurnedInSquare:
+                SubmitBitmap(*font, bm, along + squareDrop, 0.0, turnedSquare, colour);
                 break;
-            }
             }
         });
     };
