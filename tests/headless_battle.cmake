@@ -38,6 +38,15 @@ foreach(args "--battle;1028;--seed;1" "--encounter;1;1;10;10;--seed;2" "--encoun
     endif()
 endforeach()
 
+# An encounter's floor is entered as the game enters it, so after the victory the autoplay walks on from the cell
+# (the first floor's entry cell); on a floor never loaded the party stood still.
+run(walk_on --encounter 1 1 76 74 --seed 2 --autoplay --frames 3000)
+expect(walk_on 2 scene)
+string(JSON steps GET "${state_walk_on}" dungeon steps)
+if(steps LESS_EQUAL 0)
+    message(FATAL_ERROR "walk_on: the party never walked after the battle")
+endif()
+
 # Give up at the first command (two yes answers): a random encounter returns to the town 170 frames after the
 # defeat plus the closing transition, with the formation restored.
 file(WRITE ${WORK}/giveup.txt "# open the dialog, move to yes, confirm twice\n300 extra1\n302 up\n304 ok\n306 up\n308 ok\n")

@@ -82,15 +82,11 @@ void StartEventBattle(CGameSystem& system, int battleId) {
 }
 
 void StartEncounter(CGameSystem& system, int d, int f, int x, int y) {
-    PrepareDefaultParty(system);
+    // On the floor itself, so that the party stands on a loaded floor when the battle hands back to it.
+    StartDungeon(system, d, f, true, x, y);
     CBattle& battle = *system.battle;
     CDungeon& dungeon = *system.dungeon;
-    dungeon.dungeonNo = d;
-    dungeon.floorNo = f;
-    dungeon.x = x;
-    dungeon.y = y;
     dungeon.state = DUNGEON_IDLE;
-    LoadDungeonImages(dungeon, d);
     // The tint the dungeon's battle intro would have left for the battle's labels and bands.
     dungeon.DrawBattleIntro(0, CDungeon::GetThemeColor(d, 0, 0), CDungeon::GetThemeColor(d, 1, 0),
                             CDungeon::GetThemeColor(d, 2, 0), CDungeon::GetThemeColor(d, 3, 0), kTintOnly);

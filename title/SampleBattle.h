@@ -10,7 +10,8 @@ namespace sample {
 void PrepareDefaultParty(CGameSystem& system);
 // Event battle `battleId` with the default party; its set-up runs on the first battle frame.
 void StartEventBattle(CGameSystem& system, int battleId);
-// A random encounter of dungeon d, floor f at cell (x, y), as the dungeon starts one.
+// A random encounter of dungeon d, floor f at cell (x, y), as the dungeon starts one, on that floor entered as
+// StartDungeon enters it (so the battle hands back to a loaded floor).
 void StartEncounter(CGameSystem& system, int d, int f, int x, int y);
 // Dungeon d, floor f entered as the game enters a floor, with the default party and a new game's automaps, the map
 // and random battles open. The party stands at (x, y) when `atCell`, else where the floor is first reached: the
