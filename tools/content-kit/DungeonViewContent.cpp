@@ -1,15 +1,18 @@
 // The pictures of the dungeon's map view under Content/img1/Dungeon/: the party's walking sheet (CharaDot00.png,
 // 8 x 4 cells of 96 x 128), its companion and shadow, the two cell highlights, the scene's background and the blur
 // mask; and the effect pictures of dungeons 1 to 7 (D<nn>/Grid94.png .. Grid100.png): two full-screen overlays
-// (99 top and bottom bands, 100 a vignette), the light band of dungeon 1 (98) and small particles (94 to 98).
+// (99 top and bottom bands, 100 a vignette; dungeon 3's darken the whole screen), the light band of dungeon 1 (98)
+// and small particles (94 to 98).
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/Pictogram.h"
 #include "tools/content-kit/Png.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,7 @@ constexpr int kSheetCols = 8, kSheetRows = 4;
 // Highlight diamonds as large as a cell of the view.
 constexpr int kGridW = 160, kGridH = 80;
 constexpr int kEffectDungeons = 7;
+constexpr int kWhiteDungeon = 3;
 constexpr int kParticle = 64;
 
 // One figure of the walking sheet. Rows 0 and 2 face the viewer (toward the lower left), rows 1 and 3 away from it
@@ -150,6 +154,48 @@ Image Bands() {
     return img;
 }
 
+// Dungeon 3's view starts from a white screen that only its two overlays darken (100 tinted purple, then 99 in black
+// twice), so both cover the whole screen in flat rings around the party: thinnest there, where the glow of the view
+// lights the map again, and closing in toward the edges. 99 keeps the other dungeons' top and bottom bands.
+struct DarkRing {
+    double reach; // distance from the party, in half-screens
+    uint8_t fogGrey, fogAlpha, shade;
+};
+constexpr DarkRing kDarkRings[] = {
+    {0.45, 255, 115, 100}, {0.65, 220, 150, 130}, {0.85, 170, 200, 165}, {1.05, 120, 230, 190}, {1e9, 80, 255, 210}};
+constexpr double kPartyX = 960, kPartyY = 398;
+
+const DarkRing& DarkRingAt(int x, int y) {
+    const double dx = (x + 0.5 - kPartyX) / (kScreenW / 2.0), dy = (y + 0.5 - kPartyY) / (kScreenH / 2.0);
+    const double d = std::sqrt(dx * dx + dy * dy);
+    for (const DarkRing& ring : kDarkRings)
+        if (d < ring.reach) return ring;
+    return kDarkRings[std::size(kDarkRings) - 1];
+}
+
+Image WhiteDungeonFog() {
+    Image img(kScreenW, kScreenH);
+    for (int y = 0; y < kScreenH; ++y) {
+        for (int x = 0; x < kScreenW; ++x) {
+            const DarkRing& ring = DarkRingAt(x, y);
+            img.Set(x, y, Rgba{ring.fogGrey, ring.fogGrey, ring.fogGrey, ring.fogAlpha});
+        }
+    }
+    return img;
+}
+
+Image WhiteDungeonShade() {
+    const Image bands = Bands();
+    Image img(kScreenW, kScreenH);
+    for (int y = 0; y < kScreenH; ++y) {
+        for (int x = 0; x < kScreenW; ++x) {
+            const uint8_t a = std::max(DarkRingAt(x, y).shade, bands.Get(x, y).a);
+            img.Set(x, y, Rgba{0, 0, 0, a});
+        }
+    }
+    return img;
+}
+
 // Dungeon 1's shaft of light: long along x, soft across; the effect turns it nearly upright.
 Image LightBand() {
     Image img(1200, 48);
@@ -215,8 +261,13 @@ void WriteDungeonViewContent(Output& out) {
     const std::vector<uint8_t> bands = EncodePng(Bands());
     const std::vector<uint8_t> lightBand = EncodePng(LightBand());
     for (int dungeon = 1; dungeon <= kEffectDungeons; ++dungeon) {
-        out.Write(EffectPath(dungeon, 100), vignette);
-        out.Write(EffectPath(dungeon, 99), bands);
+        if (dungeon == kWhiteDungeon) {
+            out.WritePng(EffectPath(dungeon, 100), WhiteDungeonFog());
+            out.WritePng(EffectPath(dungeon, 99), WhiteDungeonShade());
+        } else {
+            out.Write(EffectPath(dungeon, 100), vignette);
+            out.Write(EffectPath(dungeon, 99), bands);
+        }
         for (int tile = 94; tile <= 98; ++tile) {
             if (dungeon == 1 && tile == 98)
                 out.Write(EffectPath(dungeon, tile), lightBand);
