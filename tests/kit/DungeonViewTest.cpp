@@ -131,12 +131,17 @@ TEST(KitDungeonView, OverlaysOfTheWhiteDungeonDarkenItsWhiteScreen) {
     }
     EXPECT_LE(worst, 96.0) << "at " << worstX << ", " << worstY;
 
+    // The map must still show at the view's far edge, and the light gathers on the party, not the screen's middle.
     const struct {
         const char* where;
         int x, y;
-    } kLit[] = {{"the party", 960, 398}, {"the screen's middle", 960, 540}};
+        double least;
+    } kLit[] = {
+        {"the party", 960, 398, 32}, {"the screen's middle", 960, 540, 32}, {"the view's left edge", 40, 540, 24}};
     for (const auto& p : kLit)
-        EXPECT_GE(brightest(darkened(p.x, p.y)), 32.0) << p.where;
+        EXPECT_GE(brightest(darkened(p.x, p.y)), p.least) << p.where;
+    EXPECT_GT(brightest(darkened(960, 398)), brightest(darkened(960, 682)) + 4)
+        << "the party against a point as far below the middle";
 }
 
 } // namespace kit_dungeon_view_test

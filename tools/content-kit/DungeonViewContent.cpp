@@ -156,13 +156,14 @@ Image Bands() {
 
 // Dungeon 3's view starts from a white screen that only its two overlays darken (100 tinted purple, then 99 in black
 // twice), so both cover the whole screen in flat rings around the party: thinnest there, where the glow of the view
-// lights the map again, and closing in toward the edges. 99 keeps the other dungeons' top and bottom bands.
+// lights the map again, and closing in toward the edges only so far that the map there still shows. 99 keeps the other
+// dungeons' top and bottom bands.
 struct DarkRing {
     double reach; // distance from the party, in half-screens
     uint8_t fogGrey, fogAlpha, shade;
 };
 constexpr DarkRing kDarkRings[] = {
-    {0.45, 255, 115, 100}, {0.65, 220, 150, 130}, {0.85, 170, 200, 165}, {1.05, 120, 230, 190}, {1e9, 80, 255, 210}};
+    {0.45, 255, 115, 97}, {0.65, 230, 140, 101}, {0.85, 200, 170, 104}, {1.05, 170, 200, 103}, {1e9, 140, 230, 102}};
 constexpr double kPartyX = 960, kPartyY = 398;
 
 const DarkRing& DarkRingAt(int x, int y) {
