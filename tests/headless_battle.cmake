@@ -38,8 +38,16 @@ foreach(args "--battle;1028;--seed;1" "--encounter;1;1;10;10;--seed;2" "--encoun
     endif()
 endforeach()
 
-# An encounter's floor is entered as the game enters it, so after the victory the autoplay walks on from the cell
-# (the first floor's entry cell); on a floor never loaded the party stood still.
+# An encounter's floor is entered as the game enters it: the victory hands back to the cell (the first floor's entry
+# cell) with the cells around it mapped, and the autoplay walks on from it. On a floor never loaded the party stood
+# still on an empty map.
+run(handed_back --encounter 1 1 76 74 --seed 2 --autoplay --frames 220)
+expect(handed_back 2 scene)
+expect(handed_back 0 dungeon steps)
+string(JSON explored GET "${state_handed_back}" dungeon explored)
+if(explored LESS_EQUAL 0)
+    message(FATAL_ERROR "handed_back: the party's cell was never mapped")
+endif()
 run(walk_on --encounter 1 1 76 74 --seed 2 --autoplay --frames 3000)
 expect(walk_on 2 scene)
 string(JSON steps GET "${state_walk_on}" dungeon steps)

@@ -86,6 +86,8 @@ void StartEncounter(CGameSystem& system, int d, int f, int x, int y) {
     StartDungeon(system, d, f, true, x, y);
     CBattle& battle = *system.battle;
     CDungeon& dungeon = *system.dungeon;
+    // The battle starts past the floor's first frame, which maps the cells around the party.
+    dungeon.RevealAround(x, y);
     dungeon.state = DUNGEON_IDLE;
     // The tint the dungeon's battle intro would have left for the battle's labels and bands.
     dungeon.DrawBattleIntro(0, CDungeon::GetThemeColor(d, 0, 0), CDungeon::GetThemeColor(d, 1, 0),

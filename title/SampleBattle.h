@@ -10,8 +10,9 @@ namespace sample {
 void PrepareDefaultParty(CGameSystem& system);
 // Event battle `battleId` with the default party; its set-up runs on the first battle frame.
 void StartEventBattle(CGameSystem& system, int battleId);
-// A random encounter of dungeon d, floor f at cell (x, y), as the dungeon starts one, on that floor entered as
-// StartDungeon enters it (so the battle hands back to a loaded floor).
+// The random encounter the dungeon would start at cell (x, y) of dungeon d, floor f, begun past its intro (the
+// dungeon's own start also adds bond and counts provision effects down), with the default party on that floor entered
+// as StartDungeon enters it, so the battle hands back to a loaded floor.
 void StartEncounter(CGameSystem& system, int d, int f, int x, int y);
 // Dungeon d, floor f entered as the game enters a floor, with the default party and a new game's automaps, the map
 // and random battles open. The party stands at (x, y) when `atCell`, else where the floor is first reached: the

@@ -58,7 +58,9 @@ constexpr const char* kUsageTail =
                              a demonstration of the animation toolkit (a screenshot at frame 66 shows it all)
   --battle ID                start event battle ID (0..999999) with a default party (characters 1..12 in the
                              formation); the battle runs from its intro
-  --encounter D F X Y        start a random encounter of dungeon D, floor F at cell (X, Y) with the default party
+  --encounter D F X Y        start a random encounter of dungeon D (1..20), floor F (1..99) at cell (X, Y)
+                             (0..149) with the default party, past its intro, on that floor entered as --dungeon
+                             enters it (a floor without files is reported and stays empty)
   --dungeon D F [X Y]        enter dungeon D (1..10), floor F (1..5) with the default party, the map and random
                              battles open; at cell (X, Y) (0..149), else where the floor is first reached (the
                              gate's entry, the arrival of the stairs from above, or the first enterable cell)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays N seeded battles (default 100) with the driver's autoplay and fails on a crash, a sanitizer report or a
-# battle still running after its frame budget that has not moved on 3000 frames later.
+# battle still running after its frame budget that has not moved on 3000 frames later. The random encounters are on
+# the kit's floors, where the autoplay walks on after the battle (into more battles, or out of the dungeon).
 # Usage: autoplay-battles.sh BUILD_DIR [N]
 set -euo pipefail
 build=${1:?usage: autoplay-battles.sh BUILD_DIR [N]}
@@ -10,19 +11,24 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/tools/content-kit/mirehold-content-kit" "$work/game" >/dev/null
 export LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")/../.." && pwd)/tests/lsan.supp:print_suppressions=0:use_tls=0
-# The scene, the battle state and a digest of what moves in a battle (its state, the units' HP, the spell's frame).
+# The scene, the battle state and a digest of what moves (the scene, the battle's state, the units' HP, the spell's
+# frame, the party's steps in the dungeon).
 summary='import hashlib, json, sys
 d = json.load(open(sys.argv[1]))
 b = d["battle"]
-moving = [b["state"], (b.get("spell") or {}).get("frame")] + [(u["slot"], u["hp"]) for u in b["units"]]
+moving = [d["scene"], b["state"], (b.get("spell") or {}).get("frame"), d["dungeon"]["steps"]]
+moving += [(u["slot"], u["hp"]) for u in b["units"]]
 print(d["scene"], b["state"], hashlib.sha1(json.dumps(moving).encode()).hexdigest())'
 battles=(1025 1026 1027 1028 1036 1037 10011 10111 10211)
+# The floors the kit has (DDFF), in order.
+mapfile -t floors < <(cd "$work/game/Content/data1/Dungeon" && ls -- *_G.txt | sed 's/_G\.txt$//')
 failed=0
 for ((seed = 1; seed <= count; ++seed)); do
     if ((seed % 2)); then
         scenario=(--battle "${battles[$((seed / 2 % ${#battles[@]}))]}")
     else
-        scenario=(--encounter $((seed / 2 % 10 + 1)) $((seed / 20 % 5 + 1)) $((seed % 150)) $((seed * 7 % 150)))
+        floor=${floors[$((seed / 2 % ${#floors[@]}))]}
+        scenario=(--encounter $((10#${floor:0:2})) $((10#${floor:2:2})) $((seed % 150)) $((seed * 7 % 150)))
     fi
     if ! "$driver" --dir "$work/game" --no-raster --seed "$seed" --autoplay --frames 6000 "${scenario[@]}" \
         --state "$work/state.json" 2>"$work/err.txt"; then
