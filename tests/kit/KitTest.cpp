@@ -431,6 +431,9 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
     std::vector<int> itemPageLines = {50, 65, 71, 72, 73, 74, 75, 240};
     for (int line = 209; line <= 224; ++line)
         itemPageLines.push_back(line);
+    // The SP slot panel's hints and questions; the action gauge's popup word and the special range's panel text.
+    const std::vector<int> spSlotLines = {43, 44, 45, 46};
+    const std::vector<int> battleWordLines = {95, 231};
     struct LineCase {
         const char* file;
         bool crlf;
@@ -444,6 +447,8 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
         {"FullName.tsv", true, speakerLines, u"Full name", u"フルネーム"},
         {"Buff.tsv", true, buffWordLines, u"Buff", u"バフ"},
         {"Party.tsv", true, itemPageLines, u"Party", u"パーティ"},
+        {"Menu.tsv", true, spSlotLines, u"Menu", u"メニュー"},
+        {"Battle.tsv", true, battleWordLines, u"Battle", u"バトル"},
     };
     for (const LineCase& c : lineCases)
         for (const char* lang : {"EN", "JP"}) {
@@ -469,6 +474,38 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
             ASSERT_LE(static_cast<size_t>(n), town.size());
             EXPECT_EQ(town[n - 1].substr(0, 1), u" ") << "Town.tsv line " << n;
         }
+    }
+
+    // The English weapon labels before a number: "%s%d" needs the label's own space, the workshop's "%s %d" for the
+    // grade (row 4) must not get a second one.
+    {
+        const std::vector<std::u16string> equip = table("EN", "MainEquip.tsv");
+        struct SpaceCase {
+            int row;
+            bool endsWithSpace;
+        };
+        for (const SpaceCase c : {SpaceCase{4, false}, SpaceCase{5, true}, SpaceCase{9, true}}) {
+            ASSERT_LE(static_cast<size_t>(c.row), equip.size());
+            const std::u16string label = equip[c.row - 1].substr(0, equip[c.row - 1].find(u'\t'));
+            ASSERT_FALSE(label.empty()) << "MainEquip.tsv row " << c.row;
+            EXPECT_EQ(label.back() == u' ', c.endsWithSpace) << "MainEquip.tsv row " << c.row;
+        }
+    }
+
+    // The equipment filter's kinds, Party.tsv 210..224, in one row of its 20-pixel font: in Japanese each kind gets
+    // 79 pixels, its label starting 18 in and its highlight ending at 69, so two glyphs; in English each takes its
+    // label's width and 30 pixels from x 38, and the row must end inside the screen (at a generous 14 pixels a
+    // character).
+    {
+        const std::vector<std::u16string> jp = table("JP", "Party.tsv"), en = table("EN", "Party.tsv");
+        ASSERT_GE(jp.size(), 224u);
+        ASSERT_GE(en.size(), 224u);
+        size_t right = 38;
+        for (int line = 210; line <= 224; ++line) {
+            EXPECT_LE(jp[line - 1].size(), 2u) << "JP Party.tsv line " << line;
+            right += 14 * en[line - 1].size() + 30;
+        }
+        EXPECT_LE(right, 1920u);
     }
 
     // Each icon strip shows, cell by cell, the pictogram of the row it stands beside: the battle commands at

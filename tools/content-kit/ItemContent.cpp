@@ -264,12 +264,14 @@ TextTable MainEquip(Lang lang) {
     TextTable t(TableFormat{});
     const bool en = lang == Lang::English;
     // Rows 3..10 are labels of the weapon panels: 3 titles the SP slot panel and counts a grade's slots on the forge
-    // line; 1 and 2 are not shown.
+    // line; 1 and 2 are not shown. An English label ends with a space where its number follows directly: 5, 9, and 6
+    // on the weapon panels (an SP item's band, which spaces the slots it lists itself, shows two). Row 4 has none:
+    // the workshop spaces its grade itself, and the locked slots read row 4 in Japanese only.
     const std::string labels[10] = {
         en ? "Label 1" : "ラベル1",
         en ? "Label 2" : "ラベル2",
         en ? "Slots" : "スロット",
-        en ? "Grade " : "グレード",
+        en ? "Grade" : "グレード",
         en ? "Opens at grade " : "で解放",
         en ? "SP Slot " : "SPスロット",
         en ? "Raise the grade at the workshop to open SP slots.@Each grade adds to the weapon's power."

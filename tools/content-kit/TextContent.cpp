@@ -169,6 +169,16 @@ void AddStatusItemsTexts(TextTable& table, bool en) {
     table.Set(85, en ? "Keys and other precious things" : "鍵などの貴重品");
 }
 
+// The main weapon's SP slot panel: the hint beside an empty and a filled slot under the cursor, and the questions
+// before an SP item goes into an empty slot or over the effect a slot already holds ("@" breaks a line).
+void AddSpSlotTexts(TextTable& table, bool en) {
+    table.Set(43, en ? "OK: set an SP item" : "決定：SPアイテムをセット");
+    table.Set(44, en ? "OK: replace the SP item" : "決定：SPアイテムを入れ替え");
+    table.Set(45, en ? "Set this SP item in the slot?" : "このSPアイテムをスロットにセットしますか？");
+    table.Set(46, en ? "The effect in this slot will be overwritten.@Set this SP item anyway?"
+                     : "スロットの効果は上書きされます。@このSPアイテムをセットしますか？");
+}
+
 // The skill trees' panel over the rows that stay closed until the story opens them (lines 74 and 75).
 void AddSkillTreeTexts(TextTable& table, bool en) {
     table.Set(74, en ? "Sealed rows" : "封印された段");
@@ -188,6 +198,7 @@ TextTable MakeMenuTable(Lang lang) {
     table.Set(80, en ? "Return to town?" : "町へ帰還しますか？");
     AddProvisionTexts(table, en);
     AddStatusItemsTexts(table, en);
+    AddSpSlotTexts(table, en);
     AddOptionTexts(table, en);
     AddSkillTreeTexts(table, en);
     table.Set(kUnnamedKeyLine, "---");
@@ -324,34 +335,35 @@ void SetAll(TextTable& table, Lang lang, std::initializer_list<Words> rows) {
         table.Set(w.line, lang == Lang::English ? w.english : w.japanese);
 }
 
-// The target ranges by range code / 10, as the spell panel names them (Battle.tsv line 200 + code / 10) and as the
-// spell descriptions word them.
+// The target ranges by range code / 10, as the spell panel names them (its Battle.tsv line: 200 + code / 10, but the
+// special range's follows the everyone range's) and as the spell descriptions word them.
 struct RangeText {
     int tens;
+    int line;
     const char* label;
     const char* labelJp;
     const char* does;
     const char* doesJp;
 };
 constexpr RangeText kRanges[] = {
-    {0, "One foe", "敵単体", "strikes one foe", "敵一体を攻撃する"},
-    {1, "Foe row", "敵一列", "strikes a row of foes", "敵一列を攻撃する"},
-    {2, "Foe and sides", "敵と両隣", "strikes a foe and its neighbours", "敵一体と両隣を攻撃する"},
-    {3, "All foes", "敵全体", "strikes every foe", "敵全体を攻撃する"},
-    {10, "One ally", "味方単体", "acts on one ally", "味方一人に作用する"},
-    {11, "Ally row", "味方一列", "acts on the front row", "味方前衛に作用する"},
-    {12, "Ally and sides", "味方と両隣", "acts on an ally and its neighbours", "味方一人と両隣に作用する"},
-    {13, "All allies", "味方全体", "acts on every ally", "味方全体に作用する"},
-    {20, "Self", "自分", "acts on the caster", "自分に作用する"},
-    {21, "Own row", "自分の列", "acts on the caster's row", "自分の列に作用する"},
-    {22, "Self and sides", "自分と両隣", "acts on the caster and its neighbours", "自分と両隣に作用する"},
-    {30, "Everyone", "全員", "reaches everyone on the field", "戦場の全員に作用する"},
-    {40, "Special", "特殊", "acts in its own way", "特殊な範囲に作用する"},
+    {0, 200, "One foe", "敵単体", "strikes one foe", "敵一体を攻撃する"},
+    {1, 201, "Foe row", "敵一列", "strikes a row of foes", "敵一列を攻撃する"},
+    {2, 202, "Foe and sides", "敵と両隣", "strikes a foe and its neighbours", "敵一体と両隣を攻撃する"},
+    {3, 203, "All foes", "敵全体", "strikes every foe", "敵全体を攻撃する"},
+    {10, 210, "One ally", "味方単体", "acts on one ally", "味方一人に作用する"},
+    {11, 211, "Ally row", "味方一列", "acts on the front row", "味方前衛に作用する"},
+    {12, 212, "Ally and sides", "味方と両隣", "acts on an ally and its neighbours", "味方一人と両隣に作用する"},
+    {13, 213, "All allies", "味方全体", "acts on every ally", "味方全体に作用する"},
+    {20, 220, "Self", "自分", "acts on the caster", "自分に作用する"},
+    {21, 221, "Own row", "自分の列", "acts on the caster's row", "自分の列に作用する"},
+    {22, 222, "Self and sides", "自分と両隣", "acts on the caster and its neighbours", "自分と両隣に作用する"},
+    {30, 230, "Everyone", "全員", "reaches everyone on the field", "戦場の全員に作用する"},
+    {40, 231, "Special", "特殊", "acts in its own way", "特殊な範囲に作用する"},
 };
 
 // Battle.tsv: the command bar's seven entries (name, subtitle, description at 10 x (i + 1) + 0..2), the popup words
-// (96 before a resource gain, 97 after a buff lost, 98 after a buff gained, 99 after the name of what acted), and
-// the labels, headings and questions of the battle screens.
+// (95 the action gauge before the amount it changes by, 96 before a resource gain, 97 after a buff lost, 98 after a
+// buff gained, 99 after the name of what acted), and the labels, headings and questions of the battle screens.
 void AddBattleTexts(TextTable& table, Lang lang) {
     SetAll(table, lang,
            {{10, "Spells", "スペル"},
@@ -375,6 +387,7 @@ void AddBattleTexts(TextTable& table, Lang lang) {
             {70, "Inspect", "確認"},
             {71, "INSPECT", "INSPECT"},
             {72, "Look at the units on the field.", "戦場のユニットを調べる。"},
+            {95, "Gauge ", "行動値"},
             {96, "+", "+"},
             {97, "wore off", "解除"},
             {98, "up", "付与"},
@@ -462,7 +475,7 @@ void AddBattleTexts(TextTable& table, Lang lang) {
             {281, "ENEMY DATA", "ENEMY DATA"},
             {290, "RARE", "レア"}});
     for (const RangeText& r : kRanges)
-        table.Set(200 + r.tens, lang == Lang::English ? r.label : r.labelJp);
+        table.Set(r.line, lang == Lang::English ? r.label : r.labelJp);
 }
 
 // Dungeon.tsv: the dungeons' names (line 4 x dungeon + 10 + kind: name, subtitle, description, English title; lines
@@ -561,10 +574,11 @@ void AddPartyLabels(TextTable& table, Lang lang) {
             {110, "IN", "編成"},
             {191, "Story", "物語"},
             {209, " can use", "が装備可能"}});
+    // The equipment filter sets the Japanese kinds a fixed step apart, with room for two glyphs each.
     const char* const kindsEn[15] = {"Sword",  "Lance", "Bow",  "Staff", "Rod",  "Dagger", "Axe", "Fist",
                                      "Shield", "Gun",   "Book", "Harp",  "Whip", "Scythe", "Fan"};
-    const char* const kindsJp[15] = {"剣", "槍", "弓", "杖",   "ロッド", "短剣", "斧", "拳",
-                                     "盾", "銃", "書", "竪琴", "鞭",     "鎌",   "扇"};
+    const char* const kindsJp[15] = {"剣", "槍", "弓", "杖",   "棒", "短剣", "斧", "拳",
+                                     "盾", "銃", "書", "竪琴", "鞭", "鎌",   "扇"};
     for (int k = 0; k < 15; ++k)
         table.Set(210 + k, lang == Lang::English ? kindsEn[k] : kindsJp[k]);
     // The equipment filter panel's title.
