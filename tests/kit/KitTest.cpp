@@ -476,6 +476,13 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
         }
     }
 
+    // The workshop's upgrade help (Town.tsv 167) has one row above the upgrade box: no line break.
+    for (const char* lang : {"EN", "JP"}) {
+        const std::vector<std::u16string> town = table(lang, "Town.tsv", false);
+        ASSERT_GE(town.size(), 167u);
+        EXPECT_EQ(town[166].find(u'@'), std::u16string::npos) << lang << " Town.tsv line 167";
+    }
+
     // The English weapon labels before a number: "%s%d" needs the label's own space, the workshop's "%s %d" for the
     // grade (row 4) must not get a second one.
     {
