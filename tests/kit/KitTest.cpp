@@ -467,13 +467,18 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
             }
         }
 
-    // The level counts follow their number directly ("%d%s"), so the English words start with a space.
+    // The level counts follow their number directly ("%d%s"), so the English words start with a space; the action
+    // gauge's word comes right before its number ("%s%d"), so it ends with one.
     {
         const std::vector<std::u16string> town = table("EN", "Town.tsv", false);
         for (int n : {60, 71}) {
             ASSERT_LE(static_cast<size_t>(n), town.size());
             EXPECT_EQ(town[n - 1].substr(0, 1), u" ") << "Town.tsv line " << n;
         }
+        const std::vector<std::u16string> battle = table("EN", "Battle.tsv");
+        ASSERT_GE(battle.size(), 95u);
+        ASSERT_FALSE(battle[94].empty());
+        EXPECT_EQ(battle[94].back(), u' ') << "Battle.tsv line 95";
     }
 
     // The workshop's upgrade help (Town.tsv 167) has one row above the upgrade box: no line break.

@@ -128,7 +128,7 @@ const Line kLines[] = {
     {175, "Cancel", "やめる"},
     {176, "Not enough", "不足"},
     {177, "Price", "価格"},
-    {178, "Over the credit", "注文枠オーバー"},
+    {178, "Over the order credit", "注文枠オーバー"},
     {179, "The order credit does not cover this item.", "注文枠が足りません。"},
     {180, "Order credit", "注文枠"},
     {181, "Place this order?", "この注文をしますか？"},
