@@ -117,8 +117,9 @@ TEST(KitDungeonView, OverlaysOfTheWhiteDungeonDarkenItsWhiteScreen) {
     };
     const auto brightest = [](Colour c) { return std::max({c.r, c.g, c.b}); };
 
-    double worst = 0;
-    int worstX = 0, worstY = 0;
+    // Between the top and bottom bands (rows 240 to 839) the map must still show, out to the view's corners.
+    double worst = 0, dimmest = 255;
+    int worstX = 0, worstY = 0, dimX = 0, dimY = 0;
     for (int y = 0; y < 1080; y += 4) {
         for (int x = 0; x < 1920; x += 4) {
             const double v = brightest(darkened(x, y));
@@ -127,19 +128,23 @@ TEST(KitDungeonView, OverlaysOfTheWhiteDungeonDarkenItsWhiteScreen) {
                 worstX = x;
                 worstY = y;
             }
+            if (y >= 240 && y < 840 && v < dimmest) {
+                dimmest = v;
+                dimX = x;
+                dimY = y;
+            }
         }
     }
     EXPECT_LE(worst, 96.0) << "at " << worstX << ", " << worstY;
+    EXPECT_GE(dimmest, 24.0) << "at " << dimX << ", " << dimY;
 
-    // The map must still show at the view's far edge, and the light gathers on the party, not the screen's middle.
+    // The light gathers on the party, not the screen's middle.
     const struct {
         const char* where;
         int x, y;
-        double least;
-    } kLit[] = {
-        {"the party", 960, 398, 32}, {"the screen's middle", 960, 540, 32}, {"the view's left edge", 40, 540, 24}};
+    } kLit[] = {{"the party", 960, 398}, {"the screen's middle", 960, 540}};
     for (const auto& p : kLit)
-        EXPECT_GE(brightest(darkened(p.x, p.y)), p.least) << p.where;
+        EXPECT_GE(brightest(darkened(p.x, p.y)), 32.0) << p.where;
     EXPECT_GT(brightest(darkened(960, 398)), brightest(darkened(960, 682)) + 4)
         << "the party against a point as far below the middle";
 }
