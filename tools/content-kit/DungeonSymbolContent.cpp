@@ -1,6 +1,6 @@
 // The pictures of the marker symbols (Content/img1/Dungeon/Symbol/Symbol00.png .. Symbol49.png): flat shapes at the
-// size the map view and the map icons draw them. Pictures the game tints are white, so the tint shows as it is;
-// numbers no recipe uses get a small plain tile.
+// size the map view and the map icons draw them, and the crate's picture while it slides (Symbol19a.png). Pictures the
+// game tints are white, so the tint shows as it is; numbers no recipe uses get a small plain tile.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
@@ -270,6 +270,9 @@ void WriteDungeonSymbolContent(Output& out) {
         std::snprintf(path, sizeof path, "Content/img1/Dungeon/Symbol/Symbol%02d.png", k);
         out.WritePng(path, dungeon_symbols::Symbol(k));
     }
+    // The slide draws its picture centred where the map draws the crate's symbol and at the same scale, so it is
+    // the same picture: the crate keeps its size while it moves, as the barrel does with its one file.
+    out.WritePng("Content/img1/Dungeon/Symbol/Symbol19a.png", dungeon_symbols::Symbol(19));
 }
 
 } // namespace kit

@@ -1,7 +1,6 @@
 // What the barriers, levers, inspection points, lights and movable objects read: their event text files in both
-// languages (fillers where lines are skipped), their sounds and the sliding object's picture.
+// languages (fillers where lines are skipped) and their sounds.
 #include "tools/content-kit/Areas.h"
-#include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/Sound.h"
 #include "tools/content-kit/TextTable.h"
@@ -45,7 +44,10 @@ const MoverText kMoverTexts[] = {
        "結界が道を塞いでいる。@この階層の宝箱を二十四開ければ消えるようだ。"},
       {11, "A barrier bars the way.@Word from the town may open it.",
        "結界が道を塞いでいる。@町での知らせが鍵のようだ。"}}},
-    {21, {{1, "You pulled the lever. Something far off shifted.", "レバーを引いた。遠くで何かが動いた。"}}},
+    // The lever's banner waits for the pull, so it tells what is there, not what happened.
+    {21,
+     {{1, "A lever stands here.@Pulling it may shift something far off.",
+       "レバーがある。@引けば遠くで何かが動きそうだ。"}}},
     {921, {{1, "The seal glowed and faded. Something has stirred.", "封印が光り、消えた。何かが目覚めたようだ。"}}},
 };
 
@@ -78,16 +80,6 @@ Note Tone(Wave wave, double startHz, double endHz, double seconds) {
     return n;
 }
 
-// The block that slides one cell: a crate seen from the view's angle, centred like a map symbol.
-Image SlidingBlock() {
-    Image img(160, 160);
-    const Rgba top = FromHsv(30, 0.45, 0.8), left = FromHsv(30, 0.5, 0.55), right = FromHsv(30, 0.5, 0.4);
-    img.Polygon({{80, 20}, {150, 55}, {80, 90}, {10, 55}}, top);
-    img.Polygon({{10, 55}, {80, 90}, {80, 150}, {10, 115}}, left);
-    img.Polygon({{80, 90}, {150, 55}, {150, 115}, {80, 150}}, right);
-    return img;
-}
-
 } // namespace mover_marker_content
 
 void WriteMoverMarkerContent(Output& out) {
@@ -103,7 +95,6 @@ void WriteMoverMarkerContent(Output& out) {
                SoundRecipe{22050, 1, {Tone(Wave::Triangle, 220, 880, 0.35), Tone(Wave::Noise, 0, 0, 0.1)}}, 3025);
     WriteSound(out, "Content/se1/Event/00010.ogg",
                SoundRecipe{22050, 1, {Tone(Wave::Sine, 1760, 880, 0.25), Tone(Wave::Triangle, 440, 440, 0.3)}}, 3010);
-    out.WritePng("Content/img1/Dungeon/Symbol/Symbol19a.png", SlidingBlock());
 }
 
 } // namespace kit

@@ -47,10 +47,35 @@ Image Shape(int number) {
     return img;
 }
 
-Image Pattern() {
-    Image img(1024, 1024);
-    img.Hatch(0, 0, 1024, 1024, 32, 6, WithAlpha(kWhite, 200));
-    img.HalfTone(0, 0, 1024, 1024, 64, 0.2, 0.9, false, WithAlpha(kWhite, 160));
+// Arcs of the ring between `inner` and `outer` about the image's centre: `count` of them, each `share` of its step,
+// so a turn shows. Each pixel's coverage is its distance inside the arc's edges, so the arcs have no seams.
+void Arcs(Image& img, double inner, double outer, int count, double share, Rgba c) {
+    const double m = img.Width() / 2.0, step = 2 * std::numbers::pi / count;
+    for (int y = 0; y < img.Height(); ++y) {
+        for (int x = 0; x < img.Width(); ++x) {
+            const double dx = x + 0.5 - m, dy = y + 0.5 - m, r = std::hypot(dx, dy);
+            const double across = std::min(r - inner, outer - r) + 0.5;
+            if (across <= 0) continue;
+            double along = std::atan2(dy, dx);
+            along = std::fmod(along + 2 * std::numbers::pi, step);
+            const double inside = std::min(along, share * step - along) * r + 0.5;
+            if (inside <= 0) continue;
+            img.Blend(x, y, c, std::min({across, inside, 1.0}));
+        }
+    }
+}
+
+// The guild catalog's stage: rings about the enemy, stretched flat so they read as seen at a slant, and turned, so
+// the rings are broken into arcs. It is coloured, not white: the catalog sets its hue to the guild's every frame,
+// which leaves a white picture white.
+Image StageRings() {
+    Image img(256, 256);
+    const Rgba c = FromHsv(200, 0.7, 1.0, 210);
+    img.Ring(128, 128, 126, 122, c);
+    Arcs(img, 104, 114, 24, 0.6, c);
+    img.Ring(128, 128, 92, 89, WithAlpha(c, 160));
+    Arcs(img, 62, 78, 6, 0.75, c);
+    img.Ring(128, 128, 46, 43, WithAlpha(c, 160));
     return img;
 }
 
@@ -66,7 +91,7 @@ void WriteVersatileImages(Output& out) {
     out.WritePng(dir + "03.png", SoftDisc(16, 1.0));
     for (int number : {5, 10, 11, 20, 22})
         out.WritePng(dir + std::to_string(100 + number).substr(1) + ".png", Shape(number));
-    out.WritePng(dir + "24.png", Pattern());
+    out.WritePng(dir + "24.png", StageRings());
 }
 
 } // namespace kit

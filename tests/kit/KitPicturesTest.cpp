@@ -1,0 +1,159 @@
+// The kit's pictures and texts as the player sees them: the crate keeps its size and colours while it slides, the
+// guild catalog's stage is rings its hue can tint, not a square of stripes, and the lever's banner, shown before the
+// pull, does not report it as done.
+#include "events/EventText.h"
+#include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Png.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kit_pictures_test {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> ReadFileBytes(const fs::path& path) {
+    const std::string s = testsupport::ReadBytes(path.string());
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+std::optional<kit::Image> Decode(const fs::path& path) {
+    return kit::DecodePng(ReadFileBytes(path));
+}
+
+// The opaque pixels of a picture drawn centred on a point: their box from that point, and their mean colour.
+struct Drawn {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double r = 0, g = 0, b = 0;
+};
+
+Drawn Opaque(const kit::Image& img) {
+    int x0 = img.Width(), y0 = img.Height(), x1 = -1, y1 = -1, n = 0;
+    double r = 0, g = 0, b = 0;
+    for (int y = 0; y < img.Height(); ++y) {
+        for (int x = 0; x < img.Width(); ++x) {
+            const kit::Rgba c = img.Get(x, y);
+            if (c.a < 128) continue;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            r += c.r, g += c.g, b += c.b, ++n;
+        }
+    }
+    const double cx = img.Width() / 2.0, cy = img.Height() / 2.0;
+    if (n == 0) return {};
+    return {x0 - cx, y0 - cy, x1 + 1 - cx, y1 + 1 - cy, r / n, g / n, b / n};
+}
+
+// The push draws the slide picture centred where the map draws the object's symbol, at the same scale: the same
+// object must show, or it jumps in size and colour while it moves.
+TEST(KitPictures, TheCrateSlidesAsTheMapShowsIt) {
+    testsupport::ScopedWorkDir work("kit-pictures-crate");
+    kit::Output out(work.Path());
+    kit::WriteDungeonSymbolContent(out);
+    kit::WriteMoverMarkerContent(out);
+    ASSERT_TRUE(out.Ok()) << out.Error();
+    const fs::path root = fs::path(work.Path()) / "Content/img1/Dungeon/Symbol";
+    const auto map = Decode(root / "Symbol19.png");
+    const auto slide = Decode(root / "Symbol19a.png");
+    ASSERT_TRUE(map && slide);
+    const Drawn m = Opaque(*map), s = Opaque(*slide);
+    EXPECT_NEAR(s.left, m.left, 1);
+    EXPECT_NEAR(s.top, m.top, 1);
+    EXPECT_NEAR(s.right, m.right, 1);
+    EXPECT_NEAR(s.bottom, m.bottom, 1);
+    EXPECT_NEAR(s.r, m.r, 8);
+    EXPECT_NEAR(s.g, m.g, 8);
+    EXPECT_NEAR(s.b, m.b, 8);
+}
+
+// The catalog draws image 24 stretched 5.8 by 1.45 (and 5.0 by 1.25, 4.0 by 1.0) about the enemy, turning, after
+// setting every pixel's hue to the guild's. Rings show as rings seen at a slant; a picture filling its square covers
+// the screen; a white one keeps no hue; rings without breaks do not show their turn.
+TEST(KitPictures, TheCatalogStageIsBrokenRingsItsHueCanTint) {
+    testsupport::ScopedWorkDir work("kit-pictures-stage");
+    kit::Output out(work.Path());
+    kit::WriteVersatileImages(out);
+    ASSERT_TRUE(out.Ok()) << out.Error();
+    const auto img = Decode(fs::path(work.Path()) / "Content/img1/System/Versatile/24.png");
+    ASSERT_TRUE(img);
+    ASSERT_EQ(img->Width(), img->Height());
+    const double m = img->Width() / 2.0;
+    const auto at = [&](double radius, double angle) {
+        return img->Get(static_cast<int>(m + radius * std::cos(angle)), static_cast<int>(m + radius * std::sin(angle)));
+    };
+
+    int outside = 0, opaque = 0, grey = 0;
+    for (int y = 0; y < img->Height(); ++y) {
+        for (int x = 0; x < img->Width(); ++x) {
+            const kit::Rgba c = img->Get(x, y);
+            if (c.a == 0) continue;
+            ++opaque;
+            outside += std::hypot(x + 0.5 - m, y + 0.5 - m) > m ? 1 : 0;
+            grey += std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 64 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(outside, 0) << "pixels beyond the outer ring, in the square's corners";
+    EXPECT_LT(opaque, img->Width() * img->Height() / 3) << "rings, not a fill";
+    EXPECT_LT(grey, opaque / 20) << "pixels the hue filter leaves without colour";
+
+    // Every ray from the centre crosses at least three rings, with clear gaps between them, and the middle is clear.
+    for (int k = 0; k < 16; ++k) {
+        const double angle = k * std::numbers::pi / 8;
+        int rings = 0;
+        bool inRing = false;
+        for (double r = 0; r < m; r += 0.5) {
+            const bool ink = at(r, angle).a >= 128;
+            rings += ink && !inRing ? 1 : 0;
+            inRing = ink;
+        }
+        EXPECT_GE(rings, 3) << "ray " << k;
+        EXPECT_EQ(at(m / 8, angle).a, 0) << "ray " << k;
+    }
+
+    // Some ring is broken into arcs, so the turn shows.
+    bool broken = false;
+    for (double r = m / 4; r < m && !broken; r += 1) {
+        int ink = 0, clear = 0;
+        for (int k = 0; k < 360; ++k) {
+            const uint8_t a = at(r, k * std::numbers::pi / 180).a;
+            ink += a >= 128 ? 1 : 0;
+            clear += a == 0 ? 1 : 0;
+        }
+        broken = ink >= 90 && clear >= 60;
+    }
+    EXPECT_TRUE(broken);
+}
+
+// The lever's banner waits for the player to pull; its text must not say the lever was pulled.
+TEST(KitPictures, TheLeverBannerDoesNotReportThePullBeforeIt) {
+    testsupport::ScopedWorkDir work("kit-pictures-lever");
+    kit::Output out(work.Path());
+    kit::WriteMoverMarkerContent(out);
+    ASSERT_TRUE(out.Ok()) << out.Error();
+    const struct {
+        const char* folder;
+        std::u16string done;
+    } kLangs[] = {{"EN", u"pulled"}, {"JP", u"引いた"}};
+    for (const auto& lang : kLangs) {
+        SCOPED_TRACE(lang.folder);
+        const fs::path file = fs::path(work.Path()) / "Content/txt1" / lang.folder / "Event/00021.tsv";
+        std::vector<std::u16string> lines;
+        std::vector<int> speakers;
+        event_text::ReadEventText(ReadFileBytes(file), lines, speakers);
+        ASSERT_GT(lines.size(), 1u);
+        EXPECT_FALSE(lines[1].empty());
+        EXPECT_EQ(lines[1].find(lang.done), std::u16string::npos);
+    }
+}
+
+} // namespace kit_pictures_test
