@@ -55,7 +55,7 @@ Drawn Opaque(const kit::Image& img) {
 }
 
 // The push draws the slide picture centred where the map draws the object's symbol, at the same scale: the same
-// object must show, or it jumps in size and colour while it moves.
+// object must show, or its picture jumps in size and colour while it moves.
 TEST(KitPictures, TheCrateSlidesAsTheMapShowsIt) {
     testsupport::ScopedWorkDir work("kit-pictures-crate");
     kit::Output out(work.Path());
@@ -77,8 +77,8 @@ TEST(KitPictures, TheCrateSlidesAsTheMapShowsIt) {
 }
 
 // The catalog draws image 24 stretched 5.8 by 1.45 (and 5.0 by 1.25, 4.0 by 1.0) about the enemy, turning, after
-// setting every pixel's hue to the guild's. Rings show as rings seen at a slant; a picture filling its square covers
-// the screen; a white one keeps no hue; rings without breaks do not show their turn.
+// setting every pixel's hue from the guild's (less 30). Rings show as rings seen at a slant; a picture filling its
+// square covers the screen; a white one keeps no hue; rings without breaks do not show their turn.
 TEST(KitPictures, TheCatalogStageIsBrokenRingsItsHueCanTint) {
     testsupport::ScopedWorkDir work("kit-pictures-stage");
     kit::Output out(work.Path());

@@ -48,7 +48,8 @@ Image Shape(int number) {
 }
 
 // Arcs of the ring between `inner` and `outer` about the image's centre: `count` of them, each `share` of its step,
-// so a turn shows. Each pixel's coverage is its distance inside the arc's edges, so the arcs have no seams.
+// so a turn shows. Each pixel's coverage is its distance inside the arc's edges, so the arcs have soft, anti-aliased
+// edges.
 void Arcs(Image& img, double inner, double outer, int count, double share, Rgba c) {
     const double m = img.Width() / 2.0, step = 2 * std::numbers::pi / count;
     for (int y = 0; y < img.Height(); ++y) {
@@ -66,8 +67,8 @@ void Arcs(Image& img, double inner, double outer, int count, double share, Rgba 
 }
 
 // The guild catalog's stage: rings about the enemy, stretched flat so they read as seen at a slant, and turned, so
-// the rings are broken into arcs. It is coloured, not white: the catalog sets its hue to the guild's every frame,
-// which leaves a white picture white.
+// the rings are broken into arcs. It is coloured, not white: the catalog sets its hue from the guild's (less 30) every
+// frame, which leaves a white picture white.
 Image StageRings() {
     Image img(256, 256);
     const Rgba c = FromHsv(200, 0.7, 1.0, 210);
