@@ -356,7 +356,7 @@ void CParty::DrawRosterGrid(int x, int y, int cursor, int cursorFrame, int r, in
     const int firstTop = y + (rows == 3 ? 148 : 48);
 
     const int width = CGameSystem::Tween(1320, 16, TWEEN_EASE_OUT, 3.0, frame);
-    plat::SetDrawBright(255, 255, 255);
+    // In the caller's brightness: the training darkens it while its stat-item list has the focus.
     s.FillBox(x, 0, x + width, plat::kScreenHeight, kWhite, plat::kBlendAlpha, 128);
     plat::SetDrawBright(0, 0, 0);
     plat::SetDrawBlendMode(plat::kBlendMul, 80);

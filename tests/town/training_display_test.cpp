@@ -1,5 +1,6 @@
 // The training screen through the draw log: the count arrows at the limits of the choice, the level shown on the
-// give-back screen, the level-up flash, the banner of the empty stat-item list and the facility name in English.
+// give-back screen, the level-up flash, the banner of the empty stat-item list, the roster's tint behind the stat-item
+// list and the facility name in English.
 #include "tests/town/TownDisplayFixture.h"
 
 namespace {
@@ -139,6 +140,28 @@ TEST_F(TrainingDisplayTest, EnglishNameTakesTwoLinesAndTheWiderSetsTheBox) {
     Draw();
     EXPECT_EQ(Head(FindText(u"T11"), 2), (std::vector<int>{1940 - Width(u"T11", FONT_AA_144), 660}));
     EXPECT_FALSE(Drawn(u"Drill"));
+}
+
+// While the stat-item list has the focus the roster grid's backdrop is drawn in the black tint set before it; once a
+// character is being chosen it is white.
+TEST_F(TrainingDisplayTest, RosterBackdropIsDarkWhileTheItemListHasTheFocus) {
+    Member(kCharacter);
+    town->statItemList[0] = 807;
+    for (const int state : {50, 51}) {
+        town->trainingState = state;
+        Draw();
+        SCOPED_TRACE(state);
+        int backdrops = 0;
+        for (const auto& e : Ops("DrawBox")) {
+            if (e.ints.size() < 4 || e.ints[0] != 540 || e.ints[1] != 0 || e.ints[3] != 1080) continue;
+            ++backdrops;
+            const int expected = state == 50 ? 0 : 255;
+            EXPECT_EQ((std::vector<int>{e.r, e.g, e.b}), (std::vector<int>{expected, expected, expected}));
+            EXPECT_EQ(e.blendMode, plat::kBlendAlpha);
+            EXPECT_EQ(e.blendParam, 128);
+        }
+        EXPECT_EQ(backdrops, 1);
+    }
 }
 
 TEST_F(TrainingDisplayTest, KeeperShowsOnlyOnceJoined) {
