@@ -1,6 +1,6 @@
 // The kit's pictures and texts as the player sees them: the crate keeps its size and colours while it slides, the
 // guild catalog's stage is rings its hue can tint, not a square of stripes, and the lever's banner, shown before the
-// pull, does not report it as done.
+// pull, does not report it as done; the chest rows' key icon reads at its size.
 #include "events/EventText.h"
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
@@ -135,6 +135,31 @@ TEST(KitPictures, TheCatalogStageIsBrokenRingsItsHueCanTint) {
 }
 
 // The lever's banner waits for the player to pull; its text must not say the lever was pulled.
+// The chest rows draw the key icon at 0.22 of its size on a gold band just left of the key count: it must come out
+// large enough to read as a key, and outlined dark against the band's gold.
+TEST(KitPictures, TheChestKeyReadsAtItsRowSize) {
+    testsupport::ScopedWorkDir work("kit-pictures-key");
+    kit::Output out(work.Path());
+    kit::WriteTownContent(out);
+    ASSERT_TRUE(out.Ok()) << out.Error();
+    const auto key = Decode(fs::path(work.Path()) / "Content/img1/Town/ChestKey.png");
+    ASSERT_TRUE(key);
+    const Drawn d = Opaque(*key);
+    constexpr double kRowScale = 0.22;
+    EXPECT_GE((d.right - d.left) * kRowScale, 18.0);
+    // Drawn centred 8 pixels left of the count's start: its right edge must not run into the digits.
+    EXPECT_LE(d.right * kRowScale, 8.0);
+    int dark = 0, opaque = 0;
+    for (int y = 0; y < key->Height(); ++y)
+        for (int x = 0; x < key->Width(); ++x) {
+            const kit::Rgba c = key->Get(x, y);
+            if (c.a < 128) continue;
+            ++opaque;
+            dark += c.r + c.g + c.b < 200 ? 1 : 0;
+        }
+    EXPECT_GE(dark * 5, opaque) << "a fifth of the key is its outline";
+}
+
 TEST(KitPictures, TheLeverBannerDoesNotReportThePullBeforeIt) {
     testsupport::ScopedWorkDir work("kit-pictures-lever");
     kit::Output out(work.Path());

@@ -348,13 +348,19 @@ Image DestinationIcon(int n) {
     return img;
 }
 
+// Drawn at a fifth of its size on a gold chest row, centred just left of the key count: a dark outline keeps it
+// readable, and the key sits in the picture's left part so that it ends before the count.
 Image ChestKey() {
-    Image img(64, 64, kClear);
-    const Rgba gold{230, 190, 60, 255};
-    img.Ring(20, 20, 14, 7, gold);
-    img.FillRect(30, 17, 30, 7, gold);
-    img.FillRect(48, 24, 5, 10, gold);
-    img.FillRect(56, 24, 4, 8, gold);
+    Image img(140, 100, kClear);
+    const Rgba dark{40, 24, 8, 255}, gold{255, 214, 90, 255};
+    const auto key = [&img](int grow, Rgba c) {
+        img.Ring(30, 50, 24 + grow, 10 - grow, c);
+        img.FillRect(50 - grow, 44 - grow, 44 + 2 * grow, 12 + 2 * grow, c);
+        img.FillRect(70 - grow, 56 - grow, 9 + 2 * grow, 16 + 2 * grow, c);
+        img.FillRect(84 - grow, 56 - grow, 9 + 2 * grow, 12 + 2 * grow, c);
+    };
+    key(5, dark);
+    key(0, gold);
     return img;
 }
 
