@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -486,6 +487,21 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
         const std::vector<std::u16string> town = table(lang, "Town.tsv", false);
         ASSERT_GE(town.size(), 167u);
         EXPECT_EQ(town[166].find(u'@'), std::u16string::npos) << lang << " Town.tsv line 167";
+    }
+
+    // The training's stat items (SpecialItem.tsv 7..18, items 807..818) tell what they raise: no filler names, no two
+    // alike.
+    for (const char* lang : {"EN", "JP"}) {
+        const std::vector<std::u16string> items = ReadTable(content / "txt1" / lang / "SpecialItem.tsv", false);
+        ASSERT_GE(items.size(), 18u);
+        std::set<std::u16string> names;
+        for (int n = 7; n <= 18; ++n) {
+            const std::u16string name = items[n - 1].substr(0, items[n - 1].find(u'\t'));
+            EXPECT_FALSE(name.empty() || HasFiller(name, u"Relic") || HasFiller(name, u"秘宝"))
+                << lang << " SpecialItem.tsv line " << n;
+            names.insert(name);
+        }
+        EXPECT_EQ(names.size(), 12u) << lang;
     }
 
     // The English weapon labels before a number: "%s%d" needs the label's own space, the workshop's "%s %d" for the

@@ -223,12 +223,41 @@ TextTable RestItems(Lang lang) {
 
 // ---- Special items 801..860
 
+// The training's stat items 807..818, named by what each raises (807..816 a stat, 817 a skill point, 818 the bond),
+// so that a player can tell them apart in its list.
+struct StatItemWords {
+    const char* name;
+    const char* nameJp;
+    const char* about;
+    const char* aboutJp;
+};
+constexpr StatItemWords kStatItems[] = {
+    {"Vital Seed", "生命の種", "Raises max HP.", "最大HPが上がる。"},
+    {"Mana Seed", "魔力の種", "Raises max MP.", "最大MPが上がる。"},
+    {"Spirit Seed", "気力の種", "Raises max TP.", "最大TPが上がる。"},
+    {"Power Seed", "力の種", "Raises attack.", "攻撃力が上がる。"},
+    {"Guard Seed", "守りの種", "Raises defense.", "防御力が上がる。"},
+    {"Magic Seed", "魔法の種", "Raises magic.", "魔力が上がる。"},
+    {"Mind Seed", "精神の種", "Raises mind.", "精神力が上がる。"},
+    {"Swift Seed", "速さの種", "Raises speed.", "素早さが上がる。"},
+    {"Aim Seed", "命中の種", "Raises accuracy.", "命中が上がる。"},
+    {"Dodge Seed", "回避の種", "Raises evasion.", "回避が上がる。"},
+    {"Skill Tome", "技能の書", "Gives a skill point.", "スキルポイントを1得る。"},
+    {"Bond Charm", "絆のお守り", "Deepens the bond.", "絆が深まる。"},
+};
+constexpr int kFirstStatItem = 807;
+
 TextTable SpecialItems(Lang lang) {
     TextTable t(TableFormat{.bom = false});
     const bool en = lang == Lang::English;
     for (int id = 801; id <= 860; ++id) {
         std::string name = Placeholder(lang, "Relic", "秘宝", id - 800);
         std::string about = en ? "A keepsake of the journey." : "旅の記念品。";
+        if (id >= kFirstStatItem && id < kFirstStatItem + static_cast<int>(std::size(kStatItems))) {
+            const StatItemWords& w = kStatItems[id - kFirstStatItem];
+            name = en ? w.name : w.nameJp;
+            about = en ? w.about : w.aboutJp;
+        }
         if (id == 801)
             name = en ? "Old Key" : "古い鍵", about = en ? "Opens a locked chest." : "鍵のかかった宝箱を開ける。";
         if (id == 821)
