@@ -147,20 +147,30 @@ TEST_F(TrainingDisplayTest, EnglishNameTakesTwoLinesAndTheWiderSetsTheBox) {
 TEST_F(TrainingDisplayTest, RosterBackdropIsDarkWhileTheItemListHasTheFocus) {
     Member(kCharacter);
     town->statItemList[0] = 807;
+    // The backdrop has grown to its full width.
+    sys->frameCounter = 20;
     for (const int state : {50, 51}) {
         town->trainingState = state;
         Draw();
         SCOPED_TRACE(state);
-        int backdrops = 0;
+        int backdrops = 0, cells = 0;
         for (const auto& e : Ops("DrawBox")) {
-            if (e.ints.size() < 4 || e.ints[0] != 540 || e.ints[1] != 0 || e.ints[3] != 1080) continue;
-            ++backdrops;
-            const int expected = state == 50 ? 0 : 255;
-            EXPECT_EQ((std::vector<int>{e.r, e.g, e.b}), (std::vector<int>{expected, expected, expected}));
-            EXPECT_EQ(e.blendMode, plat::kBlendAlpha);
-            EXPECT_EQ(e.blendParam, 128);
+            if (e.ints.size() < 4) continue;
+            if (Head(e, 4) == std::vector<int>{540, 0, 1860, 1080}) {
+                ++backdrops;
+                const int expected = state == 50 ? 0 : 255;
+                EXPECT_EQ((std::vector<int>{e.r, e.g, e.b}), (std::vector<int>{expected, expected, expected}));
+                EXPECT_EQ(e.blendMode, plat::kBlendAlpha);
+                EXPECT_EQ(e.blendParam, 128);
+            }
+            // The tint ends with the backdrop: the cells are white in either state.
+            if (e.ints[0] == 556) {
+                ++cells;
+                EXPECT_EQ((std::vector<int>{e.r, e.g, e.b}), (std::vector<int>{255, 255, 255}));
+            }
         }
         EXPECT_EQ(backdrops, 1);
+        EXPECT_GE(cells, 1);
     }
 }
 
