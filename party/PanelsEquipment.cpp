@@ -189,7 +189,7 @@ void CParty::DrawFilterResults(int y, int cursor, int cursorTime, int listTime, 
 
 void CParty::DrawKeyCount(int y, int count, int r, int g, int b) {
     if (!system) return;
-    // Drawn with the caller's blend mode: the chest screens fade the band themselves.
+    // Drawn in whatever blend its caller left; its callers leave none.
     plat::SetDrawBright(r, g, b);
     system->DrawImageStretched(960, y, 1920, y + 60, system->systemImages[IMG_GRADATION_W_LEFT], 1, 1);
     plat::SetDrawBright(255, 255, 255);
