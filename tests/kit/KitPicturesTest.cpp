@@ -134,7 +134,6 @@ TEST(KitPictures, TheCatalogStageIsBrokenRingsItsHueCanTint) {
     EXPECT_TRUE(broken);
 }
 
-// The lever's banner waits for the player to pull; its text must not say the lever was pulled.
 // The chest rows draw the key icon at 0.22 of its size on a gold band just left of the key count: it must come out
 // large enough to read as a key, and outlined dark against the band's gold.
 TEST(KitPictures, TheChestKeyReadsAtItsRowSize) {
@@ -148,7 +147,7 @@ TEST(KitPictures, TheChestKeyReadsAtItsRowSize) {
     constexpr double kRowScale = 0.22;
     EXPECT_GE((d.right - d.left) * kRowScale, 18.0);
     // Drawn centred 8 pixels left of the count's start: its right edge must not run into the digits.
-    EXPECT_LE(d.right * kRowScale, 8.0);
+    EXPECT_LE(d.right * kRowScale, 7.0);
     int dark = 0, opaque = 0;
     for (int y = 0; y < key->Height(); ++y)
         for (int x = 0; x < key->Width(); ++x) {
@@ -160,6 +159,7 @@ TEST(KitPictures, TheChestKeyReadsAtItsRowSize) {
     EXPECT_GE(dark * 5, opaque) << "a fifth of the key is its outline";
 }
 
+// The lever's banner waits for the player to pull; its text must not say the lever was pulled.
 TEST(KitPictures, TheLeverBannerDoesNotReportThePullBeforeIt) {
     testsupport::ScopedWorkDir work("kit-pictures-lever");
     kit::Output out(work.Path());

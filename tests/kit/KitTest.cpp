@@ -490,18 +490,36 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
     }
 
     // The training's stat items (SpecialItem.tsv 7..18, items 807..818) tell what they raise: no filler names, no two
-    // alike.
+    // alike, and each of the ten stat items' descriptions names its own stat as the status screens label it (Party.tsv
+    // 10 + k for item 807 + k) and no other; the bond item's names the bond (Party.tsv 49).
     for (const char* lang : {"EN", "JP"}) {
         const std::vector<std::u16string> items = ReadTable(content / "txt1" / lang / "SpecialItem.tsv", false);
+        const std::vector<std::u16string> party = table(lang, "Party.tsv");
         ASSERT_GE(items.size(), 18u);
+        ASSERT_GE(party.size(), 49u);
+        const auto field = [&](int n, int k) {
+            std::u16string rest = items[n - 1];
+            for (int i = 0; i < k; ++i)
+                rest = rest.substr(std::min(rest.size(), rest.find(u'\t') + 1));
+            return rest.substr(0, rest.find(u'\t'));
+        };
         std::set<std::u16string> names;
         for (int n = 7; n <= 18; ++n) {
-            const std::u16string name = items[n - 1].substr(0, items[n - 1].find(u'\t'));
+            const std::u16string name = field(n, 0);
             EXPECT_FALSE(name.empty() || HasFiller(name, u"Relic") || HasFiller(name, u"秘宝"))
                 << lang << " SpecialItem.tsv line " << n;
             names.insert(name);
         }
         EXPECT_EQ(names.size(), 12u) << lang;
+        for (int k = 0; k < 10; ++k) {
+            const std::u16string about = field(7 + k, 1);
+            for (int other = 0; other < 10; ++other) {
+                const std::u16string& label = party[10 + other - 1];
+                EXPECT_EQ(about.find(label) != std::u16string::npos, other == k)
+                    << lang << " item " << 807 + k << " and the label of stat " << other;
+            }
+        }
+        EXPECT_NE(field(18, 1).find(party[49 - 1]), std::u16string::npos) << lang << " item 818";
     }
 
     // The English weapon labels before a number: "%s%d" needs the label's own space, the workshop's "%s %d" for the

@@ -224,7 +224,7 @@ TextTable RestItems(Lang lang) {
 // ---- Special items 801..860
 
 // The training's stat items 807..818, named by what each raises (807..816 a stat, 817 a skill point, 818 the bond),
-// so that a player can tell them apart in its list.
+// so that a player can tell them apart in its list; the descriptions use the stat labels the status screens show.
 struct StatItemWords {
     const char* name;
     const char* nameJp;
@@ -233,17 +233,17 @@ struct StatItemWords {
 };
 constexpr StatItemWords kStatItems[] = {
     {"Vital Seed", "生命の種", "Raises max HP.", "最大HPが上がる。"},
-    {"Mana Seed", "魔力の種", "Raises max MP.", "最大MPが上がる。"},
+    {"Mana Seed", "マナの種", "Raises max MP.", "最大MPが上がる。"},
     {"Spirit Seed", "気力の種", "Raises max TP.", "最大TPが上がる。"},
-    {"Power Seed", "力の種", "Raises attack.", "攻撃力が上がる。"},
-    {"Guard Seed", "守りの種", "Raises defense.", "防御力が上がる。"},
-    {"Magic Seed", "魔法の種", "Raises magic.", "魔力が上がる。"},
-    {"Mind Seed", "精神の種", "Raises mind.", "精神力が上がる。"},
-    {"Swift Seed", "速さの種", "Raises speed.", "素早さが上がる。"},
-    {"Aim Seed", "命中の種", "Raises accuracy.", "命中が上がる。"},
-    {"Dodge Seed", "回避の種", "Raises evasion.", "回避が上がる。"},
+    {"Power Seed", "力の種", "Raises ATK.", "攻撃が上がる。"},
+    {"Guard Seed", "守りの種", "Raises DEF.", "防御が上がる。"},
+    {"Magic Seed", "魔力の種", "Raises MAG.", "魔力が上がる。"},
+    {"Mind Seed", "精神の種", "Raises MND.", "精神が上がる。"},
+    {"Swift Seed", "速度の種", "Raises SPD.", "速度が上がる。"},
+    {"Aim Seed", "命中の種", "Raises ACC.", "命中が上がる。"},
+    {"Dodge Seed", "回避の種", "Raises EVA.", "回避が上がる。"},
     {"Skill Tome", "技能の書", "Gives a skill point.", "スキルポイントを1得る。"},
-    {"Bond Charm", "絆のお守り", "Deepens the bond.", "絆が深まる。"},
+    {"Bond Charm", "絆のお守り", "Raises Bond.", "絆が深まる。"},
 };
 constexpr int kFirstStatItem = 807;
 
