@@ -491,7 +491,8 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
 
     // The training's stat items (SpecialItem.tsv 7..18, items 807..818) tell what they raise: no filler names, no two
     // alike, and each of the ten stat items' descriptions names its own stat as the status screens label it (Party.tsv
-    // 10 + k for item 807 + k) and no other; the bond item's names the bond (Party.tsv 49).
+    // 10 + k for item 807 + k) and no other, nor does its name name another; the bond item's names the bond (Party.tsv
+    // 49).
     for (const char* lang : {"EN", "JP"}) {
         const std::vector<std::u16string> items = ReadTable(content / "txt1" / lang / "SpecialItem.tsv", false);
         const std::vector<std::u16string> party = table(lang, "Party.tsv");
@@ -512,11 +513,14 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
         }
         EXPECT_EQ(names.size(), 12u) << lang;
         for (int k = 0; k < 10; ++k) {
-            const std::u16string about = field(7 + k, 1);
+            const std::u16string name = field(7 + k, 0), about = field(7 + k, 1);
             for (int other = 0; other < 10; ++other) {
                 const std::u16string& label = party[10 + other - 1];
                 EXPECT_EQ(about.find(label) != std::u16string::npos, other == k)
                     << lang << " item " << 807 + k << " and the label of stat " << other;
+                if (other != k)
+                    EXPECT_EQ(name.find(label), std::u16string::npos)
+                        << lang << " item " << 807 + k << "'s name and the label of stat " << other;
             }
         }
         EXPECT_NE(field(18, 1).find(party[49 - 1]), std::u16string::npos) << lang << " item 818";
