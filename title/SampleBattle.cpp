@@ -95,7 +95,6 @@ void StartEncounter(CGameSystem& system, int d, int f, int x, int y) {
     battle.Reset(0);
     battle.SetupRandomEncounter(d, f, x, y);
     battle.battleId = 0;
-    dungeon.encounterGauge = 0;
     // The dungeon switches at its transition's frame 60.
     system.frameCounter = 60;
     system.scene = SCENE_BATTLE;

@@ -6,6 +6,7 @@
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/Png.h"
 
+#include "tests/kit/KitFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,7 @@
 
 namespace kit_dungeon_view_test {
 
-std::optional<kit::Image> Decode(const std::filesystem::path& path) {
-    const std::string s = testsupport::ReadBytes(path.string());
-    return kit::DecodePng(std::vector<uint8_t>(s.begin(), s.end()));
-}
+using kittest::DecodeFile;
 
 TEST(KitDungeonView, PicturesHaveTheSizesAndShapesTheViewDrawsWith) {
     testsupport::ScopedWorkDir work("kit-dungeon-view");
@@ -32,7 +30,7 @@ TEST(KitDungeonView, PicturesHaveTheSizesAndShapesTheViewDrawsWith) {
     ASSERT_TRUE(out.Ok()) << out.Error();
     const std::filesystem::path root = std::filesystem::path(work.Path()) / "Content/img1/Dungeon";
 
-    const auto sheet = Decode(root / "CharaDot00.png");
+    const auto sheet = DecodeFile(root / "CharaDot00.png");
     ASSERT_TRUE(sheet);
     ASSERT_EQ(sheet->Width(), 8 * 96);
     ASSERT_EQ(sheet->Height(), 4 * 128);
@@ -51,7 +49,7 @@ TEST(KitDungeonView, PicturesHaveTheSizesAndShapesTheViewDrawsWith) {
     }
     EXPECT_EQ(cells.size(), 32u);
 
-    const auto mask = Decode(root / "GaussBlend01.png");
+    const auto mask = DecodeFile(root / "GaussBlend01.png");
     ASSERT_TRUE(mask);
     ASSERT_EQ(mask->Width(), 1920);
     ASSERT_EQ(mask->Height(), 1080);
@@ -61,7 +59,7 @@ TEST(KitDungeonView, PicturesHaveTheSizesAndShapesTheViewDrawsWith) {
 
     for (const char* name :
          {"CharaOption00.png", "CharaShadow00.png", "NormalMapGrid.png", "NormalMapGrid2.png", "BackGround00.png"})
-        EXPECT_TRUE(Decode(root / name)) << name;
+        EXPECT_TRUE(DecodeFile(root / name)) << name;
 
     char name[64];
     for (int d = 1; d <= 7; ++d) {
@@ -70,7 +68,7 @@ TEST(KitDungeonView, PicturesHaveTheSizesAndShapesTheViewDrawsWith) {
                 std::snprintf(name, sizeof name, "D%02d/Grid100.png", d);
             else
                 std::snprintf(name, sizeof name, "D%02d/Grid%02d.png", d, t);
-            const auto image = Decode(root / name);
+            const auto image = DecodeFile(root / name);
             ASSERT_TRUE(image) << name;
             if (t >= 99) {
                 EXPECT_EQ(image->Width(), 1920) << name;
@@ -102,8 +100,8 @@ TEST(KitDungeonView, OverlaysOfTheWhiteDungeonDarkenItsWhiteScreen) {
     kit::WriteDungeonViewContent(out);
     ASSERT_TRUE(out.Ok()) << out.Error();
     const std::filesystem::path root = std::filesystem::path(work.Path()) / "Content/img1/Dungeon/D03";
-    const auto fog = Decode(root / "Grid100.png");
-    const auto shade = Decode(root / "Grid99.png");
+    const auto fog = DecodeFile(root / "Grid100.png");
+    const auto shade = DecodeFile(root / "Grid99.png");
     ASSERT_TRUE(fog && shade);
     ASSERT_EQ(fog->Width(), 1920);
     ASSERT_EQ(fog->Height(), 1080);

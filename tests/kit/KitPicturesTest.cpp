@@ -7,6 +7,7 @@
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/Png.h"
 
+#include "tests/kit/KitFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +24,8 @@ namespace kit_pictures_test {
 
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> ReadFileBytes(const fs::path& path) {
-    const std::string s = testsupport::ReadBytes(path.string());
-    return std::vector<uint8_t>(s.begin(), s.end());
-}
-
-std::optional<kit::Image> Decode(const fs::path& path) {
-    return kit::DecodePng(ReadFileBytes(path));
-}
+using kittest::DecodeFile;
+using kittest::ReadFileBytes;
 
 // The opaque pixels of a picture drawn centred on a point: their box from that point, and their mean colour.
 struct Drawn {
@@ -63,8 +58,8 @@ TEST(KitPictures, TheCrateSlidesAsTheMapShowsIt) {
     kit::WriteMoverMarkerContent(out);
     ASSERT_TRUE(out.Ok()) << out.Error();
     const fs::path root = fs::path(work.Path()) / "Content/img1/Dungeon/Symbol";
-    const auto map = Decode(root / "Symbol19.png");
-    const auto slide = Decode(root / "Symbol19a.png");
+    const auto map = DecodeFile(root / "Symbol19.png");
+    const auto slide = DecodeFile(root / "Symbol19a.png");
     ASSERT_TRUE(map && slide);
     const Drawn m = Opaque(*map), s = Opaque(*slide);
     EXPECT_NEAR(s.left, m.left, 1);
@@ -84,7 +79,7 @@ TEST(KitPictures, TheCatalogStageIsBrokenRingsItsHueCanTint) {
     kit::Output out(work.Path());
     kit::WriteVersatileImages(out);
     ASSERT_TRUE(out.Ok()) << out.Error();
-    const auto img = Decode(fs::path(work.Path()) / "Content/img1/System/Versatile/24.png");
+    const auto img = DecodeFile(fs::path(work.Path()) / "Content/img1/System/Versatile/24.png");
     ASSERT_TRUE(img);
     ASSERT_EQ(img->Width(), img->Height());
     const double m = img->Width() / 2.0;
@@ -141,7 +136,7 @@ TEST(KitPictures, TheChestKeyReadsAtItsRowSize) {
     kit::Output out(work.Path());
     kit::WriteTownContent(out);
     ASSERT_TRUE(out.Ok()) << out.Error();
-    const auto key = Decode(fs::path(work.Path()) / "Content/img1/Town/ChestKey.png");
+    const auto key = DecodeFile(fs::path(work.Path()) / "Content/img1/Town/ChestKey.png");
     ASSERT_TRUE(key);
     const Drawn d = Opaque(*key);
     constexpr double kRowScale = 0.22;

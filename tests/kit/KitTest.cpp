@@ -7,6 +7,7 @@
 #include "tools/content-kit/Sound.h"
 #include "tools/content-kit/TextTable.h"
 
+#include "tests/kit/KitFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +28,7 @@ namespace {
 std::vector<uint8_t> Bytes(const std::string& s) {
     return std::vector<uint8_t>(s.begin(), s.end());
 }
-std::vector<uint8_t> ReadFileBytes(const fs::path& p) {
-    return Bytes(testsupport::ReadBytes(p.string()));
-}
+using kittest::ReadFileBytes;
 
 uint32_t Le(const std::vector<uint8_t>& b, size_t at, int n) {
     uint32_t v = 0;
