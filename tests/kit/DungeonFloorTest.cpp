@@ -8,6 +8,7 @@
 #include "events/FloorMarkerLists.h"
 #include "town/EntryPositions.h"
 
+#include "tests/kit/KitFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -278,10 +279,7 @@ TEST(KitDungeonFloors, WritesLayersTilePicturesAndIcons) {
         }
     }
     std::snprintf(name, sizeof name, "data1/Dungeon/%02d%02d_G.txt", 6, 1);
-    const std::vector<uint8_t> written = [&] {
-        const std::string s = testsupport::ReadBytes((root / name).string());
-        return std::vector<uint8_t>(s.begin(), s.end());
-    }();
+    const std::vector<uint8_t> written = kittest::ReadFileBytes(root / name);
     EXPECT_EQ(written, kit::EncodeLayer(kit::LayOutFloor(6, 1).g));
     for (int d = 1; d <= 10; ++d) {
         for (int t = 1; t <= 100; ++t) {

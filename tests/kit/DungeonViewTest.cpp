@@ -4,7 +4,6 @@
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
-#include "tools/content-kit/Png.h"
 
 #include "tests/kit/KitFiles.h"
 #include "tests/support/TestSupport.h"

@@ -28,6 +28,7 @@ namespace {
 std::vector<uint8_t> Bytes(const std::string& s) {
     return std::vector<uint8_t>(s.begin(), s.end());
 }
+using kittest::DecodeFile;
 using kittest::ReadFileBytes;
 
 uint32_t Le(const std::vector<uint8_t>& b, size_t at, int n) {
@@ -331,14 +332,14 @@ TEST_F(KitTree, TablesImagesAndSoundsHaveTheFramingReadersRelyOn) {
         {"img1/System/Versatile/21.png", 512, 512},
     };
     for (const ImageCase& i : images) {
-        const auto image = kit::DecodePng(ReadFileBytes(content / i.path));
+        const auto image = DecodeFile(content / i.path);
         ASSERT_TRUE(image.has_value()) << i.path;
         EXPECT_EQ(image->Width(), i.w) << i.path;
         EXPECT_EQ(image->Height(), i.h) << i.path;
     }
     // Gradations fade toward the side they are named after.
-    const auto up = kit::DecodePng(ReadFileBytes(content / "img1/System/GradationW_Up.png"));
-    const auto left = kit::DecodePng(ReadFileBytes(content / "img1/System/Gradation_Left.png"));
+    const auto up = DecodeFile(content / "img1/System/GradationW_Up.png");
+    const auto left = DecodeFile(content / "img1/System/Gradation_Left.png");
     ASSERT_TRUE(up && left);
     EXPECT_EQ(up->Get(0, 0).a, 0);
     EXPECT_EQ(up->Get(0, up->Height() - 1).a, 255);
@@ -577,7 +578,7 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
         return best;
     };
     const std::vector<std::u16string> battle = table("EN", "Battle.tsv");
-    const auto icons = kit::DecodePng(ReadFileBytes(content / "img1/Battle/CommandIcon300.png"));
+    const auto icons = DecodeFile(content / "img1/Battle/CommandIcon300.png");
     ASSERT_TRUE(icons.has_value());
     for (int i = 0; i < 7; ++i) {
         const std::u16string& row = battle.at(10 * (i + 1) - 1);
@@ -586,8 +587,7 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
     }
     const std::vector<std::u16string> town = table("EN", "Town.tsv", false);
     for (int i = 0; i < 7; ++i) {
-        const auto icon =
-            kit::DecodePng(ReadFileBytes(content / ("img1/Town/Base_SelectSmall0" + std::to_string(i + 1) + ".png")));
+        const auto icon = DecodeFile(content / ("img1/Town/Base_SelectSmall0" + std::to_string(i + 1) + ".png"));
         ASSERT_TRUE(icon.has_value());
         const std::u16string& row = town.at(11 + i - 1);
         EXPECT_TRUE(bestTrace(places, [&](P p) { return Trace(*icon, 0, 0, p, 120, 44, 52); }) == row)
@@ -603,7 +603,7 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
     for (const SheetCase& c :
          {SheetCase{"img1/Dungeon/CharaDot00.png", 96, 128}, SheetCase{"img1/Dungeon/CharaDot01.png", 108, 144},
           SheetCase{"img1/Dungeon/CharaDot02.png", 108, 144}}) {
-        const auto sheet = kit::DecodePng(ReadFileBytes(content / c.path));
+        const auto sheet = DecodeFile(content / c.path);
         ASSERT_TRUE(sheet.has_value()) << c.path;
         int asymmetric = 0;
         for (int top = 0; top < sheet->Height(); top += c.cellH)
