@@ -428,7 +428,7 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
         speakerLines.push_back(10 + speaker);
     // The buff words; the item pages' titles, remove entry and bonus line; every kind name with the text closing
     // their list, and the filter's title.
-    const std::vector<int> buffWordLines = {5, 6, 7, 8, 9};
+    const std::vector<int> buffWordLines = {4, 5, 6, 7, 8, 9};
     std::vector<int> itemPageLines = {50, 65, 71, 72, 73, 74, 75, 240};
     for (int line = 209; line <= 224; ++line)
         itemPageLines.push_back(line);

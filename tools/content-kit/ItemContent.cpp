@@ -418,11 +418,13 @@ Image IconSheet(int cell, int variant) {
 
 } // namespace
 
+// The provision band closes with one word for every counter (Buff.tsv line 4, 回 in Japanese), so the Japanese
+// step counter counts moves, not steps (歩).
 const char* ProvisionCounterWord(int item, Lang lang) {
     const bool en = lang == Lang::English;
     switch (CounterOf(item - 700)) {
     case Counter::Step:
-        return en ? "Steps" : "歩数";
+        return en ? "Steps" : "移動";
     case Counter::Encounter:
         return en ? "Encounters" : "遭遇";
     case Counter::Battle:

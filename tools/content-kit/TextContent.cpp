@@ -608,15 +608,17 @@ const char* RangeWords(int range, Lang lang) {
     return lang == Lang::English ? "acts in its own way" : "特殊な範囲に作用する";
 }
 
-// Buff.tsv lines 5 to 9 are words, not buffs: the count and turn units (their English singular in the second
-// column) and the marks of a raised and a lowered value and the word of a recovery (a cured ailment, regained HP or
-// TP). They follow a name or a number with no space between in most of the screens' formats, and the reader skips a
-// field's leading ASCII spaces: so the raise and lower marks are arrows, and the English recovery word starts with a
-// no-break space and ends with a space ("Poison restored !", "HP restored 120"). No one word suits every format:
-// the two that put a space of their own around it show a double space ("TP restored  3", the effect text's
-// "Poison  restored "). The unit words still join their number in two of the lists' formats ("3turns").
+// Buff.tsv lines 4 to 9 are words, not buffs: the word after the count of each provision band the dungeon lists
+// ("Battles / 6 left"; the Japanese counter words are all counted in 回), the count and turn units (their English
+// singular in the second column) and the marks of a raised and a lowered value and the word of a recovery (a cured
+// ailment, regained HP or TP). They follow a name or a number with no space between in most of the screens' formats,
+// and the reader skips a field's leading ASCII spaces: so the raise and lower marks are arrows, and the English
+// recovery word starts with a no-break space and ends with a space ("Poison restored !", "HP restored 120"). No one
+// word suits every format: the two that put a space of their own around it show a double space ("TP restored  3", the
+// effect text's "Poison  restored "). The unit words still join their number in two of the lists' formats ("3turns").
 void AddBuffWords(TextTable& table, Lang lang) {
     const bool en = lang == Lang::English;
+    table.Set(4, en ? "left\tleft\t" : "回\t回\t");
     table.Set(5, en ? "times\ttime\t" : "回\t回\t");
     table.Set(6, en ? "turns\tturn\t" : "ターン\tターン\t");
     table.Set(7, "↑\t↑\t");
