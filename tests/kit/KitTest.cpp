@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -467,6 +468,28 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
                         << lang << " " << c.file << " line " << n;
             }
         }
+
+    // Japanese lines a Japanese screen shows where an English word would stand out: no Latin letter. The floor title
+    // card's large title (the fourth text of each place, Dungeon.tsv 13, 17, .. 53).
+    std::vector<int> floorTitleLines;
+    for (int line = 13; line <= 53; line += 4)
+        floorTitleLines.push_back(line);
+    struct JapaneseCase {
+        const char* file;
+        const std::vector<int>& lines;
+    };
+    for (const JapaneseCase& c : {JapaneseCase{"Dungeon.tsv", floorTitleLines}}) {
+        const std::vector<std::u16string> lines = table("JP", c.file);
+        for (int n : c.lines) {
+            ASSERT_LE(static_cast<size_t>(n), lines.size()) << c.file;
+            const std::u16string& line = lines[n - 1];
+            EXPECT_FALSE(line.empty()) << c.file << " line " << n;
+            EXPECT_TRUE(
+                std::none_of(line.begin(), line.end(),
+                             [](char16_t ch) { return (ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z'); }))
+                << "JP " << c.file << " line " << n;
+        }
+    }
 
     // The level counts follow their number directly ("%d%s"), so the English words start with a space; the action
     // gauge's word comes right before its number ("%s%d"), so it ends with one.

@@ -494,12 +494,13 @@ std::string Upper(std::string text) {
 
 void AddDungeonTexts(TextTable& table, Lang lang) {
     const bool en = lang == Lang::English;
-    // Kind 1 is the floor title's English heading (and the line under the Japanese one), kind 3 the full title.
+    // Kind 1 is the floor title's English heading (and the line under the Japanese one), kind 3 the town gate's
+    // English title and the Japanese floor title.
     const auto place = [&](int line, const std::string& name, int number, const std::string& english) {
         table.Set(line, name);
         table.Set(line + 1, en ? english : "第" + std::to_string(number) + "区域");
         table.Set(line + 2, en ? "A dungeon below the town, floor upon floor." : "町の下に広がる階層の迷宮。");
-        table.Set(line + 3, Upper(english));
+        table.Set(line + 3, en ? Upper(english) : name);
     };
     // The first dungeon's name until the story names it.
     place(10, en ? "The Nameless Deep" : "名もなき深淵", 1, "The Nameless Deep");
