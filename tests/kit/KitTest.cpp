@@ -470,15 +470,21 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
         }
 
     // Japanese lines a Japanese screen shows where an English word would stand out: no Latin letter. The floor title
-    // card's large title (the fourth text of each place, Dungeon.tsv 13, 17, .. 53).
+    // card's large title (the fourth text of each place, Dungeon.tsv 13, 17, .. 53); the arrow keys' names (Menu.tsv
+    // 203..206), which the key grid's fixed-key column shows beside the pad's directions. Each fits its place at a
+    // full glyph a character: the title's 120-pixel font from x 24 to the screen's edge, the key's 26-pixel font in
+    // the 192 pixels its cell leaves.
     std::vector<int> floorTitleLines;
     for (int line = 13; line <= 53; line += 4)
         floorTitleLines.push_back(line);
+    const std::vector<int> arrowKeyLines = {203, 204, 205, 206};
     struct JapaneseCase {
         const char* file;
         const std::vector<int>& lines;
+        size_t maxChars;
     };
-    for (const JapaneseCase& c : {JapaneseCase{"Dungeon.tsv", floorTitleLines}}) {
+    for (const JapaneseCase& c : {JapaneseCase{"Dungeon.tsv", floorTitleLines, (1920 - 24) / 120},
+                                  JapaneseCase{"Menu.tsv", arrowKeyLines, 192 / 26}}) {
         const std::vector<std::u16string> lines = table("JP", c.file);
         for (int n : c.lines) {
             ASSERT_LE(static_cast<size_t>(n), lines.size()) << c.file;
@@ -488,6 +494,7 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
                 std::none_of(line.begin(), line.end(),
                              [](char16_t ch) { return (ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z'); }))
                 << "JP " << c.file << " line " << n;
+            EXPECT_LE(line.size(), c.maxChars) << "JP " << c.file << " line " << n;
         }
     }
 

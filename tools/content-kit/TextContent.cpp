@@ -40,6 +40,10 @@ const char* const kKeyNames[] = {
 constexpr int kFirstKeyLine = 190;
 constexpr int kUnnamedKeyLine = 189;
 static_assert(kFirstKeyLine + std::size(kKeyNames) - 1 == 289);
+// The Japanese names of the arrow keys (lines 203..206: Left, Up, Right, Down), which the key grid's fixed-key column
+// shows beside the pad's 上 下 右 左; the other keys keep the names printed on them.
+constexpr int kArrowKeyLine = 203;
+const char* const kArrowKeyNamesJp[4] = {"←キー", "↑キー", "→キー", "↓キー"};
 
 // Lines 300..303 are the pad directions, 304.. its buttons.
 constexpr int kPadDirectionLine = 300;
@@ -204,6 +208,9 @@ TextTable MakeMenuTable(Lang lang) {
     table.Set(kUnnamedKeyLine, "---");
     for (size_t i = 0; i < std::size(kKeyNames); ++i)
         table.Set(kFirstKeyLine + static_cast<int>(i), kKeyNames[i]);
+    if (!en)
+        for (int i = 0; i < 4; ++i)
+            table.Set(kArrowKeyLine + i, kArrowKeyNamesJp[i]);
     const bool english = lang == Lang::English;
     const char* const directions[] = {english ? "Up" : "上", english ? "Down" : "下", english ? "Right" : "右",
                                       english ? "Left" : "左"};
