@@ -1,6 +1,7 @@
 // The kit's pictures and texts as the player sees them: the crate keeps its size and colours while it slides, the
 // guild catalog's stage is rings its hue can tint, not a square of stripes, and the lever's banner, shown before the
-// pull, does not report it as done; the chest rows' key icon reads at its size.
+// pull, does not report it as done; the chest rows' key icon reads at its size; the Japanese dialogue lines do not
+// open on a particle.
 #include "events/EventText.h"
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
@@ -173,6 +174,32 @@ TEST(KitPictures, TheLeverBannerDoesNotReportThePullBeforeIt) {
         EXPECT_FALSE(lines[1].empty());
         EXPECT_EQ(lines[1].find(lang.done), std::u16string::npos);
     }
+}
+
+// The window shows the speaker's name above the line, not before it: a Japanese line (after its "…行目：" number)
+// that opens on a particle reads as a broken sentence.
+TEST(KitPictures, JapaneseDialogueLinesDoNotOpenOnAParticle) {
+    testsupport::ScopedWorkDir work("kit-pictures-dialogue");
+    kit::Output out(work.Path());
+    kit::WriteEventContent(out);
+    ASSERT_TRUE(out.Ok()) << out.Error();
+    const std::u16string particles = u"がをにはでともの";
+    int files = 0, opening = 0;
+    std::string first;
+    for (const auto& entry : fs::directory_iterator(fs::path(work.Path()) / "Content/txt1/JP/Event")) {
+        ++files;
+        std::vector<std::u16string> lines;
+        std::vector<int> speakers;
+        event_text::ReadEventText(ReadFileBytes(entry.path()), lines, speakers);
+        for (size_t n = 0; n < lines.size(); ++n) {
+            const size_t colon = lines[n].find(u'：');
+            const size_t start = colon == std::u16string::npos ? 0 : colon + 1;
+            if (start >= lines[n].size() || particles.find(lines[n][start]) == std::u16string::npos) continue;
+            if (opening++ == 0) first = entry.path().filename().string() + " line " + std::to_string(n);
+        }
+    }
+    EXPECT_GT(files, 0);
+    EXPECT_EQ(opening, 0) << "the first: " << first;
 }
 
 } // namespace kit_pictures_test

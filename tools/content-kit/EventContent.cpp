@@ -55,7 +55,8 @@ int ScriptLines(int number) {
 }
 
 // One scene's dialogue: five speakers and a narration line, then the line that ends it. The index spreads the
-// speakers over the table.
+// speakers over the table. The window names the speaker above the line, so a line opens on its verb, with no
+// particle left hanging in Japanese.
 TextTable Dialogue(int number, size_t index, Lang lang, std::set<int>& ownSpeakers) {
     static const std::vector<event_text::SpeakerKeyword> playable = Keywords(1, kPlayableCharacters);
     static const std::vector<event_text::SpeakerKeyword> others = Keywords(kFirstOwnSpeaker, 999);
@@ -71,12 +72,12 @@ TextTable Dialogue(int number, size_t index, Lang lang, std::set<int>& ownSpeake
         std::string keyword;
     } records[] = {
         {"opens the scene.", "場面が始まる。", std::string(first.keyword)},
-        {"answers.@A second row of the same line.", "が答える。@同じ台詞の二行目。",
+        {"answers.@A second row of the same line.", "答える。@同じ台詞の二行目。",
          std::string(playable[index % playable.size()].keyword)},
         {"- the narrator sets the scene.", "――語りが場面を描く。", "0"},
-        {"speaks as the guide.", "が案内役として話す。", "wenlo"},
-        {"joins the talk.", "が話に加わる。", std::string(second.keyword)},
-        {"closes the scene.", "が場面を締める。", std::string(playable[(index + 11) % playable.size()].keyword)},
+        {"speaks as the guide.", "案内役として話す。", "wenlo"},
+        {"joins the talk.", "話に加わる。", std::string(second.keyword)},
+        {"closes the scene.", "場面を締める。", std::string(playable[(index + 11) % playable.size()].keyword)},
     };
     TextTable table;
     int line = 1;
