@@ -1,7 +1,7 @@
 // The kit's pictures and texts as the player sees them: the crate keeps its size and colours while it slides, the
 // guild catalog's stage is rings its hue can tint, not a square of stripes, and the lever's banner, shown before the
-// pull, does not report it as done; the chest rows' key icon reads at its size; the Japanese dialogue lines do not
-// open on a particle.
+// pull, does not report it as done; the chest rows' key icon reads at its size; the game over's second picture leaves
+// the place of the title's words clear; the Japanese dialogue lines do not open on a particle.
 #include "events/EventText.h"
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
@@ -174,6 +174,29 @@ TEST(KitPictures, TheLeverBannerDoesNotReportThePullBeforeIt) {
         EXPECT_FALSE(lines[1].empty());
         EXPECT_EQ(lines[1].find(lang.done), std::u16string::npos);
     }
+}
+
+// The game over drops its second picture onto the centre of the screen at its own size, then writes Battle.tsv 159
+// across the band (0, 416)-(1920, 594) over it in a 144-pixel font: words of the picture's own under those would
+// show twice. The words ("GAME OVER") take some 560 pixels about the centre; the picture leaves 680 clear.
+TEST(KitPictures, TheGameOverPictureLeavesTheTitleWordsClear) {
+    testsupport::ScopedWorkDir work("kit-pictures-game-over");
+    kit::Output out(work.Path());
+    kit::WriteEnemyContent(out);
+    ASSERT_TRUE(out.Ok()) << out.Error();
+    const auto picture = DecodeFile(fs::path(work.Path()) / "Content/img1/Battle/GameOver01.png");
+    ASSERT_TRUE(picture.has_value());
+    const int left = 960 - picture->Width() / 2, top = 540 - picture->Height() / 2;
+    int inked = 0, drawn = 0;
+    for (int y = 0; y < picture->Height(); ++y)
+        for (int x = 0; x < picture->Width(); ++x) {
+            if (picture->Get(x, y).a < 64) continue;
+            ++drawn;
+            const int sx = left + x, sy = top + y;
+            inked += sx >= 620 && sx < 1300 && sy >= 416 && sy < 594;
+        }
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(inked, 0);
 }
 
 // The window shows the speaker's name above the line, not before it: a Japanese line (after its "…行目：" number)

@@ -11,7 +11,10 @@
 #include "tools/content-kit/Pictogram.h"
 #include "tools/content-kit/TextTable.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 namespace kit {
@@ -229,9 +232,27 @@ Image GameOverBand() {
     return img;
 }
 
-Image GameOverTitle() {
-    Image img(1200, 240);
-    img.Label("GAME OVER", Rgba{230, 40, 40, 255}, kBlack, 20);
+// The second picture lands on the centre before the title band writes the words over it, so it carries no lettering:
+// a broken red ring, wide enough that it crosses the band outside the words.
+Image GameOverRing() {
+    constexpr int kSize = 860;
+    constexpr double kInner = 384, kOuter = 420, kDeg = std::numbers::pi / 180;
+    constexpr double c = kSize / 2.0;
+    const Rgba red{230, 40, 40, 255};
+    const auto at = [&](double r, double degrees) {
+        return Point{c + r * std::cos(degrees * kDeg), c + r * std::sin(degrees * kDeg)};
+    };
+    Image img(kSize, kSize);
+    // Eight arcs, each cut off at a slant at both ends so that the gaps read as cracks.
+    for (int i = 0; i < 8; ++i) {
+        const double from = i * 45 + 4, to = i * 45 + 41;
+        img.Triangle(at(kOuter, from), at(kOuter, from + 3), at(kInner, from + 3), red);
+        for (double a = from + 3; a < to - 3; a += 2)
+            img.Polygon({at(kInner, a), at(kOuter, a), at(kOuter, std::min(a + 2.2, to - 3)),
+                         at(kInner, std::min(a + 2.2, to - 3))},
+                        red);
+        img.Triangle(at(kInner, to - 3), at(kOuter, to - 3), at(kInner, to), red);
+    }
     return img;
 }
 
@@ -274,7 +295,7 @@ void WriteEnemyContent(Output& out) {
     out.WritePng(battle + "StatusDownIcon48.png", StatusIcons(false));
     out.WritePng(battle + "CommandBar.png", CommandBar());
     out.WritePng(battle + "GameOver00.png", GameOverBand());
-    out.WritePng(battle + "GameOver01.png", GameOverTitle());
+    out.WritePng(battle + "GameOver01.png", GameOverRing());
     out.WritePng(battle + "GameOver02.png", GameOverFlash());
 }
 
