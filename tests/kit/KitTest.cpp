@@ -519,6 +519,19 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
         EXPECT_EQ(town[166].find(u'@'), std::u16string::npos) << lang << " Town.tsv line 167";
     }
 
+    // The level count screens' labels of the stored EXP and the levels' cost or refund (Town.tsv 62, 63, 72) stand
+    // before their numbers: short labels, not sentences.
+    for (const char* lang : {"EN", "JP"}) {
+        const std::vector<std::u16string> town = table(lang, "Town.tsv", false);
+        for (int n : {62, 63, 72}) {
+            ASSERT_LE(static_cast<size_t>(n), town.size());
+            const std::u16string& label = town[n - 1];
+            EXPECT_FALSE(label.empty()) << lang << " Town.tsv line " << n;
+            EXPECT_LE(label.size(), 12u) << lang << " Town.tsv line " << n;
+            EXPECT_EQ(label.find_first_of(u".。!！"), std::u16string::npos) << lang << " Town.tsv line " << n;
+        }
+    }
+
     // The training's stat items (SpecialItem.tsv 7..18, items 807..818) tell what they raise: no filler names, no two
     // alike, and each of the ten stat items' descriptions names its own stat as the status screens label it (Party.tsv
     // 10 + k for item 807 + k) and no other, nor does its name name another; the bond item's names the bond (Party.tsv

@@ -52,8 +52,10 @@ const Line kLines[] = {
     {55, "Change how a character grows.", "キャラクターの成長を変える。"},
     {60, " levels to gain", "レベル上げる"},
     {61, "Affordable", "上げられる"},
+    // The level count screens label the stored EXP (62) and, below it, the chosen levels' cost (63) or refund (72),
+    // each with its number beside it.
     {62, "EXP", "経験値"},
-    {63, "Stored EXP pays for the levels.", "蓄えた経験値でレベルを上げる。"},
+    {63, "EXP cost", "必要経験値"},
     // The growth screen's instructions and labels, the set-level and stat-item screens.
     {64, "Share out", "成長の"},
     {65, "growth", "配分"},
@@ -63,7 +65,7 @@ const Line kLines[] = {
     {69, "Levels raised!", "レベルが上がった！"},
     {70, "Nobody can level up now.", "今は誰もレベルを上げられない。"},
     {71, " levels to give back", "レベル下げる"},
-    {72, "A level given back returns its EXP.", "下げたレベルの経験値は戻る。"},
+    {72, "EXP returned", "戻る経験値"},
     {73, "Level", "レベル"},
     {74, "Reachable level", "到達可能レベル"},
     {75, "Levels set!", "レベルを設定した！"},
