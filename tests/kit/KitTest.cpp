@@ -532,6 +532,22 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
         }
     }
 
+    // Lines a number follows say what it counts: the guild's cooldown counts seconds, the save slot's battles only the
+    // won ones.
+    struct CountWord {
+        int line;
+        const char16_t* en;
+        const char16_t* jp;
+    };
+    for (const CountWord& c : {CountWord{359, u"Seconds", u"秒"}, CountWord{325, u"won", u"勝"}}) {
+        for (const char* lang : {"EN", "JP"}) {
+            const std::vector<std::u16string> town = table(lang, "Town.tsv", false);
+            ASSERT_LE(static_cast<size_t>(c.line), town.size());
+            const char16_t* word = std::string_view(lang) == "EN" ? c.en : c.jp;
+            EXPECT_NE(town[c.line - 1].find(word), std::u16string::npos) << lang << " Town.tsv line " << c.line;
+        }
+    }
+
     // The training's stat items (SpecialItem.tsv 7..18, items 807..818) tell what they raise: no filler names, no two
     // alike, and each of the ten stat items' descriptions names its own stat as the status screens label it (Party.tsv
     // 10 + k for item 807 + k) and no other, nor does its name name another; the bond item's names the bond (Party.tsv
