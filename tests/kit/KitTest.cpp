@@ -471,9 +471,9 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
 
     // Japanese lines a Japanese screen shows where an English word would stand out: no Latin letter. The floor title
     // card's large title (the fourth text of each place, Dungeon.tsv 13, 17, .. 53); the arrow keys' names (Menu.tsv
-    // 203..206), which the key grid's fixed-key column shows beside the pad's directions. Each fits its place at a
-    // full glyph a character: the title's 120-pixel font from x 24 to the screen's edge, the key's 26-pixel font in
-    // the 192 pixels its cell leaves.
+    // 203..206), which the key grid's fixed-key column shows beside the pad's directions. Each fits its place with
+    // every character as wide as a full glyph: the title's 120-pixel font from x 24 to the screen's edge, the key's
+    // 26-pixel font in the 192 pixels its cell leaves.
     std::vector<int> floorTitleLines;
     for (int line = 13; line <= 53; line += 4)
         floorTitleLines.push_back(line);
@@ -497,6 +497,10 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
             EXPECT_LE(line.size(), c.maxChars) << "JP " << c.file << " line " << n;
         }
     }
+    // The card's large title is the place's own name, its first text.
+    const std::vector<std::u16string> dungeonJp = table("JP", "Dungeon.tsv");
+    for (int n : floorTitleLines)
+        EXPECT_EQ(dungeonJp[n - 1], dungeonJp[n - 4]) << "JP Dungeon.tsv line " << n;
 
     // The level counts follow their number directly ("%d%s"), so the English words start with a space; the action
     // gauge's word comes right before its number ("%s%d"), so it ends with one.
