@@ -680,6 +680,46 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
     }
 }
 
+// Whether `text` holds one of `cues`, ASCII letters compared without case.
+bool HasCue(const std::u16string& text, std::initializer_list<const char16_t*> cues) {
+    std::u16string lower = text;
+    for (char16_t& c : lower)
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    for (const char16_t* cue : cues)
+        if (lower.find(cue) != std::u16string::npos) return true;
+    return false;
+}
+
+TEST_F(KitTree, WordsSayWhatTheyLabel) {
+    const Run& run = WithFont();
+    ASSERT_TRUE(run.ok) << run.error;
+    for (const char* lang : {"EN", "JP"}) {
+        SCOPED_TRACE(lang);
+        const bool en = std::string(lang) == "EN";
+        const std::vector<std::u16string> battle = ReadTable(run.content / "txt1" / lang / "Battle.tsv", true);
+        ASSERT_GE(battle.size(), 999u);
+        const auto line = [&](int n) -> const std::u16string& { return battle[n - 1]; };
+
+        // The effectiveness word of each resistance band: the damage is divided by the resistance, so below 100 the
+        // word must tell of a weakness and above it of a resistance (129 also follows the share of the attack the
+        // target's defence cancelled, "100%Cut"); the neutral band's word tells of neither.
+        struct Band {
+            int line;
+            int resistance; // one value of the band
+        };
+        const Band bands[] = {{120, 20},  {121, 50},  {122, 75},  {123, 100}, {125, 130},
+                              {126, 170}, {127, 250}, {128, 400}, {129, 600}};
+        for (const Band& b : bands) {
+            const std::u16string& word = line(b.line);
+            const bool weak = en ? HasCue(word, {u"weak", u"effective"}) : HasCue(word, {u"弱", u"有効"});
+            const bool resists = en ? HasCue(word, {u"resist", u"reduc", u"halv", u"cut", u"null"})
+                                    : HasCue(word, {u"耐", u"減", u"カット", u"無効"});
+            EXPECT_EQ(weak, b.resistance < 100) << "Battle.tsv line " << b.line;
+            EXPECT_EQ(resists, b.resistance > 100) << "Battle.tsv line " << b.line;
+        }
+    }
+}
+
 TEST_F(KitTree, TwoRunsWriteTheSameBytes) {
     const Run& first = WithFont();
     const Run& second = WithoutFont();
