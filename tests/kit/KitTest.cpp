@@ -697,7 +697,9 @@ TEST_F(KitTree, WordsSayWhatTheyLabel) {
         SCOPED_TRACE(lang);
         const bool en = std::string(lang) == "EN";
         const std::vector<std::u16string> battle = ReadTable(run.content / "txt1" / lang / "Battle.tsv", true);
+        const std::vector<std::u16string> party = ReadTable(run.content / "txt1" / lang / "Party.tsv", true);
         ASSERT_GE(battle.size(), 999u);
+        ASSERT_GE(party.size(), 134u);
         const auto line = [&](int n) -> const std::u16string& { return battle[n - 1]; };
 
         // The effectiveness word of each resistance band: the damage is divided by the resistance, so below 100 the
@@ -717,6 +719,38 @@ TEST_F(KitTree, WordsSayWhatTheyLabel) {
             EXPECT_EQ(weak, b.resistance < 100) << "Battle.tsv line " << b.line;
             EXPECT_EQ(resists, b.resistance > 100) << "Battle.tsv line " << b.line;
         }
+
+        // The victory's rows: the win streak, then the experience, money and drop bonuses; each label names its own
+        // value and no other's, and ends before the value at x 400 (from x 32, in the 26-pixel font: a full glyph a
+        // Japanese character, a generous 18 pixels an English one).
+        const char16_t* const rowCues[4][2] = {
+            {u"streak", u"連勝"}, {u"exp", u"経験値"}, {u"money", u"お金"}, {u"drop", u"ドロップ"}};
+        for (int row = 0; row < 4; ++row) {
+            const std::u16string& label = line(144 + row);
+            for (int other = 0; other < 4; ++other)
+                EXPECT_EQ(HasCue(label, {rowCues[other][en ? 0 : 1]}), other == row)
+                    << "Battle.tsv line " << 144 + row << " and the value of row " << other;
+            EXPECT_LE(32 + label.size() * (en ? 18 : 26), 400u) << "Battle.tsv line " << 144 + row;
+        }
+
+        // The MP gains' popups ("%s %d") name what was gained as the status screens label it (Party.tsv 11).
+        EXPECT_EQ(line(96), party[11 - 1]) << "Battle.tsv line 96";
+
+        // The spell panel's turn cost, "%s %d %s" with the percent of a turn it uses: the percent sign follows the
+        // number; in Japanese the words come first ("ターン消費 50 %") and name the turn as the panel's other limits
+        // do.
+        EXPECT_EQ(line(183).substr(0, 1), u"%") << "Battle.tsv line 183";
+        if (!en) {
+            EXPECT_EQ(line(183), u"%") << "Battle.tsv line 183";
+            EXPECT_EQ(line(182).find(line(179)), 0u) << "Battle.tsv line 182";
+        }
+
+        // The item band's category label ("%s %s" of Party.tsv 120 + 2i and 121 + 2i) starts with the category's
+        // name as the items screen's tab titles it (Party.tsv 130 + i); in Japanese without the space between.
+        if (!en)
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ((party[120 + 2 * i - 1] + party[121 + 2 * i - 1]).find(party[130 + i - 1]), 0u)
+                    << "Party.tsv lines " << 120 + 2 * i << " and " << 121 + 2 * i;
     }
 }
 

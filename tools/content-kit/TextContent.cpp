@@ -320,8 +320,8 @@ void AddPartyTexts(TextTable& table, Lang lang) {
     // The items screen's five tabs: two label lines each (also the item band's category label), then the titles.
     const char* const tabLabelsEn[10] = {"SP",        "Items", "Sub",        "Equip",   "Craft",
                                          "Materials", "Food",  "Provisions", "Special", "Items"};
-    const char* const tabLabelsJp[10] = {"SP",       "アイテム", "サブ", "装備", "素材",
-                                         "アイテム", "料理",     "食料", "特殊", "アイテム"};
+    const char* const tabLabelsJp[10] = {"SP",       "アイテム", "サブ",     "装備", "素材",
+                                         "アイテム", "食料",     "アイテム", "特殊", "アイテム"};
     const char* const tabTitlesEn[5] = {"SP items", "Sub-equipment", "Materials", "Provisions", "Special items"};
     const char* const tabTitlesJp[5] = {"SPアイテム", "サブ装備", "素材", "食料", "特殊アイテム"};
     for (int k = 0; k < 10; ++k)
@@ -369,8 +369,9 @@ constexpr RangeText kRanges[] = {
 };
 
 // Battle.tsv: the command bar's seven entries (name, subtitle, description at 10 x (i + 1) + 0..2), the popup words
-// (95 the action gauge before the amount it changes by, 96 before a resource gain, 97 after a buff lost, 98 after a
-// buff gained, 99 after the name of what acted), and the labels, headings and questions of the battle screens.
+// (95 the action gauge before the amount it changes by, 96 before the MP gained, which all but one of its popups space
+// from the number, 97 after a buff lost, 98 after a buff gained, 99 after the name of what acted), and the labels,
+// headings and questions of the battle screens.
 void AddBattleTexts(TextTable& table, Lang lang) {
     SetAll(table, lang,
            {{10, "Spells", "スペル"},
@@ -395,7 +396,7 @@ void AddBattleTexts(TextTable& table, Lang lang) {
             {71, "INSPECT", "INSPECT"},
             {72, "Look at the units on the field.", "戦場のユニットを調べる。"},
             {95, "Gauge ", "行動値"},
-            {96, "+", "+"},
+            {96, "MP", "MP"},
             {97, "wore off", "解除"},
             {98, "up", "付与"},
             {99, "activated", "発動"},
@@ -430,10 +431,12 @@ void AddBattleTexts(TextTable& table, Lang lang) {
             {140, "VICTORY", "勝利"},
             {142, "Results", "戦闘結果"},
             {143, "RESULT", "RESULT"},
-            {144, "Turn bonus", "ターンボーナス"},
-            {145, "Level bonus", "レベルボーナス"},
-            {146, "Chain bonus", "連戦ボーナス"},
-            {147, "Rare bonus", "レアボーナス"},
+            // The victory's four rows: the battles won in a row, then the percents that raise the experience, the
+            // money and the drops.
+            {144, "Win streak", "連勝数"},
+            {145, "EXP bonus", "経験値ボーナス"},
+            {146, "Money bonus", "お金ボーナス"},
+            {147, "Drop bonus", "ドロップボーナス"},
             {148, "EXP", "経験値"},
             {149, "Money", "お金"},
             {150, "Drops", "ドロップ"},
@@ -458,8 +461,8 @@ void AddBattleTexts(TextTable& table, Lang lang) {
             {179, "Turn", "ターン"},
             {180, "multiples", "の倍数"},
             {181, "or later", "以降"},
-            {182, "Uses", "消費"},
-            {183, "% of a turn", "%のターン"},
+            {182, "Uses", "ターン消費"},
+            {183, "% of a turn", "%"},
             {184, "Ends the turn", "ターン終了"},
             {190, "Wait", "待機"},
             {191, "Not enough MP", "MP不足"},
