@@ -306,7 +306,7 @@ TEST_F(KitTree, TablesImagesAndSoundsHaveTheFramingReadersRelyOn) {
         {"Title.tsv", 200, true, 200, u"Title 200"},           {"Battle.tsv", 999, true, 100, u"Turn"},
         {"Enemy.tsv", 9999, true, 150, u"Enemy 150"},          {"FullName.tsv", 1009, true, 10, u"Full name 10"},
         {"Commentary.tsv", 109, true, 109, u"Commentary 109"}, {"OnePointTitle.tsv", 99, true, 1, u"Tip 1"},
-        {"Buff.tsv", 999, true, 3, u"Buff 3\tAbout 3\t"},
+        {"Buff.tsv", 999, true, 3, u"[Buff 3]\tAbout 3\t"},
     };
     for (const TableCase& t : tables) {
         const std::vector<std::u16string> en = ReadTable(content / "txt1" / "EN" / t.file, t.bom);
@@ -690,6 +690,11 @@ bool HasCue(const std::u16string& text, std::initializer_list<const char16_t*> c
     return false;
 }
 
+// The first tab-separated field of a table line.
+std::u16string FirstField(const std::u16string& line) {
+    return line.substr(0, line.find(u'\t'));
+}
+
 TEST_F(KitTree, WordsSayWhatTheyLabel) {
     const Run& run = WithFont();
     ASSERT_TRUE(run.ok) << run.error;
@@ -698,8 +703,10 @@ TEST_F(KitTree, WordsSayWhatTheyLabel) {
         const bool en = std::string(lang) == "EN";
         const std::vector<std::u16string> battle = ReadTable(run.content / "txt1" / lang / "Battle.tsv", true);
         const std::vector<std::u16string> party = ReadTable(run.content / "txt1" / lang / "Party.tsv", true);
+        const std::vector<std::u16string> buffs = ReadTable(run.content / "txt1" / lang / "Buff.tsv", true);
         ASSERT_GE(battle.size(), 999u);
         ASSERT_GE(party.size(), 134u);
+        ASSERT_GE(buffs.size(), 999u);
         const auto line = [&](int n) -> const std::u16string& { return battle[n - 1]; };
 
         // The effectiveness word of each resistance band: the damage is divided by the resistance, so below 100 the
@@ -743,6 +750,15 @@ TEST_F(KitTree, WordsSayWhatTheyLabel) {
         if (!en) {
             EXPECT_EQ(line(183), u"%") << "Battle.tsv line 183";
             EXPECT_EQ(line(182).find(line(179)), 0u) << "Battle.tsv line 182";
+        }
+
+        // Buff names are followed by a count or a percent without a space in most formats: none may end in a digit
+        // (lines 4 to 9 are words).
+        for (int n = 3; n <= 999; ++n) {
+            if (n >= 4 && n <= 9) continue;
+            const std::u16string name = FirstField(buffs[n - 1]);
+            ASSERT_FALSE(name.empty()) << "Buff.tsv line " << n;
+            EXPECT_FALSE(name.back() >= u'0' && name.back() <= u'9') << "Buff.tsv line " << n;
         }
 
         // The item band's category label ("%s %s" of Party.tsv 120 + 2i and 121 + 2i) starts with the category's

@@ -604,6 +604,15 @@ void AddPartyLabels(TextTable& table, Lang lang) {
         table.Set(170 + j, lang == Lang::English ? tagsEn[j] : tagsJp[j]);
 }
 
+// Buff.tsv names: the buff's number in brackets, since most formats put a count or a percent right after the name
+// ("[Buff 403]1 up"). Lines that hold words instead are set after these.
+void AddBuffNames(TextTable& table, Lang lang) {
+    for (int k = 3; k <= 999; ++k) {
+        const std::string n = std::to_string(k);
+        table.Set(k, (lang == Lang::English ? "[Buff " + n + "]\tAbout " : "〔バフ" + n + "〕\t説明") + n + "\t");
+    }
+}
+
 void WriteTable(Output& out, Lang lang, const char* file, const TextTable& table) {
     out.Write(std::string("Content/txt1/") + LangFolder(lang) + "/" + file, table.Encode());
 }
@@ -648,6 +657,7 @@ void WriteTextTables(Output& out) {
             if (std::string(layout.file) == "Party.tsv") AddPartyTexts(table, lang);
             if (std::string(layout.file) == "Party.tsv") AddPartyLabels(table, lang);
             if (std::string(layout.file) == "Battle.tsv") AddBattleTexts(table, lang);
+            if (std::string(layout.file) == "Buff.tsv") AddBuffNames(table, lang);
             if (std::string(layout.file) == "Buff.tsv") AddBuffWords(table, lang);
             if (std::string(layout.file) == "Title.tsv") AddTitleTexts(table, lang);
             if (std::string(layout.file) == "Dungeon.tsv") AddDungeonTexts(table, lang);
