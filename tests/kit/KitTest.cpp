@@ -704,9 +704,11 @@ TEST_F(KitTree, WordsSayWhatTheyLabel) {
         const std::vector<std::u16string> battle = ReadTable(run.content / "txt1" / lang / "Battle.tsv", true);
         const std::vector<std::u16string> party = ReadTable(run.content / "txt1" / lang / "Party.tsv", true);
         const std::vector<std::u16string> buffs = ReadTable(run.content / "txt1" / lang / "Buff.tsv", true);
+        const std::vector<std::u16string> spells = ReadTable(run.content / "txt1" / lang / "Spell.tsv", true);
         ASSERT_GE(battle.size(), 999u);
         ASSERT_GE(party.size(), 134u);
         ASSERT_GE(buffs.size(), 999u);
+        ASSERT_GE(spells.size(), 18u);
         const auto line = [&](int n) -> const std::u16string& { return battle[n - 1]; };
 
         // The effectiveness word of each resistance band: the damage is divided by the resistance, so below 100 the
@@ -759,6 +761,17 @@ TEST_F(KitTree, WordsSayWhatTheyLabel) {
             const std::u16string name = FirstField(buffs[n - 1]);
             ASSERT_FALSE(name.empty()) << "Buff.tsv line " << n;
             EXPECT_FALSE(name.back() >= u'0' && name.back() <= u'9') << "Buff.tsv line " << n;
+        }
+
+        // The common commands' spells (Spell.tsv line = spell id) show in their cut-ins under the command bar's
+        // names: the attacks 10, 11 and 17 as the attack entry (Battle.tsv 20), charge, defend and escape as theirs;
+        // the pursuits 15 and 16 and the follow-up 18 are named, not numbered.
+        const std::map<int, int> commandLines = {{10, 20}, {11, 20}, {12, 30}, {13, 40}, {14, 50}, {17, 20}};
+        for (int id = 10; id <= 18; ++id) {
+            const std::u16string name = FirstField(spells[id - 1]);
+            EXPECT_FALSE(name.empty() || HasFiller(name, en ? u"Spell" : u"スペル")) << "spell " << id;
+            if (const auto c = commandLines.find(id); c != commandLines.end())
+                EXPECT_EQ(name, line(c->second)) << "spell " << id;
         }
 
         // The item band's category label ("%s %s" of Party.tsv 120 + 2i and 121 + 2i) starts with the category's

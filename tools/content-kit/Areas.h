@@ -108,6 +108,8 @@ void AddSpeakerNames(TextTable& fullNames, Lang lang);
 int SpellRangeOf(int id);
 // The short name of playable character 1..48 (TextContent.cpp).
 const char* CharacterName(int character, Lang lang);
+// The name of the battle's command bar entry 0..6 ("Spells", "Attack", .. "Inspect") (TextContent.cpp).
+const char* CommandName(int entry, Lang lang);
 // What the dungeon counter of provision `item` (701..780) counts, in a word ("Steps") (ItemContent.cpp).
 const char* ProvisionCounterWord(int item, Lang lang);
 // What a spell with that range code does, in a few words ("strikes every foe").

@@ -159,6 +159,29 @@ std::string Number(int v) {
     return std::to_string(v);
 }
 
+// The common commands' spells show in their cut-ins under the command bar's names; the pursuits and the follow-up,
+// which the battle queues by itself, have their own.
+std::string SpellName(int id, Lang lang) {
+    const bool en = lang == Lang::English;
+    switch (id) {
+    case 10:
+    case 11:
+    case 17:
+        return CommandName(1, lang);
+    case 12:
+    case 13:
+    case 14:
+        return CommandName(id - 10, lang);
+    case 15:
+    case 16:
+        return en ? "Pursuit" : "追撃";
+    case 18:
+        return en ? "Follow-up" : "連撃";
+    default:
+        return en ? "Spell " + Number(id) : "スペル" + Number(id);
+    }
+}
+
 } // namespace
 
 int SpellRangeOf(int id) {
@@ -176,7 +199,7 @@ TextTable SpellTable(Lang lang) {
     table.Add(header + "\t");
     for (int id = 2; id <= 1999; ++id) {
         const SpellRow r = RowOf(id);
-        const std::string name = en ? "Spell " + Number(id) : "スペル" + Number(id);
+        const std::string name = SpellName(id, lang);
         const std::string about = en ? "The effect of spell " + Number(id) + "." : "スペル" + Number(id) + "の効果。";
         const int fields[] = {r.damageRatio, r.hitBonus, r.actionValue, r.spellCt, r.turnMultiple,
                               r.turnMin,     r.turnCost, r.tp,          95,        105};

@@ -374,25 +374,18 @@ constexpr RangeText kRanges[] = {
 // headings and questions of the battle screens.
 void AddBattleTexts(TextTable& table, Lang lang) {
     SetAll(table, lang,
-           {{10, "Spells", "スペル"},
-            {11, "SPELL", "SPELL"},
+           {{11, "SPELL", "SPELL"},
             {12, "Cast one of this member's spells.", "習得したスペルを使う。"},
-            {20, "Attack", "攻撃"},
             {21, "ATTACK", "ATTACK"},
             {22, "Strike a foe with the weapon.", "武器で敵を攻撃する。"},
-            {30, "Charge", "チャージ"},
             {31, "CHARGE", "CHARGE"},
             {32, "Gather strength for the next turn.", "次のターンに備えて力をためる。"},
-            {40, "Defend", "防御"},
             {41, "DEFEND", "DEFEND"},
             {42, "Guard against blows until the next turn.", "次のターンまで身を守る。"},
-            {50, "Escape", "逃走"},
             {51, "ESCAPE", "ESCAPE"},
             {52, "Run from a random battle.", "通常の戦闘から逃げる。"},
-            {60, "Swap", "入れ替え"},
             {61, "SWAP", "SWAP"},
             {62, "Swap a front member with a reserve.", "前衛と後衛を入れ替える。"},
-            {70, "Inspect", "確認"},
             {71, "INSPECT", "INSPECT"},
             {72, "Look at the units on the field.", "戦場のユニットを調べる。"},
             {95, "Gauge ", "行動値"},
@@ -486,6 +479,8 @@ void AddBattleTexts(TextTable& table, Lang lang) {
             {280, "Description", "解説"},
             {281, "ENEMY DATA", "ENEMY DATA"},
             {290, "RARE", "レア"}});
+    for (int entry = 0; entry < 7; ++entry)
+        table.Set(10 * (entry + 1), CommandName(entry, lang));
     for (const RangeText& r : kRanges)
         table.Set(r.line, lang == Lang::English ? r.label : r.labelJp);
 }
@@ -622,6 +617,13 @@ void WriteTable(Output& out, Lang lang, const char* file, const TextTable& table
 const char* CharacterName(int character, Lang lang) {
     if (character < 1 || character > kCharacterCount) return "";
     return lang == Lang::English ? kNamesEn[character - 1] : kNamesJp[character - 1];
+}
+
+const char* CommandName(int entry, Lang lang) {
+    const char* const en[7] = {"Spells", "Attack", "Charge", "Defend", "Escape", "Swap", "Inspect"};
+    const char* const jp[7] = {"スペル", "攻撃", "チャージ", "防御", "逃走", "入れ替え", "確認"};
+    if (entry < 0 || entry >= 7) return "";
+    return lang == Lang::English ? en[entry] : jp[entry];
 }
 
 const char* RangeWords(int range, Lang lang) {
