@@ -19,6 +19,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <deque>
 #include <initializer_list>
 #include <type_traits>
 #include <unordered_map>
@@ -34,6 +35,7 @@ constexpr int kMaxSpacing = 4096;
 constexpr int kPad = 1;
 constexpr int kFirstPageSide = 128;
 constexpr int32_t kNoGlyph = -1;
+constexpr int32_t kNotLookedUp = -2;
 
 struct BitmapRef {
     int32_t left = 0, top = 0;
@@ -48,6 +50,8 @@ struct Glyph {
     int32_t advance = 0;
     bool rasterised = false;
     bool uploaded = false;
+    // The record of the glyph a column draws instead (the face's vertical form), kNoGlyph when there is none.
+    int32_t vertical = kNotLookedUp;
     BitmapRef body, edge;
 };
 
@@ -130,20 +134,18 @@ public:
         } else {
             slot = &astral_.try_emplace(c, kNoGlyph).first->second;
         }
-        if (*slot == kNoGlyph) {
-            const FT_UInt index = FT_Get_Char_Index(source_->face, c);
-            // Characters sharing a glyph (every missing one shows .notdef) share one record.
-            auto [it, fresh] = byIndex_.try_emplace(index, static_cast<int32_t>(glyphs_.size()));
-            if (fresh) {
-                Activate();
-                Glyph g;
-                g.index = index;
-                g.advance = GlyphAdvance(source_->face, index) + 2 * style_.edgePx;
-                glyphs_.push_back(g);
-            }
-            *slot = it->second;
-        }
+        if (*slot == kNoGlyph) *slot = RecordOf(FT_Get_Char_Index(source_->face, c));
         return glyphs_[static_cast<size_t>(*slot)];
+    }
+
+    // The record a column draws for g: the face's vertical form of its glyph, looked up on first sight; g itself
+    // when the face has none.
+    Glyph& VerticalForm(Glyph& g) {
+        if (g.vertical == kNotLookedUp) {
+            const FT_UInt form = source_->vertical.Of(g.index);
+            g.vertical = form != g.index ? RecordOf(form) : kNoGlyph;
+        }
+        return g.vertical == kNoGlyph ? g : glyphs_[static_cast<size_t>(g.vertical)];
     }
 
     void EnsureRasterised(Glyph& g) {
@@ -167,6 +169,19 @@ public:
 
 private:
     void Activate() { FT_Activate_Size(size_); }
+
+    // Characters sharing a glyph (every missing one shows .notdef) share one record.
+    int32_t RecordOf(FT_UInt index) {
+        auto [it, fresh] = byIndex_.try_emplace(index, static_cast<int32_t>(glyphs_.size()));
+        if (fresh) {
+            Activate();
+            Glyph g;
+            g.index = index;
+            g.advance = GlyphAdvance(source_->face, index) + 2 * style_.edgePx;
+            glyphs_.push_back(g);
+        }
+        return it->second;
+    }
 
     void Keep(const Coverage& c, BitmapRef* ref) {
         *ref = BitmapRef{};
@@ -264,7 +279,7 @@ private:
     GlyphStyle style_;
     int pageSide_ = 256;
 
-    std::vector<Glyph> glyphs_;
+    std::deque<Glyph> glyphs_;                        // records stay in place while new ones are made
     std::array<std::unique_ptr<int32_t[]>, 256> bmp_; // code point -> glyph record, Basic Multilingual Plane
     std::unordered_map<char32_t, int32_t> astral_;
     std::unordered_map<FT_UInt, int32_t> byIndex_;
@@ -379,7 +394,12 @@ int DrawLine(const char* op, int x, int y, std::u16string_view text, uint32_t co
     LogText(op, fontHandle, x, y, colour, edgeColour, reals, text);
     // Without rasterising there is nothing to upload or submit; glyphs are prepared when drawing resumes.
     if (text.empty() || IsNoRaster()) return 0;
-    Walk(*font, text, [&](Glyph& g, int64_t) { font->EnsureUploaded(g); });
+    // Upright characters in a column draw the face's vertical forms where it has them, in place of the plain glyph
+    // and within its advance: there small kana and the comma and full stop sit toward the upper right of the square.
+    const auto drawn = [&](Glyph& g, char32_t c) -> Glyph& {
+        return vertical && Orientation(c) == InColumn::Upright ? font->VerticalForm(g) : g;
+    };
+    Walk(*font, text, [&](Glyph& g, int64_t, char32_t c) { font->EnsureUploaded(drawn(g, c)); });
     // A glyph on its side is its line box turned a quarter clockwise, the box's top left corner placed at the top
     // right of a band `height` wide at x: the box's top edge runs down the band's right side.
     const auto turnedIn = [&m](double height) {
@@ -401,9 +421,10 @@ int DrawLine(const char* op, int x, int y, std::u16string_view text, uint32_t co
     const double squareDrop = font->Ascender() - squareTop;
     const Affine turnedSquare = turnedIn(squareDrop + font->EmPixels() + 2.0 * font->EdgePx());
     auto pass = [&](bool edge, uint32_t colour) {
-        Walk(*font, text, [&](const Glyph& g, int64_t pen, char32_t c) {
+        Walk(*font, text, [&](Glyph& g, int64_t pen, char32_t c) {
             const double along = static_cast<double>(pen);
-            const BitmapRef& bm = edge ? g.edge : g.body;
+            const Glyph& form = drawn(g, c);
+            const BitmapRef& bm = edge ? form.edge : form.body;
             if (!vertical) {
                 SubmitBitmap(*font, bm, along, 0.0, m, colour);
                 return;

@@ -161,7 +161,9 @@ FaceRef NewFace(FT_Library library, const std::shared_ptr<const FontBytes>& byte
 
 FaceRef OpenFace(FT_Library library, const std::shared_ptr<const FontBytes>& bytes, long index) {
     FaceRef source = NewFace(library, bytes, index);
-    return source && Usable(source->face) ? source : nullptr;
+    if (!source || !Usable(source->face)) return nullptr;
+    source->vertical = LoadVerticalForms(source->face);
+    return source;
 }
 
 // The face of a registered file, opened on first use.
@@ -331,6 +333,7 @@ int ProbeFontBytes(const uint8_t* data, size_t size) {
         for (size_t f = 0; f < faces.size() && f < 4; ++f) {
             FT_Face face = faces[f]->face;
             text::FaceNames(face);
+            text::LoadVerticalForms(face);
             text::CellSize cell;
             if (!text::SetCellSize(face, 24, &cell)) continue;
             for (const char32_t c : {U'A', U'g', U'\u3042', U'\u6F22'}) {

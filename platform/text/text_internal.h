@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace plat::detail::text {
@@ -65,12 +66,28 @@ struct FontBytes {
     ~FontBytes();
 };
 
+// ---- Vertical forms
+
+// The glyphs a face draws in place of others in a column of Japanese text, sorted by the glyph they replace.
+struct VerticalForms {
+    std::vector<std::pair<uint16_t, uint16_t>> map;
+    // The glyph drawn for `glyph` in a column: its vertical form, else itself.
+    FT_UInt Of(FT_UInt glyph) const;
+};
+
+// Reads them from the bytes of a glyph substitution table; none when the table is damaged or any substitute lies
+// beyond the face's glyphCount glyphs.
+VerticalForms ReadVerticalForms(const uint8_t* table, size_t size, long glyphCount);
+// Reads them from the face's own table, if it has one.
+VerticalForms LoadVerticalForms(FT_Face face);
+
 // One opened face; faces keep their font's bytes alive (faces of one collection share them). A face of a file reads
 // it through a stream of its own (a stream keeps a position, so faces cannot share one).
 struct FaceSource {
     FT_Face face = nullptr;
     std::shared_ptr<const FontBytes> bytes;
     FT_StreamRec stream{};
+    VerticalForms vertical; // read once, when the face is opened to draw with
     FaceSource() = default;
     FaceSource(const FaceSource&) = delete;
     FaceSource& operator=(const FaceSource&) = delete;

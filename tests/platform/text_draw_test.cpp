@@ -237,10 +237,11 @@ TEST_F(TextDraw, ColumnsTurnLatinLettersAndLineMarksAndKeepFullWidthCharactersUp
         EXPECT_LE(column.maxY - 10, plat::GetStringWidth(c.text, f));
     }
 
-    // Kana, ideographs, full-width letters, Roman numerals and the reference mark stand upright; half-width digits
-    // turn in the line's box; the long vowel mark, waves, the equals sign, the double hyphen, ellipses and brackets
-    // turn clockwise in the square an upright character fills: a symmetric mark keeps an ideograph's centre at the
-    // same pen, an opening bracket hangs below it and a closing one above. With and without edges.
+    // Ideographs, the iteration mark, full-width letters, Roman numerals and the reference mark stand upright, drawn
+    // as in a line; half-width digits turn in the line's box; the long vowel mark, waves, the equals sign, the double
+    // hyphen, ellipses and brackets turn clockwise in the square an upright character fills: a symmetric mark keeps
+    // an ideograph's centre at the same pen, an opening bracket hangs below it and a closing one above. With and
+    // without edges.
     enum Kind { kUpright, kInLine, kInSquare, kInSquareCentred, kBelowCentre, kAboveCentre };
     struct One {
         const char16_t* text;
@@ -255,11 +256,11 @@ TEST_F(TextDraw, ColumnsTurnLatinLettersAndLineMarksAndKeepFullWidthCharactersUp
         const auto [ix, iy] = centre2(Scan(Lit));
         // Every mark turned in the square drops the same distance below its pen, a narrow one (the dash) included.
         std::optional<int> squareDrop;
-        for (const One& c : {One{u"字", kUpright}, One{u"ア", kUpright}, One{u"々", kUpright}, One{u"Ａ", kUpright},
-                             One{u"Ⅲ", kUpright}, One{u"※", kUpright}, One{u"1", kInLine}, One{u"ー", kInSquareCentred},
-                             One{u"～", kInSquareCentred}, One{u"＝", kInSquareCentred}, One{u"゠", kInSquareCentred},
-                             One{u"…", kInSquareCentred}, One{u"—", kInSquare}, One{u"「", kInSquare},
-                             One{u"（", kBelowCentre}, One{u"）", kAboveCentre}}) {
+        for (const One& c :
+             {One{u"字", kUpright}, One{u"々", kUpright}, One{u"Ａ", kUpright}, One{u"Ⅲ", kUpright},
+              One{u"※", kUpright}, One{u"1", kInLine}, One{u"ー", kInSquareCentred}, One{u"～", kInSquareCentred},
+              One{u"＝", kInSquareCentred}, One{u"゠", kInSquareCentred}, One{u"…", kInSquareCentred},
+              One{u"—", kInSquare}, One{u"「", kInSquare}, One{u"（", kBelowCentre}, One{u"）", kAboveCentre}}) {
             const std::u16string text = c.text;
             SCOPED_TRACE(testing::Message() << "edge " << edge << " U+" << std::hex << static_cast<int>(text[0]));
             const auto [line, column] = LineAndColumn(c.text, f);
@@ -295,6 +296,52 @@ TEST_F(TextDraw, ColumnsTurnLatinLettersAndLineMarksAndKeepFullWidthCharactersUp
             default:
                 break;
             }
+        }
+    }
+    // Small kana and the comma and full stop take the font's own vertical forms in a column: the kana move up and to
+    // the right of where a line has them, low in the square, and the marks from its lower left to its upper right
+    // quarter. The line keeps the plain forms the CPU
+    // rendering draws. Kana of full size take the font's vertical designs too: still upright, their ink within a pixel
+    // or two of the line's.
+    for (const int edge : {0, 2}) {
+        const int size = edge ? 26 : 20;
+        const int f = edge ? Font(size, plat::kFontTypeAaEdge, edge) : Font(size);
+        plat::ClearDrawScreen();
+        plat::DrawStringVertical(100, 10, u"字", 0xFFFFFF, f);
+        const auto [ix, iy] = centre2(Scan(Lit));
+        struct Small {
+            const char16_t* text;
+            bool mark; // wholly in the square's upper right quarter
+        };
+        for (const Small& c :
+             {Small{u"ァ", false}, Small{u"ょ", false}, Small{u"ッ", false}, Small{u"ゎ", false}, Small{u"ヶ", false},
+              Small{u"、", true}, Small{u"。", true}, Small{u"，", true}, Small{u"．", true}}) {
+            const char16_t* text = c.text;
+            SCOPED_TRACE(testing::Message() << "edge " << edge << " U+" << std::hex << static_cast<int>(text[0]));
+            const auto [line, column] = LineAndColumn(text, f);
+            const auto [lx, ly] = centre2(line);
+            EXPECT_GT(ly, iy);
+            const auto [cx, cy] = centre2(column);
+            EXPECT_GT(cx, ix);
+            EXPECT_GE(cx, lx + 2 * 90 + 2);
+            EXPECT_LE(cy, ly - 2);
+            if (c.mark) {
+                EXPECT_GT(column.minX * 2, ix);
+                EXPECT_LT(column.maxY * 2, iy);
+            }
+            EXPECT_NEAR(column.Width(), line.Width(), 2);
+            EXPECT_NEAR(column.Height(), line.Height(), 2);
+            plat::ClearDrawScreen();
+            plat::DrawString(10, 10, text, 0xFFFFFF, f);
+            if (!edge) EXPECT_LE(CompareWithCpu(10, 10, text, f), 2);
+        }
+        for (const char16_t* text : {u"ア", u"ジ", u"ら"}) {
+            SCOPED_TRACE(testing::Message() << "edge " << edge << " U+" << std::hex << static_cast<int>(text[0]));
+            const auto [line, column] = LineAndColumn(text, f);
+            EXPECT_NEAR(column.minX - 100, line.minX - 10, 2);
+            EXPECT_NEAR(column.maxX - 100, line.maxX - 10, 2);
+            EXPECT_NEAR(column.minY, line.minY, 2);
+            EXPECT_NEAR(column.maxY, line.maxY, 2);
         }
     }
     const int f = Font(20);

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -356,6 +357,206 @@ TEST(TextFontFiles, MalformedFilesAreRefused) {
     plat::SetLoadFailureHook(nullptr, nullptr);
     EXPECT_EQ(failures, expected);
     EXPECT_EQ(plat::detail::ProbeFontBytes(reinterpret_cast<const uint8_t*>(small.data()), small.size()), 1);
+}
+
+// A glyph substitution table in the layout fonts use: a decoy feature and a 'vert' feature under the kana script's
+// Japanese language system, another 'vert' under the default script, and the lookups the vertical forms come from
+// last, so that any cut into the table reaches them.
+struct SubstitutionTable {
+    std::string bytes;
+    // Fields the damaged copies change.
+    size_t lookupListOffset = 0, janFeature = 0, vertLookup = 0, lookupCount = 0, extension = 0, range = 0,
+           substituteCount = 0, coverageFormat = 0;
+
+    size_t Here() const { return bytes.size(); }
+    void U16(uint32_t v) {
+        bytes += static_cast<char>(v >> 8 & 0xFF);
+        bytes += static_cast<char>(v & 0xFF);
+    }
+    void U32(uint32_t v) {
+        U16(v >> 16);
+        U16(v & 0xFFFF);
+    }
+    void Tag(const char* t) { bytes.append(t, 4); }
+    void Put16(size_t at, uint32_t v) {
+        bytes[at] = static_cast<char>(v >> 8 & 0xFF);
+        bytes[at + 1] = static_cast<char>(v & 0xFF);
+    }
+    void Put32(size_t at, uint32_t v) {
+        Put16(at, v >> 16);
+        Put16(at + 2, v & 0xFFFF);
+    }
+    // A single substitution by delta of one glyph, its coverage following it.
+    void DeltaSubtable(uint16_t glyph, uint16_t delta) {
+        U16(1);
+        U16(6);
+        U16(delta);
+        U16(1);
+        U16(1);
+        U16(glyph);
+    }
+    // A lookup of one subtable at the given offset from the lookup.
+    void Lookup(uint16_t type, uint16_t subtableOffset) {
+        U16(type);
+        U16(0);
+        U16(1);
+        U16(subtableOffset);
+    }
+
+    // Lookups: 0 maps 5 to 8 (the decoy's), 3 maps 5 to 12 (the default script's), 1 (an extension) maps 5 to 9 and
+    // 6 to 10, 2 maps 9 to 11; the Japanese 'vert' lists 2 before 1, but lookups apply in the list's order. A
+    // hostile lookup 1 instead has 64 subtables that are one, its coverage every glyph: more work than any font asks.
+    explicit SubstitutionTable(bool hostile = false) {
+        U16(1);
+        U16(0);
+        U16(10);
+        U16(0);
+        U16(0);
+        U16(2);
+        Tag("DFLT");
+        U16(14);
+        Tag("kana");
+        U16(26);
+        U16(4); // DFLT: default language system only
+        U16(0);
+        U16(0);
+        U16(0xFFFF);
+        U16(1);
+        U16(2);
+        U16(10); // kana: a default language system and Japanese
+        U16(1);
+        Tag("JAN ");
+        U16(18);
+        U16(0);
+        U16(0xFFFF);
+        U16(1);
+        U16(0);
+        U16(0);
+        U16(0xFFFF);
+        U16(2);
+        U16(0);
+        janFeature = Here();
+        U16(1);
+        const size_t features = Here();
+        Put16(6, static_cast<uint32_t>(features));
+        U16(3);
+        Tag("liga");
+        U16(20);
+        Tag("vert");
+        U16(26);
+        Tag("vert");
+        U16(34);
+        U16(0); // liga: lookup 0
+        U16(1);
+        U16(0);
+        U16(0); // vert: lookups 2 and 1
+        U16(2);
+        vertLookup = Here();
+        U16(2);
+        U16(1);
+        U16(0); // the default script's vert: lookup 3
+        U16(1);
+        U16(3);
+        const size_t lookups = Here();
+        lookupListOffset = 8;
+        Put16(8, static_cast<uint32_t>(lookups));
+        lookupCount = Here();
+        U16(4);
+        const size_t offsets = Here();
+        for (int i = 0; i < 4; ++i)
+            U16(0);
+        auto lookupAt = [&](int i) {
+            Put16(offsets + 2 * static_cast<size_t>(i), static_cast<uint32_t>(Here() - lookups));
+        };
+        lookupAt(0);
+        Lookup(1, 8);
+        DeltaSubtable(5, 3);
+        lookupAt(3);
+        Lookup(1, 8);
+        DeltaSubtable(5, 7);
+        lookupAt(1);
+        if (hostile) {
+            U16(1);
+            U16(0);
+            U16(64);
+            for (int i = 0; i < 64; ++i)
+                U16(6 + 2 * 64);
+            U16(1);
+            U16(6);
+            U16(1);
+            U16(2);
+            U16(1);
+            U16(0);
+            U16(0xFFFF);
+            U16(0);
+        } else {
+            Lookup(7, 8);
+            U16(1); // the extension, its subtable 8 bytes on
+            U16(1);
+            extension = Here();
+            U32(8);
+            U16(2); // substitutes listed, coverage by range
+            U16(10);
+            substituteCount = Here();
+            U16(2);
+            U16(9);
+            U16(10);
+            coverageFormat = Here();
+            U16(2);
+            U16(1);
+            range = Here();
+            U16(5);
+            U16(6);
+            U16(0);
+        }
+        lookupAt(2);
+        Lookup(1, 8);
+        DeltaSubtable(9, 2);
+    }
+
+    // The glyph each of 5..9 becomes in a column of a face of `glyphs` glyphs.
+    std::vector<int> Forms(int glyphs = 20) const {
+        std::vector<int> out;
+        for (int g = 5; g <= 9; ++g)
+            out.push_back(plat::detail::ProbeVerticalForm(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
+                                                          glyphs, g));
+        return out;
+    }
+};
+
+TEST(TextFontFiles, VerticalFormsComeFromTheJapaneseVertFeatureAndADamagedTableGivesNone) {
+    const SubstitutionTable good;
+    EXPECT_EQ(good.Forms(), (std::vector<int>{11, 10, 7, 8, 11}));
+    const std::vector<int> none{5, 6, 7, 8, 9};
+    // A substitute the face lacks.
+    EXPECT_EQ(good.Forms(11), none);
+    for (size_t cut = 0; cut < good.bytes.size(); ++cut) {
+        SubstitutionTable t = good;
+        t.bytes.resize(cut);
+        ASSERT_EQ(t.Forms(), none) << "cut at " << cut;
+    }
+    struct Damage {
+        const char* name;
+        std::function<void(SubstitutionTable&)> apply;
+    };
+    const Damage damages[] = {
+        {"unknown version", [](SubstitutionTable& t) { t.Put16(0, 2); }},
+        {"lookup list past the end", [](SubstitutionTable& t) { t.Put16(t.lookupListOffset, 0xFFF0); }},
+        {"feature index past the list", [](SubstitutionTable& t) { t.Put16(t.janFeature, 3); }},
+        {"lookup index past the list", [](SubstitutionTable& t) { t.Put16(t.vertLookup, 4); }},
+        {"fewer lookups than listed", [](SubstitutionTable& t) { t.Put16(t.lookupCount, 2); }},
+        {"extension past the end", [](SubstitutionTable& t) { t.Put32(t.extension, 0x7FFFFFF0); }},
+        {"extension of an extension", [](SubstitutionTable& t) { t.Put16(t.extension - 2, 7); }},
+        {"range ending before it starts", [](SubstitutionTable& t) { t.Put16(t.range, 7); }},
+        {"fewer substitutes than covered glyphs", [](SubstitutionTable& t) { t.Put16(t.substituteCount, 1); }},
+        {"unknown coverage format", [](SubstitutionTable& t) { t.Put16(t.coverageFormat, 3); }},
+    };
+    for (const Damage& d : damages) {
+        SubstitutionTable t = good;
+        d.apply(t);
+        EXPECT_EQ(t.Forms(), none) << d.name;
+    }
+    EXPECT_EQ(SubstitutionTable(true).Forms(0x10000), none);
 }
 
 TEST(TextFontFiles, NamesAndFileStemsFindOlderFiles) {
