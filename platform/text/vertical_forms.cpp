@@ -20,8 +20,8 @@ constexpr uint32_t Tag(const char (&s)[5]) {
            static_cast<uint32_t>(static_cast<uint8_t>(s[2])) << 8 | static_cast<uint32_t>(static_cast<uint8_t>(s[3]));
 }
 
-// Real fonts substitute a few hundred glyphs; a table that makes us visit more entries than this is refused, so that
-// coverage ranges and subtables repeated by a hostile file cannot stall loading.
+// Real fonts substitute a few hundred glyphs; a table that makes us visit or compose more entries than this is
+// refused, so that coverage ranges, subtables and lookups repeated by a hostile file cannot stall loading.
 constexpr size_t kMaxSteps = size_t{1} << 20;
 // The largest substitution table loaded; the big collections' run to a few hundred kilobytes.
 constexpr FT_ULong kMaxTableBytes = FT_ULong{16} << 20;
@@ -45,8 +45,10 @@ public:
                static_cast<uint32_t>(data_[at + 2]) << 8 | data_[at + 3];
     }
     // Counts a step of work; false once the table has asked for too many, or is damaged.
-    bool Step() {
-        if (++steps_ > kMaxSteps) bad_ = true;
+    bool Step() { return Steps(1); }
+    bool Steps(size_t n) {
+        steps_ += n;
+        if (steps_ > kMaxSteps) bad_ = true;
         return !bad_;
     }
 
@@ -212,7 +214,8 @@ VerticalForms ReadVerticalForms(const uint8_t* table, size_t size, long glyphCou
     Map map;
     for (const uint16_t index : lookups) {
         const Map entries = ReadLookup(r, lookupList, index);
-        if (r.Bad()) return {};
+        // Composing walks both maps: many lookups after a large one are as much work as one huge lookup.
+        if (r.Bad() || !r.Steps(map.size() + entries.size())) return {};
         map = Compose(map, entries);
     }
     // A substitute the face does not have would draw nothing, or its missing glyph box.

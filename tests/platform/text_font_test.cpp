@@ -514,6 +514,57 @@ struct SubstitutionTable {
         DeltaSubtable(9, 2);
     }
 
+    // A table whose Japanese 'vert' lists a lookup of every glyph, then `repeats` more lookups that are all one small
+    // lookup: cheap to read, but each of them composes with the whole map the first one made.
+    static SubstitutionTable Repeated(int repeats) {
+        SubstitutionTable t;
+        t.bytes.clear();
+        const auto count = static_cast<uint32_t>(repeats + 1);
+        t.U16(1);
+        t.U16(0);
+        t.U16(10); // scripts
+        t.U16(30); // features
+        t.U16(0);  // lookups, set below
+        t.U16(1);  // kana, its default language system using feature 0
+        t.Tag("kana");
+        t.U16(8);
+        t.U16(4);
+        t.U16(0);
+        t.U16(0);
+        t.U16(0xFFFF);
+        t.U16(1);
+        t.U16(0);
+        t.U16(1); // vert: lookups 0..repeats
+        t.Tag("vert");
+        t.U16(8);
+        t.U16(0);
+        t.U16(count);
+        for (uint32_t i = 0; i < count; ++i)
+            t.U16(i);
+        const size_t lookups = t.Here();
+        t.Put16(8, static_cast<uint32_t>(lookups));
+        t.U16(count);
+        const size_t offsets = t.Here();
+        for (uint32_t i = 0; i < count; ++i)
+            t.U16(0);
+        t.Put16(offsets, static_cast<uint32_t>(t.Here() - lookups));
+        t.Lookup(1, 8); // every glyph one on, its coverage one range
+        t.U16(1);
+        t.U16(6);
+        t.U16(1);
+        t.U16(2);
+        t.U16(1);
+        t.U16(0);
+        t.U16(0xFFFF);
+        t.U16(0);
+        const auto small = static_cast<uint32_t>(t.Here() - lookups);
+        for (uint32_t i = 1; i < count; ++i)
+            t.Put16(offsets + 2 * i, small);
+        t.Lookup(1, 8); // 6 ten on
+        t.DeltaSubtable(6, 10);
+        return t;
+    }
+
     // The glyph each of 5..9 becomes in a column of a face of `glyphs` glyphs.
     std::vector<int> Forms(int glyphs = 20) const {
         std::vector<int> out;
@@ -557,6 +608,9 @@ TEST(TextFontFiles, VerticalFormsComeFromTheJapaneseVertFeatureAndADamagedTableG
         EXPECT_EQ(t.Forms(), none) << d.name;
     }
     EXPECT_EQ(SubstitutionTable(true).Forms(0x10000), none);
+    // Composing counts as work too: a few lookups after one of every glyph still read, many do not.
+    EXPECT_EQ(SubstitutionTable::Repeated(2).Forms(0x10000), (std::vector<int>{16, 7, 8, 9, 10}));
+    EXPECT_EQ(SubstitutionTable::Repeated(40).Forms(0x10000), none);
 }
 
 TEST(TextFontFiles, NamesAndFileStemsFindOlderFiles) {
