@@ -742,9 +742,6 @@ TEST_F(KitTree, WordsSayWhatTheyLabel) {
             EXPECT_LE(32 + label.size() * (en ? 18 : 26), 400u) << "Battle.tsv line " << 144 + row;
         }
 
-        // The MP gains' popups ("%s %d") name what was gained as the status screens label it (Party.tsv 11).
-        EXPECT_EQ(line(96), party[11 - 1]) << "Battle.tsv line 96";
-
         // The spell panel's turn cost, "%s %d %s" with the percent of a turn it uses: the percent sign follows the
         // number; in Japanese the words come first ("ターン消費 50 %") and name the turn as the panel's other limits
         // do.
@@ -754,7 +751,7 @@ TEST_F(KitTree, WordsSayWhatTheyLabel) {
             EXPECT_EQ(line(182).find(line(179)), 0u) << "Battle.tsv line 182";
         }
 
-        // Buff names are followed by a count or a percent without a space in most formats: none may end in a digit
+        // Buff names are followed by a count or a percent without a space in many formats: none may end in a digit
         // (lines 4 to 9 are words).
         for (int n = 3; n <= 999; ++n) {
             if (n >= 4 && n <= 9) continue;
@@ -775,11 +772,16 @@ TEST_F(KitTree, WordsSayWhatTheyLabel) {
         }
 
         // The item band's category label ("%s %s" of Party.tsv 120 + 2i and 121 + 2i) starts with the category's
-        // name as the items screen's tab titles it (Party.tsv 130 + i); in Japanese without the space between.
-        if (!en)
-            for (int i = 0; i < 5; ++i)
-                EXPECT_EQ((party[120 + 2 * i - 1] + party[121 + 2 * i - 1]).find(party[130 + i - 1]), 0u)
+        // name as the items screen's tab titles it (Party.tsv 130 + i); in Japanese without the space between. Its
+        // two words differ.
+        for (int i = 0; i < 5; ++i) {
+            const std::u16string& first = party[120 + 2 * i - 1];
+            const std::u16string& second = party[121 + 2 * i - 1];
+            EXPECT_NE(first, second) << "Party.tsv lines " << 120 + 2 * i << " and " << 121 + 2 * i;
+            if (!en)
+                EXPECT_EQ((first + second).find(party[130 + i - 1]), 0u)
                     << "Party.tsv lines " << 120 + 2 * i << " and " << 121 + 2 * i;
+        }
     }
 }
 

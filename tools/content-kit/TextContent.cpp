@@ -369,9 +369,9 @@ constexpr RangeText kRanges[] = {
 };
 
 // Battle.tsv: the command bar's seven entries (name, subtitle, description at 10 x (i + 1) + 0..2), the popup words
-// (95 the action gauge before the amount it changes by, 96 before the MP gained, which all but one of its popups space
-// from the number, 97 after a buff lost, 98 after a buff gained, 99 after the name of what acted), and the labels,
-// headings and questions of the battle screens.
+// (95 the action gauge before the amount it changes by, 96 before a resource gain: a plain sign, since one skill's
+// popup shows a stat's raise with it, 97 after a buff lost, 98 after a buff gained, 99 after the name of what acted),
+// and the labels, headings and questions of the battle screens.
 void AddBattleTexts(TextTable& table, Lang lang) {
     SetAll(table, lang,
            {{11, "SPELL", "SPELL"},
@@ -389,7 +389,7 @@ void AddBattleTexts(TextTable& table, Lang lang) {
             {71, "INSPECT", "INSPECT"},
             {72, "Look at the units on the field.", "戦場のユニットを調べる。"},
             {95, "Gauge ", "行動値"},
-            {96, "MP", "MP"},
+            {96, "+", "+"},
             {97, "wore off", "解除"},
             {98, "up", "付与"},
             {99, "activated", "発動"},
@@ -599,7 +599,7 @@ void AddPartyLabels(TextTable& table, Lang lang) {
         table.Set(170 + j, lang == Lang::English ? tagsEn[j] : tagsJp[j]);
 }
 
-// Buff.tsv names: the buff's number in brackets, since most formats put a count or a percent right after the name
+// Buff.tsv names: the buff's number in brackets, since many formats put a count or a percent right after the name
 // ("[Buff 403]1 up"). Lines that hold words instead are set after these.
 void AddBuffNames(TextTable& table, Lang lang) {
     for (int k = 3; k <= 999; ++k) {

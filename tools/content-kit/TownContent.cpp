@@ -237,7 +237,7 @@ const Line kLines[] = {
     {357, "The rewards are not ready yet:@this battle pays nothing.",
      "報酬の準備がまだです。@この戦いでは何も得られません。"},
     {358, "Rematch rewards ready", "再戦報酬あり"},
-    {359, "Seconds to rematch rewards:", "再戦報酬まで残り秒数"},
+    {359, "Seconds to rematch rewards:", "再戦報酬までの残り秒数"},
     {360, "Level", "レベル"},
     {361, "Choose the rematch's level cap", "再戦のレベル制限を選んでください"},
     {362, "No cap", "制限なし"},
