@@ -208,6 +208,7 @@ VerticalForms ReadVerticalForms(const uint8_t* table, size_t size, long glyphCou
     if (r.Bad() || langSys == 0) return {};
     std::vector<uint16_t> lookups;
     VerticalLookups(r, langSys, r.U16(6), &lookups);
+    if (r.Bad()) return {};
     std::sort(lookups.begin(), lookups.end());
     lookups.erase(std::unique(lookups.begin(), lookups.end()), lookups.end());
     const size_t lookupList = r.U16(8);

@@ -514,8 +514,8 @@ struct SubstitutionTable {
         DeltaSubtable(9, 2);
     }
 
-    // A table whose Japanese 'vert' lists a lookup of every glyph, then `repeats` more lookups that are all one small
-    // lookup: cheap to read, but each of them composes with the whole map the first one made.
+    // A table whose kana script's 'vert' lists a lookup of every glyph, then `repeats` more lookups that are all one
+    // small lookup: cheap to read, but each of them composes with the whole map the first one made.
     static SubstitutionTable Repeated(int repeats) {
         SubstitutionTable t;
         t.bytes.clear();
