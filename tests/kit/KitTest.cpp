@@ -771,9 +771,8 @@ TEST_F(KitTree, WordsSayWhatTheyLabel) {
                 EXPECT_EQ(name, line(c->second)) << "spell " << id;
         }
 
-        // The item band's category label ("%s %s" of Party.tsv 120 + 2i and 121 + 2i) starts with the category's
-        // name as the items screen's tab titles it (Party.tsv 130 + i); in Japanese without the space between. Its
-        // two words differ.
+        // The item band's category label ("%s %s" of Party.tsv 120 + 2i and 121 + 2i): its two words differ, and in
+        // Japanese, without the space between, it starts with the tab's title (Party.tsv 130 + i).
         for (int i = 0; i < 5; ++i) {
             const std::u16string& first = party[120 + 2 * i - 1];
             const std::u16string& second = party[121 + 2 * i - 1];

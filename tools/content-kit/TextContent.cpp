@@ -370,7 +370,7 @@ constexpr RangeText kRanges[] = {
 
 // Battle.tsv: the command bar's seven entries (name, subtitle, description at 10 x (i + 1) + 0..2), the popup words
 // (95 the action gauge before the amount it changes by, 96 before a resource gain: a plain sign, since one skill's
-// popup shows a stat's raise with it, 97 after a buff lost, 98 after a buff gained, 99 after the name of what acted),
+// popup shows its stats' raise with it, 97 after a buff lost, 98 after a buff gained, 99 after the name of what acted),
 // and the labels, headings and questions of the battle screens.
 void AddBattleTexts(TextTable& table, Lang lang) {
     SetAll(table, lang,
