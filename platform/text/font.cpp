@@ -50,7 +50,8 @@ struct Glyph {
     int32_t advance = 0;
     bool rasterised = false;
     bool uploaded = false;
-    // The record of the glyph a column draws instead (the face's vertical form), kNoGlyph when there is none.
+    // The record of the glyph a column draws instead (the face's vertical form): kNotLookedUp until a column first
+    // draws it, then kNoGlyph when the face has none.
     int32_t vertical = kNotLookedUp;
     BitmapRef body, edge;
 };

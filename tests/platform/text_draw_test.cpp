@@ -297,17 +297,10 @@ TEST_F(TextDraw, ColumnsTurnLatinLettersAndLineMarksAndKeepFullWidthCharactersUp
                 break;
             }
         }
-    }
-    // Small kana and the comma and full stop take the font's own vertical forms in a column: the kana move up and to
-    // the right of where a line has them, low in the square, and the marks from its lower left to its upper right
-    // quarter. The line keeps the plain forms the CPU rendering draws. Kana of full size take the font's vertical
-    // designs too: still upright, their ink within a pixel or two of the line's.
-    for (const int edge : {0, 2}) {
-        const int size = edge ? 26 : 20;
-        const int f = edge ? Font(size, plat::kFontTypeAaEdge, edge) : Font(size);
-        plat::ClearDrawScreen();
-        plat::DrawStringVertical(100, 10, u"字", 0xFFFFFF, f);
-        const auto [ix, iy] = centre2(Scan(Lit));
+        // Small kana and the comma and full stop take the font's own vertical forms in a column: the kana move up and
+        // to the right of where a line has them, low in the square, and the marks from its lower left to its upper
+        // right quarter. The line keeps the plain forms the CPU rendering draws. Kana of full size take the font's
+        // vertical designs too: still upright, their ink within a pixel or two of the line's.
         struct Small {
             const char16_t* text;
             bool mark; // wholly in the square's upper right quarter
