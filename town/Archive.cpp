@@ -182,9 +182,10 @@ void UpdateOverwriteQuestion(CTown& town) {
     s.secondaryFrameCounter = AddSaturate(s.secondaryFrameCounter, 1);
     s.UpdateChoiceCursor(2);
     const bool ok = Pressed(s, BUTTON_OK);
-    if (ok && s.choiceCursor == 0) {
-        if (s.choiceTimer >= kOverwriteWait) Save(town, town.rowCursor);
-    } else if (Pressed(s, BUTTON_CANCEL) || ok) {
+    // A yes that is still waiting does nothing, so a Cancel on the same frame is heard.
+    if (ok && s.choiceCursor == 0 && s.choiceTimer >= kOverwriteWait) {
+        Save(town, town.rowCursor);
+    } else if (Pressed(s, BUTTON_CANCEL) || (ok && s.choiceCursor != 0)) {
         town.archiveState = kSaveList;
         town.rowTimer = 0;
         s.PlaySystemSe(SE_CANCEL);

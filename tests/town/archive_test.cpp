@@ -57,13 +57,21 @@ protected:
     // One frame: the clock's counters rise, then the archive updates with only these buttons (after the town's draw
     // when drawFrames_ is set; the software renderer makes drawn frames slow).
     void Step(int button = 0, std::initializer_list<int> held = {}) {
+        if (button != 0)
+            StepWith({button}, held);
+        else
+            StepWith({}, held);
+    }
+    // One frame with several buttons firing at once.
+    void StepWith(std::initializer_list<int> buttons, std::initializer_list<int> held = {}) {
         for (int h : sounds_)
             plat::StopSound(h);
         for (int& t : sys->triggered)
             t = 0;
         for (int& h : sys->held)
             h = 0;
-        if (button != 0) SetSlot(sys->triggered, [&] { return sys->IsTriggered(button) != 0; });
+        for (int b : buttons)
+            SetSlot(sys->triggered, [&] { return sys->IsTriggered(b) != 0; });
         for (int b : held)
             SetSlot(sys->held, [&] { return sys->IsHeld(b) != 0; });
         ++sys->frameCounter;
@@ -186,6 +194,15 @@ TEST_F(ArchiveTest, YesWaitsForThreeStillSeconds) {
     Step(BUTTON_OK);
     EXPECT_EQ(town->archiveState, 12);
     EXPECT_TRUE(Played(kTitleSound));
+
+    // A yes that is still waiting is not an answer: a Cancel on the same frame goes back to the list.
+    town->archiveState = 10;
+    town->rowCursor = 2;
+    Step(BUTTON_OK);
+    ASSERT_EQ(town->archiveState, 11);
+    StepWith({BUTTON_OK, BUTTON_CANCEL});
+    EXPECT_EQ(town->archiveState, 10);
+    EXPECT_TRUE(Played(SE_CANCEL));
 
     // No, and Cancel, go back to the list.
     for (const bool onNo : {true, false}) {
