@@ -705,6 +705,7 @@ TEST_F(KitTree, WordsSayWhatTheyLabel) {
         const std::vector<std::u16string> party = ReadTable(run.content / "txt1" / lang / "Party.tsv", true);
         const std::vector<std::u16string> buffs = ReadTable(run.content / "txt1" / lang / "Buff.tsv", true);
         const std::vector<std::u16string> spells = ReadTable(run.content / "txt1" / lang / "Spell.tsv", true);
+        const std::vector<std::u16string> town = ReadTable(run.content / "txt1" / lang / "Town.tsv", true, false);
         ASSERT_GE(battle.size(), 999u);
         ASSERT_GE(party.size(), 134u);
         ASSERT_GE(buffs.size(), 999u);
@@ -780,6 +781,34 @@ TEST_F(KitTree, WordsSayWhatTheyLabel) {
             if (!en)
                 EXPECT_EQ((first + second).find(party[130 + i - 1]), 0u)
                     << "Party.tsv lines " << 120 + 2 * i << " and " << 121 + 2 * i;
+        }
+
+        // Each skill tree's points label names the tree of its title: the title less its last word ("tree") starts
+        // the label (tree M: title 81, points 80; tree T: title 82, points 79).
+        const std::u16string treeWord = en ? u" tree" : u"ツリー";
+        for (const auto& [title, points] : {std::pair{81, 80}, std::pair{82, 79}}) {
+            const std::u16string& name = party[title - 1];
+            ASSERT_GT(name.size(), treeWord.size()) << "Party.tsv line " << title;
+            ASSERT_EQ(name.substr(name.size() - treeWord.size()), treeWord) << "Party.tsv line " << title;
+            EXPECT_EQ(party[points - 1].find(name.substr(0, name.size() - treeWord.size())), 0u)
+                << "Party.tsv lines " << title << " and " << points;
+        }
+
+        // The base's craft question (Town.tsv 186) is asked about the one provision under the cursor.
+        ASSERT_GE(town.size(), 186u);
+        if (en) {
+            EXPECT_TRUE(HasCue(town[186 - 1], {u"this"})) << "Town.tsv line 186";
+            EXPECT_FALSE(HasCue(town[186 - 1], {u"these"})) << "Town.tsv line 186";
+        }
+
+        // The menu frame shows Party.tsv 200 over the front-row bar and 201 over the reserve cards on every menu
+        // screen, and the base's formation view in the same places: they head the two rows, and name no button,
+        // since most of those screens give Extra and OK other uses.
+        const char16_t* const headerCues[2][2] = {{u"front", u"前衛"}, {u"reserve", u"後衛"}};
+        for (int row = 0; row < 2; ++row) {
+            const std::u16string& label = party[200 + row - 1];
+            EXPECT_TRUE(HasCue(label, {headerCues[row][en ? 0 : 1]})) << "Party.tsv line " << 200 + row;
+            EXPECT_FALSE(HasCue(label, {u"ok", u"extra", u"決定", u"サブ", u"："})) << "Party.tsv line " << 200 + row;
         }
     }
 }

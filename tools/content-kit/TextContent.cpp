@@ -307,16 +307,17 @@ void AddPartyTexts(TextTable& table, Lang lang) {
     table.Set(112, en ? "JOIN" : "加入");
     table.Set(113, en ? "A new companion joins the party" : "新しい仲間が加わった");
     table.Set(51, "???");
-    table.Set(79, en ? "T points" : "Tポイント");
+    table.Set(79, en ? "Class points" : "クラスポイント");
     table.Set(80, en ? "Skill points" : "スキルポイント");
     table.Set(81, en ? "Skill tree" : "スキルツリー");
     table.Set(82, en ? "Class tree" : "クラスツリー");
     table.Set(84, "pt");
     table.Set(160, en ? "Condition:" : "条件：");
-    // The base: a recruit cost's held count and the formation view's two hints.
+    // The base: a recruit cost's held count. 200 and 201 head the front-row bar and the reserve cards, in the menu
+    // frame of every menu screen as in the base's formation view.
     table.Set(92, en ? "held" : "所持");
-    table.Set(200, en ? "Extra: take out" : "サブ：外す");
-    table.Set(201, en ? "OK: choose a character" : "決定：キャラクターを選ぶ");
+    table.Set(200, en ? "Front row" : "前衛");
+    table.Set(201, en ? "Reserve" : "後衛");
     // The items screen's five tabs: two label lines each (also the item band's category label), then the titles.
     const char* const tabLabelsEn[10] = {"SP",        "Items", "Sub",        "Equip",   "Craft",
                                          "Materials", "Food",  "Provisions", "Special", "Items"};

@@ -138,7 +138,7 @@ const Line kLines[] = {
     {183, "Order", "注文"},
     {184, "work left", "残り作業"},
     {185, "The order is still being made.@Drop it?", "注文の品はまだ作業中です。@取り消しますか？"},
-    {186, "Cook one of these provisions?", "この食料を作りますか？"},
+    {186, "Cook this provision?", "この食料を作りますか？"},
     {190, "Bargain", "お買い得"},
     {191, "Steal", "大特価"},
     {192, "Item", "品名"},
