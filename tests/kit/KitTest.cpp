@@ -845,4 +845,38 @@ TEST_F(KitTree, UnwritableOutputIsReported) {
     EXPECT_NE(error.find("file/out"), std::string::npos) << error;
 }
 
+TEST_F(KitTree, BattleWordsFitTheirPlaces) {
+    const Run& run = WithFont();
+    ASSERT_TRUE(run.ok) << run.error;
+    for (const char* lang : {"EN", "JP"}) {
+        SCOPED_TRACE(lang);
+        const bool en = std::string(lang) == "EN";
+        const std::vector<std::u16string> battle = ReadTable(run.content / "txt1" / lang / "Battle.tsv", true);
+        ASSERT_GE(battle.size(), 999u);
+        const auto line = [&](int n) -> const std::u16string& { return battle[n - 1]; };
+
+        // The swap command exchanges any two of the twelve formation slots, two front members included.
+        EXPECT_TRUE(HasCue(line(62), {en ? u"two" : u"二"})) << "Battle.tsv line 62";
+
+        // The stat window's sections after the main stats list resistances, and their headings say so.
+        for (int n : {111, 112, 113})
+            EXPECT_TRUE(HasCue(line(n), {en ? u"resist" : u"耐性"})) << "Battle.tsv line " << n;
+
+        // The spell panel's "%s :%d" with the gauge the actor is left with names it as the gauge popup does (95,
+        // which the English format runs into its number, hence its trailing space).
+        std::u16string gauge = line(95);
+        while (!gauge.empty() && gauge.back() == u' ')
+            gauge.pop_back();
+        EXPECT_EQ(line(176), gauge) << "Battle.tsv line 176";
+
+        // "%s %d %s" of 179, the multiple and 180: the words after the number say the turn counts are its multiples.
+        EXPECT_TRUE(HasCue(line(180), {en ? u"multiples" : u"倍数"})) << "Battle.tsv line 180";
+        if (en) EXPECT_EQ(line(180).rfind(u"and ", 0), 0u) << "Battle.tsv line 180";
+
+        // The defeat menu's menu and formation entries both come back to the menu: neither fights again by itself.
+        for (int n : {267, 268})
+            EXPECT_TRUE(HasCue(line(n), {en ? u"before" : u"てから"})) << "Battle.tsv line " << n;
+    }
+}
+
 } // namespace
