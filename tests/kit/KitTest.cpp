@@ -743,14 +743,9 @@ TEST_F(KitTree, WordsSayWhatTheyLabel) {
             EXPECT_LE(32 + label.size() * (en ? 18 : 26), 400u) << "Battle.tsv line " << 144 + row;
         }
 
-        // The spell panel's turn cost, "%s %d %s" with the percent of a turn it uses: the percent sign follows the
-        // number; in Japanese the words come first ("ターン消費 50 %") and name the turn as the panel's other limits
-        // do.
-        EXPECT_EQ(line(183).substr(0, 1), u"%") << "Battle.tsv line 183";
-        if (!en) {
-            EXPECT_EQ(line(183), u"%") << "Battle.tsv line 183";
-            EXPECT_EQ(line(182).find(line(179)), 0u) << "Battle.tsv line 182";
-        }
+        // The spell panel's turn cost, "%s %d %s" with the turns the action takes off the actor's turn count: in
+        // Japanese the words come first and name the turn as the panel's other limits do.
+        if (!en) EXPECT_EQ(line(182).find(line(179)), 0u) << "Battle.tsv line 182";
 
         // Buff names are followed by a count or a percent without a space in many formats: none may end in a digit
         // (lines 4 to 9 are words).
@@ -872,6 +867,14 @@ TEST_F(KitTree, BattleWordsFitTheirPlaces) {
         // "%s %d %s" of 179, the multiple and 180: the words after the number say the turn counts are its multiples.
         EXPECT_TRUE(HasCue(line(180), {en ? u"multiples" : u"倍数"})) << "Battle.tsv line 180";
         if (en) EXPECT_EQ(line(180).rfind(u"and ", 0), 0u) << "Battle.tsv line 180";
+
+        // The turn cost lowers the actor's turn count by a number of turns (to 0 from 100 on), as the name plate
+        // counts them (100): no percent, and the full cost does not end the turn.
+        for (int n : {182, 184})
+            EXPECT_TRUE(HasCue(line(n), {en ? u"turn count" : u"ターン数"})) << "Battle.tsv line " << n;
+        EXPECT_EQ(line(182).find(line(100)), 0u) << "Battle.tsv line 182";
+        EXPECT_EQ(line(183).find(u'%'), std::u16string::npos) << "Battle.tsv line 183";
+        EXPECT_FALSE(HasCue(line(184), {u"end", u"終了"})) << "Battle.tsv line 184";
 
         // The defeat menu's menu and formation entries both come back to the menu: neither fights again by itself.
         for (int n : {267, 268})

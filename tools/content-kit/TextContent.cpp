@@ -444,7 +444,8 @@ void AddBattleTexts(TextTable& table, Lang lang) {
             {159, "GAME OVER", "GAME OVER"},
             {160, "KNOCKED OUT", "戦闘不能"},
             // The spell panel: the damage line's labels, then the numbers line, where 176 is the gauge the actor is
-            // left with (as 95 names it) and 179..181 read "Turn 3 and multiples", "Turn 3 or later".
+            // left with (as 95 names it), 179..181 read "Turn 3 and multiples" and "Turn 3 or later", and the turn
+            // cost is what the action takes off the actor's turn count ("Turn count 2 lower"; 184 when it clears it).
             {169, "Heal ", "回復 "},
             {170, "Damage ", "ダメージ "},
             {171, "Ratio ", "倍率"},
@@ -458,9 +459,9 @@ void AddBattleTexts(TextTable& table, Lang lang) {
             {179, "Turn", "ターン"},
             {180, "and multiples", "の倍数"},
             {181, "or later", "以降"},
-            {182, "Uses", "ターン消費"},
-            {183, "% of a turn", "%"},
-            {184, "Ends the turn", "ターン終了"},
+            {182, "Turn count", "ターン数"},
+            {183, "lower", "減少"},
+            {184, "Resets the turn count", "ターン数をリセット"},
             {190, "Wait", "待機"},
             {191, "Not enough MP", "MP不足"},
             {192, "Cannot use now", "使用不可"},
