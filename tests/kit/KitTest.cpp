@@ -882,4 +882,58 @@ TEST_F(KitTree, BattleWordsFitTheirPlaces) {
     }
 }
 
+TEST_F(KitTree, TownWordsFitTheirPlaces) {
+    const Run& run = WithFont();
+    ASSERT_TRUE(run.ok) << run.error;
+    for (const char* lang : {"EN", "JP"}) {
+        SCOPED_TRACE(lang);
+        const bool en = std::string(lang) == "EN";
+        const std::vector<std::u16string> town = ReadTable(run.content / "txt1" / lang / "Town.tsv", true, false);
+        ASSERT_GE(town.size(), 999u);
+        const auto line = [&](int n) -> const std::u16string& { return town[n - 1]; };
+
+        // The key hint over the roster grids, whose cursor moves in all four directions.
+        EXPECT_TRUE(HasCue(line(9), {en ? u"arrow" : u"方向"})) << "Town.tsv line 9";
+        EXPECT_FALSE(HasCue(line(9), {u"up/down", u"上下"})) << "Town.tsv line 9";
+
+        // The reset options' descriptions: the half and full refunds also give the used stat items back, the
+        // two-thirds refund leaves them used.
+        for (int mode = 0; mode < 3; ++mode)
+            EXPECT_EQ(HasCue(line(118 + mode), {en ? u"stat item" : u"能力アイテム"}), mode > 0)
+                << "Town.tsv line " << 118 + mode;
+
+        // The order panel's number is the price limit the held credits give, and the over-the-limit label and
+        // message speak of that limit, not of the credit item.
+        for (int n : {178, 179, 180}) {
+            EXPECT_TRUE(HasCue(line(n), {en ? u"limit" : u"上限"})) << "Town.tsv line " << n;
+            EXPECT_FALSE(HasCue(line(n), {en ? u"credit" : u"注文証"})) << "Town.tsv line " << n;
+        }
+
+        // The chest word is followed by its number with a space in the list ("%s %d") and without one in the
+        // heading ("%s%d"): it may not end in a letter or digit that the number would run into.
+        const char16_t chestEnd = line(280).back();
+        EXPECT_FALSE((chestEnd >= u'a' && chestEnd <= u'z') || (chestEnd >= u'A' && chestEnd <= u'Z') ||
+                     (chestEnd >= u'0' && chestEnd <= u'9'))
+            << "Town.tsv line 280";
+
+        // The count beside the chest's rewards is the keys that chest needs; the held keys have their own band.
+        EXPECT_TRUE(HasCue(line(287), {en ? u"need" : u"必要"})) << "Town.tsv line 287";
+
+        // An empty catalog category shows line 449 in the 88-pixel font, rotated to read upwards from y 680 at
+        // 75 degrees: it ends on screen while no longer than 704 pixels (a full glyph a Japanese character, a
+        // generous 48 pixels an English one).
+        EXPECT_LE(line(449).size() * (en ? 48 : 88), 704u) << "Town.tsv line 449";
+
+        // A kill-collection row is headed by line 460 and the number of enemy kinds it asks for.
+        EXPECT_TRUE(HasCue(line(460), {en ? u"kind" : u"種類"})) << "Town.tsv line 460";
+
+        // The hub's collection tags 551..553 stand for the ranges 0..2 that the guild's range picker names in
+        // lines 462..464: each tag names its own range and no other.
+        for (int range = 0; range < 3; ++range)
+            for (int other = 0; other < 3; ++other)
+                EXPECT_EQ(line(551 + range).find(line(462 + other)) != std::u16string::npos, other == range)
+                    << "Town.tsv line " << 551 + range << " and the range of line " << 462 + other;
+    }
+}
+
 } // namespace
