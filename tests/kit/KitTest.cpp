@@ -936,4 +936,75 @@ TEST_F(KitTree, TownWordsFitTheirPlaces) {
     }
 }
 
+TEST_F(KitTree, MenuAndPartyWordsFitTheirPlaces) {
+    const Run& run = WithFont();
+    ASSERT_TRUE(run.ok) << run.error;
+    for (const char* lang : {"EN", "JP"}) {
+        SCOPED_TRACE(lang);
+        const bool en = std::string(lang) == "EN";
+        const std::vector<std::u16string> party = ReadTable(run.content / "txt1" / lang / "Party.tsv", true);
+        const std::vector<std::u16string> dungeon = ReadTable(run.content / "txt1" / lang / "Dungeon.tsv", true);
+        const std::vector<std::u16string> town = ReadTable(run.content / "txt1" / lang / "Town.tsv", true, false);
+        ASSERT_GE(party.size(), 240u);
+        ASSERT_GE(dungeon.size(), 999u);
+        ASSERT_GE(town.size(), 193u);
+        const auto p = [&](int n) -> const std::u16string& { return party[n - 1]; };
+
+        // The sub-equipment stat line names a group of stats that share one bonus with one word ("%s +%d%%"): ATK to
+        // SPD (55), the eight elements (56), the ailments (57). Each names its group, no single stat, and is not the
+        // line's own title (65).
+        struct Group {
+            int line;
+            const char16_t* cue[2];
+        };
+        for (const Group& g :
+             {Group{55, {u"stat", u"能力"}}, Group{56, {u"element", u"属性"}}, Group{57, {u"ailment", u"状態異常"}}}) {
+            const std::u16string& name = p(g.line);
+            EXPECT_TRUE(HasCue(name, {g.cue[en ? 0 : 1]})) << "Party.tsv line " << g.line;
+            EXPECT_NE(name, p(65)) << "Party.tsv line " << g.line;
+            for (int s = 10; s <= 37; ++s)
+                EXPECT_NE(name, p(s)) << "Party.tsv line " << g.line << " and the name at line " << s;
+        }
+
+        // The upgrade bonus ("%s %d%%", the level times the item's percent) and the title of a box with no further
+        // upgrade, which tops both a weapon's last grade and an item's last level: both tell of the upgrade and name
+        // neither a grade nor a level.
+        for (int n : {60, 93}) {
+            EXPECT_TRUE(HasCue(p(n), {en ? u"upgrade" : u"強化"})) << "Party.tsv line " << n;
+            std::u16string rest = p(n);
+            for (char16_t& c : rest)
+                if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+            for (size_t at = rest.find(u"upgrade"); at != std::u16string::npos; at = rest.find(u"upgrade"))
+                rest.erase(at, 7);
+            EXPECT_FALSE(HasCue(rest, {u"grade", u"level", u"グレード", u"段階", u"レベル"})) << "Party.tsv line " << n;
+        }
+
+        // A main SP item's band labels the effect it installs (150) and the SP slots it fits (151), not an item or a
+        // kind.
+        EXPECT_TRUE(HasCue(p(150), {en ? u"effect" : u"効果"})) << "Party.tsv line 150";
+        EXPECT_TRUE(HasCue(p(151), {en ? u"fit" : u"装着"})) << "Party.tsv line 151";
+        for (int n : {150, 151})
+            EXPECT_FALSE(HasCue(p(n), {u"item", u"kind", u"アイテム", u"種類"})) << "Party.tsv line " << n;
+
+        // The held-count label heads the dealer's held column between the item and price headers (Town.tsv 192 and
+        // 193): capitalised as they are.
+        if (en) {
+            const std::pair<const char*, const std::u16string*> headers[] = {{"Party.tsv line 92", &p(92)},
+                                                                             {"Town.tsv line 192", &town[192 - 1]},
+                                                                             {"Town.tsv line 193", &town[193 - 1]}};
+            for (const auto& [where, header] : headers) {
+                ASSERT_FALSE(header->empty()) << where;
+                EXPECT_TRUE((*header)[0] >= u'A' && (*header)[0] <= u'Z') << where;
+            }
+        }
+
+        // Under the name of a member whose TP ran out (Dungeon.tsv 122): what befell that member, in the status
+        // screens' word for TP, not the party. The map's objective 974 is listed once a workshop order is finished.
+        EXPECT_NE(dungeon[122 - 1].find(p(12)), std::u16string::npos) << "Dungeon.tsv line 122";
+        EXPECT_FALSE(HasCue(dungeon[122 - 1], {u"party", u"一行", u"パーティ"})) << "Dungeon.tsv line 122";
+        EXPECT_TRUE(HasCue(dungeon[974 - 1], {u"ready", u"finished", u"完成"})) << "Dungeon.tsv line 974";
+        EXPECT_FALSE(HasCue(dungeon[974 - 1], {u"still", u"作業中"})) << "Dungeon.tsv line 974";
+    }
+}
+
 } // namespace

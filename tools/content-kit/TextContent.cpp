@@ -313,9 +313,10 @@ void AddPartyTexts(TextTable& table, Lang lang) {
     table.Set(82, en ? "Class tree" : "クラスツリー");
     table.Set(84, "pt");
     table.Set(160, en ? "Condition:" : "条件：");
-    // The base: a recruit cost's held count. 200 and 201 head the front-row bar and the reserve cards, in the menu
-    // frame of every menu screen as in the base's formation view.
-    table.Set(92, en ? "held" : "所持");
+    // The label before a held count (an ingredient's, a recruit cost's), also the dealer's column header.
+    table.Set(92, en ? "Held" : "所持");
+    // 200 and 201 head the front-row bar and the reserve cards, in the menu frame of every menu screen as in the base's
+    // formation view.
     table.Set(200, en ? "Front row" : "前衛");
     table.Set(201, en ? "Reserve" : "後衛");
     // The items screen's five tabs: two label lines each (also the item band's category label), then the titles.
@@ -543,7 +544,8 @@ void AddDungeonTexts(TextTable& table, Lang lang) {
            {{100, "/", "／"},
             {101, "Floor", "階層"},
             {106, "Encounter", "遭遇率"},
-            {122, "The party is worn out", "一行は力尽きた"},
+            // Under the name of the member whose TP ran out, as it leaves the formation.
+            {122, "Out of TP: leaves the formation", "TPが尽きて隊列を離れた"},
             {123, "EXHAUSTED", "疲労困憊"},
             {124, "The party was defeated", "一行は敗れた"},
             {125, "DEFEATED", "敗北"},
@@ -551,7 +553,8 @@ void AddDungeonTexts(TextTable& table, Lang lang) {
             {131, "FIERCE BATTLE", "激戦"},
             {135, "Enemies appear!", "魔物が現れた！"},
             {138, "A mighty foe blocks the way!", "強敵が立ちはだかる！"},
-            {974, "The workshop is still at work", "工房で作業中"}});
+            // Listed while a finished workshop order waits in the town.
+            {974, "The workshop's order is ready", "工房の注文品が完成した"}});
 }
 
 // Party.tsv labels the battle and town screens show: the give-up dialog's first choices, the row number, an empty
@@ -568,20 +571,26 @@ void AddPartyLabels(TextTable& table, Lang lang) {
             {167, ": ", "："},
             {168, "No kind", "種族なし"},
             {169, "Kind", "種族"},
-            // The item panels: headings, labels and the weapon kinds an item fits (210 + kind, then 209).
-            {55, "Bonus", "ボーナス"},
-            {60, "Grade", "段階"},
+            // The item panels: headings, labels and the weapon kinds an item fits (210 + kind, then 209). 55..57
+            // name a group of stats that share one bonus on the stat line (ATK to SPD, the elements, the ailments);
+            // 60 is a sub-equipment's upgrade bonus in percent; 93 tops both a weapon's last grade and an item's
+            // last level.
+            {55, "All stats", "全能力"},
+            {56, "All elements", "全属性"},
+            {57, "All ailments", "全状態異常"},
+            {60, "Upgrade bonus", "強化ボーナス"},
             {62, "Effects", "効果"},
             {65, "Bonus", "ボーナス"},
             {87, "No recipe yet", "レシピ未入手"},
             {91, "Recipe", "レシピ"},
-            {93, "Max level", "最大レベル"},
+            {93, "Fully upgraded", "強化上限"},
             {94, "Ready", "作成可能"},
             {95, "Ready", "強化可能"},
             {97, "Not enough", "不足"},
             {98, "NEW", "NEW"},
-            {150, "Item", "アイテム"},
-            {151, "Kind", "種類"},
+            // An SP item's band: the effect it installs, then the SP slots it fits.
+            {150, "Effect", "効果"},
+            {151, "Fits", "装着可能"},
             // The roster's vertical marks (the member being placed, a member in the formation) and the word before a
             // story marker's number on the map.
             {109, "SET", "配置"},
