@@ -1004,6 +1004,20 @@ TEST_F(KitTree, MenuAndPartyWordsFitTheirPlaces) {
         EXPECT_FALSE(HasCue(dungeon[122 - 1], {u"party", u"一行", u"パーティ"})) << "Dungeon.tsv line 122";
         EXPECT_TRUE(HasCue(dungeon[974 - 1], {u"ready", u"finished", u"完成"})) << "Dungeon.tsv line 974";
         EXPECT_FALSE(HasCue(dungeon[974 - 1], {u"still", u"作業中"})) << "Dungeon.tsv line 974";
+
+        // The profile's commentary names the class with its article: "an Archer", never "a Archer".
+        if (en) {
+            const std::vector<std::u16string> commentary =
+                ReadTable(run.content / "txt1" / lang / "Commentary.tsv", true);
+            ASSERT_GE(commentary.size(), 58u);
+            for (int k = 1; k <= 48; ++k) {
+                const std::u16string& text = commentary[10 + k - 1];
+                const size_t at = text.find(u", a ");
+                if (at != std::u16string::npos)
+                    EXPECT_EQ(std::u16string(u"AEIOU").find(text[at + 4]), std::u16string::npos)
+                        << "Commentary.tsv line " << 10 + k;
+            }
+        }
     }
 }
 

@@ -259,7 +259,8 @@ void AddCharacterTexts(TextTable& table, const std::string& file, Lang lang) {
         else if (file == "ClassName.tsv")
             text = job;
         else if (file == "Commentary.tsv")
-            text = en ? name + ", a " + job + " from the mire towns.@Member number " + std::to_string(k) + "."
+            text = en ? name + (std::string("AEIOU").find(job[0]) == std::string::npos ? ", a " : ", an ") + job +
+                            " from the mire towns.@Member number " + std::to_string(k) + "."
                       : "湿地の町から来た" + job + "、" + name + "。@メンバー番号" + std::to_string(k) + "。";
         else
             return;
