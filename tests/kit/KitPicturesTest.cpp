@@ -225,4 +225,71 @@ TEST(KitPictures, JapaneseDialogueLinesDoNotOpenOnAParticle) {
     EXPECT_EQ(opening, 0) << "the first: " << first;
 }
 
+// Where a screen draws a picture and what it draws beside it: the picture's ink (pixels at a quarter opacity or
+// more), placed and scaled as the screen places it, stays off what the screen draws there and stays large enough to
+// read. The list rows add their glowing mark at full strength 10 pixels left of the name (14 on the option and
+// provision rows, which draw the plain mark); the provisions picture hangs centred at (1280, 360) above the panel,
+// whose rows and their hints start at y 442; the hub's selected row draws its destination icon with its top-left
+// 62 pixels left of the row's point, its ring ornaments about (26, 47) of the picture and the name from 38 on.
+TEST(KitPictures, ScreenPicturesFitTheirDraws) {
+    testsupport::ScopedWorkDir work("kit-pictures-fit");
+    kit::Output out(work.Path());
+    kit::WriteSystemImages(out);
+    kit::WriteTownContent(out);
+    ASSERT_TRUE(out.Ok()) << out.Error();
+
+    // The box of the ink, in the picture's pixels.
+    struct Ink {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        double maxDistance = 0; // the farthest ink pixel centre from `from`
+    };
+    const auto InkOf = [](const kit::Image& img, double fromX, double fromY) {
+        Ink ink{img.Width(), img.Height(), -1, -1, 0};
+        for (int y = 0; y < img.Height(); ++y)
+            for (int x = 0; x < img.Width(); ++x) {
+                if (img.Get(x, y).a < 64) continue;
+                ink.left = std::min(ink.left, x), ink.top = std::min(ink.top, y);
+                ink.right = std::max(ink.right, x + 1), ink.bottom = std::max(ink.bottom, y + 1);
+                ink.maxDistance = std::max(ink.maxDistance, std::hypot(x + 0.5 - fromX, y + 0.5 - fromY));
+            }
+        return ink;
+    };
+
+    // Pictures drawn centred on a point at a scale: how far right of the point and how far below it their ink may
+    // reach, and how wide it must at least come out.
+    const struct {
+        const char* file;
+        double scale, maxRight, maxBelow, minWidth;
+    } kCentred[] = {
+        {"System/RectOrnament6G.png", 0.8, 10, 1e9, 12},
+        {"System/RectOrnament6G.png", 0.66, 14, 1e9, 10},
+        {"System/RectOrnament6.png", 0.8, 14, 1e9, 12},
+        {"Menu/RestDinner.png", 1.0, 1e9, 442 - 360, 240},
+    };
+    for (const auto& row : kCentred) {
+        SCOPED_TRACE(std::string(row.file) + " at " + std::to_string(row.scale));
+        const auto img = DecodeFile(fs::path(work.Path()) / "Content/img1" / row.file);
+        ASSERT_TRUE(img);
+        const Ink ink = InkOf(*img, 0, 0);
+        ASSERT_GT(ink.right, ink.left);
+        const double cx = img->Width() / 2.0, cy = img->Height() / 2.0;
+        EXPECT_LE((ink.right - cx) * row.scale, row.maxRight);
+        EXPECT_LE((ink.bottom - cy) * row.scale, row.maxBelow);
+        EXPECT_GE((ink.right - ink.left) * row.scale, row.minWidth);
+    }
+
+    for (int n = 1; n <= 7; ++n) {
+        SCOPED_TRACE("destination " + std::to_string(n));
+        const auto img =
+            DecodeFile(fs::path(work.Path()) / ("Content/img1/Town/Base_SelectSmall0" + std::to_string(n) + ".png"));
+        ASSERT_TRUE(img);
+        const Ink ink = InkOf(*img, 26, 47);
+        ASSERT_GT(ink.right, ink.left);
+        EXPECT_NEAR((ink.left + ink.right) / 2.0, 26, 3);
+        EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 47, 3);
+        EXPECT_LE(ink.maxDistance, 24) << "ink beyond the rings' opening or under the name";
+        EXPECT_GE(ink.right - ink.left, 24) << "a badge that reads at its size";
+    }
+}
+
 } // namespace kit_pictures_test

@@ -653,7 +653,7 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
         const auto icon = DecodeFile(content / ("img1/Town/Base_SelectSmall0" + std::to_string(i + 1) + ".png"));
         ASSERT_TRUE(icon.has_value());
         const std::u16string& row = town.at(11 + i - 1);
-        EXPECT_TRUE(bestTrace(places, [&](P p) { return Trace(*icon, 0, 0, p, 120, 44, 52); }) == row)
+        EXPECT_TRUE(bestTrace(places, [&](P p) { return Trace(*icon, 0, 0, p, 26, 47, 22); }) == row)
             << "destination icon " << i;
     }
 

@@ -76,7 +76,8 @@ Image Chest(Rgba body, Rgba trim, bool lock, bool open) {
     return img;
 }
 
-// The row mark of list windows, drawn at 0.8 beside rows 36 to 50 pixels high.
+// The row mark of list windows, drawn at 0.8 (0.66 on the milestone rows) centred 10 to 14 pixels left of where the
+// row's name starts: its glowing twin, added at full strength, must end before the name's first letter.
 Image SmallOctagon() {
     constexpr int s = 40;
     constexpr double c = s / 2.0;
@@ -84,10 +85,10 @@ Image SmallOctagon() {
     std::vector<Point> octagon;
     for (int i = 0; i < 8; ++i) {
         const double a = (i + 0.5) * std::numbers::pi / 4;
-        octagon.push_back({c + 18 * std::cos(a), c + 18 * std::sin(a)});
+        octagon.push_back({c + 10 * std::cos(a), c + 10 * std::sin(a)});
     }
     img.Polygon(octagon, WithAlpha(kWhite, 220));
-    img.Ring(c, c, 12, 9, kBlack);
+    img.Ring(c, c, 6, 4, kBlack);
     return img;
 }
 
@@ -388,7 +389,9 @@ Image MenuPicture(int w, int h, Rgba fill, Pictogram p) {
 // dungeon control mode.
 void WriteMenuImages(Output& out) {
     const std::string dir = "Content/img1/Menu/";
-    out.WritePng(dir + "RestDinner.png", MenuPicture(480, 320, {120, 70, 30, 255}, Pictogram::Flame));
+    // Centred at y 360 above the provisions panel, whose rows start at y 442 and whose hint and glow run on to the
+    // right of the rows: the picture ends above them.
+    out.WritePng(dir + "RestDinner.png", MenuPicture(480, 160, {120, 70, 30, 255}, Pictogram::Flame));
     // The tree rows sit 72 pixels apart with row 1 centred at y 216.
     constexpr int kVeilTop = 216 + 72 * 4 - 36, kVeilHeight = 72 * 4;
     Image blind(1920, 1080);

@@ -343,15 +343,18 @@ Image LocationName(int f) {
 }
 
 // A destination icon: a diamond badge with the pictogram of the facility its hub row leads to (Training Hall,
-// Enhancement, Guild, Workshop, Base, Archive, Dungeon Gate).
+// Enhancement, Guild, Workshop, Base, Archive, Dungeon Gate). The selected row draws it with its top-left 62 pixels
+// left of the row's point, then its ring ornaments about (26, 47) of the picture and the name from 38 on: the badge
+// sits inside the rings and the rest stays clear for the name.
 Image DestinationIcon(int n) {
     const Pictogram pictograms[kDestinations] = {Pictogram::Sword,  Pictogram::ArrowUp, Pictogram::Banner,
                                                  Pictogram::Hammer, Pictogram::House,   Pictogram::Book,
                                                  Pictogram::Gate};
+    constexpr double cx = 26, cy = 47, r = 18;
     Image img(240, 88, kClear);
     const Rgba c = FromHsv(n * 51.0, 0.6, 0.95);
-    img.Polygon({{120, 4}, {200, 44}, {120, 84}, {40, 44}}, c);
-    DrawPictogram(img, pictograms[n - 1], 120, 44, 52, kWhite);
+    img.Polygon({{cx, cy - r}, {cx + r, cy}, {cx, cy + r}, {cx - r, cy}}, c);
+    DrawPictogram(img, pictograms[n - 1], cx, cy, 22, kWhite);
     return img;
 }
 
