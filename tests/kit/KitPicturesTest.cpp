@@ -14,10 +14,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kit_pictures_test {
@@ -290,6 +292,125 @@ TEST(KitPictures, ScreenPicturesFitTheirDraws) {
         EXPECT_LE(ink.maxDistance, 24) << "ink beyond the rings' opening or under the name";
         EXPECT_GE(ink.right - ink.left, 24) << "a badge that reads at its size";
     }
+}
+
+// The opaque pixels of `img` over those of `under` when the two are drawn with their top-left corners `dx`, `dy`
+// apart (img's corner less under's).
+int Covering(const kit::Image& img, const kit::Image& under, int dx, int dy) {
+    int n = 0;
+    for (int y = 0; y < img.Height(); ++y)
+        for (int x = 0; x < img.Width(); ++x)
+            n += img.Get(x, y).a >= 64 && under.Get(x + dx, y + dy).a >= 64;
+    return n;
+}
+
+// The field's pictures as the dungeon, the battle and the events draw them.
+TEST(KitPictures, FieldPicturesFitTheirDraws) {
+    testsupport::ScopedWorkDir work("kit-pictures-field");
+    kit::Output out(work.Path());
+    kit::WriteDungeonViewContent(out);
+    kit::WritePrologueContent(out);
+    kit::WriteLaterStoryContent(out);
+    kit::WriteDungeonSymbolContent(out);
+    kit::WriteEnemyContent(out);
+    kit::WriteEnemySkill1760Content(out);
+    ASSERT_TRUE(out.Ok()) << out.Error();
+    const fs::path img1 = fs::path(work.Path()) / "Content/img1";
+
+    // Rows 0 and 2 of a walking sheet face the lower left and rows 1 and 3 the upper right; the game mirrors them
+    // for the other two facings. A row whose figures lean neither way shows every facing alike.
+    const struct {
+        const char* file;
+        int cellW, cellH;
+    } kSheets[] = {{"CharaDot00.png", 96, 128}, {"CharaDot01.png", 108, 144}, {"CharaDot02.png", 108, 144}};
+    for (const auto& sheet : kSheets) {
+        SCOPED_TRACE(sheet.file);
+        const auto img = DecodeFile(img1 / "Dungeon" / sheet.file);
+        ASSERT_TRUE(img);
+        for (int row = 0; row < 4; ++row) {
+            double lean = 0;
+            for (int col = 0; col < 8; ++col) {
+                double sum = 0;
+                int n = 0;
+                for (int y = 0; y < sheet.cellH; ++y)
+                    for (int x = 0; x < sheet.cellW; ++x)
+                        if (img->Get(col * sheet.cellW + x, row * sheet.cellH + y).a >= 128)
+                            sum += x + 0.5 - sheet.cellW / 2.0, ++n;
+                lean += n > 0 ? sum / n / 8 : 0;
+            }
+            if (row % 2 == 0)
+                EXPECT_LT(lean, -0.5) << "row " << row << " faces the lower left";
+            else
+                EXPECT_GT(lean, 0.5) << "row " << row << " faces the upper right";
+        }
+    }
+
+    // The end picture draws Graph10.png, the logo at (1520, 885) and Graph09.png at (1359, 745) over it: the last
+    // must stay on the screen and leave the logo in sight.
+    {
+        const auto logo = DecodeFile(img1 / "Title/PVJP10.png");
+        const auto frame = DecodeFile(img1 / "Event/Graph09.png");
+        ASSERT_TRUE(logo && frame);
+        EXPECT_LE(1359 + frame->Width(), 1920);
+        EXPECT_LE(745 + frame->Height(), 1080);
+        EXPECT_GT(Opaque(*frame).right, Opaque(*frame).left);
+        EXPECT_EQ(Covering(*frame, *logo, 1359 - 1520, 745 - 885), 0);
+    }
+
+    // A chest's map symbol is drawn 30 pixels above its cell closed (25, 27) and 44 above and 2 right of it open
+    // (26, 28): the chest's body, the bottom and sides of the picture, stays in place when it opens.
+    for (const auto& [closed, open] : {std::pair{25, 26}, std::pair{27, 28}}) {
+        SCOPED_TRACE(open);
+        char name[32];
+        std::snprintf(name, sizeof name, "Dungeon/Symbol/Symbol%02d.png", closed);
+        const auto shut = DecodeFile(img1 / name);
+        std::snprintf(name, sizeof name, "Dungeon/Symbol/Symbol%02d.png", open);
+        const auto opened = DecodeFile(img1 / name);
+        ASSERT_TRUE(shut && opened);
+        const Drawn c = Opaque(*shut), o = Opaque(*opened);
+        EXPECT_NEAR(o.bottom - 44, c.bottom - 30, 1);
+        EXPECT_NEAR(o.left + 2, c.left, 1);
+        EXPECT_NEAR(o.right + 2, c.right, 1);
+    }
+
+    // A boss stands on the bottom edge of the screen, behind the party bar that covers its lowest 140 pixels: enemy
+    // 7015's second form must rise as far as its first.
+    {
+        const auto first = DecodeFile(img1 / "Enemy/07015.png");
+        const auto second = DecodeFile(img1 / "Enemy/07015_2.png");
+        ASSERT_TRUE(first && second);
+        const Drawn f = Opaque(*first), s = Opaque(*second);
+        EXPECT_NEAR(s.top - second->Height() / 2.0, f.top - first->Height() / 2.0, first->Height() / 10.0);
+    }
+
+    // Graph02 grows from half its size to thirty times it, and Graph08 spins while it grows, both added to the
+    // screen: no edge of the picture may show (black or clear beyond its circle), and Graph08's light must not be
+    // the same all round.
+    for (const char* file : {"Event/Graph02.png", "Event/Graph08.png"}) {
+        SCOPED_TRACE(file);
+        const auto img = DecodeFile(img1 / file);
+        ASSERT_TRUE(img);
+        ASSERT_EQ(img->Width(), img->Height());
+        const double m = img->Width() / 2.0;
+        int edge = 0;
+        for (int y = 0; y < img->Height(); ++y)
+            for (int x = 0; x < img->Width(); ++x) {
+                const kit::Rgba c = img->Get(x, y);
+                if (std::hypot(x + 0.5 - m, y + 0.5 - m) > m && c.a > 0 && c.r + c.g + c.b > 0) ++edge;
+            }
+        EXPECT_EQ(edge, 0);
+    }
+    const auto spin = DecodeFile(img1 / "Event/Graph08.png");
+    ASSERT_TRUE(spin);
+    const double m = spin->Width() / 2.0;
+    int lo = 255, hi = 0;
+    for (int k = 0; k < 360; ++k) {
+        const kit::Rgba c = spin->Get(static_cast<int>(m + m * 0.6 * std::cos(k * std::numbers::pi / 180)),
+                                      static_cast<int>(m + m * 0.6 * std::sin(k * std::numbers::pi / 180)));
+        const int light = std::max({c.r, c.g, c.b}) * c.a / 255;
+        lo = std::min(lo, light), hi = std::max(hi, light);
+    }
+    EXPECT_GT(hi - lo, 60);
 }
 
 } // namespace kit_pictures_test

@@ -62,27 +62,29 @@ void Star(Image& img, double cx, double cy, double r, Rgba c) {
     img.Polygon({{cx + k, cy - k}, {cx + k, cy + k}, {cx - r, cy}}, c);
 }
 
+// The map draws an open chest 14 pixels higher and 2 further right than a closed one: its picture is taller by the lid
+// and its body sits 2 pixels further left, so the body stays where the closed chest stood when it opens.
 Image Chest(bool open, bool sealed) {
     const Rgba body = sealed ? kSteel : kWood, dark = sealed ? kSteelDark : kWoodDark;
     const Rgba band = sealed ? Rgba{230, 235, 255, 255} : kGold;
-    Image img(88, open ? 80 : 64);
-    const int top = open ? 36 : 20;
+    Image img(88, open ? 92 : 64);
+    const int top = open ? 48 : 20, x = open ? -2 : 0;
     if (open) {
-        img.FillRect(10, 4, 68, 28, dark); // the lid standing up
-        img.FillRect(14, 8, 60, 20, body);
-        img.FillRect(8, top - 6, 72, 8, Rgba{255, 240, 160, 255}); // the glint inside
+        img.FillRect(x + 10, top - 32, 68, 28, dark); // the lid standing up
+        img.FillRect(x + 14, top - 28, 60, 20, body);
+        img.FillRect(x + 8, top - 6, 72, 8, Rgba{255, 240, 160, 255}); // the glint inside
     } else {
-        img.FillRect(8, 4, 72, 18, body);
-        img.FillRect(8, 4, 72, 3, dark);
+        img.FillRect(x + 8, top - 16, 72, 18, body);
+        img.FillRect(x + 8, top - 16, 72, 3, dark);
     }
-    img.FillRect(6, top, 76, 40, body);
-    img.Frame(6, top, 76, 40, 3, dark);
-    img.FillRect(6, top + 10, 76, 5, band);
+    img.FillRect(x + 6, top, 76, 40, body);
+    img.Frame(x + 6, top, 76, 40, 3, dark);
+    img.FillRect(x + 6, top + 10, 76, 5, band);
     if (sealed) {
-        img.FillRect(38, top + 6, 12, 14, band);
-        img.Disc(44, top + 12, 3, kSteelDark);
+        img.FillRect(x + 38, top + 6, 12, 14, band);
+        img.Disc(x + 44, top + 12, 3, kSteelDark);
     } else {
-        img.FillRect(40, top + 6, 8, 12, kGold);
+        img.FillRect(x + 40, top + 6, 8, 12, kGold);
     }
     return img;
 }

@@ -15,14 +15,20 @@ namespace enemyskill1760content {
 
 using namespace shapes;
 
-// Enemy 7015's second form: a dark crowned figure with glowing eyes.
+// Enemy 7015's second form: a dark crowned figure with glowing eyes. The boss stands on the screen's bottom edge
+// behind the party bar, so the form is as large as the first one.
 Image SecondForm() {
+    constexpr int kW = 720, kH = 900;
+    const auto at = [](double x, double y) { return Point{x * kW / 256, y * kH / 256}; };
     const Shade s = ShadeOf("PU");
-    Image img(256, 256);
-    img.Polygon({{128, 20}, {220, 236}, {36, 236}}, Colour(s, 230));
-    img.Polygon({{80, 60}, {100, 20}, {128, 50}, {156, 20}, {176, 60}}, Pale(s, 0.5));
-    img.Disc(106, 120, 10, Pale(ShadeOf("RE"), 0.2));
-    img.Disc(150, 120, 10, Pale(ShadeOf("RE"), 0.2));
+    Image img(kW, kH);
+    img.Polygon({at(128, 20), at(220, 254), at(36, 254)}, Colour(s, 230));
+    for (double x : {92.0, 128.0, 164.0})
+        img.Triangle(at(x - 14, 62), at(x, 20), at(x + 14, 62), Pale(s, 0.5));
+    for (double x : {106.0, 150.0}) {
+        const Point eye = at(x, 120);
+        img.Disc(eye.x, eye.y, 28, Pale(ShadeOf("RE"), 0.2));
+    }
     return img;
 }
 

@@ -42,7 +42,7 @@ constexpr Lines kAloneBattle[] = {
     {6, 6, "tavel", "That was close. On, then.", "危なかった。先へ進もう。"},
 };
 
-// A cloaked figure in violet per cell, with pips so that every cell is told apart.
+// A cloaked figure in violet per cell, with pips so that every cell is told apart and an arrow for its facing.
 Image PrologueSheet() {
     Image sheet(kCellW * kSheetCols, kCellH * kSheetRows);
     for (int row = 0; row < kSheetRows; ++row)
@@ -57,6 +57,9 @@ Image PrologueSheet() {
                            {cx - 30 + sway, top + 136.0}},
                           front ? FromHsv(275, 0.6, 0.7) : FromHsv(275, 0.6, 0.5));
             sheet.Disc(cx, top + 40, 19, front ? Rgba{240, 210, 190, 255} : Rgba{60, 30, 80, 255});
+            // The facing, as on the party's own sheet: toward the lower left in front, the upper right from behind.
+            const double ax = front ? cx - 40 : cx + 34, ay = front ? top + 122.0 : top + 24.0, d = front ? 18 : -18;
+            sheet.Triangle({ax, ay}, {ax + d, ay}, {ax, ay - d}, Rgba{255, 220, 60, 255});
             DrawPips(sheet, col + 1, cx, top + 8, 11, 4, FromHsv(row * 90.0, 0.6, 1.0));
         }
     return sheet;
