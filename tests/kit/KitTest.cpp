@@ -850,8 +850,11 @@ TEST_F(KitTree, BattleWordsFitTheirPlaces) {
         ASSERT_GE(battle.size(), 999u);
         const auto line = [&](int n) -> const std::u16string& { return battle[n - 1]; };
 
-        // The swap command exchanges any two of the twelve formation slots, two front members included.
-        EXPECT_TRUE(HasCue(line(62), {en ? u"two" : u"二"})) << "Battle.tsv line 62";
+        // The swap command exchanges a front slot with any other slot, another front slot included, but refuses two
+        // reserve slots: the description names the front row and neither promises any two places nor limits the
+        // other place to the reserve.
+        EXPECT_TRUE(HasCue(line(62), {en ? u"front" : u"前衛"})) << "Battle.tsv line 62";
+        EXPECT_FALSE(HasCue(line(62), {u"any two", u"reserve", u"任意の二", u"後衛"})) << "Battle.tsv line 62";
 
         // The stat window's sections after the main stats list resistances, and their headings say so.
         for (int n : {111, 112, 113})

@@ -388,7 +388,8 @@ void AddBattleTexts(TextTable& table, Lang lang) {
             {51, "ESCAPE", "ESCAPE"},
             {52, "Run from a random battle.", "通常の戦闘から逃げる。"},
             {61, "SWAP", "SWAP"},
-            {62, "Swap any two places in the formation.", "隊列の任意の二か所を入れ替える。"},
+            // Two reserve places are refused, so one of the two is always a front place.
+            {62, "Swap a front place with any other place.", "前衛の位置を隊列の別の位置と入れ替える。"},
             {71, "INSPECT", "INSPECT"},
             {72, "Look at the units on the field.", "戦場のユニットを調べる。"},
             {95, "Gauge ", "行動値"},
