@@ -413,4 +413,54 @@ TEST(KitPictures, FieldPicturesFitTheirDraws) {
     EXPECT_GT(hi - lo, 60);
 }
 
+// Alpha of a picture stretched over [x0, x1) wide, sampled at a screen column as the platform's nearest-pixel stretch
+// does; 0 outside it.
+int StretchedAlpha(const kit::Image& img, int x0, int x1, int x, int y) {
+    if (x < x0 || x >= x1 || y < 0 || y >= img.Height()) return 0;
+    const int sx = std::min(img.Width() - 1, static_cast<int>((x - x0 + 0.5) * img.Width() / (x1 - x0)));
+    return img.Get(sx, y).a;
+}
+
+// The choice plate's shadow is its head at (sx, sy), the middle stretched over (sx + 86)..(sx + w - 4) and the tail
+// after it; the gradation plate is its head at x and its body stretched over (x + 80)..(x + w), 44 high. Along each
+// one's middle line there must be no gap or step where the pieces meet or inside the stretched middle, and the
+// gradation head must be as high as the body drawn beside it.
+TEST(KitPictures, PanelPicturesFitTheirDraws) {
+    testsupport::ScopedWorkDir work("kit-pictures-panels");
+    kit::Output out(work.Path());
+    kit::WriteSystemImages(out);
+    ASSERT_TRUE(out.Ok()) << out.Error();
+    const fs::path sys = fs::path(work.Path()) / "Content/img1/System";
+    const auto load = [&](const char* stem) { return DecodeFile(sys / (std::string(stem) + ".png")); };
+
+    const auto s1 = load("ChoiceBaseShadow1_1"), s2 = load("ChoiceBaseShadow1_2"), s3 = load("ChoiceBaseShadow1_3");
+    ASSERT_TRUE(s1 && s2 && s3);
+    for (int w : {100, 128, 400, 1640}) {
+        SCOPED_TRACE(w);
+        const int y = 24;
+        int lo = 255, hi = 0;
+        for (int x = 10; x < w + 2; ++x) {
+            const int a = std::max({StretchedAlpha(*s1, 0, s1->Width(), x, y), StretchedAlpha(*s2, 86, w - 4, x, y),
+                                    StretchedAlpha(*s3, w - 4, w - 4 + s3->Width(), x, y)});
+            lo = std::min(lo, a), hi = std::max(hi, a);
+        }
+        EXPECT_GT(lo, hi * 3 / 4) << "a gap in the shadow along the plate";
+    }
+
+    const auto g1 = load("ChoiceBaseGradation1_1"), g2 = load("ChoiceBaseGradation1_2");
+    ASSERT_TRUE(g1 && g2);
+    EXPECT_EQ(g1->Height(), 44);
+    EXPECT_EQ(g2->Height(), 44);
+    for (int w : {120, 400}) {
+        SCOPED_TRACE(w);
+        const int y = 20;
+        int prev = g1->Get(g1->Width() - 1, y).a;
+        for (int x = 80; x < w; ++x) {
+            const int a = StretchedAlpha(*g2, 80, w, x, y);
+            EXPECT_LE(a, prev + 4) << "the body brightens again at x " << x;
+            prev = a;
+        }
+    }
+}
+
 } // namespace kit_pictures_test

@@ -199,8 +199,8 @@ Image Bar() {
 
 Image ChoicePiece(int w, int h, bool slantedLeft, bool gradient) {
     Image img(w, h);
-    if (gradient)
-        img.GradientH(0, 0, w, h, WithAlpha(kWhite, 255), WithAlpha(kWhite, 120));
+    if (gradient) // starts at the head's strength, so the stretched body carries on from the head without a step
+        img.GradientH(0, 0, w, h, WithAlpha(kWhite, 235), WithAlpha(kWhite, 120));
     else
         img.FillRect(0, 0, w, h, WithAlpha(kWhite, 235));
     if (slantedLeft) // cut a slant off the left end
@@ -210,10 +210,18 @@ Image ChoicePiece(int w, int h, bool slantedLeft, bool gradient) {
     return img;
 }
 
-Image ChoiceShadow(int w, int h) {
+// Soft only at the plate's outer ends: the middle piece is stretched many times its width between the two caps, so
+// a soft side on it would open gaps in the shadow.
+Image ChoiceShadow(int w, int h, bool softLeft, bool softRight) {
     Image img(w, h);
-    img.FillRect(4, 4, w - 8, h - 8, WithAlpha(kBlack, 180));
-    img.Blur(3, 2);
+    const auto ramp = [](double d) { return std::clamp((d - 2.0) / 5.0, 0.0, 1.0); };
+    for (int y = 0; y < h; ++y) {
+        const double vy = ramp(std::min(y + 0.5, h - y - 0.5));
+        for (int x = 0; x < w; ++x) {
+            const double vx = (softLeft ? ramp(x + 0.5) : 1.0) * (softRight ? ramp(w - x - 0.5) : 1.0);
+            img.Set(x, y, WithAlpha(kBlack, static_cast<int>(std::lround(180 * vx * vy))));
+        }
+    }
     return img;
 }
 
@@ -345,15 +353,16 @@ const SystemImage kSystemImages[] = {
     {"GradationW_Right", [] { return Gradation(Toward::Right, 1.0, 256, 64); }},
     {"Bar_H18", Bar},
     // The choice plate: 80-pixel head, a 36-pixel-high middle stretched to width, a 10-pixel tail; the shadow
-    // pieces sit 6 pixels up and left and are 48 pixels high.
+    // pieces sit 6 pixels up and left and are 48 pixels high. The gradation plate is 44 high: a flat head and a body
+    // stretched to width that fades toward its right end.
     {"ChoiceBase1_1", [] { return ChoicePiece(80, 36, true, false); }},
     {"ChoiceBase1_2", [] { return ChoicePiece(16, 36, false, false); }},
     {"ChoiceBase1_3", [] { return ChoicePiece(10, 36, false, false); }},
-    {"ChoiceBaseShadow1_1", [] { return ChoiceShadow(86, 48); }},
-    {"ChoiceBaseShadow1_2", [] { return ChoiceShadow(16, 48); }},
-    {"ChoiceBaseShadow1_3", [] { return ChoiceShadow(16, 48); }},
-    {"ChoiceBaseGradation1_1", [] { return ChoicePiece(80, 36, true, true); }},
-    {"ChoiceBaseGradation1_2", [] { return ChoicePiece(16, 36, false, true); }},
+    {"ChoiceBaseShadow1_1", [] { return ChoiceShadow(86, 48, true, false); }},
+    {"ChoiceBaseShadow1_2", [] { return ChoiceShadow(16, 48, false, false); }},
+    {"ChoiceBaseShadow1_3", [] { return ChoiceShadow(16, 48, false, true); }},
+    {"ChoiceBaseGradation1_1", [] { return ChoicePiece(80, 44, true, false); }},
+    {"ChoiceBaseGradation1_2", [] { return ChoicePiece(16, 44, false, true); }},
     {"MessageBase1", [] { return MessageMark(64, false); }},
     {"MessageBase2", [] { return MessageMark(64, true); }},
     {"MessageBase1L", [] { return MessageMark(128, false); }},
