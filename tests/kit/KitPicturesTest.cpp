@@ -461,6 +461,52 @@ TEST(KitPictures, PanelPicturesFitTheirDraws) {
             prev = a;
         }
     }
+
+    // The alert's mark is drawn over its frame at the same centre and scale: it must stand inside the frame's
+    // hollow, clear of the frame's sides and base, or its dot merges into the base.
+    const auto frame = load("Alert1"), mark = load("Alert2");
+    ASSERT_TRUE(frame && mark);
+    ASSERT_EQ(frame->Width(), mark->Width());
+    ASSERT_EQ(frame->Height(), mark->Height());
+    int touching = 0, inked = 0;
+    for (int y = 0; y < mark->Height(); ++y)
+        for (int x = 0; x < mark->Width(); ++x) {
+            if (mark->Get(x, y).a < 128) continue;
+            ++inked;
+            bool near = false;
+            for (int dy = -6; dy <= 6 && !near; ++dy)
+                for (int dx = -6; dx <= 6 && !near; ++dx) {
+                    const int fx = x + dx, fy = y + dy;
+                    near = fx >= 0 && fy >= 0 && fx < frame->Width() && fy < frame->Height() &&
+                           frame->Get(fx, fy).a >= 200;
+                }
+            touching += near ? 1 : 0;
+        }
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(touching, 0) << "pixels of the mark on or against the frame";
+
+    // The member card draws its gauge base at (54, 61) from the card and over it the HP, MP and TP gauges, each a
+    // parallelogram leaning right from (gx, gy), L long and h high; at full length each must lie on the base.
+    kit::WritePartyContent(out);
+    ASSERT_TRUE(out.Ok()) << out.Error();
+    const auto base = DecodeFile(fs::path(work.Path()) / "Content/img1/Party/CharaSDataBarBase.png");
+    ASSERT_TRUE(base);
+    struct Gauge {
+        const char* name;
+        int gx, gy, length, height;
+    };
+    const Gauge gauges[] = {{"HP", 59, 63, 379, 18}, {"MP", 79, 83, 379, 18}, {"TP", 99, 103, 406, 8}};
+    for (const Gauge& g : gauges) {
+        SCOPED_TRACE(g.name);
+        int off = 0;
+        for (int dy = 1; dy < g.height; ++dy)
+            for (int dx = dy + 1; dx < g.length + dy; ++dx) {
+                const int x = g.gx + dx - 54, y = g.gy + dy - 61;
+                const bool on = x >= 0 && y >= 0 && x < base->Width() && y < base->Height() && base->Get(x, y).a >= 128;
+                off += on ? 0 : 1;
+            }
+        EXPECT_EQ(off, 0) << "gauge pixels off the base";
+    }
 }
 
 } // namespace kit_pictures_test

@@ -117,12 +117,13 @@ Image CardBase() {
     return img;
 }
 
+// Under the card's HP, MP and TP gauges, as high as each and a pixel longer at both ends at its full length: the
+// TP gauge is longer and lower than the other two.
 Image BarBase() {
-    Image img(420, 60);
+    Image img(464, 60);
     for (int row = 0; row < 3; ++row) {
-        const int y = row * 20 + 1, x = row * 20;
-        img.Polygon({{x + 4.0, y + 0.0}, {x + 384.0, y + 0.0}, {x + 402.0, y + 18.0}, {x + 22.0, y + 18.0}},
-                    WithAlpha(kBlack, 200));
+        const double y = row * 20 + 2, x = row * 20 + 4, length = row == 2 ? 408 : 381, h = row == 2 ? 8 : 18;
+        img.Polygon({{x, y}, {x + length, y}, {x + length + h, y + h}, {x + h, y + h}}, WithAlpha(kBlack, 200));
     }
     return img;
 }

@@ -165,8 +165,8 @@ Image AcsCircle() {
 Image Alert(bool core) {
     constexpr int s = 512;
     Image img(s, s);
-    if (core) {
-        img.Text((s - Image::TextWidth("!", 40)) / 2, (s - Image::TextHeight(40)) / 2 + 30, "!", 40, kWhite);
+    if (core) { // drawn over the frame at the same place and scale: the mark stays clear inside its hollow
+        img.Text((s - Image::TextWidth("!", 28)) / 2, 196, "!", 28, kWhite);
     } else {
         img.Glow(s / 2.0, s / 2.0, 250, WithAlpha(kWhite, 160), 1.5);
         img.Polygon({{256, 40}, {480, 440}, {32, 440}}, kWhite);
