@@ -24,7 +24,8 @@ Rgba DungeonHue(int n, double value) {
     return FromHsv(n * 36.0 + 200.0, 0.55, value);
 }
 
-// Sky, far walls and a floor; it is only ever seen blurred.
+// Sky, far walls and a floor: the battle shows it blurred, and the story scenes (rows 100 to 740, behind the
+// portraits) and the floor title card (rows 216 to 864) each show a band of it.
 Image DungeonImage(int n) {
     Image img(kW, kH, kBlack);
     img.GradientV(0, 0, kW, kHorizon, DungeonHue(n, 0.25), DungeonHue(n, 0.6));
