@@ -229,10 +229,11 @@ TEST(KitPictures, JapaneseDialogueLinesDoNotOpenOnAParticle) {
 
 // Where a screen draws a picture and what it draws beside it: the picture's ink (pixels at a quarter opacity or
 // more), placed and scaled as the screen places it, stays off what the screen draws there and stays large enough to
-// read. The list rows add their glowing mark at full strength 10 pixels left of the name (14 on the option and
-// provision rows, which draw the plain mark); the provisions picture hangs centred at (1280, 360) above the panel,
-// whose rows and their hints start at y 442; the hub's selected row draws its destination icon with its top-left
-// 62 pixels left of the row's point, its ring ornaments about (26, 47) of the picture and the name from 38 on.
+// read. The list rows add their glowing mark at full strength 10 pixels left of the name (14 on the milestone rows,
+// which draw it at 0.66, and on the option and provision rows, which draw the plain mark); the provisions picture hangs
+// centred at (1280, 360) above the panel, whose rows and their hints start at y 442; the hub's selected row draws its
+// destination icon with its top-left 62 pixels left of the row's point, its ring ornaments about (26, 47) of the
+// picture and the name from 38 on.
 TEST(KitPictures, ScreenPicturesFitTheirDraws) {
     testsupport::ScopedWorkDir work("kit-pictures-fit");
     kit::Output out(work.Path());
