@@ -2,6 +2,7 @@
 #include "tools/content-kit/Kit.h"
 #include "events/EventText.h"
 #include "tools/content-kit/Image.h"
+#include "tools/content-kit/Output.h"
 #include "tools/content-kit/Pictogram.h"
 #include "tools/content-kit/Png.h"
 #include "tools/content-kit/Sound.h"
@@ -217,6 +218,8 @@ protected:
         fs::path content;
         bool ok = false;
         std::string error;
+        // The paths two of the kit's writers drew with differing bytes (the last one is on disk).
+        std::vector<std::string> rewrites;
     };
 
     static void SetUpTestSuite() { work_ = new testsupport::ScopedWorkDir("kit-tree"); }
@@ -251,7 +254,9 @@ private:
     static Run Generate(const std::string& name, const kit::KitOptions& options) {
         const fs::path out = fs::path(work_->Path()) / name;
         Run run;
-        run.ok = kit::GenerateContent(out.string(), options, &run.error);
+        kit::KitOptions recorded = options;
+        recorded.rewrites = &run.rewrites;
+        run.ok = kit::GenerateContent(out.string(), recorded, &run.error);
         run.content = out / "Content";
         return run;
     }
@@ -838,6 +843,19 @@ TEST_F(KitTree, UnwritableOutputIsReported) {
     std::string error;
     EXPECT_FALSE(kit::GenerateContent(work_->Path() + "/file/out", kit::KitOptions{}, &error));
     EXPECT_NE(error.find("file/out"), std::string::npos) << error;
+}
+
+// A path written again with the same bytes is no conflict; with other bytes it is, once however often it recurs.
+TEST_F(KitTree, RewritesNameOnlyPathsWrittenWithOtherBytes) {
+    kit::Output out(work_->Path() + "/rewrites");
+    out.RecordRewrites();
+    const std::vector<uint8_t> a = {1, 2, 3}, b = {1, 2, 4};
+    for (const auto* bytes : {&a, &a, &b, &a})
+        out.Write("same-then-other.bin", *bytes);
+    out.Write("alike.bin", a);
+    out.Write("alike.bin", a);
+    out.Write("once.bin", b);
+    EXPECT_EQ(out.Rewrites(), std::vector<std::string>{"same-then-other.bin"});
 }
 
 TEST_F(KitTree, BattleWordsFitTheirPlaces) {

@@ -18,6 +18,7 @@ void WriteFolders(Output& out) {
 
 bool GenerateContent(const std::string& outDir, const KitOptions& options, std::string* error) {
     Output out(outDir);
+    if (options.rewrites) out.RecordRewrites();
     const std::function<void()> areas[] = {
         [&] { out.MakeDir("Content"); },
         [&] { WriteFolders(out); },
@@ -109,6 +110,7 @@ bool GenerateContent(const std::string& outDir, const KitOptions& options, std::
         area();
     }
     if (!out.Ok() && error) *error = out.Error();
+    if (options.rewrites) *options.rewrites = out.Rewrites();
     return out.Ok();
 }
 

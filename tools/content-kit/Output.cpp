@@ -2,6 +2,7 @@
 
 #include "tools/content-kit/Png.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -28,8 +29,31 @@ bool Output::MakeDir(std::string_view relPath) {
     return true;
 }
 
+namespace {
+
+uint64_t Digest(const std::vector<uint8_t>& bytes) {
+    uint64_t h = 14695981039346656037ull;
+    for (const uint8_t b : bytes)
+        h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+} // namespace
+
+std::vector<std::string> Output::Rewrites() const {
+    std::vector<std::string> paths = rewrites_;
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
+}
+
 bool Output::Write(std::string_view relPath, const std::vector<uint8_t>& bytes) {
     if (!Ok()) return false;
+    if (recording_) {
+        const uint64_t digest = Digest(bytes);
+        const auto [it, first] = digests_.try_emplace(std::string(relPath), digest);
+        if (!first && it->second != digest) rewrites_.push_back(it->first);
+    }
     const fs::path path = Full(relPath);
     if (path.has_parent_path() && !MakeDir(fs::path(relPath).parent_path().string())) return false;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

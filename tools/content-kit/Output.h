@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kit {
@@ -25,6 +26,12 @@ public:
     const std::string& Error() const { return error_; }
     int FilesWritten() const { return files_; }
 
+    // Keeps a digest of every file written from now on, so that a test can find a path two writers draw differently
+    // (the last write wins, and the first writer's callers see the other's file).
+    void RecordRewrites() { recording_ = true; }
+    // The paths written more than once with differing bytes while recording, sorted.
+    std::vector<std::string> Rewrites() const;
+
 private:
     bool Fail(const std::string& message);
     std::string Full(std::string_view relPath) const;
@@ -32,6 +39,9 @@ private:
     std::string root_;
     std::string error_;
     int files_ = 0;
+    bool recording_ = false;
+    std::unordered_map<std::string, uint64_t> digests_;
+    std::vector<std::string> rewrites_;
 };
 
 } // namespace kit
