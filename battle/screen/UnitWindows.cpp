@@ -178,11 +178,10 @@ private:
     TextBuffer<512> text_;
 };
 
-int DrawTagLineRight(CBattle& battle, int x, int y, int width, int slot, Rgb colour, int font) {
+// The box is as high as the caller's font needs: 20, 24 or 30 pixels.
+int DrawTagLineRight(CBattle& battle, int x, int y, int width, int slot, Rgb colour, int font, int height) {
     const CUnit* unit = UnitIn(battle, slot);
     if (!unit) return 0;
-    CGameSystem& s = *battle.system;
-    const int height = font == s.fonts[FONT_AA_14] ? 20 : (font == s.fonts[FONT_AA_20] ? 24 : 30);
     plat::DrawBox(x - width, y, x, y + height, plat::GetColour(3 * colour.r / 4, 3 * colour.g / 4, 3 * colour.b / 4),
                   true);
     TagTexts texts(battle, *unit);
@@ -298,7 +297,7 @@ int CBattle::DrawUnitTagLineRight(int x, int y, int width, int slot, int red, in
     if (!unit) return 0;
     CGameSystem& s = *system;
     const int font = s.fonts[FONT_AA_26];
-    if (layout == TAG_LINE_RIGHT) return DrawTagLineRight(*this, x, y, width, slot, {red, green, blue}, font);
+    if (layout == TAG_LINE_RIGHT) return DrawTagLineRight(*this, x, y, width, slot, {red, green, blue}, font, 30);
     if (layout != TAG_LINE_LEFT) return 0;
 
     Set(plat::kBlendAlpha, alpha, {3 * red / 4, 3 * green / 4, 3 * blue / 4});
@@ -321,7 +320,9 @@ int CBattle::DrawUnitTagLineRight(int x, int y, int width, int slot, int red, in
 }
 
 int CBattle::DrawUnitTagLine(int x, int y, int width, int slot, int red, int green, int blue, int font) {
-    return DrawTagLineRight(*this, x, y, width, slot, {red, green, blue}, font);
+    if (!system) return 0;
+    const int height = font == system->fonts[FONT_AA_14] ? 20 : (font == system->fonts[FONT_AA_20] ? 24 : 30);
+    return DrawTagLineRight(*this, x, y, width, slot, {red, green, blue}, font, height);
 }
 
 void CBattle::DrawStatList(int x, int y, int slot, int red, int green, int blue) {

@@ -118,6 +118,40 @@ TEST_F(WindowsTest, TagLinesOrderTagsAndCommasByLayout) {
     EXPECT_EQ(battle->DrawUnitTagLineRight(0, 0, 600, 13, 90, 150, 210, 255, CBattle::TAG_LINE_RIGHT), 0);
 }
 
+TEST_F(WindowsTest, TagLineBoxIsAsHighAsItsFont) {
+    Put(14, 101);
+    const int small = sys->fonts[FONT_AA_14], middle = sys->fonts[FONT_AA_20], own = sys->fonts[FONT_AA_26];
+    // The last rows share one handle among the fonts, as when their faces fail to load alike: the tag line's own
+    // layout keeps its height whatever the handle.
+    const struct {
+        int small, middle, own;
+        bool ownLayout;
+        int font;
+        int height;
+    } cases[] = {
+        {small, middle, own, false, small, 20}, {small, middle, own, false, middle, 24},
+        {small, middle, own, false, own, 30},   {small, middle, own, true, own, 30},
+        {own, own, own, true, own, 30},         {own, own, own, false, own, 20},
+    };
+    for (const auto& c : cases) {
+        sys->fonts[FONT_AA_14] = c.small;
+        sys->fonts[FONT_AA_20] = c.middle;
+        sys->fonts[FONT_AA_26] = c.own;
+        plat::ClearDrawLog();
+        if (c.ownLayout)
+            battle->DrawUnitTagLineRight(1912, 41, 600, 14, 90, 150, 210, 255, CBattle::TAG_LINE_RIGHT);
+        else
+            battle->DrawUnitTagLine(1912, 41, 600, 14, 90, 150, 210, c.font);
+        const auto boxes = Ops("DrawBox");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(Head(boxes[0], 4), (std::vector<int>{1312, 41, 1912, 41 + c.height}))
+            << c.ownLayout << " " << c.height;
+    }
+    sys->fonts[FONT_AA_14] = small;
+    sys->fonts[FONT_AA_20] = middle;
+    sys->fonts[FONT_AA_26] = own;
+}
+
 TEST_F(WindowsTest, StatWindowValueColumnMovesOnlyForEnglishMagicRows) {
     for (int line = 10; line <= 36; ++line)
         party->text.Set(line, U("P" + std::to_string(line)));
