@@ -1042,4 +1042,129 @@ TEST_F(KitTree, MenuAndPartyWordsFitTheirPlaces) {
     }
 }
 
+TEST_F(KitTree, SpellAndSkillWordsFitTheirPlaces) {
+    const Run& run = WithFont();
+    ASSERT_TRUE(run.ok) << run.error;
+    // A line's tab-terminated fields.
+    const auto fields = [](const std::u16string& line) {
+        std::vector<std::u16string> out;
+        for (size_t start = 0, tab = line.find(u'\t'); tab != std::u16string::npos;
+             start = tab + 1, tab = line.find(u'\t', start))
+            out.push_back(line.substr(start, tab - start));
+        return out;
+    };
+    const auto number = [](const std::u16string& text) { return std::stoi(std::string(text.begin(), text.end())); };
+    const auto has = [](const std::u16string& text, const std::u16string& word) {
+        return text.find(word) != std::u16string::npos;
+    };
+    for (const char* lang : {"EN", "JP"}) {
+        SCOPED_TRACE(lang);
+        const bool en = std::string(lang) == "EN";
+        const std::vector<std::u16string> skills = ReadTable(run.content / "txt1" / lang / "Skill.tsv", false);
+        const std::vector<std::u16string> spells = ReadTable(run.content / "txt1" / lang / "Spell.tsv", true);
+        const std::vector<std::u16string> party = ReadTable(run.content / "txt1" / lang / "Party.tsv", true);
+        const std::vector<std::u16string> effects =
+            ReadTable(run.content / "txt1" / lang / "SpecialEffect.csv", true, false);
+        ASSERT_GE(skills.size(), 7048u);
+        ASSERT_GE(spells.size(), 1999u);
+        ASSERT_GE(party.size(), 37u);
+        ASSERT_GE(effects.size(), 62u);
+        // The status screens' word for StatId s (Party.tsv 10 + s, the ailments and the lowering one line further).
+        const auto stat = [&](int s) -> const std::u16string& { return party[(s < 19 ? 10 + s : 11 + s) - 1]; };
+
+        // The stat passives 7001..7048, four levels of one stat each: the tree's info band tells which stat the
+        // skill raises (the Japanese name too, in the status screens' word), and no other main stat.
+        for (int group = 0; group < 12; ++group) {
+            for (int id = 7001 + 4 * group; id <= 7004 + 4 * group; ++id) {
+                const std::vector<std::u16string> f = fields(skills[id - 1]);
+                ASSERT_EQ(f.size(), 4u) << "Skill.tsv line " << id;
+                const std::u16string& name = f[0];
+                const std::u16string& about = f[3];
+                if (group < 10) {
+                    EXPECT_TRUE(has(about, stat(group))) << "Skill.tsv line " << id;
+                    if (!en) EXPECT_TRUE(has(name, stat(group))) << "Skill.tsv line " << id;
+                    for (int other = 0; other < 10; ++other)
+                        if (other != group) {
+                            EXPECT_FALSE(has(about, stat(other))) << "Skill.tsv line " << id << ", stat " << other;
+                            EXPECT_FALSE(has(name, stat(other))) << "Skill.tsv line " << id << ", stat " << other;
+                        }
+                } else {
+                    const bool elements = group == 10;
+                    EXPECT_TRUE(elements ? HasCue(about, {u"element", u"属性"})
+                                         : HasCue(about, {u"ailment", u"状態異常"}))
+                        << "Skill.tsv line " << id;
+                    if (!elements) EXPECT_TRUE(HasCue(about, {u"lower", u"弱体"})) << "Skill.tsv line " << id;
+                }
+            }
+        }
+
+        // Skill ids below 2000 are spell ids: a tree node shows the spell under its spell-table name, and the spell
+        // panel shows the description under the row's numbers, so it says what the row does: damage (in the row's
+        // elements, or none) or healing or neither, and the costs the row has.
+        for (int id = 2; id <= 1999; ++id) {
+            const std::vector<std::u16string> row = fields(spells[id - 1]);
+            const std::vector<std::u16string> skill = fields(skills[id - 1]);
+            ASSERT_EQ(row.size(), 17u) << "Spell.tsv line " << id;
+            ASSERT_EQ(skill.size(), 4u) << "Skill.tsv line " << id;
+            EXPECT_EQ(skill[0], row[0]) << "Skill.tsv and Spell.tsv line " << id;
+            const std::u16string& about = skill[3];
+            const std::u16string& power = row[4];
+            int sum = 0;
+            for (size_t at = power.find(u','); at != std::u16string::npos; at = power.find(u',', at + 1))
+                sum += number(power.substr(at + 1, 3));
+            const bool heals = power.size() >= 22 && sum > 0;
+            const bool damages = power.size() < 22 && sum > 0 && number(row[6]) >= 1;
+            EXPECT_EQ(HasCue(about, {u"restores hp", u"回復"}), heals) << "Skill.tsv line " << id;
+            const bool saysNone = HasCue(about, {u"no damage", u"ダメージは与えない"});
+            EXPECT_EQ(saysNone, !heals && !damages) << "Skill.tsv line " << id;
+            const size_t open = en ? about.find(u"Deals ") : about.rfind(u'。', about.find(u"属性のダメージ"));
+            const size_t close = en ? about.find(u" damage.") : about.find(u"属性のダメージ");
+            const bool saysDamage = !saysNone && close != std::u16string::npos && open != std::u16string::npos;
+            EXPECT_EQ(saysDamage, damages) << "Skill.tsv line " << id;
+            if (damages && saysDamage) {
+                const std::u16string named = about.substr(open, close - open);
+                bool flags[8] = {};
+                for (int a = number(row[3]); a > 0; a /= 10)
+                    flags[a % 10 >= 1 && a % 10 <= 7 ? a % 10 - 1 : 7] = true;
+                bool any = false;
+                for (int flag = 0; flag < 8; ++flag) {
+                    EXPECT_EQ(has(named, stat(10 + flag)), flags[flag])
+                        << "Skill.tsv line " << id << ", element " << flag;
+                    any = any || flags[flag];
+                }
+                EXPECT_EQ(has(named, stat(18)), !any) << "Skill.tsv line " << id;
+            }
+            const std::u16string costs = about.substr(about.rfind(u'@') + 1);
+            EXPECT_EQ(has(costs, u"MP"), number(row[1]) > 0) << "Skill.tsv line " << id;
+            EXPECT_EQ(has(costs, u"TP"), number(row[13]) > 0) << "Skill.tsv line " << id;
+        }
+
+        // SpecialEffect.csv names the resistance types by their StatIds, in the status screens' words, and with no
+        // number of their own, which the lists follow with a level ("%s Lv%d"): one element each (34..41), element
+        // runs (42, 43; 44 all eight) and ailment runs with the lowering resistance last (56..62), by their ends.
+        struct Span {
+            int type, first, last;
+        };
+        const Span spans[] = {{34, 10, 10}, {35, 11, 11}, {36, 12, 12}, {37, 13, 13}, {38, 14, 14}, {39, 15, 15},
+                              {40, 16, 16}, {41, 17, 17}, {42, 10, 13}, {43, 14, 17}, {44, 10, 17}, {56, 19, 20},
+                              {57, 21, 22}, {58, 23, 24}, {59, 25, 26}, {60, 19, 22}, {61, 23, 26}, {62, 19, 26}};
+        for (const Span& r : spans) {
+            const std::u16string& name = effects[r.type - 1];
+            EXPECT_TRUE(HasCue(name, {u"resist", u"耐性"})) << "SpecialEffect.csv line " << r.type;
+            EXPECT_EQ(std::find_if(name.begin(), name.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }),
+                      name.end())
+                << "SpecialEffect.csv line " << r.type;
+            if (r.type == 44) {
+                EXPECT_TRUE(HasCue(name, {u"all element", u"全属性"})) << "SpecialEffect.csv line 44";
+                continue;
+            }
+            // A word held inside an end's own ("闇" in "暗闇") proves nothing either way.
+            for (int s = 10; s <= 26; ++s)
+                if (s == r.first || s == r.last || !(has(stat(r.first), stat(s)) || has(stat(r.last), stat(s))))
+                    EXPECT_EQ(has(name, stat(s)), s == r.first || s == r.last)
+                        << "SpecialEffect.csv line " << r.type << ", StatId " << s;
+        }
+    }
+}
+
 } // namespace

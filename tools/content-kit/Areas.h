@@ -2,6 +2,7 @@
 // the matching area (or a new area file).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kit {
@@ -106,8 +107,19 @@ void AddSpeakerNames(TextTable& fullNames, Lang lang);
 
 // The target range code the spell table gives spell `id` (SpellContent.cpp).
 int SpellRangeOf(int id);
+// What the spell table's row of spell `id` gives a reader of its description (SpellContent.cpp).
+struct SpellFacts {
+    int range = 0, mp = 0, tp = 0;
+    bool damages = false, heals = false;
+    bool elements[8] = {}; // element flags 0..7, as the attribute digits set them
+};
+SpellFacts SpellFactsOf(int id);
+// The name the spell table gives spell `id` (SpellContent.cpp).
+std::string SpellNameOf(int id, Lang lang);
 // The short name of playable character 1..48 (TextContent.cpp).
 const char* CharacterName(int character, Lang lang);
+// The short name of StatId 0..26 as Party.tsv gives it ("HP", "Fire", "Poison") (TextContent.cpp).
+const char* StatName(int stat, Lang lang);
 // The name of the battle's command bar entry 0..6 ("Spells", "Attack", .. "Inspect") (TextContent.cpp).
 const char* CommandName(int entry, Lang lang);
 // What the dungeon counter of provision `item` (701..780) counts, in a word ("Steps") (ItemContent.cpp).

@@ -360,12 +360,29 @@ TextTable SpecialEffects(Lang lang) {
         {"HP regeneration", "HP回復"},
         {"MP regeneration", "MP回復"},
     };
+    // The resistance types name their StatIds as the status screens do: one element (34..41, StatId 10..17), or a
+    // run of elements (42..44) or of ailments with the lowering resistance last (56..62, StatId 19..26) by its ends.
+    const auto resistance = [&](int first, int last, bool all) {
+        const std::string word = lang == Lang::English ? " resistance" : "耐性";
+        if (all) return std::string(lang == Lang::English ? "All element" : "全属性") + word;
+        if (first == last) return StatName(first, lang) + word;
+        const bool pair = last == first + 1;
+        const char* join = lang == Lang::English ? (pair ? " and " : " to ") : (pair ? "・" : "～");
+        return StatName(first, lang) + std::string(join) + StatName(last, lang) + word;
+    };
+    const int ailmentRuns[][2] = {{19, 20}, {21, 22}, {23, 24}, {25, 26}, {19, 22}, {23, 26}, {19, 26}};
     TextTable t(TableFormat{.bom = true, .crlf = false});
     for (int type = 1; type <= 200; ++type) {
         if (type <= 22)
             t.Add(Say(lang, named[type - 1]));
         else if (type >= 34 && type <= 41)
-            t.Add(Placeholder(lang, "Element resistance", "属性耐性", type - 33));
+            t.Add(resistance(type - 24, type - 24, false));
+        else if (type == 42 || type == 43)
+            t.Add(resistance(type == 42 ? 10 : 14, type == 42 ? 13 : 17, false));
+        else if (type == 44)
+            t.Add(resistance(10, 17, true));
+        else if (type >= 56 && type <= 62)
+            t.Add(resistance(ailmentRuns[type - 56][0], ailmentRuns[type - 56][1], false));
         else
             t.Add(Placeholder(lang, "Effect", "特殊効果", type));
     }

@@ -25,11 +25,62 @@ std::string Number(int n) {
     return std::to_string(n);
 }
 
-// The passives that change stats directly, 7001..7048 in groups of four.
+// The passives that change stats directly, 7001..7048 in groups of four: each raises the stat of one StatId, the
+// last two every element resistance and every ailment resistance with the lowering one. The Japanese names and all
+// the descriptions use the status screens' word for the stat.
 const char* const kPassiveNamesEn[12] = {"Vitality", "Focus",     "Stamina",   "Strength", "Toughness", "Insight",
                                          "Resolve",  "Swiftness", "Precision", "Footwork", "Warding",   "Fortitude"};
-const char* const kPassiveNamesJp[12] = {"体力強化", "魔力強化", "気力強化", "攻撃強化", "防御強化", "魔攻強化",
-                                         "精神強化", "速度強化", "命中強化", "回避強化", "属性耐性", "状態耐性"};
+constexpr int kPassiveStats = 10;
+
+std::string PassiveName(int group, Lang lang) {
+    if (lang == Lang::English) return kPassiveNamesEn[group];
+    if (group < kPassiveStats) return std::string(StatName(group, lang)) + "強化";
+    return group == kPassiveStats ? "属性耐性" : "状態耐性";
+}
+
+std::string PassiveEffect(int group, Lang lang) {
+    const bool en = lang == Lang::English;
+    if (group < kPassiveStats) {
+        const std::string stat = StatName(group, lang);
+        if (en) return "Raises " + std::string(group < 3 ? "max " : "") + stat + ".";
+        return std::string(group < 3 ? "最大" : "") + stat + "を高める。";
+    }
+    if (group == kPassiveStats) return en ? "Raises every element resistance." : "全属性への耐性を高める。";
+    return en ? "Raises every ailment resistance and the resistance to lowered stats."
+              : "全状態異常と" + std::string(StatName(26, lang)) + "への耐性を高める。";
+}
+
+// A spell's description, shown under its numbers in the spell panel: whom it reaches, whether it damages (in which
+// elements) or heals, and what it costs, all as its row in the spell table says.
+std::string SpellDescription(int id, Lang lang) {
+    const bool en = lang == Lang::English;
+    const SpellFacts f = SpellFactsOf(id);
+    std::string text = en ? SpellNameOf(id, lang) + " " + RangeWords(f.range, lang) + ". "
+                          : SpellNameOf(id, lang) + "。" + RangeWords(f.range, lang) + "。";
+    if (f.damages) {
+        std::string elements;
+        int count = 0;
+        for (bool e : f.elements)
+            count += e ? 1 : 0;
+        for (int flag = 0, seen = 0; flag < 8; ++flag) {
+            if (!f.elements[flag]) continue;
+            ++seen;
+            if (seen > 1) elements += en ? (seen == count ? " and " : ", ") : "・";
+            elements += StatName(10 + flag, lang);
+        }
+        if (count == 0) elements = StatName(18, lang);
+        text += en ? "Deals " + elements + " damage." : elements + "属性のダメージを与える。";
+    } else if (f.heals) {
+        text += en ? "Restores HP." : "HPを回復する。";
+    } else {
+        text += en ? "Deals no damage." : "ダメージは与えない。";
+    }
+    text += "@";
+    if (f.mp > 0 && f.tp > 0) return text + (en ? "Costs MP and TP." : "MPとTPを消費する。");
+    if (f.mp > 0) return text + (en ? "Costs MP." : "MPを消費する。");
+    if (f.tp > 0) return text + (en ? "Costs TP." : "TPを消費する。");
+    return text + (en ? "Costs nothing." : "消費はない。");
+}
 
 struct SkillRecord {
     std::string name, description;
@@ -44,17 +95,15 @@ SkillRecord MakeSkill(Lang lang, int id) {
     r.cost = 1 + id % 4;
     if (id >= 7001 && id <= 7048) {
         const int group = (id - 7001) / 4, step = (id - 7001) % 4 + 1;
-        r.name = std::string(en ? kPassiveNamesEn[group] : kPassiveNamesJp[group]) + " " + Number(step);
-        r.description = en ? "A passive skill that raises a stat.@Level " + Number(step) + " of 4."
-                           : "能力を高めるパッシブスキル。@段階" + Number(step) + "／4";
+        r.name = PassiveName(group, lang) + " " + Number(step);
+        r.description =
+            PassiveEffect(group, lang) + (en ? "@Level " + Number(step) + " of 4." : "@段階" + Number(step) + "／4");
         r.kind = 40 + (step == 1 ? 1 : 0);
         r.cost = step;
     } else if (id < 2000) {
-        r.name = en ? "Spell " + Number(id) : "スペル" + Number(id);
-        // The description follows the spell table's range, so it never promises one target to a spell that hits all.
-        const char* what = RangeWords(SpellRangeOf(id), lang);
-        r.description = en ? "Spell " + Number(id) + " " + what + ".@Costs MP."
-                           : "スペル" + Number(id) + "。" + what + "。@MPを消費する。";
+        // Skill ids below 2000 are spell ids: the trees show a spell under the name its table gives it.
+        r.name = SpellNameOf(id, lang);
+        r.description = SpellDescription(id, lang);
     } else {
         r.name = en ? "Skill " + Number(id) : "スキル" + Number(id);
         r.description = en ? "Skill " + Number(id) + ", learned on a skill tree."

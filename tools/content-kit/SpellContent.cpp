@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -186,6 +187,30 @@ std::string SpellName(int id, Lang lang) {
 
 int SpellRangeOf(int id) {
     return RowOf(id).range;
+}
+
+// Read back the way the battle reads the row: a power text of 22 characters heals, a shorter one damages when its
+// percents sum above 0 and the ratio is at least 1.
+SpellFacts SpellFactsOf(int id) {
+    const SpellRow r = RowOf(id);
+    SpellFacts f;
+    f.range = r.range, f.mp = r.mp, f.tp = r.tp;
+    int sum = 0;
+    if (r.power.size() >= 5) {
+        for (size_t at = r.power.find(','); at != std::string::npos; at = r.power.find(',', at + 1))
+            sum += std::atoi(r.power.c_str() + at + 1);
+    }
+    f.heals = r.power.size() >= 22 && sum > 0;
+    f.damages = r.power.size() < 22 && sum > 0 && r.damageRatio >= 1;
+    for (int a = r.attribute; a > 0; a /= 10) {
+        const int digit = a % 10;
+        f.elements[digit >= 1 && digit <= 7 ? digit - 1 : 7] = true;
+    }
+    return f;
+}
+
+std::string SpellNameOf(int id, Lang lang) {
+    return SpellName(id, lang);
 }
 
 namespace {

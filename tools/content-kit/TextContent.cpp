@@ -268,19 +268,22 @@ void AddCharacterTexts(TextTable& table, const std::string& file, Lang lang) {
     }
 }
 
+// The short names of StatId 0..26: main stats, element resistances, the neutral resistance, ailments and the
+// lowering resistance.
+const char* const kStatsEn[27] = {"HP",        "MP",      "TP",    "ATK",       "DEF",     "MAG",     "MND",
+                                  "SPD",       "ACC",     "EVA",   "Fire",      "Ice",     "Thunder", "Wind",
+                                  "Earth",     "Water",   "Light", "Dark",      "Neutral", "Poison",  "Sleep",
+                                  "Paralysis", "Silence", "Blind", "Confusion", "Stun",    "Weaken"};
+const char* const kStatsJp[27] = {"HP",   "MP", "TP",   "攻撃", "防御", "魔力", "精神", "速度", "命中",
+                                  "回避", "炎", "氷",   "雷",   "風",   "地",   "水",   "光",   "闇",
+                                  "無",   "毒", "睡眠", "麻痺", "沈黙", "暗闇", "混乱", "気絶", "弱体"};
+
 // Party.tsv lines the party panels name: main stats at 10 + StatId (0..9), element resistances at 20..27, the neutral
 // resistance at 28, ailments and the lowering resistance at 30..37 (StatId 19..26), then the panels' labels.
 void AddPartyTexts(TextTable& table, Lang lang) {
     const bool en = lang == Lang::English;
-    const char* const statsEn[27] = {"HP",        "MP",      "TP",    "ATK",       "DEF",     "MAG",     "MND",
-                                     "SPD",       "ACC",     "EVA",   "Fire",      "Ice",     "Thunder", "Wind",
-                                     "Earth",     "Water",   "Light", "Dark",      "Neutral", "Poison",  "Sleep",
-                                     "Paralysis", "Silence", "Blind", "Confusion", "Stun",    "Weaken"};
-    const char* const statsJp[27] = {"HP",   "MP", "TP",   "攻撃", "防御", "魔力", "精神", "速度", "命中",
-                                     "回避", "炎", "氷",   "雷",   "風",   "地",   "水",   "光",   "闇",
-                                     "無",   "毒", "睡眠", "麻痺", "沈黙", "暗闇", "混乱", "気絶", "弱体"};
     for (int s = 0; s < 27; ++s)
-        table.Set(s < 19 ? 10 + s : 11 + s, en ? statsEn[s] : statsJp[s]);
+        table.Set(s < 19 ? 10 + s : 11 + s, StatName(s, lang));
     table.Set(40, "Lv");
     table.Set(42, en ? "Boosts" : "強化");
     table.Set(43, en ? "Money" : "所持金");
@@ -634,6 +637,11 @@ void WriteTable(Output& out, Lang lang, const char* file, const TextTable& table
 const char* CharacterName(int character, Lang lang) {
     if (character < 1 || character > kCharacterCount) return "";
     return lang == Lang::English ? kNamesEn[character - 1] : kNamesJp[character - 1];
+}
+
+const char* StatName(int stat, Lang lang) {
+    if (stat < 0 || stat >= 27) return "";
+    return lang == Lang::English ? kStatsEn[stat] : kStatsJp[stat];
 }
 
 const char* CommandName(int entry, Lang lang) {
