@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -1164,6 +1165,80 @@ TEST_F(KitTree, SpellAndSkillWordsFitTheirPlaces) {
                     EXPECT_EQ(has(name, stat(s)), s == r.first || s == r.last)
                         << "SpecialEffect.csv line " << r.type << ", StatId " << s;
         }
+    }
+}
+
+TEST_F(KitTree, ItemEnemyAndStoryWordsFitTheirPlaces) {
+    const Run& run = WithFont();
+    ASSERT_TRUE(run.ok) << run.error;
+    const auto lower = [](std::u16string text) {
+        for (char16_t& c : text)
+            if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+        return text;
+    };
+    const auto field = [](const std::u16string& line, int k) {
+        std::u16string rest = line;
+        for (int i = 0; i < k; ++i)
+            rest = rest.substr(std::min(rest.size(), rest.find(u'\t') + 1));
+        return rest.substr(0, rest.find(u'\t'));
+    };
+    std::vector<std::u16string> enemyAbout[2];
+    for (const char* lang : {"EN", "JP"}) {
+        SCOPED_TRACE(lang);
+        const bool en = std::string(lang) == "EN";
+        const fs::path dir = run.content / "txt1" / lang;
+        const std::vector<std::u16string> items = ReadTable(dir / "SpecialItem.tsv", false);
+        const std::vector<std::u16string> battle = ReadTable(dir / "Battle.tsv", true);
+        const std::vector<std::u16string> town = ReadTable(dir / "Town.tsv", true, false);
+        const std::vector<std::u16string> party = ReadTable(dir / "Party.tsv", true);
+        ASSERT_GE(items.size(), 21u);
+        ASSERT_GE(battle.size(), 147u);
+        ASSERT_GE(town.size(), 120u);
+        ASSERT_GE(party.size(), 74u);
+        const auto item = [&](int id, int k) { return field(items[id - 800 - 1], k); };
+
+        // The special items the game gives a use say it, not a keepsake's filler: each held bonus item (803..805)
+        // names the victory's bonus row it raises (Battle.tsv 145..147) and no other; the full refund (806) that the
+        // enhancement's last reset option uses (Town.tsv 120, "the item below") names that facility (Town.tsv 12)
+        // and a full refund; the extra provision slot (819) names the provisions (Party.tsv 74).
+        for (int id : {803, 804, 805, 806, 819})
+            EXPECT_FALSE(HasFiller(item(id, 0), en ? u"Relic" : u"秘宝")) << "item " << id;
+        for (int k = 0; k < 3; ++k)
+            for (int row = 0; row < 3; ++row)
+                EXPECT_EQ(lower(item(803 + k, 1)).find(lower(battle[145 + row - 1])) != std::u16string::npos, row == k)
+                    << "item " << 803 + k << " and Battle.tsv line " << 145 + row;
+        EXPECT_NE(item(806, 1).find(town[12 - 1]), std::u16string::npos) << "item 806";
+        EXPECT_TRUE(HasCue(item(806, 1), {en ? u"in full" : u"全額"})) << "item 806";
+        EXPECT_NE(lower(item(819, 1)).find(lower(party[74 - 1]).substr(0, en ? 9 : 2)), std::u16string::npos)
+            << "item 819";
+
+        // The special enemy of the deeper dungeons' random encounters (601) is met there, not in story battles.
+        const std::vector<std::u16string> about = ReadTable(dir / "EnemyDesc.tsv", true);
+        ASSERT_GE(about.size(), 9999u);
+        EXPECT_FALSE(HasCue(about[601 - 1], {u"story", u"event", u"物語"})) << "EnemyDesc.tsv line 601";
+        enemyAbout[en ? 0 : 1] = about;
+
+        // A title card draws line 1 alone, in one row, before the talk begins: a title, with no line break.
+        for (int scene : {6010, 6212}) {
+            char name[16];
+            std::snprintf(name, sizeof name, "%05d.tsv", scene);
+            const std::vector<std::u16string> lines = ReadTable(dir / "Event" / name, true);
+            ASSERT_FALSE(lines.empty()) << name;
+            const std::u16string text = field(lines[0], 0);
+            EXPECT_TRUE(HasCue(text, {en ? u"title" : u"タイトル"})) << name << " line 1";
+            EXPECT_EQ(text.find(u'@'), std::u16string::npos) << name << " line 1";
+        }
+    }
+
+    // The inspect screen opens an enemy's long description only when it has 20 characters or more: an enemy has one
+    // in both languages or in neither.
+    for (size_t n = 101; n <= 9999; ++n) {
+        std::u16string texts[2];
+        for (int l = 0; l < 2; ++l) {
+            texts[l] = enemyAbout[l][n - 1];
+            if (!texts[l].empty() && texts[l].back() == u'\r') texts[l].pop_back();
+        }
+        EXPECT_EQ(texts[0].size() >= 20, texts[1].size() >= 20) << "EnemyDesc.tsv line " << n;
     }
 }
 

@@ -13,7 +13,9 @@
 #include "tools/content-kit/Sound.h"
 #include "tools/content-kit/TextTable.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -54,6 +56,9 @@ int ScriptLines(int number) {
     return 0;
 }
 
+// The scenes that open on a title card: line 1 alone on black, in one row, before anyone speaks.
+constexpr int kTitleCards[] = {6010, 6212};
+
 // One scene's dialogue: five speakers and a narration line, then the line that ends it. The index spreads the
 // speakers over the table. The window names the speaker above the line, so a line opens on its verb, with no
 // particle left hanging in Japanese.
@@ -82,8 +87,10 @@ TextTable Dialogue(int number, size_t index, Lang lang, std::set<int>& ownSpeake
     TextTable table;
     int line = 1;
     for (const auto& r : records) {
-        const std::string text = en ? "Event " + scene + ", line " + std::to_string(line) + ": " + r.english
-                                    : "イベント" + scene + "・" + std::to_string(line) + "行目：" + r.japanese;
+        std::string text = en ? "Event " + scene + ", line " + std::to_string(line) + ": " + r.english
+                              : "イベント" + scene + "・" + std::to_string(line) + "行目：" + r.japanese;
+        if (line == 1 && std::find(std::begin(kTitleCards), std::end(kTitleCards), number) != std::end(kTitleCards))
+            text = en ? "Event " + scene + " title" : "イベント" + scene + "のタイトル";
         table.Add(text + "\t" + r.keyword + "\t");
         ++line;
     }

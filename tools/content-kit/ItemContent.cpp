@@ -247,6 +247,28 @@ constexpr StatItemWords kStatItems[] = {
 };
 constexpr int kFirstStatItem = 807;
 
+// The other special items the game gives a use, named by it: the three held bonus items (each one adds 1 to the
+// victory's bonus percent of its row, up to 25), the full refund of the enhancement's boosts and the extra
+// provision slot.
+struct RoleItemWords {
+    int id;
+    const char* name;
+    const char* nameJp;
+    const char* about;
+    const char* aboutJp;
+};
+constexpr RoleItemWords kRoleItems[] = {
+    {803, "Scholar's Medal", "学者の勲章", "Each one held raises the EXP bonus of battles by 1% (up to 25).",
+     "持っている数だけ戦闘の経験値ボーナスが1%上がる（25個まで）。"},
+    {804, "Merchant's Medal", "商人の勲章", "Each one held raises the money bonus of battles by 1% (up to 25).",
+     "持っている数だけ戦闘のお金ボーナスが1%上がる（25個まで）。"},
+    {805, "Hunter's Medal", "狩人の勲章", "Each one held raises the drop bonus of battles by 1% (up to 25).",
+     "持っている数だけ戦闘のドロップボーナスが1%上がる（25個まで）。"},
+    {806, "Refund Seal", "還元の印", "Lets the Enhancement refund every boost in full.",
+     "強化所ですべての強化を全額払い戻せる。"},
+    {819, "Provision Pouch", "食料袋", "Each one held adds one provision slot.", "1つごとに食料の枠が1つ増える。"},
+};
+
 TextTable SpecialItems(Lang lang) {
     TextTable t(TableFormat{.bom = false});
     const bool en = lang == Lang::English;
@@ -263,6 +285,8 @@ TextTable SpecialItems(Lang lang) {
         if (id == 821)
             name = en ? "Order Credit" : "注文証", about = en ? "Each one raises the workshop's order limit by 1000."
                                                               : "1枚ごとに工房の注文上限が1000上がる。";
+        for (const RoleItemWords& w : kRoleItems)
+            if (w.id == id) name = en ? w.name : w.nameJp, about = en ? w.about : w.aboutJp;
         t.Add(Closed(name, about));
     }
     return t;
