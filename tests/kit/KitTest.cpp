@@ -1230,6 +1230,41 @@ TEST_F(KitTree, ItemEnemyAndStoryWordsFitTheirPlaces) {
         }
     }
 
+    // An achievement's condition text follows "Condition:" on the board and stands beside its name when it unlocks:
+    // it names the threshold of the party's check for that id as a whole number (events in five digits). Only the ids
+    // whose counters play never changes keep the plain words.
+    struct Threshold {
+        int id;
+        const char16_t* value;
+    };
+    const Threshold thresholds[] = {
+        {1, u"01030"},   {9, u"09311"}, {10, u"10313"}, {11, u"5"},       {13, u"30"},    {14, u"12"},
+        {17, u"48"},     {19, u"2000"}, {20, u"5"},     {25, u"200"},     {28, u"50"},    {29, u"4"},
+        {38, u"138"},    {42, u"75"},   {46, u"77"},    {49, u"50"},      {52, u"5000"},  {55, u"6"},
+        {57, u"1"},      {60, u"10"},   {61, u"9"},     {66, u"100"},     {72, u"200"},   {75, u"50"},
+        {77, u"100000"}, {79, u"300"},  {81, u"30"},    {84, u"1000000"}, {85, u"1"},     {86, u"8"},
+        {88, u"36"},     {90, u"50"},   {95, u"180"},   {98, u"52"},      {99, u"10000"}, {100, u"100"}};
+    const auto wholeNumber = [](const std::u16string& text, const std::u16string& number) {
+        const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+        for (size_t at = text.find(number); at != std::u16string::npos; at = text.find(number, at + 1))
+            if ((at == 0 || !digit(text[at - 1])) &&
+                (at + number.size() == text.size() || !digit(text[at + number.size()])))
+                return true;
+        return false;
+    };
+    for (const char* lang : {"EN", "JP"}) {
+        const std::vector<std::u16string> rows = ReadTable(run.content / "txt1" / lang / "Achievement1.tsv", false);
+        ASSERT_GE(rows.size(), 100u) << lang;
+        const std::set<int> tallies = {32, 33, 34, 67, 68, 69, 91, 92};
+        for (int id = 1; id <= 100; ++id) {
+            const std::u16string condition = field(rows[id - 1], 1);
+            EXPECT_EQ(HasFiller(condition, u"condition") || HasFiller(condition, u"条件"), tallies.count(id) > 0)
+                << lang << " Achievement1.tsv row " << id;
+        }
+        for (const Threshold& t : thresholds)
+            EXPECT_TRUE(wholeNumber(field(rows[t.id - 1], 1), t.value)) << lang << " Achievement1.tsv row " << t.id;
+    }
+
     // The inspect screen opens an enemy's long description only when it has 20 characters or more: an enemy has one
     // in both languages or in neither.
     for (size_t n = 101; n <= 9999; ++n) {

@@ -12,6 +12,7 @@
 #include "tools/content-kit/TextTable.h"
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 
@@ -121,16 +122,83 @@ TextTable MakeSkillTable(Lang lang) {
     return table;
 }
 
+// What the achievements with a condition ask, one id per threshold of the party's check, '#' standing for the
+// threshold (an event number in five digits). Ids 32..34, 67..69 and 91..92 count tallies that play never changes
+// and keep the plain words, as do 101..200, which have no condition.
+struct ConditionRun {
+    int first, last;
+    int values[9];
+    const char* english;
+    const char* japanese;
+    bool event = false;
+};
+const ConditionRun kConditionRuns[] = {
+    {1, 9, {1030, 1215, 3016, 4211, 5211, 6211, 7211, 8213, 9311}, "Finish event #.", "イベント#を終える", true},
+    {10, 10, {10313}, "Reach event #.", "イベント#に至る", true},
+    {11, 13, {5, 15, 30}, "Play for # hours.", "#時間遊ぶ"},
+    {14, 17, {12, 24, 36, 48}, "Have # companions join.", "仲間を#人加える"},
+    {18, 19, {300, 2000}, "Win # battles.", "戦闘に#回勝つ"},
+    {20, 22, {5, 30, 100}, "Defeat elite enemies of one kind # times.", "同じ種類の強敵を#回倒す"},
+    {23, 25, {10, 50, 200}, "Defeat special enemies of one kind # times.", "同じ種類の特殊な敵を#回倒す"},
+    {26, 28, {15, 30, 50}, "Win # battles in a row on one expedition.", "一度の探索で#連勝する"},
+    {29, 31, {4, 12, 24}, "Raise the bond of # companions to 300.", "絆300の仲間を#人にする"},
+    {35, 38, {30, 60, 100, 138}, "Find # kinds of sub-equipment.", "サブ装備を#種類見つける"},
+    {39, 42, {20, 40, 60, 75}, "Find # kinds of materials.", "素材を#種類見つける"},
+    {43, 46, {20, 40, 60, 77}, "Find # kinds of provisions.", "食料を#種類見つける"},
+    {47, 49, {5, 20, 50}, "Use # stat items on one companion.", "一人に能力アイテムを#個使う"},
+    {50, 52, {500, 1500, 5000}, "Buy # stat boosts in all.", "能力強化を合計#回買う"},
+    {53, 53, {8}, "Raise # main weapons to grade 1.", "メイン武器#本をグレード1にする"},
+    {54, 54, {8}, "Raise # main weapons to grade 2.", "メイン武器#本をグレード2にする"},
+    {55, 55, {6}, "Raise # main weapons to grade 3.", "メイン武器#本をグレード3にする"},
+    {56, 56, {3}, "Raise # main weapons to grade 4.", "メイン武器#本をグレード4にする"},
+    {57, 57, {1}, "Raise # main weapon to grade 5.", "メイン武器#本をグレード5にする"},
+    {58, 58, {1}, "Upgrade # sub-equipment item to level 3.", "サブ装備#つをLv3まで強化する"},
+    {59, 59, {1}, "Upgrade # sub-equipment item to level 6.", "サブ装備#つをLv6まで強化する"},
+    {60, 60, {1}, "Upgrade # sub-equipment item to level 10.", "サブ装備#つをLv10まで強化する"},
+    {61, 61, {9}, "Upgrade # sub-equipment items to level 3.", "サブ装備#つをLv3まで強化する"},
+    {62, 62, {6}, "Upgrade # sub-equipment items to level 6.", "サブ装備#つをLv6まで強化する"},
+    {63, 63, {3}, "Upgrade # sub-equipment items to level 10.", "サブ装備#つをLv10まで強化する"},
+    {64, 66, {10, 50, 100}, "Craft # sub-equipment items.", "サブ装備を#個作る"},
+    {70, 72, {10, 50, 200}, "Buy # items at the workshop.", "工房で品を#個買う"},
+    {73, 75, {10, 25, 50}, "Hold # of one item.", "同じアイテムを#個持つ"},
+    {76, 77, {5000, 100000}, "Earn # G from sales.", "売却で#G得る"},
+    {78, 79, {30, 300}, "Open # treasure chests.", "宝箱を#個開ける"},
+    {80, 81, {5, 30}, "Open or take home # sealed chests.", "封印された宝箱を#個開けるか持ち帰る"},
+    {82, 84, {10000, 100000, 1000000}, "Hold # G.", "#Gを持つ"},
+    {85, 85, {1}, "Lose # battle.", "戦闘に#回負ける"},
+    {86, 86, {8}, "Escape from # battles.", "戦闘から#回逃げる"},
+    {87, 88, {12, 36}, "Claim # collection rewards.", "収集の報酬を#回受け取る"},
+    {89, 90, {10, 50}, "Finish # mapping quests.", "地図の依頼を#件果たす"},
+    {93, 95, {140, 160, 180}, "Raise a companion's max MP to #.", "仲間一人の最大MPを#にする"},
+    {96, 98, {36, 44, 52}, "Raise a companion's max TP to #.", "仲間一人の最大TPを#にする"},
+    {99, 99, {10000}, "Walk # steps.", "#歩進む"},
+    {100, 100, {100}, "Raise a companion to level #.", "仲間一人をレベル#にする"},
+};
+
+std::string ConditionText(Lang lang, int id) {
+    for (const ConditionRun& run : kConditionRuns) {
+        if (id < run.first || id > run.last) continue;
+        const int value = run.values[id - run.first];
+        char number[16];
+        std::snprintf(number, sizeof number, run.event ? "%05d" : "%d", value);
+        std::string text = lang == Lang::English ? run.english : run.japanese;
+        text.replace(text.find('#'), 1, number);
+        return text;
+    }
+    const std::string n = Number(id);
+    return lang == Lang::English ? "Meet condition " + n + "." : "条件" + n + "を満たす";
+}
+
 TextTable MakeAchievementTable(Lang lang) {
     const bool en = lang == Lang::English;
     TextTable table(TableFormat{.bom = false});
     for (int id = 1; id <= kAchievementRows; ++id) {
         const std::string n = Number(id);
+        const std::string condition = ConditionText(lang, id);
         if (en)
-            table.Add("Achievement " + n + "\tMeet condition " + n + ".\tUnlocked record " + n +
-                      ".@Kept in the archive.\t");
+            table.Add("Achievement " + n + "\t" + condition + "\tUnlocked record " + n + ".@Kept in the archive.\t");
         else
-            table.Add("実績" + n + "\t条件" + n + "を満たす\t実績" + n + "を達成した。@記録として残る。\t");
+            table.Add("実績" + n + "\t" + condition + "\t実績" + n + "を達成した。@記録として残る。\t");
     }
     return table;
 }
