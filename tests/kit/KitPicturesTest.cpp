@@ -510,4 +510,82 @@ TEST(KitPictures, PanelPicturesFitTheirDraws) {
     }
 }
 
+// The character pictures as the screens draw them. The back-row card draws Trapez with the card's band 289 pixels
+// right of the picture's corner at the top, leaning 15 degrees left down its 1080 rows, and the turn order turns the
+// picture so that the band lies along a 38-pixel row: the figure keeps to the band, off the neighbouring cards and
+// rows. The roster and the lineup write the name down the RectL strip from x 66 over the 240 rows the short cells
+// cut out, which must show the face. Characters whose hues lie close still differ.
+TEST(KitPictures, CharacterPicturesFitTheirDraws) {
+    testsupport::ScopedWorkDir work("kit-pictures-chara");
+    kit::Output out(work.Path());
+    kit::WritePortraitFiles(out);
+    ASSERT_TRUE(out.Ok()) << out.Error();
+    const fs::path chara = fs::path(work.Path()) / "Content/img1/Chara";
+    const auto file = [&](const char* stem, int n) {
+        char name[32];
+        std::snprintf(name, sizeof name, n < 100 ? "%s_%03d.png" : "%s_%d.png", stem, n);
+        return chara / name;
+    };
+    const auto apart = [](kit::Rgba a, kit::Rgba b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); };
+
+    struct Look {
+        kit::Rgba head, body;
+    };
+    std::vector<Look> looks;
+    for (int n = 1; n <= 48; ++n) {
+        SCOPED_TRACE(n);
+        const auto trapez = DecodeFile(file("Trapez", n));
+        ASSERT_TRUE(trapez);
+        ASSERT_EQ(trapez->Height(), 1080);
+        int offBand = 0;
+        for (int y = 0; y < trapez->Height(); ++y) {
+            const double left = 289.0 - 289.0 * (y + 0.5) / 1080;
+            for (int x = 0; x < trapez->Width(); ++x)
+                offBand += trapez->Get(x, y).a >= 64 && (x + 0.5 < left - 1.5 || x + 0.5 > left + 161.5);
+        }
+        EXPECT_EQ(offBand, 0) << "ink off the card's band";
+
+        const auto rect = DecodeFile(file("RectL", n));
+        ASSERT_TRUE(rect);
+        ASSERT_GE(rect->Height(), 240);
+        const kit::Rgba ground = rect->Get(80, 20);
+        int underName = 0, drawn = 0;
+        for (int y = 2; y < 240; ++y)
+            for (int x = 2; x < 98; ++x) {
+                const bool ink = apart(rect->Get(x, y), ground) > 24;
+                (x >= 66 ? underName : drawn) += ink;
+            }
+        EXPECT_EQ(underName, 0) << "the picture under the name column";
+        EXPECT_GT(drawn, 1500) << "the cut shows the face";
+
+        // The small figure's head (its top rows) and body (below them), as mean colours of their ink.
+        const auto small = DecodeFile(file("StandS", n));
+        ASSERT_TRUE(small);
+        double sum[2][3] = {}, count[2] = {};
+        for (int y = 0; y < small->Height(); ++y)
+            for (int x = 0; x < small->Width(); ++x) {
+                const kit::Rgba c = small->Get(x, y);
+                if (c.a < 128 || (y >= small->Height() / 4 && y < small->Height() / 2)) continue;
+                const int part = y < small->Height() / 4 ? 0 : 1;
+                sum[part][0] += c.r, sum[part][1] += c.g, sum[part][2] += c.b, ++count[part];
+            }
+        ASSERT_GT(count[0], 0);
+        ASSERT_GT(count[1], 0);
+        const auto mean = [&](int part) {
+            return kit::Rgba{static_cast<uint8_t>(sum[part][0] / count[part]),
+                             static_cast<uint8_t>(sum[part][1] / count[part]),
+                             static_cast<uint8_t>(sum[part][2] / count[part]), 255};
+        };
+        looks.push_back({mean(0), mean(1)});
+    }
+    double closest = 1e9;
+    std::string pair;
+    for (size_t a = 0; a < looks.size(); ++a)
+        for (size_t b = a + 1; b < looks.size(); ++b) {
+            const double d = std::max(apart(looks[a].head, looks[b].head), apart(looks[a].body, looks[b].body));
+            if (d < closest) closest = d, pair = std::to_string(a + 1) + " and " + std::to_string(b + 1);
+        }
+    EXPECT_GE(closest, 40) << "characters " << pair;
+}
+
 } // namespace kit_pictures_test

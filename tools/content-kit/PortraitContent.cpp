@@ -2,7 +2,9 @@
 // for: StandL (large standing figure, drawn bottom-anchored), StandS (the member card's small figure; the game
 // also cuts off its bottom 60 rows), RectL (100 x 480 strip; the top 240 rows are cut out for short cells) and
 // Trapez (the back-row card: a band 160 wide slanting 15 degrees to the left over 1080 rows, drawn 289 pixels
-// left of the card's top corner). Each is a simple figure in the character's own hue.
+// left of the card's top corner). Each is a simple figure in the character's own hue, its head in one of six
+// colours, so that characters whose hues lie close still differ.
+#include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
 
@@ -23,34 +25,43 @@ Rgba Hue(int n, double value = 0.85) {
     return FromHsv(n * 137.5, 0.65, value);
 }
 
-// A standing figure: head, shoulders and a long body narrowing to the feet, filling the given box.
-void Figure(Image& img, double x, double y, double w, double h, Rgba c) {
-    const double cx = x + w / 2, head = w * 0.16;
-    img.Polygon({{cx - w * 0.36, y + head * 2.4},
-                 {cx + w * 0.36, y + head * 2.4},
-                 {cx + w * 0.22, y + h},
-                 {cx - w * 0.22, y + h}},
-                c);
-    img.Disc(cx, y + head * 1.1, head, Lerp(c, kWhite, 0.35));
+// The hue steps bring characters 8, 13, 21 or 34 apart close together; the head colour changes every eight
+// characters, so two characters of one colour group are at least 30 degrees of hue apart.
+Rgba Head(int n) {
+    constexpr Rgba kHeads[] = {{255, 226, 196, 255}, {110, 64, 34, 255}, {250, 206, 50, 255},
+                               {206, 36, 36, 255},   {34, 34, 44, 255},  {150, 196, 246, 255}};
+    return kHeads[(n - 1) / 8 % 6];
+}
+
+// A standing figure: head, shoulders and a long body narrowing to the feet, filling the given box. `lean` moves
+// each row that many pixels right per pixel down, so that the figure can follow a slanted card.
+void Figure(Image& img, int n, double x, double y, double w, double h, double lean = 0) {
+    const double cx = x + w / 2, head = w * 0.16, shoulders = y + head * 2.4;
+    const auto at = [&](double dx, double py) { return Point{cx + dx + (py - y) * lean, py}; };
+    img.Polygon({at(-w * 0.36, shoulders), at(w * 0.36, shoulders), at(w * 0.22, y + h), at(-w * 0.22, y + h)}, Hue(n));
+    const Point face = at(0, y + head * 1.1);
+    img.Disc(face.x, face.y, head, Head(n));
 }
 
 Image StandL(int n) {
     Image img(kStandLWidth, kStandLHeight);
-    Figure(img, 60, 16, 280, kStandLHeight - 16, Hue(n));
+    Figure(img, n, 60, 16, 280, kStandLHeight - 16);
     return img;
 }
 
 Image StandS(int n) {
     Image img(kStandSWidth, kStandSHeight);
-    Figure(img, 15, 4, 120, kStandSHeight - 4, Hue(n));
+    Figure(img, n, 15, 4, 120, kStandSHeight - 4);
     return img;
 }
 
+// The roster and the lineup write the name down the strip from x 66: the face and body keep left of it, and the
+// face stays inside the top 240 rows.
 Image RectL(int n) {
     Image img(kRectLWidth, kRectLHeight, Hue(n, 0.45));
     img.GradientV(0, 240, kRectLWidth, 240, Hue(n, 0.45), WithAlpha(Hue(n, 0.2), 255));
-    img.Disc(50, 110, 38, Lerp(Hue(n), kWhite, 0.35)); // the face stays inside the top 240 rows
-    img.Polygon({{10, 180}, {90, 180}, {84, 480}, {16, 480}}, Hue(n));
+    img.Disc(36, 100, 28, Head(n));
+    img.Polygon({{6, 160}, {64, 160}, {60, 480}, {10, 480}}, Hue(n));
     img.Frame(0, 0, kRectLWidth, kRectLHeight, 2, kWhite);
     return img;
 }
@@ -60,7 +71,11 @@ Image Trapez(int n) {
     // The card band: top edge at x 289..449, bottom edge at x 0..160.
     img.Polygon({{kBandSlant, 0}, {kBandSlant + kBandWidth, 0}, {kBandWidth, kTrapezHeight}, {0, kTrapezHeight}},
                 WithAlpha(Hue(n, 0.5), 230));
-    Figure(img, 190, 60, 180, 560, Hue(n));
+    // The figure leans with the band: it stays on its own card, and the turn order, which turns the picture so that
+    // the band lies along its row, shows it lying in the row.
+    constexpr double kLean = -static_cast<double>(kBandSlant) / kTrapezHeight, kTop = 60, kFigureWidth = 150;
+    const double left = kBandSlant + (kBandWidth - kFigureWidth) / 2 + kTop * kLean;
+    Figure(img, n, left, kTop, kFigureWidth, 560, kLean);
     return img;
 }
 
