@@ -514,12 +514,22 @@ TEST(KitPictures, PanelPicturesFitTheirDraws) {
 // right of the picture's corner at the top, leaning 15 degrees left down its 1080 rows, and the turn order turns the
 // picture so that the band lies along a 38-pixel row: the figure keeps to the band, off the neighbouring cards and
 // rows. The roster and the lineup write the name down the RectL strip from x 66 over the 240 rows the short cells
-// cut out, which must show the face. Characters whose hues lie close still differ.
+// cut out, which must show the face. Characters whose hues lie close still differ. A speaker who speaks as a
+// playable character shows that character's pictures, and no two story writers draw one speaker differently.
 TEST(KitPictures, CharacterPicturesFitTheirDraws) {
     testsupport::ScopedWorkDir work("kit-pictures-chara");
     kit::Output out(work.Path());
     kit::WritePortraitFiles(out);
+    kit::WriteEventContent(out);
     ASSERT_TRUE(out.Ok()) << out.Error();
+    kit::Output story(work.Path());
+    story.RecordRewrites();
+    kit::WritePrologueFinaleContent(story);
+    kit::WritePrologueContent(story);
+    kit::WriteFirstDungeonStoryContent(story);
+    kit::WriteTownSceneContent(story);
+    kit::WriteLaterStoryContent(story);
+    ASSERT_TRUE(story.Ok()) << story.Error();
     const fs::path chara = fs::path(work.Path()) / "Content/img1/Chara";
     const auto file = [&](const char* stem, int n) {
         char name[32];
@@ -586,6 +596,22 @@ TEST(KitPictures, CharacterPicturesFitTheirDraws) {
             if (d < closest) closest = d, pair = std::to_string(a + 1) + " and " + std::to_string(b + 1);
         }
     EXPECT_GE(closest, 40) << "characters " << pair;
+
+    const struct {
+        int speaker, character;
+    } kSpeaksAs[] = {{101, 1}, {116, 16}, {122, 22}, {200, 15}, {201, 15}, {225, 22}};
+    for (const auto& row : kSpeaksAs) {
+        SCOPED_TRACE(row.speaker);
+        for (const char* stem : {"StandL", "RectL"}) {
+            const std::vector<uint8_t> speaker = ReadFileBytes(file(stem, row.speaker));
+            ASSERT_FALSE(speaker.empty()) << stem;
+            EXPECT_TRUE(speaker == ReadFileBytes(file(stem, row.character))) << stem;
+        }
+    }
+    std::vector<std::string> redrawn;
+    for (const std::string& path : story.Rewrites())
+        if (path.find("img1/Chara/") != std::string::npos) redrawn.push_back(path);
+    EXPECT_TRUE(redrawn.empty()) << (redrawn.empty() ? std::string() : redrawn.front());
 }
 
 } // namespace kit_pictures_test

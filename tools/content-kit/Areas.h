@@ -7,6 +7,7 @@
 
 namespace kit {
 
+class Image;
 class Output;
 struct KitOptions;
 struct SoundRecipe;
@@ -23,6 +24,9 @@ void WriteFolders(Output& out);
 void WritePartyContent(Output& out);
 void WriteSkillTreeFiles(Output& out);
 void WritePortraitFiles(Output& out);
+// Character n's (1..48) StandL and RectL pictures, for the speakers who speak as that character.
+Image PortraitStandL(int n);
+Image PortraitRectL(int n);
 void WriteItemContent(Output& out);
 void WriteEnemyContent(Output& out);
 void WriteSpellContent(Output& out);

@@ -163,8 +163,8 @@ constexpr NamedSpeaker kNamedSpeakers[] = {
 constexpr NamedSpeaker kStranger{0, "Stranger", "見知らぬ者"};
 
 // A keyword that names a playable character under a one-letter prefix or a numbered suffix ("Tjadrine",
-// "quenna_S1", "Djadrine2") speaks under that character's name; any other keyword under the word "Stranger".
-std::string SpeakerName(std::string_view keyword, Lang lang) {
+// "quenna_S1", "Djadrine2") speaks as that character; any other keyword as a stranger (0).
+int CharacterOfKeyword(std::string_view keyword) {
     std::string_view base = keyword;
     if (const size_t cut = base.find("_S"); cut != std::string_view::npos) base = base.substr(0, cut);
     while (!base.empty() && base.back() >= '0' && base.back() <= '9')
@@ -173,9 +173,20 @@ std::string SpeakerName(std::string_view keyword, Lang lang) {
         if (k.speaker < 1 || k.speaker > kPlayableCharacters) continue;
         if (base == k.keyword ||
             (base.size() == k.keyword.size() + 1 && base[0] >= 'A' && base[0] <= 'Z' && base.substr(1) == k.keyword))
-            return CharacterName(k.speaker, lang);
+            return k.speaker;
     }
-    return lang == Lang::English ? kStranger.english : kStranger.japanese;
+    return 0;
+}
+
+// The playable character a speaker from 100 on speaks as (0 for none): speaker 100 + n is character n unless its
+// keyword or a name of its own says otherwise.
+int CharacterOfSpeaker(int s) {
+    int character = s > kFirstSpeaker && s <= kFirstSpeaker + kPlayableCharacters ? s - kFirstSpeaker : 0;
+    for (const event_text::SpeakerKeyword& k : event_text::kSpeakerKeywords)
+        if (k.speaker == s) character = CharacterOfKeyword(k.keyword);
+    for (const NamedSpeaker& n : kNamedSpeakers)
+        if (n.speaker == s) character = 0;
+    return character;
 }
 
 } // namespace event_content
@@ -185,10 +196,7 @@ void AddSpeakerNames(TextTable& fullNames, Lang lang) {
     const bool en = lang == Lang::English;
     for (int s = kFirstSpeaker; s <= kLastSpeaker; ++s) {
         std::string name = en ? kStranger.english : kStranger.japanese;
-        if (s > kFirstSpeaker && s <= kFirstSpeaker + kPlayableCharacters)
-            name = CharacterName(s - kFirstSpeaker, lang);
-        for (const event_text::SpeakerKeyword& k : event_text::kSpeakerKeywords)
-            if (k.speaker == s) name = SpeakerName(k.keyword, lang);
+        if (const int character = CharacterOfSpeaker(s)) name = CharacterName(character, lang);
         for (const NamedSpeaker& n : kNamedSpeakers)
             if (n.speaker == s) name = en ? n.english : n.japanese;
         fullNames.Set(kFullNameLine + s, name);
@@ -210,12 +218,20 @@ void WriteEventContent(Output& out) {
     for (int number : scene_events::kStoryEvents)
         writeScene(number);
 
-    // Every speaker shares one pair of pictures: only the files' presence matters.
+    // A speaker who speaks as a playable character shows that character's pictures, so that the player knows the
+    // figure again in the party; the others share one pair.
     const std::vector<uint8_t> stand = EncodePng(Stand());
     const std::vector<uint8_t> rect = EncodePng(Rect());
     for (int s : ownSpeakers) {
-        out.Write("Content/img1/Chara/StandL_" + std::to_string(s) + ".png", stand);
-        out.Write("Content/img1/Chara/RectL_" + std::to_string(s) + ".png", rect);
+        const std::string standPath = "Content/img1/Chara/StandL_" + std::to_string(s) + ".png";
+        const std::string rectPath = "Content/img1/Chara/RectL_" + std::to_string(s) + ".png";
+        if (const int character = CharacterOfSpeaker(s)) {
+            out.WritePng(standPath, PortraitStandL(character));
+            out.WritePng(rectPath, PortraitRectL(character));
+        } else {
+            out.Write(standPath, stand);
+            out.Write(rectPath, rect);
+        }
     }
     out.WritePng("Content/img1/etc/EventList_SerifBase.png", WindowBase());
     // A floor-one barrier dissolving: a rising chime over a breath of noise.

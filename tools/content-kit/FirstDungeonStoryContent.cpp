@@ -167,7 +167,8 @@ struct Figure {
     int speaker;
     double hue;
 };
-constexpr Figure kFigures[] = {{116, 30}, {201, 300}, {203, 270}, {204, 250}};
+// The foe and its true form (the speakers who speak as playable characters show those characters' own pictures).
+constexpr Figure kFigures[] = {{203, 270}, {204, 250}};
 
 Image Stand(double hue) {
     Image img(300, 720);

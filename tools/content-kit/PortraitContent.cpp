@@ -81,6 +81,14 @@ Image Trapez(int n) {
 
 } // namespace
 
+Image PortraitStandL(int n) {
+    return StandL(n);
+}
+
+Image PortraitRectL(int n) {
+    return RectL(n);
+}
+
 void WritePortraitFiles(Output& out) {
     char path[64];
     for (int n = 1; n <= 48; ++n) {

@@ -91,12 +91,9 @@ void WritePrologueContent(Output& out) {
         out.Write(folder + "01028.tsv", SceneDialogue("01028", kAloneBattle, lang).Encode());
     }
     out.WritePng("Content/img1/Dungeon/CharaDot01.png", PrologueSheet());
-    // The prologue's heroine and the shadow it meets.
-    for (int speaker : {200, 227}) {
-        const double hue = speaker == 200 ? 300 : 20;
-        out.WritePng("Content/img1/Chara/StandL_" + std::to_string(speaker) + ".png", Stand(hue));
-        out.WritePng("Content/img1/Chara/RectL_" + std::to_string(speaker) + ".png", Rect(hue));
-    }
+    // The shadow the heroine meets; she herself speaks as a playable character and shows that character's pictures.
+    out.WritePng("Content/img1/Chara/StandL_227.png", Stand(20));
+    out.WritePng("Content/img1/Chara/RectL_227.png", Rect(20));
 }
 
 } // namespace kit

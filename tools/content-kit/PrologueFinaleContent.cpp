@@ -115,12 +115,10 @@ void WritePrologueFinaleContent(Output& out) {
     }
     out.WritePng("Content/img1/Event/Graph03.png", Vision());
     out.WritePng("Content/img1/Title/Graph01.png", Crest());
-    // The two voices that have no keyword: the one of the vision and the one of the stone.
-    for (int speaker : {202, 203}) {
-        const double hue = speaker == 202 ? 280 : 190;
-        out.WritePng("Content/img1/Chara/StandL_" + std::to_string(speaker) + ".png", Stand(hue));
-        out.WritePng("Content/img1/Chara/RectL_" + std::to_string(speaker) + ".png", Rect(hue));
-    }
+    // The voice of the vision, which has no keyword. Speaker 203, who also speaks here, is the first dungeon's foe:
+    // its pictures come with that story's.
+    out.WritePng("Content/img1/Chara/StandL_202.png", Stand(280));
+    out.WritePng("Content/img1/Chara/RectL_202.png", Rect(280));
     // The vision's pulse, the burst of light, the white-out, and the stone's answer.
     WriteSound(out, "Content/se1/Event/00018.ogg",
                SoundRecipe{22050, 1, {Tone(Wave::Sine, 110, 80, 0.4, 0.6), Tone(Wave::Triangle, 220, 160, 0.2, 0.3)}},
