@@ -5,6 +5,7 @@
 #include "events/EventText.h"
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
+#include "tools/content-kit/Kit.h"
 #include "tools/content-kit/Output.h"
 
 #include "tests/kit/KitFiles.h"
@@ -612,6 +613,114 @@ TEST(KitPictures, CharacterPicturesFitTheirDraws) {
     for (const std::string& path : story.Rewrites())
         if (path.find("img1/Chara/") != std::string::npos) redrawn.push_back(path);
     EXPECT_TRUE(redrawn.empty()) << (redrawn.empty() ? std::string() : redrawn.front());
+}
+
+// The stock spell pictures from Paralys to the yin-yang discs as the whole kit leaves them, so as every spell that
+// loads one sees it: each shade of a kind comes at the one size the spells' scales assume (the small rings swell to
+// scale 12 on the 1920-wide screen, the big ring and the waves to about 5), and what flies or is turned the way it
+// points lies along x with its point at the right end.
+TEST(KitPictures, SpellPicturesNToZFitTheirDraws) {
+    testsupport::ScopedWorkDir work("kit-pictures-spells-n-z");
+    kit::KitOptions options;
+    options.fontSource = work.Path() + "/no-font.ttc";
+    std::string error;
+    ASSERT_TRUE(kit::GenerateContent(work.Path(), options, &error)) << error;
+    const fs::path spell = fs::path(work.Path()) / "Content/img1/Spell";
+
+    // Every shade of the kind: "<stem>_<code>.png".
+    const auto Shades = [&](const std::string& stem) {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(spell)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with(stem + "_") && name.find('_', stem.size() + 1) == std::string::npos)
+                files.push_back(entry.path());
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+
+    const struct {
+        const char* stem;
+        int width, height;
+    } kSizes[] = {
+        {"SRing01", 128, 128},
+        {"SRing01B", 128, 128},
+        {"SRing02", 128, 128},
+        {"SRing03", 128, 128},
+        {"SRing04", 128, 128},
+        {"Ring01", 128, 128},
+        {"SRing02Big", 256, 256},
+        {"Ring02", 256, 256},
+        {"Wave01B", 256, 256},
+        {"Wave02", 256, 256},
+        {"Yinyang01", 256, 256},
+        {"Yinyang04", 256, 256},
+        {"YinyangCircle01", 256, 256},
+        {"Spark01", 64, 64},
+        {"Spark02", 64, 64},
+        {"Shine01", 128, 128},
+        {"Slash01", 256, 64},
+        {"SlashMoon01", 256, 128},
+        {"SlashMoon02", 256, 128},
+        {"Spear01", 256, 32},
+        {"Spike01C", 128, 32},
+        {"Vajra01", 256, 32},
+        {"Paralys01", 64, 64},
+        {"Paralys02", 64, 64},
+        {"Petal05", 64, 64},
+        {"RhythmW01", 64, 64},
+        {"RhythmW04", 64, 64},
+        {"Rock01", 96, 96},
+        {"Rock03", 96, 96},
+        {"Rock04", 64, 64},
+        {"Splash01", 96, 96},
+        {"Splash02", 96, 96},
+        {"Scroll01", 96, 48},
+        {"Shikigami01", 96, 128},
+        {"Press01", 128, 128},
+        {"Seal01", 256, 256},
+        {"Ze_MagicCircle01", 256, 256},
+    };
+    for (const auto& kind : kSizes) {
+        const std::vector<fs::path> files = Shades(kind.stem);
+        EXPECT_FALSE(files.empty()) << kind.stem;
+        for (const fs::path& file : files) {
+            const auto img = DecodeFile(file);
+            ASSERT_TRUE(img) << file;
+            EXPECT_EQ(img->Width(), kind.width) << file.filename();
+            EXPECT_EQ(img->Height(), kind.height) << file.filename();
+        }
+    }
+
+    // The ink rows of one column of a picture.
+    const auto ColumnInk = [](const kit::Image& img, int x) {
+        int n = 0;
+        for (int y = 0; y < img.Height(); ++y)
+            n += img.Get(x, y).a >= 64;
+        return n;
+    };
+    // What a spell turns to the way it travels, or upright out of the ground by turning it a quarter.
+    const struct {
+        const char* stem;
+        bool pointedRight;
+    } kAlongX[] = {
+        {"Spear01", true}, {"Spike01C", true}, {"Vajra01", false}, {"Slash01", false}, {"SlashMoon01", false}};
+    for (const auto& kind : kAlongX) {
+        for (const fs::path& file : Shades(kind.stem)) {
+            SCOPED_TRACE(file.filename().string());
+            const auto img = DecodeFile(file);
+            ASSERT_TRUE(img);
+            const Drawn d = Opaque(*img);
+            EXPECT_GE(d.right - d.left, 2.5 * (d.bottom - d.top)) << "not lying along x";
+            if (!kind.pointedRight) continue;
+            int widest = 0;
+            for (int x = 0; x < img->Width(); ++x)
+                widest = std::max(widest, ColumnInk(*img, x));
+            const int tip = static_cast<int>(img->Width() / 2.0 + d.right) - 2;
+            EXPECT_GE(tip, img->Width() * 9 / 10) << "the point short of the right end";
+            EXPECT_LE(ColumnInk(*img, tip) * 3, widest) << "the right end is not a point";
+        }
+    }
 }
 
 } // namespace kit_pictures_test

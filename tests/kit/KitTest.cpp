@@ -1277,4 +1277,17 @@ TEST_F(KitTree, ItemEnemyAndStoryWordsFitTheirPlaces) {
     }
 }
 
+// Every spell that loads a stock picture from Paralys to the yin-yang discs sees the one drawing that suits them all:
+// none is drawn by two writers with other bytes, the last one silently replacing what the first one's spells need.
+TEST_F(KitTree, NToZSpellPicturesAreDrawnOnce) {
+    const Run& run = WithFont();
+    ASSERT_TRUE(run.ok) << run.error;
+    const std::string folder = "Content/img1/Spell/";
+    for (const std::string& path : run.rewrites) {
+        if (!path.starts_with(folder) || path.size() == folder.size()) continue;
+        const char first = path[folder.size()];
+        EXPECT_FALSE((first >= 'N' && first <= 'Z') || first == '_') << path << " is drawn by more than one writer";
+    }
+}
+
 } // namespace

@@ -85,6 +85,7 @@ void WriteEnemySkill1703Content(Output& out);
 void WriteEnemySkill1760Content(Output& out);
 void WriteEnemySkill1950Content(Output& out);
 void WriteEnemySkill1970Content(Output& out);
+void WriteSpellPicturesNToZ(Output& out);
 void WriteDungeonFloorContent(Output& out);
 void WriteDungeonSymbolContent(Output& out);
 void WriteDungeonPanelContent(Output& out);

@@ -9,7 +9,6 @@
 #include "tools/content-kit/SpellShapes.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,20 +18,6 @@ namespace kit {
 namespace character10_11content {
 
 using namespace shapes;
-constexpr double kPi = std::numbers::pi;
-
-// A jagged rock with a lit edge; `variant` turns its outline.
-Image Rock(const Shade& s, int variant) {
-    Image img(96, 96);
-    std::vector<Point> outline;
-    for (int i = 0; i < 9; ++i) {
-        const double a = 2 * kPi * i / 9 + variant * 0.4, r = 30 + ((i * 7 + variant * 3) % 5) * 3;
-        outline.push_back({48 + r * std::cos(a), 48 + r * std::sin(a)});
-    }
-    img.Polygon(outline, Colour(s));
-    img.Triangle(outline[0], outline[1], {48, 48}, Pale(s, 0.4));
-    return img;
-}
 
 // The emblems: a long spear lying along x, a curved bead, a round mirror.
 Image Spear(const Shade& s) {
@@ -61,28 +46,19 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Blur01") return Glow(s, 128, 0);
     if (stem == "Ball01") return Glow(s, 128, 0.2);
     if (stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
     if (stem == "CLight01") return Spark(s, 4);
     if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Line02") return Beam(s, 256, 24);
     if (stem == "Fog01C" || stem == "Fog02") return Fog(s, 128, 64);
-    if (stem == "SRing02") return LightRing(s, 128, 0.2);
-    if (stem == "SRing02Big") return LightRing(s, 256, 0.15);
-    if (stem == "Ring01") return LightRing(s, 256, 0.06);
     if (stem == "Circle02") return LightRing(s, 128, 0.35);
     if (stem == "MagicCircle02") return MagicCircle(s, 6);
     if (stem == "MagicCircle03") return MagicCircle(s, 8);
     if (stem == "MagicCircle05") return MagicCircle(s, 5);
-    if (stem == "SlashMoon02") return Crescent(s, 256, 128);
     if (stem == "Bubble01") return Bubble(s, 128);
     if (stem == "Bubble02") return Bubble(s, 128);
     if (stem == "Bubble03") return Bubble(s, 128);
     if (stem == "Eye02") return Eye(s, 128, 64);
-    if (stem == "Rock01") return Rock(s, 0);
-    if (stem == "Rock02") return Rock(s, 1);
-    if (stem == "Rock03") return Rock(s, 2);
     if (stem == "SpearL01") return Spear(s);
     if (stem == "Magatama01") return Bead(s);
     return Mirror(s);
@@ -101,12 +77,7 @@ constexpr const char* kImages[] = {
     "Fog01C_OR",        "Fog01C_PI",        "Fog01C_PU",        "Fog02_PH",         "Line02_GR",
     "Magatama01_DA",    "MagicCircle02_CH", "MagicCircle02_CY", "MagicCircle02_PI", "MagicCircle02_PU",
     "MagicCircle03_CY", "MagicCircle03_OR", "MagicCircle03_PH", "MagicCircle03_PU", "MagicCircle05_BL",
-    "MagicCircle05_PU", "Mirrir01_PH",      "Ring01_BL",        "Ring01_OR",        "Ring01_PH",
-    "Ring01_PU",        "Rock01_BR",        "Rock02_BR",        "Rock03_BR",        "SRing02Big_BL",
-    "SRing02Big_CY",    "SRing02Big_PU",    "SRing02_CY",       "SRing02_PU",       "SlashMoon02_PH",
-    "Spark01_BL",       "Spark01_CY",       "Spark01_GR",       "Spark01_OL",       "Spark01_OR",
-    "Spark01_PI",       "Spark01_PU",       "Spark01_RE",       "Spark01_YE",       "Spark02_WH",
-    "SpearL01_YE",
+    "MagicCircle05_PU", "Mirrir01_PH",      "SpearL01_YE",
 };
 
 } // namespace character10_11content

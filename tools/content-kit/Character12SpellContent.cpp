@@ -48,29 +48,15 @@ void WriteCharacter12SpellContent(Output& out) {
     out.WritePng(SpellImageName("Ball01", kPink), Glow(kPink, 128, 0.2));
     for (const Shade& s : {kPurple, kYellow})
         out.WritePng(SpellImageName("CLight01", s), Glow(s, 64, 0.15));
-    for (const Shade& s : {kYellow, kPink, kMagenta, kCyan, kOrange, kPurple, kBlue, kWhiteShade})
-        out.WritePng(SpellImageName("Spark01", s), Spark(s, 3));
-    out.WritePng(SpellImageName("Spark02", kWhiteShade), Spark(kWhiteShade, 3));
     for (const Shade& s : {kMagenta, kCyan, kPurple})
         out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
     for (const Shade& s : {kBlue, kCyan})
         out.WritePng(SpellImageName("CLine02", s), Beam(s, 256, 24));
     for (const Shade& s : {kPurple, kPink})
         out.WritePng(SpellImageName("Line02", s), Beam(s, 256, 24));
-    for (const Shade& s : {kMagenta, kPurple, kCyan})
-        out.WritePng(SpellImageName("SRing01", s), LightRing(s, 256, 0.1));
-    out.WritePng(SpellImageName("SRing01B", kMagenta), LightRing(kMagenta, 256, 0.25));
-    for (const Shade& s : {kPink, kPurple, kCyan})
-        out.WritePng(SpellImageName("SRing02", s), LightRing(s, 256, 0.25));
-    for (const Shade& s : {kPurple, kYellow})
-        out.WritePng(SpellImageName("Ring02", s), LightRing(s, 256, 0.1));
     for (const Shade& s : {kYellow, kPurple})
         out.WritePng(SpellImageName("MagicCircle02", s), MagicCircle(s, 6));
     out.WritePng(SpellImageName("MagicCircle03", kBlue), MagicCircle(kBlue, 6));
-    out.WritePng(SpellImageName("YinyangCircle01", kPurple), Yinyang(kPurple, 256, true));
-    for (const Shade& s : {kPurple, kCyan})
-        out.WritePng(SpellImageName("Yinyang01", s), Yinyang(s, 128, false));
-    out.WritePng(SpellImageName("Yinyang04", kPurple), Yinyang(kPurple, 128, true));
     out.WritePng(SpellImageName("Card02", kPurple), Card(kPurple, 64, 96));
     for (const Shade& s : {kPurple, kCyan})
         out.WritePng(SpellImageName("Eye02", s), Eye(s, 256, 128));
@@ -81,7 +67,6 @@ void WriteCharacter12SpellContent(Output& out) {
         out.WritePng(SpellImageName("Fog03", s), Fog(s));
     out.WritePng(SpellImageName("_Foxtail01", kYellow), Foxtail(kYellow));
     out.WritePng(SpellImageName("Gear01", kPink), Gear(kPink, 256));
-    out.WritePng(SpellImageName("Petal05", kPink), Petal(kPink));
 
     // Low hums and chimes for the marks and the card, a wash for the fog, a thud for the lances' flash.
     const struct {

@@ -45,7 +45,7 @@ Image Glow(const Shade& s, int size, double core) {
     return img;
 }
 
-// A four-rayed spark (Spark01, Spark02).
+// A four-rayed spark.
 Image Spark(const Shade& s) {
     Image img(64, 64);
     img.Glow(32, 32, 14, Colour(s, 220), 2.5);
@@ -63,30 +63,6 @@ Image Beam(const Shade& s, int width, int height) {
     fade.GradientH(0, 0, width / 2, height, WithAlpha(kWhite, 0), kWhite);
     fade.GradientH(width / 2, 0, width - width / 2, height, kWhite, WithAlpha(kWhite, 0));
     img.MaskAlpha(fade);
-    return img;
-}
-
-// A thin ring of light (SRing01; the B variant is filled faintly).
-Image LightRing(const Shade& s, int size, int band, bool filled) {
-    Image img(size, size);
-    const double c = size / 2.0;
-    if (filled) img.Glow(c, c, c - 2, Colour(s, 70), 0.8);
-    img.Ring(c, c, c - 2, c - 2 - band, Colour(s, 200));
-    img.Ring(c, c, c - 2 - band / 3.0, c - 2 - band * 2 / 3.0, Pale(s, 0.7));
-    return img;
-}
-
-// A five-pointed star (Star01).
-Image Star(const Shade& s) {
-    Image img(64, 64);
-    std::vector<Point> points;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-        const double r = i % 2 == 0 ? 30 : 12;
-        points.push_back({32 + r * std::cos(a), 32 + r * std::sin(a)});
-    }
-    img.Glow(32, 32, 20, Colour(s, 150), 2.0);
-    img.Polygon(points, Pale(s, 0.5, 240));
     return img;
 }
 
@@ -127,7 +103,7 @@ Image Earth(const Shade& s) {
     return img;
 }
 
-// A jagged rock (Rock04).
+// A jagged rock.
 Image Rock(const Shade& s) {
     Image img(64, 64);
     img.Polygon({{10, 30}, {22, 8}, {44, 6}, {58, 26}, {52, 52}, {26, 58}, {8, 46}}, Colour(s));
@@ -146,30 +122,6 @@ Image Explosion(const Shade& s) {
     return img;
 }
 
-// A crescent slash: a thick arc thinning to both ends (Slash01).
-Image Slash(const Shade& s) {
-    Image img(128, 128);
-    for (int i = 0; i < 20; ++i) {
-        const double a = kPi * (0.2 + 0.6 * i / 20), b = kPi * (0.2 + 0.6 * (i + 1) / 20);
-        const double w = 2 + 8 * std::sin(kPi * i / 20);
-        img.Polygon({{64 + 56 * std::cos(a), 64 + 56 * std::sin(a)},
-                     {64 + 56 * std::cos(b), 64 + 56 * std::sin(b)},
-                     {64 + (56 - w) * std::cos(b), 64 + (56 - w) * std::sin(b)},
-                     {64 + (56 - w) * std::cos(a), 64 + (56 - w) * std::sin(a)}},
-                    Pale(s, 0.4, 230));
-    }
-    return img;
-}
-
-// A disc of two halves in a ring (YinyangCircle01).
-Image TwoTone(const Shade& s) {
-    Image img(128, 128);
-    img.Disc(64, 64, 50, Colour(s, 200));
-    img.Polygon({{14, 64}, {114, 64}, {100, 100}, {64, 114}, {28, 100}}, Pale(s, 0.7, 200));
-    img.Ring(64, 64, 62, 56, Pale(s, 0.4, 220));
-    return img;
-}
-
 } // namespace character13content
 
 void WriteCharacter13SpellContent(Output& out) {
@@ -177,35 +129,18 @@ void WriteCharacter13SpellContent(Output& out) {
     for (const Shade& s : {kGreen, kCyan, kRose, kPurple, kBlue, kPink, kYellow, kBrown, kRed})
         out.WritePng(Name("Blur01", s), Glow(s, 128, 0));
     out.WritePng(Name("Ball02", kPurple), Glow(kPurple, 128, 0.3));
-    for (const Shade& s : {kGreen, kBlue, kYellow, kOrange})
-        out.WritePng(Name("Spark01", s), Spark(s));
-    out.WritePng(Name("Spark02", kWhiteShade), Spark(kWhiteShade));
     for (const Shade& s : {kGreen, kPink, kRose, kOrange})
         out.WritePng(Name("CLine01", s), Beam(s, 256, 32));
     for (const Shade& s : {kCyan, kGreen, kRose, kPurple, kYellow, kRed, kOrange})
         out.WritePng(Name("CLine02", s), Beam(s, 256, 24));
-    for (const Shade& s : {kGreen, kPink, kRose})
-        out.WritePng(Name("SRing01", s), LightRing(s, 128, 6, false));
-    for (const Shade& s : {kGreen, kRose})
-        out.WritePng(Name("SRing01B", s), LightRing(s, 128, 6, true));
-    out.WritePng(Name("SRing02", kRose), LightRing(kRose, 128, 16, false));
-    out.WritePng(Name("SRing04", kRose), LightRing(kRose, 128, 28, true));
-    for (const Shade& s : {kPink, kOrange})
-        out.WritePng(Name("SRing02Big", s), LightRing(s, 256, 28, false));
-    for (const Shade& s : {kGreen, kPurple})
-        out.WritePng(Name("Star01", s), Star(s));
     out.WritePng(Name("Fog01", kBlue), Fog(kBlue));
     out.WritePng(Name("Fog01C", kOrange), Fog(kOrange));
-    out.WritePng(Name("Slash01", kCyan), Slash(kCyan));
     out.WritePng(Name("Earth01", kBlue), Earth(kBlue));
     out.WritePng(Name("MagicCircle02", kRose), Circle(kRose, 7, 256));
     out.WritePng(Name("Mantra01", kOrange), Circle(kOrange, 12, 256));
-    out.WritePng(Name("YinyangCircle01", kOrange), TwoTone(kOrange));
-    out.WritePng(Name("Rock04", kBrown), Rock(kBrown));
     out.WritePng(Name("Exp01", kRed), Explosion(kRed));
     out.WritePng(Name("Exp02", kRose), Explosion(kRose));
     out.WritePng(Name("Ball02", kOrange), Glow(kOrange, 128, 0.3));
-    out.WritePng(Name("Spark01", kRose), Spark(kRose));
     out.WritePng(Name("Line01", kPurple), Beam(kPurple, 256, 16));
     out.WritePng(Name("Line02", kRose), Beam(kRose, 256, 24));
     out.WritePng(Name("CLine01", kPurple), Beam(kPurple, 256, 32));
@@ -215,12 +150,8 @@ void WriteCharacter13SpellContent(Output& out) {
     out.WritePng(Name("Blood01", kRed), Rock(kRed));
     out.WritePng(Name("IconAtk01", kWhiteShade), Spark(kWhiteShade));
     out.WritePng(Name("MagicCircle02", kPurple), Circle(kPurple, 7, 256));
-    out.WritePng(Name("SRing01B", kPurple), LightRing(kPurple, 128, 6, true));
-    out.WritePng(Name("SRing04", kPurple), LightRing(kPurple, 128, 28, true));
-    out.WritePng(Name("SRing02", kPurple), LightRing(kPurple, 128, 16, false));
     out.WritePng(Name("Fog01C", kPurple), Fog(kPurple));
     out.WritePng(Name("Ball01", kPurple), Glow(kPurple, 128, 0.2));
-    out.WritePng("Content/img1/Spell/Slash01_PU2.png", Slash(kPurple));
     out.WritePng(Name("Moon01", kOrange), Earth(kOrange));
     out.WritePng(Name("MagicCircle02", kOlive), Circle(kOlive, 7, 256));
     out.WritePng(Name("CLine01", kCyan), Beam(kCyan, 256, 32));
@@ -228,15 +159,11 @@ void WriteCharacter13SpellContent(Output& out) {
     out.WritePng(Name("Blur01", kOrange), Glow(kOrange, 128, 0));
     out.WritePng(Name("Ball02", kOlive), Glow(kOlive, 128, 0.3));
     out.WritePng(Name("Ball05", kYellow), Glow(kYellow, 160, 0.35));
-    for (const Shade& s : {kOlive, kCyan, kPurple})
-        out.WritePng(Name("Spark01", s), Spark(s));
     for (const Shade& s : {kYellow, kRed, kBlue})
         out.WritePng(Name("CLine01", s), Beam(s, 256, 32));
     for (const Shade& s : {kRed, kOrange, kYellow, kGreen, kCyan, kBlue, kPurple})
         out.WritePng(Name("Fog01C", s), Fog(s));
     out.WritePng("Content/img1/Spell/Mandara_13Quill_01.png", Circle(kYellow, 13, 256));
-    out.WritePng(Name("Wave02", kYellow), LightRing(kYellow, 128, 10, false));
-    out.WritePng(Name("Wave01B", kOrange), LightRing(kOrange, 128, 10, true));
     // A whoosh and a bright chime in Ogg; everything else is the kit's MP3 tone.
     WriteSound(out, "Content/se1/Spell/wind010.ogg", {22050, 1, {Note{Wave::Noise, 500, 500, 0.45, 0.25}}}, 5300);
     WriteSound(out, "Content/se1/Spell/light007_1.ogg",

@@ -76,17 +76,6 @@ Image Bouquet() {
     return img;
 }
 
-// A splash: a blot with droplets flung around it (`spread` sets how far).
-Image Splash(double spread) {
-    Image img(128, 128);
-    img.Disc(64, 64, 26, kRed);
-    for (int i = 0; i < 9; ++i) {
-        const double a = 2 * kPi * i / 9 + 0.3 * (i % 2), d = 30 + spread * (i % 3);
-        img.Disc(64 + d * std::cos(a), 64 + d * std::sin(a), 6 + 2 * (i % 3), kRed);
-    }
-    return img;
-}
-
 Image Drop() {
     Image img(32, 48);
     img.Disc(16, 32, 12, kRed);
@@ -118,13 +107,7 @@ void WriteCharacter14SpellContent(Output& out) {
     out.WritePng(Spell("Heart01_PU_Small"), SmallHeart(kPurple));
     out.WritePng(Spell("Bouquet01_RE"), Bouquet());
     out.WritePng(Spell("Fog02_RE"), shapes::Fog(kRedShade));
-    out.WritePng(Spell("Splash01_RE"), Splash(8));
-    out.WritePng(Spell("Splash02_RE"), Splash(22));
     out.WritePng(Spell("Blood01_RE"), Drop());
-    out.WritePng(Spell("Slash01_RE"), shapes::Crescent(kRedShade, 256, 48));
-    out.WritePng(Spell("SlashMoon01_RE"), shapes::Crescent(kRedShade, 256, 128));
-    out.WritePng(Spell("SlashMoon01_PU"), shapes::Crescent(kPurpleShade, 256, 128));
-    out.WritePng(Spell("SRing02_YE"), shapes::LightRing(kYellowShade, 128, 0.16));
     for (int n = 1; n <= 3; ++n)
         out.WritePng(Spell(("Mandara_14Ferna_0" + std::to_string(n)).c_str()), CutIn(n));
     for (const char* mp3 : {"curse001", "debuff001_2", "down001", "shout001_1"})

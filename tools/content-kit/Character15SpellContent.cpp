@@ -60,38 +60,26 @@ Image Mandala(int number) {
 Image Picture(std::string_view stem, const Shade& s) {
     if (stem == "Blur01") return Glow(s, 128, 0);
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, stem == "Ball01" ? 0.2 : 0.3);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
     if (stem == "CLine01" || stem == "LightningBlur01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "SRing01" || stem == "SRing01B" || stem == "SRing04" || stem == "Ring01")
-        return LightRing(s, 256, 0.08);
-    if (stem == "SRing02" || stem == "SRing02Big") return LightRing(s, stem == "SRing02Big" ? 512 : 256, 0.05);
-    if (stem == "Wave01B" || stem == "Wave02") return LightRing(s, 256, stem == "Wave02" ? 0.3 : 0.5);
     if (stem == "Fog01" || stem == "Fog01C") return Fog(s);
     if (stem == "Card01") return Card(s, 64, 96);
-    if (stem == "Slash01") return Crescent(s, 256, 64);
     if (stem == "MagicCircle02") return MagicCircle(s, 6);
-    if (stem == "YinyangCircle01") return Yinyang(s, 256, true);
     if (stem == "CLight01") return Spark(s, 4);
     if (stem.substr(0, 11) == "Lightning01") return Lightning(s, stem.back());
     return Glow(s, 64, 0);
 }
 
 // Every image the spells load by name (the mandalas come apart).
-constexpr const char* kImages[] = {
-    "Blur01_PH",          "Blur01_PU",        "Blur01_OL",          "Blur01_PI",        "Blur01_OR",
-    "Blur01_CY",          "Blur01_BL",        "Blur01_RE",          "Blur01_YE",        "Spark01_PU",
-    "Spark01_YE",         "Spark01_PI",       "Spark01_CY",         "Spark01_BL",       "Spark02_WH",
-    "CLine01_PH",         "CLine01_PU",       "CLine02_PU",         "CLine02_PH",       "CLine02_PI",
-    "CLine02_YE",         "Slash01_PH",       "SRing01_PH",         "SRing01_PU",       "SRing01_PI",
-    "SRing01B_PU",        "SRing02_PU",       "SRing02Big_PH",      "SRing02Big_PU",    "SRing04_WH",
-    "Ring01_CPU",         "Card01_PH",        "Fog01_PU",           "Fog01C_PU",        "MagicCircle02_PH",
-    "MagicCircle02_OL",   "MagicCircle02_CH", "MagicCircle02_YE",   "MagicCircle02_CY", "MagicCircle02_PU",
-    "MagicCircle02_RE",   "Ball01_WH",        "Ball01_PU",          "Ball01_NA",        "Ball02_PI",
-    "Ball02_PU",          "Wave01B_PU",       "Wave02_PU",          "Wave02_YE",        "YinyangCircle01_PU",
-    "YinyangCircle01_YE", "CLight01_PI",      "LightningBlur01_PU", "Lightning01A_YE",  "Lightning01B_YE",
-    "Lightning01C_YE",    "Lightning01D_YE"};
+constexpr const char* kImages[] = {"Blur01_PH",        "Blur01_PU",        "Blur01_OL",        "Blur01_PI",
+                                   "Blur01_OR",        "Blur01_CY",        "Blur01_BL",        "Blur01_RE",
+                                   "Blur01_YE",        "CLine01_PH",       "CLine01_PU",       "CLine02_PU",
+                                   "CLine02_PH",       "CLine02_PI",       "CLine02_YE",       "Card01_PH",
+                                   "Fog01_PU",         "Fog01C_PU",        "MagicCircle02_PH", "MagicCircle02_OL",
+                                   "MagicCircle02_CH", "MagicCircle02_YE", "MagicCircle02_CY", "MagicCircle02_PU",
+                                   "MagicCircle02_RE", "Ball01_WH",        "Ball01_PU",        "Ball01_NA",
+                                   "Ball02_PI",        "Ball02_PU",        "CLight01_PI",      "LightningBlur01_PU",
+                                   "Lightning01A_YE",  "Lightning01B_YE",  "Lightning01C_YE",  "Lightning01D_YE"};
 
 } // namespace character15content
 

@@ -29,17 +29,6 @@ Image Mantra(const Shade& s) {
     return img;
 }
 
-// A paper figure: head, body and sleeves (Shikigami01).
-Image Figure() {
-    Image img(96, 128);
-    const Rgba paper = Pale(kWhiteShade, 1.0, 235);
-    img.Disc(48, 22, 16, paper);
-    img.Polygon({{30, 40}, {66, 40}, {80, 120}, {16, 120}}, paper);
-    img.Polygon({{30, 44}, {4, 80}, {14, 86}, {36, 60}}, paper);
-    img.Polygon({{66, 44}, {92, 80}, {82, 86}, {60, 60}}, paper);
-    return img;
-}
-
 // A heart: two discs over a triangle (Heart01).
 Image Heart(const Shade& s) {
     Image img(64, 64);
@@ -59,9 +48,6 @@ void WriteCharacter16SpellContent(Output& out) {
         out.WritePng(SpellImageName("Ball01", s), Glow(s, 128, 0.2));
     for (const Shade& s : {kBlue, kRed, kCyan, kOrange, kPink, kPurple})
         out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
-    for (const Shade& s : {kCyan, kYellow, kBlue, kRed, kPink, kPurple})
-        out.WritePng(SpellImageName("Spark01", s), Spark(s, 2));
-    out.WritePng(SpellImageName("Spark02", kWhiteShade), Spark(kWhiteShade, 2));
     for (const Shade& s : {kRed, kBlue})
         out.WritePng(SpellImageName("CLight01", s), Spark(s, 2));
     for (const Shade& s : {kPeach, kYellow, kCyan, kOrange, kPurple, kRed})
@@ -75,27 +61,16 @@ void WriteCharacter16SpellContent(Output& out) {
         out.WritePng(SpellImageName("Fog01C", s), Fog(s));
     for (const Shade& s : {kOrange, kCyan})
         out.WritePng(SpellImageName("Fog01", s), Fog(s));
-    out.WritePng(SpellImageName("SRing01B", kBlue), LightRing(kBlue, 256, 0.14));
-    for (const Shade& s : {kOrange, kCyan})
-        out.WritePng(SpellImageName("SRing02", s), LightRing(s, 256, 0.14));
-    out.WritePng(SpellImageName("SRing02Big", kCyan), LightRing(kCyan, 512, 0.14));
     for (const Shade& s : {kBlue, kRed})
         out.WritePng(SpellImageName("MagicCircle02", s), MagicCircle(s, 6));
     for (const Shade& s : {kCyan, kPink, kPurple, kRed})
         out.WritePng(SpellImageName("MagicCircle03", s), MagicCircle(s, 8));
     for (const Shade& s : {kCyan, kBlue, kRed})
         out.WritePng(SpellImageName("MagicCircle04", s), MagicCircle(s, 12));
-    for (const Shade& s : {kRed, kBlue, kCyan})
-        out.WritePng(SpellImageName("YinyangCircle01", s), Yinyang(s, 256, true));
-    for (const Shade& s : {kRed, kBlue}) {
-        out.WritePng(SpellImageName("Yinyang01", s), Yinyang(s, 256, false));
-        out.WritePng(SpellImageName("Yinyang04", s, "2"), Yinyang(s, 256, true));
-    }
     for (const Shade& s : {kOrange, kBlue})
         out.WritePng(SpellImageName("Card02", s), Card(s, 128, 192));
     for (const Shade& s : {kBlue, kCyan, kRed})
         out.WritePng(SpellImageName("Mantra01", s), Mantra(s));
-    out.WritePng(SpellImageName("Shikigami01", kWhiteShade), Figure());
     out.WritePng(SpellImageName("Petal03", kPeach), Petal(kPeach));
     out.WritePng(SpellImageName("Heart01", kPeach), Heart(kPeach));
 

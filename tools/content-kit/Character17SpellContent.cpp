@@ -22,8 +22,7 @@ struct Shade {
     const char* code;
     double hue, saturation = 0.65, value = 1.0;
 };
-constexpr Shade kRed{"RE", 0}, kOrange{"OR", 28}, kYellow{"YE", 55}, kCyan{"CY", 185}, kWhiteShade{"WH", 0, 0.0},
-    kSpecial{"SP1", 45, 0.3};
+constexpr Shade kRed{"RE", 0}, kOrange{"OR", 28}, kYellow{"YE", 55}, kCyan{"CY", 185}, kSpecial{"SP1", 45, 0.3};
 constexpr double kPi = std::numbers::pi;
 
 Rgba Colour(const Shade& s, int alpha = 255) {
@@ -111,31 +110,6 @@ Image Cat(const Shade& s) {
     return img;
 }
 
-// A crescent: the outer arc of a circle closed by a shallower inner arc.
-Image Crescent(const Shade& s) {
-    Image img(128, 128);
-    std::vector<Point> points;
-    for (int i = 0; i <= 32; ++i) {
-        const double a = kPi * (0.15 + 0.7 * i / 32.0) * 2 - kPi / 2;
-        points.push_back({64 + 60 * std::cos(a), 64 + 60 * std::sin(a)});
-    }
-    for (int i = 32; i >= 0; --i) {
-        const double a = kPi * (0.15 + 0.7 * i / 32.0) * 2 - kPi / 2;
-        points.push_back({44 + 48 * std::cos(a), 64 + 40 * std::sin(a)});
-    }
-    img.Polygon(points, Colour(s, 230));
-    return img;
-}
-
-// Swirls of two halves around a circle.
-Image Swirl(const Shade& s) {
-    Image img(256, 256);
-    img.Ring(128, 128, 126, 116, Colour(s, 230));
-    img.Disc(128, 68, 56, Colour(s, 200));
-    img.Disc(128, 188, 56, Pale(s, 0.6, 200));
-    return img;
-}
-
 Image Fog(const Shade& s) {
     Image img(96, 96);
     img.Glow(40, 48, 36, Colour(s, 160), 1.5);
@@ -163,13 +137,8 @@ void WriteCharacter17SpellContent(Output& out) {
         out.WritePng(Name("CLight01", s), Spark(s));
     out.WritePng(Name("Line02", kCyan), Beam(kCyan, 256, 24));
     out.WritePng(Name("Fog01", kOrange), Fog(kOrange));
-    out.WritePng(Name("SlashMoon01", kYellow), Crescent(kYellow));
-    out.WritePng(Name("YinyangCircle01", kRed), Swirl(kRed));
     out.WritePng(Name("Circle01", kSpecial), Ring(kSpecial, 256));
     out.WritePng(Name("MagicCircle03", kYellow), Emblem(kYellow, 6));
-    for (const Shade& s : {kRed, kOrange, kYellow})
-        out.WritePng(Name("Spark01", s), Spark(s));
-    out.WritePng(Name("Spark02", kWhiteShade), Spark(kWhiteShade));
     for (const Shade& s : {kRed, kOrange, kYellow, kCyan})
         out.WritePng(Name("CLine01", s), Beam(s, 256, 32));
     for (const Shade& s : {kRed, kOrange, kYellow})
@@ -181,8 +150,6 @@ void WriteCharacter17SpellContent(Output& out) {
     out.WritePng(Name("Yinyang03", kRed), Emblem(kRed, 2));
     out.WritePng(Name("Cat01", kYellow), Cat(kYellow));
     out.WritePng(Name("Feather01", kRed), Feather(kRed));
-    out.WritePng(Name("SRing01", kOrange), Ring(kOrange, 256));
-    out.WritePng(Name("SRing02Big", kYellow), Ring(kYellow, 512));
 
     const struct {
         const char* file;

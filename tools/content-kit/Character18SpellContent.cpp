@@ -38,26 +38,14 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Blur01") return Glow(s, 128, 0);
     if (stem == "Ball01") return Glow(s, 128, 0.2);
     if (stem == "Ball02" || stem == "Ball03") return Glow(s, 128, 0.3);
-    if (stem == "Petal05") return Petal(s);
-    if (stem == "Slash01") return Crescent(s, 256, 48);
-    if (stem == "Wave02" || stem == "Wave01B") return LightRing(s, 256, 0.1);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
     if (stem == "CLight01") return Spark(s, 4);
     if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Line02") return Beam(s, 256, 24);
     if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "SRing01") return LightRing(s, 128, 0.3);
-    if (stem == "SRing01B") return LightRing(s, 128, 0.12);
-    if (stem == "Shine01") return Beam(s, 256, 12);
-    if (stem == "SRing02Big") return LightRing(s, 256, 0.15);
-    if (stem == "Ring02") return LightRing(s, 256, 0.08);
     if (stem == "MagicCircle02") return MagicCircle(s, 6);
-    if (stem == "MagicCircle03" || stem == "Ze_MagicCircle01") return MagicCircle(s, 8);
-    if (stem == "SlashMoon01") return Crescent(s, 256, 128);
+    if (stem == "MagicCircle03") return MagicCircle(s, 8);
     if (stem == "Gear01") return Gear(s, 128);
-    if (stem == "Yinyang04") return Yinyang(s, 128, true);
     if (stem == "Blood01") return Drop(s);
     return CharacterCircle(s);
 }
@@ -92,37 +80,15 @@ constexpr const char* kImages[] = {
     "MagicCircle03_CY",
     "MagicCircle03_RE",
     "Mandara_18Holt_01_OR",
-    "Ring02_CY",
-    "SRing01_PH",
-    "SRing02Big_PH",
-    "SlashMoon01_GR",
-    "SlashMoon01_OL",
-    "Spark01_OL",
-    "Spark01_RE",
-    "Spark01_YE",
-    "Spark02_WH",
-    "Yinyang04_CY",
-    "Ze_MagicCircle01_01",
     "CLine02_PH",
     "CLine02_PU",
-    "SRing01B_PH",
-    "Shine01_PH",
-    "Spark01_PU",
     "Blur01_YE",
-    "Spark01_OR",
     "Fog01C_YE",
     "Fog01C_PI",
     "Mandara_19Irvel_01C_BR",
     "Mandara_19Irvel_01_BR",
-    "Petal05_PI",
-    "Slash01_PH",
     "Ball03_BL",
-    "Ring02_BL",
-    "Spark01_CY",
     "CLine02_BL",
-    "Wave02_CY",
-    "Wave01B_CY",
-    "Ze_MagicCircle01_CY.png",
 };
 
 } // namespace character18content

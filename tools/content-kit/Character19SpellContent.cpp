@@ -24,22 +24,6 @@ using namespace shapes;
 
 constexpr double kPi = std::numbers::pi;
 
-// A wave: a ring whose edge ripples round it (Wave02), or a rippled disc (Wave01B).
-Image WaveRing(const Shade& s, bool filled) {
-    Image img(256, 256);
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x) {
-            const double dx = x + 0.5 - 128, dy = y + 0.5 - 128, d = std::sqrt(dx * dx + dy * dy) / 126;
-            if (d > 1) continue;
-            const double edge = 0.85 + 0.08 * std::sin(6 * std::atan2(dy, dx));
-            const double v =
-                filled ? (1 - d) * (0.5 + 0.5 * std::sin(d * 18)) : std::exp(-std::pow((d - edge) * 12, 2));
-            if (v <= 0.02) continue;
-            img.Set(x, y, WithAlpha(Lerp(Colour(s), kWhite, v * 0.5), static_cast<int>(255 * std::min(1.0, v))));
-        }
-    return img;
-}
-
 // Character 19's mandala: petals about a bright centre (the C form has twice as many).
 Image Mandala(const Shade& s, int petals) {
     Image img(256, 256);
@@ -102,18 +86,9 @@ void WriteCharacter19SpellContent(Output& out) {
     WriteEach(out, "Blur01", {"BR", "RE", "CY", "BL", "PI", "PH", "OR"}, [](const Shade& s) { return Glow(s, 128); });
     WriteEach(out, "Ball02", {"CY", "PI", "RE"}, [](const Shade& s) { return Glow(s, 128, 0.3); });
     WriteEach(out, "Ball01", {"BL"}, [](const Shade& s) { return Glow(s, 128, 0.2); });
-    WriteEach(out, "Spark01", {"OR", "CY", "YE", "RE"}, [](const Shade& s) { return Spark(s, 3); });
-    WriteEach(out, "Spark02", {"WH"}, [](const Shade& s) { return Spark(s, 2); });
     WriteEach(out, "CLight01", {"CY", "RE"}, [](const Shade& s) { return Spark(s, 2); });
     WriteEach(out, "CLine02", {"RE", "OR", "BL", "CY", "YE"}, [](const Shade& s) { return Beam(s, 256, 16); });
     WriteEach(out, "CLine01", {"BL", "CY", "OR", "RE"}, [](const Shade& s) { return Beam(s, 256, 32); });
-    WriteEach(out, "SRing02Big", {"OR", "CY"}, [](const Shade& s) { return LightRing(s, 256, 0.04); });
-    WriteEach(out, "SRing01", {"PI", "CY"}, [](const Shade& s) { return LightRing(s, 128, 0.05); });
-    WriteEach(out, "SRing01B", {"PI"}, [](const Shade& s) { return LightRing(s, 128, 0.12); });
-    WriteEach(out, "Ring01", {"CY"}, [](const Shade& s) { return LightRing(s, 128, 0.15); });
-    WriteEach(out, "Wave02", {"CY", "OR"}, [](const Shade& s) { return WaveRing(s, false); });
-    WriteEach(out, "Wave01B", {"CY", "OR"}, [](const Shade& s) { return WaveRing(s, true); });
-    WriteEach(out, "YinyangCircle01", {"OR", "BL"}, [](const Shade& s) { return Yinyang(s, 256, true); });
     WriteEach(out, "MagicCircle02", {"OR"}, [](const Shade& s) { return MagicCircle(s, 5); });
     WriteEach(out, "MagicCircle03", {"RE"}, [](const Shade& s) { return MagicCircle(s, 7); });
     WriteEach(out, "Mantra01", {"OR"}, &Glyph);

@@ -36,8 +36,6 @@ void WriteCharacter1SpellContent(Output& out) {
     using namespace character1content;
     for (const Shade& s : {kRed, kOrange, kYellow, kBlue, kCyan, kGreen})
         out.WritePng(SpellImageName("Blur01", s), Glow(s, 128));
-    for (const Shade& s : {kRed, kOrange, kYellow, kCyan, kOlive})
-        out.WritePng(SpellImageName("Spark01", s), Spark(s, 2));
     for (const Shade& s : {kRed, kOrange, kYellow})
         out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
     for (const Shade& s : {kRed, kOrange, kYellow})
@@ -46,15 +44,9 @@ void WriteCharacter1SpellContent(Output& out) {
         out.WritePng(SpellImageName("CLight01", s), Spark(s, 2));
     for (const Shade& s : {kRed, kCyan, kBlue})
         out.WritePng(SpellImageName("Card02", s), Card(s, 96, 144));
-    for (const Shade& s : {kRed, kGreen, kBlue})
-        out.WritePng(SpellImageName("YinyangCircle01", s), Yinyang(s, 256, true));
     for (const Shade& s : {kOrange, kCyan, kBlue}) {
         out.WritePng(SpellImageName("Line02", s), Beam(s, 256, 24));
-        out.WritePng(SpellImageName("Yinyang01", s), Yinyang(s, 256, false));
     }
-    for (const Shade& s : {kOrange, kCyan})
-        out.WritePng(SpellImageName("SRing02", s), LightRing(s, 256, 0.08));
-    out.WritePng(SpellImageName("Yinyang04", kRed), Yinyang(kRed, 256, false));
     out.WritePng(SpellImageName("MagicCircle02", kOrange), MagicCircle(kOrange, 5));
     out.WritePng(SpellImageName("MagicCircle03", kOrange), MagicCircle(kOrange, 6));
     out.WritePng(SpellImageName("Fog01C", kOrange), Fog(kOrange, 64, 64));
@@ -62,11 +54,6 @@ void WriteCharacter1SpellContent(Output& out) {
     // Spells 26 to 28 and 39.
     for (const Shade& s : {kRed, kOrange, kYellow, kOlive, kGreen, kBlue})
         out.WritePng(SpellImageName("Ball01", s), Glow(s, 64, 0.2));
-    for (const Shade& s : {kGreen, kBlue, kCyan})
-        out.WritePng(SpellImageName("Yinyang04", s), Yinyang(s, 256, false));
-    for (const Shade& s : {kOrange, kOlive, kCyan})
-        out.WritePng(SpellImageName("SRing02Big", s), LightRing(s, 512, 0.08));
-    out.WritePng(SpellImageName("Yinyang01", kRed), Yinyang(kRed, 256, false));
     out.WritePng(SpellImageName("Card02", kOrange), Card(kOrange, 96, 144));
     out.WritePng(SpellImageName("Card01", kBlue), Card(kBlue, 96, 144));
     out.WritePng(SpellImageName("CLight01", kYellow), Spark(kYellow, 2));
@@ -74,9 +61,6 @@ void WriteCharacter1SpellContent(Output& out) {
     out.WritePng(SpellImageName("MagicCircle02", kPink), MagicCircle(kPink, 5));
     out.WritePng(SpellImageName("MagicCircle03", kCyan), MagicCircle(kCyan, 6));
     out.WritePng(SpellImageName("MagicCircle04", kAsh), MagicCircle(kAsh, 7));
-    out.WritePng(SpellImageName("SRing01B", kPink), LightRing(kPink, 256, 0.32));
-    out.WritePng(SpellImageName("SRing04", kPink), LightRing(kPink, 256, 0.05));
-    out.WritePng(SpellImageName("Ring02", kCyan), LightRing(kCyan, 256, 0.04));
     out.WritePng(SpellImageName("Gear01", kCyan), Gear(kCyan, 256));
 
     // Short tones: zaps and hums for spell 21, chimes for the cards, sweeps for spell 25.

@@ -85,28 +85,12 @@ Image Moon(const Shade& s) {
     return img;
 }
 
-// A slash: a thin crescent of light lying along x.
-Image Slash(const Shade& s) {
-    Image img(256, 64);
-    img.Polygon({{0, 32}, {128, 20}, {255, 32}, {128, 40}}, Colour(s, 220));
-    img.Polygon({{16, 32}, {128, 27}, {240, 32}, {128, 34}}, Pale(s, 0.7));
-    return img;
-}
-
 // An eye: a pale almond with a dark pupil.
 Image Eye(const Shade& s) {
     Image img(256, 128);
     img.Polygon({{8, 64}, {128, 16}, {248, 64}, {128, 112}}, Colour(s, 230));
     img.Disc(128, 64, 30, Pale(s, 0.6));
     img.Disc(128, 64, 14, Rgba{20, 0, 0, 255});
-    return img;
-}
-
-// A spike pointing right (drawn turned upward).
-Image Spike(const Shade& s) {
-    Image img(128, 32);
-    img.Triangle({0, 4}, {127, 16}, {0, 28}, Colour(s, 240));
-    img.Triangle({0, 12}, {100, 16}, {0, 20}, Pale(s, 0.7));
     return img;
 }
 
@@ -119,10 +103,6 @@ void WriteCharacter20SpellContent(Output& out) {
     out.WritePng(Name("Blur01C", kOlive), Glow(kOlive, 128, 0));
     for (const Shade& s : {kOlive, kBlue, kGreen})
         out.WritePng(Name("Ball01", s), Glow(s, 128, 0.2));
-    for (const Shade& s : {kOlive, kCyan})
-        out.WritePng(Name("Spark01", s), Spark(s));
-    out.WritePng(Name("Spark01", kPink), Spark(kPink));
-    out.WritePng(Name("Spark02", kWhiteShade), Spark(kWhiteShade));
     for (const Shade& s : {kOlive, kBlue, kGreen, kRed})
         out.WritePng(Name("Fog01", s), Fog(s));
     for (const Shade& s : {kOlive, kBlue, kRed})
@@ -130,30 +110,14 @@ void WriteCharacter20SpellContent(Output& out) {
     for (const Shade& s : {kBlue, kCyan, kGreen, kOlive, kRed})
         out.WritePng(Name("CLine02", s), Line(s, 256, 16));
     out.WritePng(Name("Circle01", kBlue), Circle(kBlue, false));
-    out.WritePng(Name("YinyangCircle01", kGreen), Circle(kGreen, true));
     out.WritePng(Name("Moon01", kGreen), Moon(kGreen));
-    out.WritePng(Name("Spike01C", kGreen), Spike(kGreen));
-    for (const Shade& s : {kOlive, kRed}) {
-        out.WritePng(Name("SRing01", s), Circle(s, false));
-        out.WritePng(Name("SRing02Big", s), Circle(s, false));
-        out.WritePng(Name("Slash01", s), Slash(s));
-    }
     out.WritePng(Name("Eye03", kRed), Eye(kRed));
     out.WritePng(Name("Face01", kPurple), Eye(kPurple));
-    out.WritePng("Content/img1/Spell/Yinyang04_OL2.png", Circle(kOlive, true));
-    out.WritePng(Name("Wave02", kOlive), Circle(kOlive, false));
-    out.WritePng(Name("Wave01B", kOlive), Circle(kOlive, false));
-    out.WritePng(Name("Petal05", kPink), Spike(kPink));
     out.WritePng(Name("Blur01", kPink), Glow(kPink, 128, 0));
     out.WritePng(Name("MagicCircle04", kRed), Circle(kRed, true));
-    out.WritePng("Content/img1/Spell/Yinyang04_BL2.png", Circle(kBlue, true));
-    out.WritePng(Name("Wave02", kBlue), Circle(kBlue, false));
-    out.WritePng(Name("Wave01B", kCyan), Circle(kCyan, false));
-    out.WritePng("Content/img1/Spell/Ze_MagicCircle01_01.png", Circle(kCyan, true));
     out.WritePng(Name("CLight01", kOlive), Spark(kOlive));
     out.WritePng(Name("Fog03", kCyan), Fog(kCyan));
     out.WritePng(Name("Blur01", kPinkH), Glow(kPinkH, 128, 0));
-    out.WritePng(Name("SRing01", kPinkH), Circle(kPinkH, false));
 
     // Short tones: wind and charge hums, ice chimes, a blaze of noise.
     const struct {

@@ -102,81 +102,30 @@ Image Flare(const Shade& s, int rays) {
 Image Picture(std::string_view stem, const Shade& s) {
     if (stem == "Blur01") return Glow(s, 128, 0);
     if (stem == "Ball01") return Glow(s, 128, 0.2);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
     if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "SRing01" || stem == "SRing01B" || stem == "SRing04") return LightRing(s, 256, 0.08);
-    if (stem == "SRing02") return LightRing(s, 256, 0.05);
-    if (stem == "Wave01B" || stem == "Wave02") return LightRing(s, 256, stem == "Wave02" ? 0.3 : 0.5);
     if (stem == "MagicCircle02") return MagicCircle(s, 6);
-    if (stem == "YinyangCircle01") return Yinyang(s, 256, true);
     if (stem == "Fog01") return Fog(s);
     if (stem == "Gear01") return Gear(s, 256);
     if (stem == "Moon01") return Crescent(s, 128, 128);
     if (stem == "CLight01") return Spark(s, 4);
     if (stem == "HLight01" || stem == "Koukasen02") return Flare(s, stem == "HLight01" ? 8 : 24);
-    if (stem == "Shine01") return Beam(s, 256, 24);
-    if (stem == "Spear01") return Blade(s, 256, 32, 0.2);
     if (stem == "Knife01C") return Blade(s, 96, 32, 0.35);
     if (stem == "Chain01" || stem == "Chain02") return Chain(s, stem == "Chain02");
     if (stem == "Bat01") return Bat(ShadeOf("PU"));
-    if (stem == "Blood01" || stem == "Splash01" || stem == "Splash02")
-        return Splat(s, stem == "Blood01" ? 0 : stem == "Splash01" ? 1 : 2);
+    if (stem == "Blood01") return Splat(s, 0);
     if (stem == "Mandara_24Omberly_01") return Emblem(s);
     return Glow(s, 64, 0);
 }
 
 constexpr const char* kImages[] = {
-    "Blur01_RE",
-    "Blur01_PU",
-    "Blur01_WH",
-    "Blur01_BL",
-    "Blur01_OR",
-    "Blur01_PI",
-    "Spark01_PI",
-    "Spark01_RE",
-    "Spark01_PU",
-    "Spark02_WH",
-    "CLine01_PI",
-    "CLine01_RE",
-    "CLine01_PU",
-    "CLine02_PI",
-    "CLine02_RE",
-    "CLine02_PU",
-    "SRing01_PI",
-    "SRing01_RE",
-    "SRing01_PU",
-    "SRing01B_PI",
-    "SRing01B_RE",
-    "SRing01B_PU",
-    "SRing01B_PH",
-    "SRing02_RE",
-    "SRing02_PU",
-    "SRing04_RE",
-    "Spear01_RE",
-    "Koukasen02_SP1",
-    "HLight01_RE",
-    "MagicCircle02_RE",
-    "MagicCircle02_PU",
-    "Shine01_PU",
-    "Bat01_00",
-    "Blood01_RE",
-    "Wave02_RE",
-    "Wave01B_RE",
-    "Splash01_RE",
-    "Splash02_RE",
-    "CLight01_PU",
-    "Knife01C_RE",
-    "Chain01_RE",
-    "Chain02_RE",
-    "Ball01_WH",
-    "Ball01_RE",
-    "Gear01_RE",
-    "YinyangCircle01_RE",
-    "Fog01_PI",
-    "Moon01_RE",
-    "Mandara_24Omberly_01_RE",
+    "Blur01_RE",      "Blur01_PU",   "Blur01_WH",        "Blur01_BL",
+    "Blur01_OR",      "Blur01_PI",   "CLine01_PI",       "CLine01_RE",
+    "CLine01_PU",     "CLine02_PI",  "CLine02_RE",       "CLine02_PU",
+    "Koukasen02_SP1", "HLight01_RE", "MagicCircle02_RE", "MagicCircle02_PU",
+    "Bat01_00",       "Blood01_RE",  "CLight01_PU",      "Knife01C_RE",
+    "Chain01_RE",     "Chain02_RE",  "Ball01_WH",        "Ball01_RE",
+    "Gear01_RE",      "Fog01_PI",    "Moon01_RE",        "Mandara_24Omberly_01_RE",
 };
 
 } // namespace character21content

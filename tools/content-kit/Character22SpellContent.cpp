@@ -66,32 +66,22 @@ void WriteCharacter22SpellContent(Output& out) {
     WriteSpellImages(out, kGlows, [](std::string_view, const Shade& s) { return Glow(s, 128); });
     static constexpr const char* kBalls[] = {"Ball01_CY", "Ball01_WH", "Ball02_BL", "Ball03_WH"};
     WriteSpellImages(out, kBalls, [](std::string_view, const Shade& s) { return Glow(s, 128, 0.25); });
-    static constexpr const char* kSparks[] = {"Spark01_CY", "Spark01_OR", "Spark01_PH", "Spark01_PI",
-                                              "Spark01_RE", "Spark01_YE", "Spark02_WH"};
-    WriteSpellImages(out, kSparks,
-                     [](std::string_view stem, const Shade& s) { return Spark(s, stem == "Spark02" ? 4 : 2); });
     static constexpr const char* kLines[] = {"CLine01_BL", "CLine01_CY", "CLine01_PH", "CLine01_RE", "CLine02_BL",
                                              "CLine02_CY", "CLine02_PH", "CLine02_PI", "CLine02_RE"};
     WriteSpellImages(out, kLines,
                      [](std::string_view stem, const Shade& s) { return Beam(s, 256, stem == "CLine01" ? 32 : 16); });
     static constexpr const char* kFogs[] = {"Fog01_BL", "Fog01_CY", "Fog01_PI"};
     WriteSpellImages(out, kFogs, [](std::string_view, const Shade& s) { return Fog(s); });
-    static constexpr const char* kRings[] = {"SRing01B_PH",   "SRing01B_PI", "SRing01_PH", "SRing01_RE",
-                                             "SRing02Big_BL", "SRing04_PH",  "SRing04_PI", "Ring02_BL"};
-    WriteSpellImages(out, kRings, [](std::string_view stem, const Shade& s) {
-        return LightRing(s, stem == "SRing02Big" ? 512 : 256, stem == "SRing04" ? 0.3 : 0.12);
-    });
     static constexpr const char* kCircles[] = {"MagicCircle02_BL", "MagicCircle02_PH", "MagicCircle02_PI",
                                                "MagicCircle03_BL"};
     WriteSpellImages(out, kCircles, [](std::string_view stem, const Shade& s) {
         return MagicCircle(s, stem == "MagicCircle03" ? 7 : 5);
     });
-    static constexpr const char* kOthers[] = {"Gear01_CY",  "Knife01C_BL", "Knife01C_RE",   "Slash01_PH",
-                                              "Slash01_RE", "Blood01_RE",  "Clockface01_BL"};
+    static constexpr const char* kOthers[] = {"Gear01_CY", "Knife01C_BL", "Knife01C_RE", "Blood01_RE",
+                                              "Clockface01_BL"};
     WriteSpellImages(out, kOthers, [](std::string_view stem, const Shade& s) {
         if (stem == "Gear01") return Gear(s, 256);
         if (stem == "Knife01C") return Knife(s);
-        if (stem == "Slash01") return Crescent(s, 256, 64);
         if (stem == "Blood01") return Blood(s);
         return Clockface(s);
     });

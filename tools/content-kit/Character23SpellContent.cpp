@@ -33,14 +33,6 @@ Image Flower(const Shade& s) {
     return img;
 }
 
-// A spike lying along x, pointed at its right end.
-Image Spike(const Shade& s) {
-    Image img(128, 32);
-    img.Triangle({0, 4}, {128, 16}, {0, 28}, Colour(s));
-    img.Triangle({0, 12}, {112, 16}, {0, 20}, Pale(s, 0.7));
-    return img;
-}
-
 // An ice shard: a long thin diamond with a light facet.
 Image IceShard(const Shade& s) {
     Image img(64, 64);
@@ -70,23 +62,15 @@ void WriteCharacter23SpellContent(Output& out) {
     using namespace character23content;
     WriteEach(out, "Blur01", {"PU", "RE", "BL", "PH", "GR", "WH", "PI", "CY"},
               [](const Shade& s) { return Glow(s, 128); });
-    WriteEach(out, "Press01", {"PH"}, [](const Shade& s) { return Glow(s, 128, 0.35); });
     WriteEach(out, "Ball02", {"RE", "PU", "BL", "CY"}, [](const Shade& s) { return Glow(s, 128, 0.3); });
-    WriteEach(out, "Spark01", {"PH", "OR", "CY", "PI", "PU", "RE"}, [](const Shade& s) { return Spark(s, 3); });
-    WriteEach(out, "Spark02", {"WH"}, [](const Shade& s) { return Spark(s, 2); });
     WriteEach(out, "CLight01", {"CY", "PU"}, [](const Shade& s) { return Spark(s, 2); });
-    WriteEach(out, "Shine01", {"CY", "OR"}, [](const Shade& s) { return Spark(s, 4); });
     WriteEach(out, "CLine01", {"PH", "BL", "PU"}, [](const Shade& s) { return Beam(s, 256, 32); });
     WriteEach(out, "CLine02", {"RE", "PU", "BL", "PI"}, [](const Shade& s) { return Beam(s, 256, 16); });
     WriteEach(out, "Fog01C", {"PH", "BL"}, [](const Shade& s) { return Fog(s); });
     WriteEach(out, "Fog03", {"PH", "PI"}, [](const Shade& s) { return Fog(s, 128, 64); });
-    WriteEach(out, "SRing02Big", {"PH"}, [](const Shade& s) { return LightRing(s, 256, 0.04); });
-    WriteEach(out, "SRing03", {"PU"}, [](const Shade& s) { return LightRing(s, 128, 0.08); });
     WriteEach(out, "MagicCircle02", {"RE", "PU", "BL", "CY"}, [](const Shade& s) { return MagicCircle(s, 5); });
     WriteEach(out, "MagicCircle03", {"CY", "PH", "PU"}, [](const Shade& s) { return MagicCircle(s, 7); });
     WriteEach(out, "Gear01", {"PH"}, [](const Shade& s) { return Gear(s, 128); });
-    WriteEach(out, "Slash01", {"PU"}, [](const Shade& s) { return Crescent(s, 256, 64); });
-    WriteEach(out, "Spike01C", {"OL"}, &Spike);
     WriteEach(out, "Flower02", {"PI"}, &Flower);
     WriteEach(out, "IceC04", {"CY"}, &IceShard);
     WriteEach(out, "Mandara_24Omberly_01", {"CY", "OR"}, &Mandala);

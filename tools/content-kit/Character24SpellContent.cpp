@@ -39,50 +39,26 @@ constexpr const char* kImages[] = {
     "CLine01_PU",
     "CLine02_PU",
     "CLine02_BL",
-    "Spark01_RE",
-    "Spark01_OL",
-    "Spark01_PU",
-    "Spark01_YE",
-    "Spark01_CY",
-    "Spark02_WH",
     "Moon01_OR",
     "Earth01_BL",
-    "Ring02_CY",
     "Bubble02_SP1",
-    "Wave02_CY",
-    "Wave01B_CY",
     "CLight01_CY",
-    "SRing01_BL",
-    "SRing01B_BL",
-    "SRing02Big_YE",
-    "Shine01_BL",
     "MagicCircle03_YE",
     "CLine01_RE",
     "Blur01_RE",
-    "Spark01_PI",
     "CLine02_RE",
     "CLine02_PI",
-    "SRing01_RE",
-    "SRing01B_RE",
-    "Shine01_PI",
-    "SlashMoon02_PI",
-    "SlashMoon02_RE",
     "CLine02_PH",
     "Blur01_OR",
-    "SRing01B_PI",
-    "Spark01_BL",
     "MagicCircle01_PU",
     "MagicCircle01_RE",
     "CLine01_BL",
     "MagicCircle03_PU",
     "MagicCircle03_RE",
-    "Petal05_PI",
     "Clockface01_PU",
     "Gear01_PU",
     "Card02_PI",
     "Card02_PU",
-    "SRing02_PI",
-    "SRing02_PU",
     "Line02_PU",
     "Line02_BL",
     "Line02_PI",
@@ -105,24 +81,16 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Fog01") return Fog(s);
     if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "Shine01") return Spark(s, 4);
     if (stem == "MagicCircle03") return MagicCircle(s, 7);
     if (stem == "MagicCircle01") return MagicCircle(s, 5);
-    if (stem == "Petal05") return Petal(s);
     if (stem == "Clockface01") return MagicCircle(s, 12);
     if (stem == "Gear01") return Gear(s, 128);
     if (stem == "Card02") return Card(s, 64, 96);
     if (stem == "Line02") return Beam(s, 256, 24);
-    if (stem.starts_with("SRing")) return LightRing(s, 256, 0.05);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02" || stem == "CLight01") return Spark(s, 2);
+    if (stem == "CLight01") return Spark(s, 2);
     if (stem == "Moon01") return Crescent(s, 128, 128);
-    if (stem == "SlashMoon02") return Crescent(s, 256, 64);
     if (stem == "Earth01") return Glow(s, 128, 0.6);
-    if (stem == "Ring02") return LightRing(s, 256, 0.06);
-    if (stem == "Bubble02") return Bubble(s, 128);
-    if (stem == "Wave02") return LightRing(s, 256, 0.12);
-    return LightRing(s, 256, 0.04); // Wave01B
+    return Bubble(s, 128); // Bubble02
 }
 
 } // namespace character24content

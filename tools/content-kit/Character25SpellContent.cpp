@@ -18,35 +18,21 @@ using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "Press01") return Glow(s, 128, 0.55);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
     if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "SRing01") return LightRing(s, 128, 0.2);
-    if (stem == "SRing01B") return LightRing(s, 128, 0.35);
-    if (stem == "SRing02Big") return LightRing(s, 256, 0.15);
-    if (stem == "SRing03") return LightRing(s, 128, 0.1);
-    if (stem == "Slash01") return Crescent(s, 256, 128);
     if (stem == "MagicCircle03") return MagicCircle(s, 8);
-    if (stem == "YinyangCircle01") return Yinyang(s, 128, true);
     if (stem == "Petal04") return Petal(s, 64, 64);
-    if (stem == "Petal05") return Petal(s, 64, 48);
     if (stem == "Petal05C") return Petal(s, 96, 48);
     return Glow(s, 128, 0); // Blur01
 }
 
 // Every image the animations of spells 501 to 509 and 519 load.
 constexpr const char* kImages[] = {
-    "Ball02_BL",   "Ball02_PH",     "Blur01_BL",          "Blur01_CY",     "Blur01_OR",        "Blur01_PH",
-    "Blur01_PI",   "Blur01_PU",     "Blur01_RE",          "Blur01_YE",     "CLine01_BL",       "CLine01_OR",
-    "CLine01_PH",  "CLine01_PI",    "CLine02_BL",         "CLine02_OR",    "CLine02_PH",       "CLine02_PI",
-    "CLine02_RE",  "Fog01_BL",      "Fog01_RE",           "Fog01C_PI",     "MagicCircle03_PH", "Petal04_PI",
-    "Petal05_PI",  "Petal05C_PI",   "Press01_RE",         "SRing01_OR",    "SRing01_PH",       "SRing01_PI",
-    "SRing01B_PI", "SRing02Big_BL", "SRing02Big_OR",      "SRing02Big_PH", "SRing02Big_RE",    "SRing03_PI",
-    "Slash01_BL",  "Slash01_PH",    "Slash01_RE",         "Spark01_CY",    "Spark01_OR",       "Spark01_PH",
-    "Spark01_RE",  "Spark02_WH",    "YinyangCircle01_OR",
+    "Ball02_BL",  "Ball02_PH",        "Blur01_BL",  "Blur01_CY",   "Blur01_OR",  "Blur01_PH",  "Blur01_PI",
+    "Blur01_PU",  "Blur01_RE",        "Blur01_YE",  "CLine01_BL",  "CLine01_OR", "CLine01_PH", "CLine01_PI",
+    "CLine02_BL", "CLine02_OR",       "CLine02_PH", "CLine02_PI",  "CLine02_RE", "Fog01_BL",   "Fog01_RE",
+    "Fog01C_PI",  "MagicCircle03_PH", "Petal04_PI", "Petal05C_PI",
 };
 
 } // namespace character25content

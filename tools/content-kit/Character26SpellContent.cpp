@@ -20,16 +20,10 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01") return Glow(s, 128, 0.2);
     if (stem == "Ball02") return Glow(s, 128, 0.3);
     if (stem == "Ball03") return Glow(s, 128, 0.45);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
     if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Line02") return Beam(s, 256, 24);
     if (stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "SRing02Big") return LightRing(s, 256, 0.15);
-    if (stem == "Ring02") return LightRing(s, 256, 0.1);
-    if (stem == "SlashMoon01") return Crescent(s, 256, 256);
-    if (stem == "Slash01") return Crescent(s, 256, 128);
     if (stem == "MagicCircle02") return MagicCircle(s, 6);
     if (stem == "Feather01") return Petal(s, 64, 24);
     if (stem == "Blood01") return Petal(s, 96, 96);
@@ -38,13 +32,10 @@ Image Make(std::string_view stem, const Shade& s) {
 
 // Every image the animations of spells 521 to 527 load.
 constexpr const char* kImages[] = {
-    "Ball01_WH",  "Ball02_CY",  "Ball02_PU",        "Ball02_YE",        "Ball03_BL",        "Ball03_GR",
-    "Ball03_RE",  "Blood01_RE", "Blur01_BL",        "Blur01_CY",        "Blur01_GR",        "Blur01_OR",
-    "Blur01_PU",  "Blur01_RE",  "CLine01_OR",       "CLine02_BL",       "CLine02_PU",       "Feather01_PU",
-    "Fog01C_YE",  "Line02_PU",  "MagicCircle02_OR", "MagicCircle02_RE", "MagicCircle02_YE", "Ring02_BL",
-    "Ring02_GR",  "Ring02_RE",  "SRing02Big_OR",    "SRing02Big_PU",    "SRing02Big_RE",    "SRing02Big_YE",
-    "Slash01_OR", "Slash01_RE", "SlashMoon01_YE",   "Spark01_BL",       "Spark01_CY",       "Spark01_OL",
-    "Spark01_OR", "Spark01_PU", "Spark01_YE",       "Spark02_WH",
+    "Ball01_WH", "Ball02_CY",  "Ball02_PU",        "Ball02_YE",        "Ball03_BL",        "Ball03_GR",
+    "Ball03_RE", "Blood01_RE", "Blur01_BL",        "Blur01_CY",        "Blur01_GR",        "Blur01_OR",
+    "Blur01_PU", "Blur01_RE",  "CLine01_OR",       "CLine02_BL",       "CLine02_PU",       "Feather01_PU",
+    "Fog01C_YE", "Line02_PU",  "MagicCircle02_OR", "MagicCircle02_RE", "MagicCircle02_YE",
 };
 
 } // namespace character26content

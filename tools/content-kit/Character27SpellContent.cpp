@@ -20,19 +20,10 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01") return Glow(s, 96, 0.4);
     if (stem == "Ball02") return Glow(s, 128, 0.3);
     if (stem == "Blood01") return Fog(s, 96, 96);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
     if (stem == "Line01" || stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01") return Fog(s, 128, 64);
     if (stem == "Fog02") return Fog(s, 128, 48);
-    if (stem == "SRing01" || stem == "SRing02") return LightRing(s, 128, 0.2);
-    if (stem == "SRing01B") return LightRing(s, 128, 0.35);
-    if (stem == "SRing02Big") return LightRing(s, 256, 0.15);
-    if (stem == "SRing04") return LightRing(s, 128, 0.08);
-    if (stem == "Wave01B") return Crescent(s, 192, 96);
-    if (stem == "Wave02") return Crescent(s, 256, 128);
-    if (stem == "Slash01") return Crescent(s, 256, 128);
     if (stem == "Eye02") return Eye(s, 192, 96);
     if (stem == "MagicCircle02") return MagicCircle(s, 6);
     return Glow(s, 128, 0); // Blur01
@@ -40,16 +31,12 @@ Image Make(std::string_view stem, const Shade& s) {
 
 // Every image the animations of spells 541 to 546 and 559 load.
 constexpr const char* kImages[] = {
-    "Ball01_PH",        "Ball02_CY",        "Ball02_PI",     "Ball02_PU",  "Blood01_RE",  "Blur01_BL",
-    "Blur01_CY",        "Blur01_GR",        "Blur01_PH",     "Blur01_PI",  "Blur01_PU",   "Blur01_RE",
-    "Blur01_YE",        "CLine01_BL",       "CLine01_CY",    "CLine01_GR", "CLine01_PH",  "CLine01_PI",
-    "CLine01_PU",       "CLine01_RE",       "CLine01_YE",    "CLine02_BL", "CLine02_CY",  "CLine02_GR",
-    "CLine02_OL",       "CLine02_OR",       "CLine02_PH",    "CLine02_PI", "CLine02_PU",  "CLine02_RE",
-    "CLine02_YE",       "Eye02_RE",         "Fog01_PU",      "Fog02_PU",   "Line01_PI",   "MagicCircle02_BL",
-    "MagicCircle02_PI", "MagicCircle02_RE", "SRing01_PH",    "SRing01_PU", "SRing01B_PH", "SRing01B_PI",
-    "SRing02_PH",       "SRing02Big_PU",    "SRing02Big_RE", "SRing04_PI", "Slash01_PU",  "Spark01_BL",
-    "Spark01_CY",       "Spark01_OL",       "Spark01_OR",    "Spark01_PH", "Spark01_PI",  "Spark01_PU",
-    "Spark01_RBL",      "Spark02_WH",       "Wave01B_PU",    "Wave01B_RE", "Wave02_PU",   "Wave02_RE",
+    "Ball01_PH",        "Ball02_CY",        "Ball02_PI",        "Ball02_PU",  "Blood01_RE", "Blur01_BL",  "Blur01_CY",
+    "Blur01_GR",        "Blur01_PH",        "Blur01_PI",        "Blur01_PU",  "Blur01_RE",  "Blur01_YE",  "CLine01_BL",
+    "CLine01_CY",       "CLine01_GR",       "CLine01_PH",       "CLine01_PI", "CLine01_PU", "CLine01_RE", "CLine01_YE",
+    "CLine02_BL",       "CLine02_CY",       "CLine02_GR",       "CLine02_OL", "CLine02_OR", "CLine02_PH", "CLine02_PI",
+    "CLine02_PU",       "CLine02_RE",       "CLine02_YE",       "Eye02_RE",   "Fog01_PU",   "Fog02_PU",   "Line01_PI",
+    "MagicCircle02_BL", "MagicCircle02_PI", "MagicCircle02_RE",
 };
 
 } // namespace character27content

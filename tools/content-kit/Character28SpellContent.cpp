@@ -19,18 +19,12 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01" || stem == "Ball02" || stem == "Ball03") return Glow(s, 128, 0.3);
     if (stem == "Exp01" || stem == "Exp02") return Glow(s, 256, 0.5);
     if (stem == "Moon01") return Glow(s, 256, 0.8);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
     if (stem == "Koukasen02") return Spark(s, 8);
     if (stem == "CLine01" || stem == "Line02") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "CLight01") return Beam(s, 32, 128);
     if (stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "SRing01" || stem == "SRing02") return LightRing(s, 128, 0.2);
-    if (stem == "SRing01B") return LightRing(s, 128, 0.35);
-    if (stem == "SRing02Big") return LightRing(s, 256, 0.15);
-    if (stem == "Ring02" || stem == "Ring03" || stem == "SRing04") return LightRing(s, 128, 0.1);
-    if (stem == "Wave01B" || stem == "Wave02") return LightRing(s, 256, 0.05);
+    if (stem == "Ring03") return LightRing(s, 128, 0.1);
     if (stem == "Eye01") return Eye(s, 128, 64);
     if (stem == "Card01") return Card(s, 64, 96);
     if (stem == "Fragment01") return Petal(s, 48, 24);
@@ -39,12 +33,10 @@ Image Make(std::string_view stem, const Shade& s) {
 
 // Every image the animations of spells 561 to 571 load.
 constexpr const char* kImages[] = {
-    "Ball01_OL",     "Ball01_PI",      "Ball02_GR",   "Ball02_RE",   "Ball03_RE",  "Ball03_WH",     "Blur01_GR",
-    "Blur01_OL",     "Blur01_PI",      "Blur01_RE",   "CLight01_OL", "CLine01_OL", "CLine01_PI",    "CLine01_RE",
-    "CLine02_PI",    "CLine02_RE",     "Card01_PI",   "Exp01_OL",    "Exp02_GR",   "Eye01_RE",      "Fog01C_PI",
-    "Fragment01_RE", "Koukasen02_SP1", "Line02_PI",   "Moon01_OR",   "Ring02_PI",  "Ring03_RE",     "SRing01_OL",
-    "SRing01_PI",    "SRing01_RE",     "SRing01B_PI", "SRing01B_RE", "SRing02_GR", "SRing02Big_RE", "SRing04_RE",
-    "Spark01_OL",    "Spark01_PI",     "Spark01_RE",  "Spark02_WH",  "Wave01B_OL", "Wave02_OL",
+    "Ball01_OL",     "Ball01_PI",      "Ball02_GR", "Ball02_RE",   "Ball03_RE",  "Ball03_WH",  "Blur01_GR",
+    "Blur01_OL",     "Blur01_PI",      "Blur01_RE", "CLight01_OL", "CLine01_OL", "CLine01_PI", "CLine01_RE",
+    "CLine02_PI",    "CLine02_RE",     "Card01_PI", "Exp01_OL",    "Exp02_GR",   "Eye01_RE",   "Fog01C_PI",
+    "Fragment01_RE", "Koukasen02_SP1", "Line02_PI", "Moon01_OR",   "Ring03_RE",
 };
 
 } // namespace character28content

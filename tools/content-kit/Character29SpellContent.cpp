@@ -17,36 +17,25 @@ namespace character29content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Skull02") return Glow(s, 128, 0.55);
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
     if (stem == "CLight01") return Spark(s, 4);
     if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "Spear01") return Beam(s, 256, 24);
     if (stem == "Fog01" || stem == "Fog02" || stem == "Fog03") return Fog(s, 128, 64);
     if (stem == "Ghost01C") return Fog(s, 96, 128);
     if (stem == "Blood01") return Fog(s, 96, 96);
-    if (stem == "SRing01" || stem == "SRing02") return LightRing(s, 128, 0.2);
-    if (stem == "SRing01B") return LightRing(s, 128, 0.35);
-    if (stem == "SRing02Big") return LightRing(s, 256, 0.15);
     if (stem == "MagicCircle02") return MagicCircle(s, 6);
     if (stem == "MagicCircle03") return MagicCircle(s, 8);
-    if (stem == "YinyangCircle01") return Yinyang(s, 128, true);
     if (stem == "Wheel01") return Gear(s, 128);
     return Glow(s, 128, 0); // Blur01
 }
 
 // Every image the animations of spells 581 to 590 and 597 to 599 load.
 constexpr const char* kImages[] = {
-    "Ball01_PH",  "Ball02_OR",  "Ball02_PU",   "Blood01_RE",         "Blur01_GR",        "Blur01_OR",
-    "Blur01_PH",  "Blur01_PU",  "Blur01_RE",   "CLight01_OL",        "CLine01_PH",       "CLine01_PU",
-    "CLine01_RE", "CLine02_OR", "CLine02_PH",  "CLine02_PU",         "CLine02_RE",       "Fog01_YE",
-    "Fog02_OR",   "Fog03_PU",   "Ghost01C_DA", "MagicCircle02_PU",   "MagicCircle03_GR", "MagicCircle03_PU",
-    "SRing01_PH", "SRing01_PU", "SRing01B_PH", "SRing01B_PU",        "SRing02_PH",       "SRing02Big_OR",
-    "Skull02_DA", "Spark01_OR", "Spark01_PH",  "Spark01_PI",         "Spark01_PU",       "Spark01_RE",
-    "Spark02_WH", "Spear01_DA", "Wheel01_RE",  "YinyangCircle01_PI",
+    "Ball01_PH",        "Ball02_OR",        "Ball02_PU",        "Blood01_RE", "Blur01_GR",  "Blur01_OR",  "Blur01_PH",
+    "Blur01_PU",        "Blur01_RE",        "CLight01_OL",      "CLine01_PH", "CLine01_PU", "CLine01_RE", "CLine02_OR",
+    "CLine02_PH",       "CLine02_PU",       "CLine02_RE",       "Fog01_YE",   "Fog02_OR",   "Fog03_PU",   "Ghost01C_DA",
+    "MagicCircle02_PU", "MagicCircle03_GR", "MagicCircle03_PU", "Wheel01_RE",
 };
 
 } // namespace character29content

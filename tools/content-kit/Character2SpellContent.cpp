@@ -55,15 +55,11 @@ Image Mandala() {
 
 void WriteCharacter2SpellContent(Output& out) {
     using namespace character2content;
-    for (const Shade& s : {kCyan, kBlue, kGreen, kOlive})
-        out.WritePng(SpellImageName("SlashMoon01", s), Crescent(s, 256, 128));
     out.WritePng(SpellImageName("Ball01", kCyan), Glow(kCyan, 128, 0.2));
     for (const Shade& s : {kBlue, kRed, kYellow, kGreen, kPink})
         out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
     for (const Shade& s : {kGold, kOlive, kWhiteShade})
         out.WritePng(SpellImageName("Blur01", s), Glow(s, 128, 0));
-    for (const Shade& s : {kPurple, kWhiteShade})
-        out.WritePng(SpellImageName("Spark01", s), Spark(s, 3));
     for (const Shade& s : {kGreen, kRed, kYellow, kPink})
         out.WritePng(SpellImageName("Line02", s), Beam(s, 256, 24));
     out.WritePng(SpellImageName("CLine01", kCyan), Beam(kCyan, 256, 32));
@@ -76,8 +72,6 @@ void WriteCharacter2SpellContent(Output& out) {
     out.WritePng(SpellImageName("Fog01C", kPurple), Fog(kPurple));
     out.WritePng(SpellImageName("MagicCircle03", kPink), MagicCircle(kPink, 6));
     out.WritePng(SpellImageName("Gear01", kPurple), Gear(kPurple, 256));
-    out.WritePng(SpellImageName("Ring02", kBlue), LightRing(kBlue, 256, 0.14));
-    out.WritePng(SpellImageName("Petal05", kWhiteShade), Petal(kWhiteShade));
     out.WritePng("Content/img1/Spell/Mandara_02Osmi_01.png", Mandala());
 
     // Chimes for the support spells, wind and elements for the column, a low hum for the mandala.

@@ -18,17 +18,11 @@ using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
     if (stem == "Koukasen02") return Spark(s, 8);
     if (stem == "CLine01" || stem == "Line02") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "SRing01" || stem == "Ring02") return LightRing(s, 128, 0.2);
-    if (stem == "SRing01B") return LightRing(s, 128, 0.35);
-    if (stem == "SRing02Big") return LightRing(s, 256, 0.15);
-    if (stem == "SRing04" || stem == "Wave01B" || stem == "Wave02") return LightRing(s, 128, 0.1);
-    if (stem == "Slash01" || stem == "Bite01") return Crescent(s, 256, 128);
+    if (stem == "Bite01") return Crescent(s, 256, 128);
     if (stem.starts_with("MagicCircle")) return MagicCircle(s, 8);
     if (stem.starts_with("Mandara")) return MagicCircle(s, 12);
     if (stem.starts_with("Yinyang")) return Yinyang(s, 128, true);
@@ -82,25 +76,7 @@ constexpr const char* kImages[] = {
     "Mandara_30Dulva_03_SP1",
     "Mandara_30Dulva_04_SP1",
     "Mandara_30Dulva_05_SP1",
-    "Ring02_OL",
-    "SRing01B_PH",
-    "SRing01B_PU",
-    "SRing01_PH",
-    "SRing02Big_GR",
-    "SRing02Big_PH",
-    "SRing02Big_PU",
-    "SRing04_WH",
-    "Slash01_OR",
-    "Spark01_BL",
-    "Spark01_CY",
-    "Spark01_OL",
-    "Spark01_PH",
-    "Spark01_RE",
-    "Spark02_WH",
-    "Wave01B_CY",
-    "Wave02_CY",
     "Yinyang03_PU",
-    "Yinyang04_OL2",
 };
 
 } // namespace character30content

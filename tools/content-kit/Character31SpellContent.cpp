@@ -17,34 +17,22 @@ namespace character31content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Press01") return Glow(s, 128, 0.55);
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
     if (stem == "Blood01") return Glow(s, 64, 0.5);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
     if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01") return Fog(s, 128, 64);
     if (stem == "Fog03") return Fog(s, 96, 96);
-    if (stem == "SRing01") return LightRing(s, 128, 0.2);
-    if (stem == "SRing02Big") return LightRing(s, 256, 0.15);
-    if (stem == "SRing03") return LightRing(s, 128, 0.1);
-    if (stem == "Ring02") return LightRing(s, 128, 0.3);
     if (stem == "Circle01") return MagicCircle(s, 6);
-    if (stem == "Slash01") return Crescent(s, 256, 128);
-    if (stem == "SlashMoon01") return Crescent(s, 128, 128);
     if (stem == "Drill01") return Petal(s, 192, 64);
     return Glow(s, 128, 0); // Blur01
 }
 
 // Every image the animations of spells 621 to 628 and 630 load.
 constexpr const char* kImages[] = {
-    "Ball01_PH",  "Ball01_PU",   "Ball02_PI",      "Blood01_RE", "Blur01_OR",     "Blur01_PH",     "Blur01_PI",
-    "Blur01_PU",  "Blur01_RE",   "CLine01_PH",     "CLine01_PI", "CLine01_PU",    "CLine02_PH",    "CLine02_PI",
-    "CLine02_PU", "Circle01_PH", "Circle01_PU",    "Drill01_YE", "Fog01_PU",      "Fog01_RE",      "Fog03_RE",
-    "Press01_OR", "Press01_RE",  "Ring02_OR",      "SRing01_PU", "SRing02Big_PU", "SRing02Big_RE", "SRing03_PI",
-    "SRing03_RE", "Slash01_PU",  "SlashMoon01_OR", "Spark01_OR", "Spark01_PH",    "Spark01_PI",    "Spark01_PU",
-    "Spark01_RE", "Spark01_YE",  "Spark02_WH",
+    "Ball01_PH",  "Ball01_PU",   "Ball02_PI",   "Blood01_RE", "Blur01_OR",  "Blur01_PH",  "Blur01_PI",
+    "Blur01_PU",  "Blur01_RE",   "CLine01_PH",  "CLine01_PI", "CLine01_PU", "CLine02_PH", "CLine02_PI",
+    "CLine02_PU", "Circle01_PH", "Circle01_PU", "Drill01_YE", "Fog01_PU",   "Fog01_RE",   "Fog03_RE",
 };
 
 } // namespace character31content

@@ -17,21 +17,12 @@ namespace character32content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Press01") return Glow(s, 128, 0.55);
-    if (stem == "Rock04") return Glow(s, 128, 0.85);
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
-    if (stem == "Vajra01") return Spark(s, 4);
     if (stem == "IconAtk01") return Petal(s, 64, 64);
     if (stem == "CLine01" || stem == "Line01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 64);
     if (stem == "Fog03") return Fog(s, 96, 96);
-    if (stem == "SRing01" || stem == "SRing01B") return LightRing(s, 128, 0.2);
-    if (stem == "SRing02" || stem == "SRing02Big") return LightRing(s, 256, 0.15);
-    if (stem == "SRing03" || stem == "SRing04") return LightRing(s, 128, 0.1);
-    if (stem == "Ring02") return LightRing(s, 128, 0.3);
     if (stem == "Circle01" || stem == "MagicCircle02") return MagicCircle(s, 6);
     if (stem == "MagicCircle03") return MagicCircle(s, 8);
     if (stem == "Bubble01") return Bubble(s, 128);
@@ -39,17 +30,12 @@ Image Make(std::string_view stem, const Shade& s) {
 }
 
 constexpr const char* kImages[] = {
-    "Ball01_BL",   "Ball01_GR",        "Ball01_PU",        "Ball02_BL",        "Ball02_GR",        "Ball02_OL",
-    "Ball02_PI",   "Ball02_PU",        "Blur01_BL",        "Blur01_CY",        "Blur01_GR",        "Blur01_OL",
-    "Blur01_OR",   "Blur01_PI",        "Blur01_PU",        "Blur01_WH",        "Bubble01_DA",      "CLine01_CY",
-    "CLine01_PU",  "CLine02_BL",       "CLine02_CY",       "CLine02_GR",       "CLine02_OL",       "CLine02_PI",
-    "CLine02_PU",  "Circle01_CY",      "Fog01C_PU",        "Fog01_PU",         "Fog03_PU",         "IconAtk01_WH",
-    "Line01_BL",   "MagicCircle02_GR", "MagicCircle02_OR", "MagicCircle02_PI", "MagicCircle03_GR", "MagicCircle03_PU",
-    "Press01_OR",  "Press01_PU",       "Ring02_CY",        "Rock04_BR",        "SRing01B_GR",      "SRing01B_PI",
-    "SRing01B_PU", "SRing01_GR",       "SRing01_OL",       "SRing01_PU",       "SRing02Big_GR",    "SRing02Big_PU",
-    "SRing02_PU",  "SRing03_GR",       "SRing03_PU",       "SRing04_GR",       "SRing04_PI",       "Spark01_BL",
-    "Spark01_GR",  "Spark01_OL",       "Spark01_PI",       "Spark01_PU",       "Spark01_YE",       "Spark02_WH",
-    "Vajra01_YE",
+    "Ball01_BL",  "Ball01_GR",        "Ball01_PU",        "Ball02_BL",        "Ball02_GR",        "Ball02_OL",
+    "Ball02_PI",  "Ball02_PU",        "Blur01_BL",        "Blur01_CY",        "Blur01_GR",        "Blur01_OL",
+    "Blur01_OR",  "Blur01_PI",        "Blur01_PU",        "Blur01_WH",        "Bubble01_DA",      "CLine01_CY",
+    "CLine01_PU", "CLine02_BL",       "CLine02_CY",       "CLine02_GR",       "CLine02_OL",       "CLine02_PI",
+    "CLine02_PU", "Circle01_CY",      "Fog01C_PU",        "Fog01_PU",         "Fog03_PU",         "IconAtk01_WH",
+    "Line01_BL",  "MagicCircle02_GR", "MagicCircle02_OR", "MagicCircle02_PI", "MagicCircle03_GR", "MagicCircle03_PU",
 };
 
 } // namespace character32content

@@ -18,17 +18,10 @@ using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01" || stem == "Ball02" || stem == "Blood01") return Glow(s, 128, 0.3);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02" || stem == "CLight01" || stem == "Koukasen02") return Spark(s, 2);
-    if (stem == "RhythmW01" || stem == "RhythmW02" || stem == "RhythmW03" || stem == "RhythmW04") return Spark(s, 4);
+    if (stem == "CLight01" || stem == "Koukasen02") return Spark(s, 2);
     if (stem == "IconAtk01" || stem == "IconDef01" || stem == "Feather01") return Petal(s, 64, 64);
     if (stem == "CLine01" || stem == "Line01" || stem == "LINE03") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "Splash01" || stem == "Splash02") return Crescent(s, 96, 96);
-    if (stem == "SRing01" || stem == "SRing01B" || stem == "Ring01") return LightRing(s, 128, 0.2);
-    if (stem == "SRing02" || stem == "SRing02Big") return LightRing(s, 256, 0.15);
-    if (stem == "SRing04" || stem == "Wave01B") return LightRing(s, 128, 0.1);
-    if (stem == "Wave02") return LightRing(s, 128, 0.3);
     if (stem == "MagicCircle02") return MagicCircle(s, 6);
     if (stem == "MagicCircle03") return MagicCircle(s, 8);
     if (stem == "Bubble01") return Bubble(s, 128);
@@ -45,13 +38,7 @@ constexpr const char* kImages[] = {
     "Feather01_OR",     "IconAtk01_WH",     "IconDef01_PH",     "Koukasen02_SP1",   "LINE03_PU",
     "LINE03_WH",        "Line01_CY",        "MagicCircle02_GR", "MagicCircle02_OL", "MagicCircle02_PI",
     "MagicCircle02_PU", "MagicCircle02_YE", "MagicCircle03_BL", "MagicCircle03_GR", "MagicCircle03_OL",
-    "MagicCircle03_PU", "MagicCircle03_YE", "RhythmW01_OL",     "RhythmW02_OL",     "RhythmW03_OL",
-    "RhythmW04_OL",     "RhythmW04_PU",     "Ring01_PH",        "SRing01B_GR",      "SRing01B_PH",
-    "SRing01B_PI",      "SRing01B_PU",      "SRing01_PH",       "SRing02Big_OR",    "SRing02_PH",
-    "SRing04_GR",       "SRing04_PI",       "SRing04_WH",       "Screen01_BL",      "Spark01_OL",
-    "Spark01_OR",       "Spark01_PH",       "Spark01_PI",       "Spark01_PU",       "Spark01_YE",
-    "Spark02_OR",       "Spark02_WH",       "Splash01_RE",      "Splash02_RE",      "Wave01B_CY",
-    "Wave01B_OL",       "Wave01B_YE",       "Wave02_CY",        "Wave02_OL",        "Wave02_YE",
+    "MagicCircle03_PU", "MagicCircle03_YE", "Screen01_BL",
 };
 
 } // namespace character34content

@@ -18,13 +18,10 @@ using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem.starts_with("Scroll")) return Card(s, 96, 48);
-    if (stem == "Spark01" || stem == "IconAtk01" || stem == "IconMag01") return Spark(s, 3);
-    if (stem == "Spark02" || stem == "Shine02") return Spark(s, 2);
-    if (stem == "Vajra01" || stem == "CLine01" || stem == "CLine02" || stem == "Line01" || stem == "Thunder01")
-        return Beam(s, 256, 32);
+    if (stem == "IconAtk01" || stem == "IconMag01") return Spark(s, 3);
+    if (stem == "Shine02") return Spark(s, 2);
+    if (stem == "CLine01" || stem == "CLine02" || stem == "Line01" || stem == "Thunder01") return Beam(s, 256, 32);
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "SRing01" || stem == "SRing01B" || stem == "SRing02" || stem == "SRing04" || stem == "SRing02Big")
-        return LightRing(s, 128, 0.15);
     if (stem == "MagicCircle02" || stem == "MagicCircle03") return MagicCircle(s, 8);
     if (stem == "Mandara_36galvessa_01") return MagicCircle(s, 12);
     if (stem == "Eye02") return Eye(s, 128, 64);
@@ -42,14 +39,9 @@ constexpr const char* kImages[] = {
     "Fog01C_OR",        "IconAtk01_WH",     "IconMag01_WH",
     "Line01_OR",        "Line01_PU",        "MagicCircle02_OR",
     "MagicCircle03_OR", "MagicCircle03_PI", "Mandara_36galvessa_01_GL",
-    "SRing01B_PH",      "SRing01_PH",       "SRing02Big_OR",
-    "SRing02_PH",       "SRing04_PH",       "Scroll01_WH",
     "Scroll02_WH",      "Scroll03_WH",      "Scroll04_WH",
     "Scroll05_WH",      "Scroll06_WH",      "Scroll07_WH",
-    "Scroll08_WH",      "Shine02_OR",       "Spark01_OR",
-    "Spark01_PH",       "Spark01_PI",       "Spark01_WH",
-    "Spark01_YE",       "Spark02_WH",       "Thunder01_YE",
-    "Vajra01_YE",
+    "Scroll08_WH",      "Shine02_OR",       "Thunder01_YE",
 };
 
 } // namespace character36content

@@ -17,12 +17,7 @@ namespace character37content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Press01") return Glow(s, 128, 0.55);
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
-    if (stem == "Paralys01") return Spark(s, 4);
-    if (stem == "Paralys02") return Spark(s, 5);
     if (stem == "Lightning01A" || stem == "Lightning01C") return Beam(s, 256, 16);
     if (stem == "Lightning01B" || stem == "Lightning01D") return Beam(s, 256, 24);
     if (stem == "LightningBlur01") return Beam(s, 256, 64);
@@ -31,32 +26,20 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Drill01") return Petal(s, 256, 64);
     if (stem == "Feather01") return Petal(s, 64, 24);
     if (stem == "Fog01" || stem == "Fog01C" || stem == "Fog02") return Fog(s, 128, 64);
-    if (stem == "SRing01B") return LightRing(s, 128, 0.2);
-    if (stem == "SRing02Big") return LightRing(s, 256, 0.15);
-    if (stem == "SRing03" || stem == "SRing04") return LightRing(s, 128, 0.1);
-    if (stem == "Wave01B" || stem == "Wave02") return Crescent(s, 256, 256);
-    if (stem == "Slash01" || stem == "SlashMoon01" || stem == "SlashMoon02") return Crescent(s, 256, 128);
     if (stem == "MagicCircle02") return MagicCircle(s, 6);
     if (stem == "MagicCircle03") return MagicCircle(s, 8);
     if (stem == "MagicCircle04") return MagicCircle(s, 5);
-    if (stem == "YinyangCircle01") return Yinyang(s, 256, true);
     if (stem == "Bubble02") return Bubble(s, 128);
     return Glow(s, 128, 0); // Blur01
 }
 
 constexpr const char* kImages[] = {
-    "Ball01_CY",          "Ball02_BL",        "Ball02_CY",          "Ball02_PU",       "Blur01_BL",
-    "Blur01_CY",          "Blur01_OR",        "Blur01_PH",          "Blur01_PI",       "Blur01_PU",
-    "Bubble02_SP1",       "CLine01_BL",       "CLine01_CY",         "CLine01_PH",      "CLine01_PU",
-    "CLine02_BL",         "CLine02_PH",       "CLine02_PU",         "Drill01_BL",      "Feather01_YE",
-    "Fog01C_BL",          "Fog01_CY",         "Fog02_PH",           "Lightning01A_BL", "Lightning01B_BL",
-    "Lightning01C_BL",    "Lightning01D_BL",  "LightningBlur01_CY", "Line02_BL",       "MagicCircle02_CY",
-    "MagicCircle03_BL",   "MagicCircle04_CY", "Paralys01_YE",       "Paralys02_YE",    "Press01_PH",
-    "Press01_PU",         "SRing01B_PH",      "SRing02Big_PH",      "SRing02Big_PU",   "SRing03_PU",
-    "SRing04_PH",         "Slash01_PU",       "SlashMoon01_BL",     "SlashMoon01_CY",  "SlashMoon02_PH",
-    "Spark01_CY",         "Spark01_PH",       "Spark01_PI",         "Spark01_PU",      "Spark02_WH",
-    "Wave01B_CY",         "Wave01B_PU",       "Wave02_CY",          "Wave02_PU",       "YinyangCircle01_BL",
-    "YinyangCircle01_CY",
+    "Ball01_CY",        "Ball02_BL",        "Ball02_CY",       "Ball02_PU",          "Blur01_BL",    "Blur01_CY",
+    "Blur01_OR",        "Blur01_PH",        "Blur01_PI",       "Blur01_PU",          "Bubble02_SP1", "CLine01_BL",
+    "CLine01_CY",       "CLine01_PH",       "CLine01_PU",      "CLine02_BL",         "CLine02_PH",   "CLine02_PU",
+    "Drill01_BL",       "Feather01_YE",     "Fog01C_BL",       "Fog01_CY",           "Fog02_PH",     "Lightning01A_BL",
+    "Lightning01B_BL",  "Lightning01C_BL",  "Lightning01D_BL", "LightningBlur01_CY", "Line02_BL",    "MagicCircle02_CY",
+    "MagicCircle03_BL", "MagicCircle04_CY",
 };
 
 } // namespace character37content

@@ -17,58 +17,37 @@ namespace character39content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Press01") return Glow(s, 128, 0.55);
     if (stem == "Ball01") return Glow(s, 128, 0.3);
     if (stem == "IconDef01") return Card(s, 96, 128);
-    if (stem == "Ring01" || stem == "SRing02") return LightRing(s, 128, 0.15);
-    if (stem == "YinyangCircle01") return Yinyang(s, 256, true);
     if (stem == "Ball05") return Glow(s, 128, 0.3);
     if (stem == "Bite01") return Crescent(s, 128, 128);
     if (stem == "Blood01") return Fog(s, 96, 96);
     if (stem == "Koukasen02") return Spark(s, 6);
-    if (stem == "SRing01B" || stem == "SRing04") return LightRing(s, 128, 0.2);
     if (stem == "Ball02") return Glow(s, 128, 0.3);
     if (stem == "Earth01") return Gear(s, 256);
-    if (stem == "Paralys01") return Spark(s, 4);
-    if (stem == "Paralys02") return Spark(s, 5);
     if (stem == "Magatama01") return Crescent(s, 96, 96);
     if (stem == "Mandara_19Irvel_01C") return MagicCircle(s, 12);
-    if (stem == "Ze_MagicCircle01") return MagicCircle(s, 7);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
     if (stem == "RockPiller01") return Beam(s, 256, 64);
     if (stem == "SpearL01") return Petal(s, 256, 32);
     if (stem == "CLine01" || stem == "Line02") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01" || stem == "Fog01C" || stem == "Fog03") return Fog(s, 128, 64);
-    if (stem == "SRing01") return LightRing(s, 128, 0.2);
-    if (stem == "SRing02Big") return LightRing(s, 256, 0.15);
-    if (stem == "SRing03") return LightRing(s, 128, 0.1);
-    if (stem == "Slash01") return Crescent(s, 256, 128);
-    if (stem == "Seal01") return MagicCircle(s, 5);
     if (stem == "MagicCircle03") return MagicCircle(s, 8);
     return Glow(s, 128, 0); // Blur01
 }
 
 constexpr const char* kImages[] = {
-    "Blur01_CY",        "Line02_CY",          "Magatama01_DA",       "Mandara_19Irvel_01C_BR",
-    "SRing02_CY",       "Spark01_CY",         "Ze_MagicCircle01_01", "Ball02_GR",
-    "Blur01_GR",        "CLine01_GR",         "CLine01_OL",          "Earth01_BL",
-    "Paralys01_YE",     "Paralys02_YE",       "Spark01_OL",          "Ball01_PU",
-    "Blur01_PU",        "CLine02_PH",         "CLine02_PU",          "Fog01_PH",
-    "Koukasen02_SP1",   "SRing01B_PH",        "SRing01B_PU",         "SRing04_WH",
-    "Spark01_PH",       "Ball05_YE",          "CLine01_YE",          "Fog01C_OR",
-    "Bite01_OR",        "Blood01_RE",         "Blur01_BL",           "Fog01_BL",
-    "SRing02Big_PH",    "Spark01_RE",         "SRing01_YE",          "Blur01_RE",
-    "CLine01_OR",       "CLine02_RE",         "Slash01_OR",          "Seal01_RE",
-    "SRing02Big_RE",    "Ball01_PH",          "Blur01_PH",           "CLine01_PH",
-    "IconDef01_PH",     "Ring01_PH",          "SRing01_PH",          "SRing02_PH",
-    "Spark01_PU",       "YinyangCircle01_PU", "Blur01_BR",           "Blur01_OL",
-    "Blur01_OR",        "CLine02_OL",         "CLine02_OR",          "CLine02_YE",
-    "Fog01_OR",         "Fog03_GR",           "Line02_GR",           "Line02_OL",
-    "MagicCircle03_OL", "Press01_GR",         "RockPiller01_BR",     "SRing02Big_OR",
-    "SRing03_OR",       "Seal01_OL",          "Spark01_GR",          "Spark01_YE",
-    "Spark02_WH",       "SpearL01_OL",
+    "Blur01_CY",       "Line02_CY",   "Magatama01_DA",  "Mandara_19Irvel_01C_BR",
+    "Ball02_GR",       "Blur01_GR",   "CLine01_GR",     "CLine01_OL",
+    "Earth01_BL",      "Ball01_PU",   "Blur01_PU",      "CLine02_PH",
+    "CLine02_PU",      "Fog01_PH",    "Koukasen02_SP1", "Ball05_YE",
+    "CLine01_YE",      "Fog01C_OR",   "Bite01_OR",      "Blood01_RE",
+    "Blur01_BL",       "Fog01_BL",    "Blur01_RE",      "CLine01_OR",
+    "CLine02_RE",      "Ball01_PH",   "Blur01_PH",      "CLine01_PH",
+    "IconDef01_PH",    "Blur01_BR",   "Blur01_OL",      "Blur01_OR",
+    "CLine02_OL",      "CLine02_OR",  "CLine02_YE",     "Fog01_OR",
+    "Fog03_GR",        "Line02_GR",   "Line02_OL",      "MagicCircle03_OL",
+    "RockPiller01_BR", "SpearL01_OL",
 };
 
 } // namespace character39content

@@ -96,20 +96,6 @@ Image Ring(const Shade& s, int size, double thickness) {
     return img;
 }
 
-Image Crescent(const Shade& s) {
-    Image img(256, 128);
-    for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 256; ++x) {
-            const double ox = (x + 0.5 - 128) / 120, oy = (y + 0.5 - 64) / 60;
-            const double cx = (x + 0.5 - 128) / 110, cy = (y + 0.5 - 40) / 55;
-            const double outer = ox * ox + oy * oy, cut = cx * cx + cy * cy;
-            if (outer > 1 || cut < 1) continue;
-            const double edge = std::min(1.0, (1 - outer) * 6) * std::min(1.0, (cut - 1) * 6);
-            img.Set(x, y, WithAlpha(Lerp(Colour(s), kWhite, edge * 0.6), static_cast<int>(255 * edge)));
-        }
-    return img;
-}
-
 // A yin-yang disc: two halves with their dots, inside a rim (a circle of them when `ring`).
 Image Yinyang(const Shade& s, bool ring) {
     Image img(256, 256);
@@ -192,20 +178,6 @@ Image Moon(const Shade& s) {
     return img;
 }
 
-// A jagged bolt across a soft glow.
-Image Bolt(const Shade& s) {
-    Image img(128, 128);
-    img.Glow(64, 64, 60, Colour(s, 90), 2.0);
-    const Point pts[] = {{20, 30}, {56, 50}, {44, 68}, {92, 82}, {76, 98}, {110, 108}};
-    for (int i = 0; i + 1 < 6; ++i) {
-        const Point a = pts[i], b = pts[i + 1];
-        const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy), nx = -dy / len * 3, ny = dx / len * 3;
-        img.Polygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}},
-                    Pale(s, 0.7));
-    }
-    return img;
-}
-
 Image Fragment(const Shade& s) {
     Image img(64, 64);
     img.Triangle({8, 52}, {56, 40}, {30, 6}, Colour(s, 230));
@@ -236,16 +208,6 @@ Image Doll(const Shade& s) {
     return img;
 }
 
-// A wavy ring: its radius swells and dips around the circle.
-Image WaveRing(const Shade& s, int lobes) {
-    Image img(256, 256);
-    for (int i = 0; i < 360; ++i) {
-        const double a = 2 * kPi * i / 360, r = 100 + 14 * std::sin(lobes * a);
-        img.Disc(128 + r * std::cos(a), 128 + r * std::sin(a), 4, Pale(s, 0.4, 200));
-    }
-    return img;
-}
-
 // A splash: a blot with a few drops around it.
 Image Blot(const Shade& s) {
     Image img(128, 128);
@@ -266,71 +228,47 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Line02") return Beam(s, 256, 24);
-    if (stem == "Slash01") return Beam(s, 64, 256);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
     if (stem == "CLight01") return Spark(s, 4);
     if (stem == "Fog01" || stem == "Fog01C") return Fog(s);
-    if (stem == "SRing01") return Ring(s, 128, 0.12);
     if (stem == "SRing01Big") return Ring(s, 256, 0.08);
-    if (stem == "SRing02") return Ring(s, 128, 0.2);
-    if (stem == "SRing02Big") return Ring(s, 256, 0.15);
-    if (stem == "SRing03") return Ring(s, 256, 0.05);
-    if (stem == "SlashMoon02") return Crescent(s);
-    if (stem == "YinyangCircle01") return Yinyang(s, true);
-    if (stem == "Yinyang01" || stem == "Yinyang02") return Yinyang(s, false);
+    if (stem == "Yinyang02") return Yinyang(s, false);
     if (stem == "MagicCircle01") return Circle(s, 5, false);
     if (stem == "MagicCircle02") return Circle(s, 6, false);
     if (stem == "MagicCircle03") return Circle(s, 8, false);
     if (stem == "Gear01") return Circle(s, 0, true);
     if (stem == "Eye02") return Eye(s);
     if (stem == "Moon01") return Moon(s);
-    if (stem == "Paralys01") return Bolt(s);
     if (stem == "Fragment01") return Fragment(s);
     if (stem == "Doll01" || stem == "Doll02") return Doll(s);
-    if (stem == "Wave01B") return WaveRing(s, 6);
-    if (stem == "Wave02") return WaveRing(s, 9);
-    if (stem == "Ring01") return Ring(s, 256, 0.06);
-    if (stem == "SRing01B") return Ring(s, 128, 0.3);
-    if (stem == "SRing04") return Ring(s, 256, 0.1);
     if (stem == "CLine01C") return Beam(s, 256, 32);
     if (stem == "Line01") return Beam(s, 256, 12);
     if (stem == "LINE04") return Beam(s, 256, 64);
     if (stem == "Blood01") return Blot(s);
-    if (stem == "SlashMoon01") return Crescent(s);
     if (stem == "HLight01") return Spark(s, 6);
     return Icon(s);
 }
 
 // Every image the animations of spells 61 to 68, 81 to 90 and 101 to 110 load.
 constexpr const char* kImages[] = {
-    "Ball01_BL",        "Ball01_CY",        "Ball01_PH",          "Ball01_PU",          "Ball01_RE",
-    "Ball01_WH",        "Ball02_CY",        "Ball02_GR",          "Ball02_OR",          "Ball02_PU",
-    "Ball02_RE",        "Blood01_RE",       "Blur01_BL",          "Blur01_CY",          "Blur01_GR",
-    "Blur01_OL",        "Blur01_OR",        "Blur01_PH",          "Blur01_PI",          "Blur01_PU",
-    "Blur01_RE",        "Blur01_WH",        "Blur01_YE",          "CLight01_BL",        "CLight01_CY",
-    "CLight01_GR",      "CLight01_OL",      "CLight01_OR",        "CLight01_PI",        "CLight01_PU",
-    "CLight01_RE",      "CLight01_YE",      "CLine01C_CY",        "CLine01_BL",         "CLine01_CY",
-    "CLine01_GR",       "CLine01_OL",       "CLine01_OR",         "CLine01_PH",         "CLine01_PI",
-    "CLine01_PU",       "CLine01_RE",       "CLine01_YE",         "CLine02_BL",         "CLine02_PH",
-    "Doll01_CY",        "Doll02_CY",        "Eye02_PU",           "Fog01C_BL",          "Fog01C_PH",
-    "Fog01C_PU",        "Fog01_BL",         "Fog01_CY",           "Fog01_OL",           "Fog01_OR",
-    "Fog01_PH",         "Fog01_PU",         "Fog01_YE",           "Fragment01_BL",      "Fragment01_CY",
-    "Fragment01_GR",    "Fragment01_OL",    "Fragment01_OR",      "Fragment01_PI",      "Fragment01_PU",
-    "Fragment01_RE",    "Fragment01_YE",    "Gear01_PH",          "HLight01_CY",        "IconDef01_PH",
-    "IconEva01_WH",     "LINE04_SP1",       "Line01_RE",          "Line02_BL",          "Line02_GR",
-    "Line02_OL",        "Line02_WH",        "MagicCircle01_PI",   "MagicCircle02_BL",   "MagicCircle02_CY",
-    "MagicCircle02_PH", "MagicCircle02_PI", "MagicCircle02_PU",   "MagicCircle03_PH",   "MagicCircle03_PU",
-    "Moon01_OR",        "Paralys01_PU",     "Ring01_PH",          "SRing01B_BL",        "SRing01B_PH",
-    "SRing01Big_CY",    "SRing01_BL",       "SRing01_CY",         "SRing01_PH",         "SRing01_PI",
-    "SRing02Big_BL",    "SRing02Big_GR",    "SRing02Big_OR",      "SRing02Big_PH",      "SRing02Big_SP1",
-    "SRing02_BL",       "SRing02_PH",       "SRing03_BL",         "SRing03_CY",         "SRing04_PH",
-    "Slash01_PU",       "SlashMoon01_BL",   "SlashMoon01_CY",     "SlashMoon02_BL",     "SlashMoon02_CY",
-    "SlashMoon02_GR",   "SlashMoon02_OL",   "SlashMoon02_OR",     "SlashMoon02_PI",     "SlashMoon02_PU",
-    "SlashMoon02_RE",   "SlashMoon02_YE",   "Spark01_BL",         "Spark01_BR",         "Spark01_CY",
-    "Spark01_OL",       "Spark01_OR",       "Spark01_PI",         "Spark01_PU",         "Spark01_RE",
-    "Spark01_YE",       "Spark02_PH",       "Spark02_WH",         "Wave01B_PH",         "Wave02_PH",
-    "Yinyang01_BL",     "Yinyang02_GL",     "YinyangCircle01_CY", "YinyangCircle01_GR", "YinyangCircle01_PU"};
+    "Ball01_BL",        "Ball01_CY",        "Ball01_PH",        "Ball01_PU",        "Ball01_RE",
+    "Ball01_WH",        "Ball02_CY",        "Ball02_GR",        "Ball02_OR",        "Ball02_PU",
+    "Ball02_RE",        "Blood01_RE",       "Blur01_BL",        "Blur01_CY",        "Blur01_GR",
+    "Blur01_OL",        "Blur01_OR",        "Blur01_PH",        "Blur01_PI",        "Blur01_PU",
+    "Blur01_RE",        "Blur01_WH",        "Blur01_YE",        "CLight01_BL",      "CLight01_CY",
+    "CLight01_GR",      "CLight01_OL",      "CLight01_OR",      "CLight01_PI",      "CLight01_PU",
+    "CLight01_RE",      "CLight01_YE",      "CLine01C_CY",      "CLine01_BL",       "CLine01_CY",
+    "CLine01_GR",       "CLine01_OL",       "CLine01_OR",       "CLine01_PH",       "CLine01_PI",
+    "CLine01_PU",       "CLine01_RE",       "CLine01_YE",       "CLine02_BL",       "CLine02_PH",
+    "Doll01_CY",        "Doll02_CY",        "Eye02_PU",         "Fog01C_BL",        "Fog01C_PH",
+    "Fog01C_PU",        "Fog01_BL",         "Fog01_CY",         "Fog01_OL",         "Fog01_OR",
+    "Fog01_PH",         "Fog01_PU",         "Fog01_YE",         "Fragment01_BL",    "Fragment01_CY",
+    "Fragment01_GR",    "Fragment01_OL",    "Fragment01_OR",    "Fragment01_PI",    "Fragment01_PU",
+    "Fragment01_RE",    "Fragment01_YE",    "Gear01_PH",        "HLight01_CY",      "IconDef01_PH",
+    "IconEva01_WH",     "LINE04_SP1",       "Line01_RE",        "Line02_BL",        "Line02_GR",
+    "Line02_OL",        "Line02_WH",        "MagicCircle01_PI", "MagicCircle02_BL", "MagicCircle02_CY",
+    "MagicCircle02_PH", "MagicCircle02_PI", "MagicCircle02_PU", "MagicCircle03_PH", "MagicCircle03_PU",
+    "Moon01_OR",        "SRing01Big_CY",    "Yinyang02_GL",
+};
 
 } // namespace character3_5content
 

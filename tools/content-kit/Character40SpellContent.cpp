@@ -18,16 +18,11 @@ using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Butterfly01") return Petal(s, 96, 64);
-    if (stem == "Petal05") return Petal(s, 64, 32);
     if (stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
     if (stem == "CLine01" || stem == "Line02" || stem == "LINE03") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "SRing02Big") return LightRing(s, 256, 0.15);
     if (stem == "MagicCircle02") return MagicCircle(s, 6);
-    if (stem == "Seal01") return MagicCircle(s, 5);
     if (stem.substr(0, 7) == "Mandara") return MagicCircle(s, 8);
     return Glow(s, 128, 0); // Blur01
 }
@@ -57,15 +52,6 @@ constexpr const char* kImages[] = {
     "Mandara_40Pendrel_01_PU",
     "Mandara_40Pendrel_02_PU",
     "Mandara_40Pendrel_03_CH",
-    "Petal05_PI",
-    "SRing02Big_BL",
-    "SRing02Big_PI",
-    "Seal01_PU",
-    "Spark01_BL",
-    "Spark01_CY",
-    "Spark01_PI",
-    "Spark01_PU",
-    "Spark02_WH",
 };
 
 } // namespace character40content

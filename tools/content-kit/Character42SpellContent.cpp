@@ -18,26 +18,16 @@ using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
     if (stem == "CLight01") return Spark(s, 4);
     if (stem == "HLight01") return Beam(s, 64, 256);
     if (stem == "CLine01" || stem == "Line02") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 64);
     if (stem == "Fog03") return Fog(s, 96, 96);
-    if (stem == "Ring01") return LightRing(s, 128, 0.3);
-    if (stem == "SRing01" || stem == "SRing01B") return LightRing(s, 128, 0.2);
-    if (stem == "SRing02" || stem == "SRing02Big") return LightRing(s, 256, 0.15);
-    if (stem == "SRing04") return LightRing(s, 128, 0.1);
     if (stem == "Mandara_42nalmi" || stem == "Mandara_43Brundle") return MagicCircle(s, 8);
     if (stem == "MagicCircle02" || stem == "Circle01") return MagicCircle(s, 6);
     if (stem == "Feather01") return Petal(s, 64, 32);
     if (stem == "Ghost01C") return Fog(s, 96, 128);
-    if (stem == "Skull02") return Glow(s, 96, 0.5);
-    if (stem == "Slash01" || stem == "SlashMoon01") return Crescent(s, 256, 128);
-    if (stem == "Wave01B" || stem == "Wave02") return Crescent(s, 256, 96);
-    if (stem == "Yinyang01") return Yinyang(s, 128, true);
     if (stem == "Face01") return Eye(s, 128, 64);
     if (stem == "IconDef01") return Card(s, 64, 80);
     return Glow(s, 128, 0); // Blur01
@@ -97,42 +87,6 @@ constexpr const char* kImages[] = {
     "Mandara_42nalmi_04",
     "Mandara_42nalmi_05",
     "Mandara_43Brundle_04",
-    "Ring01_BL",
-    "Ring01_CY",
-    "Ring01_PH",
-    "SRing01B_PU",
-    "SRing01_BL",
-    "SRing01_CY",
-    "SRing01_OR",
-    "SRing01_PH",
-    "SRing01_PU",
-    "SRing01_YE",
-    "SRing02Big_CY",
-    "SRing02Big_OR",
-    "SRing02Big_PH",
-    "SRing02Big_PU",
-    "SRing02Big_YE",
-    "SRing02_BL",
-    "SRing02_PH",
-    "SRing02_PU",
-    "SRing04_WH",
-    "Skull02_DA",
-    "Slash01_CY",
-    "Slash01_OR",
-    "Slash01_PU",
-    "Slash01_YE",
-    "SlashMoon01_CY",
-    "SlashMoon01_YE",
-    "Spark01_BL",
-    "Spark01_CY",
-    "Spark01_OL",
-    "Spark01_OR",
-    "Spark01_RE",
-    "Spark01_YE",
-    "Spark02_WH",
-    "Wave01B_CY",
-    "Wave02_CY",
-    "Yinyang01_PU",
 };
 
 } // namespace character42content

@@ -18,20 +18,13 @@ using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
     if (stem == "CLine01" || stem == "Line01" || stem == "Line02") return Beam(s, 256, 32);
     if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 64);
     if (stem == "Fog03") return Fog(s, 96, 96);
-    if (stem == "SRing01") return LightRing(s, 128, 0.2);
-    if (stem == "SRing02" || stem == "SRing02Big") return LightRing(s, 256, 0.15);
     if (stem == "Mandara_43Brundle") return MagicCircle(s, 8);
     if (stem == "MagicCircle02") return MagicCircle(s, 6);
     if (stem == "MagicCircle03") return MagicCircle(s, 5);
-    if (stem == "Wave01B" || stem == "Wave02") return Crescent(s, 256, 96);
-    if (stem == "Petal05") return Petal(s, 64, 32);
     if (stem == "Bouquet01") return Petal(s, 128, 128);
-    if (stem == "Yinyang01") return Yinyang(s, 128, true);
     if (stem == "IconAtk01") return Card(s, 64, 80);
     return Glow(s, 128, 0); // Blur01
 }
@@ -65,22 +58,6 @@ constexpr const char* kImages[] = {
     "Mandara_43Brundle_03",
     "Mandara_43Brundle_04",
     "Mandara_43Brundle_05",
-    "Petal05_PI",
-    "SRing01_PU",
-    "SRing02Big_GR",
-    "SRing02Big_OR",
-    "SRing02Big_PI",
-    "SRing02_PU",
-    "Spark01_BL",
-    "Spark01_GR",
-    "Spark01_OL",
-    "Spark01_PI",
-    "Spark01_RE",
-    "Spark01_YE",
-    "Spark02_WH",
-    "Wave01B_OR",
-    "Wave02_OR",
-    "Yinyang01_PU",
 };
 
 } // namespace character43content

@@ -18,21 +18,14 @@ using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
     if (stem == "CLight01") return Spark(s, 4);
     if (stem == "CLine01" || stem == "Line01" || stem == "LINE03") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "Ring01" || stem == "Ring02") return LightRing(s, 128, 0.3);
-    if (stem == "SRing01" || stem == "SRing01B") return LightRing(s, 128, 0.2);
-    if (stem == "SRing02Big") return LightRing(s, 256, 0.15);
-    if (stem == "SRing04") return LightRing(s, 128, 0.1);
     if (stem == "MagicCircle01") return MagicCircle(s, 5);
     if (stem == "MagicCircle02") return MagicCircle(s, 6);
     if (stem == "MagicCircle03") return MagicCircle(s, 7);
     if (stem == "Mandara_44Kelpa_01" || stem == "Mandara_44Kelpa_02") return MagicCircle(s, 8);
-    if (stem == "Slash01") return Crescent(s, 256, 128);
     if (stem == "IconAtk01" || stem == "IconDef01") return Card(s, 64, 80);
     return Glow(s, 128, 0); // Blur01
 }
@@ -67,20 +60,6 @@ constexpr const char* kImages[] = {
     "MagicCircle03_RE",
     "Mandara_44Kelpa_01_YE",
     "Mandara_44Kelpa_02_YE",
-    "Ring01_OR",
-    "Ring02_OR",
-    "SRing01B_OR",
-    "SRing01_OR",
-    "SRing01_PI",
-    "SRing02Big_OR",
-    "SRing02Big_PI",
-    "SRing04_OR",
-    "Slash01_OR2",
-    "Spark01_BL",
-    "Spark01_OR",
-    "Spark01_RE",
-    "Spark01_YE",
-    "Spark02_WH",
 };
 
 } // namespace character44content

@@ -17,14 +17,10 @@ namespace character46content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "YinyangCircle01") return Yinyang(s, 256, true);
     if (stem == "MagicCircle02") return MagicCircle(s, 6);
     if (stem == "Gear01") return Gear(s, 128);
-    if (stem == "Ring02") return LightRing(s, 256, 0.1);
     if (stem == "Ball01") return Glow(s, 96, 0.4);
     if (stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
     if (stem == "Fog01") return Fog(s, 128, 128);
     if (stem == "Fog01C") return Fog(s, 128, 64);
     if (stem == "CLine01" || stem == "CLine01C" || stem == "Line02") return Beam(s, 256, 32);
@@ -32,19 +28,12 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "CLight01") return Spark(s, 4);
     if (stem == "Crystal01") return Petal(s, 48, 96);
     if (stem == "Koukasen02") return Spark(s, 8);
-    if (stem == "Slash01") return Crescent(s, 256, 64);
-    if (stem == "SRing01") return LightRing(s, 128, 0.12);
-    if (stem == "SRing02Big") return LightRing(s, 512, 0.12);
     if (stem == "Moon01") return Crescent(s, 128, 128);
     if (stem == "Jewel01") return Petal(s, 64, 96);
-    if (stem == "SRing01B") return LightRing(s, 128, 0.3);
-    if (stem == "SRing04") return LightRing(s, 256, 0.05);
     return Glow(s, 128, 0); // Blur01
 }
 
 constexpr const char* kImages[] = {
-    "SRing04_WH",
-    "SRing01B_PU",
     "CLine01_RE",
     "MagicCircle02_PI",
     "Jewel01_RE",
@@ -73,18 +62,6 @@ constexpr const char* kImages[] = {
     "Gear01_PU",
     "MagicCircle02_PU",
     "Moon01_OR",
-    "Ring02_CY",
-    "Ring02_PU",
-    "Spark01_BL",
-    "Spark01_CY",
-    "Spark01_OL",
-    "Spark01_OR",
-    "Spark01_PI",
-    "Spark01_PU",
-    "Spark01_RE",
-    "Spark01_YE",
-    "Spark02_WH",
-    "YinyangCircle01_PU",
     // Spells 923..939.
     "Blur01_OL",
     "Blur01_OR",
@@ -107,17 +84,6 @@ constexpr const char* kImages[] = {
     "Fog01_YE",
     "Koukasen02_SP1",
     "Line02_PI",
-    "SRing01_BL",
-    "SRing01_OR",
-    "SRing01_RE",
-    "SRing02Big_CY",
-    "SRing02Big_OR",
-    "Slash01_BL",
-    "Slash01_BL2",
-    "Slash01_OR",
-    "Slash01_RE",
-    "Slash01_RE2",
-    "Spark02_NA",
 };
 
 } // namespace character46content

@@ -17,18 +17,9 @@ namespace character47content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "YinyangCircle01") return Yinyang(s, 256, true);
-    if (stem == "Yinyang01" || stem == "Yinyang04") return Yinyang(s, 128, false);
     if (stem == "MagicCircle02") return MagicCircle(s, 6);
     if (stem == "MagicCircle03") return MagicCircle(s, 5);
-    if (stem == "Seal01") return MagicCircle(s, 8);
-    if (stem == "SRing01B") return LightRing(s, 128, 0.3);
-    if (stem == "SRing02Big") return LightRing(s, 256, 0.08);
-    if (stem == "Wave01B") return LightRing(s, 128, 0.2);
-    if (stem == "Wave02") return LightRing(s, 128, 0.08);
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 96, 0.35);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
     if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 96);
     if (stem == "CLine01" || stem == "CLine02") return Beam(s, 256, 24);
     if (stem == "Feather01") return Petal(s, 48, 96);
@@ -36,13 +27,10 @@ Image Make(std::string_view stem, const Shade& s) {
 }
 
 constexpr const char* kImages[] = {
-    "Ball01_OR",    "Ball02_PI",    "Blur01_BL",        "Blur01_CY",        "Blur01_OR",          "Blur01_PI",
-    "Blur01_PU",    "Blur01_RE",    "CLine01_CY",       "CLine01_OR",       "CLine01_PI",         "CLine01_PU",
-    "CLine02_PI",   "CLine02_PU",   "CLine02_RE",       "CLine02_YE",       "Feather01_PU",       "Feather01_YE",
-    "Fog01C_PU",    "Fog01_OR",     "MagicCircle02_PU", "MagicCircle03_PU", "SRing01B_PU",        "SRing02Big_RE",
-    "Seal01_RE",    "Spark01_CY",   "Spark01_PI",       "Spark01_PU",       "Spark01_RE",         "Spark01_YE",
-    "Spark02_WH",   "Wave01B_CY",   "Wave01B_PU",       "Wave02_CY",        "Wave02_PU",          "Yinyang01_BL",
-    "Yinyang01_RE", "Yinyang01_YE", "Yinyang04_CY",     "Yinyang04_DA",     "YinyangCircle01_RE",
+    "Ball01_OR",  "Ball02_PI",  "Blur01_BL",        "Blur01_CY",        "Blur01_OR",    "Blur01_PI",
+    "Blur01_PU",  "Blur01_RE",  "CLine01_CY",       "CLine01_OR",       "CLine01_PI",   "CLine01_PU",
+    "CLine02_PI", "CLine02_PU", "CLine02_RE",       "CLine02_YE",       "Feather01_PU", "Feather01_YE",
+    "Fog01C_PU",  "Fog01_OR",   "MagicCircle02_PU", "MagicCircle03_PU",
 };
 
 } // namespace character47content

@@ -17,25 +17,17 @@ namespace character48content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "YinyangCircle01") return Yinyang(s, 256, true);
     if (stem == "MagicCircle02") return MagicCircle(s, 6);
     if (stem == "Mandara_48daffel") return MagicCircle(s, 8);
     if (stem == "Circle01") return MagicCircle(s, 5);
     if (stem == "Ball01") return Glow(s, 96, 0.4);
     if (stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "Spark01") return Spark(s, 3);
-    if (stem == "Spark02") return Spark(s, 2);
     if (stem == "CLight01") return Spark(s, 4);
     if (stem == "Fog01" || stem == "Blood01") return Fog(s, 128, 128);
     if (stem == "Fog01C") return Fog(s, 128, 64);
     if (stem == "CLine01" || stem == "CLine01C" || stem == "CLine02" || stem == "Line02") return Beam(s, 256, 32);
-    if (stem == "Slash01" || stem == "SlashMoon01") return Crescent(s, 128, 128);
     if (stem == "Sword01C") return Petal(s, 128, 32);
     if (stem == "Feather01") return Petal(s, 48, 96);
-    if (stem == "SRing01") return LightRing(s, 128, 0.2);
-    if (stem == "SRing01B") return LightRing(s, 128, 0.3);
-    if (stem == "SRing02Big") return LightRing(s, 256, 0.1);
-    if (stem == "SRing04") return LightRing(s, 256, 0.05);
     return Glow(s, 128, 0); // Blur01, Blur01C
 }
 
@@ -53,18 +45,6 @@ constexpr const char* kImages[] = {
     "Blur01_WH",
     "Blur01_YE",
     "Blur01C_PU",
-    "Spark01_BL",
-    "Spark01_CY",
-    "Spark01_GR",
-    "Spark01_OL",
-    "Spark01_OR",
-    "Spark01_PI",
-    "Spark01_PU",
-    "Spark01_RE",
-    "Spark01_YE",
-    "Spark02_BL",
-    "Spark02_RE",
-    "Spark02_WH",
     "CLight01_CY",
     "CLight01_PU",
     "Ball01_BL",
@@ -97,26 +77,9 @@ constexpr const char* kImages[] = {
     "Line02_PU",
     "Line02_RE",
     // Blades, crescents, swords and feathers.
-    "Slash01_BL",
-    "Slash01_PU",
-    "Slash01_RE",
-    "Slash01_YE",
-    "SlashMoon01_CY",
-    "SlashMoon01_PU",
-    "SlashMoon01_RE",
-    "SlashMoon01_YE",
     "Sword01C_PU",
     "Feather01_PU",
     // Rings and circles.
-    "SRing01_PI",
-    "SRing01_YE",
-    "SRing01B_PH",
-    "SRing01B_PI",
-    "SRing02Big_PU",
-    "SRing02Big_YE",
-    "SRing04_PH",
-    "YinyangCircle01_CY",
-    "YinyangCircle01_PU",
     "MagicCircle02_CY",
     "MagicCircle02_PU",
     "Circle01_PU",

@@ -52,16 +52,6 @@ Image Lockon(int kind) {
     return img;
 }
 
-Image Seal(const Shade& s) {
-    Image img(256, 256);
-    const Rgba line = Pale(s, 0.3, 220);
-    img.Ring(128, 128, 124, 118, line);
-    const std::vector<Point> star = Regular(128, 128, 112, 5, -kPi / 2);
-    for (int i = 0; i < 5; ++i)
-        img.Triangle({128, 128}, star[i], star[(i + 2) % 5], Colour(s, 120));
-    return img;
-}
-
 Image Explosion(const Shade& s) {
     Image img(256, 256);
     img.Glow(128, 128, 120, Colour(s, 200), 1.2);
@@ -106,9 +96,6 @@ void WriteCharacter6SpellContent(Output& out) {
     for (const Shade& s : {kBlue, kGreen, kPink, kOlive})
         out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
     out.WritePng(SpellImageName("Ball04", kWhiteShade), Glow(kWhiteShade, 128, 0.4));
-    for (const Shade& s : {kCyan, kYellow, kGreen, kOrange})
-        out.WritePng(SpellImageName("Spark01", s), Spark(s, 2));
-    out.WritePng(SpellImageName("Spark02", kWhiteShade), Spark(kWhiteShade, 2));
     out.WritePng(SpellImageName("Line01", kRed), Beam(kRed, 256, 16));
     out.WritePng(SpellImageName("Line02", kWhiteShade), Beam(kWhiteShade, 256, 24));
     for (const Shade& s : {kGreen, kOrange, kCyan, kOlive})
@@ -126,19 +113,11 @@ void WriteCharacter6SpellContent(Output& out) {
     for (const Shade& s : {kPink, kCyan, kOlive})
         out.WritePng(SpellImageName("MagicCircle03", s), MagicCircle(s, 6));
     out.WritePng(SpellImageName("Gear01", kGreen), Gear(kGreen, 256));
-    out.WritePng(SpellImageName("Ring02", kPink), LightRing(kPink, 256, 0.1));
-    out.WritePng(SpellImageName("SRing01", kYellow), LightRing(kYellow, 128, 0.15));
-    out.WritePng(SpellImageName("SRing01B", kYellow), LightRing(kYellow, 128, 0.3));
-    out.WritePng(SpellImageName("SRing02Big", kOrange), LightRing(kOrange, 256, 0.2));
-    out.WritePng(SpellImageName("Wave02", kOrange), LightRing(kOrange, 256, 0.35));
-    out.WritePng(SpellImageName("Wave01B", kOrange), LightRing(kOrange, 256, 0.5));
     for (int kind = 1; kind <= 4; ++kind)
         out.WritePng("Content/img1/Spell/Lockon0" + std::to_string(kind) + "_WH.png", Lockon(kind));
-    out.WritePng(SpellImageName("Seal01", kPink), Seal(kPink));
     out.WritePng(SpellImageName("Exp01", kRed), Explosion(kRed));
     out.WritePng(SpellImageName("Exp02", kOrange), Explosion(kOrange));
     out.WritePng(SpellImageName("Drill01", kBlue), Drill(kBlue));
-    out.WritePng(SpellImageName("SlashMoon01", kCyan), Crescent(kCyan, 256, 128));
     out.WritePng(SpellImageName("Bubble01", kCyan), Bubble(kCyan, 128));
     out.WritePng(SpellImageName("Jewel01", kPrism), Jewel());
     out.WritePng(SpellImageName("IconEva01", kWhiteShade), EvasionIcon());

@@ -45,9 +45,6 @@ void WriteCharacter7SpellContent(Output& out) {
         out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
     for (const Shade& s : {kYellow, kRose})
         out.WritePng(SpellImageName("Ball01", s), Glow(s, 128, 0.2));
-    for (const Shade& s : {kYellow, kCyan, kRose})
-        out.WritePng(SpellImageName("Spark01", s), Spark(s, 2));
-    out.WritePng(SpellImageName("Spark02", kWhiteShade), Spark(kWhiteShade, 2));
     for (const Shade& s : {kBlue, kYellow})
         out.WritePng(SpellImageName("CLine02", s), Beam(s, 256, 24));
     for (const Shade& s : {kPink, kCyan, kPurple})
@@ -56,21 +53,12 @@ void WriteCharacter7SpellContent(Output& out) {
     out.WritePng(SpellImageName("Line02", kYellow), Beam(kYellow, 256, 24));
     for (const Shade& s : {kYellow, kCyan})
         out.WritePng(SpellImageName("Feather01", s), Feather(s));
-    out.WritePng(SpellImageName("Wave02", kCyan), LightRing(kCyan, 128, 0.16));
-    out.WritePng(SpellImageName("Wave01B", kCyan), LightRing(kCyan, 128, 0.5));
-    out.WritePng(SpellImageName("Slash01", kPink), Crescent(kPink, 128, 128));
-    out.WritePng(SpellImageName("SRing01", kPink), LightRing(kPink, 128, 0.1));
-    for (const Shade& s : {kPink, kCyan})
-        out.WritePng(SpellImageName("SRing02Big", s), LightRing(s, 256, 0.22));
     for (const Shade& s : {kBlue, kPink, kPurple})
         out.WritePng(SpellImageName("Fog01", s), Fog(s));
     out.WritePng(SpellImageName("MagicCircle02", kCyan), MagicCircle(kCyan, 5));
     out.WritePng(SpellImageName("MagicCircle03", kYellow), MagicCircle(kYellow, 6));
     out.WritePng(SpellImageName("MagicCircle03", kRose), MagicCircle(kRose, 6));
     out.WritePng(SpellImageName("MagicCircle04", kCyan), MagicCircle(kCyan, 8));
-    out.WritePng("Content/img1/Spell/Ze_MagicCircle01_01.png", MagicCircle(kPurple, 7));
-    out.WritePng(SpellImageName("Yinyang04", kPurple), Yinyang(kPurple, 256, false));
-    out.WritePng(SpellImageName("YinyangCircle01", kCyan), Yinyang(kCyan, 256, true));
     out.WritePng(SpellImageName("IconAgl01", kWhiteShade), SpeedIcon(kWhiteShade));
 
     // Whooshes for the comets and blades, hits and impacts, a chime for the support spells, a low curse for 150.

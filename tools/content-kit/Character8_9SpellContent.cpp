@@ -12,7 +12,6 @@
 #include "tools/content-kit/SpellShapes.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace kit {
@@ -23,18 +22,6 @@ using namespace shapes;
 const Shade kBlue = ShadeOf("BL"), kCyan = ShadeOf("CY"), kOrange = ShadeOf("OR"), kPink = ShadeOf("PH"),
             kPurple = ShadeOf("PU"), kRed = ShadeOf("RE"), kYellow = ShadeOf("YE"), kWhiteShade = ShadeOf("WH"),
             kPaleBlue = ShadeOf("SP1"), kGreen = ShadeOf("GR"), kOlive = ShadeOf("OL"), kRose = ShadeOf("PI");
-constexpr double kPi = std::numbers::pi;
-
-// A four-pointed star flare (Shine01).
-Image Shine(const Shade& s) {
-    Image img(128, 128);
-    img.Glow(64, 64, 24, Colour(s, 200), 2.0);
-    for (int i = 0; i < 4; ++i) {
-        const double a = kPi * i / 2, c = std::cos(a), d = std::sin(a);
-        img.Triangle({64 + 62 * c, 64 + 62 * d}, {64 - 5 * d, 64 + 5 * c}, {64 + 5 * d, 64 - 5 * c}, Pale(s, 0.7, 240));
-    }
-    return img;
-}
 
 // An ice shard pointing along x (Ice04 to Ice07), or a faceted crystal (IceC04).
 Image Ice(const Shade& s, int variant) {
@@ -48,17 +35,6 @@ Image Crystal(const Shade& s) {
     Image img(64, 64);
     img.Polygon({{32, 2}, {56, 24}, {46, 62}, {18, 62}, {8, 24}}, Colour(s, 210));
     img.Triangle({32, 2}, {46, 62}, {18, 62}, Pale(s, 0.6, 200));
-    return img;
-}
-
-// A wave: a thick arc that thins to both ends (Wave01B, Wave02).
-Image WaveArc(const Shade& s, double bend) {
-    Image img(256, 128);
-    for (int x = 0; x < 256; ++x) {
-        const double t = (x - 128) / 128.0, y = 64 + bend * t * t - bend / 2, half = 18 * (1 - t * t) + 1;
-        img.FillRect(x, static_cast<int>(y - half), 1, static_cast<int>(2 * half), Colour(s, 170));
-    }
-    img.Blur(1, 1);
     return img;
 }
 
@@ -90,26 +66,15 @@ void WriteCharacter8_9SpellContent(Output& out) {
     out.WritePng(SpellImageName("Ball01", kCyan), Glow(kCyan, 128, 0.2));
     for (const Shade& s : {kCyan, kOrange, kYellow})
         out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
-    for (const Shade& s : {kCyan, kOrange, kPink, kYellow})
-        out.WritePng(SpellImageName("Spark01", s), Spark(s, 3));
-    out.WritePng(SpellImageName("Spark02", kWhiteShade), Spark(kWhiteShade, 3));
-    for (const Shade& s : {kCyan, kOrange})
-        out.WritePng(SpellImageName("Shine01", s), Shine(s));
     out.WritePng(SpellImageName("Line02", kBlue), Beam(kBlue, 256, 24));
     for (const Shade& s : {kCyan, kPink})
         out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
     for (const Shade& s : {kBlue, kCyan, kPink})
         out.WritePng(SpellImageName("CLine02", s), Beam(s, 256, 16));
-    for (const Shade& s : {kCyan, kOrange})
-        out.WritePng(SpellImageName("Ring02", s), LightRing(s, 256, 0.14));
-    out.WritePng(SpellImageName("SRing01", kPink), LightRing(kPink, 256, 0.14));
-    for (const Shade& s : {kBlue, kCyan, kOrange, kPink})
-        out.WritePng(SpellImageName("SRing02Big", s), LightRing(s, 256, 0.34));
     for (const Shade& s : {kCyan, kOrange}) {
         out.WritePng(SpellImageName("MagicCircle02", s), MagicCircle(s, 12));
         out.WritePng(SpellImageName("MagicCircle03", s), MagicCircle(s, 6));
     }
-    out.WritePng(SpellImageName("YinyangCircle01", kCyan), Yinyang(kCyan, 256, true));
     out.WritePng(SpellImageName("Ice04", kBlue), Ice(kBlue, 0));
     out.WritePng(SpellImageName("Ice05", kBlue), Ice(kBlue, 1));
     out.WritePng(SpellImageName("Ice06", kBlue), Ice(kBlue, 2));
@@ -120,35 +85,23 @@ void WriteCharacter8_9SpellContent(Output& out) {
     out.WritePng(SpellImageName("Fog01C", kBlue), Fog(kBlue));
     out.WritePng(SpellImageName("Bubble02", kPaleBlue), Bubble(kPaleBlue, 64));
     out.WritePng(SpellImageName("Bubble03", kPaleBlue), Bubble(kPaleBlue, 64));
-    out.WritePng(SpellImageName("Wave01B", kOrange), WaveArc(kOrange, 30));
-    out.WritePng(SpellImageName("Wave02", kPurple), WaveArc(kPurple, 50));
-    out.WritePng(SpellImageName("Slash01", kPink), Crescent(kPink, 256, 64));
     out.WritePng(SpellImageName("IconDef01", kPink), ShieldIcon(kPink));
     // 164 (olive with green and rose) and 165 (pink with purple).
     for (const Shade& s : {kGreen, kOlive, kRose})
         out.WritePng(SpellImageName("Blur01", s), Glow(s, 128, 0));
     for (const Shade& s : {kOlive, kPink}) {
         out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
-        out.WritePng(SpellImageName("Ring02", s), LightRing(s, 256, 0.14));
-        out.WritePng(SpellImageName("Spark01", s), Spark(s, 3));
-        out.WritePng(SpellImageName("Shine01", s), Shine(s));
-        out.WritePng(SpellImageName("SRing02Big", s), LightRing(s, 256, 0.34));
         out.WritePng(SpellImageName("MagicCircle02", s), MagicCircle(s, 12));
         out.WritePng(SpellImageName("MagicCircle03", s), MagicCircle(s, 6));
     }
-    out.WritePng(SpellImageName("Petal05", kRose), Petal(kRose, 64, 32));
     out.WritePng(SpellImageName("Fog01C", kPink), Fog(kPink));
     out.WritePng(SpellImageName("Gear01", kPink), Gear(kPink, 128));
     // 166 to 170: the sigil and the further shades of the pair spells.
     out.WritePng(SpellImageName("MagicCircle06", kPaleBlue), MagicCircle(kPaleBlue, 6));
-    out.WritePng(SpellImageName("Shine01", kRed), Shine(kRed));
-    out.WritePng(SpellImageName("Shine01", kPurple), Shine(kPurple));
     out.WritePng(SpellImageName("Fog01", kRed), Fog(kRed));
-    out.WritePng(SpellImageName("Spark01", kPurple), Spark(kPurple, 3));
     out.WritePng(SpellImageName("Ball02", kPurple), Glow(kPurple, 128, 0.3));
     out.WritePng(SpellImageName("MagicCircle03", kBlue), MagicCircle(kBlue, 6));
     out.WritePng(SpellImageName("MagicCircle03", kRed), MagicCircle(kRed, 6));
-    out.WritePng(SpellImageName("Petal05", kOlive), Petal(kOlive, 64, 32));
     // An olive glow with a red heart.
     Image oliveRed = Glow(kOlive, 128, 0);
     oliveRed.Glow(64, 64, 32, Colour(kRed), 1.5);
@@ -157,12 +110,7 @@ void WriteCharacter8_9SpellContent(Output& out) {
     out.WritePng(SpellImageName("Moon01", kOrange), Moon(kOrange));
     out.WritePng(SpellImageName("Fog01C", kCyan), Fog(kCyan));
     out.WritePng(SpellImageName("Gear01", kCyan), Gear(kCyan, 128));
-    out.WritePng(SpellImageName("Wave02", kCyan), WaveArc(kCyan, 50));
-    out.WritePng(SpellImageName("Wave01B", kCyan), WaveArc(kCyan, 30));
-    out.WritePng("Content/img1/Spell/Shine01_RE2.png", Shine(Shade{"RE2", 350, 0.8, 0.8}));
     // 173: star flares in nine colours, a purple circle, a yellow glow and an orange beam.
-    for (const Shade& s : {kYellow, kGreen, kBlue, kRose})
-        out.WritePng(SpellImageName("Shine01", s), Shine(s));
     out.WritePng(SpellImageName("MagicCircle02", kPurple), MagicCircle(kPurple, 12));
     out.WritePng(SpellImageName("Blur01", kYellow), Glow(kYellow, 128, 0));
     out.WritePng(SpellImageName("CLine01", kOrange), Beam(kOrange, 256, 32));

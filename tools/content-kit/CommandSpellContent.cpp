@@ -42,29 +42,10 @@ Image SoftGlow(int size, double hue, double falloff) {
     return img;
 }
 
-// A thin bright ring with a faint second ring inside it.
-Image ThinRing(int size, double hue) {
-    Image img(size, size);
-    const double c = size / 2.0, outer = size / 2.0 - 2;
-    img.Ring(c, c, outer, outer - 6, Shade(hue));
-    img.Ring(c, c, outer - 14, outer - 17, WithAlpha(Shade(hue), 140));
-    img.Blur(1, 2);
-    return img;
-}
-
 Image Ball(double hue) {
     Image img(64, 64);
     img.Glow(32, 32, 32, Shade(hue, 210), 2.2);
     img.Disc(32, 32, 12, Lerp(Shade(hue), kWhite, 0.7));
-    return img;
-}
-
-// A four-pointed star with a soft core.
-Image Star(double hue) {
-    Image img(64, 64);
-    img.Glow(32, 32, 18, Shade(hue, 220), 2.5);
-    img.Polygon({{32, 2}, {35, 32}, {32, 62}, {29, 32}}, WithAlpha(Lerp(Shade(hue), kWhite, 0.6), 235));
-    img.Polygon({{2, 32}, {32, 29}, {62, 32}, {32, 35}}, WithAlpha(Lerp(Shade(hue), kWhite, 0.6), 235));
     return img;
 }
 
@@ -89,11 +70,8 @@ void WriteCommandSpellContent(Output& out) {
     out.WritePng(dir + "CLine02_PU.png", Streak(1024, 48, kHuePu, 2.5));
     out.WritePng(dir + "CLine02_PI.png", Streak(1024, 48, kHuePi, 2.5));
     out.WritePng(dir + "Blur01_PU.png", SoftGlow(256, kHuePu, 2.0));
-    out.WritePng(dir + "SRing01B_PH.png", ThinRing(256, kHuePh));
     out.WritePng(dir + "Ball01_PU.png", Ball(kHuePu));
     out.WritePng(dir + "Ball02_PI.png", Ball(kHuePi));
-    out.WritePng(dir + "Spark01_PH.png", Star(kHuePh));
-    out.WritePng(dir + "Spark01_PI.png", Star(kHuePi));
 
     // Attack: a falling swish, then a noisy hit. Magic attack: a rising hum, then the hit. Charge: a rising
     // sweep. Escape: a falling whoosh.

@@ -30,22 +30,14 @@ void WriteEnemySkill1501Content(Output& out) {
         const Shade s = ShadeOf(code);
         out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
         out.WritePng(SpellImageName("Blur01", s), Glow(s, 128, 0));
-        out.WritePng(SpellImageName("SRing02Big", s), LightRing(s, 512, 0.12));
-        out.WritePng(SpellImageName("SRing01B", s), LightRing(s, 256, 0.12));
-        out.WritePng(SpellImageName("SRing04", s), LightRing(s, 256, 0.12));
-        out.WritePng(SpellImageName("YinyangCircle01", s), Yinyang(s, 256, true));
         out.WritePng(SpellImageName("Fog01", s), Fog(s, 256, 128));
         out.WritePng(SpellImageName("Fog01C", s), Fog(s, 256, 128));
         out.WritePng(SpellImageName("Line02", s), Beam(s, 256, 24));
         out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
         out.WritePng(SpellImageName("CLine02", s), Beam(s, 256, 32));
-        out.WritePng(SpellImageName("SlashMoon02", s), Crescent(s, 256, 128));
-        out.WritePng(SpellImageName("Spark01", s), Spark(s, 2));
-        out.WritePng(SpellImageName("Spark02", s), Spark(s, 2));
     }
     for (const char* ice : {"Ice01_CY", "Ice02_CY", "Ice03_CY"})
         out.WritePng(std::string("Content/img1/Spell/") + ice + ".png", Ice(ShadeOf("CY")));
-    out.WritePng("Content/img1/Spell/Petal01_GR.png", Ice(ShadeOf("GR")));
     out.WritePng("Content/img1/Spell/MagicCircle03_PI.png", Yinyang(ShadeOf("PI"), 256, true));
     out.WritePng("Content/img1/Spell/CLight01_CY.png", Spark(ShadeOf("CY"), 2));
     out.WritePng("Content/img1/Spell/Koukasen02_SP1.png", LightRing(ShadeOf("SP1"), 256, 0.12));

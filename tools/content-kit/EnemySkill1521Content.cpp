@@ -22,20 +22,14 @@ void WriteEnemySkill1521Content(Output& out) {
         out.WritePng(SpellImageName("Blur01", s), Glow(s, 128, 0));
         out.WritePng(SpellImageName("Ball01", s), Glow(s, 96, 0.3));
         out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
-        out.WritePng(SpellImageName("Spark01", s), Spark(s, 2));
-        out.WritePng(SpellImageName("Spark02", s), Spark(s, 2));
         out.WritePng(SpellImageName("Fog01", s), Fog(s, 256, 128));
         out.WritePng(SpellImageName("Fog02", s), Fog(s, 128, 128));
-        out.WritePng(SpellImageName("YinyangCircle01", s), Yinyang(s, 256, true));
-        out.WritePng(SpellImageName("SRing02Big", s), LightRing(s, 512, 0.12));
         out.WritePng(SpellImageName("Fragment01", s), Glow(s, 32, 0.5));
-        out.WritePng(SpellImageName("SlashMoon02", s), Crescent(s, 256, 128));
     }
     const Shade cyan = ShadeOf("CY");
     for (const char* ice : {"Ice01", "Ice02", "Ice03"})
         out.WritePng(SpellImageName(ice, cyan), Petal(cyan, 64, 128));
     out.WritePng(SpellImageName("CLight01", cyan), Spark(cyan, 3));
-    out.WritePng(SpellImageName("Petal01", ShadeOf("GR")), Petal(ShadeOf("GR")));
     out.WritePng(SpellImageName("MagicCircle03", ShadeOf("PI")), MagicCircle(ShadeOf("PI"), 5));
 
     const struct {

@@ -28,21 +28,9 @@ constexpr const char* kImages[] = {
     "Fog01C_PU",        "Fog01C_YE",        "MagicCircle01_BL", "MagicCircle01_PU", "MagicCircle02_CY",
     "MagicCircle02_GR", "MagicCircle02_OL", "MagicCircle02_OR", "MagicCircle02_PH", "MagicCircle02_PI",
     "MagicCircle02_PU", "MagicCircle02_YE", "MagicCircle03_BL", "MagicCircle03_CY", "MagicCircle03_OL",
-    "MagicCircle03_OR", "MagicCircle03_PI", "MagicCircle03_PU", "Paralys01_OR",     "Paralys01_YE",
-    "Paralys02_OR",     "Paralys02_YE",     "SRing01_CY",       "SRing01_PH",       "SRing01_YE",
-    "SRing01B_BL",      "SRing01B_PH",      "SRing01B_PI",      "SRing01B_PU",      "SRing01B_YE",
-    "SRing02_CY",       "SRing02_PH",       "SRing02_YE",       "SRing02Big_CY",    "SRing02Big_GR",
-    "SRing02Big_OR",    "SRing02Big_PH",    "SRing02Big_PI",    "SRing02Big_PU",    "SRing02Big_YE",
-    "Skull01_DA",       "Spark01_CY",       "Spark01_OL",       "Spark01_OR",       "Spark01_PH",
-    "Spark01_PI",       "Spark01_PU",       "Spark01_YE",       "Spark02_WH",
+    "MagicCircle03_OR", "MagicCircle03_PI", "MagicCircle03_PU", "Skull01_DA",
 };
 
-// A jagged bolt across the square.
-Image Bolt(const Shade& s) {
-    Image img(64, 64);
-    img.Polygon({{4, 8}, {34, 26}, {24, 34}, {60, 56}, {28, 40}, {38, 32}}, Colour(s, 230));
-    return img;
-}
 // A pale skull: a round head with two dark eyes.
 Image Skull(const Shade& s) {
     Image img = Glow(s, 128, 0.6);
@@ -55,13 +43,9 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "CLine01" || stem == "CLine02") return Beam(s, 256, 32);
     if (stem == "Blur01") return Glow(s, 128, 0);
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "Spark01" || stem == "Spark02") return Spark(s, 2);
-    if (stem == "SRing02Big") return LightRing(s, 512, 0.12);
-    if (stem == "SRing01" || stem == "SRing01B" || stem == "SRing02") return LightRing(s, 256, 0.12);
     if (stem == "MagicCircle01" || stem == "MagicCircle02" || stem == "MagicCircle03") return MagicCircle(s, 5);
     if (stem == "Fog01C") return Fog(s, 256, 128);
     if (stem == "Bubble01") return Bubble(s, 64);
-    if (stem == "Paralys01" || stem == "Paralys02") return Bolt(s);
     return Skull(s);
 }
 

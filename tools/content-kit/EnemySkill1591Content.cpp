@@ -24,23 +24,17 @@ void WriteEnemySkill1591Content(Output& out) {
     using namespace enemyskill1591content;
     for (const char* code : kCodes) {
         const Shade s = ShadeOf(code);
-        out.WritePng(SpellImageName("SRing01", s), LightRing(s, 128, 0.12));
-        out.WritePng(SpellImageName("SRing01B", s), LightRing(s, 128, 0.25));
         out.WritePng(SpellImageName("Blur01", s), Glow(s, 64, 0));
         out.WritePng(SpellImageName("Ball01", s), Glow(s, 64, 0.3));
         out.WritePng(SpellImageName("Ball02", s), Glow(s, 64, 0.5));
         out.WritePng(SpellImageName("CLine01", s), Beam(s, 128, 16));
         out.WritePng(SpellImageName("CLine02", s), Beam(s, 128, 24));
         out.WritePng(SpellImageName("Line02", s), Beam(s, 128, 12));
-        out.WritePng(SpellImageName("Spark01", s), Spark(s, 2));
-        out.WritePng(SpellImageName("Spark02", s), Spark(s, 3));
         out.WritePng(SpellImageName("CLight01", s), Spark(s, 4));
         out.WritePng(SpellImageName("MagicCircle02", s), MagicCircle(s, 5));
         out.WritePng(SpellImageName("MagicCircle03", s), MagicCircle(s, 7));
-        out.WritePng(SpellImageName("SlashMoon01", s), Crescent(s, 128, 64));
     }
     // Two codes without a shade of their own: an orange-pink crescent and a cyan-blue flare.
-    out.WritePng("Content/img1/Spell/SlashMoon01_OP.png", Crescent(ShadeOf("PI"), 128, 64));
     out.WritePng("Content/img1/Spell/CLight01_CU.png", Spark(ShadeOf("BL"), 4));
     const Shade white = ShadeOf("WH");
     for (const char* icon : kIcons)

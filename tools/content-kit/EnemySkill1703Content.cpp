@@ -18,54 +18,34 @@ namespace enemyskill1703content {
 using namespace shapes;
 
 constexpr const char* kImages[] = {
-    "Apple01_RE",   "Ball01_OR",         "Ball01_YE",        "Ball02_OL",    "Ball02_OR",      "Ball02_RE",
-    "Bite01_OR",    "Blood01_RE",        "Blur01_BL",        "Blur01_GR",    "Blur01_OL",      "Blur01_OR",
-    "Blur01_PH",    "Blur01_PI",         "Blur01_PU",        "Blur01_RE",    "Blur01_WH",      "Blur01_YE",
-    "CLight01_RE",  "CLine01_OR",        "CLine01_PH",       "CLine01_RE",   "CLine01_YE",     "CLine02_OR",
-    "CLine02_PH",   "CLine02_PU",        "CLine02_RE",       "CLine02_YE",   "Card02_OR",      "Fog01_BL",
-    "Fog01_OR",     "Fragment01_RE",     "IceC01_CY",        "IceC04_CY",    "Koukasen02_SP1", "Line02_PU",
-    "Line02_RE",    "MagicCircle02_OL",  "MagicCircle03_OR", "Mantra01_PU",  "Paralys01_YE",   "Paralys02_YE",
-    "Petal02_OL",   "RhythmW01_OL",      "RhythmW02_OL",     "RhythmW03_OL", "RhythmW04_OL",   "Ring02_OR",
-    "SRing01B_PH",  "SRing01B_PU",       "SRing01B_RE",      "SRing01B_YE",  "SRing01_PH",     "SRing01_RE",
-    "SRing01_YE",   "SRing02Big_OR",     "SRing02Big_PH",    "SRing02_OR",   "SRing02_YE",     "SRing04_WH",
-    "Shine01_OR",   "Slash01_OR",        "Spark01_BL",       "Spark01_CY",   "Spark01_OL",     "Spark01_OR",
-    "Spark01_PH",   "Spark01_PI",        "Spark01_PU",       "Spark01_RE",   "Spark01_YE",     "Spark02_RE",
-    "Spark02_WH",   "Splash01_RE",       "Splash02_RE",      "Walnut01_BR",  "Wave01B_OL",     "Wave02_OL",
-    "Yinyang01_RE", "YinyangCircle01_RE"};
+    "Apple01_RE", "Ball01_OR",  "Ball01_YE",        "Ball02_OL",        "Ball02_OR",   "Ball02_RE",  "Bite01_OR",
+    "Blood01_RE", "Blur01_BL",  "Blur01_GR",        "Blur01_OL",        "Blur01_OR",   "Blur01_PH",  "Blur01_PI",
+    "Blur01_PU",  "Blur01_RE",  "Blur01_WH",        "Blur01_YE",        "CLight01_RE", "CLine01_OR", "CLine01_PH",
+    "CLine01_RE", "CLine01_YE", "CLine02_OR",       "CLine02_PH",       "CLine02_PU",  "CLine02_RE", "CLine02_YE",
+    "Card02_OR",  "Fog01_BL",   "Fog01_OR",         "Fragment01_RE",    "IceC01_CY",   "IceC04_CY",  "Koukasen02_SP1",
+    "Line02_PU",  "Line02_RE",  "MagicCircle02_OL", "MagicCircle03_OR", "Mantra01_PU", "Petal02_OL", "Walnut01_BR",
+};
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Blur01") return Glow(s, 64, 0);
     if (stem == "Ball01") return Glow(s, 64, 0.3);
     if (stem == "Ball02") return Glow(s, 64, 0.5);
-    if (stem == "Ring02") return LightRing(s, 128, 0.2);
-    if (stem == "Shine01") return Spark(s, 8);
     if (stem == "MagicCircle03") return MagicCircle(s, 7);
     if (stem == "MagicCircle02") return MagicCircle(s, 5);
-    if (stem == "Wave01B" || stem == "Wave02") return Crescent(s, 192, 96);
     if (stem.substr(0, 7) == "RhythmW") return Glow(s, 48, 0.6);
-    if (stem == "Spark01") return Spark(s, 2);
-    if (stem == "Spark02") return Spark(s, 3);
-    if (stem == "Paralys01") return Spark(s, 4);
-    if (stem == "Paralys02") return Spark(s, 6);
-    if (stem == "SRing01") return LightRing(s, 128, 0.12);
-    if (stem == "SRing01B") return LightRing(s, 128, 0.25);
-    if (stem == "SRing02" || stem == "SRing02Big") return LightRing(s, 192, 0.08);
     if (stem == "CLine01") return Beam(s, 128, 16);
     if (stem == "CLine02") return Beam(s, 128, 24);
     if (stem == "Fog01") return Fog(s);
-    if (stem == "Slash01" || stem == "Bite01") return Crescent(s, 256, 128);
-    if (stem == "Blood01" || stem == "Petal02" || stem == "Splash01" || stem == "Splash02") return Petal(s, 96, 96);
+    if (stem == "Bite01") return Crescent(s, 256, 128);
+    if (stem == "Blood01" || stem == "Petal02") return Petal(s, 96, 96);
     if (stem == "IceC01" || stem == "IceC04") return MagicCircle(s, 6);
     if (stem == "Walnut01") return Glow(s, 96, 0.8);
     if (stem == "Apple01") return Bubble(s, 96);
     if (stem == "Card02") return Card(s, 96, 128);
     if (stem == "CLight01") return Spark(s, 4);
     if (stem == "Line02") return Beam(s, 128, 12);
-    if (stem == "YinyangCircle01") return Yinyang(s, 192, true);
-    if (stem == "Yinyang01") return Yinyang(s, 128, false);
     if (stem == "Fragment01") return Petal(s, 48, 32);
     if (stem == "Mantra01") return MagicCircle(s, 8);
-    if (stem == "SRing04") return LightRing(s, 160, 0.05);
     if (stem == "Koukasen02") return Beam(s, 256, 64);
     return Glow(s, 64, 0);
 }

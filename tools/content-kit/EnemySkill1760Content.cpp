@@ -41,35 +41,23 @@ void WriteEnemySkill1760Content(Output& out) {
                                       "Blur01_RE", "Blur01_YE", "Blur01_PH", "Blur01_CY", "Blur01_OL"};
     constexpr const char* kBalls[] = {"Ball02_PU", "Ball02_OR", "Ball02_RE", "Ball02_PI", "Ball01_WH",
                                       "Ball01_PU", "Ball01_OR", "Ball01_CY", "Ball01_OL"};
-    constexpr const char* kSparks[] = {"Spark01_PU", "Spark01_YE", "Spark01_OL", "Spark01_BL", "Spark01_PI",
-                                       "Spark01_CY", "Spark01_RE", "Spark01_OR", "Spark02_WH", "Spark02_PU"};
     constexpr const char* kLines[] = {"CLine01_PI", "CLine01_OR", "CLine01_PH", "CLine02_PU",
                                       "CLine02_PH", "CLine01_PU", "CLine01_CY", "CLine01_BL",
                                       "CLine02_PI", "Line02_BL",  "Line02_PU",  "Line02_CY"};
     constexpr const char* kFogs[] = {"Fog01C_PU", "Fog01_YE", "Fog01_PU", "Fog01_OR", "Fog01_CY"};
-    constexpr const char* kRings[] = {"SRing01B_PI", "SRing01B_PU", "SRing04_PU",  "SRing04_WH",
-                                      "SRing01_PH",  "SRing01_PU",  "SRing02_PU",  "SRing04_PI",
-                                      "Ring03_PI",   "SRing02_CY",  "SRing01B_OR", "SRing04_OR"};
-    constexpr const char* kBigRings[] = {"SRing02Big_OR", "SRing02Big_PH", "SRing02Big_BL"};
-    constexpr const char* kCrescents[] = {"Wave02_OR",  "Wave01B_RE",     "Slash01_PH",    "Wave02_PU",
-                                          "Wave01B_PU", "SlashMoon01_OL", "SlashMoon01_CY"};
+    constexpr const char* kRings[] = {
+        "Ring03_PI",
+    };
     WriteSpellImages(out, kGlows, [](std::string_view, const Shade& s) { return Glow(s, 128, 0); });
     WriteSpellImages(out, kBalls, [](std::string_view, const Shade& s) { return Glow(s, 128, 0.3); });
-    WriteSpellImages(out, kSparks, [](std::string_view, const Shade& s) { return Spark(s, 2); });
     WriteSpellImages(out, kLines, [](std::string_view, const Shade& s) { return Beam(s, 256, 32); });
     WriteSpellImages(out, kFogs, [](std::string_view, const Shade& s) { return Fog(s, 256, 128); });
     WriteSpellImages(out, kRings, [](std::string_view, const Shade& s) { return LightRing(s, 256, 0.12); });
-    WriteSpellImages(out, kBigRings, [](std::string_view, const Shade& s) { return LightRing(s, 512, 0.12); });
-    WriteSpellImages(out, kCrescents, [](std::string_view, const Shade& s) { return Crescent(s, 256, 128); });
     out.WritePng(SpellImageName("Card01", ShadeOf("PH")), Card(ShadeOf("PH"), 96, 128));
     for (const char* code : {"PH", "CH", "PU", "PI"})
         out.WritePng(SpellImageName("MagicCircle02", ShadeOf(code)), MagicCircle(ShadeOf(code), 5));
-    for (const char* code : {"RE", "BL"})
-        out.WritePng(SpellImageName("YinyangCircle01", ShadeOf(code)), Yinyang(ShadeOf(code), 256, true));
-    out.WritePng(SpellImageName("Shikigami01", ShadeOf("WH")), Card(ShadeOf("WH"), 64, 96));
     out.WritePng(SpellImageName("Card02", ShadeOf("BL")), Card(ShadeOf("BL"), 96, 128));
     out.WritePng(SpellImageName("CLight01", ShadeOf("BL")), Spark(ShadeOf("BL"), 2));
-    out.WritePng(SpellImageName("Yinyang01", ShadeOf("BL")), Yinyang(ShadeOf("BL"), 256, false));
     out.WritePng(SpellImageName("Mantra01", ShadeOf("PU")), MagicCircle(ShadeOf("PU"), 6));
     out.WritePng(SpellImageName("Hex01", ShadeOf("WH")), MagicCircle(ShadeOf("WH"), 6));
     out.WritePng(SpellImageName("IceC01", ShadeOf("CY")), Petal(ShadeOf("CY"), 64, 128));

@@ -89,6 +89,7 @@ bool GenerateContent(const std::string& outDir, const KitOptions& options, std::
         [&] { WriteEnemySkill1760Content(out); },
         [&] { WriteEnemySkill1950Content(out); },
         [&] { WriteEnemySkill1970Content(out); },
+        [&] { WriteSpellPicturesNToZ(out); },
         [&] { WriteDungeonFloorContent(out); },
         [&] { WriteDungeonSymbolContent(out); },
         [&] { WriteDungeonPanelContent(out); },

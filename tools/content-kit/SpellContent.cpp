@@ -261,15 +261,6 @@ Image SoftGlow(int size, double hue, double falloff) {
     return img;
 }
 
-Image SoftRing(int size, double width, double hue) {
-    Image img(size, size);
-    const double c = size / 2.0, outer = size / 2.0 - 2;
-    img.Ring(c, c, outer, outer - width, WithAlpha(Tint(hue), 220));
-    img.Ring(c, c, outer - width * 0.25, outer - width * 0.75, Tint(hue));
-    img.Blur(2, 2);
-    return img;
-}
-
 Image Ball() {
     Image img(64, 64);
     img.Glow(32, 32, 32, Tint(280, 200), 2.5);
@@ -283,14 +274,6 @@ Image ShieldIcon() {
     const std::vector<Point> shield = {{64, 14}, {108, 30}, {100, 82}, {64, 116}, {28, 82}, {20, 30}};
     img.Polygon(shield, WithAlpha(kWhite, 230));
     img.Polygon({{64, 26}, {96, 38}, {90, 78}, {64, 104}}, Tint(200));
-    return img;
-}
-
-Image Spark() {
-    Image img(64, 64);
-    img.Glow(32, 32, 20, kWhite, 3.0);
-    img.Polygon({{32, 0}, {36, 32}, {32, 64}, {28, 32}}, WithAlpha(kWhite, 230));
-    img.Polygon({{0, 32}, {32, 28}, {64, 32}, {32, 36}}, WithAlpha(kWhite, 230));
     return img;
 }
 
@@ -311,11 +294,8 @@ void WriteSpellContent(Output& out) {
     const std::string dir = "Content/img1/Spell/";
     out.WritePng(dir + "CLine01_PH.png", Streak());
     out.WritePng(dir + "Blur01_PH.png", SoftGlow(256, 300, 2.0));
-    out.WritePng(dir + "SRing01_PH.png", SoftRing(256, 24, 300));
-    out.WritePng(dir + "SRing02_PH.png", SoftRing(256, 8, 200));
     out.WritePng(dir + "Ball01_PH.png", Ball());
     out.WritePng(dir + "IconDef01_PH.png", ShieldIcon());
-    out.WritePng(dir + "Spark02_WH.png", Spark());
     out.WritePng(dir + "Fog01_PH.png", Fog());
 
     // A bright rising shimmer for the defend command.
