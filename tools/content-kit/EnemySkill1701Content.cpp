@@ -33,7 +33,6 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01") return Glow(s, 64, 0.3);
     if (stem == "Ball02") return Glow(s, 64, 0.5);
     if (stem.substr(0, 6) == "Bubble") return Bubble(s, 96);
-    if (stem.substr(0, 4) == "Rock") return Fog(s, 96, 72);
     if (stem == "Line01") return Beam(s, 128, 8);
     if (stem == "Fog01" || stem == "Fog01C" || stem == "Fog03") return Fog(s);
     if (stem == "MagicCircle02") return MagicCircle(s, 5);

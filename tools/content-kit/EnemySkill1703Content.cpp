@@ -32,7 +32,6 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball02") return Glow(s, 64, 0.5);
     if (stem == "MagicCircle03") return MagicCircle(s, 7);
     if (stem == "MagicCircle02") return MagicCircle(s, 5);
-    if (stem.substr(0, 7) == "RhythmW") return Glow(s, 48, 0.6);
     if (stem == "CLine01") return Beam(s, 128, 16);
     if (stem == "CLine02") return Beam(s, 128, 24);
     if (stem == "Fog01") return Fog(s);
