@@ -618,7 +618,7 @@ TEST(KitPictures, CharacterPicturesFitTheirDraws) {
 // The stock spell pictures from Paralys to the yin-yang discs as the whole kit leaves them, so as every spell that
 // loads one sees it: each shade of a kind comes at the one size the spells' scales assume (the small rings swell to
 // scale 12 on the 1920-wide screen, the big ring and the waves to about 5), and what flies or is turned the way it
-// points lies along x with its point at the right end.
+// points lies along x with its point at the right end; what spins shows its turn.
 TEST(KitPictures, SpellPicturesNToZFitTheirDraws) {
     testsupport::ScopedWorkDir work("kit-pictures-spells-n-z");
     kit::KitOptions options;
@@ -720,6 +720,22 @@ TEST(KitPictures, SpellPicturesNToZFitTheirDraws) {
             EXPECT_GE(tip, img->Width() * 9 / 10) << "the point short of the right end";
             EXPECT_LE(ColumnInk(*img, tip) * 3, widest) << "the right end is not a point";
         }
+    }
+
+    // What a spell spins must show its turn: the picture turned a quarter is another picture.
+    for (const char* file : {"Walnut01_BR.png"}) {
+        SCOPED_TRACE(file);
+        const auto img = DecodeFile(spell / file);
+        ASSERT_TRUE(img);
+        ASSERT_EQ(img->Width(), img->Height());
+        const int n = img->Width();
+        double differing = 0;
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const kit::Rgba a = img->Get(x, y), b = img->Get(n - 1 - y, x);
+                differing += std::abs(a.a - b.a) + std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            }
+        EXPECT_GE(differing / (n * n), 40) << "the same picture at every turn";
     }
 }
 

@@ -8,6 +8,7 @@
 #include "tools/content-kit/Sound.h"
 #include "tools/content-kit/SpellShapes.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,20 @@ constexpr const char* kImages[] = {
     "Line02_PU",  "Line02_RE",  "MagicCircle02_OL", "MagicCircle03_OR", "Mantra01_PU", "Petal02_OL", "Walnut01_BR",
 };
 
+// A walnut: a round-ended shell split by its seam, wrinkled on both halves, so its spin shows.
+Image Walnut(const Shade& s) {
+    Image img(96, 96);
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 96; ++x) {
+            const double u = (x + 0.5 - 48) / 44, v = (y + 0.5 - 48) / 36;
+            if (u * u + v * v > 1) continue;
+            const double wrinkle = 0.5 + 0.5 * std::sin(u * 19 + std::cos(v * 7) * 2);
+            img.Set(x, y, Lerp(Colour(s), Pale(s, 0.35), 0.6 * wrinkle));
+        }
+    img.FillRect(6, 46, 84, 4, Lerp(Colour(s), kBlack, 0.5));
+    return img;
+}
+
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Blur01") return Glow(s, 64, 0);
     if (stem == "Ball01") return Glow(s, 64, 0.3);
@@ -38,7 +53,7 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Bite01") return Crescent(s, 256, 128);
     if (stem == "Blood01" || stem == "Petal02") return Petal(s, 96, 96);
     if (stem == "IceC01" || stem == "IceC04") return MagicCircle(s, 6);
-    if (stem == "Walnut01") return Glow(s, 96, 0.8);
+    if (stem == "Walnut01") return Walnut(s);
     if (stem == "Apple01") return Bubble(s, 96);
     if (stem == "Card02") return Card(s, 96, 128);
     if (stem == "CLight01") return Spark(s, 4);
