@@ -514,9 +514,10 @@ TEST(KitPictures, PanelPicturesFitTheirDraws) {
 // The character pictures as the screens draw them. The back-row card draws Trapez with the card's band 289 pixels
 // right of the picture's corner at the top, leaning 15 degrees left down its 1080 rows, and the turn order turns the
 // picture so that the band lies along a 38-pixel row: the figure keeps to the band, off the neighbouring cards and
-// rows. The roster and the lineup write the name down the RectL strip from x 66 over the 240 rows the short cells
-// cut out, which must show the face. Characters whose hues lie close still differ. A speaker who speaks as a
-// playable character shows that character's pictures, and no two story writers draw one speaker differently.
+// rows; the battle's unit frame draws it 96 rows higher than the screen's top, above the figure. The roster and the
+// lineup write the name down the RectL strip from x 66 over the 240 rows the short cells cut out, which must show the
+// face. Characters whose hues lie close still differ. A speaker who speaks as a playable character shows that
+// character's pictures, and no two story writers draw one speaker differently.
 TEST(KitPictures, CharacterPicturesFitTheirDraws) {
     testsupport::ScopedWorkDir work("kit-pictures-chara");
     kit::Output out(work.Path());
@@ -548,13 +549,20 @@ TEST(KitPictures, CharacterPicturesFitTheirDraws) {
         const auto trapez = DecodeFile(file("Trapez", n));
         ASSERT_TRUE(trapez);
         ASSERT_EQ(trapez->Height(), 1080);
-        int offBand = 0;
+        int offBand = 0, figureTop = trapez->Height();
+        const kit::Rgba band = trapez->Get(369, 2);
         for (int y = 0; y < trapez->Height(); ++y) {
             const double left = 289.0 - 289.0 * (y + 0.5) / 1080;
-            for (int x = 0; x < trapez->Width(); ++x)
-                offBand += trapez->Get(x, y).a >= 64 && (x + 0.5 < left - 1.5 || x + 0.5 > left + 161.5);
+            for (int x = 0; x < trapez->Width(); ++x) {
+                const kit::Rgba c = trapez->Get(x, y);
+                offBand += c.a >= 64 && (x + 0.5 < left - 1.5 || x + 0.5 > left + 161.5);
+                if (c.a >= 64 && apart(c, band) > 24) figureTop = std::min(figureTop, y);
+            }
         }
         EXPECT_EQ(offBand, 0) << "ink off the card's band";
+        // The unit frame draws the picture from 96 rows above the screen's top: the head shows whole below them.
+        EXPECT_GE(figureTop, 96 + 12) << "the figure's top row";
+        EXPECT_LT(figureTop, 200) << "the figure's top row";
 
         const auto rect = DecodeFile(file("RectL", n));
         ASSERT_TRUE(rect);
@@ -598,15 +606,20 @@ TEST(KitPictures, CharacterPicturesFitTheirDraws) {
         }
     EXPECT_GE(closest, 40) << "characters " << pair;
 
+    // Character 0: a speaker of its own, who shows no playable character's pictures.
     const struct {
         int speaker, character;
-    } kSpeaksAs[] = {{101, 1}, {116, 16}, {122, 22}, {200, 15}, {201, 15}, {225, 22}};
+    } kSpeaksAs[] = {{101, 1},  {116, 16}, {122, 22}, {200, 15}, {201, 15}, {225, 22}, {206, 3}, {224, 15},
+                     {226, 15}, {228, 22}, {202, 0},  {203, 0},  {210, 0},  {227, 0},  {229, 0}};
     for (const auto& row : kSpeaksAs) {
         SCOPED_TRACE(row.speaker);
         for (const char* stem : {"StandL", "RectL"}) {
             const std::vector<uint8_t> speaker = ReadFileBytes(file(stem, row.speaker));
             ASSERT_FALSE(speaker.empty()) << stem;
-            EXPECT_TRUE(speaker == ReadFileBytes(file(stem, row.character))) << stem;
+            int shows = 0;
+            for (int n = 1; n <= 48 && !shows; ++n)
+                if (speaker == ReadFileBytes(file(stem, n))) shows = n;
+            EXPECT_EQ(shows, row.character) << stem;
         }
     }
     std::vector<std::string> redrawn;

@@ -72,10 +72,12 @@ Image Trapez(int n) {
     img.Polygon({{kBandSlant, 0}, {kBandSlant + kBandWidth, 0}, {kBandWidth, kTrapezHeight}, {0, kTrapezHeight}},
                 WithAlpha(Hue(n, 0.5), 230));
     // The figure leans with the band: it stays on its own card, and the turn order, which turns the picture so that
-    // the band lies along its row, shows it lying in the row.
-    constexpr double kLean = -static_cast<double>(kBandSlant) / kTrapezHeight, kTop = 60, kFigureWidth = 150;
+    // the band lies along its row, shows it lying in the row. The battle's unit frame draws the picture 96 rows
+    // above the screen's top, so the head starts below them; the feet end at row 620, short of the screen's edge
+    // where the turn-order row ends.
+    constexpr double kLean = -static_cast<double>(kBandSlant) / kTrapezHeight, kTop = 116, kFigureWidth = 150;
     const double left = kBandSlant + (kBandWidth - kFigureWidth) / 2 + kTop * kLean;
-    Figure(img, n, left, kTop, kFigureWidth, 560, kLean);
+    Figure(img, n, left, kTop, kFigureWidth, 620 - kTop, kLean);
     return img;
 }
 
