@@ -1290,4 +1290,88 @@ TEST_F(KitTree, NToZSpellPicturesAreDrawnOnce) {
     }
 }
 
+// A spell's row reaches the side its own rules act on: its strikes, ailments and lowerings reach foes and strike
+// them, and its raises, cures, MP, turns, guards and ally marks reach the party and strike no one.
+TEST_F(KitTree, SpellRowsReachTheSideTheirSpellsActOn) {
+    const Run& run = WithFont();
+    ASSERT_TRUE(run.ok) << run.error;
+    enum class Side { Foes, OneAlly, HealOneAlly, FrontRow, Caster, Everyone };
+    struct Case {
+        Side side;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        // Strikes, ailments, lowerings and enemy marks.
+        {Side::Foes,
+         {49,  63,  64,  83,  84,  89,  103, 104, 123, 124, 143, 144, 163, 164, 168, 169, 173, 174, 199, 203, 204, 223,
+          224, 243, 263, 264, 268, 269, 283, 284, 303, 304, 308, 309, 319, 323, 343, 344, 363, 364, 383, 384, 403, 404,
+          408, 423, 424, 443, 444, 463, 464, 468, 483, 484, 488, 503, 504, 523, 524, 543, 544, 559, 563, 564, 583, 584,
+          588, 603, 608, 614, 618, 619, 623, 624, 628, 629, 643, 644, 663, 668, 679, 683, 684, 703, 704, 709, 723, 724,
+          728, 743, 744, 763, 764, 779, 783, 798, 799, 803, 804, 808, 823, 824, 828, 843, 844, 853, 854, 859, 863, 883,
+          884, 888, 903, 904, 908, 909, 913, 923, 939, 943, 944, 948, 958, 959, 963, 964, 968}},
+        // MP, turns, raises, shields, cures and ally marks on the target.
+        {Side::OneAlly, {41,  45,  66,  130, 147, 148, 206, 207, 246, 271, 305, 307, 310,
+                         330, 331, 445, 470, 570, 729, 750, 782, 825, 890, 901, 906, 965}},
+        {Side::HealOneAlly, {42, 367, 368, 706}},
+        // Raises, guards, cures and gauges for every unit of the party's side; 48 and 68 cost the front row HP.
+        {Side::FrontRow,
+         {22, 46, 47, 48, 67, 68, 186, 209, 210, 247, 326, 327, 446, 449, 467, 489, 569, 685, 766, 767, 851, 852, 891}},
+        // An area state, summons and the turn-start self tending; the enemies' raises of their own stats, summons
+        // and changes of form, which they cast on themselves.
+        {Side::Caster, {312, 332, 333, 508, 598, 616, 617, 833, 1628, 1629, 1750, 1754, 1755}},
+        // The binding ailment leaves every enemy and the front row.
+        {Side::Everyone, {387}},
+    };
+    const auto fields = [](const std::u16string& line) {
+        std::vector<std::u16string> out;
+        for (size_t start = 0, tab = line.find(u'\t'); tab != std::u16string::npos;
+             start = tab + 1, tab = line.find(u'\t', start))
+            out.push_back(line.substr(start, tab - start));
+        return out;
+    };
+    const auto number = [](const std::u16string& text) { return std::stoi(std::string(text.begin(), text.end())); };
+    for (const char* lang : {"EN", "JP"}) {
+        const std::vector<std::u16string> spells = ReadTable(run.content / "txt1" / lang / "Spell.tsv", true);
+        ASSERT_GE(spells.size(), 1999u) << lang;
+        for (const Case& c : cases) {
+            for (int id : c.ids) {
+                const std::vector<std::u16string> row = fields(spells[id - 1]);
+                ASSERT_EQ(row.size(), 17u) << lang << " Spell.tsv line " << id;
+                const int range = number(row[2]);
+                const std::u16string& power = row[4];
+                int sum = 0;
+                for (size_t at = power.find(u','); at != std::u16string::npos; at = power.find(u',', at + 1))
+                    sum += number(power.substr(at + 1, 3));
+                const bool heals = power.size() >= 22 && sum > 0;
+                const bool damages = power.size() < 22 && sum > 0 && number(row[6]) >= 1;
+                SCOPED_TRACE(std::string(lang) + " spell " + std::to_string(id));
+                switch (c.side) {
+                case Side::Foes:
+                    EXPECT_TRUE(range / 10 >= 0 && range / 10 <= 3) << range;
+                    EXPECT_TRUE(damages);
+                    break;
+                case Side::OneAlly:
+                case Side::HealOneAlly:
+                    EXPECT_EQ(range, 100);
+                    EXPECT_FALSE(damages);
+                    EXPECT_EQ(heals, c.side == Side::HealOneAlly);
+                    break;
+                case Side::FrontRow:
+                    EXPECT_TRUE(range / 10 >= 11 && range / 10 <= 13) << range;
+                    EXPECT_FALSE(damages || heals);
+                    break;
+                case Side::Caster:
+                    EXPECT_EQ(range, 200);
+                    EXPECT_FALSE(damages || heals);
+                    break;
+                case Side::Everyone:
+                    EXPECT_EQ(range, 300);
+                    EXPECT_FALSE(damages || heals);
+                    break;
+                }
+            }
+        }
+    }
+}
+
 } // namespace

@@ -12,10 +12,12 @@
 #include "tools/content-kit/Sound.h"
 #include "tools/content-kit/TextTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,8 @@ constexpr const char* kTitles[] = {"消費MP",   "範囲",     "属性",     "�
                                    "命中補正", "行動値",   "スペルCT", "スペル発動T倍数", "スペル発動T以上", "ﾀｰﾝｺｽﾄ",
                                    "TPｺｽﾄ",    "DRatemin", "DRateMax", "特殊効果説明文"};
 
-// Target ranges: one foe, a row of foes, every foe, the actor's front row, the actor itself.
-constexpr int kSingle = 0, kRow = 10, kAllFoes = 30, kFrontRow = 130, kSelf = 200;
+// Target ranges: one foe, a row of foes, every foe, one ally, the actor's front row, the actor itself, every unit.
+constexpr int kSingle = 0, kRow = 10, kAllFoes = 30, kOneAlly = 100, kFrontRow = 130, kSelf = 200, kEveryone = 300;
 
 struct SpellRow {
     int mp = 0, range = kSingle, attribute = 0;
@@ -63,6 +65,49 @@ int Owner(int id) {
     if (id < 21) return 0;
     if (id <= 979) return (id - 1) / 20;
     return -1;
+}
+
+// On whom a character's spell acts and how its row strikes or mends. The last four carry no power: a spell that only
+// raises, shields, cures or summons would otherwise also strike the allies it reaches.
+enum class Reach { Foe, FoeRow, AllFoes, HealFrontRow, HealAlly, Ally, Allies, Everyone, Self };
+
+struct ReachOverride {
+    Reach reach;
+    std::span<const int> ids;
+};
+
+// The spells whose own rules act on another side or reach than the block's pattern gives their place: strikes,
+// ailments and lowerings at the heal's and the self buff's places, and raises, cures, MP, turns, guards and ally
+// marks at the attacks' places.
+constexpr int kStrikesOne[] = {63,  64,  83,  84,  89,  103, 104, 124, 143, 144, 203, 223, 224, 243, 269, 284, 304, 308,
+                               309, 319, 323, 343, 344, 383, 384, 403, 404, 408, 424, 443, 444, 468, 483, 503, 504, 523,
+                               524, 559, 563, 583, 584, 588, 608, 614, 618, 619, 623, 624, 628, 643, 644, 663, 679, 683,
+                               684, 709, 723, 724, 728, 743, 744, 763, 779, 783, 798, 803, 823, 828, 843, 844, 853, 859,
+                               863, 883, 884, 888, 903, 904, 908, 909, 913, 939, 944, 948, 963, 964, 968};
+constexpr int kStrikesRow[] = {264, 484, 543, 544, 564, 603, 629};
+constexpr int kStrikesAll[] = {49,  123, 163, 164, 168, 169, 173, 174, 199, 204, 263, 268, 283, 303, 363, 364, 423,
+                               463, 464, 488, 668, 703, 704, 764, 799, 804, 808, 824, 854, 923, 943, 958, 959};
+constexpr int kHealsOne[] = {42, 367, 368, 706};
+constexpr int kActsOnAlly[] = {41,  45,  66,  130, 147, 148, 206, 207, 246, 271, 305, 307, 310,
+                               330, 331, 445, 470, 570, 729, 750, 782, 825, 890, 901, 906, 965};
+constexpr int kActsOnAllies[] = {22,  46,  47,  48,  67,  68,  186, 209, 210, 247, 326, 327,
+                                 446, 449, 467, 489, 569, 685, 766, 767, 851, 852, 891};
+constexpr int kActsOnEveryone[] = {387};
+constexpr int kActsOnSelf[] = {312, 332, 333, 508, 598, 616, 617, 833};
+
+constexpr ReachOverride kReachOverrides[] = {
+    {Reach::Foe, kStrikesOne},          {Reach::FoeRow, kStrikesRow}, {Reach::AllFoes, kStrikesAll},
+    {Reach::HealAlly, kHealsOne},       {Reach::Ally, kActsOnAlly},   {Reach::Allies, kActsOnAllies},
+    {Reach::Everyone, kActsOnEveryone}, {Reach::Self, kActsOnSelf},
+};
+
+// The pattern by the spell's place k in its block, unless the spell is listed above.
+Reach ReachOf(int id, int k) {
+    for (const ReachOverride& o : kReachOverrides)
+        for (int listed : o.ids)
+            if (listed == id) return o.reach;
+    constexpr Reach kPattern[5] = {Reach::Foe, Reach::FoeRow, Reach::AllFoes, Reach::HealFrontRow, Reach::Self};
+    return kPattern[k % 5];
 }
 
 SpellRow RowOf(int id) {
@@ -101,16 +146,19 @@ SpellRow RowOf(int id) {
         r.range = kSelf, r.actionValue = 8000;
         return r;
     }
-    // The boss skills cast on the caster itself (summons, transformations, raises, last acts) strike nothing: a
-    // last gasp that hurt its own caster would knock it out by damage again.
-    if (id == 1764 || (id >= 1766 && id <= 1771) || id == 1776 || id == 1780 || (id >= 1783 && id <= 1785)) {
+    // The enemy skills cast on the caster itself (summons, transformations, raises, last acts) strike nothing: a
+    // last gasp that hurt its own caster would knock it out by damage again, and a raise of its own stats would
+    // strike the party's front row.
+    if (id == 1628 || id == 1629 || id == 1750 || id == 1754 || id == 1755 || id == 1764 ||
+        (id >= 1766 && id <= 1771) || id == 1776 || id == 1780 || (id >= 1783 && id <= 1785)) {
         r.range = kSelf;
         return r;
     }
     const int owner = Owner(id);
     if (owner > 0) {
-        // A character's block: attacks of growing strength, a row and an all-foes spell, a heal and a self buff. The
-        // powers are those of spells meant to outmatch the defences of the story's enemies at the party's levels.
+        // A character's block: attacks of growing strength, a row and an all-foes spell, a heal and a self buff,
+        // unless the spell's own rules say on whom it acts. The powers are those of spells meant to outmatch the
+        // defences of the story's enemies at the party's levels.
         const int k = id - 20 * owner;
         r.mp = 4 + k * 3 + owner / 4;
         r.attribute = k % 9 == 0 ? 0 : (k % 9 == 8 ? 13 : k % 9);
@@ -118,21 +166,34 @@ SpellRow RowOf(int id) {
         r.turnMin = k >= 15 ? 3 : 0;
         r.turnMultiple = k == 19 ? 2 : 0;
         r.tp = k >= 17 ? k - 16 : 0;
-        r.actionValue = 5000 + (k % 5) * 250;
-        switch (k % 5) {
-        case 0:
+        const Reach reach = ReachOf(id, k);
+        r.actionValue = 5000 + static_cast<int>(std::min(reach, Reach::HealFrontRow)) * 250;
+        switch (reach) {
+        case Reach::Foe:
             r.power = Attack(220 + k * 20, 0), r.defense = Guard(100, 0);
             break;
-        case 1:
+        case Reach::FoeRow:
             r.range = kRow, r.power = Attack(0, 200 + k * 12), r.defense = Guard(0, 100), r.damageRatio = 80;
             break;
-        case 2:
+        case Reach::AllFoes:
             r.range = kAllFoes, r.power = Attack(60, 150 + k * 8), r.defense = Guard(50, 50), r.damageRatio = 70;
             break;
-        case 3:
+        case Reach::HealFrontRow:
             r.range = kFrontRow, r.power = Heal(60 + k * 3, 20), r.attribute = 0;
             break;
-        default:
+        case Reach::HealAlly:
+            r.range = kOneAlly, r.power = Heal(60 + k * 3, 20), r.attribute = 0;
+            break;
+        case Reach::Ally:
+            r.range = kOneAlly, r.attribute = 0;
+            break;
+        case Reach::Allies:
+            r.range = kFrontRow, r.attribute = 0;
+            break;
+        case Reach::Everyone:
+            r.range = kEveryone, r.attribute = 0;
+            break;
+        case Reach::Self:
             r.range = kSelf, r.attribute = 0, r.actionValue = 8000;
             break;
         }
