@@ -1316,9 +1316,9 @@ TEST_F(KitTree, SpellRowsReachTheSideTheirSpellsActOn) {
         // Raises, guards, cures and gauges for every unit of the party's side; 48 and 68 cost the front row HP.
         {Side::FrontRow,
          {22, 46, 47, 48, 67, 68, 186, 209, 210, 247, 326, 327, 446, 449, 467, 489, 569, 685, 766, 767, 851, 852, 891}},
-        // An area state, summons and the turn-start self tending; the enemies' raises of their own stats, summons
-        // and changes of form, which they cast on themselves.
-        {Side::Caster, {312, 332, 333, 508, 598, 616, 617, 833, 1628, 1629, 1750, 1754, 1755}},
+        // The counter only its caster spends, an area state, summons and the turn-start self tending; the enemies'
+        // raises of their own stats, summons and changes of form, which they cast on themselves.
+        {Side::Caster, {90, 312, 332, 333, 508, 598, 616, 617, 833, 1628, 1629, 1750, 1754, 1755}},
         // The binding ailment leaves every enemy and the front row.
         {Side::Everyone, {387}},
     };

@@ -93,7 +93,7 @@ constexpr int kActsOnAlly[] = {41,  45,  66,  130, 147, 148, 206, 207, 246, 271,
 constexpr int kActsOnAllies[] = {22,  46,  47,  48,  67,  68,  186, 209, 210, 247, 326, 327,
                                  446, 449, 467, 489, 569, 685, 766, 767, 851, 852, 891};
 constexpr int kActsOnEveryone[] = {387};
-constexpr int kActsOnSelf[] = {312, 332, 333, 508, 598, 616, 617, 833};
+constexpr int kActsOnSelf[] = {90, 312, 332, 333, 508, 598, 616, 617, 833};
 
 constexpr ReachOverride kReachOverrides[] = {
     {Reach::Foe, kStrikesOne},          {Reach::FoeRow, kStrikesRow}, {Reach::AllFoes, kStrikesAll},
