@@ -752,4 +752,89 @@ TEST(KitPictures, SpellPicturesNToZFitTheirDraws) {
     }
 }
 
+// The shared spell pictures from Gear01 to Moon01 as the spells draw them, in the kit as a whole (the file on disk is
+// the one every spell of that name sees).
+TEST(KitPictures, SpellPicturesGToMFitTheirDraws) {
+    testsupport::ScopedWorkDir work("kit-pictures-spells-g-to-m");
+    kit::KitOptions options;
+    options.fontSource.clear();
+    std::string error;
+    ASSERT_TRUE(kit::GenerateContent(work.Path(), options, &error)) << error;
+    const fs::path spell = fs::path(work.Path()) / "Content/img1/Spell";
+    const auto load = [&](const std::string& name) { return DecodeFile(spell / (name + ".png")); };
+
+    // Every colour code of a kind is the same picture in another shade, so the spells that scale it alike show it at
+    // one size whichever code they load.
+    const struct {
+        const char* kind;
+        int width, height;
+    } kKinds[] = {
+        {"Gear01_", 128, 128},         {"Jewel01_", 64, 64},       {"Line01_", 256, 16},
+        {"Line02_", 256, 24},          {"LINE03_", 256, 32},       {"MagicCircle02_", 256, 256},
+        {"Moon01_", 128, 128},         {"Mantra01_", 64, 256},     {"IconAtk01_", 64, 64},
+        {"IconDef01_", 64, 64},        {"Lightning01A_", 256, 32}, {"Lightning01C_", 256, 32},
+        {"LightningBlur01_", 256, 64},
+    };
+    for (const auto& row : kKinds) {
+        SCOPED_TRACE(row.kind);
+        int files = 0;
+        for (const auto& entry : fs::directory_iterator(spell)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(row.kind, 0) != 0) continue;
+            SCOPED_TRACE(name);
+            ++files;
+            const auto img = DecodeFile(entry.path());
+            ASSERT_TRUE(img);
+            EXPECT_EQ(img->Width(), row.width);
+            EXPECT_EQ(img->Height(), row.height);
+        }
+        EXPECT_GT(files, 0);
+    }
+
+    // The bolts are drawn turned by their fall angle, about 90 degrees, with the x scale fixed and the y scale their
+    // length: a bolt whose zigzag ran down the picture would lie across its fall.
+    for (const char* bolt : {"Lightning01A_YE", "Lightning01D_YE", "Lightning01B_BL"}) {
+        SCOPED_TRACE(bolt);
+        const auto img = load(bolt);
+        ASSERT_TRUE(img);
+        EXPECT_GE(img->Width(), 4 * img->Height()) << "a bolt lying along x";
+    }
+
+    // The burst is drawn centred at scale 5 as a flare over the whole screen: its rays reach past the screen's top
+    // and bottom (540 pixels from the middle).
+    {
+        const auto img = load("Koukasen02_SP1");
+        ASSERT_TRUE(img);
+        double reach = 0;
+        for (int y = 0; y < img->Height(); ++y)
+            for (int x = 0; x < img->Width(); ++x)
+                if (img->Get(x, y).a >= 64)
+                    reach = std::max(reach, std::hypot(x + 0.5 - img->Width() / 2.0, y + 0.5 - img->Height() / 2.0));
+        EXPECT_GE(reach * 5, 540);
+    }
+
+    // The stat icons rise over the members whose stat a spell raises: each must tell its stat apart from the others.
+    const char* const kIcons[] = {"IconAtk01_WH", "IconDef01_WH", "IconMag01_WH", "IconWil01_WH",
+                                  "IconAgl01_WH", "IconHit01_WH", "IconEva01_WH"};
+    std::vector<kit::Image> icons;
+    for (const char* icon : kIcons) {
+        const auto img = load(icon);
+        ASSERT_TRUE(img) << icon;
+        icons.push_back(*img);
+    }
+    for (size_t i = 0; i < icons.size(); ++i)
+        for (size_t j = i + 1; j < icons.size(); ++j) {
+            SCOPED_TRACE(std::string(kIcons[i]) + " and " + kIcons[j]);
+            ASSERT_EQ(icons[i].Width(), icons[j].Width());
+            ASSERT_EQ(icons[i].Height(), icons[j].Height());
+            int differing = 0;
+            for (int y = 0; y < icons[i].Height(); ++y)
+                for (int x = 0; x < icons[i].Width(); ++x) {
+                    const kit::Rgba a = icons[i].Get(x, y), b = icons[j].Get(x, y);
+                    differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 96 ? 1 : 0;
+                }
+            EXPECT_GT(differing, 40) << "two stats with the same icon";
+        }
+}
+
 } // namespace kit_pictures_test

@@ -1374,4 +1374,17 @@ TEST_F(KitTree, SpellRowsReachTheSideTheirSpellsActOn) {
     }
 }
 
+// The spell pictures from Gear01 to Moon01 are shared by many spells: each is drawn by one writer, so no spell sees
+// another writer's version of its picture.
+TEST_F(KitTree, GToMSpellPicturesAreDrawnOnce) {
+    const Run& run = WithFont();
+    ASSERT_TRUE(run.ok) << run.error;
+    const std::string folder = "Content/img1/Spell/";
+    for (const std::string& path : run.rewrites) {
+        if (path.rfind(folder, 0) != 0 || path.size() <= folder.size()) continue;
+        const char first = path[folder.size()];
+        EXPECT_FALSE((first >= 'G' && first <= 'M') || (first >= 'g' && first <= 'm')) << path;
+    }
+}
+
 } // namespace

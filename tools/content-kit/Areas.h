@@ -30,6 +30,7 @@ Image PortraitRectL(int n);
 void WriteItemContent(Output& out);
 void WriteEnemyContent(Output& out);
 void WriteSpellContent(Output& out);
+void WriteSpellPicturesGToM(Output& out);
 void WriteDungeonListContent(Output& out);
 void WriteBattleFieldContent(Output& out);
 void WriteCommandSpellContent(Output& out);

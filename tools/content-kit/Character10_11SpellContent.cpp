@@ -49,11 +49,8 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "CLight01") return Spark(s, 4);
     if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "Line02") return Beam(s, 256, 24);
     if (stem == "Fog01C" || stem == "Fog02") return Fog(s, 128, 64);
     if (stem == "Circle02") return LightRing(s, 128, 0.35);
-    if (stem == "MagicCircle02") return MagicCircle(s, 6);
-    if (stem == "MagicCircle03") return MagicCircle(s, 8);
     if (stem == "MagicCircle05") return MagicCircle(s, 5);
     if (stem == "Bubble01") return Bubble(s, 128);
     if (stem == "Bubble02") return Bubble(s, 128);
@@ -66,18 +63,13 @@ Image Make(std::string_view stem, const Shade& s) {
 
 // Every image the animations of spells 201 to 212 and 221 to 228 load.
 constexpr const char* kImages[] = {
-    "Ball01_CY",        "Ball01_PU",        "Ball01_WH",        "Ball02_BL",        "Ball02_PU",
-    "Ball02_RE",        "Blur01_BL",        "Blur01_CY",        "Blur01_GR",        "Blur01_OL",
-    "Blur01_OR",        "Blur01_PH",        "Blur01_PI",        "Blur01_PU",        "Blur01_RE",
-    "Blur01_YE",        "Bubble01_BL",      "Bubble01_RE",      "Bubble02_SP1",     "Bubble03_SP1",
-    "CLight01_GR",      "CLine01_BL",       "CLine01_GR",       "CLine01_OR",       "CLine01_PH",
-    "CLine01_PU",       "CLine01_RE",       "CLine02_BL",       "CLine02_CY",       "CLine02_GR",
-    "CLine02_OL",       "CLine02_OR",       "CLine02_PH",       "CLine02_PI",       "CLine02_PU",
-    "CLine02_RE",       "CLine02_YE",       "Circle02_PU",      "Eye02_PU",         "Fog01C_BL",
-    "Fog01C_OR",        "Fog01C_PI",        "Fog01C_PU",        "Fog02_PH",         "Line02_GR",
-    "Magatama01_DA",    "MagicCircle02_CH", "MagicCircle02_CY", "MagicCircle02_PI", "MagicCircle02_PU",
-    "MagicCircle03_CY", "MagicCircle03_OR", "MagicCircle03_PH", "MagicCircle03_PU", "MagicCircle05_BL",
-    "MagicCircle05_PU", "Mirrir01_PH",      "SpearL01_YE",
+    "Ball01_CY",  "Ball01_PU",  "Ball01_WH",     "Ball02_BL",        "Ball02_PU",        "Ball02_RE",    "Blur01_BL",
+    "Blur01_CY",  "Blur01_GR",  "Blur01_OL",     "Blur01_OR",        "Blur01_PH",        "Blur01_PI",    "Blur01_PU",
+    "Blur01_RE",  "Blur01_YE",  "Bubble01_BL",   "Bubble01_RE",      "Bubble02_SP1",     "Bubble03_SP1", "CLight01_GR",
+    "CLine01_BL", "CLine01_GR", "CLine01_OR",    "CLine01_PH",       "CLine01_PU",       "CLine01_RE",   "CLine02_BL",
+    "CLine02_CY", "CLine02_GR", "CLine02_OL",    "CLine02_OR",       "CLine02_PH",       "CLine02_PI",   "CLine02_PU",
+    "CLine02_RE", "CLine02_YE", "Circle02_PU",   "Eye02_PU",         "Fog01C_BL",        "Fog01C_OR",    "Fog01C_PI",
+    "Fog01C_PU",  "Fog02_PH",   "Magatama01_DA", "MagicCircle05_BL", "MagicCircle05_PU", "Mirrir01_PH",  "SpearL01_YE",
 };
 
 } // namespace character10_11content

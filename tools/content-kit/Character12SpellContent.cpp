@@ -52,11 +52,6 @@ void WriteCharacter12SpellContent(Output& out) {
         out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
     for (const Shade& s : {kBlue, kCyan})
         out.WritePng(SpellImageName("CLine02", s), Beam(s, 256, 24));
-    for (const Shade& s : {kPurple, kPink})
-        out.WritePng(SpellImageName("Line02", s), Beam(s, 256, 24));
-    for (const Shade& s : {kYellow, kPurple})
-        out.WritePng(SpellImageName("MagicCircle02", s), MagicCircle(s, 6));
-    out.WritePng(SpellImageName("MagicCircle03", kBlue), MagicCircle(kBlue, 6));
     out.WritePng(SpellImageName("Card02", kPurple), Card(kPurple, 64, 96));
     for (const Shade& s : {kPurple, kCyan})
         out.WritePng(SpellImageName("Eye02", s), Eye(s, 256, 128));
@@ -66,7 +61,6 @@ void WriteCharacter12SpellContent(Output& out) {
     for (const Shade& s : {kPurple, kCyan, kYellow})
         out.WritePng(SpellImageName("Fog03", s), Fog(s));
     out.WritePng(SpellImageName("_Foxtail01", kYellow), Foxtail(kYellow));
-    out.WritePng(SpellImageName("Gear01", kPink), Gear(kPink, 256));
 
     // Low hums and chimes for the marks and the card, a wash for the fog, a thud for the lances' flash.
     const struct {

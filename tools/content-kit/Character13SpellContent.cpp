@@ -22,9 +22,9 @@ struct Shade {
     const char* code;
     double hue, saturation = 0.6, value = 1.0;
 };
-constexpr Shade kGreen{"GR", 130}, kCyan{"CY", 185}, kRose{"PI", 340, 0.45}, kPurple{"PU", 275},
-    kWhiteShade{"WH", 0, 0.0}, kBlue{"BL", 220}, kYellow{"YE", 55}, kPink{"PH", 320}, kRed{"RE", 0, 0.75},
-    kOrange{"OR", 28}, kBrown{"BR", 25, 0.7, 0.55}, kOlive{"OL", 70, 0.6, 0.75};
+constexpr Shade kGreen{"GR", 130}, kCyan{"CY", 185}, kRose{"PI", 340, 0.45}, kPurple{"PU", 275}, kBlue{"BL", 220},
+    kYellow{"YE", 55}, kPink{"PH", 320}, kRed{"RE", 0, 0.75}, kOrange{"OR", 28}, kBrown{"BR", 25, 0.7, 0.55},
+    kOlive{"OL", 70, 0.6, 0.75};
 constexpr double kPi = std::numbers::pi;
 
 Rgba Colour(const Shade& s, int alpha = 255) {
@@ -42,15 +42,6 @@ Image Glow(const Shade& s, int size, double core) {
     Image img(size, size);
     img.Glow(size / 2.0, size / 2.0, size / 2.0, Colour(s), 2.0);
     if (core > 0) img.Glow(size / 2.0, size / 2.0, size * core, Pale(s, 0.8), 1.5);
-    return img;
-}
-
-// A four-rayed spark.
-Image Spark(const Shade& s) {
-    Image img(64, 64);
-    img.Glow(32, 32, 14, Colour(s, 220), 2.5);
-    img.Polygon({{32, 2}, {35, 32}, {32, 62}, {29, 32}}, Pale(s, 0.6, 230));
-    img.Polygon({{2, 32}, {32, 29}, {62, 32}, {32, 35}}, Pale(s, 0.6, 230));
     return img;
 }
 
@@ -77,7 +68,7 @@ Image Fog(const Shade& s) {
     return img;
 }
 
-// Rings with a polygon of `points` chords between them (MagicCircle02, Mantra01, Mandara).
+// Rings with a polygon of `points` chords between them (the mandala).
 Image Circle(const Shade& s, int points, int size) {
     Image img(size, size);
     const double c = size / 2.0;
@@ -136,24 +127,15 @@ void WriteCharacter13SpellContent(Output& out) {
     out.WritePng(Name("Fog01", kBlue), Fog(kBlue));
     out.WritePng(Name("Fog01C", kOrange), Fog(kOrange));
     out.WritePng(Name("Earth01", kBlue), Earth(kBlue));
-    out.WritePng(Name("MagicCircle02", kRose), Circle(kRose, 7, 256));
-    out.WritePng(Name("Mantra01", kOrange), Circle(kOrange, 12, 256));
     out.WritePng(Name("Exp01", kRed), Explosion(kRed));
     out.WritePng(Name("Exp02", kRose), Explosion(kRose));
     out.WritePng(Name("Ball02", kOrange), Glow(kOrange, 128, 0.3));
-    out.WritePng(Name("Line01", kPurple), Beam(kPurple, 256, 16));
-    out.WritePng(Name("Line02", kRose), Beam(kRose, 256, 24));
     out.WritePng(Name("CLine01", kPurple), Beam(kPurple, 256, 32));
     out.WritePng(Name("CLight01", kRose), Glow(kRose, 96, 0.15));
     out.WritePng(Name("Fog01", kRose), Fog(kRose));
-    out.WritePng(Name("MagicCircle03", kRose), Circle(kRose, 6, 256));
     out.WritePng(Name("Blood01", kRed), Rock(kRed));
-    out.WritePng(Name("IconAtk01", kWhiteShade), Spark(kWhiteShade));
-    out.WritePng(Name("MagicCircle02", kPurple), Circle(kPurple, 7, 256));
     out.WritePng(Name("Fog01C", kPurple), Fog(kPurple));
     out.WritePng(Name("Ball01", kPurple), Glow(kPurple, 128, 0.2));
-    out.WritePng(Name("Moon01", kOrange), Earth(kOrange));
-    out.WritePng(Name("MagicCircle02", kOlive), Circle(kOlive, 7, 256));
     out.WritePng(Name("CLine01", kCyan), Beam(kCyan, 256, 32));
     out.WritePng(Name("Blur01", kOlive), Glow(kOlive, 128, 0));
     out.WritePng(Name("Blur01", kOrange), Glow(kOrange, 128, 0));

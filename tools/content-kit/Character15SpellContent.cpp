@@ -21,20 +21,6 @@ namespace character15content {
 using namespace shapes;
 constexpr double kPi = std::numbers::pi;
 
-// A jagged bolt down the image, thin and bright.
-Image Lightning(const Shade& s, int seed) {
-    Image img(64, 256);
-    double x = 32;
-    for (int y = 0; y < 256; y += 16) {
-        const double nx = 32 + ((seed * 7 + y * 13) % 37 - 18);
-        img.Polygon(
-            {{x - 3, static_cast<double>(y)}, {x + 3, static_cast<double>(y)}, {nx + 3, y + 16.0}, {nx - 3, y + 16.0}},
-            Pale(s, 0.7, 240));
-        x = nx;
-    }
-    return img;
-}
-
 // Character 15's mandalas: rings of marks around a centre, one hue per mandala.
 Image Mandala(int number) {
     const Shade s{"", 45.0 * number, 0.6};
@@ -60,26 +46,19 @@ Image Mandala(int number) {
 Image Picture(std::string_view stem, const Shade& s) {
     if (stem == "Blur01") return Glow(s, 128, 0);
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, stem == "Ball01" ? 0.2 : 0.3);
-    if (stem == "CLine01" || stem == "LightningBlur01") return Beam(s, 256, 32);
+    if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01" || stem == "Fog01C") return Fog(s);
     if (stem == "Card01") return Card(s, 64, 96);
-    if (stem == "MagicCircle02") return MagicCircle(s, 6);
     if (stem == "CLight01") return Spark(s, 4);
-    if (stem.substr(0, 11) == "Lightning01") return Lightning(s, stem.back());
     return Glow(s, 64, 0);
 }
 
 // Every image the spells load by name (the mandalas come apart).
-constexpr const char* kImages[] = {"Blur01_PH",        "Blur01_PU",        "Blur01_OL",        "Blur01_PI",
-                                   "Blur01_OR",        "Blur01_CY",        "Blur01_BL",        "Blur01_RE",
-                                   "Blur01_YE",        "CLine01_PH",       "CLine01_PU",       "CLine02_PU",
-                                   "CLine02_PH",       "CLine02_PI",       "CLine02_YE",       "Card01_PH",
-                                   "Fog01_PU",         "Fog01C_PU",        "MagicCircle02_PH", "MagicCircle02_OL",
-                                   "MagicCircle02_CH", "MagicCircle02_YE", "MagicCircle02_CY", "MagicCircle02_PU",
-                                   "MagicCircle02_RE", "Ball01_WH",        "Ball01_PU",        "Ball01_NA",
-                                   "Ball02_PI",        "Ball02_PU",        "CLight01_PI",      "LightningBlur01_PU",
-                                   "Lightning01A_YE",  "Lightning01B_YE",  "Lightning01C_YE",  "Lightning01D_YE"};
+constexpr const char* kImages[] = {"Blur01_PH",  "Blur01_PU",  "Blur01_OL",  "Blur01_PI",  "Blur01_OR",  "Blur01_CY",
+                                   "Blur01_BL",  "Blur01_RE",  "Blur01_YE",  "CLine01_PH", "CLine01_PU", "CLine02_PU",
+                                   "CLine02_PH", "CLine02_PI", "CLine02_YE", "Card01_PH",  "Fog01_PU",   "Fog01C_PU",
+                                   "Ball01_WH",  "Ball01_PU",  "Ball01_NA",  "Ball02_PI",  "Ball02_PU",  "CLight01_PI"};
 
 } // namespace character15content
 

@@ -20,12 +20,16 @@ const Shade kRed = ShadeOf("RE"), kOrange = ShadeOf("OR"), kYellow = ShadeOf("YE
             kBlue = ShadeOf("BL"), kPurple = ShadeOf("PU"), kPink = ShadeOf("PH"), kPeach = ShadeOf("PI"),
             kWhiteShade = ShadeOf("WH");
 
-// A column of glyphs (Mantra01).
+// A column of five glyphs (Mantra01), each a diamond over a bar with a dot at its side: marks, no letters.
 Image Mantra(const Shade& s) {
     Image img(64, 256);
-    const char* glyphs[] = {"A", "U", "M", "H", "O"};
-    for (int i = 0; i < 5; ++i)
-        img.Text(20, 12 + 48 * i, glyphs[i], 4, Pale(s, 0.5), Colour(s, 160));
+    const Rgba ink = Pale(s, 0.5), dot = Colour(s, 220);
+    for (int i = 0; i < 5; ++i) {
+        const double cx = 32, cy = 20 + 48 * i;
+        img.Polygon({{cx, cy - 12}, {cx + 10, cy}, {cx, cy + 12}, {cx - 10, cy}}, ink);
+        img.FillRect(14, static_cast<int>(cy) + 17, 36, 5, ink);
+        img.Disc(i % 2 ? 52 : 12, cy, 3.5, dot);
+    }
     return img;
 }
 
@@ -54,22 +58,14 @@ void WriteCharacter16SpellContent(Output& out) {
         out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
     for (const Shade& s : {kRed, kYellow, kBlue, kCyan})
         out.WritePng(SpellImageName("CLine02", s), Beam(s, 256, 48));
-    for (const Shade& s : {kCyan, kWhiteShade, kRed, kOrange, kBlue})
-        out.WritePng(SpellImageName("Line02", s), Beam(s, 256, 24));
     out.WritePng(SpellImageName("Pillar01", kBlue), Beam(kBlue, 256, 64));
     for (const Shade& s : {kBlue, kRed})
         out.WritePng(SpellImageName("Fog01C", s), Fog(s));
     for (const Shade& s : {kOrange, kCyan})
         out.WritePng(SpellImageName("Fog01", s), Fog(s));
-    for (const Shade& s : {kBlue, kRed})
-        out.WritePng(SpellImageName("MagicCircle02", s), MagicCircle(s, 6));
-    for (const Shade& s : {kCyan, kPink, kPurple, kRed})
-        out.WritePng(SpellImageName("MagicCircle03", s), MagicCircle(s, 8));
-    for (const Shade& s : {kCyan, kBlue, kRed})
-        out.WritePng(SpellImageName("MagicCircle04", s), MagicCircle(s, 12));
     for (const Shade& s : {kOrange, kBlue})
         out.WritePng(SpellImageName("Card02", s), Card(s, 128, 192));
-    for (const Shade& s : {kBlue, kCyan, kRed})
+    for (const Shade& s : {kBlue, kCyan, kRed, kOrange, kPurple})
         out.WritePng(SpellImageName("Mantra01", s), Mantra(s));
     out.WritePng(SpellImageName("Petal03", kPeach), Petal(kPeach));
     out.WritePng(SpellImageName("Heart01", kPeach), Heart(kPeach));

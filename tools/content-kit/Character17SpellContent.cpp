@@ -71,18 +71,6 @@ Image Ring(const Shade& s, int size) {
     return img;
 }
 
-// Rays from the centre: a burst of light.
-Image Rays(const Shade& s) {
-    Image img(256, 256);
-    for (int i = 0; i < 16; ++i) {
-        const double a = 2 * kPi * i / 16, c = std::cos(a), d = std::sin(a);
-        img.Triangle({128 + 4 * d, 128 - 4 * c}, {128 - 4 * d, 128 + 4 * c}, {128 + 126 * c, 128 + 126 * d},
-                     Colour(s, 200));
-    }
-    img.Glow(128, 128, 48, Pale(s, 0.7), 2.0);
-    return img;
-}
-
 // A round emblem: two rings with eight spokes and a star.
 Image Emblem(const Shade& s, int points) {
     Image img(256, 256);
@@ -135,18 +123,13 @@ void WriteCharacter17SpellContent(Output& out) {
         out.WritePng(Name("Ball02", s), Glow(s, 128, 0.3));
     for (const Shade& s : {kYellow, kCyan})
         out.WritePng(Name("CLight01", s), Spark(s));
-    out.WritePng(Name("Line02", kCyan), Beam(kCyan, 256, 24));
     out.WritePng(Name("Fog01", kOrange), Fog(kOrange));
     out.WritePng(Name("Circle01", kSpecial), Ring(kSpecial, 256));
-    out.WritePng(Name("MagicCircle03", kYellow), Emblem(kYellow, 6));
     for (const Shade& s : {kRed, kOrange, kYellow, kCyan})
         out.WritePng(Name("CLine01", s), Beam(s, 256, 32));
     for (const Shade& s : {kRed, kOrange, kYellow})
         out.WritePng(Name("CLine02", s), Beam(s, 256, 48));
-    out.WritePng(Name("Line01", kOrange), Beam(kOrange, 256, 16));
-    out.WritePng(Name("Koukasen02", kSpecial), Rays(kSpecial));
     out.WritePng(Name("Mandara_17Wixley_01", kOrange), Emblem(kOrange, 8));
-    out.WritePng(Name("MagicCircle03", kRed), Emblem(kRed, 6));
     out.WritePng(Name("Yinyang03", kRed), Emblem(kRed, 2));
     out.WritePng(Name("Cat01", kYellow), Cat(kYellow));
     out.WritePng(Name("Feather01", kRed), Feather(kRed));

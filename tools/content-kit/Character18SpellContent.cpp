@@ -41,11 +41,7 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "CLight01") return Spark(s, 4);
     if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "Line02") return Beam(s, 256, 24);
     if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "MagicCircle02") return MagicCircle(s, 6);
-    if (stem == "MagicCircle03") return MagicCircle(s, 8);
-    if (stem == "Gear01") return Gear(s, 128);
     if (stem == "Blood01") return Drop(s);
     return CharacterCircle(s);
 }
@@ -74,19 +70,12 @@ constexpr const char* kImages[] = {
     "CLine02_YE",
     "Fog01_BL",
     "Fog01_CY",
-    "Gear01_CY",
-    "Line02_GR",
-    "MagicCircle02_PH",
-    "MagicCircle03_CY",
-    "MagicCircle03_RE",
     "Mandara_18Holt_01_OR",
     "CLine02_PH",
     "CLine02_PU",
     "Blur01_YE",
     "Fog01C_YE",
     "Fog01C_PI",
-    "Mandara_19Irvel_01C_BR",
-    "Mandara_19Irvel_01_BR",
     "Ball03_BL",
     "CLine02_BL",
 };

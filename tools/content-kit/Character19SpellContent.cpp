@@ -41,36 +41,6 @@ Image Mandala(const Shade& s, int petals) {
     return img;
 }
 
-// A glyph column (Mantra01): staggered bars and dots.
-Image Glyph(const Shade& s) {
-    Image img(64, 128);
-    for (int i = 0; i < 6; ++i) {
-        img.FillRect(12 + (i % 2) * 8, 8 + 20 * i, 32, 5, Pale(s, 0.5));
-        img.Disc(16 + (i % 3) * 14, 18 + 20 * i, 3, Colour(s));
-    }
-    return img;
-}
-
-// A cut jewel: a hexagon with a lighter facet and a glint.
-Image Jewel(const Shade& s) {
-    Image img(64, 64);
-    std::vector<Point> hex;
-    for (int i = 0; i < 6; ++i)
-        hex.push_back({32 + 28 * std::cos(kPi * i / 3), 32 + 28 * std::sin(kPi * i / 3)});
-    img.Polygon(hex, Colour(s));
-    img.Triangle({32, 32}, hex[4], hex[5], Pale(s, 0.6));
-    img.Disc(26, 22, 4, kWhite);
-    return img;
-}
-
-// A shield icon (IconDef01).
-Image Shield() {
-    Image img(128, 128);
-    img.Polygon({{24, 20}, {104, 20}, {104, 64}, {64, 116}, {24, 64}}, WithAlpha(kWhite, 230));
-    img.Polygon({{36, 32}, {92, 32}, {92, 62}, {64, 100}, {36, 62}}, Rgba{200, 220, 255, 255});
-    return img;
-}
-
 void WriteEach(Output& out, const char* stem, std::initializer_list<const char*> codes, Image (*make)(const Shade&)) {
     for (const char* code : codes)
         out.WritePng(SpellImageName(stem, ShadeOf(code)), make(ShadeOf(code)));
@@ -89,11 +59,6 @@ void WriteCharacter19SpellContent(Output& out) {
     WriteEach(out, "CLight01", {"CY", "RE"}, [](const Shade& s) { return Spark(s, 2); });
     WriteEach(out, "CLine02", {"RE", "OR", "BL", "CY", "YE"}, [](const Shade& s) { return Beam(s, 256, 16); });
     WriteEach(out, "CLine01", {"BL", "CY", "OR", "RE"}, [](const Shade& s) { return Beam(s, 256, 32); });
-    WriteEach(out, "MagicCircle02", {"OR"}, [](const Shade& s) { return MagicCircle(s, 5); });
-    WriteEach(out, "MagicCircle03", {"RE"}, [](const Shade& s) { return MagicCircle(s, 7); });
-    WriteEach(out, "Mantra01", {"OR"}, &Glyph);
-    WriteEach(out, "Jewel01", {"SP1"}, &Jewel);
-    out.WritePng(SpellImageName("IconDef01", ShadeOf("WH")), Shield());
 
     // A low thud for the falls, soft chimes for the blessing.
     const struct {

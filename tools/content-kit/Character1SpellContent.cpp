@@ -44,11 +44,6 @@ void WriteCharacter1SpellContent(Output& out) {
         out.WritePng(SpellImageName("CLight01", s), Spark(s, 2));
     for (const Shade& s : {kRed, kCyan, kBlue})
         out.WritePng(SpellImageName("Card02", s), Card(s, 96, 144));
-    for (const Shade& s : {kOrange, kCyan, kBlue}) {
-        out.WritePng(SpellImageName("Line02", s), Beam(s, 256, 24));
-    }
-    out.WritePng(SpellImageName("MagicCircle02", kOrange), MagicCircle(kOrange, 5));
-    out.WritePng(SpellImageName("MagicCircle03", kOrange), MagicCircle(kOrange, 6));
     out.WritePng(SpellImageName("Fog01C", kOrange), Fog(kOrange, 64, 64));
 
     // Spells 26 to 28 and 39.
@@ -58,10 +53,7 @@ void WriteCharacter1SpellContent(Output& out) {
     out.WritePng(SpellImageName("Card01", kBlue), Card(kBlue, 96, 144));
     out.WritePng(SpellImageName("CLight01", kYellow), Spark(kYellow, 2));
     out.WritePng(SpellImageName("Blur01", kPink), Glow(kPink, 128));
-    out.WritePng(SpellImageName("MagicCircle02", kPink), MagicCircle(kPink, 5));
-    out.WritePng(SpellImageName("MagicCircle03", kCyan), MagicCircle(kCyan, 6));
     out.WritePng(SpellImageName("MagicCircle04", kAsh), MagicCircle(kAsh, 7));
-    out.WritePng(SpellImageName("Gear01", kCyan), Gear(kCyan, 256));
 
     // Short tones: zaps and hums for spell 21, chimes for the cards, sweeps for spell 25.
     const struct {

@@ -76,15 +76,6 @@ Image Circle(const Shade& s, bool marks) {
     return img;
 }
 
-// A moon: a disc with a darker bite.
-Image Moon(const Shade& s) {
-    Image img(128, 128);
-    img.Glow(64, 64, 62, Colour(s, 160), 2.0);
-    img.Disc(64, 64, 44, Pale(s, 0.5));
-    img.Disc(80, 56, 34, Colour(s, 120));
-    return img;
-}
-
 // An eye: a pale almond with a dark pupil.
 Image Eye(const Shade& s) {
     Image img(256, 128);
@@ -110,11 +101,9 @@ void WriteCharacter20SpellContent(Output& out) {
     for (const Shade& s : {kBlue, kCyan, kGreen, kOlive, kRed})
         out.WritePng(Name("CLine02", s), Line(s, 256, 16));
     out.WritePng(Name("Circle01", kBlue), Circle(kBlue, false));
-    out.WritePng(Name("Moon01", kGreen), Moon(kGreen));
     out.WritePng(Name("Eye03", kRed), Eye(kRed));
     out.WritePng(Name("Face01", kPurple), Eye(kPurple));
     out.WritePng(Name("Blur01", kPink), Glow(kPink, 128, 0));
-    out.WritePng(Name("MagicCircle04", kRed), Circle(kRed, true));
     out.WritePng(Name("CLight01", kOlive), Spark(kOlive));
     out.WritePng(Name("Fog03", kCyan), Fog(kCyan));
     out.WritePng(Name("Blur01", kPinkH), Glow(kPinkH, 128, 0));

@@ -22,18 +22,6 @@ namespace character21content {
 using namespace shapes;
 constexpr double kPi = std::numbers::pi;
 
-// A spear (or a knife) lying along x, its point to the right.
-Image Blade(const Shade& s, int width, int height, double shaft) {
-    Image img(width, height);
-    const double mid = height / 2.0;
-    img.FillRect(0, static_cast<int>(mid - height * shaft / 2), width * 2 / 3,
-                 std::max(1, static_cast<int>(height * shaft)), Colour(s, 230));
-    img.Triangle({width * 0.55, 0}, {static_cast<double>(width), mid}, {width * 0.55, static_cast<double>(height)},
-                 Pale(s, 0.5, 240));
-    img.Glow(width * 0.8, mid, height * 0.6, Pale(s, 0.8, 200), 2.0);
-    return img;
-}
-
 // A chain link: an oval ring lying along x.
 Image Chain(const Shade& s, bool turned) {
     Image img(64, 32);
@@ -66,26 +54,6 @@ Image Splat(const Shade& s, int seed) {
     return img;
 }
 
-// Character 21's emblem: a ring of thorns around crossed spears.
-Image Emblem(const Shade& s) {
-    Image img(512, 512);
-    img.Ring(256, 256, 250, 240, Pale(s, 0.3, 220));
-    img.Ring(256, 256, 180, 174, Pale(s, 0.3, 200));
-    for (int i = 0; i < 16; ++i) {
-        const double a = 2 * kPi * i / 16, b = a + kPi / 16;
-        img.Triangle({256 + 180 * std::cos(a), 256 + 180 * std::sin(a)},
-                     {256 + 238 * std::cos(b), 256 + 238 * std::sin(b)},
-                     {256 + 180 * std::cos(a + kPi / 8), 256 + 180 * std::sin(a + kPi / 8)}, Colour(s, 200));
-    }
-    for (double a : {kPi / 4, 3 * kPi / 4})
-        img.Polygon({{256 - 160 * std::cos(a) - 6 * std::sin(a), 256 - 160 * std::sin(a) + 6 * std::cos(a)},
-                     {256 + 160 * std::cos(a) - 6 * std::sin(a), 256 + 160 * std::sin(a) + 6 * std::cos(a)},
-                     {256 + 160 * std::cos(a) + 6 * std::sin(a), 256 + 160 * std::sin(a) - 6 * std::cos(a)},
-                     {256 - 160 * std::cos(a) + 6 * std::sin(a), 256 - 160 * std::sin(a) - 6 * std::cos(a)}},
-                    Pale(s, 0.4, 220));
-    return img;
-}
-
 // Rays from the centre: a flare.
 Image Flare(const Shade& s, int rays) {
     Image img(256, 256);
@@ -104,28 +72,20 @@ Image Picture(std::string_view stem, const Shade& s) {
     if (stem == "Ball01") return Glow(s, 128, 0.2);
     if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "MagicCircle02") return MagicCircle(s, 6);
     if (stem == "Fog01") return Fog(s);
-    if (stem == "Gear01") return Gear(s, 256);
-    if (stem == "Moon01") return Crescent(s, 128, 128);
     if (stem == "CLight01") return Spark(s, 4);
     if (stem == "HLight01" || stem == "Koukasen02") return Flare(s, stem == "HLight01" ? 8 : 24);
-    if (stem == "Knife01C") return Blade(s, 96, 32, 0.35);
     if (stem == "Chain01" || stem == "Chain02") return Chain(s, stem == "Chain02");
     if (stem == "Bat01") return Bat(ShadeOf("PU"));
     if (stem == "Blood01") return Splat(s, 0);
-    if (stem == "Mandara_24Omberly_01") return Emblem(s);
     return Glow(s, 64, 0);
 }
 
 constexpr const char* kImages[] = {
-    "Blur01_RE",      "Blur01_PU",   "Blur01_WH",        "Blur01_BL",
-    "Blur01_OR",      "Blur01_PI",   "CLine01_PI",       "CLine01_RE",
-    "CLine01_PU",     "CLine02_PI",  "CLine02_RE",       "CLine02_PU",
-    "Koukasen02_SP1", "HLight01_RE", "MagicCircle02_RE", "MagicCircle02_PU",
-    "Bat01_00",       "Blood01_RE",  "CLight01_PU",      "Knife01C_RE",
-    "Chain01_RE",     "Chain02_RE",  "Ball01_WH",        "Ball01_RE",
-    "Gear01_RE",      "Fog01_PI",    "Moon01_RE",        "Mandara_24Omberly_01_RE",
+    "Blur01_RE",      "Blur01_PU",   "Blur01_WH",  "Blur01_BL",  "Blur01_OR",   "Blur01_PI",
+    "CLine01_PI",     "CLine01_RE",  "CLine01_PU", "CLine02_PI", "CLine02_RE",  "CLine02_PU",
+    "Koukasen02_SP1", "HLight01_RE", "Bat01_00",   "Blood01_RE", "CLight01_PU", "Chain01_RE",
+    "Chain02_RE",     "Ball01_WH",   "Ball01_RE",  "Fog01_PI",
 };
 
 } // namespace character21content

@@ -72,15 +72,8 @@ void WriteCharacter22SpellContent(Output& out) {
                      [](std::string_view stem, const Shade& s) { return Beam(s, 256, stem == "CLine01" ? 32 : 16); });
     static constexpr const char* kFogs[] = {"Fog01_BL", "Fog01_CY", "Fog01_PI"};
     WriteSpellImages(out, kFogs, [](std::string_view, const Shade& s) { return Fog(s); });
-    static constexpr const char* kCircles[] = {"MagicCircle02_BL", "MagicCircle02_PH", "MagicCircle02_PI",
-                                               "MagicCircle03_BL"};
-    WriteSpellImages(out, kCircles, [](std::string_view stem, const Shade& s) {
-        return MagicCircle(s, stem == "MagicCircle03" ? 7 : 5);
-    });
-    static constexpr const char* kOthers[] = {"Gear01_CY", "Knife01C_BL", "Knife01C_RE", "Blood01_RE",
-                                              "Clockface01_BL"};
+    static constexpr const char* kOthers[] = {"Knife01C_BL", "Knife01C_RE", "Blood01_RE", "Clockface01_BL"};
     WriteSpellImages(out, kOthers, [](std::string_view stem, const Shade& s) {
-        if (stem == "Gear01") return Gear(s, 256);
         if (stem == "Knife01C") return Knife(s);
         if (stem == "Blood01") return Blood(s);
         return Clockface(s);

@@ -41,16 +41,6 @@ Image IceShard(const Shade& s) {
     return img;
 }
 
-// The mandala of the blessing: two rings of petals and a star.
-Image Mandala(const Shade& s) {
-    Image img = MagicCircle(s, 8);
-    for (int i = 0; i < 12; ++i) {
-        const double a = 2 * kPi * i / 12;
-        img.Disc(128 + 90 * std::cos(a), 128 + 90 * std::sin(a), 12, Pale(s, 0.4, 180));
-    }
-    return img;
-}
-
 void WriteEach(Output& out, const char* stem, std::initializer_list<const char*> codes, Image (*make)(const Shade&)) {
     for (const char* code : codes)
         out.WritePng(SpellImageName(stem, ShadeOf(code)), make(ShadeOf(code)));
@@ -68,12 +58,8 @@ void WriteCharacter23SpellContent(Output& out) {
     WriteEach(out, "CLine02", {"RE", "PU", "BL", "PI"}, [](const Shade& s) { return Beam(s, 256, 16); });
     WriteEach(out, "Fog01C", {"PH", "BL"}, [](const Shade& s) { return Fog(s); });
     WriteEach(out, "Fog03", {"PH", "PI"}, [](const Shade& s) { return Fog(s, 128, 64); });
-    WriteEach(out, "MagicCircle02", {"RE", "PU", "BL", "CY"}, [](const Shade& s) { return MagicCircle(s, 5); });
-    WriteEach(out, "MagicCircle03", {"CY", "PH", "PU"}, [](const Shade& s) { return MagicCircle(s, 7); });
-    WriteEach(out, "Gear01", {"PH"}, [](const Shade& s) { return Gear(s, 128); });
     WriteEach(out, "Flower02", {"PI"}, &Flower);
     WriteEach(out, "IceC04", {"CY"}, &IceShard);
-    WriteEach(out, "Mandara_24Omberly_01", {"CY", "OR"}, &Mandala);
 
     // Soft chimes for the blessings and buffs, a low crack for the ice.
     const struct {

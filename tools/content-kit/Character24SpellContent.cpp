@@ -22,6 +22,7 @@ using namespace shapes;
 constexpr const char* kImages[] = {
     "Mandara_24Omberly_01_OR",
     "Mandara_24Omberly_01_CY",
+    "Mandara_24Omberly_01_RE",
     "Blur01_PI",
     "Blur01_BL",
     "Blur01_PU",
@@ -39,29 +40,19 @@ constexpr const char* kImages[] = {
     "CLine01_PU",
     "CLine02_PU",
     "CLine02_BL",
-    "Moon01_OR",
     "Earth01_BL",
     "Bubble02_SP1",
     "CLight01_CY",
-    "MagicCircle03_YE",
     "CLine01_RE",
     "Blur01_RE",
     "CLine02_RE",
     "CLine02_PI",
     "CLine02_PH",
     "Blur01_OR",
-    "MagicCircle01_PU",
-    "MagicCircle01_RE",
     "CLine01_BL",
-    "MagicCircle03_PU",
-    "MagicCircle03_RE",
     "Clockface01_PU",
-    "Gear01_PU",
     "Card02_PI",
     "Card02_PU",
-    "Line02_PU",
-    "Line02_BL",
-    "Line02_PI",
 };
 
 // The mandala: a magic circle ringed with round petals.
@@ -81,14 +72,9 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Fog01") return Fog(s);
     if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "MagicCircle03") return MagicCircle(s, 7);
-    if (stem == "MagicCircle01") return MagicCircle(s, 5);
     if (stem == "Clockface01") return MagicCircle(s, 12);
-    if (stem == "Gear01") return Gear(s, 128);
     if (stem == "Card02") return Card(s, 64, 96);
-    if (stem == "Line02") return Beam(s, 256, 24);
     if (stem == "CLight01") return Spark(s, 2);
-    if (stem == "Moon01") return Crescent(s, 128, 128);
     if (stem == "Earth01") return Glow(s, 128, 0.6);
     return Bubble(s, 128); // Bubble02
 }

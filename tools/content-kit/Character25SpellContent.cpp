@@ -21,7 +21,6 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "MagicCircle03") return MagicCircle(s, 8);
     if (stem == "Petal04") return Petal(s, 64, 64);
     if (stem == "Petal05C") return Petal(s, 96, 48);
     return Glow(s, 128, 0); // Blur01
@@ -29,10 +28,9 @@ Image Make(std::string_view stem, const Shade& s) {
 
 // Every image the animations of spells 501 to 509 and 519 load.
 constexpr const char* kImages[] = {
-    "Ball02_BL",  "Ball02_PH",        "Blur01_BL",  "Blur01_CY",   "Blur01_OR",  "Blur01_PH",  "Blur01_PI",
-    "Blur01_PU",  "Blur01_RE",        "Blur01_YE",  "CLine01_BL",  "CLine01_OR", "CLine01_PH", "CLine01_PI",
-    "CLine02_BL", "CLine02_OR",       "CLine02_PH", "CLine02_PI",  "CLine02_RE", "Fog01_BL",   "Fog01_RE",
-    "Fog01C_PI",  "MagicCircle03_PH", "Petal04_PI", "Petal05C_PI",
+    "Ball02_BL",  "Ball02_PH",  "Blur01_BL",  "Blur01_CY",  "Blur01_OR",  "Blur01_PH",  "Blur01_PI",  "Blur01_PU",
+    "Blur01_RE",  "Blur01_YE",  "CLine01_BL", "CLine01_OR", "CLine01_PH", "CLine01_PI", "CLine02_BL", "CLine02_OR",
+    "CLine02_PH", "CLine02_PI", "CLine02_RE", "Fog01_BL",   "Fog01_RE",   "Fog01C_PI",  "Petal04_PI", "Petal05C_PI",
 };
 
 } // namespace character25content

@@ -22,9 +22,7 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball03") return Glow(s, 128, 0.45);
     if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "Line02") return Beam(s, 256, 24);
     if (stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "MagicCircle02") return MagicCircle(s, 6);
     if (stem == "Feather01") return Petal(s, 64, 24);
     if (stem == "Blood01") return Petal(s, 96, 96);
     return Glow(s, 128, 0); // Blur01
@@ -32,10 +30,9 @@ Image Make(std::string_view stem, const Shade& s) {
 
 // Every image the animations of spells 521 to 527 load.
 constexpr const char* kImages[] = {
-    "Ball01_WH", "Ball02_CY",  "Ball02_PU",        "Ball02_YE",        "Ball03_BL",        "Ball03_GR",
-    "Ball03_RE", "Blood01_RE", "Blur01_BL",        "Blur01_CY",        "Blur01_GR",        "Blur01_OR",
-    "Blur01_PU", "Blur01_RE",  "CLine01_OR",       "CLine02_BL",       "CLine02_PU",       "Feather01_PU",
-    "Fog01C_YE", "Line02_PU",  "MagicCircle02_OR", "MagicCircle02_RE", "MagicCircle02_YE",
+    "Ball01_WH",  "Ball02_CY",  "Ball02_PU",  "Ball02_YE",    "Ball03_BL", "Ball03_GR", "Ball03_RE",
+    "Blood01_RE", "Blur01_BL",  "Blur01_CY",  "Blur01_GR",    "Blur01_OR", "Blur01_PU", "Blur01_RE",
+    "CLine01_OR", "CLine02_BL", "CLine02_PU", "Feather01_PU", "Fog01C_YE",
 };
 
 } // namespace character26content

@@ -20,23 +20,21 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01") return Glow(s, 96, 0.4);
     if (stem == "Ball02") return Glow(s, 128, 0.3);
     if (stem == "Blood01") return Fog(s, 96, 96);
-    if (stem == "Line01" || stem == "CLine01") return Beam(s, 256, 32);
+    if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01") return Fog(s, 128, 64);
     if (stem == "Fog02") return Fog(s, 128, 48);
     if (stem == "Eye02") return Eye(s, 192, 96);
-    if (stem == "MagicCircle02") return MagicCircle(s, 6);
     return Glow(s, 128, 0); // Blur01
 }
 
 // Every image the animations of spells 541 to 546 and 559 load.
 constexpr const char* kImages[] = {
-    "Ball01_PH",        "Ball02_CY",        "Ball02_PI",        "Ball02_PU",  "Blood01_RE", "Blur01_BL",  "Blur01_CY",
-    "Blur01_GR",        "Blur01_PH",        "Blur01_PI",        "Blur01_PU",  "Blur01_RE",  "Blur01_YE",  "CLine01_BL",
-    "CLine01_CY",       "CLine01_GR",       "CLine01_PH",       "CLine01_PI", "CLine01_PU", "CLine01_RE", "CLine01_YE",
-    "CLine02_BL",       "CLine02_CY",       "CLine02_GR",       "CLine02_OL", "CLine02_OR", "CLine02_PH", "CLine02_PI",
-    "CLine02_PU",       "CLine02_RE",       "CLine02_YE",       "Eye02_RE",   "Fog01_PU",   "Fog02_PU",   "Line01_PI",
-    "MagicCircle02_BL", "MagicCircle02_PI", "MagicCircle02_RE",
+    "Ball01_PH",  "Ball02_CY",  "Ball02_PI",  "Ball02_PU",  "Blood01_RE", "Blur01_BL",  "Blur01_CY",
+    "Blur01_GR",  "Blur01_PH",  "Blur01_PI",  "Blur01_PU",  "Blur01_RE",  "Blur01_YE",  "CLine01_BL",
+    "CLine01_CY", "CLine01_GR", "CLine01_PH", "CLine01_PI", "CLine01_PU", "CLine01_RE", "CLine01_YE",
+    "CLine02_BL", "CLine02_CY", "CLine02_GR", "CLine02_OL", "CLine02_OR", "CLine02_PH", "CLine02_PI",
+    "CLine02_PU", "CLine02_RE", "CLine02_YE", "Eye02_RE",   "Fog01_PU",   "Fog02_PU",
 };
 
 } // namespace character27content

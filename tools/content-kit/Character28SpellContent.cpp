@@ -18,9 +18,7 @@ using namespace shapes;
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01" || stem == "Ball02" || stem == "Ball03") return Glow(s, 128, 0.3);
     if (stem == "Exp01" || stem == "Exp02") return Glow(s, 256, 0.5);
-    if (stem == "Moon01") return Glow(s, 256, 0.8);
-    if (stem == "Koukasen02") return Spark(s, 8);
-    if (stem == "CLine01" || stem == "Line02") return Beam(s, 256, 32);
+    if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "CLight01") return Beam(s, 32, 128);
     if (stem == "Fog01C") return Fog(s, 128, 64);
@@ -33,10 +31,9 @@ Image Make(std::string_view stem, const Shade& s) {
 
 // Every image the animations of spells 561 to 571 load.
 constexpr const char* kImages[] = {
-    "Ball01_OL",     "Ball01_PI",      "Ball02_GR", "Ball02_RE",   "Ball03_RE",  "Ball03_WH",  "Blur01_GR",
-    "Blur01_OL",     "Blur01_PI",      "Blur01_RE", "CLight01_OL", "CLine01_OL", "CLine01_PI", "CLine01_RE",
-    "CLine02_PI",    "CLine02_RE",     "Card01_PI", "Exp01_OL",    "Exp02_GR",   "Eye01_RE",   "Fog01C_PI",
-    "Fragment01_RE", "Koukasen02_SP1", "Line02_PI", "Moon01_OR",   "Ring03_RE",
+    "Ball01_OL", "Ball01_PI", "Ball02_GR",   "Ball02_RE",  "Ball03_RE",  "Ball03_WH",     "Blur01_GR",  "Blur01_OL",
+    "Blur01_PI", "Blur01_RE", "CLight01_OL", "CLine01_OL", "CLine01_PI", "CLine01_RE",    "CLine02_PI", "CLine02_RE",
+    "Card01_PI", "Exp01_OL",  "Exp02_GR",    "Eye01_RE",   "Fog01C_PI",  "Fragment01_RE", "Ring03_RE",
 };
 
 } // namespace character28content

@@ -22,20 +22,16 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01" || stem == "Fog02" || stem == "Fog03") return Fog(s, 128, 64);
-    if (stem == "Ghost01C") return Fog(s, 96, 128);
     if (stem == "Blood01") return Fog(s, 96, 96);
-    if (stem == "MagicCircle02") return MagicCircle(s, 6);
-    if (stem == "MagicCircle03") return MagicCircle(s, 8);
     if (stem == "Wheel01") return Gear(s, 128);
     return Glow(s, 128, 0); // Blur01
 }
 
 // Every image the animations of spells 581 to 590 and 597 to 599 load.
 constexpr const char* kImages[] = {
-    "Ball01_PH",        "Ball02_OR",        "Ball02_PU",        "Blood01_RE", "Blur01_GR",  "Blur01_OR",  "Blur01_PH",
-    "Blur01_PU",        "Blur01_RE",        "CLight01_OL",      "CLine01_PH", "CLine01_PU", "CLine01_RE", "CLine02_OR",
-    "CLine02_PH",       "CLine02_PU",       "CLine02_RE",       "Fog01_YE",   "Fog02_OR",   "Fog03_PU",   "Ghost01C_DA",
-    "MagicCircle02_PU", "MagicCircle03_GR", "MagicCircle03_PU", "Wheel01_RE",
+    "Ball01_PH",  "Ball02_OR",  "Ball02_PU",   "Blood01_RE", "Blur01_GR",  "Blur01_OR",  "Blur01_PH",
+    "Blur01_PU",  "Blur01_RE",  "CLight01_OL", "CLine01_PH", "CLine01_PU", "CLine01_RE", "CLine02_OR",
+    "CLine02_PH", "CLine02_PU", "CLine02_RE",  "Fog01_YE",   "Fog02_OR",   "Fog03_PU",   "Wheel01_RE",
 };
 
 } // namespace character29content

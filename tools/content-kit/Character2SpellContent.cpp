@@ -60,8 +60,6 @@ void WriteCharacter2SpellContent(Output& out) {
         out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
     for (const Shade& s : {kGold, kOlive, kWhiteShade})
         out.WritePng(SpellImageName("Blur01", s), Glow(s, 128, 0));
-    for (const Shade& s : {kGreen, kRed, kYellow, kPink})
-        out.WritePng(SpellImageName("Line02", s), Beam(s, 256, 24));
     out.WritePng(SpellImageName("CLine01", kCyan), Beam(kCyan, 256, 32));
     out.WritePng(SpellImageName("CLight01", kOlive), Spark(kOlive, 3));
     for (const Shade& s : {kBlue, kRed, kYellow, kGreen, kWhiteShade})
@@ -70,8 +68,6 @@ void WriteCharacter2SpellContent(Output& out) {
         out.WritePng(SpellImageName("Fog01", s), Fog(s));
     out.WritePng(SpellImageName("Fog01", ShadeOf("OR")), Fog(ShadeOf("OR")));
     out.WritePng(SpellImageName("Fog01C", kPurple), Fog(kPurple));
-    out.WritePng(SpellImageName("MagicCircle03", kPink), MagicCircle(kPink, 6));
-    out.WritePng(SpellImageName("Gear01", kPurple), Gear(kPurple, 256));
     out.WritePng("Content/img1/Spell/Mandara_02Osmi_01.png", Mandala());
 
     // Chimes for the support spells, wind and elements for the column, a low hum for the mandala.

@@ -18,8 +18,7 @@ using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "Koukasen02") return Spark(s, 8);
-    if (stem == "CLine01" || stem == "Line02") return Beam(s, 256, 32);
+    if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 64);
     if (stem == "Bite01") return Crescent(s, 256, 128);
@@ -61,15 +60,6 @@ constexpr const char* kImages[] = {
     "Fog01C_GR",
     "Fog01C_PU",
     "Fog01_BL",
-    "Koukasen02_SP1",
-    "Line02_GR",
-    "MagicCircle02_GR",
-    "MagicCircle03_CY",
-    "MagicCircle03_GR",
-    "MagicCircle03_OR",
-    "MagicCircle03_PU",
-    "MagicCircle03_RE",
-    "MagicCircle04_GR",
     "Mandara_30Dulva_01_YE",
     "Mandara_30Dulva_02_SP1",
     "Mandara_30Dulva_03_SP1",

@@ -18,24 +18,20 @@ using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "IconAtk01") return Petal(s, 64, 64);
-    if (stem == "CLine01" || stem == "Line01") return Beam(s, 256, 32);
+    if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 64);
     if (stem == "Fog03") return Fog(s, 96, 96);
-    if (stem == "Circle01" || stem == "MagicCircle02") return MagicCircle(s, 6);
-    if (stem == "MagicCircle03") return MagicCircle(s, 8);
+    if (stem == "Circle01") return MagicCircle(s, 6);
     if (stem == "Bubble01") return Bubble(s, 128);
     return Glow(s, 128, 0); // Blur01
 }
 
 constexpr const char* kImages[] = {
-    "Ball01_BL",  "Ball01_GR",        "Ball01_PU",        "Ball02_BL",        "Ball02_GR",        "Ball02_OL",
-    "Ball02_PI",  "Ball02_PU",        "Blur01_BL",        "Blur01_CY",        "Blur01_GR",        "Blur01_OL",
-    "Blur01_OR",  "Blur01_PI",        "Blur01_PU",        "Blur01_WH",        "Bubble01_DA",      "CLine01_CY",
-    "CLine01_PU", "CLine02_BL",       "CLine02_CY",       "CLine02_GR",       "CLine02_OL",       "CLine02_PI",
-    "CLine02_PU", "Circle01_CY",      "Fog01C_PU",        "Fog01_PU",         "Fog03_PU",         "IconAtk01_WH",
-    "Line01_BL",  "MagicCircle02_GR", "MagicCircle02_OR", "MagicCircle02_PI", "MagicCircle03_GR", "MagicCircle03_PU",
+    "Ball01_BL",   "Ball01_GR",   "Ball01_PU",  "Ball02_BL",  "Ball02_GR",  "Ball02_OL",  "Ball02_PI",  "Ball02_PU",
+    "Blur01_BL",   "Blur01_CY",   "Blur01_GR",  "Blur01_OL",  "Blur01_OR",  "Blur01_PI",  "Blur01_PU",  "Blur01_WH",
+    "Bubble01_DA", "CLine01_CY",  "CLine01_PU", "CLine02_BL", "CLine02_CY", "CLine02_GR", "CLine02_OL", "CLine02_PI",
+    "CLine02_PU",  "Circle01_CY", "Fog01C_PU",  "Fog01_PU",   "Fog03_PU",
 };
 
 } // namespace character32content

@@ -18,27 +18,20 @@ using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01" || stem == "Ball02" || stem == "Blood01") return Glow(s, 128, 0.3);
-    if (stem == "CLight01" || stem == "Koukasen02") return Spark(s, 2);
-    if (stem == "IconAtk01" || stem == "IconDef01" || stem == "Feather01") return Petal(s, 64, 64);
-    if (stem == "CLine01" || stem == "Line01" || stem == "LINE03") return Beam(s, 256, 32);
+    if (stem == "CLight01") return Spark(s, 2);
+    if (stem == "Feather01") return Petal(s, 64, 64);
+    if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "MagicCircle02") return MagicCircle(s, 6);
-    if (stem == "MagicCircle03") return MagicCircle(s, 8);
     if (stem == "Bubble01") return Bubble(s, 128);
     return Glow(s, 128, 0); // Blur01, Screen01
 }
 
 constexpr const char* kImages[] = {
-    "Ball01_PH",        "Ball01_PU",        "Ball02_CY",        "Ball02_GR",        "Ball02_OL",
-    "Ball02_PH",        "Ball02_PU",        "Blood01_RE",       "Blur01_CY",        "Blur01_GR",
-    "Blur01_OL",        "Blur01_OR",        "Blur01_PH",        "Blur01_PI",        "Blur01_PU",
-    "Blur01_YE",        "Bubble01_DA",      "CLight01_CY",      "CLight01_OL",      "CLine01_CY",
-    "CLine01_PH",       "CLine01_PU",       "CLine01_WH",       "CLine01_YE",       "CLine02_OR",
-    "CLine02_PH",       "CLine02_PI",       "CLine02_PU",       "CLine02_RE",       "CLine02_YE",
-    "Feather01_OR",     "IconAtk01_WH",     "IconDef01_PH",     "Koukasen02_SP1",   "LINE03_PU",
-    "LINE03_WH",        "Line01_CY",        "MagicCircle02_GR", "MagicCircle02_OL", "MagicCircle02_PI",
-    "MagicCircle02_PU", "MagicCircle02_YE", "MagicCircle03_BL", "MagicCircle03_GR", "MagicCircle03_OL",
-    "MagicCircle03_PU", "MagicCircle03_YE", "Screen01_BL",
+    "Ball01_PH",  "Ball01_PU",  "Ball02_CY",    "Ball02_GR",   "Ball02_OL",   "Ball02_PH",  "Ball02_PU",
+    "Blood01_RE", "Blur01_CY",  "Blur01_GR",    "Blur01_OL",   "Blur01_OR",   "Blur01_PH",  "Blur01_PI",
+    "Blur01_PU",  "Blur01_YE",  "Bubble01_DA",  "CLight01_CY", "CLight01_OL", "CLine01_CY", "CLine01_PH",
+    "CLine01_PU", "CLine01_WH", "CLine01_YE",   "CLine02_OR",  "CLine02_PH",  "CLine02_PI", "CLine02_PU",
+    "CLine02_RE", "CLine02_YE", "Feather01_OR", "Screen01_BL",
 };
 
 } // namespace character34content

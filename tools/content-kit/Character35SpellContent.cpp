@@ -19,18 +19,16 @@ using namespace shapes;
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
     if (stem == "CLight01") return Spark(s, 2);
-    if (stem == "CLine01" || stem == "Line02") return Beam(s, 256, 32);
+    if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "Gear01") return Gear(s, 256);
     if (stem == "Bubble02") return Bubble(s, 128);
     return Glow(s, 128, 0); // Blur01
 }
 
 constexpr const char* kImages[] = {
-    "Ball01_BL",   "Ball01_NA",  "Ball01_PI",  "Ball01_PU", "Ball01_YE",    "Ball02_PU",   "Blur01_BL",
-    "Blur01_CY",   "Blur01_PI",  "Blur01_PU",  "Blur01_YE", "Bubble02_SP1", "CLight01_CY", "CLight01_PI",
-    "CLight01_YE", "CLine01_CY", "CLine01_PU", "Fog01C_BL", "Fog01C_PU",    "Fog01_CY",    "Fog01_PI",
-    "Fog01_PU",    "Gear01_CY",  "Gear01_PI",  "Gear01_PU", "Line02_CY",    "Line02_PU",
+    "Ball01_BL",  "Ball01_NA", "Ball01_PI", "Ball01_PU",    "Ball01_YE",   "Ball02_PU",   "Blur01_BL",   "Blur01_CY",
+    "Blur01_PI",  "Blur01_PU", "Blur01_YE", "Bubble02_SP1", "CLight01_CY", "CLight01_PI", "CLight01_YE", "CLine01_CY",
+    "CLine01_PU", "Fog01C_BL", "Fog01C_PU", "Fog01_CY",     "Fog01_PI",    "Fog01_PU",
 };
 
 } // namespace character35content

@@ -18,11 +18,9 @@ using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem.starts_with("Scroll")) return Card(s, 96, 48);
-    if (stem == "IconAtk01" || stem == "IconMag01") return Spark(s, 3);
     if (stem == "Shine02") return Spark(s, 2);
-    if (stem == "CLine01" || stem == "CLine02" || stem == "Line01" || stem == "Thunder01") return Beam(s, 256, 32);
+    if (stem == "CLine01" || stem == "CLine02" || stem == "Thunder01") return Beam(s, 256, 32);
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "MagicCircle02" || stem == "MagicCircle03") return MagicCircle(s, 8);
     if (stem == "Mandara_36galvessa_01") return MagicCircle(s, 12);
     if (stem == "Eye02") return Eye(s, 128, 64);
     if (stem == "Fog01C") return Fog(s, 128, 64);
@@ -30,18 +28,12 @@ Image Make(std::string_view stem, const Shade& s) {
 }
 
 constexpr const char* kImages[] = {
-    "Ball01_PH",        "Ball02_CY",        "Ball02_PI",
-    "Ball02_YE",        "Blur01_CY",        "Blur01_OL",
-    "Blur01_OR",        "Blur01_PH",        "Blur01_PU",
-    "Blur01_RE",        "Blur01_WH",        "Blur01_YE",
-    "CLine01_OR",       "CLine01_PH",       "CLine01_PU",
-    "CLine02_PH",       "Eye02_CY",         "Eye02_RA",
-    "Fog01C_OR",        "IconAtk01_WH",     "IconMag01_WH",
-    "Line01_OR",        "Line01_PU",        "MagicCircle02_OR",
-    "MagicCircle03_OR", "MagicCircle03_PI", "Mandara_36galvessa_01_GL",
-    "Scroll02_WH",      "Scroll03_WH",      "Scroll04_WH",
-    "Scroll05_WH",      "Scroll06_WH",      "Scroll07_WH",
-    "Scroll08_WH",      "Shine02_OR",       "Thunder01_YE",
+    "Ball01_PH",   "Ball02_CY",   "Ball02_PI",   "Ball02_YE",    "Blur01_CY",
+    "Blur01_OL",   "Blur01_OR",   "Blur01_PH",   "Blur01_PU",    "Blur01_RE",
+    "Blur01_WH",   "Blur01_YE",   "CLine01_OR",  "CLine01_PH",   "CLine01_PU",
+    "CLine02_PH",  "Eye02_CY",    "Eye02_RA",    "Fog01C_OR",    "Mandara_36galvessa_01_GL",
+    "Scroll02_WH", "Scroll03_WH", "Scroll04_WH", "Scroll05_WH",  "Scroll06_WH",
+    "Scroll07_WH", "Scroll08_WH", "Shine02_OR",  "Thunder01_YE",
 };
 
 } // namespace character36content

@@ -18,28 +18,19 @@ using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "Lightning01A" || stem == "Lightning01C") return Beam(s, 256, 16);
-    if (stem == "Lightning01B" || stem == "Lightning01D") return Beam(s, 256, 24);
-    if (stem == "LightningBlur01") return Beam(s, 256, 64);
-    if (stem == "CLine01" || stem == "Line02") return Beam(s, 256, 32);
+    if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Drill01") return Petal(s, 256, 64);
     if (stem == "Feather01") return Petal(s, 64, 24);
     if (stem == "Fog01" || stem == "Fog01C" || stem == "Fog02") return Fog(s, 128, 64);
-    if (stem == "MagicCircle02") return MagicCircle(s, 6);
-    if (stem == "MagicCircle03") return MagicCircle(s, 8);
-    if (stem == "MagicCircle04") return MagicCircle(s, 5);
     if (stem == "Bubble02") return Bubble(s, 128);
     return Glow(s, 128, 0); // Blur01
 }
 
 constexpr const char* kImages[] = {
-    "Ball01_CY",        "Ball02_BL",        "Ball02_CY",       "Ball02_PU",          "Blur01_BL",    "Blur01_CY",
-    "Blur01_OR",        "Blur01_PH",        "Blur01_PI",       "Blur01_PU",          "Bubble02_SP1", "CLine01_BL",
-    "CLine01_CY",       "CLine01_PH",       "CLine01_PU",      "CLine02_BL",         "CLine02_PH",   "CLine02_PU",
-    "Drill01_BL",       "Feather01_YE",     "Fog01C_BL",       "Fog01_CY",           "Fog02_PH",     "Lightning01A_BL",
-    "Lightning01B_BL",  "Lightning01C_BL",  "Lightning01D_BL", "LightningBlur01_CY", "Line02_BL",    "MagicCircle02_CY",
-    "MagicCircle03_BL", "MagicCircle04_CY",
+    "Ball01_CY",  "Ball02_BL",  "Ball02_CY",    "Ball02_PU",    "Blur01_BL",  "Blur01_CY",  "Blur01_OR",  "Blur01_PH",
+    "Blur01_PI",  "Blur01_PU",  "Bubble02_SP1", "CLine01_BL",   "CLine01_CY", "CLine01_PH", "CLine01_PU", "CLine02_BL",
+    "CLine02_PH", "CLine02_PU", "Drill01_BL",   "Feather01_YE", "Fog01C_BL",  "Fog01_CY",   "Fog02_PH",
 };
 
 } // namespace character37content

@@ -18,36 +18,25 @@ using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01") return Glow(s, 128, 0.3);
-    if (stem == "IconDef01") return Card(s, 96, 128);
     if (stem == "Ball05") return Glow(s, 128, 0.3);
     if (stem == "Bite01") return Crescent(s, 128, 128);
     if (stem == "Blood01") return Fog(s, 96, 96);
-    if (stem == "Koukasen02") return Spark(s, 6);
     if (stem == "Ball02") return Glow(s, 128, 0.3);
     if (stem == "Earth01") return Gear(s, 256);
-    if (stem == "Magatama01") return Crescent(s, 96, 96);
-    if (stem == "Mandara_19Irvel_01C") return MagicCircle(s, 12);
     if (stem == "RockPiller01") return Beam(s, 256, 64);
     if (stem == "SpearL01") return Petal(s, 256, 32);
-    if (stem == "CLine01" || stem == "Line02") return Beam(s, 256, 32);
+    if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01" || stem == "Fog01C" || stem == "Fog03") return Fog(s, 128, 64);
-    if (stem == "MagicCircle03") return MagicCircle(s, 8);
     return Glow(s, 128, 0); // Blur01
 }
 
 constexpr const char* kImages[] = {
-    "Blur01_CY",       "Line02_CY",   "Magatama01_DA",  "Mandara_19Irvel_01C_BR",
-    "Ball02_GR",       "Blur01_GR",   "CLine01_GR",     "CLine01_OL",
-    "Earth01_BL",      "Ball01_PU",   "Blur01_PU",      "CLine02_PH",
-    "CLine02_PU",      "Fog01_PH",    "Koukasen02_SP1", "Ball05_YE",
-    "CLine01_YE",      "Fog01C_OR",   "Bite01_OR",      "Blood01_RE",
-    "Blur01_BL",       "Fog01_BL",    "Blur01_RE",      "CLine01_OR",
-    "CLine02_RE",      "Ball01_PH",   "Blur01_PH",      "CLine01_PH",
-    "IconDef01_PH",    "Blur01_BR",   "Blur01_OL",      "Blur01_OR",
-    "CLine02_OL",      "CLine02_OR",  "CLine02_YE",     "Fog01_OR",
-    "Fog03_GR",        "Line02_GR",   "Line02_OL",      "MagicCircle03_OL",
-    "RockPiller01_BR", "SpearL01_OL",
+    "Blur01_CY",  "Ball02_GR",  "Blur01_GR",  "CLine01_GR", "CLine01_OL",      "Earth01_BL",  "Ball01_PU",
+    "Blur01_PU",  "CLine02_PH", "CLine02_PU", "Fog01_PH",   "Ball05_YE",       "CLine01_YE",  "Fog01C_OR",
+    "Bite01_OR",  "Blood01_RE", "Blur01_BL",  "Fog01_BL",   "Blur01_RE",       "CLine01_OR",  "CLine02_RE",
+    "Ball01_PH",  "Blur01_PH",  "CLine01_PH", "Blur01_BR",  "Blur01_OL",       "Blur01_OR",   "CLine02_OL",
+    "CLine02_OR", "CLine02_YE", "Fog01_OR",   "Fog03_GR",   "RockPiller01_BR", "SpearL01_OL",
 };
 
 } // namespace character39content

@@ -120,41 +120,6 @@ Image Yinyang(const Shade& s, bool ring) {
     return img;
 }
 
-// Rings with a star of `points` and runes; or teeth around a hub (a gear).
-Image Circle(const Shade& s, int points, bool gear) {
-    Image img(256, 256);
-    const Rgba line = Pale(s, 0.3, 230);
-    if (gear) {
-        for (int i = 0; i < 16; ++i) {
-            const double a = 2 * kPi * i / 16, b = a + 2 * kPi / 40;
-            img.Polygon({{128 + 100 * std::cos(a), 128 + 100 * std::sin(a)},
-                         {128 + 124 * std::cos(a), 128 + 124 * std::sin(a)},
-                         {128 + 124 * std::cos(b), 128 + 124 * std::sin(b)},
-                         {128 + 100 * std::cos(b), 128 + 100 * std::sin(b)}},
-                        line);
-        }
-        img.Ring(128, 128, 104, 80, line);
-        img.Ring(128, 128, 30, 18, line);
-        return img;
-    }
-    img.Ring(128, 128, 126, 121, line);
-    img.Ring(128, 128, 100, 96, line);
-    img.Ring(128, 128, 40, 37, line);
-    for (int i = 0; i < points; ++i) {
-        const double a = 2 * kPi * i / points - kPi / 2, b = 2 * kPi * (i + 2) / points - kPi / 2;
-        const Point p{128 + 96 * std::cos(a), 128 + 96 * std::sin(a)},
-            q{128 + 96 * std::cos(b), 128 + 96 * std::sin(b)};
-        const double dx = q.x - p.x, dy = q.y - p.y, len = std::hypot(dx, dy), nx = -dy / len * 1.5,
-                     ny = dx / len * 1.5;
-        img.Polygon({{p.x + nx, p.y + ny}, {q.x + nx, q.y + ny}, {q.x - nx, q.y - ny}, {p.x - nx, p.y - ny}}, line);
-    }
-    for (int i = 0; i < 24; ++i) {
-        const double a = 2 * kPi * i / 24;
-        img.Disc(128 + 110 * std::cos(a), 128 + 110 * std::sin(a), 3, Colour(s, 220));
-    }
-    return img;
-}
-
 // An eye: a pointed almond with an iris and a pupil.
 Image Eye(const Shade& s) {
     Image img(256, 128);
@@ -166,15 +131,6 @@ Image Eye(const Shade& s) {
     img.Disc(128, 64, 38, Colour(s, 240));
     img.Disc(128, 64, 16, Rgba{20, 10, 30, 255});
     img.Disc(116, 52, 6, kWhite);
-    return img;
-}
-
-Image Moon(const Shade& s) {
-    Image img(128, 128);
-    img.Glow(64, 64, 62, Colour(s, 120), 2.0);
-    img.Disc(64, 64, 48, Pale(s, 0.4));
-    img.Disc(50, 54, 9, Colour(s, 200));
-    img.Disc(78, 80, 6, Colour(s, 200));
     return img;
 }
 
@@ -227,47 +183,33 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball02") return Glow(s, 128, 0.3);
     if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "Line02") return Beam(s, 256, 24);
     if (stem == "CLight01") return Spark(s, 4);
     if (stem == "Fog01" || stem == "Fog01C") return Fog(s);
     if (stem == "SRing01Big") return Ring(s, 256, 0.08);
     if (stem == "Yinyang02") return Yinyang(s, false);
-    if (stem == "MagicCircle01") return Circle(s, 5, false);
-    if (stem == "MagicCircle02") return Circle(s, 6, false);
-    if (stem == "MagicCircle03") return Circle(s, 8, false);
-    if (stem == "Gear01") return Circle(s, 0, true);
     if (stem == "Eye02") return Eye(s);
-    if (stem == "Moon01") return Moon(s);
     if (stem == "Fragment01") return Fragment(s);
     if (stem == "Doll01" || stem == "Doll02") return Doll(s);
     if (stem == "CLine01C") return Beam(s, 256, 32);
-    if (stem == "Line01") return Beam(s, 256, 12);
     if (stem == "LINE04") return Beam(s, 256, 64);
     if (stem == "Blood01") return Blot(s);
-    if (stem == "HLight01") return Spark(s, 6);
     return Icon(s);
 }
 
 // Every image the animations of spells 61 to 68, 81 to 90 and 101 to 110 load.
 constexpr const char* kImages[] = {
-    "Ball01_BL",        "Ball01_CY",        "Ball01_PH",        "Ball01_PU",        "Ball01_RE",
-    "Ball01_WH",        "Ball02_CY",        "Ball02_GR",        "Ball02_OR",        "Ball02_PU",
-    "Ball02_RE",        "Blood01_RE",       "Blur01_BL",        "Blur01_CY",        "Blur01_GR",
-    "Blur01_OL",        "Blur01_OR",        "Blur01_PH",        "Blur01_PI",        "Blur01_PU",
-    "Blur01_RE",        "Blur01_WH",        "Blur01_YE",        "CLight01_BL",      "CLight01_CY",
-    "CLight01_GR",      "CLight01_OL",      "CLight01_OR",      "CLight01_PI",      "CLight01_PU",
-    "CLight01_RE",      "CLight01_YE",      "CLine01C_CY",      "CLine01_BL",       "CLine01_CY",
-    "CLine01_GR",       "CLine01_OL",       "CLine01_OR",       "CLine01_PH",       "CLine01_PI",
-    "CLine01_PU",       "CLine01_RE",       "CLine01_YE",       "CLine02_BL",       "CLine02_PH",
-    "Doll01_CY",        "Doll02_CY",        "Eye02_PU",         "Fog01C_BL",        "Fog01C_PH",
-    "Fog01C_PU",        "Fog01_BL",         "Fog01_CY",         "Fog01_OL",         "Fog01_OR",
-    "Fog01_PH",         "Fog01_PU",         "Fog01_YE",         "Fragment01_BL",    "Fragment01_CY",
-    "Fragment01_GR",    "Fragment01_OL",    "Fragment01_OR",    "Fragment01_PI",    "Fragment01_PU",
-    "Fragment01_RE",    "Fragment01_YE",    "Gear01_PH",        "HLight01_CY",      "IconDef01_PH",
-    "IconEva01_WH",     "LINE04_SP1",       "Line01_RE",        "Line02_BL",        "Line02_GR",
-    "Line02_OL",        "Line02_WH",        "MagicCircle01_PI", "MagicCircle02_BL", "MagicCircle02_CY",
-    "MagicCircle02_PH", "MagicCircle02_PI", "MagicCircle02_PU", "MagicCircle03_PH", "MagicCircle03_PU",
-    "Moon01_OR",        "SRing01Big_CY",    "Yinyang02_GL",
+    "Ball01_BL",     "Ball01_CY",     "Ball01_PH",     "Ball01_PU",     "Ball01_RE",     "Ball01_WH",
+    "Ball02_CY",     "Ball02_GR",     "Ball02_OR",     "Ball02_PU",     "Ball02_RE",     "Blood01_RE",
+    "Blur01_BL",     "Blur01_CY",     "Blur01_GR",     "Blur01_OL",     "Blur01_OR",     "Blur01_PH",
+    "Blur01_PI",     "Blur01_PU",     "Blur01_RE",     "Blur01_WH",     "Blur01_YE",     "CLight01_BL",
+    "CLight01_CY",   "CLight01_GR",   "CLight01_OL",   "CLight01_OR",   "CLight01_PI",   "CLight01_PU",
+    "CLight01_RE",   "CLight01_YE",   "CLine01C_CY",   "CLine01_BL",    "CLine01_CY",    "CLine01_GR",
+    "CLine01_OL",    "CLine01_OR",    "CLine01_PH",    "CLine01_PI",    "CLine01_PU",    "CLine01_RE",
+    "CLine01_YE",    "CLine02_BL",    "CLine02_PH",    "Doll01_CY",     "Doll02_CY",     "Eye02_PU",
+    "Fog01C_BL",     "Fog01C_PH",     "Fog01C_PU",     "Fog01_BL",      "Fog01_CY",      "Fog01_OL",
+    "Fog01_OR",      "Fog01_PH",      "Fog01_PU",      "Fog01_YE",      "Fragment01_BL", "Fragment01_CY",
+    "Fragment01_GR", "Fragment01_OL", "Fragment01_OR", "Fragment01_PI", "Fragment01_PU", "Fragment01_RE",
+    "Fragment01_YE", "LINE04_SP1",    "SRing01Big_CY", "Yinyang02_GL",
 };
 
 } // namespace character3_5content

@@ -19,10 +19,9 @@ using namespace shapes;
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Butterfly01") return Petal(s, 96, 64);
     if (stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "CLine01" || stem == "Line02" || stem == "LINE03") return Beam(s, 256, 32);
+    if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "MagicCircle02") return MagicCircle(s, 6);
     if (stem.substr(0, 7) == "Mandara") return MagicCircle(s, 8);
     return Glow(s, 128, 0); // Blur01
 }
@@ -43,12 +42,6 @@ constexpr const char* kImages[] = {
     "Fog01C_BL",
     "Fog01C_PI",
     "Fog01C_PU",
-    "LINE03_CH",
-    "Line02_BL",
-    "Line02_PI",
-    "MagicCircle02_BL",
-    "MagicCircle02_PI",
-    "MagicCircle02_PU",
     "Mandara_40Pendrel_01_PU",
     "Mandara_40Pendrel_02_PU",
     "Mandara_40Pendrel_03_CH",

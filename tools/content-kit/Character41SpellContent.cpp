@@ -17,15 +17,12 @@ using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "CLine01" || stem == "Line02") return Beam(s, 256, 32);
+    if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "CLight01") return Spark(s, 4);
     if (stem.find("MagicCircle") != std::string_view::npos) return MagicCircle(s, 6);
     if (stem == "CLine01C") return Beam(s, 256, 24);
     if (stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "Gear01") return Gear(s, 128);
-    if (stem == "Line01") return Beam(s, 256, 16);
-    if (stem == "IconAtk01") return Spark(s, 4);
     if (stem == "Blood01") return Fog(s, 96, 96);
     if (stem == "Card01" || stem == "Card02") return Card(s, 96, 128);
     if (stem == "Fragment01") return Spark(s, 1);
@@ -36,30 +33,44 @@ Image Make(std::string_view stem, const Shade& s) {
 }
 
 constexpr const char* kImages[] = {
-    "Fog01C_OR",        "Blood01_RE",
-    "IconAtk01_WH",     "Line01_RE",
-    "MagicCircle03_RE", "Ball02_RE",
-    "CLine01_YE",       "CLine02_PI",
-    "CLine02_PU",       "Fog01C_PH",
-    "Fog01C_RE",        "Gear01_PH",
-    "MagicCircle02_OR", "Mandara_41Vistra_02",
-    "Ball01_WH",        "Ball02_GR",
-    "Blur01_BL",        "Blur01_GR",
-    "CLine01C_GR",      "CLine01_GR",
-    "MagicCircle03_GR", "Ball01_CY",
-    "Blur01_PH",        "CLight01_BL",
-    "Card01_RE",        "Card02_BL",
-    "Fragment01_BL",    "Line02_BL",
-    "Line02_CY",        "Ball02_OR",
-    "Blur01_OR",        "Blur01_YE",
-    "CLine01_OR",       "Fog03_OR",
-    "Fog03_RE",         "Fog03_YE",
-    "Blur01_OL",        "Blur01_PI",
-    "Blur01_RE",        "Blur01_WH",
-    "CLight01_PI",      "CLight01_YE",
-    "CLine01_RE",       "CLine02_OR",
-    "CLine02_RE",       "Line02_OR",
-    "Line02_PI",        "Mandara_41Vistra_01",
+    "Fog01C_OR",
+    "Blood01_RE",
+    "Ball02_RE",
+    "CLine01_YE",
+    "CLine02_PI",
+    "CLine02_PU",
+    "Fog01C_PH",
+    "Fog01C_RE",
+    "Mandara_41Vistra_02",
+    "Ball01_WH",
+    "Ball02_GR",
+    "Blur01_BL",
+    "Blur01_GR",
+    "CLine01C_GR",
+    "CLine01_GR",
+    "Ball01_CY",
+    "Blur01_PH",
+    "CLight01_BL",
+    "Card01_RE",
+    "Card02_BL",
+    "Fragment01_BL",
+    "Ball02_OR",
+    "Blur01_OR",
+    "Blur01_YE",
+    "CLine01_OR",
+    "Fog03_OR",
+    "Fog03_RE",
+    "Fog03_YE",
+    "Blur01_OL",
+    "Blur01_PI",
+    "Blur01_RE",
+    "Blur01_WH",
+    "CLight01_PI",
+    "CLight01_YE",
+    "CLine01_RE",
+    "CLine02_OR",
+    "CLine02_RE",
+    "Mandara_41Vistra_01",
 };
 
 } // namespace character41content

@@ -20,73 +20,27 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
     if (stem == "CLight01") return Spark(s, 4);
     if (stem == "HLight01") return Beam(s, 64, 256);
-    if (stem == "CLine01" || stem == "Line02") return Beam(s, 256, 32);
+    if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 64);
     if (stem == "Fog03") return Fog(s, 96, 96);
-    if (stem == "Mandara_42nalmi" || stem == "Mandara_43Brundle") return MagicCircle(s, 8);
-    if (stem == "MagicCircle02" || stem == "Circle01") return MagicCircle(s, 6);
+    if (stem == "Mandara_42nalmi") return MagicCircle(s, 8);
+    if (stem == "Circle01") return MagicCircle(s, 6);
     if (stem == "Feather01") return Petal(s, 64, 32);
-    if (stem == "Ghost01C") return Fog(s, 96, 128);
     if (stem == "Face01") return Eye(s, 128, 64);
-    if (stem == "IconDef01") return Card(s, 64, 80);
     return Glow(s, 128, 0); // Blur01
 }
 
 constexpr const char* kImages[] = {
-    "Ball01_OL",
-    "Ball01_YE",
-    "Ball02_CY",
-    "Ball02_YE",
-    "Blur01_BL",
-    "Blur01_CY",
-    "Blur01_GR",
-    "Blur01_OR",
-    "Blur01_PH",
-    "Blur01_PU",
-    "Blur01_RE",
-    "Blur01_YE",
-    "CLight01_CY",
-    "CLine01_BL",
-    "CLine01_CY",
-    "CLine01_OR",
-    "CLine01_PH",
-    "CLine01_PU",
-    "CLine01_YE",
-    "CLine02_BL",
-    "CLine02_CY",
-    "CLine02_OR",
-    "CLine02_PH",
-    "CLine02_PU",
-    "CLine02_RE",
-    "CLine02_YE",
-    "Circle01_OR",
-    "Face01_PU",
-    "Feather01_CY",
-    "Fog01C_OR",
-    "Fog01C_PU",
-    "Fog01_BL",
-    "Fog01_OR",
-    "Fog01_RE",
-    "Fog01_YE",
-    "Fog03_BL",
-    "Fog03_CY",
-    "Fog03_PU",
-    "Fog03_YE",
-    "Ghost01C_DA",
-    "HLight01_CY",
-    "IconDef01_PH",
-    "IconDef01_WH",
-    "Line02_BL",
-    "Line02_CY",
-    "MagicCircle02_BL",
-    "MagicCircle02_OR",
-    "Mandara_42nalmi_01",
-    "Mandara_42nalmi_02",
-    "Mandara_42nalmi_03",
-    "Mandara_42nalmi_04",
-    "Mandara_42nalmi_05",
-    "Mandara_43Brundle_04",
+    "Ball01_OL",          "Ball01_YE",          "Ball02_CY",          "Ball02_YE",          "Blur01_BL",
+    "Blur01_CY",          "Blur01_GR",          "Blur01_OR",          "Blur01_PH",          "Blur01_PU",
+    "Blur01_RE",          "Blur01_YE",          "CLight01_CY",        "CLine01_BL",         "CLine01_CY",
+    "CLine01_OR",         "CLine01_PH",         "CLine01_PU",         "CLine01_YE",         "CLine02_BL",
+    "CLine02_CY",         "CLine02_OR",         "CLine02_PH",         "CLine02_PU",         "CLine02_RE",
+    "CLine02_YE",         "Circle01_OR",        "Face01_PU",          "Feather01_CY",       "Fog01C_OR",
+    "Fog01C_PU",          "Fog01_BL",           "Fog01_OR",           "Fog01_RE",           "Fog01_YE",
+    "Fog03_BL",           "Fog03_CY",           "Fog03_PU",           "Fog03_YE",           "HLight01_CY",
+    "Mandara_42nalmi_01", "Mandara_42nalmi_02", "Mandara_42nalmi_03", "Mandara_42nalmi_04", "Mandara_42nalmi_05",
 };
 
 } // namespace character42content

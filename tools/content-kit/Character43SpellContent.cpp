@@ -18,14 +18,11 @@ using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "CLine01" || stem == "Line01" || stem == "Line02") return Beam(s, 256, 32);
+    if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 64);
     if (stem == "Fog03") return Fog(s, 96, 96);
     if (stem == "Mandara_43Brundle") return MagicCircle(s, 8);
-    if (stem == "MagicCircle02") return MagicCircle(s, 6);
-    if (stem == "MagicCircle03") return MagicCircle(s, 5);
     if (stem == "Bouquet01") return Petal(s, 128, 128);
-    if (stem == "IconAtk01") return Card(s, 64, 80);
     return Glow(s, 128, 0); // Blur01
 }
 
@@ -46,13 +43,6 @@ constexpr const char* kImages[] = {
     "Fog01C_BL",
     "Fog01_GR",
     "Fog03_PU",
-    "IconAtk01_WH",
-    "Line01_GR",
-    "Line01_PU",
-    "Line02_BL",
-    "MagicCircle02_SP1",
-    "MagicCircle03_OL",
-    "MagicCircle03_PU",
     "Mandara_43Brundle_01",
     "Mandara_43Brundle_02",
     "Mandara_43Brundle_03",

@@ -19,14 +19,10 @@ using namespace shapes;
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
     if (stem == "CLight01") return Spark(s, 4);
-    if (stem == "CLine01" || stem == "Line01" || stem == "LINE03") return Beam(s, 256, 32);
+    if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "MagicCircle01") return MagicCircle(s, 5);
-    if (stem == "MagicCircle02") return MagicCircle(s, 6);
-    if (stem == "MagicCircle03") return MagicCircle(s, 7);
     if (stem == "Mandara_44Kelpa_01" || stem == "Mandara_44Kelpa_02") return MagicCircle(s, 8);
-    if (stem == "IconAtk01" || stem == "IconDef01") return Card(s, 64, 80);
     return Glow(s, 128, 0); // Blur01
 }
 
@@ -48,16 +44,6 @@ constexpr const char* kImages[] = {
     "CLine02_PU",
     "CLine02_RE",
     "Fog01C_OR",
-    "IconAtk01_WH",
-    "IconDef01_WH",
-    "LINE03_OR",
-    "LINE03_WH",
-    "Line01_RE",
-    "MagicCircle01_PI",
-    "MagicCircle02_OR",
-    "MagicCircle02_PI",
-    "MagicCircle03_PI",
-    "MagicCircle03_RE",
     "Mandara_44Kelpa_01_YE",
     "Mandara_44Kelpa_02_YE",
 };

@@ -17,45 +17,41 @@ namespace character45content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Jewel01") return Petal(s, 64, 96);
     if (stem == "Ball02") return Glow(s, 128, 0.3);
     if (stem == "Bullet01C") return Beam(s, 256, 24);
     if (stem == "CLight01") return Spark(s, 2);
-    if (stem == "IconDef01") return Petal(s, 64, 64);
     if (stem == "CLine01" || stem == "CLine01C") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01C") return Fog(s, 128, 64);
     if (stem == "Fog03") return Fog(s, 96, 96);
-    if (stem == "MagicCircle02") return MagicCircle(s, 6);
-    if (stem == "MagicCircle03") return MagicCircle(s, 8);
     if (stem == "Mandara_45Morvain_01") return MagicCircle(s, 9);
-    if (stem == "Moon01") return Crescent(s, 128, 128);
-    if (stem == "Gear01") return Gear(s, 128);
     return Glow(s, 128, 0); // Blur01
 }
 
 constexpr const char* kImages[] = {
-    "Ball02_BL",        "Ball02_CY",         "Ball02_GR",
-    "Ball02_PI",        "Ball02_RE",         "Ball02_YE",
-    "Blur01_BL",        "Blur01_CY",         "Blur01_GR",
-    "Blur01_OL",        "Blur01_OR",         "Blur01_PI",
-    "Blur01_PU",        "Blur01_RE",         "Blur01_YE",
-    "Bullet01C_BL",     "Bullet01C_CY",      "Bullet01C_PI",
-    "Bullet01C_RE",     "Bullet01C_YE",      "CLight01_CY",
-    "CLight01_YE",      "CLine01C_GR",       "CLine01C_PI",
-    "CLine01_BL",       "CLine01_CY",        "CLine01_GR",
-    "CLine01_OR",       "CLine01_PH",        "CLine01_PI",
-    "CLine01_PU",       "CLine01_RE",        "CLine01_YE",
-    "CLine02_BL",       "CLine02_CY",        "CLine02_OL",
-    "CLine02_OR",       "CLine02_PI",        "CLine02_PU",
-    "CLine02_RE",       "CLine02_YE",        "Fog01C_CY",
-    "Fog03_OR",         "Fog03_RE",          "Fog03_YE",
-    "Gear01_PH",        "IconDef01_WH",      "Jewel01_BL",
-    "Jewel01_CY",       "Jewel01_GR",        "Jewel01_OR",
-    "Jewel01_PU",       "Jewel01_RE",        "Jewel01_SP1",
-    "Jewel01_YE",       "MagicCircle02_CY",  "MagicCircle02_GR",
-    "MagicCircle02_PI", "MagicCircle02_SP1", "MagicCircle03_GR",
-    "MagicCircle03_PI", "Moon01_OR",         "Mandara_45Morvain_01_SP1",
+    "Ball02_BL",    "Ball02_CY",
+    "Ball02_GR",    "Ball02_PI",
+    "Ball02_RE",    "Ball02_YE",
+    "Blur01_BL",    "Blur01_CY",
+    "Blur01_GR",    "Blur01_OL",
+    "Blur01_OR",    "Blur01_PI",
+    "Blur01_PU",    "Blur01_RE",
+    "Blur01_YE",    "Bullet01C_BL",
+    "Bullet01C_CY", "Bullet01C_PI",
+    "Bullet01C_RE", "Bullet01C_YE",
+    "CLight01_CY",  "CLight01_YE",
+    "CLine01C_GR",  "CLine01C_PI",
+    "CLine01_BL",   "CLine01_CY",
+    "CLine01_GR",   "CLine01_OR",
+    "CLine01_PH",   "CLine01_PI",
+    "CLine01_PU",   "CLine01_RE",
+    "CLine01_YE",   "CLine02_BL",
+    "CLine02_CY",   "CLine02_OL",
+    "CLine02_OR",   "CLine02_PI",
+    "CLine02_PU",   "CLine02_RE",
+    "CLine02_YE",   "Fog01C_CY",
+    "Fog03_OR",     "Fog03_RE",
+    "Fog03_YE",     "Mandara_45Morvain_01_SP1",
 };
 
 } // namespace character45content

@@ -17,26 +17,19 @@ namespace character46content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "MagicCircle02") return MagicCircle(s, 6);
-    if (stem == "Gear01") return Gear(s, 128);
     if (stem == "Ball01") return Glow(s, 96, 0.4);
     if (stem == "Ball02") return Glow(s, 128, 0.3);
     if (stem == "Fog01") return Fog(s, 128, 128);
     if (stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "CLine01" || stem == "CLine01C" || stem == "Line02") return Beam(s, 256, 32);
+    if (stem == "CLine01" || stem == "CLine01C") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "CLight01") return Spark(s, 4);
     if (stem == "Crystal01") return Petal(s, 48, 96);
-    if (stem == "Koukasen02") return Spark(s, 8);
-    if (stem == "Moon01") return Crescent(s, 128, 128);
-    if (stem == "Jewel01") return Petal(s, 64, 96);
     return Glow(s, 128, 0); // Blur01
 }
 
 constexpr const char* kImages[] = {
     "CLine01_RE",
-    "MagicCircle02_PI",
-    "Jewel01_RE",
     "Blur01_PI",
     "Ball01_PU",
     "Ball02_CY",
@@ -58,10 +51,6 @@ constexpr const char* kImages[] = {
     "Fog01C_RE",
     "Fog01C_YE",
     "Fog01_PU",
-    "Gear01_BL",
-    "Gear01_PU",
-    "MagicCircle02_PU",
-    "Moon01_OR",
     // Spells 923..939.
     "Blur01_OL",
     "Blur01_OR",
@@ -82,8 +71,6 @@ constexpr const char* kImages[] = {
     "Fog01_BL",
     "Fog01_RE",
     "Fog01_YE",
-    "Koukasen02_SP1",
-    "Line02_PI",
 };
 
 } // namespace character46content

@@ -17,8 +17,6 @@ namespace character47content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "MagicCircle02") return MagicCircle(s, 6);
-    if (stem == "MagicCircle03") return MagicCircle(s, 5);
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 96, 0.35);
     if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 96);
     if (stem == "CLine01" || stem == "CLine02") return Beam(s, 256, 24);
@@ -27,10 +25,9 @@ Image Make(std::string_view stem, const Shade& s) {
 }
 
 constexpr const char* kImages[] = {
-    "Ball01_OR",  "Ball02_PI",  "Blur01_BL",        "Blur01_CY",        "Blur01_OR",    "Blur01_PI",
-    "Blur01_PU",  "Blur01_RE",  "CLine01_CY",       "CLine01_OR",       "CLine01_PI",   "CLine01_PU",
-    "CLine02_PI", "CLine02_PU", "CLine02_RE",       "CLine02_YE",       "Feather01_PU", "Feather01_YE",
-    "Fog01C_PU",  "Fog01_OR",   "MagicCircle02_PU", "MagicCircle03_PU",
+    "Ball01_OR",  "Ball02_PI",  "Blur01_BL",    "Blur01_CY",    "Blur01_OR",  "Blur01_PI",  "Blur01_PU",
+    "Blur01_RE",  "CLine01_CY", "CLine01_OR",   "CLine01_PI",   "CLine01_PU", "CLine02_PI", "CLine02_PU",
+    "CLine02_RE", "CLine02_YE", "Feather01_PU", "Feather01_YE", "Fog01C_PU",  "Fog01_OR",
 };
 
 } // namespace character47content
@@ -41,7 +38,6 @@ void WriteCharacter47_48SpellContent(Output& out) {
     // The mandalas carry no shade code in their names.
     out.WritePng("Content/img1/Spell/Mandara_47Orrin_02.png", MagicCircle(ShadeOf("YE"), 12));
     out.WritePng("Content/img1/Spell/Mandara_47Orrin_03.png", MagicCircle(ShadeOf("PU"), 12));
-    out.WritePng("Content/img1/Spell/Mandara_48daffel_01.png", MagicCircle(ShadeOf("RE"), 10));
     // A low hum for the marks and strikes, a chime for the stat spells, a rush for the mandalas.
     const struct {
         const char* file;

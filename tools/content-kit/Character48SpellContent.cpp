@@ -17,7 +17,6 @@ namespace character48content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "MagicCircle02") return MagicCircle(s, 6);
     if (stem == "Mandara_48daffel") return MagicCircle(s, 8);
     if (stem == "Circle01") return MagicCircle(s, 5);
     if (stem == "Ball01") return Glow(s, 96, 0.4);
@@ -25,7 +24,7 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "CLight01") return Spark(s, 4);
     if (stem == "Fog01" || stem == "Blood01") return Fog(s, 128, 128);
     if (stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "CLine01" || stem == "CLine01C" || stem == "CLine02" || stem == "Line02") return Beam(s, 256, 32);
+    if (stem == "CLine01" || stem == "CLine01C" || stem == "CLine02") return Beam(s, 256, 32);
     if (stem == "Sword01C") return Petal(s, 128, 32);
     if (stem == "Feather01") return Petal(s, 48, 96);
     return Glow(s, 128, 0); // Blur01, Blur01C
@@ -73,15 +72,10 @@ constexpr const char* kImages[] = {
     "CLine02_PU",
     "CLine02_RE",
     "CLine02_YE",
-    "Line02_CY",
-    "Line02_PU",
-    "Line02_RE",
     // Blades, crescents, swords and feathers.
     "Sword01C_PU",
     "Feather01_PU",
     // Rings and circles.
-    "MagicCircle02_CY",
-    "MagicCircle02_PU",
     "Circle01_PU",
     "Mandara_48daffel_01",
 };

@@ -71,21 +71,6 @@ Image Drill(const Shade& s) {
     return img;
 }
 
-Image Jewel() {
-    Image img(128, 192);
-    img.Polygon({{64, 4}, {124, 64}, {64, 188}, {4, 64}}, Colour(kPrism, 200));
-    img.Polygon({{64, 20}, {100, 64}, {64, 150}, {28, 64}}, Pale(kCyan, 0.5, 220));
-    img.Triangle({64, 4}, {124, 64}, {64, 64}, Pale(kPink, 0.6, 200));
-    return img;
-}
-
-Image EvasionIcon() {
-    Image img(64, 64);
-    img.Polygon({{8, 56}, {32, 8}, {40, 24}, {24, 56}}, WithAlpha(kWhite, 230));
-    img.Polygon({{30, 56}, {46, 24}, {56, 40}, {44, 56}}, WithAlpha(kWhite, 180));
-    return img;
-}
-
 } // namespace character6content
 
 void WriteCharacter6SpellContent(Output& out) {
@@ -96,8 +81,6 @@ void WriteCharacter6SpellContent(Output& out) {
     for (const Shade& s : {kBlue, kGreen, kPink, kOlive})
         out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
     out.WritePng(SpellImageName("Ball04", kWhiteShade), Glow(kWhiteShade, 128, 0.4));
-    out.WritePng(SpellImageName("Line01", kRed), Beam(kRed, 256, 16));
-    out.WritePng(SpellImageName("Line02", kWhiteShade), Beam(kWhiteShade, 256, 24));
     for (const Shade& s : {kGreen, kOrange, kCyan, kOlive})
         out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
     for (const Shade& s : {kRed, kOrange})
@@ -108,19 +91,12 @@ void WriteCharacter6SpellContent(Output& out) {
     out.WritePng(SpellImageName("Fog01", kOrange), Fog(kOrange));
     for (const Shade& s : {kOrange, kRed, kYellow})
         out.WritePng(SpellImageName("Fog03", s), Fog(s));
-    for (const Shade& s : {kOrange, kGreen})
-        out.WritePng(SpellImageName("MagicCircle02", s), MagicCircle(s, 8));
-    for (const Shade& s : {kPink, kCyan, kOlive})
-        out.WritePng(SpellImageName("MagicCircle03", s), MagicCircle(s, 6));
-    out.WritePng(SpellImageName("Gear01", kGreen), Gear(kGreen, 256));
     for (int kind = 1; kind <= 4; ++kind)
         out.WritePng("Content/img1/Spell/Lockon0" + std::to_string(kind) + "_WH.png", Lockon(kind));
     out.WritePng(SpellImageName("Exp01", kRed), Explosion(kRed));
     out.WritePng(SpellImageName("Exp02", kOrange), Explosion(kOrange));
     out.WritePng(SpellImageName("Drill01", kBlue), Drill(kBlue));
     out.WritePng(SpellImageName("Bubble01", kCyan), Bubble(kCyan, 128));
-    out.WritePng(SpellImageName("Jewel01", kPrism), Jewel());
-    out.WritePng(SpellImageName("IconEva01", kWhiteShade), EvasionIcon());
 
     const struct {
         const char* file;

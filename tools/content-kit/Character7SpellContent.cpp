@@ -27,14 +27,6 @@ Image Feather(const Shade& s) {
     return img;
 }
 
-// The speed icon: a chevron (IconAgl01).
-Image SpeedIcon(const Shade& s) {
-    Image img(64, 64);
-    img.Polygon({{12, 12}, {28, 12}, {48, 32}, {32, 32}}, Pale(s, 0.2));
-    img.Polygon({{32, 32}, {48, 32}, {28, 52}, {12, 52}}, Pale(s, 0.2));
-    return img;
-}
-
 } // namespace character7content
 
 void WriteCharacter7SpellContent(Output& out) {
@@ -49,17 +41,10 @@ void WriteCharacter7SpellContent(Output& out) {
         out.WritePng(SpellImageName("CLine02", s), Beam(s, 256, 24));
     for (const Shade& s : {kPink, kCyan, kPurple})
         out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
-    out.WritePng(SpellImageName("Line01", kCyan), Beam(kCyan, 256, 16));
-    out.WritePng(SpellImageName("Line02", kYellow), Beam(kYellow, 256, 24));
     for (const Shade& s : {kYellow, kCyan})
         out.WritePng(SpellImageName("Feather01", s), Feather(s));
     for (const Shade& s : {kBlue, kPink, kPurple})
         out.WritePng(SpellImageName("Fog01", s), Fog(s));
-    out.WritePng(SpellImageName("MagicCircle02", kCyan), MagicCircle(kCyan, 5));
-    out.WritePng(SpellImageName("MagicCircle03", kYellow), MagicCircle(kYellow, 6));
-    out.WritePng(SpellImageName("MagicCircle03", kRose), MagicCircle(kRose, 6));
-    out.WritePng(SpellImageName("MagicCircle04", kCyan), MagicCircle(kCyan, 8));
-    out.WritePng(SpellImageName("IconAgl01", kWhiteShade), SpeedIcon(kWhiteShade));
 
     // Whooshes for the comets and blades, hits and impacts, a chime for the support spells, a low curse for 150.
     const struct {

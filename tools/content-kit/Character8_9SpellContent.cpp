@@ -23,37 +23,12 @@ const Shade kBlue = ShadeOf("BL"), kCyan = ShadeOf("CY"), kOrange = ShadeOf("OR"
             kPurple = ShadeOf("PU"), kRed = ShadeOf("RE"), kYellow = ShadeOf("YE"), kWhiteShade = ShadeOf("WH"),
             kPaleBlue = ShadeOf("SP1"), kGreen = ShadeOf("GR"), kOlive = ShadeOf("OL"), kRose = ShadeOf("PI");
 
-// An ice shard pointing along x (Ice04 to Ice07), or a faceted crystal (IceC04).
+// An ice shard pointing along x (Ice04 to Ice07).
 Image Ice(const Shade& s, int variant) {
     Image img(128, 64);
     const double thick = 10 + 4 * variant;
     img.Polygon({{4, 32}, {60, 32 - thick}, {124, 32}, {60, 32 + thick}}, Colour(s, 200));
     img.Polygon({{20, 32}, {62, 32 - thick / 2}, {116, 32}, {62, 32 + thick / 3}}, Pale(s, 0.7, 230));
-    return img;
-}
-Image Crystal(const Shade& s) {
-    Image img(64, 64);
-    img.Polygon({{32, 2}, {56, 24}, {46, 62}, {18, 62}, {8, 24}}, Colour(s, 210));
-    img.Triangle({32, 2}, {46, 62}, {18, 62}, Pale(s, 0.6, 200));
-    return img;
-}
-
-// The guard icon (IconDef01): a shield with a cross.
-Image ShieldIcon(const Shade& s) {
-    Image img(128, 128);
-    img.Polygon({{20, 16}, {108, 16}, {104, 72}, {64, 120}, {24, 72}}, Colour(s, 220));
-    img.Polygon({{32, 26}, {96, 26}, {93, 70}, {64, 106}, {35, 70}}, Pale(s, 0.6, 230));
-    img.FillRect(58, 32, 12, 64, Colour(s, 230));
-    img.FillRect(40, 52, 48, 12, Colour(s, 230));
-    return img;
-}
-
-// A moon (Moon01): a bright disc with a darker crescent cut into it.
-Image Moon(const Shade& s) {
-    Image img(128, 128);
-    img.Glow(64, 64, 64, Colour(s, 120), 2.0);
-    img.Disc(64, 64, 44, Pale(s, 0.6, 240));
-    img.Disc(80, 52, 36, Colour(s, 160));
     return img;
 }
 
@@ -66,52 +41,37 @@ void WriteCharacter8_9SpellContent(Output& out) {
     out.WritePng(SpellImageName("Ball01", kCyan), Glow(kCyan, 128, 0.2));
     for (const Shade& s : {kCyan, kOrange, kYellow})
         out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
-    out.WritePng(SpellImageName("Line02", kBlue), Beam(kBlue, 256, 24));
     for (const Shade& s : {kCyan, kPink})
         out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
     for (const Shade& s : {kBlue, kCyan, kPink})
         out.WritePng(SpellImageName("CLine02", s), Beam(s, 256, 16));
-    for (const Shade& s : {kCyan, kOrange}) {
-        out.WritePng(SpellImageName("MagicCircle02", s), MagicCircle(s, 12));
-        out.WritePng(SpellImageName("MagicCircle03", s), MagicCircle(s, 6));
-    }
     out.WritePng(SpellImageName("Ice04", kBlue), Ice(kBlue, 0));
     out.WritePng(SpellImageName("Ice05", kBlue), Ice(kBlue, 1));
     out.WritePng(SpellImageName("Ice06", kBlue), Ice(kBlue, 2));
     out.WritePng(SpellImageName("Ice07", kBlue), Ice(kBlue, 3));
-    out.WritePng(SpellImageName("IceC04", kCyan), Crystal(kCyan));
     for (const Shade& s : {kBlue, kCyan})
         out.WritePng(SpellImageName("Fog01", s), Fog(s));
     out.WritePng(SpellImageName("Fog01C", kBlue), Fog(kBlue));
     out.WritePng(SpellImageName("Bubble02", kPaleBlue), Bubble(kPaleBlue, 64));
     out.WritePng(SpellImageName("Bubble03", kPaleBlue), Bubble(kPaleBlue, 64));
-    out.WritePng(SpellImageName("IconDef01", kPink), ShieldIcon(kPink));
     // 164 (olive with green and rose) and 165 (pink with purple).
     for (const Shade& s : {kGreen, kOlive, kRose})
         out.WritePng(SpellImageName("Blur01", s), Glow(s, 128, 0));
     for (const Shade& s : {kOlive, kPink}) {
         out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
-        out.WritePng(SpellImageName("MagicCircle02", s), MagicCircle(s, 12));
-        out.WritePng(SpellImageName("MagicCircle03", s), MagicCircle(s, 6));
     }
     out.WritePng(SpellImageName("Fog01C", kPink), Fog(kPink));
-    out.WritePng(SpellImageName("Gear01", kPink), Gear(kPink, 128));
     // 166 to 170: the sigil and the further shades of the pair spells.
     out.WritePng(SpellImageName("MagicCircle06", kPaleBlue), MagicCircle(kPaleBlue, 6));
     out.WritePng(SpellImageName("Fog01", kRed), Fog(kRed));
     out.WritePng(SpellImageName("Ball02", kPurple), Glow(kPurple, 128, 0.3));
-    out.WritePng(SpellImageName("MagicCircle03", kBlue), MagicCircle(kBlue, 6));
-    out.WritePng(SpellImageName("MagicCircle03", kRed), MagicCircle(kRed, 6));
     // An olive glow with a red heart.
     Image oliveRed = Glow(kOlive, 128, 0);
     oliveRed.Glow(64, 64, 32, Colour(kRed), 1.5);
     out.WritePng("Content/img1/Spell/Blur01_OLRE.png", oliveRed);
     // 171: a moon, cyan fog, gear and waves, and a deeper red star flare.
-    out.WritePng(SpellImageName("Moon01", kOrange), Moon(kOrange));
     out.WritePng(SpellImageName("Fog01C", kCyan), Fog(kCyan));
-    out.WritePng(SpellImageName("Gear01", kCyan), Gear(kCyan, 128));
     // 173: star flares in nine colours, a purple circle, a yellow glow and an orange beam.
-    out.WritePng(SpellImageName("MagicCircle02", kPurple), MagicCircle(kPurple, 12));
     out.WritePng(SpellImageName("Blur01", kYellow), Glow(kYellow, 128, 0));
     out.WritePng(SpellImageName("CLine01", kOrange), Beam(kOrange, 256, 32));
 

@@ -32,15 +32,12 @@ void WriteEnemySkill1501Content(Output& out) {
         out.WritePng(SpellImageName("Blur01", s), Glow(s, 128, 0));
         out.WritePng(SpellImageName("Fog01", s), Fog(s, 256, 128));
         out.WritePng(SpellImageName("Fog01C", s), Fog(s, 256, 128));
-        out.WritePng(SpellImageName("Line02", s), Beam(s, 256, 24));
         out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
         out.WritePng(SpellImageName("CLine02", s), Beam(s, 256, 32));
     }
     for (const char* ice : {"Ice01_CY", "Ice02_CY", "Ice03_CY"})
         out.WritePng(std::string("Content/img1/Spell/") + ice + ".png", Ice(ShadeOf("CY")));
-    out.WritePng("Content/img1/Spell/MagicCircle03_PI.png", Yinyang(ShadeOf("PI"), 256, true));
     out.WritePng("Content/img1/Spell/CLight01_CY.png", Spark(ShadeOf("CY"), 2));
-    out.WritePng("Content/img1/Spell/Koukasen02_SP1.png", LightRing(ShadeOf("SP1"), 256, 0.12));
 
     const struct {
         const char* file;

@@ -17,8 +17,6 @@ void WriteEnemySkill1521Content(Output& out) {
         const Shade s = ShadeOf(code);
         out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
         out.WritePng(SpellImageName("CLine02", s), Beam(s, 256, 32));
-        out.WritePng(SpellImageName("Line02", s), Beam(s, 256, 24));
-        out.WritePng(SpellImageName("LINE03", s), Beam(s, 512, 64));
         out.WritePng(SpellImageName("Blur01", s), Glow(s, 128, 0));
         out.WritePng(SpellImageName("Ball01", s), Glow(s, 96, 0.3));
         out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
@@ -27,10 +25,7 @@ void WriteEnemySkill1521Content(Output& out) {
         out.WritePng(SpellImageName("Fragment01", s), Glow(s, 32, 0.5));
     }
     const Shade cyan = ShadeOf("CY");
-    for (const char* ice : {"Ice01", "Ice02", "Ice03"})
-        out.WritePng(SpellImageName(ice, cyan), Petal(cyan, 64, 128));
     out.WritePng(SpellImageName("CLight01", cyan), Spark(cyan, 3));
-    out.WritePng(SpellImageName("MagicCircle03", ShadeOf("PI")), MagicCircle(ShadeOf("PI"), 5));
 
     const struct {
         const char* file;

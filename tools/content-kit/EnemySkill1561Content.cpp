@@ -17,18 +17,12 @@ namespace enemyskill1561content {
 using namespace shapes;
 
 constexpr const char* kImages[] = {
-    "Ball01_CY",        "Ball01_PH",        "Ball01_PU",        "Ball01_YE",        "Ball02_CY",
-    "Ball02_PH",        "Ball02_PI",        "Ball02_PU",        "Blur01_BL",        "Blur01_CY",
-    "Blur01_GR",        "Blur01_OR",        "Blur01_PH",        "Blur01_PI",        "Blur01_PU",
-    "Blur01_RE",        "Blur01_YE",        "Bubble01_DA",      "CLine01_BL",       "CLine01_CY",
-    "CLine01_GR",       "CLine01_OL",       "CLine01_OR",       "CLine01_PH",       "CLine01_PI",
-    "CLine01_PU",       "CLine01_RE",       "CLine01_YE",       "CLine02_BL",       "CLine02_CY",
-    "CLine02_OR",       "CLine02_PI",       "CLine02_PU",       "CLine02_RE",       "CLine02_YE",
-    "Fog01C_BL",        "Fog01C_GR",        "Fog01C_OR",        "Fog01C_PH",        "Fog01C_PI",
-    "Fog01C_PU",        "Fog01C_YE",        "MagicCircle01_BL", "MagicCircle01_PU", "MagicCircle02_CY",
-    "MagicCircle02_GR", "MagicCircle02_OL", "MagicCircle02_OR", "MagicCircle02_PH", "MagicCircle02_PI",
-    "MagicCircle02_PU", "MagicCircle02_YE", "MagicCircle03_BL", "MagicCircle03_CY", "MagicCircle03_OL",
-    "MagicCircle03_OR", "MagicCircle03_PI", "MagicCircle03_PU", "Skull01_DA",
+    "Ball01_CY",  "Ball01_PH",   "Ball01_PU",  "Ball01_YE",  "Ball02_CY",  "Ball02_PH",  "Ball02_PI",  "Ball02_PU",
+    "Blur01_BL",  "Blur01_CY",   "Blur01_GR",  "Blur01_OR",  "Blur01_PH",  "Blur01_PI",  "Blur01_PU",  "Blur01_RE",
+    "Blur01_YE",  "Bubble01_DA", "CLine01_BL", "CLine01_CY", "CLine01_GR", "CLine01_OL", "CLine01_OR", "CLine01_PH",
+    "CLine01_PI", "CLine01_PU",  "CLine01_RE", "CLine01_YE", "CLine02_BL", "CLine02_CY", "CLine02_OR", "CLine02_PI",
+    "CLine02_PU", "CLine02_RE",  "CLine02_YE", "Fog01C_BL",  "Fog01C_GR",  "Fog01C_OR",  "Fog01C_PH",  "Fog01C_PI",
+    "Fog01C_PU",  "Fog01C_YE",   "Skull01_DA",
 };
 
 // A pale skull: a round head with two dark eyes.
@@ -43,7 +37,6 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "CLine01" || stem == "CLine02") return Beam(s, 256, 32);
     if (stem == "Blur01") return Glow(s, 128, 0);
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "MagicCircle01" || stem == "MagicCircle02" || stem == "MagicCircle03") return MagicCircle(s, 5);
     if (stem == "Fog01C") return Fog(s, 256, 128);
     if (stem == "Bubble01") return Bubble(s, 64);
     return Skull(s);

@@ -15,8 +15,6 @@ namespace enemyskill1591content {
 
 using namespace shapes;
 constexpr const char* kCodes[] = {"OR", "RE", "CY", "BL", "PI", "PU", "YE", "OL", "GR", "WH"};
-constexpr const char* kIcons[] = {"IconAtk01", "IconDef01", "IconMag01", "IconWil01",
-                                  "IconAgl01", "IconHit01", "IconEva01"};
 
 } // namespace enemyskill1591content
 
@@ -29,16 +27,10 @@ void WriteEnemySkill1591Content(Output& out) {
         out.WritePng(SpellImageName("Ball02", s), Glow(s, 64, 0.5));
         out.WritePng(SpellImageName("CLine01", s), Beam(s, 128, 16));
         out.WritePng(SpellImageName("CLine02", s), Beam(s, 128, 24));
-        out.WritePng(SpellImageName("Line02", s), Beam(s, 128, 12));
         out.WritePng(SpellImageName("CLight01", s), Spark(s, 4));
-        out.WritePng(SpellImageName("MagicCircle02", s), MagicCircle(s, 5));
-        out.WritePng(SpellImageName("MagicCircle03", s), MagicCircle(s, 7));
     }
     // Two codes without a shade of their own: an orange-pink crescent and a cyan-blue flare.
     out.WritePng("Content/img1/Spell/CLight01_CU.png", Spark(ShadeOf("BL"), 4));
-    const Shade white = ShadeOf("WH");
-    for (const char* icon : kIcons)
-        out.WritePng(SpellImageName(icon, white), Card(white, 48, 64));
 
     const struct {
         const char* file;

@@ -17,30 +17,22 @@ namespace enemyskill1701content {
 using namespace shapes;
 
 constexpr const char* kImages[] = {
-    "Ball01_GR",        "Ball01_PH",        "Ball01_PU",    "Ball01_RE",    "Ball02_BL",        "Ball02_CY",
-    "Blood01_RE",       "Blur01C_OL",       "Blur01_BL",    "Blur01_CY",    "Blur01_GR",        "Blur01_OL",
-    "Blur01_OR",        "Blur01_PH",        "Blur01_PI",    "Blur01_PU",    "Blur01_RE",        "Blur01_WH",
-    "Blur01_YE",        "Bubble01_DA",      "Bubble02_SP1", "Bubble03_SP1", "CLine01_BL",       "CLine01_GR",
-    "CLine01_OL",       "CLine01_OR",       "CLine01_PH",   "CLine01_PI",   "CLine01_PU",       "CLine01_RE",
-    "CLine02_BL",       "CLine02_CY",       "CLine02_GR",   "CLine02_OL",   "CLine02_OR",       "CLine02_PH",
-    "CLine02_PI",       "CLine02_PU",       "CLine02_RE",   "CLine02_YE",   "Fog01C_BL",        "Fog01C_OR",
-    "Fog01C_PU",        "Fog01_BL",         "Fog01_PU",     "Fog03_OR",     "Fog03_RE",         "Fog03_YE",
-    "Koukasen02_SP1",   "Line01_RE",        "Line02_CY",    "Line02_WH",    "MagicCircle02_CY", "MagicCircle02_OR",
-    "MagicCircle03_CY", "MagicCircle03_OR", "Petal02_GR",
+    "Ball01_GR",    "Ball01_PH",  "Ball01_PU",  "Ball01_RE",  "Ball02_BL",  "Ball02_CY",   "Blood01_RE",
+    "Blur01C_OL",   "Blur01_BL",  "Blur01_CY",  "Blur01_GR",  "Blur01_OL",  "Blur01_OR",   "Blur01_PH",
+    "Blur01_PI",    "Blur01_PU",  "Blur01_RE",  "Blur01_WH",  "Blur01_YE",  "Bubble01_DA", "Bubble02_SP1",
+    "Bubble03_SP1", "CLine01_BL", "CLine01_GR", "CLine01_OL", "CLine01_OR", "CLine01_PH",  "CLine01_PI",
+    "CLine01_PU",   "CLine01_RE", "CLine02_BL", "CLine02_CY", "CLine02_GR", "CLine02_OL",  "CLine02_OR",
+    "CLine02_PH",   "CLine02_PI", "CLine02_PU", "CLine02_RE", "CLine02_YE", "Fog01C_BL",   "Fog01C_OR",
+    "Fog01C_PU",    "Fog01_BL",   "Fog01_PU",   "Fog03_OR",   "Fog03_RE",   "Fog03_YE",    "Petal02_GR",
 };
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01") return Glow(s, 64, 0.3);
     if (stem == "Ball02") return Glow(s, 64, 0.5);
     if (stem.substr(0, 6) == "Bubble") return Bubble(s, 96);
-    if (stem == "Line01") return Beam(s, 128, 8);
     if (stem == "Fog01" || stem == "Fog01C" || stem == "Fog03") return Fog(s);
-    if (stem == "MagicCircle02") return MagicCircle(s, 5);
     if (stem == "CLine01") return Beam(s, 128, 16);
     if (stem == "CLine02") return Beam(s, 128, 24);
-    if (stem == "Line02") return Beam(s, 128, 12);
-    if (stem == "Koukasen02") return Beam(s, 256, 64);
-    if (stem == "MagicCircle03") return MagicCircle(s, 7);
     if (stem == "Blood01") return Petal(s, 96, 96);
     if (stem == "Petal02") return Petal(s, 96, 96);
     return Glow(s, 64, 0);

@@ -19,12 +19,11 @@ namespace enemyskill1703content {
 using namespace shapes;
 
 constexpr const char* kImages[] = {
-    "Apple01_RE", "Ball01_OR",  "Ball01_YE",        "Ball02_OL",        "Ball02_OR",   "Ball02_RE",  "Bite01_OR",
-    "Blood01_RE", "Blur01_BL",  "Blur01_GR",        "Blur01_OL",        "Blur01_OR",   "Blur01_PH",  "Blur01_PI",
-    "Blur01_PU",  "Blur01_RE",  "Blur01_WH",        "Blur01_YE",        "CLight01_RE", "CLine01_OR", "CLine01_PH",
-    "CLine01_RE", "CLine01_YE", "CLine02_OR",       "CLine02_PH",       "CLine02_PU",  "CLine02_RE", "CLine02_YE",
-    "Card02_OR",  "Fog01_BL",   "Fog01_OR",         "Fragment01_RE",    "IceC01_CY",   "IceC04_CY",  "Koukasen02_SP1",
-    "Line02_PU",  "Line02_RE",  "MagicCircle02_OL", "MagicCircle03_OR", "Mantra01_PU", "Petal02_OL", "Walnut01_BR",
+    "Apple01_RE", "Ball01_OR",  "Ball01_YE",  "Ball02_OL",     "Ball02_OR",   "Ball02_RE",   "Bite01_OR",
+    "Blood01_RE", "Blur01_BL",  "Blur01_GR",  "Blur01_OL",     "Blur01_OR",   "Blur01_PH",   "Blur01_PI",
+    "Blur01_PU",  "Blur01_RE",  "Blur01_WH",  "Blur01_YE",     "CLight01_RE", "CLine01_OR",  "CLine01_PH",
+    "CLine01_RE", "CLine01_YE", "CLine02_OR", "CLine02_PH",    "CLine02_PU",  "CLine02_RE",  "CLine02_YE",
+    "Card02_OR",  "Fog01_BL",   "Fog01_OR",   "Fragment01_RE", "Petal02_OL",  "Walnut01_BR",
 };
 
 // A walnut: a round-ended shell split by its seam, wrinkled on both halves, so its spin shows.
@@ -45,22 +44,16 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Blur01") return Glow(s, 64, 0);
     if (stem == "Ball01") return Glow(s, 64, 0.3);
     if (stem == "Ball02") return Glow(s, 64, 0.5);
-    if (stem == "MagicCircle03") return MagicCircle(s, 7);
-    if (stem == "MagicCircle02") return MagicCircle(s, 5);
     if (stem == "CLine01") return Beam(s, 128, 16);
     if (stem == "CLine02") return Beam(s, 128, 24);
     if (stem == "Fog01") return Fog(s);
     if (stem == "Bite01") return Crescent(s, 256, 128);
     if (stem == "Blood01" || stem == "Petal02") return Petal(s, 96, 96);
-    if (stem == "IceC01" || stem == "IceC04") return MagicCircle(s, 6);
     if (stem == "Walnut01") return Walnut(s);
     if (stem == "Apple01") return Bubble(s, 96);
     if (stem == "Card02") return Card(s, 96, 128);
     if (stem == "CLight01") return Spark(s, 4);
-    if (stem == "Line02") return Beam(s, 128, 12);
     if (stem == "Fragment01") return Petal(s, 48, 32);
-    if (stem == "Mantra01") return MagicCircle(s, 8);
-    if (stem == "Koukasen02") return Beam(s, 256, 64);
     return Glow(s, 64, 0);
 }
 

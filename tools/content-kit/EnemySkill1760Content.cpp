@@ -41,9 +41,8 @@ void WriteEnemySkill1760Content(Output& out) {
                                       "Blur01_RE", "Blur01_YE", "Blur01_PH", "Blur01_CY", "Blur01_OL"};
     constexpr const char* kBalls[] = {"Ball02_PU", "Ball02_OR", "Ball02_RE", "Ball02_PI", "Ball01_WH",
                                       "Ball01_PU", "Ball01_OR", "Ball01_CY", "Ball01_OL"};
-    constexpr const char* kLines[] = {"CLine01_PI", "CLine01_OR", "CLine01_PH", "CLine02_PU",
-                                      "CLine02_PH", "CLine01_PU", "CLine01_CY", "CLine01_BL",
-                                      "CLine02_PI", "Line02_BL",  "Line02_PU",  "Line02_CY"};
+    constexpr const char* kLines[] = {"CLine01_PI", "CLine01_OR", "CLine01_PH", "CLine02_PU", "CLine02_PH",
+                                      "CLine01_PU", "CLine01_CY", "CLine01_BL", "CLine02_PI"};
     constexpr const char* kFogs[] = {"Fog01C_PU", "Fog01_YE", "Fog01_PU", "Fog01_OR", "Fog01_CY"};
     constexpr const char* kRings[] = {
         "Ring03_PI",
@@ -54,16 +53,12 @@ void WriteEnemySkill1760Content(Output& out) {
     WriteSpellImages(out, kFogs, [](std::string_view, const Shade& s) { return Fog(s, 256, 128); });
     WriteSpellImages(out, kRings, [](std::string_view, const Shade& s) { return LightRing(s, 256, 0.12); });
     out.WritePng(SpellImageName("Card01", ShadeOf("PH")), Card(ShadeOf("PH"), 96, 128));
-    for (const char* code : {"PH", "CH", "PU", "PI"})
-        out.WritePng(SpellImageName("MagicCircle02", ShadeOf(code)), MagicCircle(ShadeOf(code), 5));
     out.WritePng(SpellImageName("Card02", ShadeOf("BL")), Card(ShadeOf("BL"), 96, 128));
     out.WritePng(SpellImageName("CLight01", ShadeOf("BL")), Spark(ShadeOf("BL"), 2));
-    out.WritePng(SpellImageName("Mantra01", ShadeOf("PU")), MagicCircle(ShadeOf("PU"), 6));
     out.WritePng(SpellImageName("Hex01", ShadeOf("WH")), MagicCircle(ShadeOf("WH"), 6));
     out.WritePng(SpellImageName("IceC01", ShadeOf("CY")), Petal(ShadeOf("CY"), 64, 128));
     out.WritePng(SpellImageName("Cat01", ShadeOf("PU")), Petal(ShadeOf("PU"), 96, 96));
     out.WritePng(SpellImageName("Eye02", ShadeOf("PI")), Eye(ShadeOf("PI"), 256, 128));
-    out.WritePng("Content/img1/Spell/Mandara_15Jadrine_01.png", MagicCircle(ShadeOf("PU"), 7));
     out.WritePng("Content/img1/Enemy/07015_2.png", SecondForm());
 
     int serial = 7600;

@@ -18,18 +18,15 @@ void WriteEnemySkill1950Content(Output& out) {
         "Ball02_RE",
     };
     constexpr const char* kLines[] = {
-        "CLine01_OR", "CLine01_RE", "CLine01_PH", "CLine01_PI", "CLine02_PI", "CLine02_OR",
-        "CLine02_RE", "CLine02_PH", "CLine02_PU", "Line02_BL",  "CLine01_YE",
+        "CLine01_OR", "CLine01_RE", "CLine01_PH", "CLine01_PI", "CLine02_PI",
+        "CLine02_OR", "CLine02_RE", "CLine02_PH", "CLine02_PU", "CLine01_YE",
     };
     constexpr const char* kFogs[] = {"Fog01_OR", "Fog01_PU", "Fog03_PU", "Fog01C_PI"};
-    constexpr const char* kIce[] = {"IceC04_CY"};
     WriteSpellImages(out, kGlows, [](std::string_view, const Shade& s) { return Glow(s, 128, 0); });
     WriteSpellImages(out, kBalls, [](std::string_view, const Shade& s) { return Glow(s, 128, 0.3); });
     WriteSpellImages(out, kLines, [](std::string_view, const Shade& s) { return Beam(s, 256, 32); });
     WriteSpellImages(out, kFogs, [](std::string_view, const Shade& s) { return Fog(s, 256, 128); });
-    WriteSpellImages(out, kIce, [](std::string_view, const Shade& s) { return Petal(s, 96, 48); });
     // The fliers' own picture.
-    out.WritePng("Content/img1/Spell/Mandara_41Vistra_01.png", MagicCircle(ShadeOf("PI"), 8));
 }
 
 } // namespace kit

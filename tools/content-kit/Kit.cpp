@@ -34,6 +34,7 @@ bool GenerateContent(const std::string& outDir, const KitOptions& options, std::
         [&] { WriteItemContent(out); },
         [&] { WriteEnemyContent(out); },
         [&] { WriteSpellContent(out); },
+        [&] { WriteSpellPicturesGToM(out); },
         [&] { WriteDungeonListContent(out); },
         [&] { WriteBattleFieldContent(out); },
         [&] { WriteCommandSpellContent(out); },

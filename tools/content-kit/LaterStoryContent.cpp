@@ -135,7 +135,6 @@ void WriteLaterStoryContent(Output& out) {
     out.WritePng("Content/img1/Event/Graph08.png", Burst(180, 512, 12));
     out.WritePng("Content/img1/Event/Graph09.png", EndFrame());
     out.WritePng("Content/img1/Title/PVJP10.png", Logo());
-    out.WritePng("Content/img1/Spell/MagicCircle02_SP1.png", shapes::MagicCircle(shapes::ShadeOf("PU"), 6));
     out.WritePng("Content/img1/Dungeon/CharaDot02.png", LoneWalker());
     int serial = 3301;
     for (const EventSound& s : Sounds())

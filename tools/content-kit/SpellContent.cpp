@@ -329,15 +329,6 @@ Image Ball() {
     return img;
 }
 
-Image ShieldIcon() {
-    Image img(128, 128);
-    img.Glow(64, 64, 64, Tint(200, 160), 2.0);
-    const std::vector<Point> shield = {{64, 14}, {108, 30}, {100, 82}, {64, 116}, {28, 82}, {20, 30}};
-    img.Polygon(shield, WithAlpha(kWhite, 230));
-    img.Polygon({{64, 26}, {96, 38}, {90, 78}, {64, 104}}, Tint(200));
-    return img;
-}
-
 Image Fog() {
     Image img(128, 128);
     const double puffs[][3] = {{64, 64, 48}, {44, 56, 30}, {86, 70, 34}, {60, 84, 28}, {78, 44, 26}};
@@ -356,7 +347,6 @@ void WriteSpellContent(Output& out) {
     out.WritePng(dir + "CLine01_PH.png", Streak());
     out.WritePng(dir + "Blur01_PH.png", SoftGlow(256, 300, 2.0));
     out.WritePng(dir + "Ball01_PH.png", Ball());
-    out.WritePng(dir + "IconDef01_PH.png", ShieldIcon());
     out.WritePng(dir + "Fog01_PH.png", Fog());
 
     // A bright rising shimmer for the defend command.
