@@ -773,7 +773,7 @@ TEST(KitPictures, SpellPicturesGToMFitTheirDraws) {
         {"Line02_", 256, 24},          {"LINE03_", 256, 32},       {"MagicCircle02_", 256, 256},
         {"Moon01_", 128, 128},         {"Mantra01_", 64, 256},     {"IconAtk01_", 64, 64},
         {"IconDef01_", 64, 64},        {"Lightning01A_", 256, 32}, {"Lightning01C_", 256, 32},
-        {"LightningBlur01_", 256, 64},
+        {"LightningBlur01_", 256, 64}, {"HLight01_", 128, 128},
     };
     for (const auto& row : kKinds) {
         SCOPED_TRACE(row.kind);

@@ -74,7 +74,7 @@ Image Picture(std::string_view stem, const Shade& s) {
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01") return Fog(s);
     if (stem == "CLight01") return Spark(s, 4);
-    if (stem == "HLight01" || stem == "Koukasen02") return Flare(s, stem == "HLight01" ? 8 : 24);
+    if (stem == "Koukasen02") return Flare(s, 24);
     if (stem == "Chain01" || stem == "Chain02") return Chain(s, stem == "Chain02");
     if (stem == "Bat01") return Bat(ShadeOf("PU"));
     if (stem == "Blood01") return Splat(s, 0);
@@ -82,10 +82,9 @@ Image Picture(std::string_view stem, const Shade& s) {
 }
 
 constexpr const char* kImages[] = {
-    "Blur01_RE",      "Blur01_PU",   "Blur01_WH",  "Blur01_BL",  "Blur01_OR",   "Blur01_PI",
-    "CLine01_PI",     "CLine01_RE",  "CLine01_PU", "CLine02_PI", "CLine02_RE",  "CLine02_PU",
-    "Koukasen02_SP1", "HLight01_RE", "Bat01_00",   "Blood01_RE", "CLight01_PU", "Chain01_RE",
-    "Chain02_RE",     "Ball01_WH",   "Ball01_RE",  "Fog01_PI",
+    "Blur01_RE",  "Blur01_PU",   "Blur01_WH",  "Blur01_BL",  "Blur01_OR",  "Blur01_PI",      "CLine01_PI",
+    "CLine01_RE", "CLine01_PU",  "CLine02_PI", "CLine02_RE", "CLine02_PU", "Koukasen02_SP1", "Bat01_00",
+    "Blood01_RE", "CLight01_PU", "Chain01_RE", "Chain02_RE", "Ball01_WH",  "Ball01_RE",      "Fog01_PI",
 };
 
 } // namespace character21content

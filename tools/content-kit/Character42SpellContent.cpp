@@ -19,7 +19,6 @@ using namespace shapes;
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
     if (stem == "CLight01") return Spark(s, 4);
-    if (stem == "HLight01") return Beam(s, 64, 256);
     if (stem == "CLine01") return Beam(s, 256, 32);
     if (stem == "CLine02") return Beam(s, 256, 16);
     if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 64);
@@ -39,8 +38,8 @@ constexpr const char* kImages[] = {
     "CLine02_CY",         "CLine02_OR",         "CLine02_PH",         "CLine02_PU",         "CLine02_RE",
     "CLine02_YE",         "Circle01_OR",        "Face01_PU",          "Feather01_CY",       "Fog01C_OR",
     "Fog01C_PU",          "Fog01_BL",           "Fog01_OR",           "Fog01_RE",           "Fog01_YE",
-    "Fog03_BL",           "Fog03_CY",           "Fog03_PU",           "Fog03_YE",           "HLight01_CY",
-    "Mandara_42nalmi_01", "Mandara_42nalmi_02", "Mandara_42nalmi_03", "Mandara_42nalmi_04", "Mandara_42nalmi_05",
+    "Fog03_BL",           "Fog03_CY",           "Fog03_PU",           "Fog03_YE",           "Mandara_42nalmi_01",
+    "Mandara_42nalmi_02", "Mandara_42nalmi_03", "Mandara_42nalmi_04", "Mandara_42nalmi_05",
 };
 
 } // namespace character42content

@@ -17,17 +17,17 @@ using namespace shapes;
 
 // Every image the skills load, as "<stem>_<code>".
 constexpr const char* kImages[] = {
-    "Ball01_BL",  "Ball01_PH",   "Ball01_RE",   "Ball02_CY",  "Ball02_OL",  "Ball02_OR",  "Blur01C_BL", "Blur01C_OL",
-    "Blur01_BL",  "Blur01_CY",   "Blur01_GR",   "Blur01_OL",  "Blur01_OR",  "Blur01_PH",  "Blur01_PU",  "Blur01_RE",
-    "Blur01_WH",  "Bubble01_BL", "CLine01_GR",  "CLine01_OL", "CLine01_OR", "CLine01_PH", "CLine01_PI", "CLine01_PU",
-    "CLine01_RE", "CLine02_GR",  "CLine02_OR",  "CLine02_PH", "CLine02_PI", "CLine02_PU", "CLine02_RE", "CLine02_YE",
-    "Fog01_OR",   "HLight01_GR", "HLight01_OR", "IceC01C_CY", "IceC02C_CY", "IceC03C_CY",
+    "Ball01_BL",  "Ball01_PH",   "Ball01_RE",  "Ball02_CY",  "Ball02_OL",  "Ball02_OR",  "Blur01C_BL", "Blur01C_OL",
+    "Blur01_BL",  "Blur01_CY",   "Blur01_GR",  "Blur01_OL",  "Blur01_OR",  "Blur01_PH",  "Blur01_PU",  "Blur01_RE",
+    "Blur01_WH",  "Bubble01_BL", "CLine01_GR", "CLine01_OL", "CLine01_OR", "CLine01_PH", "CLine01_PI", "CLine01_PU",
+    "CLine01_RE", "CLine02_GR",  "CLine02_OR", "CLine02_PH", "CLine02_PI", "CLine02_PU", "CLine02_RE", "CLine02_YE",
+    "Fog01_OR",   "IceC01C_CY",  "IceC02C_CY", "IceC03C_CY",
 };
 
 // A stock shape for each stem; an unlisted stem gets a plain glow.
 Image ShapeOf(std::string_view stem, const Shade& s) {
     if (stem == "CLine01") return Beam(s, 128, 16);
-    if (stem == "CLine02" || stem == "HLight01") return Beam(s, 128, 24);
+    if (stem == "CLine02") return Beam(s, 128, 24);
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 64, 0.4);
     if (stem == "IceC01C" || stem == "IceC02C" || stem == "IceC03C") return Petal(s, 64, 32);
     if (stem == "Fog01") return Fog(s);
