@@ -1,8 +1,7 @@
-// The images and sounds of character 12's spells 241 to 247: glows, balls, sparks, light lines, rings, magic
-// circles, fog, a card, an eye, yin-yang marks, a foxtail emblem, a gear and a petal in the shades the file names
-// end with (OR orange, YE yellow, PU purple, PI pink, PH magenta, BL blue, CY cyan, WH white), and short sounds (Ogg
-// Vorbis, and the kit's one MP3 tone for the MP3 names). Flat shapes and small sizes: the spells only need them
-// to exist and to read as what they are.
+// The images and sounds of character 12's spells 241 to 247: glows, balls, sparks, light lines, fog, a card, an eye and
+// a foxtail emblem in the shades the file names end with (OR orange, YE yellow, PU purple, PI pink, PH magenta, BL
+// blue, CY cyan, WH white), and short sounds (Ogg Vorbis, and the kit's one MP3 tone for the MP3 names). Flat shapes
+// and small sizes: the spells only need them to exist and to read as what they are.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"

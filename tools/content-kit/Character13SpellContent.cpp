@@ -1,8 +1,7 @@
-// The images and sounds of character 13's spells: glows, balls, sparks, beams, light rings, stars, fog, a magic
-// circle, an earth, a rock, explosions, a slash, a mantra ring and a two-tone disc in the shades the file names end
-// with (GR green, CY cyan, PI rose, PU purple, WH white, BL blue, YE yellow, PH pink, RE red, OR orange, BR brown),
-// short Ogg tones and the kit's MP3 tone under the spells' sound names. Names other areas write too are written
-// again with these shapes.
+// The images and sounds of character 13's spells: glows, balls, sparks, beams, fog, an earth, blood, explosions and the
+// character's mandala in the shades the file names end with (GR green, CY cyan, PI rose, PU purple, BL blue, YE yellow,
+// PH pink, RE red, OR orange, BR brown), short Ogg tones and the kit's MP3 tone under the spells' sound names. Names
+// other areas write too are written again with these shapes.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"

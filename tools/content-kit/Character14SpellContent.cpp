@@ -1,6 +1,5 @@
-// The images and sounds of the spells of character 14 that no earlier area writes: ghosts, hearts, a bouquet, red
-// fog, splashes and blood drops, a slash, crescents, a yellow ring, character 14's three cut-in pictures, and short
-// MP3 tones for its curse, debuff, shout and fall sounds.
+// The images and sounds of the spells of character 14 that no earlier area writes: ghosts, hearts, a bouquet, red fog,
+// blood drops, character 14's three cut-in pictures, and short MP3 tones for its curse, debuff, shout and fall sounds.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"

@@ -1,7 +1,6 @@
-// The images and sounds of character 15's spells 301 to 312 and 319: glows, sparks, light lines, rings, balls,
-// fog, waves, a card, a slash, magic and yin-yang circles, lightning and character 15's eight mandalas, in the
-// shades the file names end with, and short tones under the sound names (Ogg Vorbis, and the kit's MP3 tone).
-// Names other areas also write are written again the same way: harmless.
+// The images and sounds of character 15's spells 301 to 312 and 319: glows, sparks, light lines, balls, fog, a card and
+// character 15's eight mandalas, in the shades the file names end with, and short tones under the sound names (Ogg
+// Vorbis, and the kit's MP3 tone). Names other areas also write are written again the same way: harmless.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"

@@ -1,7 +1,6 @@
-// The images and sounds of character 16's spells 321 to 335: glows, balls, sparks, light lines, fog, rings, magic
-// circles, yin-yang signs and discs, cards, mantras, paper figures, a petal, a heart and a pillar in the shades the
-// file names end with, and their short sounds (Ogg Vorbis, and the kit's one MP3 tone for the MP3 names). Files that
-// other areas also write are written again under the same name.
+// The images and sounds of character 16's spells 321 to 335: glows, balls, sparks, light lines, fog, cards, mantras, a
+// petal, a heart and a pillar in the shades the file names end with, and their short sounds (Ogg Vorbis, and the kit's
+// one MP3 tone for the MP3 names). Files that other areas also write are written again under the same name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"

@@ -1,7 +1,6 @@
-// The images and sounds of character 19's spells 381 to 389: the stock glows, balls, sparks, beams, rings and
-// circles in the shades their file names end with, and the pictures of its own (character 19's mandala, the flat
-// waves, a glyph column, a jewel and a shield icon), with their short sounds (Ogg Vorbis, and the kit's one MP3 tone
-// for the MP3 names). Files other areas also write are written again with the same kind of content: harmless.
+// The images and sounds of character 19's spells 381 to 389: the stock glows, balls, sparks and beams in the shades
+// their file names end with, and character 19's mandala, with their short sounds (Ogg Vorbis, and the kit's one MP3
+// tone for the MP3 names). Files other areas also write are written again with the same kind of content: harmless.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"

@@ -1,7 +1,6 @@
-// The images and sounds of character 1's spells 21 to 28 and 39 that no earlier area writes: glows, balls, sparks,
-// streaks, lights, rings, cards, lines, magic circles, gears, yin-yang signs and a fog puff in the shades the file
-// names end with (RE red, OR orange, YE yellow, OL olive, GR green, CY cyan, BL blue, PI pink, AS ash), and their
-// short sounds (all Ogg Vorbis).
+// The images and sounds of character 1's spells 21 to 28 and 39 that no earlier area writes: glows, balls, streaks,
+// lights, cards, lines, a magic circle and a fog puff in the shades the file names end with (RE red, OR orange, YE
+// yellow, OL olive, GR green, CY cyan, BL blue, PI pink, AS ash), and their short sounds (all Ogg Vorbis).
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

@@ -1,7 +1,6 @@
-// The images and sounds of character 20's spells that no earlier area writes: glows, balls, sparks, fog and light
-// lines in the shades the file names end with (GR green, OL olive, BL blue, CY cyan, WH white), a flat circle, a
-// turning emblem circle, a moon, a spike, and their short sounds (Ogg Vorbis, and the kit's MP3 tone for the MP3
-// names).
+// The images and sounds of character 20's spells that no earlier area writes: glows, balls, sparks, fog and light lines
+// in the shades the file names end with (GR green, OL olive, BL blue, CY cyan, WH white), a flat circle, an eye, a
+// face, and their short sounds (Ogg Vorbis, and the kit's MP3 tone for the MP3 names).
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"

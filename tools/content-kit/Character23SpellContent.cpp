@@ -1,7 +1,7 @@
-// The images and sounds of character 23's spells 461 to 470: the stock glows, balls, sparks, beams, fog, rings and
-// circles in the shades their names end with, and pictures of their own (a pressed orb, a shine, a spike, a flower,
-// an ice shard, a slash and the mandala), with short sounds (Ogg Vorbis for the .ogg names, the kit's MP3 tone for
-// the others, also for the one name without an extension, which loads by its content).
+// The images and sounds of character 23's spells 461 to 470: the stock glows, balls, sparks, beams and fog in the
+// shades their names end with, and pictures of their own (a flower and an ice shard), with short sounds (Ogg Vorbis for
+// the .ogg names, the kit's MP3 tone for the others, also for the one name without an extension, which loads by its
+// content).
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"

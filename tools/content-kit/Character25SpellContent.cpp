@@ -1,6 +1,5 @@
-// The images and sounds of character 25's spells 501 to 509 and 519: glows, balls, sparks, beams, fog, rings, a
-// slash, a magic circle, a yin-yang circle, petals and the falling weight, in the shades the file names end with,
-// and a short tone under every sound name.
+// The images and sounds of character 25's spells 501 to 509 and 519: glows, balls, beams, fog and petals, in the shades
+// the file names end with, and a short tone under every sound name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

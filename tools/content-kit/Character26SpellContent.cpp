@@ -1,6 +1,5 @@
-// The images and sounds of character 26's spells 521 to 527: glows, balls, sparks, beams, fog, rings, crescents,
-// slashes, magic circles, a feather and a splat, in the shades the file names end with, and a short tone under every
-// sound name.
+// The images and sounds of character 26's spells 521 to 527: glows, balls, beams, fog, a feather and a splat, in the
+// shades the file names end with, and a short tone under every sound name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

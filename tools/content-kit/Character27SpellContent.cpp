@@ -1,6 +1,5 @@
-// The images and sounds of character 27's spells 541 to 546 and 559: glows, balls, sparks, lines, fog, rings, waves,
-// an eye, blood, a slash and magic circles, in the shades the file names end with, and a short tone under every
-// sound name.
+// The images and sounds of character 27's spells 541 to 546 and 559: glows, balls, lines, fog, an eye and blood, in the
+// shades the file names end with, and a short tone under every sound name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

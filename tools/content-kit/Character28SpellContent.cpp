@@ -1,5 +1,5 @@
-// The images and sounds of character 28's spells 561 to 571: glows, balls, sparks, lines, rings, waves, fog, an
-// eye, a moon, a card and fragments, in the shades the file names end with, and a short tone under each sound name.
+// The images and sounds of character 28's spells 561 to 571: glows, balls, sparks, lines, a ring, explosions, fog, an
+// eye, a card and fragments, in the shades the file names end with, and a short tone under each sound name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

@@ -1,6 +1,5 @@
-// The images and sounds of character 29's spells 581 to 590 and 597 to 599: glows, the skull, sparks, beams, fog,
-// rings, magic circles, the wheel, the spear, ghosts and blood, in the shades the file names end with, and a short
-// tone under every sound name.
+// The images and sounds of character 29's spells 581 to 590 and 597 to 599: glows, balls, sparks, beams, fog, the wheel
+// and blood, in the shades the file names end with, and a short tone under every sound name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

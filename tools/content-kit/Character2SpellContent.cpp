@@ -1,7 +1,7 @@
-// The images and sounds of character 2's spells 41 to 49 that no earlier area writes: crescents, balls, fragments,
-// fog, lines, glows and sparks in the shades the file names end with (RE red, YE yellow, OL olive, GL gold,
-// GR green, CY cyan, BL blue, PH pink, PU purple, WH white), a magic circle, a petal, a gear, a ring, character 2's
-// mandala, and their short sounds (Ogg Vorbis, and the kit's one MP3 tone for the MP3 names).
+// The images and sounds of character 2's spells 41 to 49 that no earlier area writes: balls, fragments, fog, lines,
+// glows and sparks in the shades the file names end with (RE red, YE yellow, OL olive, GL gold, GR green, CY cyan, BL
+// blue, PH pink, PU purple, WH white), character 2's mandala, and their short sounds (Ogg Vorbis, and the kit's one MP3
+// tone for the MP3 names).
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"

@@ -1,6 +1,6 @@
-// The images and sounds of character 30's spells 601 to 612 and 614 to 619: glows, balls, sparks, beams, rings,
-// circles, bites, blood, feathers, waves, yin-yang signs and the character's mandala images, in the shades the file
-// names end with, and a short tone under every sound name.
+// The images and sounds of character 30's spells 601 to 612 and 614 to 619: glows, balls, beams, bites, blood,
+// feathers, fog, a yin-yang sign and the character's mandala images, in the shades the file names end with, and a short
+// tone under every sound name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

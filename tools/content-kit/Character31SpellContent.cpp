@@ -1,6 +1,6 @@
-// The images and sounds of character 31's spells 621 to 630: plates, glows, balls, sparks, beams, fog, rings, a drill,
-// crescents, circles and drops, in the shades the file names end with, and a short tone under every sound name.
-// 629 draws 603's row burst, whose images character 30's set writes; the rocks of 630 are character 10's.
+// The images and sounds of character 31's spells 621 to 630: glows, balls, beams, fog, a drill, circles and drops, in
+// the shades the file names end with, and a short tone under every sound name. 629 draws 603's row burst, whose images
+// character 30's set writes.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

@@ -1,6 +1,5 @@
-// The images and sounds of character 32's spells 641 to 647 and character 33's 661 to 666: presses, glows, balls,
-// sparks, beams, fog, rings, magic circles, bubbles and a rock in the shades the file names end with, and a short
-// tone under every sound name.
+// The images and sounds of character 32's spells 641 to 647 and character 33's 661 to 666: glows, balls, beams, fog,
+// circles and bubbles in the shades the file names end with, and a short tone under every sound name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

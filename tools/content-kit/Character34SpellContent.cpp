@@ -1,6 +1,6 @@
-// The images and sounds of character 34's spells 681 to 686 and 699, and character 33's 667, 668 and 679: glows,
-// balls, sparks, beams, rings, magic circles, wave rings, rhythm marks, icons, splashes and a feather in the shades
-// the file names end with, and a short tone under every sound name.
+// The images and sounds of character 34's spells 681 to 686 and 699, and character 33's 667, 668 and 679: glows, balls,
+// sparks, beams, a bubble, blood, a screen and a feather in the shades the file names end with, and a short tone under
+// every sound name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

@@ -1,6 +1,5 @@
-// The images and sounds of character 35's spells 701 to 710: glows, balls, sparks, lines, fog, gears, rings, a
-// yin-yang, crescents, a bubble and waves in the shades the file names end with, and a short tone under every
-// sound name.
+// The images and sounds of character 35's spells 701 to 710: glows, balls, sparks, lines, fog and a bubble in the
+// shades the file names end with, and a short tone under every sound name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

@@ -1,6 +1,5 @@
-// The images and sounds of character 36's spells 721 to 731: glows, sparks, scrolls (cards), a vajra (a long
-// spark), shines, beams, rings, magic circles, eyes, a bolt, fog, the sigil and the icons, in the shades the file
-// names end with, and a short tone under every sound name.
+// The images and sounds of character 36's spells 721 to 731: glows, balls, scrolls (cards), shines, beams, eyes, a
+// bolt, fog and the sigil, in the shades the file names end with, and a short tone under every sound name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

@@ -1,6 +1,5 @@
-// The images and sounds of character 37's spells 741 to 750 and character 38's 761, 762 and 779: lightning bolts,
-// glows, sparks, beams, fog, rings, magic circles, waves, crescents, a drill, feathers, bubbles and presses in the
-// shades the file names end with, and a short tone under every sound name.
+// The images and sounds of character 37's spells 741 to 750 and character 38's 761, 762 and 779: glows, balls, beams,
+// fog, a drill, feathers and bubbles in the shades the file names end with, and a short tone under every sound name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

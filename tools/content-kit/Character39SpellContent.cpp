@@ -1,6 +1,6 @@
-// The images and sounds of character 38's spells 763 to 767 and character 39's 781 to 799: glows, sparks, rock
-// pillars, spears, presses, seals, magic circles, rings, lines and fog in the shades the file names end with, and a
-// short tone under every sound name.
+// The images and sounds of character 38's spells 763 to 767 and character 39's 781 to 799: glows, balls, rock pillars,
+// spears, a bite, blood, an earth, lines and fog in the shades the file names end with, and a short tone under every
+// sound name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

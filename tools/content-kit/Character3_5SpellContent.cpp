@@ -1,9 +1,8 @@
-// The images and sounds of the spells of characters 3 to 5, by the names their animations load: glows, balls,
-// beams, sparks, fog, rings, waves, crescents, yin-yang and magic circles, an eye, a moon, paralysis bolts, a gear,
-// fragments, dolls, blood blots and icons, in the shades the names end with (RE red, OR orange, YE yellow, OL olive,
-// GL gold, GR green, CY cyan, BL blue, PU purple, PI pink, PH pale pink, BR brown, SP1 pale rainbow, WH white); short
-// tones for the sounds (Ogg Vorbis, and the kit's one MP3 tone for the MP3 names). Files another area also writes are
-// written again alike.
+// The images and sounds of the spells of characters 3 to 5, by the names their animations load: glows, balls, beams,
+// sparks, fog, a ring, a yin-yang sign, an eye, fragments, dolls and blood blots, in the shades the names end with (RE
+// red, OR orange, YE yellow, OL olive, GL gold, GR green, CY cyan, BL blue, PU purple, PI pink, PH pale pink, BR brown,
+// SP1 pale rainbow, WH white); short tones for the sounds (Ogg Vorbis, and the kit's one MP3 tone for the MP3 names).
+// Files another area also writes are written again alike.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"

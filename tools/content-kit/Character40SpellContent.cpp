@@ -1,6 +1,5 @@
-// The images and sounds of character 40's spells 801 to 813: butterflies, glows, sparks, lines, fog, rings, magic
-// circles, petals, the mandara images and the seal in the shades the file names end with, and a short tone under
-// every sound name.
+// The images and sounds of character 40's spells 801 to 813: butterflies, glows, balls, lines, fog and the mandara
+// images in the shades the file names end with, and a short tone under every sound name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

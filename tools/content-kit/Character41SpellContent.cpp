@@ -1,5 +1,5 @@
-// The images and sounds of character 41's spells 821 to 833: glows, balls, sparks, lines, crescents, lights and
-// character 41's mandala in the shades the file names end with, and a short tone under every sound name.
+// The images and sounds of character 41's spells 821 to 833: glows, balls, lines, lights, cards, fog, blood, fragments
+// and character 41's mandala in the shades the file names end with, and a short tone under every sound name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

@@ -1,6 +1,5 @@
-// The images and sounds of character 42's spells 841 to 859: glows, sparks, beams, fog, rings, mandalas, crescent
-// slashes, waves, a yin-yang emblem, a face and a shield icon in the shades the file names end with, and a short
-// tone under every sound name.
+// The images and sounds of character 42's spells 841 to 859: glows, balls, sparks, beams, fog, a circle, mandalas, a
+// feather and a face in the shades the file names end with, and a short tone under every sound name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

@@ -1,6 +1,5 @@
-// The images and sounds of character 43's spells 861 to 867: glows, balls, sparks, beams, fog, rings, magic circles,
-// mandalas, waves, petals, a bouquet, a yin-yang emblem and an icon in the shades the file names end with, and a
-// short tone under every sound name.
+// The images and sounds of character 43's spells 861 to 867: glows, balls, beams, fog, mandalas and a bouquet in the
+// shades the file names end with, and a short tone under every sound name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

@@ -1,6 +1,5 @@
-// The images and sounds of character 44's spells 881 to 891: glows, sparks, lines, fog, rings, magic circles, the
-// character's mandalas, a slash, stat icons in the shades the file names end with, and a short tone under every
-// sound name.
+// The images and sounds of character 44's spells 881 to 891: glows, balls, sparks, lines, fog and the character's
+// mandalas in the shades the file names end with, and a short tone under every sound name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

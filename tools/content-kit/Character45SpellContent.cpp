@@ -1,6 +1,5 @@
-// The images and sounds of character 45's spells 901 to 910 and 913: jewels, glows, balls, sparks, beams, fog, rings,
-// magic circles, waves, a moon, a gear and the character's mandala in the shades the file names end with, and a
-// short tone under every sound name.
+// The images and sounds of character 45's spells 901 to 910 and 913: bullets, glows, balls, sparks, beams, fog and the
+// character's mandala in the shades the file names end with, and a short tone under every sound name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

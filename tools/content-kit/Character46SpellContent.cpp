@@ -1,6 +1,5 @@
-// The images and sounds of character 45's spells 911 and 912 and character 46's spells: a yin-yang circle, magic
-// circles, gears, rings, glows, balls, sparks, fog, streaks and a moon in the shades the file names end with, and a
-// short tone under every sound name.
+// The images and sounds of character 45's spells 911 and 912 and character 46's spells: a crystal, glows, balls,
+// sparks, fog and streaks in the shades the file names end with, and a short tone under every sound name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

@@ -1,6 +1,5 @@
-// The images and sounds of character 47's spells 941 to 959: yin-yang circles and sigils, magic circles, mandalas,
-// wave rings, feathers, a seal, glows, balls, sparks, fog and streaks in the shades the file names end with, and a
-// short tone under every sound name.
+// The images and sounds of character 47's spells 941 to 959: mandalas, feathers, glows, balls, fog and streaks in the
+// shades the file names end with, and a short tone under every sound name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

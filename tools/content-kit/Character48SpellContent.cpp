@@ -1,6 +1,5 @@
-// The images and sounds of character 48's spells 961 to 974: glows, sparks, beams, fog, rings, crescents, swords,
-// feathers, yin-yang and magic circles and the character's mandala in the shades the file names end with, and a short
-// tone under every sound name.
+// The images and sounds of character 48's spells 961 to 974: glows, balls, sparks, beams, fog, blood, a circle, swords,
+// feathers and the character's mandala in the shades the file names end with, and a short tone under every sound name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

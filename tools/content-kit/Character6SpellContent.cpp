@@ -1,7 +1,7 @@
-// The images and sounds of character 6's spells 121 to 130: glows, balls, sparks, beams, fog, circles, a gear,
-// rings, lock-on brackets, a seal, explosions, flat waves, a drill, a crescent, a bubble, a jewel and an icon, in the
-// shades the file names end with (RE red, OR orange, YE yellow, OL olive, GR green, CY cyan, BL blue, PH pink,
-// PU purple, WH white, SP1 a prism), and their short sounds (Ogg Vorbis, and the kit's MP3 tone for MP3 names).
+// The images and sounds of character 6's spells 121 to 130: glows, balls, sparks, beams, fog, lock-on brackets,
+// explosions, a drill and a bubble, in the shades the file names end with (RE red, OR orange, YE yellow, OL olive, GR
+// green, CY cyan, BL blue, PH pink, PU purple, WH white, SP1 a prism), and their short sounds (Ogg Vorbis, and the
+// kit's MP3 tone for MP3 names).
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"

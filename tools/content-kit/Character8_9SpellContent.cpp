@@ -1,9 +1,8 @@
-// The images and sounds of the spells of characters 8 and 9 (161 to 171 and 173, 181 to 187, 199): glows, balls,
-// sparks, beams, rings, magic circles, ice shards and crystals, fog, star flares, bubbles, waves, a slash and a shield
-// icon in the shades the file names end with (BL blue, CY cyan, GR green, OL olive, OR orange, PH pink, PI rose, PU
-// purple, RE red, YE yellow, WH white, SP1 a pale blue), petals and gears, and their short sounds (Ogg Vorbis, and the
-// kit's one MP3 tone for every other name). Names other areas also write are written again with the same kind of
-// picture.
+// The images and sounds of the spells of characters 8 and 9 (161 to 171 and 173, 181 to 187, 199): glows, balls, beams,
+// a magic circle, ice shards, fog and bubbles in the shades the file names end with (BL blue, CY cyan, GR green, OL
+// olive, OR orange, PH pink, PI rose, PU purple, RE red, YE yellow, WH white, SP1 a pale blue), and their short sounds
+// (Ogg Vorbis, and the kit's one MP3 tone for every other name). Names other areas also write are written again with
+// the same kind of picture.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"

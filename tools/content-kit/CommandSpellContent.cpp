@@ -1,6 +1,6 @@
-// The images and sounds of the common commands' animations that the spell area does not already write: the strikes
-// of the attack commands (blade, ball, streaks, sparks, rings, in a pale magenta "PH", a violet "PU" and a pink
-// "PI" shade) and the sounds of attack, magic attack, charge and escape.
+// The images and sounds of the common commands' animations that the spell area does not already write: the strikes of
+// the attack commands (blade, ball, streaks, in a pale magenta "PH", a violet "PU" and a pink "PI" shade) and the
+// sounds of attack, magic attack, charge and escape.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

@@ -1,5 +1,5 @@
-// The images and sounds of the special spell 1301 and the enemy skills 1501 to 1518 that no earlier area writes:
-// balls, glows, rings, seals, fog, lines, crescents and sparks in the shades the names end with, and short tones.
+// The images and sounds of the special spell 1301 and the enemy skills 1501 to 1518 that no earlier area writes: balls,
+// glows, sparks, ice shards, fog and lines in the shades the names end with, and short tones.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"

@@ -1,5 +1,5 @@
-// The images and sounds of the enemy skills 1521 to 1558: lines, blurs, balls, fog, rings, circles, sparks and shards
-// in the shades the names end with, and short tones. Names other areas also write are written again alike.
+// The images and sounds of the enemy skills 1521 to 1558: lines, blurs, balls, fog, sparks and shards in the shades the
+// names end with, and short tones. Names other areas also write are written again alike.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"

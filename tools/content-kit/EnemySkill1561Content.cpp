@@ -1,5 +1,5 @@
-// The images and sounds of the enemy skills 1561 to 1587: line streaks, glows, sparks, rings, balls, magic circles,
-// fog, a bubble, bolts and a skull in the shades their names end with, and short tones.
+// The images and sounds of the enemy skills 1561 to 1587: line streaks, glows, balls, fog, a bubble and a skull in the
+// shades their names end with, and short tones.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"

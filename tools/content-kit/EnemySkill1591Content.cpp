@@ -1,5 +1,5 @@
-// The images and sounds of the enemy skills 1591 to 1629: rings, glows, lines, sparks, balls, magic circles,
-// crescents and flares in every shade the skills' names end with, white stat icons, and short tones.
+// The images and sounds of the enemy skills 1591 to 1629: glows, lines, sparks and balls in every shade the skills'
+// names end with, and short tones.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"

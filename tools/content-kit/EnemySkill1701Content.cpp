@@ -1,5 +1,5 @@
-// The images and sounds of the never-queued enemy skills 1701 to 1747: glows, sparks, petals, rings and lines in
-// their colours, and the silent placeholder tone they load.
+// The images and sounds of the never-queued enemy skills 1701 to 1747: glows, balls, bubbles, blood, fog, petals and
+// lines in their colours, and the silent placeholder tone they load.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"

@@ -1,6 +1,5 @@
-// The images and sounds of the queued enemy skills 1703 to 1759 (glows, sparks, rings, lines, fog, a walnut, an
-// apple, bites, blood splats, ice crystals and lightning), short tones, and the second-form battle images of
-// enemies 110 and 204.
+// The images and sounds of the queued enemy skills 1703 to 1759 (glows, balls, sparks, lines, fog, a card, a walnut, an
+// apple, bites, blood, petals and fragments), short tones, and the second-form battle images of enemies 110 and 204.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"

@@ -1,5 +1,6 @@
-// The images and sounds of the boss enemy skills 1760 to 1785 and 1966: glows, sparks, rings and lines in the shades
-// the names end with, the second form of enemy 7015, and short tones.
+// The images and sounds of the boss enemy skills 1760 to 1785 and 1966: glows, balls, sparks, a ring, lines, fog,
+// cards, an eye, a cat, a hex circle and an ice crystal in the shades the names end with, the second form of enemy
+// 7015, and short tones.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"

@@ -1,5 +1,5 @@
-// The images of the enemy skills 1950 to 1967: glows, sparks, lines, fog, rings and slashes in the shades the names
-// end with. These skills play no sound of their own.
+// The images of the enemy skills 1950 to 1967: glows, balls, lines and fog in the shades the names end with. These
+// skills play no sound of their own.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

@@ -1,5 +1,5 @@
-// The images and sounds of the enemy skills 1970 to 1999: lines, glows, sparks, rings, stars, lances, waves, spikes,
-// ice shards, a fog, a bubble and a slash in the shades their names end with, and three short tones.
+// The images and sounds of the enemy skills 1970 to 1999: lines, glows, balls, ice shards, a fog and a bubble in the
+// shades their names end with, and three short tones.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"

@@ -1,7 +1,6 @@
-// What the story events of dungeons 2 to 10 load besides their texts and portraits: the full-screen pictures of
-// their visions, the bursts they grow or spin, the end picture's logo and its frame, the magic circle of the fourth
-// dungeon, the party sheet of character 2's lone walk in the third dungeon, and the event sounds no earlier scene
-// brought.
+// What the story events of dungeons 2 to 10 load besides their texts and portraits: the full-screen pictures of their
+// visions, the bursts they grow or spin, the end picture's logo and its frame, the party sheet of character 2's lone
+// walk in the third dungeon, and the event sounds no earlier scene brought.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
