@@ -628,16 +628,18 @@ TEST(KitPictures, CharacterPicturesFitTheirDraws) {
     EXPECT_TRUE(redrawn.empty()) << (redrawn.empty() ? std::string() : redrawn.front());
 }
 
-// The stock spell pictures from Paralys to the yin-yang discs as the whole kit leaves them, so as every spell that
-// loads one sees it: each shade of a kind comes at the one size the spells' scales assume (the small rings swell to
-// scale 12 on the 1920-wide screen, the big ring and the waves to about 5), and what flies or is turned the way it
-// points lies along x with its point at the right end; what spins shows its turn.
+// The stock spell pictures from Paralys to the yin-yang discs as every spell that loads one sees it (their writers
+// are the only ones that write them, which the whole-kit run checks, so they are written here alone): each shade of a
+// kind comes at the one size the spells' scales assume (the small rings swell to scale 12 on the 1920-wide screen, the
+// big ring and the waves to about 5), and what flies or is turned the way it points lies along x with its point at the
+// right end; what spins shows its turn, and a yin-yang its two halves.
 TEST(KitPictures, SpellPicturesNToZFitTheirDraws) {
     testsupport::ScopedWorkDir work("kit-pictures-spells-n-z");
-    kit::KitOptions options;
-    options.fontSource = work.Path() + "/no-font.ttc";
-    std::string error;
-    ASSERT_TRUE(kit::GenerateContent(work.Path(), options, &error)) << error;
+    kit::Output out(work.Path());
+    kit::WriteSpellPicturesNToZ(out);
+    kit::WriteEnemySkill1703Content(out);
+    kit::WriteCharacter30SpellContent(out);
+    ASSERT_TRUE(out.Ok()) << out.Error();
     const fs::path spell = fs::path(work.Path()) / "Content/img1/Spell";
 
     // Every shade of the kind: "<stem>_<code>.png".
@@ -749,6 +751,28 @@ TEST(KitPictures, SpellPicturesNToZFitTheirDraws) {
                 differing += std::abs(a.a - b.a) + std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
             }
         EXPECT_GE(differing / (n * n), 40) << "the same picture at every turn";
+    }
+
+    // A yin-yang disc is pale on one side and dark on the other: mirrored left to right it is another picture.
+    for (const char* stem : {"Yinyang01", "Yinyang03", "Yinyang04", "YinyangCircle01"}) {
+        const std::vector<fs::path> files = Shades(stem);
+        EXPECT_FALSE(files.empty()) << stem;
+        for (const fs::path& file : files) {
+            SCOPED_TRACE(file.filename().string());
+            const auto img = DecodeFile(file);
+            ASSERT_TRUE(img);
+            const int w = img->Width(), h = img->Height();
+            double differing = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    // As lit onto the dark screen: the colour times its opacity.
+                    const kit::Rgba a = img->Get(x, y), b = img->Get(w - 1 - x, y);
+                    differing += (std::abs(a.r * a.a - b.r * b.a) + std::abs(a.g * a.a - b.g * b.a) +
+                                  std::abs(a.b * a.a - b.b * b.a)) /
+                                 255.0;
+                }
+            EXPECT_GE(differing / (w * h), 8) << "not a disc of two halves";
+        }
     }
 }
 

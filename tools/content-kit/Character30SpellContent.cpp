@@ -24,6 +24,7 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Bite01") return Crescent(s, 256, 128);
     if (stem.starts_with("MagicCircle")) return MagicCircle(s, 8);
     if (stem.starts_with("Mandara")) return MagicCircle(s, 12);
+    if (stem.starts_with("Yinyang")) return Yinyang(s, 128, true);
     if (stem == "Feather01") return Petal(s, 48, 96);
     if (stem == "Blood01") return Glow(s, 96, 0.1);
     return Glow(s, 128, 0); // Blur01
