@@ -121,6 +121,9 @@ struct SpellListEntry {
     int usability = 0;
 };
 
+// Targets.cpp: whether a range code reaches one unit only (a foe, an ally or the actor itself), whichever side acts.
+bool RangeReachesOneUnit(int range);
+
 class CBattle {
 public:
     explicit CBattle(CGameSystem* system);

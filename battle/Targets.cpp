@@ -70,6 +70,10 @@ Spread SpreadOf(int range, bool enemyActor) {
 
 } // namespace
 
+bool RangeReachesOneUnit(int range) {
+    return SpreadOf(range, false) == Spread::Single;
+}
+
 void CBattle::MarkTargets(int range, int targetSlot) {
     for (int& flag : targetFlags)
         flag = 0;

@@ -389,8 +389,7 @@ bool Autoplay::AchievementGrind(const app::World& world) const {
     constexpr int kBattlesStoppingEvent = 2112, kRecruitMilestone = 15, kAchievementGrindCap = 150;
     constexpr int kComingAnyway[] = {3, 11};
     if (achievementGrindWins_ >= kAchievementGrindCap || !world.party || !world.eventManager || !world.dungeon ||
-        !world.dungeon->EncountersAllowed() ||
-        world.eventManager->GetFlag(kBattlesStoppingEvent) != EVENT_FLAG_ARMED)
+        !world.dungeon->EncountersAllowed() || world.eventManager->GetFlag(kBattlesStoppingEvent) != EVENT_FLAG_ARMED)
         return false;
     const CParty& party = *world.party;
     int count = party.CountAchievements();
@@ -685,7 +684,7 @@ void Autoplay::LoadModifierEffects() {
 // rounds (by the chance they take hold), as far as the modifiers' bounds let them move; 0 when the enemy would fall
 // before they paid.
 int64_t Autoplay::ModifierGain(const app::World& world, const CBattle& battle, int spellId) {
-    constexpr int kRounds = 2, kRangeSelf = 0, kRangeOne = 10;
+    constexpr int kRounds = 2;
     if (spellId < SPELL_ROW_FIRST || spellId >= SPELL_ID_COUNT || !world.spellData) return 0;
     if (modifierEffects_.empty()) LoadModifierEffects();
     const ModifierEffect& e = modifierEffects_[static_cast<size_t>(spellId)];
@@ -701,7 +700,8 @@ int64_t Autoplay::ModifierGain(const app::World& world, const CBattle& battle, i
         const Modifiers now{member->buffs[40].value, member->buffs[42].value, enemy.buffs[41].value,
                             enemy.buffs[43].value};
         Modifiers then = now;
-        const bool raised = slot == battle.actorSlot || (range != kRangeSelf && range != kRangeOne);
+        // A one-ally raise is counted on the actor: which ally it lands on is chosen after the spell.
+        const bool raised = slot == battle.actorSlot || !RangeReachesOneUnit(range);
         if (raised) {
             then.atk = std::min(now.atk + e.atkUp, kModifierHigh);
             then.mag = std::min(now.mag + e.magUp, kModifierHigh);
