@@ -776,14 +776,15 @@ TEST(KitPictures, SpellPicturesNToZFitTheirDraws) {
     }
 }
 
-// The shared spell pictures from Gear01 to Moon01 as the spells draw them, in the kit as a whole (the file on disk is
-// the one every spell of that name sees).
+// The shared spell pictures from Gear01 to Moon01 as the spells draw them (their writers are the only ones that write
+// them, which the whole-kit run checks, so they are written here alone: the shared set, the mantras and the burst).
 TEST(KitPictures, SpellPicturesGToMFitTheirDraws) {
     testsupport::ScopedWorkDir work("kit-pictures-spells-g-to-m");
-    kit::KitOptions options;
-    options.fontSource.clear();
-    std::string error;
-    ASSERT_TRUE(kit::GenerateContent(work.Path(), options, &error)) << error;
+    kit::Output out(work.Path());
+    kit::WriteSpellPicturesGToM(out);
+    kit::WriteCharacter16SpellContent(out);
+    kit::WriteCharacter21SpellContent(out);
+    ASSERT_TRUE(out.Ok()) << out.Error();
     const fs::path spell = fs::path(work.Path()) / "Content/img1/Spell";
     const auto load = [&](const std::string& name) { return DecodeFile(spell / (name + ".png")); };
 

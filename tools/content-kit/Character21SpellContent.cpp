@@ -1,6 +1,6 @@
-// The images and sounds of character 21's spells 421 to 433: glows, sparks, light lines, a flare, chains, a bat, blood
-// and balls, in the shades the file names end with, and short sounds under the names the spells play (Ogg Vorbis, and
-// the kit's MP3 tone). Names other areas also write are written again the same way: harmless.
+// The images and sounds of character 21's spells 421 to 433: glows, sparks, light lines, a flare, chains, a bat, blood,
+// balls and fog, in the shades the file names end with, and short sounds under the names the spells play (Ogg Vorbis,
+// and the kit's MP3 tone). Names other areas also write are written again the same way: harmless.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"
