@@ -43,13 +43,14 @@ Image Mirror(const Shade& s) {
 }
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Blur01") return Glow(s, 128, 0);
-    if (stem == "Ball01") return Glow(s, 128, 0.2);
-    if (stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "CLight01") return Spark(s, 4);
-    if (stem == "CLine01") return Beam(s, 256, 32);
-    if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "Fog01C" || stem == "Fog02") return Fog(s, 128, 64);
+    if (stem == "Blur01") return Blur01(s);
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Ball02") return Ball02(s);
+    if (stem == "CLight01") return CLight01(s);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
+    if (stem == "Fog01C") return Fog01C(s);
+    if (stem == "Fog02") return Fog01C(s);
     if (stem == "Circle02") return LightRing(s, 128, 0.35);
     if (stem == "MagicCircle05") return MagicCircle(s, 5);
     if (stem == "Bubble01") return Bubble(s, 128);

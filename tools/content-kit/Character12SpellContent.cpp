@@ -41,24 +41,24 @@ Image Foxtail(const Shade& s) {
 void WriteCharacter12SpellContent(Output& out) {
     using namespace character12content;
     for (const Shade& s : {kOrange, kPurple, kPink, kMagenta, kBlue, kCyan, kYellow})
-        out.WritePng(SpellImageName("Blur01", s), Glow(s, 128, 0));
+        out.WritePng(SpellImageName("Blur01", s), Blur01(s));
     for (const Shade& s : {kYellow, kPurple})
-        out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
-    out.WritePng(SpellImageName("Ball01", kPink), Glow(kPink, 128, 0.2));
+        out.WritePng(SpellImageName("Ball02", s), Ball02(s));
+    out.WritePng(SpellImageName("Ball01", kPink), Ball01(kPink));
     for (const Shade& s : {kPurple, kYellow})
-        out.WritePng(SpellImageName("CLight01", s), Glow(s, 64, 0.15));
+        out.WritePng(SpellImageName("CLight01", s), CLight01(s));
     for (const Shade& s : {kMagenta, kCyan, kPurple})
-        out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
+        out.WritePng(SpellImageName("CLine01", s), CLine01(s));
     for (const Shade& s : {kBlue, kCyan})
-        out.WritePng(SpellImageName("CLine02", s), Beam(s, 256, 24));
+        out.WritePng(SpellImageName("CLine02", s), CLine02(s));
     out.WritePng(SpellImageName("Card02", kPurple), Card(kPurple, 64, 96));
     for (const Shade& s : {kPurple, kCyan})
         out.WritePng(SpellImageName("Eye02", s), Eye(s, 256, 128));
     for (const Shade& s : {kYellow, kPurple})
-        out.WritePng(SpellImageName("Fog01C", s), Fog(s));
-    out.WritePng(SpellImageName("Fog01", kPurple), Fog(kPurple));
+        out.WritePng(SpellImageName("Fog01C", s), Fog01C(s));
+    out.WritePng(SpellImageName("Fog01", kPurple), Fog01(kPurple));
     for (const Shade& s : {kPurple, kCyan, kYellow})
-        out.WritePng(SpellImageName("Fog03", s), Fog(s));
+        out.WritePng(SpellImageName("Fog03", s), Fog01(s));
     out.WritePng(SpellImageName("_Foxtail01", kYellow), Foxtail(kYellow));
 
     // Low hums and chimes for the marks and the card, a wash for the fog, a thud for the lances' flash.

@@ -7,6 +7,7 @@
 #include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
 
 #include <cmath>
 #include <numbers>
@@ -26,6 +27,11 @@ constexpr Shade kGreen{"GR", 130}, kCyan{"CY", 185}, kRose{"PI", 340, 0.45}, kPu
     kOlive{"OL", 70, 0.6, 0.75};
 constexpr double kPi = std::numbers::pi;
 
+// The stock pictures other areas load too are drawn in the shared shade of their code.
+shapes::Shade Stock(const Shade& s) {
+    return shapes::ShadeOf(s.code);
+}
+
 Rgba Colour(const Shade& s, int alpha = 255) {
     return FromHsv(s.hue, s.saturation, s.value, static_cast<uint8_t>(alpha));
 }
@@ -34,37 +40,6 @@ Rgba Pale(const Shade& s, double towardWhite, int alpha = 255) {
 }
 std::string Name(const char* stem, const Shade& s) {
     return std::string("Content/img1/Spell/") + stem + "_" + s.code + ".png";
-}
-
-// A soft glow (Blur01); with a bright core, a ball (Ball02).
-Image Glow(const Shade& s, int size, double core) {
-    Image img(size, size);
-    img.Glow(size / 2.0, size / 2.0, size / 2.0, Colour(s), 2.0);
-    if (core > 0) img.Glow(size / 2.0, size / 2.0, size * core, Pale(s, 0.8), 1.5);
-    return img;
-}
-
-// A beam lying along x, brightest along its middle and fading to both ends (CLine01, CLine02).
-Image Beam(const Shade& s, int width, int height) {
-    Image img(width, height);
-    img.GradientV(0, 0, width, height / 2, Colour(s, 0), Pale(s, 0.7));
-    img.GradientV(0, height / 2, width, height - height / 2, Pale(s, 0.7), Colour(s, 0));
-    Image fade(width, height);
-    fade.GradientH(0, 0, width / 2, height, WithAlpha(kWhite, 0), kWhite);
-    fade.GradientH(width / 2, 0, width - width / 2, height, kWhite, WithAlpha(kWhite, 0));
-    img.MaskAlpha(fade);
-    return img;
-}
-
-// Puffs of fog around a denser middle (Fog01, Fog01C).
-Image Fog(const Shade& s) {
-    Image img(96, 96);
-    img.Glow(48, 48, 40, Colour(s, 120), 1.2);
-    for (int i = 0; i < 5; ++i) {
-        const double a = 2 * kPi * i / 5;
-        img.Glow(48 + 22 * std::cos(a), 48 + 16 * std::sin(a), 16, Colour(s, 80), 1.5);
-    }
-    return img;
 }
 
 // Rings with a polygon of `points` chords between them (the mandala).
@@ -93,14 +68,6 @@ Image Earth(const Shade& s) {
     return img;
 }
 
-// A jagged rock.
-Image Rock(const Shade& s) {
-    Image img(64, 64);
-    img.Polygon({{10, 30}, {22, 8}, {44, 6}, {58, 26}, {52, 52}, {26, 58}, {8, 46}}, Colour(s));
-    img.Polygon({{22, 12}, {42, 10}, {50, 24}, {30, 28}}, Pale(s, 0.3));
-    return img;
-}
-
 // An explosion: a bright core in a ragged cloud (Exp01, Exp02).
 Image Explosion(const Shade& s) {
     Image img(128, 128);
@@ -117,33 +84,33 @@ Image Explosion(const Shade& s) {
 void WriteCharacter13SpellContent(Output& out) {
     using namespace character13content;
     for (const Shade& s : {kGreen, kCyan, kRose, kPurple, kBlue, kPink, kYellow, kBrown, kRed})
-        out.WritePng(Name("Blur01", s), Glow(s, 128, 0));
-    out.WritePng(Name("Ball02", kPurple), Glow(kPurple, 128, 0.3));
+        out.WritePng(Name("Blur01", s), shapes::Blur01(Stock(s)));
+    out.WritePng(Name("Ball02", kPurple), shapes::Ball02(Stock(kPurple)));
     for (const Shade& s : {kGreen, kPink, kRose, kOrange})
-        out.WritePng(Name("CLine01", s), Beam(s, 256, 32));
+        out.WritePng(Name("CLine01", s), shapes::CLine01(Stock(s)));
     for (const Shade& s : {kCyan, kGreen, kRose, kPurple, kYellow, kRed, kOrange})
-        out.WritePng(Name("CLine02", s), Beam(s, 256, 24));
-    out.WritePng(Name("Fog01", kBlue), Fog(kBlue));
-    out.WritePng(Name("Fog01C", kOrange), Fog(kOrange));
+        out.WritePng(Name("CLine02", s), shapes::CLine02(Stock(s)));
+    out.WritePng(Name("Fog01", kBlue), shapes::Fog01(Stock(kBlue)));
+    out.WritePng(Name("Fog01C", kOrange), shapes::Fog01C(Stock(kOrange)));
     out.WritePng(Name("Earth01", kBlue), Earth(kBlue));
     out.WritePng(Name("Exp01", kRed), Explosion(kRed));
     out.WritePng(Name("Exp02", kRose), Explosion(kRose));
-    out.WritePng(Name("Ball02", kOrange), Glow(kOrange, 128, 0.3));
-    out.WritePng(Name("CLine01", kPurple), Beam(kPurple, 256, 32));
-    out.WritePng(Name("CLight01", kRose), Glow(kRose, 96, 0.15));
-    out.WritePng(Name("Fog01", kRose), Fog(kRose));
-    out.WritePng(Name("Blood01", kRed), Rock(kRed));
-    out.WritePng(Name("Fog01C", kPurple), Fog(kPurple));
-    out.WritePng(Name("Ball01", kPurple), Glow(kPurple, 128, 0.2));
-    out.WritePng(Name("CLine01", kCyan), Beam(kCyan, 256, 32));
-    out.WritePng(Name("Blur01", kOlive), Glow(kOlive, 128, 0));
-    out.WritePng(Name("Blur01", kOrange), Glow(kOrange, 128, 0));
-    out.WritePng(Name("Ball02", kOlive), Glow(kOlive, 128, 0.3));
-    out.WritePng(Name("Ball05", kYellow), Glow(kYellow, 160, 0.35));
+    out.WritePng(Name("Ball02", kOrange), shapes::Ball02(Stock(kOrange)));
+    out.WritePng(Name("CLine01", kPurple), shapes::CLine01(Stock(kPurple)));
+    out.WritePng(Name("CLight01", kRose), shapes::CLight01(Stock(kRose)));
+    out.WritePng(Name("Fog01", kRose), shapes::Fog01(Stock(kRose)));
+    out.WritePng(Name("Blood01", kRed), shapes::Blood01(Stock(kRed)));
+    out.WritePng(Name("Fog01C", kPurple), shapes::Fog01C(Stock(kPurple)));
+    out.WritePng(Name("Ball01", kPurple), shapes::Ball01(Stock(kPurple)));
+    out.WritePng(Name("CLine01", kCyan), shapes::CLine01(Stock(kCyan)));
+    out.WritePng(Name("Blur01", kOlive), shapes::Blur01(Stock(kOlive)));
+    out.WritePng(Name("Blur01", kOrange), shapes::Blur01(Stock(kOrange)));
+    out.WritePng(Name("Ball02", kOlive), shapes::Ball02(Stock(kOlive)));
+    out.WritePng(Name("Ball05", kYellow), shapes::Ball05(Stock(kYellow)));
     for (const Shade& s : {kYellow, kRed, kBlue})
-        out.WritePng(Name("CLine01", s), Beam(s, 256, 32));
+        out.WritePng(Name("CLine01", s), shapes::CLine01(Stock(s)));
     for (const Shade& s : {kRed, kOrange, kYellow, kGreen, kCyan, kBlue, kPurple})
-        out.WritePng(Name("Fog01C", s), Fog(s));
+        out.WritePng(Name("Fog01C", s), shapes::Fog01C(Stock(s)));
     out.WritePng("Content/img1/Spell/Mandara_13Quill_01.png", Circle(kYellow, 13, 256));
     // A whoosh and a bright chime in Ogg; everything else is the kit's MP3 tone.
     WriteSound(out, "Content/se1/Spell/wind010.ogg", {22050, 1, {Note{Wave::Noise, 500, 500, 0.45, 0.25}}}, 5300);

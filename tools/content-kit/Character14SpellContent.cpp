@@ -75,13 +75,6 @@ Image Bouquet() {
     return img;
 }
 
-Image Drop() {
-    Image img(32, 48);
-    img.Disc(16, 32, 12, kRed);
-    img.Triangle({5, 28}, {27, 28}, {16, 2}, kRed);
-    return img;
-}
-
 // One of character 14's cut-in pictures: a pale card with a figure and hearts turned by the picture's number; the first
 // two are drawn multiplied, so they are light with dark marks.
 Image CutIn(int n) {
@@ -105,8 +98,8 @@ void WriteCharacter14SpellContent(Output& out) {
     out.WritePng(Spell("Ghost01_DA"), Ghost(false));
     out.WritePng(Spell("Heart01_PU_Small"), SmallHeart(kPurple));
     out.WritePng(Spell("Bouquet01_RE"), Bouquet());
-    out.WritePng(Spell("Fog02_RE"), shapes::Fog(kRedShade));
-    out.WritePng(Spell("Blood01_RE"), Drop());
+    out.WritePng(Spell("Fog02_RE"), shapes::Fog01C(shapes::ShadeOf("RE")));
+    out.WritePng(Spell("Blood01_RE"), shapes::Blood01(shapes::ShadeOf("RE")));
     for (int n = 1; n <= 3; ++n)
         out.WritePng(Spell(("Mandara_14Ferna_0" + std::to_string(n)).c_str()), CutIn(n));
     for (const char* mp3 : {"curse001", "debuff001_2", "down001", "shout001_1"})

@@ -43,13 +43,15 @@ Image Mandala(int number) {
 
 // The picture for a file name "Stem_Code.png".
 Image Picture(std::string_view stem, const Shade& s) {
-    if (stem == "Blur01") return Glow(s, 128, 0);
-    if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, stem == "Ball01" ? 0.2 : 0.3);
-    if (stem == "CLine01") return Beam(s, 256, 32);
-    if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "Fog01" || stem == "Fog01C") return Fog(s);
+    if (stem == "Blur01") return Blur01(s);
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Ball02") return Ball02(s);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
+    if (stem == "Fog01") return Fog01(s);
+    if (stem == "Fog01C") return Fog01C(s);
     if (stem == "Card01") return Card(s, 64, 96);
-    if (stem == "CLight01") return Spark(s, 4);
+    if (stem == "CLight01") return CLight01(s);
     return Glow(s, 64, 0);
 }
 

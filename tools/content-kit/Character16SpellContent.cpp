@@ -46,22 +46,22 @@ Image Heart(const Shade& s) {
 void WriteCharacter16SpellContent(Output& out) {
     using namespace character16content;
     for (const Shade& s : {kBlue, kRed, kOrange, kCyan, kPink, kPurple, kPeach})
-        out.WritePng(SpellImageName("Blur01", s), Glow(s, 128, 0));
+        out.WritePng(SpellImageName("Blur01", s), Blur01(s));
     for (const Shade& s : {kCyan, kOrange})
-        out.WritePng(SpellImageName("Ball01", s), Glow(s, 128, 0.2));
+        out.WritePng(SpellImageName("Ball01", s), Ball01(s));
     for (const Shade& s : {kBlue, kRed, kCyan, kOrange, kPink, kPurple})
-        out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
+        out.WritePng(SpellImageName("Ball02", s), Ball02(s));
     for (const Shade& s : {kRed, kBlue})
-        out.WritePng(SpellImageName("CLight01", s), Spark(s, 2));
+        out.WritePng(SpellImageName("CLight01", s), CLight01(s));
     for (const Shade& s : {kPeach, kYellow, kCyan, kOrange, kPurple, kRed})
-        out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
+        out.WritePng(SpellImageName("CLine01", s), CLine01(s));
     for (const Shade& s : {kRed, kYellow, kBlue, kCyan})
-        out.WritePng(SpellImageName("CLine02", s), Beam(s, 256, 48));
+        out.WritePng(SpellImageName("CLine02", s), CLine02(s));
     out.WritePng(SpellImageName("Pillar01", kBlue), Beam(kBlue, 256, 64));
     for (const Shade& s : {kBlue, kRed})
-        out.WritePng(SpellImageName("Fog01C", s), Fog(s));
+        out.WritePng(SpellImageName("Fog01C", s), Fog01C(s));
     for (const Shade& s : {kOrange, kCyan})
-        out.WritePng(SpellImageName("Fog01", s), Fog(s));
+        out.WritePng(SpellImageName("Fog01", s), Fog01(s));
     for (const Shade& s : {kOrange, kBlue})
         out.WritePng(SpellImageName("Card02", s), Card(s, 128, 192));
     for (const Shade& s : {kBlue, kCyan, kRed, kOrange, kPurple})

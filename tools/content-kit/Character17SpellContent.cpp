@@ -7,8 +7,8 @@
 #include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -22,6 +22,10 @@ struct Shade {
     const char* code;
     double hue, saturation = 0.65, value = 1.0;
 };
+// The stock pictures other areas load too are drawn in the shared shade of their code.
+shapes::Shade Stock(const Shade& s) {
+    return shapes::ShadeOf(s.code);
+}
 constexpr Shade kRed{"RE", 0}, kOrange{"OR", 28}, kYellow{"YE", 55}, kCyan{"CY", 185}, kSpecial{"SP1", 45, 0.3};
 constexpr double kPi = std::numbers::pi;
 
@@ -39,29 +43,6 @@ Image Glow(const Shade& s, int size, double core) {
     Image img(size, size);
     img.Glow(size / 2.0, size / 2.0, size / 2.0, Colour(s), 2.0);
     if (core > 0) img.Glow(size / 2.0, size / 2.0, size * core, Pale(s, 0.8), 1.5);
-    return img;
-}
-
-Image Spark(const Shade& s) {
-    Image img(64, 64);
-    img.Glow(32, 32, 14, Colour(s, 220), 2.5);
-    for (int i = 0; i < 2; ++i) {
-        const double a = kPi * i / 2, c = std::cos(a), d = std::sin(a);
-        img.Polygon({{32 + 30 * c, 32 + 30 * d},
-                     {32 - 2 * d, 32 + 2 * c},
-                     {32 - 30 * c, 32 - 30 * d},
-                     {32 + 2 * d, 32 - 2 * c}},
-                    Pale(s, 0.6, 230));
-    }
-    return img;
-}
-
-// A horizontal light line, bright in the middle and fading to both ends.
-Image Beam(const Shade& s, int width, int height) {
-    Image img(width, height);
-    img.GradientH(0, 0, width / 2, height, WithAlpha(Colour(s), 0), Colour(s));
-    img.GradientH(width / 2, 0, width - width / 2, height, Colour(s), WithAlpha(Colour(s), 0));
-    img.FillRect(width / 8, height * 2 / 5, width * 3 / 4, std::max(1, height / 5), Pale(s, 0.8, 230));
     return img;
 }
 
@@ -98,41 +79,27 @@ Image Cat(const Shade& s) {
     return img;
 }
 
-Image Fog(const Shade& s) {
-    Image img(96, 96);
-    img.Glow(40, 48, 36, Colour(s, 160), 1.5);
-    img.Glow(60, 44, 30, Colour(s, 140), 1.5);
-    return img;
-}
-
-Image Feather(const Shade& s) {
-    Image img(32, 96);
-    img.Polygon({{16, 2}, {28, 40}, {16, 94}, {4, 40}}, Colour(s, 220));
-    img.FillRect(15, 4, 2, 88, Pale(s, 0.7));
-    return img;
-}
-
 } // namespace character17content
 
 void WriteCharacter17SpellContent(Output& out) {
     using namespace character17content;
     for (const Shade& s : {kRed, kOrange, kYellow, kCyan})
-        out.WritePng(Name("Blur01", s), Glow(s, 128, 0));
-    out.WritePng(Name("Ball01", kOrange), Glow(kOrange, 128, 0.2));
+        out.WritePng(Name("Blur01", s), shapes::Blur01(Stock(s)));
+    out.WritePng(Name("Ball01", kOrange), shapes::Ball01(Stock(kOrange)));
     for (const Shade& s : {kRed, kOrange, kYellow})
-        out.WritePng(Name("Ball02", s), Glow(s, 128, 0.3));
+        out.WritePng(Name("Ball02", s), shapes::Ball02(Stock(s)));
     for (const Shade& s : {kYellow, kCyan})
-        out.WritePng(Name("CLight01", s), Spark(s));
-    out.WritePng(Name("Fog01", kOrange), Fog(kOrange));
+        out.WritePng(Name("CLight01", s), shapes::CLight01(Stock(s)));
+    out.WritePng(Name("Fog01", kOrange), shapes::Fog01(Stock(kOrange)));
     out.WritePng(Name("Circle01", kSpecial), Ring(kSpecial, 256));
     for (const Shade& s : {kRed, kOrange, kYellow, kCyan})
-        out.WritePng(Name("CLine01", s), Beam(s, 256, 32));
+        out.WritePng(Name("CLine01", s), shapes::CLine01(Stock(s)));
     for (const Shade& s : {kRed, kOrange, kYellow})
-        out.WritePng(Name("CLine02", s), Beam(s, 256, 48));
+        out.WritePng(Name("CLine02", s), shapes::CLine02(Stock(s)));
     out.WritePng(Name("Mandara_17Wixley_01", kOrange), Emblem(kOrange, 8));
     out.WritePng(Name("Yinyang03", kRed), Emblem(kRed, 2));
     out.WritePng(Name("Cat01", kYellow), Cat(kYellow));
-    out.WritePng(Name("Feather01", kRed), Feather(kRed));
+    out.WritePng(Name("Feather01", kRed), shapes::Feather01(Stock(kRed)));
 
     const struct {
         const char* file;

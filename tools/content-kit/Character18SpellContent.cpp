@@ -17,14 +17,6 @@ namespace character18content {
 
 using namespace shapes;
 
-// A drop: a disc under a point.
-Image Drop(const Shade& s) {
-    Image img(32, 48);
-    img.Disc(16, 32, 12, Colour(s));
-    img.Triangle({5, 28}, {27, 28}, {16, 2}, Colour(s));
-    return img;
-}
-
 // The character's circle: a magic circle ringed by a second band.
 Image CharacterCircle(const Shade& s) {
     Image img = MagicCircle(s, 7);
@@ -34,14 +26,16 @@ Image CharacterCircle(const Shade& s) {
 }
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Blur01") return Glow(s, 128, 0);
-    if (stem == "Ball01") return Glow(s, 128, 0.2);
-    if (stem == "Ball02" || stem == "Ball03") return Glow(s, 128, 0.3);
-    if (stem == "CLight01") return Spark(s, 4);
-    if (stem == "CLine01") return Beam(s, 256, 32);
-    if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "Blood01") return Drop(s);
+    if (stem == "Blur01") return Blur01(s);
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Ball02") return Ball02(s);
+    if (stem == "Ball03") return Ball02(s);
+    if (stem == "CLight01") return CLight01(s);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
+    if (stem == "Fog01") return Fog01(s);
+    if (stem == "Fog01C") return Fog01C(s);
+    if (stem == "Blood01") return Blood01(s);
     return CharacterCircle(s);
 }
 

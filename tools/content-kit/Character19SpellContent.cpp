@@ -52,12 +52,12 @@ void WriteCharacter19SpellContent(Output& out) {
     const Shade brown = ShadeOf("BR");
     out.WritePng("Content/img1/Spell/Mandara_19Irvel_01C_BR.png", Mandala(brown, 16));
     out.WritePng("Content/img1/Spell/Mandara_19Irvel_01_BR.png", Mandala(brown, 8));
-    WriteEach(out, "Blur01", {"BR", "RE", "CY", "BL", "PI", "PH", "OR"}, [](const Shade& s) { return Glow(s, 128); });
-    WriteEach(out, "Ball02", {"CY", "PI", "RE"}, [](const Shade& s) { return Glow(s, 128, 0.3); });
-    WriteEach(out, "Ball01", {"BL"}, [](const Shade& s) { return Glow(s, 128, 0.2); });
-    WriteEach(out, "CLight01", {"CY", "RE"}, [](const Shade& s) { return Spark(s, 2); });
-    WriteEach(out, "CLine02", {"RE", "OR", "BL", "CY", "YE"}, [](const Shade& s) { return Beam(s, 256, 16); });
-    WriteEach(out, "CLine01", {"BL", "CY", "OR", "RE"}, [](const Shade& s) { return Beam(s, 256, 32); });
+    WriteEach(out, "Blur01", {"BR", "RE", "CY", "BL", "PI", "PH", "OR"}, [](const Shade& s) { return Blur01(s); });
+    WriteEach(out, "Ball02", {"CY", "PI", "RE"}, [](const Shade& s) { return Ball02(s); });
+    WriteEach(out, "Ball01", {"BL"}, [](const Shade& s) { return Ball01(s); });
+    WriteEach(out, "CLight01", {"CY", "RE"}, [](const Shade& s) { return CLight01(s); });
+    WriteEach(out, "CLine02", {"RE", "OR", "BL", "CY", "YE"}, [](const Shade& s) { return CLine02(s); });
+    WriteEach(out, "CLine01", {"BL", "CY", "OR", "RE"}, [](const Shade& s) { return CLine01(s); });
 
     // A low thud for the falls, soft chimes for the blessing.
     const struct {

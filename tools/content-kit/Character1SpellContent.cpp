@@ -34,24 +34,24 @@ Note Tone(Wave wave, double from, double to, double seconds, double volume) {
 void WriteCharacter1SpellContent(Output& out) {
     using namespace character1content;
     for (const Shade& s : {kRed, kOrange, kYellow, kBlue, kCyan, kGreen})
-        out.WritePng(SpellImageName("Blur01", s), Glow(s, 128));
+        out.WritePng(SpellImageName("Blur01", s), Blur01(s));
     for (const Shade& s : {kRed, kOrange, kYellow})
-        out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
+        out.WritePng(SpellImageName("CLine01", s), CLine01(s));
     for (const Shade& s : {kRed, kOrange, kYellow})
-        out.WritePng(SpellImageName("CLine02", s), Beam(s, 1024, 48));
+        out.WritePng(SpellImageName("CLine02", s), CLine02(s));
     for (const Shade& s : {kRed, kGreen, kBlue})
-        out.WritePng(SpellImageName("CLight01", s), Spark(s, 2));
+        out.WritePng(SpellImageName("CLight01", s), CLight01(s));
     for (const Shade& s : {kRed, kCyan, kBlue})
         out.WritePng(SpellImageName("Card02", s), Card(s, 96, 144));
-    out.WritePng(SpellImageName("Fog01C", kOrange), Fog(kOrange, 64, 64));
+    out.WritePng(SpellImageName("Fog01C", kOrange), Fog01C(kOrange));
 
     // Spells 26 to 28 and 39.
     for (const Shade& s : {kRed, kOrange, kYellow, kOlive, kGreen, kBlue})
-        out.WritePng(SpellImageName("Ball01", s), Glow(s, 64, 0.2));
+        out.WritePng(SpellImageName("Ball01", s), Ball01(s));
     out.WritePng(SpellImageName("Card02", kOrange), Card(kOrange, 96, 144));
     out.WritePng(SpellImageName("Card01", kBlue), Card(kBlue, 96, 144));
-    out.WritePng(SpellImageName("CLight01", kYellow), Spark(kYellow, 2));
-    out.WritePng(SpellImageName("Blur01", kPink), Glow(kPink, 128));
+    out.WritePng(SpellImageName("CLight01", kYellow), CLight01(kYellow));
+    out.WritePng(SpellImageName("Blur01", kPink), Blur01(kPink));
     out.WritePng(SpellImageName("MagicCircle04", kAsh), MagicCircle(kAsh, 7));
 
     // Short tones: zaps and hums for spell 21, chimes for the cards, sweeps for spell 25.

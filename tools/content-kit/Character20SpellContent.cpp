@@ -6,6 +6,7 @@
 #include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
 
 #include <string>
 
@@ -17,6 +18,10 @@ struct Shade {
     const char* code;
     double hue, saturation = 0.55, value = 1.0;
 };
+// The stock pictures other areas load too are drawn in the shared shade of their code.
+shapes::Shade Stock(const Shade& s) {
+    return shapes::ShadeOf(s.code);
+}
 constexpr Shade kRed{"RE", 0}, kPurple{"PU", 275}, kPink{"PI", 330}, kPinkH{"PH", 320}, kGreen{"GR", 125},
     kOlive{"OL", 70, 0.55, 0.8}, kBlue{"BL", 220}, kCyan{"CY", 185}, kWhiteShade{"WH", 0, 0.0};
 
@@ -35,31 +40,6 @@ Image Glow(const Shade& s, int size, double core) {
     Image img(size, size);
     img.Glow(size / 2.0, size / 2.0, size / 2.0, Colour(s), 2.0);
     if (core > 0) img.Glow(size / 2.0, size / 2.0, size * core, Pale(s, 0.8), 1.5);
-    return img;
-}
-
-// A four-pointed spark.
-Image Spark(const Shade& s) {
-    Image img(64, 64);
-    img.Glow(32, 32, 14, Colour(s, 220), 2.5);
-    img.Polygon({{2, 32}, {32, 29}, {62, 32}, {32, 35}}, Pale(s, 0.6, 230));
-    img.Polygon({{32, 2}, {35, 32}, {32, 62}, {29, 32}}, Pale(s, 0.6, 230));
-    return img;
-}
-
-// A light line lying along x, brightest along its middle.
-Image Line(const Shade& s, int width, int height) {
-    Image img(width, height);
-    img.GradientV(0, 0, width, height / 2, Colour(s, 0), Pale(s, 0.7));
-    img.GradientV(0, height / 2, width, height - height / 2, Pale(s, 0.7), Colour(s, 0));
-    return img;
-}
-
-// A patch of fog: overlapping faint glows.
-Image Fog(const Shade& s) {
-    Image img(128, 128);
-    img.Glow(54, 60, 44, Colour(s, 110), 1.5);
-    img.Glow(78, 70, 40, Colour(s, 90), 1.5);
     return img;
 }
 
@@ -89,23 +69,23 @@ Image Eye(const Shade& s) {
 void WriteCharacter20SpellContent(Output& out) {
     using namespace character20content;
     for (const Shade& s : {kGreen, kOlive, kBlue, kWhiteShade, kRed, kPurple})
-        out.WritePng(Name("Blur01", s), Glow(s, 128, 0));
-    out.WritePng(Name("Blur01C", kOlive), Glow(kOlive, 128, 0));
+        out.WritePng(Name("Blur01", s), shapes::Blur01(Stock(s)));
+    out.WritePng(Name("Blur01C", kOlive), shapes::Blur01(Stock(kOlive)));
     for (const Shade& s : {kOlive, kBlue, kGreen})
-        out.WritePng(Name("Ball01", s), Glow(s, 128, 0.2));
+        out.WritePng(Name("Ball01", s), shapes::Ball01(Stock(s)));
     for (const Shade& s : {kOlive, kBlue, kGreen, kRed})
-        out.WritePng(Name("Fog01", s), Fog(s));
+        out.WritePng(Name("Fog01", s), shapes::Fog01(Stock(s)));
     for (const Shade& s : {kOlive, kBlue, kRed})
-        out.WritePng(Name("CLine01", s), Line(s, 256, 32));
+        out.WritePng(Name("CLine01", s), shapes::CLine01(Stock(s)));
     for (const Shade& s : {kBlue, kCyan, kGreen, kOlive, kRed})
-        out.WritePng(Name("CLine02", s), Line(s, 256, 16));
+        out.WritePng(Name("CLine02", s), shapes::CLine02(Stock(s)));
     out.WritePng(Name("Circle01", kBlue), Circle(kBlue, false));
     out.WritePng(Name("Eye03", kRed), Eye(kRed));
     out.WritePng(Name("Face01", kPurple), Eye(kPurple));
-    out.WritePng(Name("Blur01", kPink), Glow(kPink, 128, 0));
-    out.WritePng(Name("CLight01", kOlive), Spark(kOlive));
-    out.WritePng(Name("Fog03", kCyan), Fog(kCyan));
-    out.WritePng(Name("Blur01", kPinkH), Glow(kPinkH, 128, 0));
+    out.WritePng(Name("Blur01", kPink), shapes::Blur01(Stock(kPink)));
+    out.WritePng(Name("CLight01", kOlive), shapes::CLight01(Stock(kOlive)));
+    out.WritePng(Name("Fog03", kCyan), shapes::Fog01(Stock(kCyan)));
+    out.WritePng(Name("Blur01", kPinkH), shapes::Blur01(Stock(kPinkH)));
 
     // Short tones: wind and charge hums, ice chimes, a blaze of noise.
     const struct {

@@ -42,17 +42,6 @@ Image Bat(const Shade& s) {
     return img;
 }
 
-// Drops of blood around a splat, or a splash thrown one way.
-Image Splat(const Shade& s, int seed) {
-    Image img(96, 96);
-    img.Disc(48, 48, 18, Colour(s, 230));
-    for (int i = 0; i < 9; ++i) {
-        const double a = 2 * kPi * (i + 0.37 * seed) / 9, r = 24 + (i * 7 + seed * 5) % 18;
-        img.Disc(48 + r * std::cos(a), 48 + r * std::sin(a), 4 + (i + seed) % 4, Colour(s, 220));
-    }
-    return img;
-}
-
 // Rays from the centre: a flare.
 Image Flare(const Shade& s, int rays) {
     Image img(256, 256);
@@ -67,16 +56,16 @@ Image Flare(const Shade& s, int rays) {
 
 // The picture for a file name "Stem_Code.png".
 Image Picture(std::string_view stem, const Shade& s) {
-    if (stem == "Blur01") return Glow(s, 128, 0);
-    if (stem == "Ball01") return Glow(s, 128, 0.2);
-    if (stem == "CLine01") return Beam(s, 256, 32);
-    if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "Fog01") return Fog(s);
-    if (stem == "CLight01") return Spark(s, 4);
+    if (stem == "Blur01") return Blur01(s);
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
+    if (stem == "Fog01") return Fog01(s);
+    if (stem == "CLight01") return CLight01(s);
     if (stem == "Koukasen02") return Flare(s, 24);
     if (stem == "Chain01" || stem == "Chain02") return Chain(s, stem == "Chain02");
     if (stem == "Bat01") return Bat(ShadeOf("PU"));
-    if (stem == "Blood01") return Splat(s, 0);
+    if (stem == "Blood01") return Blood01(s);
     return Glow(s, 64, 0);
 }
 

@@ -26,17 +26,6 @@ Image Knife(const Shade& s) {
     return img;
 }
 
-// A blot with drops around it.
-Image Blood(const Shade& s) {
-    Image img(128, 128);
-    img.Disc(64, 64, 34, Colour(s, 220));
-    for (int i = 0; i < 7; ++i) {
-        const double a = 2 * std::numbers::pi * i / 7;
-        img.Disc(64 + 48 * std::cos(a), 64 + 48 * std::sin(a), 6 + i % 3 * 3, Colour(s, 200));
-    }
-    return img;
-}
-
 // A dial with hour marks and two hands.
 Image Clockface(const Shade& s) {
     Image img(256, 256);
@@ -63,9 +52,10 @@ void WriteCharacter22SpellContent(Output& out) {
     using namespace character22content;
     static constexpr const char* kGlows[] = {"Blur01_BL", "Blur01_CY", "Blur01_OR",
                                              "Blur01_PH", "Blur01_PI", "Blur01_RE"};
-    WriteSpellImages(out, kGlows, [](std::string_view, const Shade& s) { return Glow(s, 128); });
+    WriteSpellImages(out, kGlows, [](std::string_view, const Shade& s) { return Blur01(s); });
     static constexpr const char* kBalls[] = {"Ball01_CY", "Ball01_WH", "Ball02_BL", "Ball03_WH"};
-    WriteSpellImages(out, kBalls, [](std::string_view, const Shade& s) { return Glow(s, 128, 0.25); });
+    WriteSpellImages(out, kBalls,
+                     [](std::string_view stem, const Shade& s) { return stem == "Ball01" ? Ball01(s) : Ball02(s); });
     static constexpr const char* kLines[] = {"CLine01_BL", "CLine01_CY", "CLine01_PH", "CLine01_RE", "CLine02_BL",
                                              "CLine02_CY", "CLine02_PH", "CLine02_PI", "CLine02_RE"};
     WriteSpellImages(out, kLines,
@@ -75,7 +65,7 @@ void WriteCharacter22SpellContent(Output& out) {
     static constexpr const char* kOthers[] = {"Knife01C_BL", "Knife01C_RE", "Blood01_RE", "Clockface01_BL"};
     WriteSpellImages(out, kOthers, [](std::string_view stem, const Shade& s) {
         if (stem == "Knife01C") return Knife(s);
-        if (stem == "Blood01") return Blood(s);
+        if (stem == "Blood01") return Blood01(s);
         return Clockface(s);
     });
     const Shade yellow = ShadeOf("YE");

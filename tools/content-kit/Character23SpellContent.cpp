@@ -51,13 +51,13 @@ void WriteEach(Output& out, const char* stem, std::initializer_list<const char*>
 void WriteCharacter23SpellContent(Output& out) {
     using namespace character23content;
     WriteEach(out, "Blur01", {"PU", "RE", "BL", "PH", "GR", "WH", "PI", "CY"},
-              [](const Shade& s) { return Glow(s, 128); });
-    WriteEach(out, "Ball02", {"RE", "PU", "BL", "CY"}, [](const Shade& s) { return Glow(s, 128, 0.3); });
-    WriteEach(out, "CLight01", {"CY", "PU"}, [](const Shade& s) { return Spark(s, 2); });
-    WriteEach(out, "CLine01", {"PH", "BL", "PU"}, [](const Shade& s) { return Beam(s, 256, 32); });
-    WriteEach(out, "CLine02", {"RE", "PU", "BL", "PI"}, [](const Shade& s) { return Beam(s, 256, 16); });
-    WriteEach(out, "Fog01C", {"PH", "BL"}, [](const Shade& s) { return Fog(s); });
-    WriteEach(out, "Fog03", {"PH", "PI"}, [](const Shade& s) { return Fog(s, 128, 64); });
+              [](const Shade& s) { return Blur01(s); });
+    WriteEach(out, "Ball02", {"RE", "PU", "BL", "CY"}, [](const Shade& s) { return Ball02(s); });
+    WriteEach(out, "CLight01", {"CY", "PU"}, [](const Shade& s) { return CLight01(s); });
+    WriteEach(out, "CLine01", {"PH", "BL", "PU"}, [](const Shade& s) { return CLine01(s); });
+    WriteEach(out, "CLine02", {"RE", "PU", "BL", "PI"}, [](const Shade& s) { return CLine02(s); });
+    WriteEach(out, "Fog01C", {"PH", "BL"}, [](const Shade& s) { return Fog01C(s); });
+    WriteEach(out, "Fog03", {"PH", "PI"}, [](const Shade& s) { return Fog01(s); });
     WriteEach(out, "Flower02", {"PI"}, &Flower);
     WriteEach(out, "IceC04", {"CY"}, &IceShard);
 

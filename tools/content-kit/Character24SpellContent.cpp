@@ -67,14 +67,14 @@ Image Mandala(const Shade& s) {
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem.starts_with("Mandara")) return Mandala(s);
-    if (stem == "Blur01") return Glow(s, 128);
-    if (stem == "Ball01") return Glow(s, 64, 0.3);
-    if (stem == "Fog01") return Fog(s);
-    if (stem == "CLine01") return Beam(s, 256, 32);
-    if (stem == "CLine02") return Beam(s, 256, 16);
+    if (stem == "Blur01") return Blur01(s);
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Fog01") return Fog01(s);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
     if (stem == "Clockface01") return MagicCircle(s, 12);
     if (stem == "Card02") return Card(s, 64, 96);
-    if (stem == "CLight01") return Spark(s, 2);
+    if (stem == "CLight01") return CLight01(s);
     if (stem == "Earth01") return Glow(s, 128, 0.6);
     return Bubble(s, 128); // Bubble02
 }

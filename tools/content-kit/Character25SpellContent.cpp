@@ -16,13 +16,14 @@ namespace character25content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "CLine01") return Beam(s, 256, 32);
-    if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 64);
+    if (stem == "Ball02") return Ball02(s);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
+    if (stem == "Fog01") return Fog01(s);
+    if (stem == "Fog01C") return Fog01C(s);
     if (stem == "Petal04") return Petal(s, 64, 64);
     if (stem == "Petal05C") return Petal(s, 96, 48);
-    return Glow(s, 128, 0); // Blur01
+    return Blur01(s);
 }
 
 // Every image the animations of spells 501 to 509 and 519 load.

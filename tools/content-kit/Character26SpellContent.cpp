@@ -16,15 +16,15 @@ namespace character26content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01") return Glow(s, 128, 0.2);
-    if (stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "Ball03") return Glow(s, 128, 0.45);
-    if (stem == "CLine01") return Beam(s, 256, 32);
-    if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "Feather01") return Petal(s, 64, 24);
-    if (stem == "Blood01") return Petal(s, 96, 96);
-    return Glow(s, 128, 0); // Blur01
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Ball02") return Ball02(s);
+    if (stem == "Ball03") return Ball02(s);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
+    if (stem == "Fog01C") return Fog01C(s);
+    if (stem == "Feather01") return Feather01(s);
+    if (stem == "Blood01") return Blood01(s);
+    return Blur01(s);
 }
 
 // Every image the animations of spells 521 to 527 load.

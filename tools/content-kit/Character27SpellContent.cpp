@@ -16,15 +16,15 @@ namespace character27content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01") return Glow(s, 96, 0.4);
-    if (stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "Blood01") return Fog(s, 96, 96);
-    if (stem == "CLine01") return Beam(s, 256, 32);
-    if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "Fog01") return Fog(s, 128, 64);
-    if (stem == "Fog02") return Fog(s, 128, 48);
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Ball02") return Ball02(s);
+    if (stem == "Blood01") return Blood01(s);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
+    if (stem == "Fog01") return Fog01(s);
+    if (stem == "Fog02") return Fog01C(s);
     if (stem == "Eye02") return Eye(s, 192, 96);
-    return Glow(s, 128, 0); // Blur01
+    return Blur01(s);
 }
 
 // Every image the animations of spells 541 to 546 and 559 load.

@@ -16,17 +16,19 @@ namespace character28content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01" || stem == "Ball02" || stem == "Ball03") return Glow(s, 128, 0.3);
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Ball02") return Ball02(s);
+    if (stem == "Ball03") return Ball02(s);
     if (stem == "Exp01" || stem == "Exp02") return Glow(s, 256, 0.5);
-    if (stem == "CLine01") return Beam(s, 256, 32);
-    if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "CLight01") return Beam(s, 32, 128);
-    if (stem == "Fog01C") return Fog(s, 128, 64);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
+    if (stem == "CLight01") return CLight01(s);
+    if (stem == "Fog01C") return Fog01C(s);
     if (stem == "Ring03") return LightRing(s, 128, 0.1);
     if (stem == "Eye01") return Eye(s, 128, 64);
     if (stem == "Card01") return Card(s, 64, 96);
-    if (stem == "Fragment01") return Petal(s, 48, 24);
-    return Glow(s, 128, 0); // Blur01
+    if (stem == "Fragment01") return Fragment01(s);
+    return Blur01(s);
 }
 
 // Every image the animations of spells 561 to 571 load.

@@ -16,14 +16,17 @@ namespace character29content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "CLight01") return Spark(s, 4);
-    if (stem == "CLine01") return Beam(s, 256, 32);
-    if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "Fog01" || stem == "Fog02" || stem == "Fog03") return Fog(s, 128, 64);
-    if (stem == "Blood01") return Fog(s, 96, 96);
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Ball02") return Ball02(s);
+    if (stem == "CLight01") return CLight01(s);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
+    if (stem == "Fog01") return Fog01(s);
+    if (stem == "Fog02") return Fog01C(s);
+    if (stem == "Fog03") return Fog01(s);
+    if (stem == "Blood01") return Blood01(s);
     if (stem == "Wheel01") return Gear(s, 128);
-    return Glow(s, 128, 0); // Blur01
+    return Blur01(s);
 }
 
 // Every image the animations of spells 581 to 590 and 597 to 599 load.

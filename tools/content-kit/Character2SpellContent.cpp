@@ -23,14 +23,6 @@ const Shade kRed = ShadeOf("RE"), kYellow = ShadeOf("YE"), kOlive = ShadeOf("OL"
             kPurple = ShadeOf("PU"), kWhiteShade = ShadeOf("WH");
 constexpr double kPi = std::numbers::pi;
 
-// A shard: an irregular thin triangle.
-Image Fragment(const Shade& s) {
-    Image img(64, 64);
-    img.Triangle({8, 52}, {56, 40}, {30, 6}, Colour(s, 230));
-    img.Triangle({20, 44}, {44, 38}, {31, 16}, Pale(s, 0.6, 240));
-    return img;
-}
-
 // Character 2's mandala: rings of petals around a star, labelled with the character's number.
 Image Mandala() {
     Image img(512, 512);
@@ -55,19 +47,19 @@ Image Mandala() {
 
 void WriteCharacter2SpellContent(Output& out) {
     using namespace character2content;
-    out.WritePng(SpellImageName("Ball01", kCyan), Glow(kCyan, 128, 0.2));
+    out.WritePng(SpellImageName("Ball01", kCyan), Ball01(kCyan));
     for (const Shade& s : {kBlue, kRed, kYellow, kGreen, kPink})
-        out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
+        out.WritePng(SpellImageName("Ball02", s), Ball02(s));
     for (const Shade& s : {kGold, kOlive, kWhiteShade})
-        out.WritePng(SpellImageName("Blur01", s), Glow(s, 128, 0));
-    out.WritePng(SpellImageName("CLine01", kCyan), Beam(kCyan, 256, 32));
-    out.WritePng(SpellImageName("CLight01", kOlive), Spark(kOlive, 3));
+        out.WritePng(SpellImageName("Blur01", s), Blur01(s));
+    out.WritePng(SpellImageName("CLine01", kCyan), CLine01(kCyan));
+    out.WritePng(SpellImageName("CLight01", kOlive), CLight01(kOlive));
     for (const Shade& s : {kBlue, kRed, kYellow, kGreen, kWhiteShade})
-        out.WritePng(SpellImageName("Fragment01", s), Fragment(s));
+        out.WritePng(SpellImageName("Fragment01", s), Fragment01(s));
     for (const Shade& s : {kCyan, kRed, kYellow, kGreen})
-        out.WritePng(SpellImageName("Fog01", s), Fog(s));
-    out.WritePng(SpellImageName("Fog01", ShadeOf("OR")), Fog(ShadeOf("OR")));
-    out.WritePng(SpellImageName("Fog01C", kPurple), Fog(kPurple));
+        out.WritePng(SpellImageName("Fog01", s), Fog01(s));
+    out.WritePng(SpellImageName("Fog01", ShadeOf("OR")), Fog01(ShadeOf("OR")));
+    out.WritePng(SpellImageName("Fog01C", kPurple), Fog01C(kPurple));
     out.WritePng("Content/img1/Spell/Mandara_02Osmi_01.png", Mandala());
 
     // Chimes for the support spells, wind and elements for the column, a low hum for the mandala.

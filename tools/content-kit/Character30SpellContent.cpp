@@ -17,17 +17,19 @@ namespace character30content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "CLine01") return Beam(s, 256, 32);
-    if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 64);
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Ball02") return Ball02(s);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
+    if (stem == "Fog01") return Fog01(s);
+    if (stem == "Fog01C") return Fog01C(s);
     if (stem == "Bite01") return Crescent(s, 256, 128);
     if (stem.starts_with("MagicCircle")) return MagicCircle(s, 8);
     if (stem.starts_with("Mandara")) return MagicCircle(s, 12);
     if (stem.starts_with("Yinyang")) return Yinyang(s, 128, true);
-    if (stem == "Feather01") return Petal(s, 48, 96);
-    if (stem == "Blood01") return Glow(s, 96, 0.1);
-    return Glow(s, 128, 0); // Blur01
+    if (stem == "Feather01") return Feather01(s);
+    if (stem == "Blood01") return Blood01(s);
+    return Blur01(s);
 }
 
 // Every image the animations of spells 601 to 612 and 614 to 619 load.

@@ -17,13 +17,16 @@ namespace character34content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01" || stem == "Ball02" || stem == "Blood01") return Glow(s, 128, 0.3);
-    if (stem == "CLight01") return Spark(s, 2);
-    if (stem == "Feather01") return Petal(s, 64, 64);
-    if (stem == "CLine01") return Beam(s, 256, 32);
-    if (stem == "CLine02") return Beam(s, 256, 16);
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Ball02") return Ball02(s);
+    if (stem == "Blood01") return Blood01(s);
+    if (stem == "CLight01") return CLight01(s);
+    if (stem == "Feather01") return Feather01(s);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
     if (stem == "Bubble01") return Bubble(s, 128);
-    return Glow(s, 128, 0); // Blur01, Screen01
+    if (stem == "Blur01") return Blur01(s);
+    return Glow(s, 128, 0); // Screen01
 }
 
 constexpr const char* kImages[] = {

@@ -19,11 +19,12 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem.starts_with("Scroll")) return Card(s, 96, 48);
     if (stem == "Shine02") return Spark(s, 2);
     if (stem == "CLine01" || stem == "CLine02" || stem == "Thunder01") return Beam(s, 256, 32);
-    if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Ball02") return Ball02(s);
     if (stem == "Mandara_36galvessa_01") return MagicCircle(s, 12);
     if (stem == "Eye02") return Eye(s, 128, 64);
-    if (stem == "Fog01C") return Fog(s, 128, 64);
-    return Glow(s, 128, 0); // Blur01
+    if (stem == "Fog01C") return Fog01C(s);
+    return Blur01(s);
 }
 
 constexpr const char* kImages[] = {

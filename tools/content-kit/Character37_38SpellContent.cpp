@@ -16,14 +16,17 @@ namespace character37content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "CLine01") return Beam(s, 256, 32);
-    if (stem == "CLine02") return Beam(s, 256, 16);
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Ball02") return Ball02(s);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
     if (stem == "Drill01") return Petal(s, 256, 64);
-    if (stem == "Feather01") return Petal(s, 64, 24);
-    if (stem == "Fog01" || stem == "Fog01C" || stem == "Fog02") return Fog(s, 128, 64);
+    if (stem == "Feather01") return Feather01(s);
+    if (stem == "Fog01") return Fog01(s);
+    if (stem == "Fog01C") return Fog01C(s);
+    if (stem == "Fog02") return Fog01C(s);
     if (stem == "Bubble02") return Bubble(s, 128);
-    return Glow(s, 128, 0); // Blur01
+    return Blur01(s);
 }
 
 constexpr const char* kImages[] = {

@@ -17,18 +17,20 @@ namespace character39content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01") return Glow(s, 128, 0.3);
-    if (stem == "Ball05") return Glow(s, 128, 0.3);
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Ball05") return Ball05(s);
     if (stem == "Bite01") return Crescent(s, 128, 128);
-    if (stem == "Blood01") return Fog(s, 96, 96);
-    if (stem == "Ball02") return Glow(s, 128, 0.3);
+    if (stem == "Blood01") return Blood01(s);
+    if (stem == "Ball02") return Ball02(s);
     if (stem == "Earth01") return Gear(s, 256);
     if (stem == "RockPiller01") return Beam(s, 256, 64);
     if (stem == "SpearL01") return Petal(s, 256, 32);
-    if (stem == "CLine01") return Beam(s, 256, 32);
-    if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "Fog01" || stem == "Fog01C" || stem == "Fog03") return Fog(s, 128, 64);
-    return Glow(s, 128, 0); // Blur01
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
+    if (stem == "Fog01") return Fog01(s);
+    if (stem == "Fog01C") return Fog01C(s);
+    if (stem == "Fog03") return Fog01(s);
+    return Blur01(s);
 }
 
 constexpr const char* kImages[] = {

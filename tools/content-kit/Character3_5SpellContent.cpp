@@ -8,6 +8,7 @@
 #include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
 
 #include <cmath>
 #include <numbers>
@@ -25,6 +26,10 @@ struct Shade {
     const char* code;
     double hue, saturation, value;
 };
+// The stock pictures other areas load too are drawn in the shared shade of their code.
+shapes::Shade Stock(const Shade& s) {
+    return shapes::ShadeOf(s.code);
+}
 constexpr Shade kShades[] = {{"RE", 0, 0.6, 1.0},    {"OR", 28, 0.65, 1.0}, {"YE", 55, 0.6, 1.0},
                              {"OL", 70, 0.55, 0.8},  {"GL", 45, 0.7, 0.9},  {"GR", 125, 0.55, 1.0},
                              {"CY", 185, 0.55, 1.0}, {"BL", 220, 0.6, 1.0}, {"PU", 275, 0.55, 1.0},
@@ -59,31 +64,6 @@ Image Beam(const Shade& s, int width, int height) {
     fade.GradientH(0, 0, width / 2, height, WithAlpha(kWhite, 0), kWhite);
     fade.GradientH(width / 2, 0, width - width / 2, height, kWhite, WithAlpha(kWhite, 0));
     img.MaskAlpha(fade);
-    return img;
-}
-
-Image Spark(const Shade& s, int rays) {
-    Image img(64, 64);
-    img.Glow(32, 32, 16, Colour(s, 220), 2.5);
-    for (int i = 0; i < rays; ++i) {
-        const double a = kPi * i / rays, c = std::cos(a), d = std::sin(a);
-        img.Polygon({{32 + 30 * c, 32 + 30 * d},
-                     {32 - 2 * d, 32 + 2 * c},
-                     {32 - 30 * c, 32 - 30 * d},
-                     {32 + 2 * d, 32 - 2 * c}},
-                    Pale(s, 0.6, 230));
-    }
-    return img;
-}
-
-Image Fog(const Shade& s) {
-    Image img(96, 96);
-    img.Glow(48, 48, 36, Colour(s, 110), 1.2);
-    for (int i = 0; i < 6; ++i) {
-        const double a = 2 * kPi * i / 6 + 0.4 * (i % 2);
-        img.Glow(48 + (18 + 4 * (i % 3)) * std::cos(a), 48 + 16 * std::sin(a), 14 + 2 * (i % 3), Colour(s, 90), 1.4);
-    }
-    img.Blur(2, 2);
     return img;
 }
 
@@ -133,13 +113,6 @@ Image Eye(const Shade& s) {
     return img;
 }
 
-Image Fragment(const Shade& s) {
-    Image img(64, 64);
-    img.Triangle({8, 52}, {56, 40}, {30, 6}, Colour(s, 230));
-    img.Triangle({20, 44}, {44, 38}, {31, 16}, Pale(s, 0.6, 240));
-    return img;
-}
-
 // A small round icon marked with an arrow (an evasion sign).
 Image Icon(const Shade& s) {
     Image img(64, 64);
@@ -163,35 +136,23 @@ Image Doll(const Shade& s) {
     return img;
 }
 
-// A splash: a blot with a few drops around it.
-Image Blot(const Shade& s) {
-    Image img(128, 128);
-    img.Disc(64, 64, 30, Colour(s, 230));
-    for (int i = 0; i < 7; ++i) {
-        const double a = 2 * kPi * i / 7 + 0.3 * (i % 2);
-        img.Disc(64 + (40 + 8 * (i % 3)) * std::cos(a), 64 + (40 + 8 * (i % 3)) * std::sin(a), 5 + i % 3,
-                 Colour(s, 220));
-    }
-    img.Blur(1, 1);
-    return img;
-}
-
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Blur01") return Glow(s, 128, 0);
-    if (stem == "Ball01") return Glow(s, 128, 0.2);
-    if (stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "CLine01") return Beam(s, 256, 32);
-    if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "CLight01") return Spark(s, 4);
-    if (stem == "Fog01" || stem == "Fog01C") return Fog(s);
+    if (stem == "Blur01") return shapes::Blur01(Stock(s));
+    if (stem == "Ball01") return shapes::Ball01(Stock(s));
+    if (stem == "Ball02") return shapes::Ball02(Stock(s));
+    if (stem == "CLine01") return shapes::CLine01(Stock(s));
+    if (stem == "CLine02") return shapes::CLine02(Stock(s));
+    if (stem == "CLight01") return shapes::CLight01(Stock(s));
+    if (stem == "Fog01") return shapes::Fog01(Stock(s));
+    if (stem == "Fog01C") return shapes::Fog01C(Stock(s));
     if (stem == "SRing01Big") return Ring(s, 256, 0.08);
     if (stem == "Yinyang02") return Yinyang(s, false);
     if (stem == "Eye02") return Eye(s);
-    if (stem == "Fragment01") return Fragment(s);
+    if (stem == "Fragment01") return shapes::Fragment01(Stock(s));
     if (stem == "Doll01" || stem == "Doll02") return Doll(s);
-    if (stem == "CLine01C") return Beam(s, 256, 32);
+    if (stem == "CLine01C") return shapes::CLine01(Stock(s));
     if (stem == "LINE04") return Beam(s, 256, 64);
-    if (stem == "Blood01") return Blot(s);
+    if (stem == "Blood01") return shapes::Blood01(Stock(s));
     return Icon(s);
 }
 

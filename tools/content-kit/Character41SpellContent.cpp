@@ -16,20 +16,20 @@ namespace character41content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "CLine01") return Beam(s, 256, 32);
-    if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "CLight01") return Spark(s, 4);
+    if (stem == "Ball02") return Ball02(s);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
+    if (stem == "CLight01") return CLight01(s);
     if (stem.find("MagicCircle") != std::string_view::npos) return MagicCircle(s, 6);
-    if (stem == "CLine01C") return Beam(s, 256, 24);
-    if (stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "Blood01") return Fog(s, 96, 96);
+    if (stem == "CLine01C") return CLine01(s);
+    if (stem == "Fog01C") return Fog01C(s);
+    if (stem == "Blood01") return Blood01(s);
     if (stem == "Card01" || stem == "Card02") return Card(s, 96, 128);
-    if (stem == "Fragment01") return Spark(s, 1);
-    if (stem == "Ball01") return Glow(s, 96, 0.4);
-    if (stem == "Fog03") return Fog(s, 128, 96);
+    if (stem == "Fragment01") return Fragment01(s);
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Fog03") return Fog01(s);
     if (stem.substr(0, 7) == "Mandara") return MagicCircle(ShadeOf("RE"), 9);
-    return Glow(s, 128, 0); // Blur01
+    return Blur01(s);
 }
 
 constexpr const char* kImages[] = {

@@ -16,17 +16,19 @@ namespace character42content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "CLight01") return Spark(s, 4);
-    if (stem == "CLine01") return Beam(s, 256, 32);
-    if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "Fog03") return Fog(s, 96, 96);
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Ball02") return Ball02(s);
+    if (stem == "CLight01") return CLight01(s);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
+    if (stem == "Fog01") return Fog01(s);
+    if (stem == "Fog01C") return Fog01C(s);
+    if (stem == "Fog03") return Fog01(s);
     if (stem == "Mandara_42nalmi") return MagicCircle(s, 8);
     if (stem == "Circle01") return MagicCircle(s, 6);
-    if (stem == "Feather01") return Petal(s, 64, 32);
+    if (stem == "Feather01") return Feather01(s);
     if (stem == "Face01") return Eye(s, 128, 64);
-    return Glow(s, 128, 0); // Blur01
+    return Blur01(s);
 }
 
 constexpr const char* kImages[] = {

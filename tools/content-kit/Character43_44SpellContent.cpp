@@ -16,13 +16,14 @@ namespace character44content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "CLight01") return Spark(s, 4);
-    if (stem == "CLine01") return Beam(s, 256, 32);
-    if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "Fog01C") return Fog(s, 128, 64);
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Ball02") return Ball02(s);
+    if (stem == "CLight01") return CLight01(s);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
+    if (stem == "Fog01C") return Fog01C(s);
     if (stem == "Mandara_44Kelpa_01" || stem == "Mandara_44Kelpa_02") return MagicCircle(s, 8);
-    return Glow(s, 128, 0); // Blur01
+    return Blur01(s);
 }
 
 constexpr const char* kImages[] = {

@@ -16,15 +16,16 @@ namespace character45content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball02") return Glow(s, 128, 0.3);
+    if (stem == "Ball02") return Ball02(s);
     if (stem == "Bullet01C") return Beam(s, 256, 24);
-    if (stem == "CLight01") return Spark(s, 2);
-    if (stem == "CLine01" || stem == "CLine01C") return Beam(s, 256, 32);
-    if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "Fog03") return Fog(s, 96, 96);
+    if (stem == "CLight01") return CLight01(s);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine01C") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
+    if (stem == "Fog01C") return Fog01C(s);
+    if (stem == "Fog03") return Fog01(s);
     if (stem == "Mandara_45Morvain_01") return MagicCircle(s, 9);
-    return Glow(s, 128, 0); // Blur01
+    return Blur01(s);
 }
 
 constexpr const char* kImages[] = {

@@ -16,15 +16,16 @@ namespace character46content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01") return Glow(s, 96, 0.4);
-    if (stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "Fog01") return Fog(s, 128, 128);
-    if (stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "CLine01" || stem == "CLine01C") return Beam(s, 256, 32);
-    if (stem == "CLine02") return Beam(s, 256, 16);
-    if (stem == "CLight01") return Spark(s, 4);
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Ball02") return Ball02(s);
+    if (stem == "Fog01") return Fog01(s);
+    if (stem == "Fog01C") return Fog01C(s);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine01C") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
+    if (stem == "CLight01") return CLight01(s);
     if (stem == "Crystal01") return Petal(s, 48, 96);
-    return Glow(s, 128, 0); // Blur01
+    return Blur01(s);
 }
 
 constexpr const char* kImages[] = {

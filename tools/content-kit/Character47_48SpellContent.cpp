@@ -16,11 +16,14 @@ namespace character47content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01" || stem == "Ball02") return Glow(s, 96, 0.35);
-    if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 96);
-    if (stem == "CLine01" || stem == "CLine02") return Beam(s, 256, 24);
-    if (stem == "Feather01") return Petal(s, 48, 96);
-    return Glow(s, 128, 0); // Blur01
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Ball02") return Ball02(s);
+    if (stem == "Fog01") return Fog01(s);
+    if (stem == "Fog01C") return Fog01C(s);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
+    if (stem == "Feather01") return Feather01(s);
+    return Blur01(s);
 }
 
 constexpr const char* kImages[] = {

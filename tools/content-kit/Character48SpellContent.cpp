@@ -18,15 +18,18 @@ using namespace shapes;
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Mandara_48daffel") return MagicCircle(s, 8);
     if (stem == "Circle01") return MagicCircle(s, 5);
-    if (stem == "Ball01") return Glow(s, 96, 0.4);
-    if (stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "CLight01") return Spark(s, 4);
-    if (stem == "Fog01" || stem == "Blood01") return Fog(s, 128, 128);
-    if (stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "CLine01" || stem == "CLine01C" || stem == "CLine02") return Beam(s, 256, 32);
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Ball02") return Ball02(s);
+    if (stem == "CLight01") return CLight01(s);
+    if (stem == "Fog01") return Fog01(s);
+    if (stem == "Blood01") return Blood01(s);
+    if (stem == "Fog01C") return Fog01C(s);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine01C") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
     if (stem == "Sword01C") return Petal(s, 128, 32);
-    if (stem == "Feather01") return Petal(s, 48, 96);
-    return Glow(s, 128, 0); // Blur01, Blur01C
+    if (stem == "Feather01") return Feather01(s);
+    return Blur01(s); // Blur01, Blur01C
 }
 
 constexpr const char* kImages[] = {

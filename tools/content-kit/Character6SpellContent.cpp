@@ -76,21 +76,21 @@ Image Drill(const Shade& s) {
 void WriteCharacter6SpellContent(Output& out) {
     using namespace character6content;
     for (const Shade& s : {kBlue, kRed, kCyan, kYellow, kOrange, kGreen, kOlive, kPink})
-        out.WritePng(SpellImageName("Blur01", s), Glow(s, 128, 0));
-    out.WritePng(SpellImageName("Ball01", kRed), Glow(kRed, 128, 0.2));
+        out.WritePng(SpellImageName("Blur01", s), Blur01(s));
+    out.WritePng(SpellImageName("Ball01", kRed), Ball01(kRed));
     for (const Shade& s : {kBlue, kGreen, kPink, kOlive})
-        out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
+        out.WritePng(SpellImageName("Ball02", s), Ball02(s));
     out.WritePng(SpellImageName("Ball04", kWhiteShade), Glow(kWhiteShade, 128, 0.4));
     for (const Shade& s : {kGreen, kOrange, kCyan, kOlive})
-        out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
+        out.WritePng(SpellImageName("CLine01", s), CLine01(s));
     for (const Shade& s : {kRed, kOrange})
-        out.WritePng(SpellImageName("CLine02", s), Beam(s, 256, 48));
-    out.WritePng(SpellImageName("CLight01", kCyan), Spark(kCyan, 2));
-    out.WritePng(SpellImageName("Fog01C", kPurple), Fog(kPurple));
-    out.WritePng(SpellImageName("Fog01C", kGreen), Fog(kGreen));
-    out.WritePng(SpellImageName("Fog01", kOrange), Fog(kOrange));
+        out.WritePng(SpellImageName("CLine02", s), CLine02(s));
+    out.WritePng(SpellImageName("CLight01", kCyan), CLight01(kCyan));
+    out.WritePng(SpellImageName("Fog01C", kPurple), Fog01C(kPurple));
+    out.WritePng(SpellImageName("Fog01C", kGreen), Fog01C(kGreen));
+    out.WritePng(SpellImageName("Fog01", kOrange), Fog01(kOrange));
     for (const Shade& s : {kOrange, kRed, kYellow})
-        out.WritePng(SpellImageName("Fog03", s), Fog(s));
+        out.WritePng(SpellImageName("Fog03", s), Fog01(s));
     for (int kind = 1; kind <= 4; ++kind)
         out.WritePng("Content/img1/Spell/Lockon0" + std::to_string(kind) + "_WH.png", Lockon(kind));
     out.WritePng(SpellImageName("Exp01", kRed), Explosion(kRed));

@@ -19,32 +19,24 @@ using namespace shapes;
 const Shade kOrange = ShadeOf("OR"), kYellow = ShadeOf("YE"), kCyan = ShadeOf("CY"), kBlue = ShadeOf("BL"),
             kPink = ShadeOf("PH"), kRose = ShadeOf("PI"), kPurple = ShadeOf("PU"), kWhiteShade = ShadeOf("WH");
 
-// A feather: a pointed vane along a quill (Feather01).
-Image Feather(const Shade& s) {
-    Image img(64, 64);
-    img.Polygon({{6, 32}, {24, 22}, {58, 28}, {58, 36}, {24, 42}}, Colour(s, 200));
-    img.Polygon({{8, 31}, {58, 31}, {58, 33}, {8, 33}}, Pale(s, 0.7, 240));
-    return img;
-}
-
 } // namespace character7content
 
 void WriteCharacter7SpellContent(Output& out) {
     using namespace character7content;
     for (const Shade& s : {kCyan, kOrange, kBlue, kPink, kYellow, kPurple, kRose})
-        out.WritePng(SpellImageName("Blur01", s), Glow(s, 128, 0));
+        out.WritePng(SpellImageName("Blur01", s), Blur01(s));
     for (const Shade& s : {kOrange, kPurple, kCyan, kYellow})
-        out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
+        out.WritePng(SpellImageName("Ball02", s), Ball02(s));
     for (const Shade& s : {kYellow, kRose})
-        out.WritePng(SpellImageName("Ball01", s), Glow(s, 128, 0.2));
+        out.WritePng(SpellImageName("Ball01", s), Ball01(s));
     for (const Shade& s : {kBlue, kYellow})
-        out.WritePng(SpellImageName("CLine02", s), Beam(s, 256, 24));
+        out.WritePng(SpellImageName("CLine02", s), CLine02(s));
     for (const Shade& s : {kPink, kCyan, kPurple})
-        out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
+        out.WritePng(SpellImageName("CLine01", s), CLine01(s));
     for (const Shade& s : {kYellow, kCyan})
-        out.WritePng(SpellImageName("Feather01", s), Feather(s));
+        out.WritePng(SpellImageName("Feather01", s), Feather01(s));
     for (const Shade& s : {kBlue, kPink, kPurple})
-        out.WritePng(SpellImageName("Fog01", s), Fog(s));
+        out.WritePng(SpellImageName("Fog01", s), Fog01(s));
 
     // Whooshes for the comets and blades, hits and impacts, a chime for the support spells, a low curse for 150.
     const struct {

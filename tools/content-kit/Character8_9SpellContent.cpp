@@ -36,43 +36,43 @@ Image Ice(const Shade& s, int variant) {
 void WriteCharacter8_9SpellContent(Output& out) {
     using namespace character8_9content;
     for (const Shade& s : {kBlue, kCyan, kOrange, kPink, kPurple, kRed, kWhiteShade})
-        out.WritePng(SpellImageName("Blur01", s), Glow(s, 128, 0));
-    out.WritePng(SpellImageName("Ball01", kCyan), Glow(kCyan, 128, 0.2));
+        out.WritePng(SpellImageName("Blur01", s), Blur01(s));
+    out.WritePng(SpellImageName("Ball01", kCyan), Ball01(kCyan));
     for (const Shade& s : {kCyan, kOrange, kYellow})
-        out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
+        out.WritePng(SpellImageName("Ball02", s), Ball02(s));
     for (const Shade& s : {kCyan, kPink})
-        out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
+        out.WritePng(SpellImageName("CLine01", s), CLine01(s));
     for (const Shade& s : {kBlue, kCyan, kPink})
-        out.WritePng(SpellImageName("CLine02", s), Beam(s, 256, 16));
+        out.WritePng(SpellImageName("CLine02", s), CLine02(s));
     out.WritePng(SpellImageName("Ice04", kBlue), Ice(kBlue, 0));
     out.WritePng(SpellImageName("Ice05", kBlue), Ice(kBlue, 1));
     out.WritePng(SpellImageName("Ice06", kBlue), Ice(kBlue, 2));
     out.WritePng(SpellImageName("Ice07", kBlue), Ice(kBlue, 3));
     for (const Shade& s : {kBlue, kCyan})
-        out.WritePng(SpellImageName("Fog01", s), Fog(s));
-    out.WritePng(SpellImageName("Fog01C", kBlue), Fog(kBlue));
+        out.WritePng(SpellImageName("Fog01", s), Fog01(s));
+    out.WritePng(SpellImageName("Fog01C", kBlue), Fog01C(kBlue));
     out.WritePng(SpellImageName("Bubble02", kPaleBlue), Bubble(kPaleBlue, 64));
     out.WritePng(SpellImageName("Bubble03", kPaleBlue), Bubble(kPaleBlue, 64));
     // 164 (olive with green and rose) and 165 (pink with purple).
     for (const Shade& s : {kGreen, kOlive, kRose})
-        out.WritePng(SpellImageName("Blur01", s), Glow(s, 128, 0));
+        out.WritePng(SpellImageName("Blur01", s), Blur01(s));
     for (const Shade& s : {kOlive, kPink}) {
-        out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
+        out.WritePng(SpellImageName("Ball02", s), Ball02(s));
     }
-    out.WritePng(SpellImageName("Fog01C", kPink), Fog(kPink));
+    out.WritePng(SpellImageName("Fog01C", kPink), Fog01C(kPink));
     // 166 to 170: the sigil and the further shades of the pair spells.
     out.WritePng(SpellImageName("MagicCircle06", kPaleBlue), MagicCircle(kPaleBlue, 6));
-    out.WritePng(SpellImageName("Fog01", kRed), Fog(kRed));
-    out.WritePng(SpellImageName("Ball02", kPurple), Glow(kPurple, 128, 0.3));
+    out.WritePng(SpellImageName("Fog01", kRed), Fog01(kRed));
+    out.WritePng(SpellImageName("Ball02", kPurple), Ball02(kPurple));
     // An olive glow with a red heart.
     Image oliveRed = Glow(kOlive, 128, 0);
     oliveRed.Glow(64, 64, 32, Colour(kRed), 1.5);
     out.WritePng("Content/img1/Spell/Blur01_OLRE.png", oliveRed);
     // 171: a moon, cyan fog, gear and waves, and a deeper red star flare.
-    out.WritePng(SpellImageName("Fog01C", kCyan), Fog(kCyan));
+    out.WritePng(SpellImageName("Fog01C", kCyan), Fog01C(kCyan));
     // 173: star flares in nine colours, a purple circle, a yellow glow and an orange beam.
-    out.WritePng(SpellImageName("Blur01", kYellow), Glow(kYellow, 128, 0));
-    out.WritePng(SpellImageName("CLine01", kOrange), Beam(kOrange, 256, 32));
+    out.WritePng(SpellImageName("Blur01", kYellow), Blur01(kYellow));
+    out.WritePng(SpellImageName("CLine01", kOrange), CLine01(kOrange));
 
     // A crack of ice and a burst of fire in Ogg Vorbis; every other name is the kit's MP3 tone (the wind sound with
     // the unusual extension included).

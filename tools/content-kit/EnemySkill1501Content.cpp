@@ -28,12 +28,12 @@ void WriteEnemySkill1501Content(Output& out) {
     using namespace enemyskill1501content;
     for (const char* code : kCodes) {
         const Shade s = ShadeOf(code);
-        out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
-        out.WritePng(SpellImageName("Blur01", s), Glow(s, 128, 0));
-        out.WritePng(SpellImageName("Fog01", s), Fog(s, 256, 128));
-        out.WritePng(SpellImageName("Fog01C", s), Fog(s, 256, 128));
-        out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
-        out.WritePng(SpellImageName("CLine02", s), Beam(s, 256, 32));
+        out.WritePng(SpellImageName("Ball02", s), Ball02(s));
+        out.WritePng(SpellImageName("Blur01", s), Blur01(s));
+        out.WritePng(SpellImageName("Fog01", s), Fog01(s));
+        out.WritePng(SpellImageName("Fog01C", s), Fog01C(s));
+        out.WritePng(SpellImageName("CLine01", s), CLine01(s));
+        out.WritePng(SpellImageName("CLine02", s), CLine02(s));
     }
     for (const char* ice : {"Ice01_CY", "Ice02_CY", "Ice03_CY"})
         out.WritePng(std::string("Content/img1/Spell/") + ice + ".png", Ice(ShadeOf("CY")));

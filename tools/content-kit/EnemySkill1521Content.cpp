@@ -15,17 +15,17 @@ void WriteEnemySkill1521Content(Output& out) {
     using namespace shapes;
     for (const char* code : {"OR", "RE", "CY", "BL", "YE", "OL", "GR", "PI", "PU", "PH", "WH"}) {
         const Shade s = ShadeOf(code);
-        out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
-        out.WritePng(SpellImageName("CLine02", s), Beam(s, 256, 32));
-        out.WritePng(SpellImageName("Blur01", s), Glow(s, 128, 0));
-        out.WritePng(SpellImageName("Ball01", s), Glow(s, 96, 0.3));
-        out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
-        out.WritePng(SpellImageName("Fog01", s), Fog(s, 256, 128));
-        out.WritePng(SpellImageName("Fog02", s), Fog(s, 128, 128));
-        out.WritePng(SpellImageName("Fragment01", s), Glow(s, 32, 0.5));
+        out.WritePng(SpellImageName("CLine01", s), CLine01(s));
+        out.WritePng(SpellImageName("CLine02", s), CLine02(s));
+        out.WritePng(SpellImageName("Blur01", s), Blur01(s));
+        out.WritePng(SpellImageName("Ball01", s), Ball01(s));
+        out.WritePng(SpellImageName("Ball02", s), Ball02(s));
+        out.WritePng(SpellImageName("Fog01", s), Fog01(s));
+        out.WritePng(SpellImageName("Fog02", s), Fog01C(s));
+        out.WritePng(SpellImageName("Fragment01", s), Fragment01(s));
     }
     const Shade cyan = ShadeOf("CY");
-    out.WritePng(SpellImageName("CLight01", cyan), Spark(cyan, 3));
+    out.WritePng(SpellImageName("CLight01", cyan), CLight01(cyan));
 
     const struct {
         const char* file;

@@ -34,10 +34,12 @@ Image Skull(const Shade& s) {
 }
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "CLine01" || stem == "CLine02") return Beam(s, 256, 32);
-    if (stem == "Blur01") return Glow(s, 128, 0);
-    if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
-    if (stem == "Fog01C") return Fog(s, 256, 128);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
+    if (stem == "Blur01") return Blur01(s);
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Ball02") return Ball02(s);
+    if (stem == "Fog01C") return Fog01C(s);
     if (stem == "Bubble01") return Bubble(s, 64);
     return Skull(s);
 }

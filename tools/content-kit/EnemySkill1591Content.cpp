@@ -22,12 +22,12 @@ void WriteEnemySkill1591Content(Output& out) {
     using namespace enemyskill1591content;
     for (const char* code : kCodes) {
         const Shade s = ShadeOf(code);
-        out.WritePng(SpellImageName("Blur01", s), Glow(s, 64, 0));
-        out.WritePng(SpellImageName("Ball01", s), Glow(s, 64, 0.3));
-        out.WritePng(SpellImageName("Ball02", s), Glow(s, 64, 0.5));
-        out.WritePng(SpellImageName("CLine01", s), Beam(s, 128, 16));
-        out.WritePng(SpellImageName("CLine02", s), Beam(s, 128, 24));
-        out.WritePng(SpellImageName("CLight01", s), Spark(s, 4));
+        out.WritePng(SpellImageName("Blur01", s), Blur01(s));
+        out.WritePng(SpellImageName("Ball01", s), Ball01(s));
+        out.WritePng(SpellImageName("Ball02", s), Ball02(s));
+        out.WritePng(SpellImageName("CLine01", s), CLine01(s));
+        out.WritePng(SpellImageName("CLine02", s), CLine02(s));
+        out.WritePng(SpellImageName("CLight01", s), CLight01(s));
     }
     // Two codes without a shade of their own: an orange-pink crescent and a cyan-blue flare.
     out.WritePng("Content/img1/Spell/CLight01_CU.png", Spark(ShadeOf("BL"), 4));

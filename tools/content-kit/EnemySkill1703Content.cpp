@@ -40,19 +40,20 @@ Image Walnut(const Shade& s) {
 }
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Blur01") return Glow(s, 64, 0);
-    if (stem == "Ball01") return Glow(s, 64, 0.3);
-    if (stem == "Ball02") return Glow(s, 64, 0.5);
-    if (stem == "CLine01") return Beam(s, 128, 16);
-    if (stem == "CLine02") return Beam(s, 128, 24);
-    if (stem == "Fog01") return Fog(s);
+    if (stem == "Blur01") return Blur01(s);
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Ball02") return Ball02(s);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
+    if (stem == "Fog01") return Fog01(s);
     if (stem == "Bite01") return Crescent(s, 256, 128);
-    if (stem == "Blood01" || stem == "Petal02") return Petal(s, 96, 96);
+    if (stem == "Blood01") return Blood01(s);
+    if (stem == "Petal02") return Petal(s, 96, 96);
     if (stem == "Walnut01") return Walnut(s);
     if (stem == "Apple01") return Bubble(s, 96);
     if (stem == "Card02") return Card(s, 96, 128);
-    if (stem == "CLight01") return Spark(s, 4);
-    if (stem == "Fragment01") return Petal(s, 48, 32);
+    if (stem == "CLight01") return CLight01(s);
+    if (stem == "Fragment01") return Fragment01(s);
     return Glow(s, 64, 0);
 }
 

@@ -48,14 +48,15 @@ void WriteEnemySkill1760Content(Output& out) {
     constexpr const char* kRings[] = {
         "Ring03_PI",
     };
-    WriteSpellImages(out, kGlows, [](std::string_view, const Shade& s) { return Glow(s, 128, 0); });
-    WriteSpellImages(out, kBalls, [](std::string_view, const Shade& s) { return Glow(s, 128, 0.3); });
+    WriteSpellImages(out, kGlows, [](std::string_view, const Shade& s) { return Blur01(s); });
+    WriteSpellImages(out, kBalls,
+                     [](std::string_view stem, const Shade& s) { return stem == "Ball01" ? Ball01(s) : Ball02(s); });
     WriteSpellImages(out, kLines, [](std::string_view, const Shade& s) { return Beam(s, 256, 32); });
     WriteSpellImages(out, kFogs, [](std::string_view, const Shade& s) { return Fog(s, 256, 128); });
     WriteSpellImages(out, kRings, [](std::string_view, const Shade& s) { return LightRing(s, 256, 0.12); });
     out.WritePng(SpellImageName("Card01", ShadeOf("PH")), Card(ShadeOf("PH"), 96, 128));
     out.WritePng(SpellImageName("Card02", ShadeOf("BL")), Card(ShadeOf("BL"), 96, 128));
-    out.WritePng(SpellImageName("CLight01", ShadeOf("BL")), Spark(ShadeOf("BL"), 2));
+    out.WritePng(SpellImageName("CLight01", ShadeOf("BL")), CLight01(ShadeOf("BL")));
     out.WritePng(SpellImageName("Hex01", ShadeOf("WH")), MagicCircle(ShadeOf("WH"), 6));
     out.WritePng(SpellImageName("IceC01", ShadeOf("CY")), Petal(ShadeOf("CY"), 64, 128));
     out.WritePng(SpellImageName("Cat01", ShadeOf("PU")), Petal(ShadeOf("PU"), 96, 96));

@@ -22,7 +22,7 @@ void WriteEnemySkill1950Content(Output& out) {
         "CLine02_OR", "CLine02_RE", "CLine02_PH", "CLine02_PU", "CLine01_YE",
     };
     constexpr const char* kFogs[] = {"Fog01_OR", "Fog01_PU", "Fog03_PU", "Fog01C_PI"};
-    WriteSpellImages(out, kGlows, [](std::string_view, const Shade& s) { return Glow(s, 128, 0); });
+    WriteSpellImages(out, kGlows, [](std::string_view, const Shade& s) { return Blur01(s); });
     WriteSpellImages(out, kBalls, [](std::string_view, const Shade& s) { return Glow(s, 128, 0.3); });
     WriteSpellImages(out, kLines, [](std::string_view, const Shade& s) { return Beam(s, 256, 32); });
     WriteSpellImages(out, kFogs, [](std::string_view, const Shade& s) { return Fog(s, 256, 128); });

@@ -26,12 +26,14 @@ constexpr const char* kImages[] = {
 
 // A stock shape for each stem; an unlisted stem gets a plain glow.
 Image ShapeOf(std::string_view stem, const Shade& s) {
-    if (stem == "CLine01") return Beam(s, 128, 16);
-    if (stem == "CLine02") return Beam(s, 128, 24);
-    if (stem == "Ball01" || stem == "Ball02") return Glow(s, 64, 0.4);
+    if (stem == "CLine01") return CLine01(s);
+    if (stem == "CLine02") return CLine02(s);
+    if (stem == "Ball01") return Ball01(s);
+    if (stem == "Ball02") return Ball02(s);
     if (stem == "IceC01C" || stem == "IceC02C" || stem == "IceC03C") return Petal(s, 64, 32);
-    if (stem == "Fog01") return Fog(s);
+    if (stem == "Fog01") return Fog01(s);
     if (stem == "Bubble01") return Bubble(s, 64);
+    if (stem == "Blur01" || stem == "Blur01C") return Blur01(s);
     return Glow(s, 64, 0);
 }
 

@@ -240,4 +240,74 @@ Image Card(const Shade& s, int width, int height) {
     return img;
 }
 
+// Each stock picture is drawn in the shade of its code alone, so that a writer's own tint of a code cannot make a
+// second drawing of the name.
+
+// Glows as wide as a sprite; the balls differ only in their bright cores.
+Image Ball01(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    return Glow(s, 128, 0.2);
+}
+Image Ball02(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    return Glow(s, 128, 0.3);
+}
+Image Ball05(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    return Glow(s, 128, 0.35);
+}
+Image Blur01(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    return Glow(s, 128, 0);
+}
+// Lines lie along x, the way their spells rotate them to travel.
+Image CLine01(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    return Beam(s, 256, 32);
+}
+Image CLine02(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    return Beam(s, 256, 16);
+}
+Image CLight01(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    return Spark(s, 4);
+}
+Image Fog01(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    return Fog(s, 96, 96);
+}
+// A flatter smoke, twice as wide as high.
+Image Fog01C(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    return Fog(s, 128, 64);
+}
+
+Image Blood01(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    Image img(128, 128);
+    img.Disc(64, 64, 34, Colour(s, 220));
+    for (int i = 0; i < 7; ++i) {
+        const double a = 2 * spellshapes::kPi * i / 7;
+        img.Disc(64 + 48 * std::cos(a), 64 + 48 * std::sin(a), 6 + i % 3 * 3, Colour(s, 200));
+    }
+    return img;
+}
+
+Image Feather01(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    Image img(64, 32);
+    img.Polygon({{6, 16}, {24, 6}, {58, 12}, {58, 20}, {24, 26}}, Colour(s, 200));
+    img.Polygon({{8, 15}, {58, 15}, {58, 17}, {8, 17}}, Pale(s, 0.7, 240));
+    return img;
+}
+
+Image Fragment01(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    Image img(64, 64);
+    img.Triangle({8, 52}, {56, 40}, {30, 6}, Colour(s, 230));
+    img.Triangle({20, 44}, {44, 38}, {31, 16}, Pale(s, 0.6, 240));
+    return img;
+}
+
 } // namespace kit::shapes

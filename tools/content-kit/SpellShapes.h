@@ -58,4 +58,23 @@ Image Eye(const Shade& s, int width, int height);
 // A framed card with a round mark in its middle.
 Image Card(const Shade& s, int width, int height);
 
+// The stock pictures many spell areas load under one name, each drawn here once so that every spell sees the
+// picture its area was shown with. Ball02 also serves Ball03, Blur01 Blur01C, CLine01 CLine01C, Fog01 Fog03 and
+// Fog01C Fog02.
+Image Ball01(const Shade& s);
+Image Ball02(const Shade& s);
+Image Ball05(const Shade& s);
+Image Blur01(const Shade& s);
+Image CLine01(const Shade& s);
+Image CLine02(const Shade& s);
+Image CLight01(const Shade& s);
+Image Fog01(const Shade& s);
+Image Fog01C(const Shade& s);
+// A blot with drops spattered round it.
+Image Blood01(const Shade& s);
+// A feather lying along x: a pointed vane along a quill.
+Image Feather01(const Shade& s);
+// A shard: an irregular thin triangle.
+Image Fragment01(const Shade& s);
+
 } // namespace kit::shapes
