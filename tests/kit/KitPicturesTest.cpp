@@ -862,4 +862,41 @@ TEST(KitPictures, SpellPicturesGToMFitTheirDraws) {
         }
 }
 
+// The attack's blade stretches CLine01_PH ten times across, and the falling strikes draw three CLine01_PU streaks
+// 2.5 times across, 50 pixels apart: every writer of those names must draw a line thin enough for a blade and for
+// three streaks that stay apart, not one wide glow.
+TEST(KitPictures, SpellPicturesAToFFitTheirDraws) {
+    using Writer = void (*)(kit::Output&);
+    const struct {
+        const char* area;
+        Writer write;
+    } writers[] = {{"defend", kit::WriteSpellContent},
+                   {"commands", kit::WriteCommandSpellContent},
+                   {"character 34", kit::WriteCharacter34SpellContent},
+                   {"skills 1701", kit::WriteEnemySkill1701Content}};
+    const struct {
+        const char* name;
+        double across;
+        int widest; // drawn pixels across the bright band
+    } lines[] = {{"CLine01_PH", 10, 120}, {"CLine01_PU", 2.5, 30}};
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.area);
+        testsupport::ScopedWorkDir work("kit-pictures-spells-a-f");
+        kit::Output out(work.Path());
+        w.write(out);
+        ASSERT_TRUE(out.Ok()) << out.Error();
+        for (const auto& l : lines) {
+            SCOPED_TRACE(l.name);
+            const fs::path path = fs::path(work.Path()) / "Content/img1/Spell" / (std::string(l.name) + ".png");
+            if (!fs::exists(path)) continue;
+            const auto img = DecodeFile(path);
+            ASSERT_TRUE(img);
+            EXPECT_GE(img->Width(), 4 * img->Height()) << "a line lies along x";
+            const Drawn d = Opaque(*img);
+            EXPECT_GT(d.bottom - d.top, 0);
+            EXPECT_LE((d.bottom - d.top) * l.across, l.widest);
+        }
+    }
+}
+
 } // namespace kit_pictures_test

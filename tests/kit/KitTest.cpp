@@ -1394,14 +1394,13 @@ TEST_F(KitTree, AToFSpellPicturesAreDrawnOnce) {
     const Run& run = WithFont();
     ASSERT_TRUE(run.ok) << run.error;
     const std::string folder = "Content/img1/Spell/";
-    const std::vector<std::string> stems = {"Ball01",  "Ball02",  "Ball03",    "Ball05",     "Blur01",
-                                            "Blur01C", "Blood01", "Feather01", "Fragment01", "Fog02"};
-    const std::vector<std::string> commandOwn = {"Ball01_PH", "Ball01_PU", "Ball02_PI", "Blur01_PH", "Blur01_PU"};
+    const std::vector<std::string> stems = {"Ball01",  "Ball02",   "Ball03",  "Ball05",   "Blur01",    "Blur01C",
+                                            "Blood01", "CLight01", "CLine01", "CLine01C", "CLine02",   "Feather01",
+                                            "Fog01",   "Fog01C",   "Fog02",   "Fog03",    "Fragment01"};
     for (const std::string& path : run.rewrites) {
         if (!path.starts_with(folder) || !path.ends_with(".png")) continue;
         const std::string name = path.substr(folder.size(), path.size() - folder.size() - 4);
         const std::string stem = name.substr(0, name.find('_'));
-        if (std::find(commandOwn.begin(), commandOwn.end(), name) != commandOwn.end()) continue;
         EXPECT_EQ(std::find(stems.begin(), stems.end(), stem), stems.end()) << path << " has two drawings";
     }
 }

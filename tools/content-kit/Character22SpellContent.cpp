@@ -59,7 +59,7 @@ void WriteCharacter22SpellContent(Output& out) {
     static constexpr const char* kLines[] = {"CLine01_BL", "CLine01_CY", "CLine01_PH", "CLine01_RE", "CLine02_BL",
                                              "CLine02_CY", "CLine02_PH", "CLine02_PI", "CLine02_RE"};
     WriteSpellImages(out, kLines,
-                     [](std::string_view stem, const Shade& s) { return Beam(s, 256, stem == "CLine01" ? 32 : 16); });
+                     [](std::string_view stem, const Shade& s) { return stem == "CLine01" ? CLine01(s) : CLine02(s); });
     static constexpr const char* kFogs[] = {"Fog01_BL", "Fog01_CY", "Fog01_PI"};
     WriteSpellImages(out, kFogs, [](std::string_view, const Shade& s) { return Fog(s); });
     static constexpr const char* kOthers[] = {"Knife01C_BL", "Knife01C_RE", "Blood01_RE", "Clockface01_BL"};

@@ -5,49 +5,13 @@
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <string>
 
 namespace kit {
 
 namespace {
-
-constexpr double kHuePh = 300, kHuePu = 270, kHuePi = 330;
-
-Rgba Shade(double hue, int alpha = 255) {
-    return FromHsv(hue, 0.35, 1.0, static_cast<uint8_t>(alpha));
-}
-
-// A streak lying along x, bright in the middle and tapering to both ends; `core` narrows it across.
-Image Streak(int width, int height, double hue, double core) {
-    Image img(width, height);
-    const double half = height / 2.0;
-    for (int x = 0; x < width; ++x) {
-        const double along = std::sin(std::numbers::pi * x / (width - 1.0));
-        for (int y = 0; y < height; ++y) {
-            const double across = std::pow(std::max(0.0, 1.0 - std::abs(y + 0.5 - half) / half), core);
-            const int a = static_cast<int>(255 * along * across);
-            img.Set(x, y, WithAlpha(Lerp(Shade(hue), kWhite, across * across), a));
-        }
-    }
-    return img;
-}
-
-Image SoftGlow(int size, double hue, double falloff) {
-    Image img(size, size);
-    img.Glow(size / 2.0, size / 2.0, size / 2.0, Shade(hue), falloff);
-    return img;
-}
-
-Image Ball(double hue) {
-    Image img(64, 64);
-    img.Glow(32, 32, 32, Shade(hue, 210), 2.2);
-    img.Disc(32, 32, 12, Lerp(Shade(hue), kWhite, 0.7));
-    return img;
-}
 
 Note Tone(Wave wave, double from, double to, double seconds, double volume) {
     Note n;
@@ -64,14 +28,16 @@ Note Tone(Wave wave, double from, double to, double seconds, double volume) {
 
 void WriteCommandSpellContent(Output& out) {
     const std::string dir = "Content/img1/Spell/";
-    out.WritePng(dir + "CLine01_PU.png", Streak(256, 32, kHuePu, 1.5));
-    out.WritePng(dir + "CLine01_PI.png", Streak(256, 32, kHuePi, 1.5));
-    out.WritePng(dir + "CLine02_PH.png", Streak(1024, 48, kHuePh, 2.5));
-    out.WritePng(dir + "CLine02_PU.png", Streak(1024, 48, kHuePu, 2.5));
-    out.WritePng(dir + "CLine02_PI.png", Streak(1024, 48, kHuePi, 2.5));
-    out.WritePng(dir + "Blur01_PU.png", SoftGlow(256, kHuePu, 2.0));
-    out.WritePng(dir + "Ball01_PU.png", Ball(kHuePu));
-    out.WritePng(dir + "Ball02_PI.png", Ball(kHuePi));
+    // The strikes' lines, glows and balls are the stock ones every other spell loads under these names.
+    const shapes::Shade pu = shapes::ShadeOf("PU"), pi = shapes::ShadeOf("PI"), ph = shapes::ShadeOf("PH");
+    out.WritePng(dir + "CLine01_PU.png", shapes::CLine01(pu));
+    out.WritePng(dir + "CLine01_PI.png", shapes::CLine01(pi));
+    out.WritePng(dir + "CLine02_PH.png", shapes::CLine02(ph));
+    out.WritePng(dir + "CLine02_PU.png", shapes::CLine02(pu));
+    out.WritePng(dir + "CLine02_PI.png", shapes::CLine02(pi));
+    out.WritePng(dir + "Blur01_PU.png", shapes::Blur01(pu));
+    out.WritePng(dir + "Ball01_PU.png", shapes::Ball01(pu));
+    out.WritePng(dir + "Ball02_PI.png", shapes::Ball02(pi));
 
     // Attack: a falling swish, then a noisy hit. Magic attack: a rising hum, then the hit. Charge: a rising
     // sweep. Escape: a falling whoosh.

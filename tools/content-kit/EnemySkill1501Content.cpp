@@ -37,7 +37,7 @@ void WriteEnemySkill1501Content(Output& out) {
     }
     for (const char* ice : {"Ice01_CY", "Ice02_CY", "Ice03_CY"})
         out.WritePng(std::string("Content/img1/Spell/") + ice + ".png", Ice(ShadeOf("CY")));
-    out.WritePng("Content/img1/Spell/CLight01_CY.png", Spark(ShadeOf("CY"), 2));
+    out.WritePng("Content/img1/Spell/CLight01_CY.png", CLight01(ShadeOf("CY")));
 
     const struct {
         const char* file;

@@ -51,8 +51,13 @@ void WriteEnemySkill1760Content(Output& out) {
     WriteSpellImages(out, kGlows, [](std::string_view, const Shade& s) { return Blur01(s); });
     WriteSpellImages(out, kBalls,
                      [](std::string_view stem, const Shade& s) { return stem == "Ball01" ? Ball01(s) : Ball02(s); });
-    WriteSpellImages(out, kLines, [](std::string_view, const Shade& s) { return Beam(s, 256, 32); });
-    WriteSpellImages(out, kFogs, [](std::string_view, const Shade& s) { return Fog(s, 256, 128); });
+    WriteSpellImages(out, kLines, [](std::string_view stem, const Shade& s) {
+        if (stem == "CLine01") return CLine01(s);
+        if (stem == "CLine02") return CLine02(s);
+        return Beam(s, 256, 32);
+    });
+    WriteSpellImages(out, kFogs,
+                     [](std::string_view stem, const Shade& s) { return stem == "Fog01C" ? Fog01C(s) : Fog01(s); });
     WriteSpellImages(out, kRings, [](std::string_view, const Shade& s) { return LightRing(s, 256, 0.12); });
     out.WritePng(SpellImageName("Card01", ShadeOf("PH")), Card(ShadeOf("PH"), 96, 128));
     out.WritePng(SpellImageName("Card02", ShadeOf("BL")), Card(ShadeOf("BL"), 96, 128));

@@ -24,8 +24,13 @@ void WriteEnemySkill1950Content(Output& out) {
     constexpr const char* kFogs[] = {"Fog01_OR", "Fog01_PU", "Fog03_PU", "Fog01C_PI"};
     WriteSpellImages(out, kGlows, [](std::string_view, const Shade& s) { return Blur01(s); });
     WriteSpellImages(out, kBalls, [](std::string_view, const Shade& s) { return Glow(s, 128, 0.3); });
-    WriteSpellImages(out, kLines, [](std::string_view, const Shade& s) { return Beam(s, 256, 32); });
-    WriteSpellImages(out, kFogs, [](std::string_view, const Shade& s) { return Fog(s, 256, 128); });
+    WriteSpellImages(out, kLines, [](std::string_view stem, const Shade& s) {
+        if (stem == "CLine01") return CLine01(s);
+        if (stem == "CLine02") return CLine02(s);
+        return Beam(s, 256, 32);
+    });
+    WriteSpellImages(out, kFogs,
+                     [](std::string_view stem, const Shade& s) { return stem == "Fog01C" ? Fog01C(s) : Fog01(s); });
     // The fliers' own picture.
 }
 

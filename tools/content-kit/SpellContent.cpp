@@ -10,13 +10,13 @@
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
 #include "tools/content-kit/TextTable.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <numbers>
 #include <span>
 #include <string>
 #include <vector>
@@ -298,45 +298,6 @@ TextTable SpellTable(Lang lang) {
     return table;
 }
 
-// ---- Animation images: soft, mostly white shapes that the spells tint and blend.
-
-Rgba Tint(double hue, int alpha = 255) {
-    return FromHsv(hue, 0.35, 1.0, static_cast<uint8_t>(alpha));
-}
-
-Image Streak() {
-    Image img(256, 32);
-    for (int x = 0; x < 256; ++x) {
-        const double t = std::sin(std::numbers::pi * x / 255.0);
-        for (int y = 0; y < 32; ++y) {
-            const double v = 1.0 - std::abs(y - 15.5) / 16.0;
-            img.Set(x, y, WithAlpha(Tint(300), static_cast<int>(255 * t * v * v)));
-        }
-    }
-    return img;
-}
-
-Image SoftGlow(int size, double hue, double falloff) {
-    Image img(size, size);
-    img.Glow(size / 2.0, size / 2.0, size / 2.0, Tint(hue), falloff);
-    return img;
-}
-
-Image Ball() {
-    Image img(64, 64);
-    img.Glow(32, 32, 32, Tint(280, 200), 2.5);
-    img.Disc(32, 32, 10, kWhite);
-    return img;
-}
-
-Image Fog() {
-    Image img(128, 128);
-    const double puffs[][3] = {{64, 64, 48}, {44, 56, 30}, {86, 70, 34}, {60, 84, 28}, {78, 44, 26}};
-    for (const auto& p : puffs)
-        img.Glow(p[0], p[1], p[2], Tint(250, 120), 1.5);
-    return img;
-}
-
 } // namespace
 
 void WriteSpellContent(Output& out) {
@@ -344,10 +305,12 @@ void WriteSpellContent(Output& out) {
         out.Write(std::string("Content/txt1/") + LangFolder(lang) + "/Spell.tsv", SpellTable(lang).Encode());
 
     const std::string dir = "Content/img1/Spell/";
-    out.WritePng(dir + "CLine01_PH.png", Streak());
-    out.WritePng(dir + "Blur01_PH.png", SoftGlow(256, 300, 2.0));
-    out.WritePng(dir + "Ball01_PH.png", Ball());
-    out.WritePng(dir + "Fog01_PH.png", Fog());
+    // The defend command's lines, glow, ball and fog are the stock ones every other spell loads.
+    const shapes::Shade ph = shapes::ShadeOf("PH");
+    out.WritePng(dir + "CLine01_PH.png", shapes::CLine01(ph));
+    out.WritePng(dir + "Blur01_PH.png", shapes::Blur01(ph));
+    out.WritePng(dir + "Ball01_PH.png", shapes::Ball01(ph));
+    out.WritePng(dir + "Fog01_PH.png", shapes::Fog01(ph));
 
     // A bright rising shimmer for the defend command.
     SoundRecipe shimmer;

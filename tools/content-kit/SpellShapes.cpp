@@ -260,10 +260,11 @@ Image Blur01(const Shade& code) {
     const Shade s = ShadeOf(code.code);
     return Glow(s, 128, 0);
 }
-// Lines lie along x, the way their spells rotate them to travel.
+// Lines lie along x, the way their spells rotate them to travel. They are thin across: the attack's blade stretches
+// a line ten times across and the falling strikes draw three at 2.5 times, 50 pixels apart.
 Image CLine01(const Shade& code) {
     const Shade s = ShadeOf(code.code);
-    return Beam(s, 256, 32);
+    return Beam(s, 256, 16);
 }
 Image CLine02(const Shade& code) {
     const Shade s = ShadeOf(code.code);
