@@ -899,4 +899,73 @@ TEST(KitPictures, SpellPicturesAToFFitTheirDraws) {
     }
 }
 
+// The pictures several areas load under one name, checked in every writer's output against the way their spells
+// draw them: the drills are turned to their travel and the bites to their target, so both must point along +x; a
+// meteor draws its explosion up to nine times across; the world rising from below the screen at 2.5 times must be
+// wide enough to show above its bottom edge; the face is drawn upright.
+TEST(KitPictures, SpellPicturesAToFSharedByAreasFitTheirDraws) {
+    using Writer = void (*)(kit::Output&);
+    const struct {
+        const char* area;
+        Writer write;
+    } writers[] = {
+        {"character 1", kit::WriteCharacter1SpellContent},      {"character 6", kit::WriteCharacter6SpellContent},
+        {"character 13", kit::WriteCharacter13SpellContent},    {"character 16", kit::WriteCharacter16SpellContent},
+        {"character 20", kit::WriteCharacter20SpellContent},    {"character 24", kit::WriteCharacter24SpellContent},
+        {"character 30", kit::WriteCharacter30SpellContent},    {"character 31", kit::WriteCharacter31SpellContent},
+        {"character 37", kit::WriteCharacter37_38SpellContent}, {"character 39", kit::WriteCharacter39SpellContent},
+        {"character 41", kit::WriteCharacter41SpellContent},    {"character 42", kit::WriteCharacter42SpellContent},
+        {"skills 1703", kit::WriteEnemySkill1703Content},       {"skills 1760", kit::WriteEnemySkill1760Content}};
+    enum class Shape { Any, PointsRight, OpensRight, Upright };
+    const struct {
+        const char* name;
+        int minWidth, maxWidth, maxHeight;
+        Shape shape;
+    } pictures[] = {{"Drill01_BL", 1, 256, 128, Shape::PointsRight}, {"Drill01_YE", 1, 256, 128, Shape::PointsRight},
+                    {"Bite01_OR", 1, 128, 128, Shape::OpensRight},   {"Exp01_RE", 1, 128, 128, Shape::Any},
+                    {"Earth01_BL", 176, 256, 256, Shape::Any},       {"Card02_BL", 1, 128, 144, Shape::Any},
+                    {"Card02_OR", 1, 128, 144, Shape::Any},          {"Face01_PU", 1, 128, 128, Shape::Upright}};
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.area);
+        testsupport::ScopedWorkDir work("kit-pictures-spells-a-f-shared");
+        kit::Output out(work.Path());
+        w.write(out);
+        ASSERT_TRUE(out.Ok()) << out.Error();
+        for (const auto& p : pictures) {
+            SCOPED_TRACE(p.name);
+            const fs::path path = fs::path(work.Path()) / "Content/img1/Spell" / (std::string(p.name) + ".png");
+            if (!fs::exists(path)) continue;
+            const auto img = DecodeFile(path);
+            ASSERT_TRUE(img);
+            EXPECT_GE(img->Width(), p.minWidth);
+            EXPECT_LE(img->Width(), p.maxWidth);
+            EXPECT_LE(img->Height(), p.maxHeight);
+            const auto opaqueIn = [&](int x0, int x1) {
+                int n = 0;
+                for (int y = 0; y < img->Height(); ++y)
+                    for (int x = x0; x < x1; ++x)
+                        n += img->Get(x, y).a >= 128;
+                return n;
+            };
+            const int w16 = img->Width() / 16, half = img->Width() / 2;
+            switch (p.shape) {
+            case Shape::PointsRight:
+                EXPECT_LT(2 * opaqueIn(img->Width() - 2 * w16, img->Width() - w16), opaqueIn(w16, 2 * w16))
+                    << "the point leads along +x";
+                break;
+            case Shape::OpensRight:
+                EXPECT_GT(opaqueIn(0, half), 2 * opaqueIn(half, img->Width())) << "the jaw bulges back, open along +x";
+                break;
+            case Shape::Upright: {
+                const Drawn d = Opaque(*img);
+                EXPECT_GT(d.bottom - d.top, d.right - d.left) << "taller than wide";
+                break;
+            }
+            case Shape::Any:
+                break;
+            }
+        }
+    }
+}
+
 } // namespace kit_pictures_test

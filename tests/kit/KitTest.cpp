@@ -1394,9 +1394,11 @@ TEST_F(KitTree, AToFSpellPicturesAreDrawnOnce) {
     const Run& run = WithFont();
     ASSERT_TRUE(run.ok) << run.error;
     const std::string folder = "Content/img1/Spell/";
-    const std::vector<std::string> stems = {"Ball01",  "Ball02",   "Ball03",  "Ball05",   "Blur01",    "Blur01C",
-                                            "Blood01", "CLight01", "CLine01", "CLine01C", "CLine02",   "Feather01",
-                                            "Fog01",   "Fog01C",   "Fog02",   "Fog03",    "Fragment01"};
+    const std::vector<std::string> stems = {"Ball01",    "Ball02",   "Ball03",   "Ball05",   "Blur01",     "Blur01C",
+                                            "Blood01",   "CLight01", "CLine01",  "CLine01C", "CLine02",    "Feather01",
+                                            "Fog01",     "Fog01C",   "Fog02",    "Fog03",    "Fragment01", "Bite01",
+                                            "Bouquet01", "Bubble01", "Bubble02", "Bubble03", "Card01",     "Card02",
+                                            "Circle01",  "Drill01",  "Earth01",  "Exp01",    "Eye02",      "Face01"};
     for (const std::string& path : run.rewrites) {
         if (!path.starts_with(folder) || !path.ends_with(".png")) continue;
         const std::string name = path.substr(folder.size(), path.size() - folder.size() - 4);

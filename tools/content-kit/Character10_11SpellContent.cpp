@@ -53,10 +53,10 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Fog02") return Fog01C(s);
     if (stem == "Circle02") return LightRing(s, 128, 0.35);
     if (stem == "MagicCircle05") return MagicCircle(s, 5);
-    if (stem == "Bubble01") return Bubble(s, 128);
-    if (stem == "Bubble02") return Bubble(s, 128);
-    if (stem == "Bubble03") return Bubble(s, 128);
-    if (stem == "Eye02") return Eye(s, 128, 64);
+    if (stem == "Bubble01") return Bubble01(s);
+    if (stem == "Bubble02") return Bubble01(s);
+    if (stem == "Bubble03") return Bubble01(s);
+    if (stem == "Eye02") return Eye02(s);
     if (stem == "SpearL01") return Spear(s);
     if (stem == "Magatama01") return Bead(s);
     return Mirror(s);

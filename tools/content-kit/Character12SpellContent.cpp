@@ -51,9 +51,9 @@ void WriteCharacter12SpellContent(Output& out) {
         out.WritePng(SpellImageName("CLine01", s), CLine01(s));
     for (const Shade& s : {kBlue, kCyan})
         out.WritePng(SpellImageName("CLine02", s), CLine02(s));
-    out.WritePng(SpellImageName("Card02", kPurple), Card(kPurple, 64, 96));
+    out.WritePng(SpellImageName("Card02", kPurple), Card02(kPurple));
     for (const Shade& s : {kPurple, kCyan})
-        out.WritePng(SpellImageName("Eye02", s), Eye(s, 256, 128));
+        out.WritePng(SpellImageName("Eye02", s), Eye02(s));
     for (const Shade& s : {kYellow, kPurple})
         out.WritePng(SpellImageName("Fog01C", s), Fog01C(s));
     out.WritePng(SpellImageName("Fog01", kPurple), Fog01(kPurple));

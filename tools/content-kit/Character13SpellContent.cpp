@@ -1,7 +1,7 @@
 // The images and sounds of character 13's spells: glows, balls, sparks, beams, fog, an earth, blood, explosions and the
 // character's mandala in the shades the file names end with (GR green, CY cyan, PI rose, PU purple, BL blue, YE yellow,
 // PH pink, RE red, OR orange, BR brown), short Ogg tones and the kit's MP3 tone under the spells' sound names. Names
-// other areas write too are written again with these shapes.
+// other areas write too are written again with the same stock shapes.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"
@@ -60,15 +60,7 @@ Image Circle(const Shade& s, int points, int size) {
     return img;
 }
 
-// An earth: a large disc lit from above (Earth01).
-Image Earth(const Shade& s) {
-    Image img(256, 256);
-    img.Disc(128, 128, 124, Colour(s, 200));
-    img.Glow(128, 70, 90, Pale(s, 0.5, 160), 1.5);
-    return img;
-}
-
-// An explosion: a bright core in a ragged cloud (Exp01, Exp02).
+// An explosion: a bright core in a ragged cloud (Exp02).
 Image Explosion(const Shade& s) {
     Image img(128, 128);
     for (int i = 0; i < 8; ++i) {
@@ -92,8 +84,8 @@ void WriteCharacter13SpellContent(Output& out) {
         out.WritePng(Name("CLine02", s), shapes::CLine02(Stock(s)));
     out.WritePng(Name("Fog01", kBlue), shapes::Fog01(Stock(kBlue)));
     out.WritePng(Name("Fog01C", kOrange), shapes::Fog01C(Stock(kOrange)));
-    out.WritePng(Name("Earth01", kBlue), Earth(kBlue));
-    out.WritePng(Name("Exp01", kRed), Explosion(kRed));
+    out.WritePng(Name("Earth01", kBlue), shapes::Earth01(Stock(kBlue)));
+    out.WritePng(Name("Exp01", kRed), shapes::Exp01(Stock(kRed)));
     out.WritePng(Name("Exp02", kRose), Explosion(kRose));
     out.WritePng(Name("Ball02", kOrange), shapes::Ball02(Stock(kOrange)));
     out.WritePng(Name("CLine01", kPurple), shapes::CLine01(Stock(kPurple)));

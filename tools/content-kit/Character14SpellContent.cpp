@@ -53,28 +53,6 @@ Image SmallHeart(Rgba c) {
     return img;
 }
 
-// Roses on stems: red discs with paler centres over green strokes.
-Image Bouquet() {
-    Image img(192, 192);
-    const Rgba stem = FromHsv(120, 0.6, 0.6);
-    for (int i = 0; i < 5; ++i) {
-        const double a = -kPi / 2 + (i - 2) * 0.35;
-        img.Polygon({{96 - 3, 180},
-                     {96 + 3, 180},
-                     {96 + 80 * std::cos(a) + 3, 100 + 80 * std::sin(a)},
-                     {96 + 80 * std::cos(a) - 3, 100 + 80 * std::sin(a)}},
-                    stem);
-    }
-    for (int i = 0; i < 7; ++i) {
-        const double a = 2 * kPi * i / 7, x = 96 + 44 * std::cos(a), y = 70 + 34 * std::sin(a);
-        img.Disc(x, y, 22, kRed);
-        img.Disc(x, y, 9, Lerp(kRed, kWhite, 0.5));
-    }
-    img.Disc(96, 70, 24, kRed);
-    img.Disc(96, 70, 10, Lerp(kRed, kWhite, 0.5));
-    return img;
-}
-
 // One of character 14's cut-in pictures: a pale card with a figure and hearts turned by the picture's number; the first
 // two are drawn multiplied, so they are light with dark marks.
 Image CutIn(int n) {
@@ -97,7 +75,7 @@ void WriteCharacter14SpellContent(Output& out) {
     out.WritePng(Spell("Ghost01C_DA"), Ghost(true));
     out.WritePng(Spell("Ghost01_DA"), Ghost(false));
     out.WritePng(Spell("Heart01_PU_Small"), SmallHeart(kPurple));
-    out.WritePng(Spell("Bouquet01_RE"), Bouquet());
+    out.WritePng(Spell("Bouquet01_RE"), shapes::Bouquet01(shapes::ShadeOf("RE")));
     out.WritePng(Spell("Fog02_RE"), shapes::Fog01C(shapes::ShadeOf("RE")));
     out.WritePng(Spell("Blood01_RE"), shapes::Blood01(shapes::ShadeOf("RE")));
     for (int n = 1; n <= 3; ++n)

@@ -50,7 +50,7 @@ Image Picture(std::string_view stem, const Shade& s) {
     if (stem == "CLine02") return CLine02(s);
     if (stem == "Fog01") return Fog01(s);
     if (stem == "Fog01C") return Fog01C(s);
-    if (stem == "Card01") return Card(s, 64, 96);
+    if (stem == "Card01") return Card01(s);
     if (stem == "CLight01") return CLight01(s);
     return Glow(s, 64, 0);
 }

@@ -63,7 +63,7 @@ void WriteCharacter16SpellContent(Output& out) {
     for (const Shade& s : {kOrange, kCyan})
         out.WritePng(SpellImageName("Fog01", s), Fog01(s));
     for (const Shade& s : {kOrange, kBlue})
-        out.WritePng(SpellImageName("Card02", s), Card(s, 128, 192));
+        out.WritePng(SpellImageName("Card02", s), Card02(s));
     for (const Shade& s : {kBlue, kCyan, kRed, kOrange, kPurple})
         out.WritePng(SpellImageName("Mantra01", s), Mantra(s));
     out.WritePng(SpellImageName("Petal03", kPeach), Petal(kPeach));

@@ -42,13 +42,13 @@ void WriteCharacter1SpellContent(Output& out) {
     for (const Shade& s : {kRed, kGreen, kBlue})
         out.WritePng(SpellImageName("CLight01", s), CLight01(s));
     for (const Shade& s : {kRed, kCyan, kBlue})
-        out.WritePng(SpellImageName("Card02", s), Card(s, 96, 144));
+        out.WritePng(SpellImageName("Card02", s), Card02(s));
     out.WritePng(SpellImageName("Fog01C", kOrange), Fog01C(kOrange));
 
     // Spells 26 to 28 and 39.
     for (const Shade& s : {kRed, kOrange, kYellow, kOlive, kGreen, kBlue})
         out.WritePng(SpellImageName("Ball01", s), Ball01(s));
-    out.WritePng(SpellImageName("Card02", kOrange), Card(kOrange, 96, 144));
+    out.WritePng(SpellImageName("Card02", kOrange), Card02(kOrange));
     out.WritePng(SpellImageName("Card01", kBlue), Card(kBlue, 96, 144));
     out.WritePng(SpellImageName("CLight01", kYellow), CLight01(kYellow));
     out.WritePng(SpellImageName("Blur01", kPink), Blur01(kPink));

@@ -81,7 +81,7 @@ void WriteCharacter20SpellContent(Output& out) {
         out.WritePng(Name("CLine02", s), shapes::CLine02(Stock(s)));
     out.WritePng(Name("Circle01", kBlue), Circle(kBlue, false));
     out.WritePng(Name("Eye03", kRed), Eye(kRed));
-    out.WritePng(Name("Face01", kPurple), Eye(kPurple));
+    out.WritePng(Name("Face01", kPurple), shapes::Face01(Stock(kPurple)));
     out.WritePng(Name("Blur01", kPink), shapes::Blur01(Stock(kPink)));
     out.WritePng(Name("CLight01", kOlive), shapes::CLight01(Stock(kOlive)));
     out.WritePng(Name("Fog03", kCyan), shapes::Fog01(Stock(kCyan)));

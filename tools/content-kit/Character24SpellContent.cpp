@@ -73,10 +73,10 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "CLine01") return CLine01(s);
     if (stem == "CLine02") return CLine02(s);
     if (stem == "Clockface01") return MagicCircle(s, 12);
-    if (stem == "Card02") return Card(s, 64, 96);
+    if (stem == "Card02") return Card02(s);
     if (stem == "CLight01") return CLight01(s);
-    if (stem == "Earth01") return Glow(s, 128, 0.6);
-    return Bubble(s, 128); // Bubble02
+    if (stem == "Earth01") return Earth01(s);
+    return Bubble01(s); // Bubble02
 }
 
 } // namespace character24content

@@ -23,7 +23,7 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "CLine02") return CLine02(s);
     if (stem == "Fog01") return Fog01(s);
     if (stem == "Fog02") return Fog01C(s);
-    if (stem == "Eye02") return Eye(s, 192, 96);
+    if (stem == "Eye02") return Eye02(s);
     return Blur01(s);
 }
 

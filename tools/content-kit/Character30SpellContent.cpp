@@ -23,7 +23,7 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "CLine02") return CLine02(s);
     if (stem == "Fog01") return Fog01(s);
     if (stem == "Fog01C") return Fog01C(s);
-    if (stem == "Bite01") return Crescent(s, 256, 128);
+    if (stem == "Bite01") return Bite01(s);
     if (stem.starts_with("MagicCircle")) return MagicCircle(s, 8);
     if (stem.starts_with("Mandara")) return MagicCircle(s, 12);
     if (stem.starts_with("Yinyang")) return Yinyang(s, 128, true);

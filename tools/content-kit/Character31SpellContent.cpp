@@ -24,8 +24,8 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "CLine02") return CLine02(s);
     if (stem == "Fog01") return Fog01(s);
     if (stem == "Fog03") return Fog01(s);
-    if (stem == "Circle01") return MagicCircle(s, 6);
-    if (stem == "Drill01") return Petal(s, 192, 64);
+    if (stem == "Circle01") return Circle01(s);
+    if (stem == "Drill01") return Drill01(s);
     return Blur01(s);
 }
 

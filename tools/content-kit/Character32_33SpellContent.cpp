@@ -24,7 +24,7 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Fog01C") return Fog01C(s);
     if (stem == "Fog03") return Fog01(s);
     if (stem == "Circle01") return MagicCircle(s, 6);
-    if (stem == "Bubble01") return Bubble(s, 128);
+    if (stem == "Bubble01") return Bubble01(s);
     return Blur01(s);
 }
 

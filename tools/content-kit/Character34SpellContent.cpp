@@ -24,7 +24,7 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Feather01") return Feather01(s);
     if (stem == "CLine01") return CLine01(s);
     if (stem == "CLine02") return CLine02(s);
-    if (stem == "Bubble01") return Bubble(s, 128);
+    if (stem == "Bubble01") return Bubble01(s);
     if (stem == "Blur01") return Blur01(s);
     return Glow(s, 128, 0); // Screen01
 }

@@ -22,7 +22,7 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "CLine01") return CLine01(s);
     if (stem == "Fog01") return Fog01(s);
     if (stem == "Fog01C") return Fog01C(s);
-    if (stem == "Bubble02") return Bubble(s, 128);
+    if (stem == "Bubble02") return Bubble01(s);
     return Blur01(s);
 }
 

@@ -24,7 +24,7 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01") return Ball01(s);
     if (stem == "Ball02") return Ball02(s);
     if (stem == "Mandara_36galvessa_01") return MagicCircle(s, 12);
-    if (stem == "Eye02") return Eye(s, 128, 64);
+    if (stem == "Eye02") return Eye02(s);
     if (stem == "Fog01C") return Fog01C(s);
     return Blur01(s);
 }

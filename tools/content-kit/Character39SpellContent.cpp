@@ -19,10 +19,10 @@ using namespace shapes;
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01") return Ball01(s);
     if (stem == "Ball05") return Ball05(s);
-    if (stem == "Bite01") return Crescent(s, 128, 128);
+    if (stem == "Bite01") return Bite01(s);
     if (stem == "Blood01") return Blood01(s);
     if (stem == "Ball02") return Ball02(s);
-    if (stem == "Earth01") return Gear(s, 256);
+    if (stem == "Earth01") return Earth01(s);
     if (stem == "RockPiller01") return Beam(s, 256, 64);
     if (stem == "SpearL01") return Petal(s, 256, 32);
     if (stem == "CLine01") return CLine01(s);

@@ -99,20 +99,6 @@ Image Yinyang(const Shade& s, bool ring) {
     return img;
 }
 
-// An eye: a pointed almond with an iris and a pupil.
-Image Eye(const Shade& s) {
-    Image img(256, 128);
-    for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 256; ++x) {
-            const double u = (x + 0.5 - 128) / 120, v = (y + 0.5 - 64) / 50;
-            if (std::abs(u) < 1 && std::abs(v) < 1 - u * u) img.Set(x, y, Pale(s, 0.6, 220));
-        }
-    img.Disc(128, 64, 38, Colour(s, 240));
-    img.Disc(128, 64, 16, Rgba{20, 10, 30, 255});
-    img.Disc(116, 52, 6, kWhite);
-    return img;
-}
-
 // A small round icon marked with an arrow (an evasion sign).
 Image Icon(const Shade& s) {
     Image img(64, 64);
@@ -147,7 +133,7 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Fog01C") return shapes::Fog01C(Stock(s));
     if (stem == "SRing01Big") return Ring(s, 256, 0.08);
     if (stem == "Yinyang02") return Yinyang(s, false);
-    if (stem == "Eye02") return Eye(s);
+    if (stem == "Eye02") return shapes::Eye02(Stock(s));
     if (stem == "Fragment01") return shapes::Fragment01(Stock(s));
     if (stem == "Doll01" || stem == "Doll02") return Doll(s);
     if (stem == "CLine01C") return shapes::CLine01(Stock(s));

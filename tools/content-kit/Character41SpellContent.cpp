@@ -24,7 +24,8 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "CLine01C") return CLine01(s);
     if (stem == "Fog01C") return Fog01C(s);
     if (stem == "Blood01") return Blood01(s);
-    if (stem == "Card01" || stem == "Card02") return Card(s, 96, 128);
+    if (stem == "Card01") return Card(s, 96, 128);
+    if (stem == "Card02") return Card02(s);
     if (stem == "Fragment01") return Fragment01(s);
     if (stem == "Ball01") return Ball01(s);
     if (stem == "Fog03") return Fog01(s);

@@ -27,7 +27,7 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Mandara_42nalmi") return MagicCircle(s, 8);
     if (stem == "Circle01") return MagicCircle(s, 6);
     if (stem == "Feather01") return Feather01(s);
-    if (stem == "Face01") return Eye(s, 128, 64);
+    if (stem == "Face01") return Face01(s);
     return Blur01(s);
 }
 

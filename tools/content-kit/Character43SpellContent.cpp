@@ -23,7 +23,7 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Fog01C") return Fog01C(s);
     if (stem == "Fog03") return Fog01(s);
     if (stem == "Mandara_43Brundle") return MagicCircle(s, 8);
-    if (stem == "Bouquet01") return Petal(s, 128, 128);
+    if (stem == "Bouquet01") return Bouquet01(s);
     return Blur01(s);
 }
 

@@ -17,7 +17,7 @@ using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Mandara_48daffel") return MagicCircle(s, 8);
-    if (stem == "Circle01") return MagicCircle(s, 5);
+    if (stem == "Circle01") return Circle01(s);
     if (stem == "Ball01") return Ball01(s);
     if (stem == "Ball02") return Ball02(s);
     if (stem == "CLight01") return CLight01(s);

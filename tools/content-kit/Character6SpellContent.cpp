@@ -63,14 +63,6 @@ Image Explosion(const Shade& s) {
     return img;
 }
 
-Image Drill(const Shade& s) {
-    Image img(256, 96);
-    img.Triangle({8, 48}, {248, 8}, {248, 88}, Colour(s, 230));
-    for (int i = 0; i < 5; ++i)
-        img.FillRect(60 + 38 * i, 48 - 4 * (i + 2), 6, 8 * (i + 2), Pale(s, 0.6, 230));
-    return img;
-}
-
 } // namespace character6content
 
 void WriteCharacter6SpellContent(Output& out) {
@@ -93,9 +85,9 @@ void WriteCharacter6SpellContent(Output& out) {
         out.WritePng(SpellImageName("Fog03", s), Fog01(s));
     for (int kind = 1; kind <= 4; ++kind)
         out.WritePng("Content/img1/Spell/Lockon0" + std::to_string(kind) + "_WH.png", Lockon(kind));
-    out.WritePng(SpellImageName("Exp01", kRed), Explosion(kRed));
+    out.WritePng(SpellImageName("Exp01", kRed), Exp01(kRed));
     out.WritePng(SpellImageName("Exp02", kOrange), Explosion(kOrange));
-    out.WritePng(SpellImageName("Drill01", kBlue), Drill(kBlue));
+    out.WritePng(SpellImageName("Drill01", kBlue), Drill01(kBlue));
     out.WritePng(SpellImageName("Bubble01", kCyan), Bubble(kCyan, 128));
 
     const struct {

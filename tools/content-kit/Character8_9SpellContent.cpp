@@ -51,8 +51,8 @@ void WriteCharacter8_9SpellContent(Output& out) {
     for (const Shade& s : {kBlue, kCyan})
         out.WritePng(SpellImageName("Fog01", s), Fog01(s));
     out.WritePng(SpellImageName("Fog01C", kBlue), Fog01C(kBlue));
-    out.WritePng(SpellImageName("Bubble02", kPaleBlue), Bubble(kPaleBlue, 64));
-    out.WritePng(SpellImageName("Bubble03", kPaleBlue), Bubble(kPaleBlue, 64));
+    out.WritePng(SpellImageName("Bubble02", kPaleBlue), Bubble01(kPaleBlue));
+    out.WritePng(SpellImageName("Bubble03", kPaleBlue), Bubble01(kPaleBlue));
     // 164 (olive with green and rose) and 165 (pink with purple).
     for (const Shade& s : {kGreen, kOlive, kRose})
         out.WritePng(SpellImageName("Blur01", s), Blur01(s));

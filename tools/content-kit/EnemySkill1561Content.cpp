@@ -40,7 +40,7 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01") return Ball01(s);
     if (stem == "Ball02") return Ball02(s);
     if (stem == "Fog01C") return Fog01C(s);
-    if (stem == "Bubble01") return Bubble(s, 64);
+    if (stem == "Bubble01") return Bubble01(s);
     return Skull(s);
 }
 

@@ -29,7 +29,7 @@ constexpr const char* kImages[] = {
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball01") return Ball01(s);
     if (stem == "Ball02") return Ball02(s);
-    if (stem.substr(0, 6) == "Bubble") return Bubble(s, 96);
+    if (stem.substr(0, 6) == "Bubble") return Bubble01(s);
     if (stem == "Fog01") return Fog01(s);
     if (stem == "Fog01C") return Fog01C(s);
     if (stem == "Fog03") return Fog01(s);

@@ -46,12 +46,12 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "CLine01") return CLine01(s);
     if (stem == "CLine02") return CLine02(s);
     if (stem == "Fog01") return Fog01(s);
-    if (stem == "Bite01") return Crescent(s, 256, 128);
+    if (stem == "Bite01") return Bite01(s);
     if (stem == "Blood01") return Blood01(s);
     if (stem == "Petal02") return Petal(s, 96, 96);
     if (stem == "Walnut01") return Walnut(s);
     if (stem == "Apple01") return Bubble(s, 96);
-    if (stem == "Card02") return Card(s, 96, 128);
+    if (stem == "Card02") return Card02(s);
     if (stem == "CLight01") return CLight01(s);
     if (stem == "Fragment01") return Fragment01(s);
     return Glow(s, 64, 0);

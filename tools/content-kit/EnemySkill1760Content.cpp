@@ -59,8 +59,8 @@ void WriteEnemySkill1760Content(Output& out) {
     WriteSpellImages(out, kFogs,
                      [](std::string_view stem, const Shade& s) { return stem == "Fog01C" ? Fog01C(s) : Fog01(s); });
     WriteSpellImages(out, kRings, [](std::string_view, const Shade& s) { return LightRing(s, 256, 0.12); });
-    out.WritePng(SpellImageName("Card01", ShadeOf("PH")), Card(ShadeOf("PH"), 96, 128));
-    out.WritePng(SpellImageName("Card02", ShadeOf("BL")), Card(ShadeOf("BL"), 96, 128));
+    out.WritePng(SpellImageName("Card01", ShadeOf("PH")), Card01(ShadeOf("PH")));
+    out.WritePng(SpellImageName("Card02", ShadeOf("BL")), Card02(ShadeOf("BL")));
     out.WritePng(SpellImageName("CLight01", ShadeOf("BL")), CLight01(ShadeOf("BL")));
     out.WritePng(SpellImageName("Hex01", ShadeOf("WH")), MagicCircle(ShadeOf("WH"), 6));
     out.WritePng(SpellImageName("IceC01", ShadeOf("CY")), Petal(ShadeOf("CY"), 64, 128));

@@ -32,7 +32,7 @@ Image ShapeOf(std::string_view stem, const Shade& s) {
     if (stem == "Ball02") return Ball02(s);
     if (stem == "IceC01C" || stem == "IceC02C" || stem == "IceC03C") return Petal(s, 64, 32);
     if (stem == "Fog01") return Fog01(s);
-    if (stem == "Bubble01") return Bubble(s, 64);
+    if (stem == "Bubble01") return Bubble01(s);
     if (stem == "Blur01" || stem == "Blur01C") return Blur01(s);
     return Glow(s, 64, 0);
 }

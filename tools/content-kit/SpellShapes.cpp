@@ -311,4 +311,117 @@ Image Fragment01(const Shade& code) {
     return img;
 }
 
+// Drawn at 1 to 2.8 times as it moves, so it stays about a target's size.
+Image Bite01(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    Image img(128, 128);
+    const Rgba jaw = Pale(s, 0.3, 230), fang = Pale(s, 0.85, 245);
+    // The jaw's arc bulges toward -x and opens toward +x.
+    for (int i = 0; i < 24; ++i) {
+        const double a = spellshapes::kPi * (0.5 + i / 24.0), b = spellshapes::kPi * (0.5 + (i + 1) / 24.0);
+        img.Polygon({{76 + 56 * std::cos(a), 64 + 56 * std::sin(a)},
+                     {76 + 56 * std::cos(b), 64 + 56 * std::sin(b)},
+                     {76 + 44 * std::cos(b), 64 + 44 * std::sin(b)},
+                     {76 + 44 * std::cos(a), 64 + 44 * std::sin(a)}},
+                    jaw);
+    }
+    for (int i = 0; i < 7; ++i) {
+        const double a = spellshapes::kPi * (0.58 + 0.84 * i / 6), c = std::cos(a), d = std::sin(a);
+        img.Triangle({76 + 45 * c - 6 * d, 64 + 45 * d + 6 * c}, {76 + 45 * c + 6 * d, 64 + 45 * d - 6 * c},
+                     {76 + 24 * c, 64 + 24 * d}, fang);
+    }
+    return img;
+}
+
+// Drawn upright at about its own size over the target.
+Image Bouquet01(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    Image img(128, 128);
+    const Rgba stem = FromHsv(120, 0.6, 0.6, 230);
+    for (int i = 0; i < 5; ++i)
+        spellshapes::Stroke(img, {64, 112}, {24 + 20.0 * i, 40}, 2, stem);
+    img.Polygon({{44, 84}, {84, 84}, {72, 124}, {56, 124}}, Pale(s, 0.85, 240));
+    const double flowers[][3] = {{24, 40, 14}, {44, 26, 15}, {64, 20, 16}, {84, 26, 15}, {104, 40, 14}, {64, 46, 14}};
+    for (const auto& f : flowers) {
+        img.Disc(f[0], f[1], f[2], Colour(s, 235));
+        img.Disc(f[0], f[1], f[2] * 0.35, Pale(s, 0.8, 245));
+    }
+    return img;
+}
+
+Image Bubble01(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    return Bubble(s, 128);
+}
+// Cards are drawn whole, turned or flipped, from one to six times their size.
+Image Card01(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    return Card(s, 64, 96);
+}
+Image Card02(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    return Card(s, 96, 144);
+}
+Image Circle01(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    return MagicCircle(s, 6);
+}
+
+Image Drill01(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    Image img(256, 96);
+    img.Triangle({8, 8}, {8, 88}, {250, 48}, Colour(s, 230));
+    // Slanted grooves, so that it reads as a bit, not an arrow.
+    for (int i = 0; i < 5; ++i) {
+        const double x = 30 + 42 * i, half = 40 * (250 - x) / 242;
+        spellshapes::Stroke(img, {x, 48 - half}, {x + 14, 48 + half}, 2.5, Pale(s, 0.6, 235));
+    }
+    return img;
+}
+
+// One globe serves a world rising far below the screen at 2.5 times and a small sigil turning above a target.
+Image Earth01(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    Image img(256, 256);
+    img.Disc(128, 128, 124, Colour(s, 210));
+    const Rgba land = FromHsv(110, 0.5, 0.65, 220);
+    img.Polygon({{60, 70}, {110, 50}, {130, 90}, {100, 130}, {70, 120}}, land);
+    img.Polygon({{150, 140}, {200, 120}, {215, 170}, {170, 210}, {140, 185}}, land);
+    img.Polygon({{40, 160}, {75, 165}, {80, 195}, {55, 200}}, land);
+    img.Glow(128, 70, 90, Pale(s, 0.5, 150), 1.5);
+    img.Ring(128, 128, 126, 118, Pale(s, 0.6, 200));
+    return img;
+}
+
+// Meteors draw it from 3.75 to 9 times, so it is small.
+Image Exp01(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    Image img(128, 128);
+    for (int i = 0; i < 8; ++i) {
+        const double a = 2 * spellshapes::kPi * i / 8;
+        img.Glow(64 + 30 * std::cos(a), 64 + 30 * std::sin(a), 30, Colour(s, 150), 1.5);
+    }
+    img.Glow(64, 64, 40, Pale(s, 0.7), 1.8);
+    return img;
+}
+
+Image Eye02(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    return Eye(s, 256, 128);
+}
+
+Image Face01(const Shade& code) {
+    const Shade s = ShadeOf(code.code);
+    Image img(128, 128);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const double u = (x + 0.5 - 64) / 50, v = (y + 0.5 - 64) / 60;
+            if (u * u + v * v < 1) img.Set(x, y, Pale(s, 0.5, 220));
+        }
+    img.Polygon({{34, 50}, {58, 44}, {56, 58}, {36, 60}}, Colour(s));
+    img.Polygon({{94, 50}, {70, 44}, {72, 58}, {92, 60}}, Colour(s));
+    img.Polygon({{44, 92}, {64, 84}, {84, 92}, {64, 102}}, Colour(s));
+    return img;
+}
+
 } // namespace kit::shapes

@@ -76,5 +76,23 @@ Image Blood01(const Shade& s);
 Image Feather01(const Shade& s);
 // A shard: an irregular thin triangle.
 Image Fragment01(const Shade& s);
+// A jaw lying along x, its fangs pointing +x, the way the bites close on their target.
+Image Bite01(const Shade& s);
+// Upright flowers over their wrapped stems.
+Image Bouquet01(const Shade& s);
+// Bubble01 also serves Bubble02 and Bubble03, Card01 and Card02 differ in size only.
+Image Bubble01(const Shade& s);
+Image Card01(const Shade& s);
+Image Card02(const Shade& s);
+Image Circle01(const Shade& s);
+// A cone lying along x, its point at +x, the way the drills are turned to travel.
+Image Drill01(const Shade& s);
+// A globe with lands on it, so that its turns show.
+Image Earth01(const Shade& s);
+// A bright core in a ragged cloud.
+Image Exp01(const Shade& s);
+Image Eye02(const Shade& s);
+// A mask: an oval with eyes and a mouth.
+Image Face01(const Shade& s);
 
 } // namespace kit::shapes
