@@ -183,9 +183,10 @@ void BM_TitleFrame(benchmark::State& state) {
 
 bool g_battleStarted = false;
 
-// The spells whose effects cost the most to rasterise (bench_spells_all's BM_AllSpellRasterFrames, mean frame, and
-// confirmed over the battle here; 1779 plays the same effect as 303 and costs the same within the noise).
-constexpr int kHeavySpells[] = {268, 826, 303};
+// The spells whose effects cost the most to rasterise with the sample kit's pictures (bench_spells_all's
+// BM_AllSpellRasterFrames, mean frame, and confirmed over the battle here, where 826 costs about as much as 466). The
+// ranking follows the pictures' sizes: scan again when the kit's spell pictures change.
+constexpr int kHeavySpells[] = {703, 49, 466};
 
 // The heavy spells' scenes: kHeavySpells, or the ids listed in MIREHOLD_BENCH_SPELLS (e.g. "268,303"), to compare
 // candidates over the battle.
