@@ -968,4 +968,58 @@ TEST(KitPictures, SpellPicturesAToFSharedByAreasFitTheirDraws) {
     }
 }
 
+// The A to F spell pictures that one area alone writes, as its spells draw them (written here by those areas alone).
+TEST(KitPictures, SingleWriterSpellPicturesAToFFitTheirDraws) {
+    testsupport::ScopedWorkDir work("kit-pictures-single-writer-a-to-f");
+    kit::Output out(work.Path());
+    kit::WriteCharacter17SpellContent(out);
+    kit::WriteCharacter40SpellContent(out);
+    kit::WriteEnemySkill1760Content(out);
+    ASSERT_TRUE(out.Ok()) << out.Error();
+    const fs::path spell = fs::path(work.Path()) / "Content/img1/Spell";
+    const auto ColumnInk = [](const kit::Image& img, int x) {
+        int n = 0;
+        for (int y = 0; y < img.Height(); ++y)
+            n += img.Get(x, y).a >= 64;
+        return n;
+    };
+
+    // Every code of a kind is one picture in another shade: the cats of the guard and of the enemy's curse open
+    // alike from the same squashed scales.
+    const struct {
+        const char* first;
+        const char* other;
+    } kSamePicture[] = {{"Cat01_YE.png", "Cat01_PU.png"}};
+    for (const auto& pair : kSamePicture) {
+        SCOPED_TRACE(pair.other);
+        const auto a = DecodeFile(spell / pair.first), b = DecodeFile(spell / pair.other);
+        ASSERT_TRUE(a && b);
+        if (a->Width() != b->Width() || a->Height() != b->Height()) {
+            ADD_FAILURE() << "another size";
+            continue;
+        }
+        int differing = 0;
+        for (int y = 0; y < a->Height(); ++y)
+            for (int x = 0; x < a->Width(); ++x)
+                differing += std::abs(a->Get(x, y).a - b->Get(x, y).a) > 16;
+        EXPECT_LE(differing, a->Width() * a->Height() / 100) << "another outline";
+    }
+
+    // A butterfly's wings spread either side of a thin body (an x scale beats them): the middle column is the
+    // body alone, far shorter than the wings beside it, and the two sides mirror each other.
+    for (const char* file : {"Butterfly01_BL.png", "Butterfly01_PI.png", "Butterfly01_PU.png"}) {
+        SCOPED_TRACE(file);
+        const auto img = DecodeFile(spell / file);
+        ASSERT_TRUE(img);
+        EXPECT_EQ(img->Width(), 96);
+        EXPECT_EQ(img->Height(), 64);
+        int widest = 0;
+        for (int x = 0; x < img->Width(); ++x)
+            widest = std::max(widest, ColumnInk(*img, x));
+        EXPECT_LE(ColumnInk(*img, img->Width() / 2) * 3, widest * 2) << "no body between two wings";
+        for (int x = 0; x < img->Width() / 2; ++x)
+            EXPECT_NEAR(ColumnInk(*img, x), ColumnInk(*img, img->Width() - 1 - x), 1) << "column " << x;
+    }
+}
+
 } // namespace kit_pictures_test

@@ -68,17 +68,6 @@ Image Emblem(const Shade& s, int points) {
     return img;
 }
 
-// A cat's head: a disc with two ears.
-Image Cat(const Shade& s) {
-    Image img(128, 128);
-    img.Disc(64, 72, 44, Colour(s, 230));
-    img.Triangle({24, 52}, {30, 6}, {58, 32}, Colour(s, 230));
-    img.Triangle({104, 52}, {98, 6}, {70, 32}, Colour(s, 230));
-    img.Disc(48, 66, 6, Pale(s, 0.9));
-    img.Disc(80, 66, 6, Pale(s, 0.9));
-    return img;
-}
-
 } // namespace character17content
 
 void WriteCharacter17SpellContent(Output& out) {
@@ -98,7 +87,7 @@ void WriteCharacter17SpellContent(Output& out) {
         out.WritePng(Name("CLine02", s), shapes::CLine02(Stock(s)));
     out.WritePng(Name("Mandara_17Wixley_01", kOrange), Emblem(kOrange, 8));
     out.WritePng(Name("Yinyang03", kRed), Emblem(kRed, 2));
-    out.WritePng(Name("Cat01", kYellow), Cat(kYellow));
+    out.WritePng(Name("Cat01", kYellow), shapes::Cat01(Stock(kYellow)));
     out.WritePng(Name("Feather01", kRed), shapes::Feather01(Stock(kRed)));
 
     const struct {

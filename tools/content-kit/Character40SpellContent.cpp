@@ -15,8 +15,21 @@ namespace character40content {
 
 using namespace shapes;
 
+// Two pairs of wings spread along x either side of a thin body, so a spell's x scale beats them.
+Image Butterfly(const Shade& s) {
+    Image img(96, 64);
+    const double cx = 48, cy = 32;
+    for (const double side : {-1.0, 1.0}) {
+        img.Disc(cx + side * 24, cy - 9, 21, Pale(s, 0.25, 210));
+        img.Disc(cx + side * 17, cy + 15, 14, Pale(s, 0.25, 210));
+        img.Disc(cx + side * 27, cy - 12, 8, Pale(s, 0.7, 230));
+    }
+    img.Polygon({{cx - 2.5, cy - 14}, {cx + 2.5, cy - 14}, {cx + 2, cy + 14}, {cx - 2, cy + 14}}, Colour(s, 255));
+    return img;
+}
+
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Butterfly01") return Petal(s, 96, 64);
+    if (stem == "Butterfly01") return Butterfly(s);
     if (stem == "Ball02") return Ball02(s);
     if (stem == "CLine01") return CLine01(s);
     if (stem == "CLine02") return CLine02(s);

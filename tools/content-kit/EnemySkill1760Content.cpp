@@ -64,7 +64,7 @@ void WriteEnemySkill1760Content(Output& out) {
     out.WritePng(SpellImageName("CLight01", ShadeOf("BL")), CLight01(ShadeOf("BL")));
     out.WritePng(SpellImageName("Hex01", ShadeOf("WH")), MagicCircle(ShadeOf("WH"), 6));
     out.WritePng(SpellImageName("IceC01", ShadeOf("CY")), Petal(ShadeOf("CY"), 64, 128));
-    out.WritePng(SpellImageName("Cat01", ShadeOf("PU")), Petal(ShadeOf("PU"), 96, 96));
+    out.WritePng(SpellImageName("Cat01", ShadeOf("PU")), Cat01(ShadeOf("PU")));
     out.WritePng(SpellImageName("Eye02", ShadeOf("PI")), Eye(ShadeOf("PI"), 256, 128));
     out.WritePng("Content/img1/Enemy/07015_2.png", SecondForm());
 

@@ -424,4 +424,14 @@ Image Face01(const Shade& code) {
     return img;
 }
 
+Image Cat01(const Shade& s) {
+    Image img(128, 128);
+    img.Disc(64, 72, 44, Colour(s, 230));
+    img.Triangle({24, 52}, {30, 6}, {58, 32}, Colour(s, 230));
+    img.Triangle({104, 52}, {98, 6}, {70, 32}, Colour(s, 230));
+    img.Disc(48, 66, 6, Pale(s, 0.9));
+    img.Disc(80, 66, 6, Pale(s, 0.9));
+    return img;
+}
+
 } // namespace kit::shapes

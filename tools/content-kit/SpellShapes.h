@@ -94,5 +94,7 @@ Image Exp01(const Shade& s);
 Image Eye02(const Shade& s);
 // A mask: an oval with eyes and a mouth.
 Image Face01(const Shade& s);
+// A cat's head: a disc with two ears.
+Image Cat01(const Shade& s);
 
 } // namespace kit::shapes
