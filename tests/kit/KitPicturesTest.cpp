@@ -972,11 +972,28 @@ TEST(KitPictures, SpellPicturesAToFSharedByAreasFitTheirDraws) {
 TEST(KitPictures, SingleWriterSpellPicturesAToFFitTheirDraws) {
     testsupport::ScopedWorkDir work("kit-pictures-single-writer-a-to-f");
     kit::Output out(work.Path());
+    kit::WriteCharacter6SpellContent(out);
+    kit::WriteCharacter13SpellContent(out);
     kit::WriteCharacter17SpellContent(out);
+    kit::WriteCharacter28SpellContent(out);
     kit::WriteCharacter40SpellContent(out);
     kit::WriteEnemySkill1760Content(out);
     ASSERT_TRUE(out.Ok()) << out.Error();
     const fs::path spell = fs::path(work.Path()) / "Content/img1/Spell";
+
+    // The explosions alpha-blend their cloud at 4 times its size growing to 12 or 16 (the meteor's last): at 256
+    // pixels it covered the whole screen opaque.
+    const struct {
+        const char* file;
+        int width, height;
+    } kSizes[] = {{"Exp02_OR.png", 128, 128}, {"Exp02_PI.png", 128, 128}, {"Exp02_GR.png", 128, 128}};
+    for (const auto& row : kSizes) {
+        const auto img = DecodeFile(spell / row.file);
+        ASSERT_TRUE(img) << row.file;
+        EXPECT_EQ(img->Width(), row.width) << row.file;
+        EXPECT_EQ(img->Height(), row.height) << row.file;
+    }
+
     const auto ColumnInk = [](const kit::Image& img, int x) {
         int n = 0;
         for (int y = 0; y < img.Height(); ++y)
@@ -985,11 +1002,12 @@ TEST(KitPictures, SingleWriterSpellPicturesAToFFitTheirDraws) {
     };
 
     // Every code of a kind is one picture in another shade: the cats of the guard and of the enemy's curse open
-    // alike from the same squashed scales.
+    // alike from the same squashed scales, and the three explosions grow alike.
     const struct {
         const char* first;
         const char* other;
-    } kSamePicture[] = {{"Cat01_YE.png", "Cat01_PU.png"}};
+    } kSamePicture[] = {
+        {"Cat01_YE.png", "Cat01_PU.png"}, {"Exp02_OR.png", "Exp02_PI.png"}, {"Exp02_OR.png", "Exp02_GR.png"}};
     for (const auto& pair : kSamePicture) {
         SCOPED_TRACE(pair.other);
         const auto a = DecodeFile(spell / pair.first), b = DecodeFile(spell / pair.other);

@@ -60,17 +60,6 @@ Image Circle(const Shade& s, int points, int size) {
     return img;
 }
 
-// An explosion: a bright core in a ragged cloud (Exp02).
-Image Explosion(const Shade& s) {
-    Image img(128, 128);
-    for (int i = 0; i < 8; ++i) {
-        const double a = 2 * kPi * i / 8;
-        img.Glow(64 + 30 * std::cos(a), 64 + 30 * std::sin(a), 30, Colour(s, 150), 1.5);
-    }
-    img.Glow(64, 64, 40, Pale(s, 0.7), 1.8);
-    return img;
-}
-
 } // namespace character13content
 
 void WriteCharacter13SpellContent(Output& out) {
@@ -86,7 +75,7 @@ void WriteCharacter13SpellContent(Output& out) {
     out.WritePng(Name("Fog01C", kOrange), shapes::Fog01C(Stock(kOrange)));
     out.WritePng(Name("Earth01", kBlue), shapes::Earth01(Stock(kBlue)));
     out.WritePng(Name("Exp01", kRed), shapes::Exp01(Stock(kRed)));
-    out.WritePng(Name("Exp02", kRose), Explosion(kRose));
+    out.WritePng(Name("Exp02", kRose), shapes::Exp02(Stock(kRose)));
     out.WritePng(Name("Ball02", kOrange), shapes::Ball02(Stock(kOrange)));
     out.WritePng(Name("CLine01", kPurple), shapes::CLine01(Stock(kPurple)));
     out.WritePng(Name("CLight01", kRose), shapes::CLight01(Stock(kRose)));

@@ -20,7 +20,7 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Ball02") return Ball02(s);
     if (stem == "Ball03") return Ball02(s);
     if (stem == "Exp01") return Exp01(s);
-    if (stem == "Exp02") return Glow(s, 256, 0.5);
+    if (stem == "Exp02") return Exp02(s);
     if (stem == "CLine01") return CLine01(s);
     if (stem == "CLine02") return CLine02(s);
     if (stem == "CLight01") return CLight01(s);

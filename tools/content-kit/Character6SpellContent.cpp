@@ -52,17 +52,6 @@ Image Lockon(int kind) {
     return img;
 }
 
-Image Explosion(const Shade& s) {
-    Image img(256, 256);
-    img.Glow(128, 128, 120, Colour(s, 200), 1.2);
-    for (int i = 0; i < 7; ++i) {
-        const double a = 2 * kPi * i / 7;
-        img.Glow(128 + 60 * std::cos(a), 128 + 60 * std::sin(a), 50, Pale(s, 0.3, 180), 1.5);
-    }
-    img.Glow(128, 128, 50, Pale(s, 0.9), 1.5);
-    return img;
-}
-
 } // namespace character6content
 
 void WriteCharacter6SpellContent(Output& out) {
@@ -86,7 +75,7 @@ void WriteCharacter6SpellContent(Output& out) {
     for (int kind = 1; kind <= 4; ++kind)
         out.WritePng("Content/img1/Spell/Lockon0" + std::to_string(kind) + "_WH.png", Lockon(kind));
     out.WritePng(SpellImageName("Exp01", kRed), Exp01(kRed));
-    out.WritePng(SpellImageName("Exp02", kOrange), Explosion(kOrange));
+    out.WritePng(SpellImageName("Exp02", kOrange), Exp02(kOrange));
     out.WritePng(SpellImageName("Drill01", kBlue), Drill01(kBlue));
     out.WritePng(SpellImageName("Bubble01", kCyan), Bubble(kCyan, 128));
 

@@ -434,4 +434,14 @@ Image Cat01(const Shade& s) {
     return img;
 }
 
+Image Exp02(const Shade& s) {
+    Image img(128, 128);
+    for (int i = 0; i < 8; ++i) {
+        const double a = 2 * spellshapes::kPi * i / 8;
+        img.Glow(64 + 30 * std::cos(a), 64 + 30 * std::sin(a), 30, Colour(s, 150), 1.5);
+    }
+    img.Glow(64, 64, 40, Pale(s, 0.7), 1.8);
+    return img;
+}
+
 } // namespace kit::shapes

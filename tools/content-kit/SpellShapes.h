@@ -91,6 +91,8 @@ Image Drill01(const Shade& s);
 Image Earth01(const Shade& s);
 // A bright core in a ragged cloud.
 Image Exp01(const Shade& s);
+// A ragged cloud round a bright core, small: the explosions that draw it grow it to 4 to 16 times its size.
+Image Exp02(const Shade& s);
 Image Eye02(const Shade& s);
 // A mask: an oval with eyes and a mouth.
 Image Face01(const Shade& s);
