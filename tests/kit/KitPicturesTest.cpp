@@ -975,6 +975,7 @@ TEST(KitPictures, SingleWriterSpellPicturesAToFFitTheirDraws) {
     kit::WriteCharacter6SpellContent(out);
     kit::WriteCharacter13SpellContent(out);
     kit::WriteCharacter17SpellContent(out);
+    kit::WriteCharacter21SpellContent(out);
     kit::WriteCharacter28SpellContent(out);
     kit::WriteCharacter40SpellContent(out);
     kit::WriteEnemySkill1760Content(out);
@@ -1037,6 +1038,17 @@ TEST(KitPictures, SingleWriterSpellPicturesAToFFitTheirDraws) {
         EXPECT_LE(ColumnInk(*img, img->Width() / 2) * 3, widest * 2) << "no body between two wings";
         for (int x = 0; x < img->Width() / 2; ++x)
             EXPECT_NEAR(ColumnInk(*img, x), ColumnInk(*img, img->Width() - 1 - x), 1) << "column " << x;
+    }
+
+    // The knives leave a link face on and a link edge on by turns, turned the way they fly: both lie along x and
+    // are as long as each other, so they read as one chain and not as beads.
+    for (const char* file : {"Chain01_RE.png", "Chain02_RE.png"}) {
+        SCOPED_TRACE(file);
+        const auto img = DecodeFile(spell / file);
+        ASSERT_TRUE(img);
+        const Drawn d = Opaque(*img);
+        EXPECT_GE(d.right - d.left, img->Width() * 0.85) << "shorter than the picture";
+        EXPECT_GE(d.right - d.left, 1.8 * (d.bottom - d.top)) << "not lying along x";
     }
 }
 

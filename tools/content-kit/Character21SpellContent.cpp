@@ -24,10 +24,19 @@ constexpr double kPi = std::numbers::pi;
 // A chain link: an oval ring lying along x.
 Image Chain(const Shade& s, bool turned) {
     Image img(64, 32);
-    if (turned)
-        img.FillRect(8, 13, 48, 6, Colour(s, 230));
-    else
-        img.Ring(32, 16, 15, 10, Colour(s, 230));
+    if (turned) {
+        img.FillRect(6, 13, 52, 6, Colour(s, 230));
+        img.Disc(6, 16, 3, Colour(s, 230));
+        img.Disc(58, 16, 3, Colour(s, 230));
+    } else {
+        // As long as the link seen edge on, so the two alternate along the way the knife flew.
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const double u = (x + 0.5 - 32) / 29, v = (y + 0.5 - 16) / 12;
+                const double iu = (x + 0.5 - 32) / 21, iv = (y + 0.5 - 16) / 5;
+                if (u * u + v * v < 1 && iu * iu + iv * iv >= 1) img.Set(x, y, Colour(s, 230));
+            }
+    }
     img.Glow(32, 16, 14, Pale(s, 0.6, 120), 2.0);
     return img;
 }
