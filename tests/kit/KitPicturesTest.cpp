@@ -978,6 +978,7 @@ TEST(KitPictures, SingleWriterSpellPicturesAToFFitTheirDraws) {
     kit::WriteCharacter21SpellContent(out);
     kit::WriteCharacter28SpellContent(out);
     kit::WriteCharacter40SpellContent(out);
+    kit::WriteEnemySkill1703Content(out);
     kit::WriteEnemySkill1760Content(out);
     ASSERT_TRUE(out.Ok()) << out.Error();
     const fs::path spell = fs::path(work.Path()) / "Content/img1/Spell";
@@ -1049,6 +1050,14 @@ TEST(KitPictures, SingleWriterSpellPicturesAToFFitTheirDraws) {
         const Drawn d = Opaque(*img);
         EXPECT_GE(d.right - d.left, img->Width() * 0.85) << "shorter than the picture";
         EXPECT_GE(d.right - d.left, 1.8 * (d.bottom - d.top)) << "not lying along x";
+    }
+
+    // The falling apples are alpha-blended over the screen: a solid fruit, not a clear bubble with a rim.
+    for (const char* file : {"Apple01_RE.png"}) {
+        SCOPED_TRACE(file);
+        const auto img = DecodeFile(spell / file);
+        ASSERT_TRUE(img);
+        EXPECT_GE(img->Get(img->Width() / 2, img->Height() * 5 / 8).a, 220) << "see-through in the middle";
     }
 }
 

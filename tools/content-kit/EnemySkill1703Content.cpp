@@ -39,6 +39,18 @@ Image Walnut(const Shade& s) {
     return img;
 }
 
+// An apple: a round fruit dimpled at the top, with a stalk and a leaf.
+Image Apple(const Shade& s) {
+    Image img(96, 96);
+    img.Disc(36, 54, 30, Colour(s, 245));
+    img.Disc(60, 54, 30, Colour(s, 245));
+    img.Disc(48, 62, 30, Colour(s, 245));
+    img.Disc(34, 44, 7, Pale(s, 0.7, 200));
+    img.Polygon({{46, 28}, {50, 28}, {54, 10}, {51, 9}}, Rgba{110, 70, 40, 255});
+    img.Polygon({{53, 18}, {64, 10}, {78, 12}, {66, 20}}, Rgba{80, 170, 70, 255});
+    return img;
+}
+
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Blur01") return Blur01(s);
     if (stem == "Ball01") return Ball01(s);
@@ -50,7 +62,7 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Blood01") return Blood01(s);
     if (stem == "Petal02") return Petal(s, 96, 96);
     if (stem == "Walnut01") return Walnut(s);
-    if (stem == "Apple01") return Bubble(s, 96);
+    if (stem == "Apple01") return Apple(s);
     if (stem == "Card02") return Card02(s);
     if (stem == "CLight01") return CLight01(s);
     if (stem == "Fragment01") return Fragment01(s);
