@@ -13,16 +13,21 @@ if(NOT rc EQUAL 0 OR NOT done MATCHES "[[ ]1036[],]" OR NOT done MATCHES "[[ ]10
     message(FATAL_ERROR "the first chapter unattended (${rc}): ${done} ${run}")
 endif()
 
-# The autosave of the last return loads: the party in the formation the run entered the dungeon with (the first
-# chapter's three first), the boss's scene done. The run ends in the town after that return or out on its next trip,
-# both with the formation the autosave holds.
+# The autosave of the last return (or of the next departure, both write it) loads: the party in the formation the run
+# entered the dungeon with (the first chapter's three first), the boss's scene done. A run out on its next trip holds
+# the formation it saved on leaving; one that ends in the town may have rearranged it at the base since, so only the
+# first is compared.
 string(REGEX MATCH "\"formation\": \\[[0-9, ]*\\]" runFormation "${run}")
 execute_process(COMMAND ${DRIVER} --dir ${WORK}/game --no-raster --load 6 --frames 5 --state ${WORK}/load.json
                 RESULT_VARIABLE rc)
 file(READ ${WORK}/load.json load)
 string(REGEX MATCH "\"done\": \\[[0-9, ]*\\]" loadDone "${load}")
 string(REGEX MATCH "\"formation\": \\[[0-9, ]*\\]" loadFormation "${load}")
+set(formationKept TRUE)
+if(run MATCHES "\"scene\": [23]," AND NOT loadFormation STREQUAL runFormation)
+    set(formationKept FALSE)
+endif()
 if(NOT rc EQUAL 0 OR NOT load MATCHES "\"scene\": 1," OR NOT loadFormation MATCHES "^\"formation\": \\[1, 2, 3,"
-   OR NOT run MATCHES "\"scene\": [123]," OR NOT loadFormation STREQUAL runFormation OR NOT loadDone MATCHES "[[ ]1036[],]")
+   OR NOT run MATCHES "\"scene\": [123]," OR NOT formationKept OR NOT loadDone MATCHES "[[ ]1036[],]")
     message(FATAL_ERROR "loading the autosave (${rc}): ${load}")
 endif()
