@@ -188,7 +188,7 @@ bool g_battleStarted = false;
 // ranking follows the pictures' sizes: scan again when the kit's spell pictures change.
 constexpr int kHeavySpells[] = {703, 49, 466};
 
-// The heavy spells' scenes: kHeavySpells, or the ids listed in MIREHOLD_BENCH_SPELLS (e.g. "268,303"), to compare
+// The heavy spells' scenes: kHeavySpells, or the ids listed in MIREHOLD_BENCH_SPELLS (e.g. "49,703"), to compare
 // candidates over the battle.
 std::vector<int> HeavySpells() {
     std::vector<int> ids;

@@ -857,6 +857,11 @@ TEST_F(KitTree, RewritesNameOnlyPathsWrittenWithOtherBytes) {
     out.Write("alike.bin", a);
     out.Write("once.bin", b);
     EXPECT_EQ(out.Rewrites(), std::vector<std::string>{"same-then-other.bin"});
+
+    // The fixture's run records them too, or the checks built on it would pass on an empty list: the story's writers
+    // write their events' tables over the generic ones on purpose.
+    const std::vector<std::string>& kit = WithFont().rewrites;
+    EXPECT_NE(std::find(kit.begin(), kit.end(), "Content/txt1/EN/Event/01025.tsv"), kit.end());
 }
 
 TEST_F(KitTree, BattleWordsFitTheirPlaces) {
