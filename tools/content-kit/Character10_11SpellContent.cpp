@@ -43,20 +43,9 @@ Image Mirror(const Shade& s) {
 }
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Blur01") return Blur01(s);
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "Ball02") return Ball02(s);
-    if (stem == "CLight01") return CLight01(s);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
-    if (stem == "Fog01C") return Fog01C(s);
-    if (stem == "Fog02") return Fog01C(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     if (stem == "Circle02") return LightRing(s, 128, 0.35);
     if (stem == "MagicCircle05") return MagicCircle(s, 5);
-    if (stem == "Bubble01") return Bubble01(s);
-    if (stem == "Bubble02") return Bubble01(s);
-    if (stem == "Bubble03") return Bubble01(s);
-    if (stem == "Eye02") return Eye02(s);
     if (stem == "SpearL01") return Spear(s);
     if (stem == "Magatama01") return Bead(s);
     return Mirror(s);

@@ -43,15 +43,7 @@ Image Mandala(int number) {
 
 // The picture for a file name "Stem_Code.png".
 Image Picture(std::string_view stem, const Shade& s) {
-    if (stem == "Blur01") return Blur01(s);
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "Ball02") return Ball02(s);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
-    if (stem == "Fog01") return Fog01(s);
-    if (stem == "Fog01C") return Fog01C(s);
-    if (stem == "Card01") return Card01(s);
-    if (stem == "CLight01") return CLight01(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     return Glow(s, 64, 0);
 }
 

@@ -65,16 +65,10 @@ Image Flare(const Shade& s, int rays) {
 
 // The picture for a file name "Stem_Code.png".
 Image Picture(std::string_view stem, const Shade& s) {
-    if (stem == "Blur01") return Blur01(s);
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
-    if (stem == "Fog01") return Fog01(s);
-    if (stem == "CLight01") return CLight01(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     if (stem == "Koukasen02") return Flare(s, 24);
     if (stem == "Chain01" || stem == "Chain02") return Chain(s, stem == "Chain02");
     if (stem == "Bat01") return Bat(ShadeOf("PU"));
-    if (stem == "Blood01") return Blood01(s);
     return Glow(s, 64, 0);
 }
 

@@ -67,15 +67,8 @@ Image Mandala(const Shade& s) {
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem.starts_with("Mandara")) return Mandala(s);
-    if (stem == "Blur01") return Blur01(s);
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "Fog01") return Fog01(s);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     if (stem == "Clockface01") return MagicCircle(s, 12);
-    if (stem == "Card02") return Card02(s);
-    if (stem == "CLight01") return CLight01(s);
-    if (stem == "Earth01") return Earth01(s);
     return Bubble01(s); // Bubble02
 }
 

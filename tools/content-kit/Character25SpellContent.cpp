@@ -16,11 +16,7 @@ namespace character25content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball02") return Ball02(s);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
-    if (stem == "Fog01") return Fog01(s);
-    if (stem == "Fog01C") return Fog01C(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     if (stem == "Petal04") return Petal(s, 64, 64);
     if (stem == "Petal05C") return Petal(s, 96, 48);
     return Blur01(s);

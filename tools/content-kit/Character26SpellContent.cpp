@@ -16,14 +16,7 @@ namespace character26content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "Ball02") return Ball02(s);
-    if (stem == "Ball03") return Ball02(s);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
-    if (stem == "Fog01C") return Fog01C(s);
-    if (stem == "Feather01") return Feather01(s);
-    if (stem == "Blood01") return Blood01(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     return Blur01(s);
 }
 

@@ -16,19 +16,11 @@ namespace character28content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "Ball02") return Ball02(s);
-    if (stem == "Ball03") return Ball02(s);
-    if (stem == "Exp01") return Exp01(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     if (stem == "Exp02") return Exp02(s);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
-    if (stem == "CLight01") return CLight01(s);
-    if (stem == "Fog01C") return Fog01C(s);
     if (stem == "Ring03") return LightRing(s, 128, 0.1);
     if (stem == "Eye01") return Eye(s, 128, 64);
     if (stem == "Card01") return Card(s, 64, 96);
-    if (stem == "Fragment01") return Fragment01(s);
     return Blur01(s);
 }
 

@@ -17,18 +17,10 @@ namespace character30content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "Ball02") return Ball02(s);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
-    if (stem == "Fog01") return Fog01(s);
-    if (stem == "Fog01C") return Fog01C(s);
-    if (stem == "Bite01") return Bite01(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     if (stem.starts_with("MagicCircle")) return MagicCircle(s, 8);
     if (stem.starts_with("Mandara")) return MagicCircle(s, 12);
     if (stem.starts_with("Yinyang")) return Yinyang(s, 128, true);
-    if (stem == "Feather01") return Feather01(s);
-    if (stem == "Blood01") return Blood01(s);
     return Blur01(s);
 }
 

@@ -17,15 +17,7 @@ namespace character31content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "Ball02") return Ball02(s);
-    if (stem == "Blood01") return Blood01(s);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
-    if (stem == "Fog01") return Fog01(s);
-    if (stem == "Fog03") return Fog01(s);
-    if (stem == "Circle01") return Circle01(s);
-    if (stem == "Drill01") return Drill01(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     return Blur01(s);
 }
 

@@ -16,15 +16,8 @@ namespace character32content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "Ball02") return Ball02(s);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
-    if (stem == "Fog01") return Fog01(s);
-    if (stem == "Fog01C") return Fog01C(s);
-    if (stem == "Fog03") return Fog01(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     if (stem == "Circle01") return MagicCircle(s, 6);
-    if (stem == "Bubble01") return Bubble01(s);
     return Blur01(s);
 }
 

@@ -17,15 +17,7 @@ namespace character34content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "Ball02") return Ball02(s);
-    if (stem == "Blood01") return Blood01(s);
-    if (stem == "CLight01") return CLight01(s);
-    if (stem == "Feather01") return Feather01(s);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
-    if (stem == "Bubble01") return Bubble01(s);
-    if (stem == "Blur01") return Blur01(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     return Glow(s, 128, 0); // Screen01
 }
 

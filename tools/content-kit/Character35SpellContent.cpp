@@ -16,13 +16,7 @@ namespace character35content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "Ball02") return Ball02(s);
-    if (stem == "CLight01") return CLight01(s);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "Fog01") return Fog01(s);
-    if (stem == "Fog01C") return Fog01C(s);
-    if (stem == "Bubble02") return Bubble01(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     return Blur01(s);
 }
 

@@ -18,14 +18,9 @@ using namespace shapes;
 Image Make(std::string_view stem, const Shade& s) {
     if (stem.starts_with("Scroll")) return Card(s, 96, 48);
     if (stem == "Shine02") return Spark(s, 2);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     if (stem == "Thunder01") return Beam(s, 256, 32);
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "Ball02") return Ball02(s);
     if (stem == "Mandara_36galvessa_01") return MagicCircle(s, 12);
-    if (stem == "Eye02") return Eye02(s);
-    if (stem == "Fog01C") return Fog01C(s);
     return Blur01(s);
 }
 

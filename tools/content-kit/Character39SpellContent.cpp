@@ -17,19 +17,9 @@ namespace character39content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "Ball05") return Ball05(s);
-    if (stem == "Bite01") return Bite01(s);
-    if (stem == "Blood01") return Blood01(s);
-    if (stem == "Ball02") return Ball02(s);
-    if (stem == "Earth01") return Earth01(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     if (stem == "RockPiller01") return Beam(s, 256, 64);
     if (stem == "SpearL01") return Petal(s, 256, 32);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
-    if (stem == "Fog01") return Fog01(s);
-    if (stem == "Fog01C") return Fog01C(s);
-    if (stem == "Fog03") return Fog01(s);
     return Blur01(s);
 }
 

@@ -30,10 +30,7 @@ Image Butterfly(const Shade& s) {
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Butterfly01") return Butterfly(s);
-    if (stem == "Ball02") return Ball02(s);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
-    if (stem == "Fog01C") return Fog01C(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     if (stem.substr(0, 7) == "Mandara") return MagicCircle(s, 8);
     return Blur01(s);
 }

@@ -16,19 +16,10 @@ namespace character41content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball02") return Ball02(s);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
-    if (stem == "CLight01") return CLight01(s);
-    if (stem.find("MagicCircle") != std::string_view::npos) return MagicCircle(s, 6);
-    if (stem == "CLine01C") return CLine01(s);
-    if (stem == "Fog01C") return Fog01C(s);
-    if (stem == "Blood01") return Blood01(s);
+    // Its cards are its own size, not the stock one.
     if (stem == "Card01") return Card(s, 96, 128);
-    if (stem == "Card02") return Card02(s);
-    if (stem == "Fragment01") return Fragment01(s);
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "Fog03") return Fog01(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
+    if (stem.find("MagicCircle") != std::string_view::npos) return MagicCircle(s, 6);
     if (stem.substr(0, 7) == "Mandara") return MagicCircle(ShadeOf("RE"), 9);
     return Blur01(s);
 }

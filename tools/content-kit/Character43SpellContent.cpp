@@ -16,14 +16,8 @@ namespace character43content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "Ball02") return Ball02(s);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "Fog01") return Fog01(s);
-    if (stem == "Fog01C") return Fog01C(s);
-    if (stem == "Fog03") return Fog01(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     if (stem == "Mandara_43Brundle") return MagicCircle(s, 8);
-    if (stem == "Bouquet01") return Bouquet01(s);
     return Blur01(s);
 }
 

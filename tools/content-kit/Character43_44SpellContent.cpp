@@ -16,12 +16,7 @@ namespace character44content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "Ball02") return Ball02(s);
-    if (stem == "CLight01") return CLight01(s);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
-    if (stem == "Fog01C") return Fog01C(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     if (stem == "Mandara_44Kelpa_01" || stem == "Mandara_44Kelpa_02") return MagicCircle(s, 8);
     return Blur01(s);
 }

@@ -16,14 +16,8 @@ namespace character45content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball02") return Ball02(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     if (stem == "Bullet01C") return Beam(s, 256, 24);
-    if (stem == "CLight01") return CLight01(s);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine01C") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
-    if (stem == "Fog01C") return Fog01C(s);
-    if (stem == "Fog03") return Fog01(s);
     if (stem == "Mandara_45Morvain_01") return MagicCircle(s, 9);
     return Blur01(s);
 }

@@ -16,13 +16,7 @@ namespace character47content {
 using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "Ball02") return Ball02(s);
-    if (stem == "Fog01") return Fog01(s);
-    if (stem == "Fog01C") return Fog01C(s);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
-    if (stem == "Feather01") return Feather01(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     return Blur01(s);
 }
 

@@ -17,18 +17,8 @@ using namespace shapes;
 
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Mandara_48daffel") return MagicCircle(s, 8);
-    if (stem == "Circle01") return Circle01(s);
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "Ball02") return Ball02(s);
-    if (stem == "CLight01") return CLight01(s);
-    if (stem == "Fog01") return Fog01(s);
-    if (stem == "Blood01") return Blood01(s);
-    if (stem == "Fog01C") return Fog01C(s);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine01C") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     if (stem == "Sword01C") return Petal(s, 128, 32);
-    if (stem == "Feather01") return Feather01(s);
     return Blur01(s); // Blur01, Blur01C
 }
 

@@ -34,13 +34,7 @@ Image Skull(const Shade& s) {
 }
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
-    if (stem == "Blur01") return Blur01(s);
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "Ball02") return Ball02(s);
-    if (stem == "Fog01C") return Fog01C(s);
-    if (stem == "Bubble01") return Bubble01(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     return Skull(s);
 }
 

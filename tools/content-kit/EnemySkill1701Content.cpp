@@ -27,15 +27,8 @@ constexpr const char* kImages[] = {
 };
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "Ball02") return Ball02(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     if (stem.substr(0, 6) == "Bubble") return Bubble01(s);
-    if (stem == "Fog01") return Fog01(s);
-    if (stem == "Fog01C") return Fog01C(s);
-    if (stem == "Fog03") return Fog01(s);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
-    if (stem == "Blood01") return Blood01(s);
     if (stem == "Petal02") return Petal(s, 96, 96);
     if (stem == "Blur01" || stem == "Blur01C") return Blur01(s);
     return Glow(s, 64, 0);

@@ -52,20 +52,10 @@ Image Apple(const Shade& s) {
 }
 
 Image Make(std::string_view stem, const Shade& s) {
-    if (stem == "Blur01") return Blur01(s);
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "Ball02") return Ball02(s);
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
-    if (stem == "Fog01") return Fog01(s);
-    if (stem == "Bite01") return Bite01(s);
-    if (stem == "Blood01") return Blood01(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     if (stem == "Petal02") return Petal(s, 96, 96);
     if (stem == "Walnut01") return Walnut(s);
     if (stem == "Apple01") return Apple(s);
-    if (stem == "Card02") return Card02(s);
-    if (stem == "CLight01") return CLight01(s);
-    if (stem == "Fragment01") return Fragment01(s);
     return Glow(s, 64, 0);
 }
 

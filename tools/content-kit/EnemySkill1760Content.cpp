@@ -52,8 +52,7 @@ void WriteEnemySkill1760Content(Output& out) {
     WriteSpellImages(out, kBalls,
                      [](std::string_view stem, const Shade& s) { return stem == "Ball01" ? Ball01(s) : Ball02(s); });
     WriteSpellImages(out, kLines, [](std::string_view stem, const Shade& s) {
-        if (stem == "CLine01") return CLine01(s);
-        if (stem == "CLine02") return CLine02(s);
+        if (auto stock = shapes::StockPicture(stem, s)) return *stock;
         return Beam(s, 256, 32);
     });
     WriteSpellImages(out, kFogs,

@@ -25,8 +25,7 @@ void WriteEnemySkill1950Content(Output& out) {
     WriteSpellImages(out, kGlows, [](std::string_view, const Shade& s) { return Blur01(s); });
     WriteSpellImages(out, kBalls, [](std::string_view, const Shade& s) { return Glow(s, 128, 0.3); });
     WriteSpellImages(out, kLines, [](std::string_view stem, const Shade& s) {
-        if (stem == "CLine01") return CLine01(s);
-        if (stem == "CLine02") return CLine02(s);
+        if (auto stock = shapes::StockPicture(stem, s)) return *stock;
         return Beam(s, 256, 32);
     });
     WriteSpellImages(out, kFogs,

@@ -26,13 +26,8 @@ constexpr const char* kImages[] = {
 
 // A stock shape for each stem; an unlisted stem gets a plain glow.
 Image ShapeOf(std::string_view stem, const Shade& s) {
-    if (stem == "CLine01") return CLine01(s);
-    if (stem == "CLine02") return CLine02(s);
-    if (stem == "Ball01") return Ball01(s);
-    if (stem == "Ball02") return Ball02(s);
+    if (auto stock = shapes::StockPicture(stem, s)) return *stock;
     if (stem == "IceC01C" || stem == "IceC02C" || stem == "IceC03C") return Petal(s, 64, 32);
-    if (stem == "Fog01") return Fog01(s);
-    if (stem == "Bubble01") return Bubble01(s);
     if (stem == "Blur01" || stem == "Blur01C") return Blur01(s);
     return Glow(s, 64, 0);
 }

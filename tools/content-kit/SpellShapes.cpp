@@ -444,4 +444,23 @@ Image Exp02(const Shade& s) {
     return img;
 }
 
+std::optional<Image> StockPicture(std::string_view stem, const Shade& code) {
+    static constexpr struct {
+        std::string_view stem;
+        Image (*draw)(const Shade&);
+    } kStock[] = {
+        {"Ball01", Ball01},     {"Ball02", Ball02},       {"Ball03", Ball02},       {"Ball05", Ball05},
+        {"Blur01", Blur01},     {"CLine01", CLine01},     {"CLine01C", CLine01},    {"CLine02", CLine02},
+        {"CLight01", CLight01}, {"Fog01", Fog01},         {"Fog03", Fog01},         {"Fog01C", Fog01C},
+        {"Fog02", Fog01C},      {"Blood01", Blood01},     {"Feather01", Feather01}, {"Fragment01", Fragment01},
+        {"Bite01", Bite01},     {"Bouquet01", Bouquet01}, {"Bubble01", Bubble01},   {"Bubble02", Bubble01},
+        {"Bubble03", Bubble01}, {"Card01", Card01},       {"Card02", Card02},       {"Circle01", Circle01},
+        {"Drill01", Drill01},   {"Earth01", Earth01},     {"Exp01", Exp01},         {"Eye02", Eye02},
+        {"Face01", Face01},
+    };
+    for (const auto& entry : kStock)
+        if (entry.stem == stem) return entry.draw(code);
+    return std::nullopt;
+}
+
 } // namespace kit::shapes

@@ -5,6 +5,7 @@
 #include "tools/content-kit/Image.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -98,5 +99,8 @@ Image Eye02(const Shade& s);
 Image Face01(const Shade& s);
 // A cat's head: a disc with two ears.
 Image Cat01(const Shade& s);
+// The stock picture a spell area loads under `stem` (Ball03 is drawn as Ball02, CLine01C as CLine01, Fog03 as Fog01,
+// Fog02 as Fog01C, Bubble02 and Bubble03 as Bubble01), or nothing for a stem the area draws itself.
+std::optional<Image> StockPicture(std::string_view stem, const Shade& code);
 
 } // namespace kit::shapes
