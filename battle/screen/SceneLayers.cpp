@@ -56,7 +56,8 @@ void DrawBarBack(CGameSystem& s, int x, int y, int image) {
 
 using uidraw::Scaled;
 
-// The first layers of each look move with nothing, so they are kept in the backdrop with the pictures.
+// The first layers of each look move with nothing but the field look's shake, so they are kept in the backdrop with
+// the pictures.
 void DrawFieldBackgroundHead(CGameSystem& s, Rgb tint) {
     const int* img = s.systemImages;
     Set(plat::kBlendAdd, 50, tint);
@@ -201,8 +202,10 @@ void CBattle::DrawBackground() {
     const int picture = dungeon ? dungeon->battleImage : 0;
     const Rgb tint = Tint(*this);
     const bool fieldLook = UsesFieldBackground(battleId);
+    const bool sameShake = !fieldLook || (backdropShake[0] == s.shakeX && backdropShake[1] == s.shakeY);
     const bool sameBackdrop = backdropReady && backdropPicture == picture && backdropFieldLook == fieldLook &&
-                              backdropTint[0] == tint.r && backdropTint[1] == tint.g && backdropTint[2] == tint.b;
+                              backdropTint[0] == tint.r && backdropTint[1] == tint.g && backdropTint[2] == tint.b &&
+                              sameShake;
     // Kept only from a rasterised back screen; without rasterising the draw log keeps every draw in its place.
     const bool keeps = !plat::IsNoRaster() && plat::GetDrawTarget() == plat::kBackScreen;
     // The circles take their hue first, so that the key sees the pictures as the look would draw them.
@@ -238,6 +241,8 @@ void CBattle::DrawBackground() {
             backdropTint[1] = tint.g;
             backdropTint[2] = tint.b;
             backdropFieldLook = fieldLook;
+            backdropShake[0] = s.shakeX;
+            backdropShake[1] = s.shakeY;
         }
     }
 

@@ -353,6 +353,20 @@ TEST_F(FieldTest, BackdropIsComposedOnceAndCopiedUntilAPictureChanges) {
     EXPECT_EQ(pixels(), eventLook);
     battle->battleId = 0;
     EXPECT_EQ(draw(), 3u);
+    // The field look's half-tone pair shakes with the screen, so a shake composes its backdrop again; the event
+    // look's first layers never shake.
+    const struct {
+        int battleId, shakeX, shakeY;
+        bool composed;
+    } shakes[] = {{0, 0, 0, false},   {0, 3, 0, true},     {0, 3, 0, false},    {0, 3, -2, true}, {0, 0, 0, true},
+                  {1025, 0, 0, true}, {1025, 3, 0, false}, {1025, 0, 2, false}, {0, 0, 0, true}};
+    for (const auto& c : shakes) {
+        battle->battleId = c.battleId;
+        sys->shakeX = c.shakeX;
+        sys->shakeY = c.shakeY;
+        EXPECT_EQ(draw(), c.composed ? 3u : 0u) << c.battleId << " " << c.shakeX << " " << c.shakeY;
+    }
+    sys->shakeX = sys->shakeY = 0;
     battle->ReleaseBackdrop();
     EXPECT_EQ(battle->backdropImage, 0);
     EXPECT_EQ(draw(), 3u);
