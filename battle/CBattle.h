@@ -609,7 +609,6 @@ public:
     int backdropPicture = 0; // the battle picture it holds
     int backdropTint[3] = {};
     bool backdropFieldLook = false;
-    int backdropShake[2] = {}; // the field look's half-tone pair shakes with the screen
     bool backdropReady = false;
     // The whole background over the backdrop (either look), as captured from the last frame that drew it: its layers
     // turn a step every second frame at most, so in between it is drawn again as it stands.

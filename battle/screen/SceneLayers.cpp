@@ -56,15 +56,20 @@ void DrawBarBack(CGameSystem& s, int x, int y, int image) {
 
 using uidraw::Scaled;
 
-// The first layers of each look move with nothing but the field look's shake, so they are kept in the backdrop with
-// the pictures.
+// The first layers of each look move with nothing, so they are kept in the backdrop with the pictures.
 void DrawFieldBackgroundHead(CGameSystem& s, Rgb tint) {
-    const int* img = s.systemImages;
     Set(plat::kBlendAdd, 50, tint);
-    s.DrawImageStretched(0, 0, kW, kH / 2, img[IMG_GRADATION_W_DOWN], 1, 0);
+    s.DrawImageStretched(0, 0, kW, kH / 2, s.systemImages[IMG_GRADATION_W_DOWN], 1, 0);
+}
+
+// The half-tone pair shakes with the screen: drawn over the kept backdrop every time the look is, so that a shake
+// costs two narrow strips instead of composing the backdrop again.
+void DrawFieldHalfTones(CGameSystem& s, Rgb tint) {
+    const int* img = s.systemImages;
     Set(plat::kBlendAdd, 24, tint);
     s.DrawRotatedImage(2000, 540, 1.0, 0.0, img[IMG_HALF_TONE_W2], 1, 0, 1);
     s.DrawRotatedImage(-80, 540, 1.0, 0.0, img[IMG_HALF_TONE_W2], 1, 1, 1);
+    ResetDrawState();
 }
 
 void DrawEventBackgroundHead(CGameSystem& s, Rgb tint) {
@@ -202,10 +207,8 @@ void CBattle::DrawBackground() {
     const int picture = dungeon ? dungeon->battleImage : 0;
     const Rgb tint = Tint(*this);
     const bool fieldLook = UsesFieldBackground(battleId);
-    const bool sameShake = !fieldLook || (backdropShake[0] == s.shakeX && backdropShake[1] == s.shakeY);
     const bool sameBackdrop = backdropReady && backdropPicture == picture && backdropFieldLook == fieldLook &&
-                              backdropTint[0] == tint.r && backdropTint[1] == tint.g && backdropTint[2] == tint.b &&
-                              sameShake;
+                              backdropTint[0] == tint.r && backdropTint[1] == tint.g && backdropTint[2] == tint.b;
     // Kept only from a rasterised back screen; without rasterising the draw log keeps every draw in its place.
     const bool keeps = !plat::IsNoRaster() && plat::GetDrawTarget() == plat::kBackScreen;
     // The circles take their hue first, so that the key sees the pictures as the look would draw them.
@@ -241,16 +244,16 @@ void CBattle::DrawBackground() {
             backdropTint[1] = tint.g;
             backdropTint[2] = tint.b;
             backdropFieldLook = fieldLook;
-            backdropShake[0] = s.shakeX;
-            backdropShake[1] = s.shakeY;
         }
     }
 
     fieldReady = false;
-    if (fieldLook)
+    if (fieldLook) {
+        DrawFieldHalfTones(s, tint);
         DrawFieldBackground(s, tint);
-    else
+    } else {
         DrawEventBackground(s, tint, tintColor[3]);
+    }
     // Kept on the terms of the backdrop: from a rasterised screen, over a backdrop that is kept itself.
     if (backdropReady && keeps) {
         if (!fieldImage) fieldImage = plat::MakeScreen(kW, kH, false);

@@ -353,19 +353,53 @@ TEST_F(FieldTest, BackdropIsComposedOnceAndCopiedUntilAPictureChanges) {
     EXPECT_EQ(pixels(), eventLook);
     battle->battleId = 0;
     EXPECT_EQ(draw(), 3u);
-    // The field look's half-tone pair shakes with the screen, so a shake composes its backdrop again; the event
-    // look's first layers never shake.
+    // The field look's half-tone pair shakes with the screen: it is drawn over the kept backdrop where this frame's
+    // shake puts it, and a shake alone composes no backdrop; the event look's first layers never shake.
     const struct {
         int battleId, shakeX, shakeY;
         bool composed;
-    } shakes[] = {{0, 0, 0, false},   {0, 3, 0, true},     {0, 3, 0, false},    {0, 3, -2, true}, {0, 0, 0, true},
-                  {1025, 0, 0, true}, {1025, 3, 0, false}, {1025, 0, 2, false}, {0, 0, 0, true}};
+    } shakes[] = {{0, 0, 0, false},   {0, 3, 0, false},    {0, 3, 0, false},    {0, 3, -2, false}, {0, 0, 0, false},
+                  {1025, 0, 0, true}, {1025, 3, 0, false}, {1025, 0, 2, false}, {0, 0, 0, true},   {0, -4, 1, false}};
     for (const auto& c : shakes) {
         battle->battleId = c.battleId;
         sys->shakeX = c.shakeX;
         sys->shakeY = c.shakeY;
-        EXPECT_EQ(draw(), c.composed ? 3u : 0u) << c.battleId << " " << c.shakeX << " " << c.shakeY;
+        const std::string row =
+            std::to_string(c.battleId) + " " + std::to_string(c.shakeX) + " " + std::to_string(c.shakeY);
+        EXPECT_EQ(draw(), c.composed ? 3u : 0u) << row;
+        std::vector<std::vector<int>> pair;
+        for (const auto& e : Ops("DrawRotaGraph", Img(IMG_HALF_TONE_W2)))
+            pair.push_back(e.ints);
+        const int x = c.shakeX, y = 540 + c.shakeY;
+        const std::vector<std::vector<int>> want = {{2000 + x, y, 1, 0}, {-80 + x, y, 1, 1}};
+        EXPECT_EQ(pair, c.battleId == 0 ? want : std::vector<std::vector<int>>{}) << row;
     }
+
+    // Over the kept backdrop a shaken frame is what a whole redraw with the same shake gives (a striped pair shows
+    // where it stands).
+    const int halfTone = Img(IMG_HALF_TONE_W2);
+    const int stripes = MakeImage(960, h);
+    plat::SetDrawTarget(stripes);
+    for (int x = 0; x < 960; x += 6)
+        plat::DrawBox(x, 0, x + 3, h, plat::GetColour(255, 255, 255), true);
+    plat::SetDrawTarget(plat::kBackScreen);
+    sys->systemImages[IMG_HALF_TONE_W2] = stripes;
+    battle->battleId = 0;
+    sys->frameInSecond = 20;
+    const auto shaken = [&](int x, int y) {
+        sys->shakeX = x;
+        sys->shakeY = y;
+        plat::ClearDrawLog();
+        battle->DrawBackground();
+        return pixels();
+    };
+    battle->ReleaseBackdrop();
+    shaken(0, 0);
+    const auto overKept = shaken(3, 0);
+    EXPECT_TRUE(Ops("DrawGraph", battle->workScreen).empty());
+    battle->ReleaseBackdrop();
+    EXPECT_EQ(shaken(3, 0), overKept);
+    sys->systemImages[IMG_HALF_TONE_W2] = halfTone;
     sys->shakeX = sys->shakeY = 0;
     battle->ReleaseBackdrop();
     EXPECT_EQ(battle->backdropImage, 0);
