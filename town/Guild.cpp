@@ -191,8 +191,7 @@ void UpdateMenu(CTown& town) {
 void UpdateLeaving(CTown& town) {
     if (!town_update::ReturnWhenCovered(town)) return;
     town.guildState = kMenu;
-    // The preview enemy lives only as long as the guild is open.
-    Preview(town, 0);
+    // The preview enemy stays in its slot: an empty list on the next visit still shows it.
     ReleaseThumbnail(town);
 }
 

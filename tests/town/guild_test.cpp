@@ -143,7 +143,7 @@ TEST_F(GuildTest, MenuCatalogPreviewAndLeaving) {
     EXPECT_EQ(Step(BUTTON_RIGHT), SE_SELECT);
     EXPECT_EQ(PreviewKind(), 6005);
 
-    // Back to the menu, then out: the preview goes with the guild.
+    // Back to the menu, then out: the preview stays in its slot.
     EXPECT_EQ(Step(BUTTON_CANCEL), SE_CANCEL);
     EXPECT_EQ(town->guildState, 0);
     EXPECT_EQ(Step(BUTTON_CANCEL), SE_CANCEL);
@@ -156,7 +156,7 @@ TEST_F(GuildTest, MenuCatalogPreviewAndLeaving) {
     EXPECT_EQ(town->facility, FACILITY_HUB);
     EXPECT_EQ(town->guildState, 0);
     EXPECT_EQ(sys->frameCounter, 0);
-    EXPECT_EQ(PreviewKind(), 0);
+    EXPECT_EQ(PreviewKind(), 6005);
 }
 
 TEST_F(GuildTest, MilestonesNeedTheirKindsAndPayOnce) {
