@@ -6,15 +6,16 @@ set(ENV{LC_ALL} "")
 set(ENV{LC_MESSAGES} "")
 set(ENV{LANG} ja_JP.UTF-8)
 
-# Runs the driver; the state dump is read into state_<name>.
+# Runs the driver; the state dump is read into state_<name>, what it printed into out_<name>.
 function(run name)
     execute_process(COMMAND ${DRIVER} --dir ${WORK}/game --no-raster --state ${WORK}/${name}.json ${ARGN}
-                    RESULT_VARIABLE rc ERROR_VARIABLE err)
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT rc EQUAL 0)
         message(FATAL_ERROR "${name}: driver failed (${rc}): ${err}")
     endif()
     file(READ ${WORK}/${name}.json json)
     set(state_${name} "${json}" PARENT_SCOPE)
+    set(out_${name} "${out}" PARENT_SCOPE)
 endfunction()
 
 # expect(name VALUE key...): the state's member at the key path equals VALUE.
@@ -73,6 +74,12 @@ expect(retry 3 scene)
 expect(retry 0 battle state)
 run(retry --battle 1036 --seed 4 --input ${WORK}/retry.txt --frames 900)
 expect(retry 1 battle state)
+# Each start names its enemy, the retried one too, though its slot never empties in between.
+string(REGEX MATCHALL "enemy 14: CEnemy_07001\n" starts "${out_retry}")
+list(LENGTH starts count)
+if(NOT count EQUAL 2)
+    message(FATAL_ERROR "retry: the enemy was named at ${count} battle starts, not 2: ${out_retry}")
+endif()
 
 # A person's battle through the screens: Extra 2 on every other frame attacks from the command bar (the shortcut),
 # confirms the target, closes each action and finally the victory screen. The draw log shows the command bar's title

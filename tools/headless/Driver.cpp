@@ -419,22 +419,24 @@ public:
     const std::string& State() const { return state_; }
 
 private:
-    // "enemy SLOT: <class>" for each enemy when a battle's enemies first stand in their slots.
+    // "enemy SLOT: <class>" for each enemy at a battle's start: once each time the battle scene is entered, and again
+    // when a lost event battle is retried. Enemy slots can stay filled outside a battle (the guild's preview), so
+    // the slots alone do not tell a new battle.
     void ReportEnemies(const app::World& world) {
-        if (!world.battle) return;
+        if (!world.battle || !world.system) return;
         const CBattle& battle = *world.battle;
-        bool any = false;
-        for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
-            any = any || battle.units[slot] != nullptr;
-        if (any && !enemiesReported_) {
-            for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot) {
-                if (!battle.units[slot]) continue;
-                const CUnit& unit = *battle.units[slot];
-                std::printf("enemy %d: %s\n", slot, app::ClassName(typeid(unit)).c_str());
-            }
-            std::fflush(stdout);
+        const int scene = world.system->scene;
+        const bool retried = lastBattleState_ == BATTLE_GAME_OVER && battle.state == BATTLE_INTRO;
+        lastBattleState_ = battle.state;
+        if ((scene != SCENE_BATTLE && scene != SCENE_BATTLE_MENU) || retried) enemiesReported_ = false;
+        if (scene != SCENE_BATTLE || enemiesReported_) return;
+        for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot) {
+            if (!battle.units[slot]) continue;
+            const CUnit& unit = *battle.units[slot];
+            std::printf("enemy %d: %s\n", slot, app::ClassName(typeid(unit)).c_str());
+            enemiesReported_ = true;
         }
-        enemiesReported_ = any;
+        if (enemiesReported_) std::fflush(stdout);
     }
 
     void WriteDrawLog(int frame) {
@@ -466,6 +468,7 @@ private:
     std::string failed_;
     std::string state_;
     bool enemiesReported_ = false;
+    int lastBattleState_ = BATTLE_INTRO;
     bool loadRefused_ = false;
 };
 
