@@ -277,19 +277,11 @@ private:
     void Lines(int f) {
         const bool on = twin_ ? f >= 30 && f <= 55 : f >= 4 && f <= 11;
         if (on) converginglines::Spawn(s_, kLines, tx_, ty_ - (twin_ ? 120 : 80), 12);
-        if (twin_) {
-            // The haze under each line; additive, so drawing all hazes before the lines looks the same.
-            s_.ForEachLive(kLines.first, kLines.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-                using namespace converginglines;
-                const double a = Tenths(r[kAngle]);
-                SpellBlend(plat::kBlendAdd, 100);
-                sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] + PolarX(r[kRadius], a)),
-                                        SpellPixels(r[PARTICLE_Y] + PolarY(r[kRadius], a)),
-                                        static_cast<double>(r[kLength]) / 16, static_cast<double>(r[kWidth]) / 16, a,
-                                        s_.Image(41), 1);
-            });
-        }
-        converginglines::Update(s_, kLines);
+        // The twin spell draws a haze under each line.
+        if (twin_)
+            converginglines::Update(s_, kLines, {41, 100, 16});
+        else
+            converginglines::Update(s_, kLines);
     }
 
     void Rings() {

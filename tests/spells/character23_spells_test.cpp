@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <map>
 #include <string>
-#include <typeinfo>
 #include <tuple>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -146,6 +146,29 @@ TEST_F(Character23SpellTest, RecordCountsOfTheSpawns) {
     }
 }
 
+// The converging lines of a frame, in record order: 461 draws each line alone (slot 40), 462 each line right after
+// its own haze (slot 41); the second frame of lines draws both frames' twelve.
+TEST_F(Character23SpellTest, EachLineDrawsAfterItsOwnHaze) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame;
+        std::vector<int> perLine;
+    };
+    const Case cases[] = {{461, 5, {40}}, {462, 31, {41, 40}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        spelltest::StandInEverySlot(s);
+        std::vector<int> got;
+        for (const spelltest::SlotDraw& d : spelltest::SlotDrawsOfFrame(s, c.frame))
+            if (d.slot == 40 || d.slot == 41) got.push_back(d.slot);
+        std::vector<int> want;
+        for (int line = 0; line < 24; ++line)
+            want.insert(want.end(), c.perLine.begin(), c.perLine.end());
+        EXPECT_EQ(got, want);
+    }
+}
+
 // A ray fades in by its step to its peak and out again; an orb falls by its step and fades from age 10.
 TEST_F(Character23SpellTest, RayAndOrbRecordsAdvanceByTheirFields) {
     using namespace boltrecords;
@@ -262,7 +285,8 @@ TEST_F(Character23SpellTest, OrbShinesDrawTheirFieldsInRecordOrder) {
         bounds.push_back(d.bound);
     const auto count = [&](const std::vector<int>& pattern) {
         int n = 0;
-        for (auto at = bounds.begin(); (at = std::search(at, bounds.end(), pattern.begin(), pattern.end())) != bounds.end();
+        for (auto at = bounds.begin();
+             (at = std::search(at, bounds.end(), pattern.begin(), pattern.end())) != bounds.end();
              at += static_cast<ptrdiff_t>(pattern.size()))
             ++n;
         return n;

@@ -29,15 +29,22 @@ void SpawnAround(CSpell& spell, const Spec& spec, int64_t cx, int64_t cy, int co
     }
 }
 
-void Update(CSpell& spell, const Spec& spec) {
+namespace {
+
+void UpdateLines(CSpell& spell, const Spec& spec, const Under* under) {
     CGameSystem& sys = *spell.system;
     spell.ForEachLive(spec.first, spec.end, spec.recordInts, [&](SpellInt* r) {
         const double a = Tenths(r[kAngle]);
         const int px = SpellPixels(r[PARTICLE_X] + PolarX(r[kRadius], a));
         const int py = SpellPixels(r[PARTICLE_Y] + PolarY(r[kRadius], a));
+        const double length = static_cast<double>(r[kLength]), width = static_cast<double>(r[kWidth]);
+        if (under) {
+            SpellBlend(plat::kBlendAdd, under->alpha);
+            sys.DrawRotatedImageXY(px, py, length / under->divisor, width / under->divisor, a,
+                                   spell.Image(under->image), 1);
+        }
         SpellBlend(plat::kBlendAdd, 200);
-        sys.DrawRotatedImageXY(px, py, static_cast<double>(r[kLength]) / 100, static_cast<double>(r[kWidth]) / 100, a,
-                               spell.Image(r[kImage]), 1);
+        sys.DrawRotatedImageXY(px, py, length / 100, width / 100, a, spell.Image(r[kImage]), 1);
         SpellBlend(plat::kBlendNone, 255);
         r[PARTICLE_AGE] += 1;
         if (r[PARTICLE_AGE] >= kLife) r[PARTICLE_AGE] = 0;
@@ -46,6 +53,16 @@ void Update(CSpell& spell, const Spec& spec) {
         r[kLength] = ScaleDiv(r[kLength], 100, spec.lengthDivisor > 0 ? spec.lengthDivisor : shrink);
         r[kWidth] = ScaleDiv(r[kWidth], 100, shrink);
     });
+}
+
+} // namespace
+
+void Update(CSpell& spell, const Spec& spec) {
+    UpdateLines(spell, spec, nullptr);
+}
+
+void Update(CSpell& spell, const Spec& spec, const Under& under) {
+    UpdateLines(spell, spec, &under);
 }
 
 void SpawnRay(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int image) {

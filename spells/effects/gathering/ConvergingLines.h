@@ -40,6 +40,15 @@ void SpawnAround(CSpell& spell, const Spec& spec, int64_t cx, int64_t cy, int co
 // Draws every live line (additive 200) and advances it; ends with blend mode none.
 void Update(CSpell& spell, const Spec& spec);
 
+// A layer some spells draw under each line, right before it: the line's place and angle, its own image and additive
+// value, the line's scales divided by `divisor` instead of 100.
+struct Under {
+    int image;
+    int alpha;
+    int divisor;
+};
+void Update(CSpell& spell, const Spec& spec, const Under& under);
+
 // Rays: one line of 20-int records a call, 1200 long at the start, of image `image` pointing at a centre in pixels;
 // they close in, shrink and are freed at age 20.
 void SpawnRay(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int image);
