@@ -1412,4 +1412,13 @@ TEST_F(KitTree, AToFSpellPicturesAreDrawnOnce) {
     }
 }
 
+// Every sound the spells and events load under one name is one recording: several writers with their own recipes (or
+// their own stream serials) would leave the last one's on disk for every other writer's spells.
+TEST_F(KitTree, EverySoundIsWrittenOnce) {
+    const Run& run = WithFont();
+    ASSERT_TRUE(run.ok) << run.error;
+    for (const std::string& path : run.rewrites)
+        EXPECT_FALSE(path.starts_with("Content/se1/")) << path << " is written by more than one writer";
+}
+
 } // namespace

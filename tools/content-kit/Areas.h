@@ -16,6 +16,8 @@ enum class Lang;
 
 void WriteSoundEffects(Output& out);
 void WriteMusic(Output& out);
+// The spell sounds many groups of spells load under one name, one recipe each.
+void WriteStockSpellSounds(Output& out);
 void WriteSystemImages(Output& out);
 void WriteVersatileImages(Output& out);
 void WriteTextTables(Output& out);

@@ -67,27 +67,6 @@ constexpr const char* kImages[] = {
 void WriteCharacter10_11SpellContent(Output& out) {
     using namespace character10_11content;
     WriteSpellImages(out, kImages, Make);
-    // Soft chimes for the emblems, bubbling blips, a low rumble for the rocks, glassy tones for the ice.
-    const struct {
-        const char* file;
-        SoundRecipe recipe;
-    } sounds[] = {
-        {"00021_1.ogg", {22050, 1, {Note{Wave::Sine, 880, 1320, 0.2, 0.3}}}},
-        {"00021_2.ogg", {22050, 1, {Note{Wave::Triangle, 660, 990, 0.25, 0.3}}}},
-        {"00022.ogg", {22050, 1, {Note{Wave::Sine, 523, 1046, 0.3, 0.3}}}},
-        {"00023.ogg", {22050, 1, {Note{Wave::Sine, 784, 784, 0.2, 0.3}, Note{Wave::Sine, 1046, 1046, 0.2, 0.25}}}},
-        {"00023_1.ogg", {22050, 1, {Note{Wave::Triangle, 1046, 1568, 0.3, 0.25}}}},
-        {"00026_2.ogg", {22050, 1, {Note{Wave::Noise, 150, 150, 0.35, 0.35}}}},
-        {"buff004.ogg", {22050, 1, {Note{Wave::Sine, 523, 784, 0.2, 0.3}, Note{Wave::Sine, 1046, 1046, 0.2, 0.25}}}},
-        {"curse002_1.ogg", {22050, 1, {Note{Wave::Square, 130, 90, 0.4, 0.25}}}},
-        {"fire001.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.35, 0.3}}}},
-        {"ice002_2.ogg", {22050, 1, {Note{Wave::Square, 1600, 1000, 0.2, 0.2}}}},
-        {"magic002.ogg", {22050, 1, {Note{Wave::Triangle, 440, 880, 0.3, 0.3}}}},
-        {"magic009.ogg", {22050, 1, {Note{Wave::Saw, 330, 165, 0.35, 0.25}}}},
-    };
-    int serial = 4600;
-    for (const auto& s : sounds)
-        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
     for (const char* mp3 :
          {"00025_3",     "bash004",    "bubble02_2", "charge004",  "curse001", "curse008",   "dark002",
           "debuff001_1", "hit001",     "impact005",  "light002_1", "light003", "light005_1", "light006_3",

@@ -61,19 +61,12 @@ void WriteCharacter12SpellContent(Output& out) {
         out.WritePng(SpellImageName("Fog03", s), Fog01(s));
     out.WritePng(SpellImageName("_Foxtail01", kYellow), Foxtail(kYellow));
 
-    // Low hums and chimes for the marks and the card, a wash for the fog, a thud for the lances' flash.
+    // A falling tone.
     const struct {
         const char* file;
         SoundRecipe recipe;
     } sounds[] = {
         {"00025_2.ogg", {22050, 1, {Note{Wave::Sine, 330, 220, 0.3, 0.3}}}},
-        {"00025.ogg", {22050, 1, {Note{Wave::Triangle, 440, 330, 0.3, 0.3}}}},
-        {"fire002.ogg", {22050, 1, {Note{Wave::Noise, 500, 500, 0.3, 0.25}}}},
-        {"ss001.ogg", {22050, 1, {Note{Wave::Noise, 1800, 1800, 0.15, 0.25}}}},
-        {"00026_1.ogg", {22050, 1, {Note{Wave::Sine, 140, 90, 0.35, 0.35}}}},
-        {"00021_1.ogg", {22050, 1, {Note{Wave::Triangle, 660, 880, 0.3, 0.25}}}},
-        {"00012.ogg", {22050, 1, {Note{Wave::Sine, 990, 1320, 0.25, 0.25}}}},
-        {"00026_4.ogg", {22050, 1, {Note{Wave::Sine, 110, 80, 0.4, 0.35}}}},
     };
     int serial = 4400;
     for (const auto& s : sounds)

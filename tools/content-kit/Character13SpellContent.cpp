@@ -1,12 +1,11 @@
 // The images and sounds of character 13's spells: glows, balls, sparks, beams, fog, an earth, blood, explosions and the
 // character's mandala in the shades the file names end with (GR green, CY cyan, PI rose, PU purple, BL blue, YE yellow,
-// PH pink, RE red, OR orange, BR brown), short Ogg tones and the kit's MP3 tone under the spells' sound names. Names
+// PH pink, RE red, OR orange, BR brown), the kit's MP3 tone under the spells' MP3 sound names. Names
 // other areas write too are written again with the same stock shapes.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
-#include "tools/content-kit/Sound.h"
 #include "tools/content-kit/SpellShapes.h"
 
 #include <cmath>
@@ -93,17 +92,7 @@ void WriteCharacter13SpellContent(Output& out) {
     for (const Shade& s : {kRed, kOrange, kYellow, kGreen, kCyan, kBlue, kPurple})
         out.WritePng(Name("Fog01C", s), shapes::Fog01C(Stock(s)));
     out.WritePng("Content/img1/Spell/Mandara_13Quill_01.png", Circle(kYellow, 13, 256));
-    // A whoosh and a bright chime in Ogg; everything else is the kit's MP3 tone.
-    WriteSound(out, "Content/se1/Spell/wind010.ogg", {22050, 1, {Note{Wave::Noise, 500, 500, 0.45, 0.25}}}, 5300);
-    WriteSound(out, "Content/se1/Spell/light007_1.ogg",
-               {22050, 1, {Note{Wave::Sine, 880, 1320, 0.3, 0.3}, Note{Wave::Sine, 1760, 1760, 0.2, 0.2}}}, 5301);
-    int serial = 5302;
-    for (const char* ogg : {"buff004", "00022", "00023", "00021_2", "00021_1", "00023_1", "magic012", "ice002_1"}) {
-        const double hz = 440 + 110.0 * (serial - 5302);
-        WriteSound(out, std::string("Content/se1/Spell/") + ogg + ".ogg",
-                   {22050, 1, {Note{Wave::Sine, hz, hz * 1.5, 0.25, 0.3}}}, serial);
-        ++serial;
-    }
+    // Its Ogg sounds are the stock ones every spell shares; the rest are the kit's MP3 tone.
     for (const char* mp3 :
          {"zp_qui_001", "zp_qui_001_1", "zp_qui_002",   "zp_ask_001",   "light009_1w", "wind010",    "impact005",
           "bomb001_2",  "bash004",      "bash008",      "bash001",      "wind006",     "light007_2", "bash006",

@@ -61,18 +61,11 @@ void WriteCharacter15SpellContent(Output& out) {
     for (int n = 1; n <= 8; ++n)
         out.WritePng("Content/img1/Spell/Mandara_15Jadrine_0" + std::to_string(n) + ".png", Mandala(n));
 
-    // Chimes for the marks, bursts and thunder for the strikes.
+    // A falling rumble for the thunder strike.
     const struct {
         const char* file;
         SoundRecipe recipe;
     } sounds[] = {
-        {"ss001_1.ogg", {22050, 1, {Note{Wave::Noise, 900, 900, 0.12, 0.3}}}},
-        {"buff004.ogg", {22050, 1, {Note{Wave::Sine, 523, 784, 0.2, 0.3}, Note{Wave::Sine, 1046, 1046, 0.2, 0.25}}}},
-        {"hl002.ogg", {22050, 1, {Note{Wave::Sine, 1760, 2200, 0.25, 0.2}}}},
-        {"magic007_1.ogg", {22050, 1, {Note{Wave::Triangle, 660, 1320, 0.3, 0.25}}}},
-        {"bomb001_1.ogg", {22050, 1, {Note{Wave::Noise, 150, 150, 0.4, 0.4}}}},
-        {"thunder001.ogg", {22050, 1, {Note{Wave::Noise, 300, 300, 0.2, 0.4}, Note{Wave::Saw, 90, 50, 0.3, 0.3}}}},
-        {"thunder001_1.ogg", {22050, 1, {Note{Wave::Noise, 200, 200, 0.1, 0.4}, Note{Wave::Saw, 120, 60, 0.3, 0.3}}}},
         {"thunder002.ogg", {22050, 1, {Note{Wave::Saw, 140, 40, 0.4, 0.35}}}},
     };
     int serial = 4500;

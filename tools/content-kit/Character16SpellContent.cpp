@@ -69,21 +69,12 @@ void WriteCharacter16SpellContent(Output& out) {
     out.WritePng(SpellImageName("Petal03", kPeach), Petal(kPeach));
     out.WritePng(SpellImageName("Heart01", kPeach), Heart(kPeach));
 
-    // Chimes and hums for the summons and stances, rushes of noise for the strikes, a meow.
+    // A falling buzz and a rising chime.
     const struct {
         const char* file;
         SoundRecipe recipe;
     } sounds[] = {
         {"00324.ogg", {22050, 1, {Note{Wave::Saw, 220, 110, 0.3, 0.3}}}},
-        {"00027.ogg", {22050, 1, {Note{Wave::Sine, 330, 660, 0.3, 0.3}}}},
-        {"00026_1.ogg", {22050, 1, {Note{Wave::Triangle, 440, 880, 0.25, 0.3}}}},
-        {"00021_1.ogg", {22050, 1, {Note{Wave::Sine, 880, 1320, 0.2, 0.25}}}},
-        {"00012.ogg", {22050, 1, {Note{Wave::Noise, 500, 500, 0.2, 0.3}}}},
-        {"ice005.ogg", {22050, 1, {Note{Wave::Square, 1600, 1000, 0.2, 0.2}}}},
-        {"fire001_1.ogg", {22050, 1, {Note{Wave::Noise, 700, 700, 0.3, 0.3}}}},
-        {"fire001.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.35, 0.3}}}},
-        {"ice002_1.ogg", {22050, 1, {Note{Wave::Square, 1500, 900, 0.2, 0.2}}}},
-        {"light007_1.ogg", {22050, 1, {Note{Wave::Triangle, 990, 1980, 0.35, 0.25}}}},
         {"light006_1.ogg", {22050, 1, {Note{Wave::Sine, 1320, 1760, 0.3, 0.25}}}},
     };
     int serial = 5160;

@@ -90,23 +90,6 @@ void WriteCharacter17SpellContent(Output& out) {
     out.WritePng(Name("Cat01", kYellow), shapes::Cat01(Stock(kYellow)));
     out.WritePng(Name("Feather01", kRed), shapes::Feather01(Stock(kRed)));
 
-    const struct {
-        const char* file;
-        SoundRecipe recipe;
-    } sounds[] = {
-        {"wind002.ogg", {22050, 1, {Note{Wave::Noise, 400, 400, 0.4, 0.25}}}},
-        {"ss001_2.ogg", {22050, 1, {Note{Wave::Saw, 880, 440, 0.2, 0.3}}}},
-        {"fire001.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.35, 0.3}}}},
-        {"buff004.ogg", {22050, 1, {Note{Wave::Sine, 523, 1046, 0.3, 0.25}}}},
-        {"buff004a.ogg", {22050, 1, {Note{Wave::Sine, 587, 1174, 0.3, 0.25}}}},
-        {"buff002.ogg", {22050, 1, {Note{Wave::Triangle, 659, 988, 0.3, 0.25}}}},
-        {"buff003.ogg", {22050, 1, {Note{Wave::Triangle, 698, 1046, 0.3, 0.25}}}},
-        {"hl002.ogg", {22050, 1, {Note{Wave::Sine, 1320, 1760, 0.25, 0.2}}}},
-        {"hl001.ogg", {22050, 1, {Note{Wave::Sine, 1175, 1568, 0.25, 0.2}}}},
-    };
-    int serial = 5170;
-    for (const auto& s : sounds)
-        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
     for (const char* mp3 : {"zp_wix_001", "zp_wix_002", "bash004", "bash004_1", "bash006", "bash007", "bash008",
                             "wind004", "wind004_3", "wind005", "fire005", "fire006", "impact005", "ss001_3", "buff006"})
         WriteMp3Tone(out, std::string("Content/se1/Spell/") + mp3 + ".mp3");

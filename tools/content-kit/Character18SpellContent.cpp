@@ -69,30 +69,6 @@ constexpr const char* kImages[] = {
 void WriteCharacter18SpellContent(Output& out) {
     using namespace character18content;
     WriteSpellImages(out, kImages, Make);
-    // Rising chimes for the heals and raises, a hiss for the wind, glassy tones for the ice, a thud for the blows.
-    const struct {
-        const char* file;
-        SoundRecipe recipe;
-    } sounds[] = {
-        {"00021_1.ogg", {22050, 1, {Note{Wave::Sine, 880, 1320, 0.2, 0.3}}}},
-        {"00021_2.ogg", {22050, 1, {Note{Wave::Triangle, 660, 990, 0.25, 0.3}}}},
-        {"00022.ogg", {22050, 1, {Note{Wave::Sine, 523, 1046, 0.3, 0.3}}}},
-        {"00023.ogg", {22050, 1, {Note{Wave::Sine, 784, 784, 0.2, 0.3}, Note{Wave::Sine, 1046, 1046, 0.2, 0.25}}}},
-        {"00023_1.ogg", {22050, 1, {Note{Wave::Triangle, 1046, 1568, 0.3, 0.25}}}},
-        {"00026_4.ogg", {22050, 1, {Note{Wave::Noise, 220, 220, 0.3, 0.3}}}},
-        {"buff002.ogg", {22050, 1, {Note{Wave::Sine, 587, 880, 0.2, 0.3}}}},
-        {"buff003.ogg", {22050, 1, {Note{Wave::Sine, 659, 988, 0.2, 0.3}}}},
-        {"buff004a.ogg", {22050, 1, {Note{Wave::Triangle, 523, 1046, 0.25, 0.3}}}},
-        {"hl001.ogg", {22050, 1, {Note{Wave::Sine, 1046, 1318, 0.3, 0.25}}}},
-        {"hl002.ogg", {22050, 1, {Note{Wave::Sine, 784, 1175, 0.3, 0.25}}}},
-        {"ice002_1.ogg", {22050, 1, {Note{Wave::Square, 1400, 900, 0.2, 0.2}}}},
-        {"light009.ogg", {22050, 1, {Note{Wave::Sine, 1175, 1760, 0.25, 0.25}}}},
-        {"bash007.ogg", {22050, 1, {Note{Wave::Noise, 300, 300, 0.2, 0.35}}}},
-        {"magic002.ogg", {22050, 1, {Note{Wave::Triangle, 440, 880, 0.3, 0.3}}}},
-    };
-    int serial = 6800;
-    for (const auto& s : sounds)
-        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
     for (const char* mp3 : {"blast001", "ice003", "light007", "wind003", "zp_hol_001", "zp_hol_001_1", "zp_hol_002",
                             "impact005", "light001_2", "bubble02", "water004", "water001_1", "charge002", "water002"})
         WriteMp3Tone(out, std::string("Content/se1/Spell/") + mp3 + ".mp3");

@@ -59,18 +59,12 @@ void WriteCharacter19SpellContent(Output& out) {
     WriteEach(out, "CLine02", {"RE", "OR", "BL", "CY", "YE"}, [](const Shade& s) { return CLine02(s); });
     WriteEach(out, "CLine01", {"BL", "CY", "OR", "RE"}, [](const Shade& s) { return CLine01(s); });
 
-    // A low thud for the falls, soft chimes for the blessing.
+    // A soft rising tone.
     const struct {
         const char* file;
         SoundRecipe recipe;
     } sounds[] = {
-        {"bash007.ogg", {22050, 1, {Note{Wave::Noise, 150, 150, 0.12, 0.4}, Note{Wave::Sine, 90, 60, 0.2, 0.35}}}},
         {"00381.ogg", {22050, 1, {Note{Wave::Sine, 220, 330, 0.3, 0.3}}}},
-        {"00021_1.ogg", {22050, 1, {Note{Wave::Triangle, 440, 660, 0.25, 0.3}}}},
-        {"00021_2.ogg", {22050, 1, {Note{Wave::Triangle, 523, 784, 0.25, 0.3}}}},
-        {"00022.ogg", {22050, 1, {Note{Wave::Sine, 330, 495, 0.3, 0.3}}}},
-        {"00023.ogg", {22050, 1, {Note{Wave::Sine, 392, 588, 0.3, 0.3}}}},
-        {"00023_1.ogg", {22050, 1, {Note{Wave::Sine, 784, 1176, 0.3, 0.25}}}},
     };
     int serial = 19100;
     for (const auto& s : sounds)

@@ -63,7 +63,6 @@ void WriteCharacter1SpellContent(Output& out) {
         {"00021_1.ogg", {22050, 1, {Tone(Wave::Sine, 330, 660, 0.3, 0.35)}}},
         {"00021_2.ogg", {22050, 1, {Tone(Wave::Noise, 300, 300, 0.2, 0.35), Tone(Wave::Sine, 220, 110, 0.2, 0.3)}}},
         {"00002.ogg", {22050, 1, {Tone(Wave::Square, 180, 90, 0.25, 0.25)}}},
-        {"ss001.ogg", {22050, 1, {Tone(Wave::Noise, 500, 500, 0.3, 0.3)}}},
         {"ss002.ogg", {22050, 1, {Tone(Wave::Triangle, 440, 880, 0.35, 0.3)}}},
         {"00022.ogg", {22050, 1, {Tone(Wave::Sine, 880, 880, 0.1, 0.3), Tone(Wave::Sine, 1320, 1320, 0.15, 0.3)}}},
         {"00023.ogg", {22050, 1, {Tone(Wave::Sine, 990, 990, 0.1, 0.3), Tone(Wave::Triangle, 1480, 1480, 0.15, 0.3)}}},

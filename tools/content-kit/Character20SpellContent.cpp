@@ -87,15 +87,12 @@ void WriteCharacter20SpellContent(Output& out) {
     out.WritePng(Name("Fog03", kCyan), shapes::Fog01(Stock(kCyan)));
     out.WritePng(Name("Blur01", kPinkH), shapes::Blur01(Stock(kPinkH)));
 
-    // Short tones: wind and charge hums, ice chimes, a blaze of noise.
+    // Short tones: an ice chime and a hum.
     const struct {
         const char* file;
         SoundRecipe recipe;
     } sounds[] = {
-        {"fire001.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.35, 0.3}}}},
-        {"ice002_2.ogg", {22050, 1, {Note{Wave::Square, 1400, 800, 0.2, 0.2}}}},
         {"ice001_1.ogg", {22050, 1, {Note{Wave::Triangle, 1800, 1200, 0.25, 0.2}}}},
-        {"light009.ogg", {22050, 1, {Note{Wave::Sine, 1320, 1980, 0.3, 0.2}}}},
         {"00405.ogg", {22050, 1, {Note{Wave::Sine, 330, 220, 0.3, 0.25}}}},
     };
     int serial = 4700;

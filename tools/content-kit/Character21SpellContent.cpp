@@ -84,25 +84,6 @@ void WriteCharacter21SpellContent(Output& out) {
     using namespace character21content;
     WriteSpellImages(out, kImages, Picture);
 
-    // Whooshes and chimes under the Ogg names; thrusts and blasts under the MP3 names.
-    const struct {
-        const char* file;
-        SoundRecipe recipe;
-    } sounds[] = {
-        {"curse002_2.ogg", {22050, 1, {Note{Wave::Saw, 220, 110, 0.3, 0.3}}}},
-        {"ss001_2.ogg", {22050, 1, {Note{Wave::Noise, 1200, 1200, 0.1, 0.3}}}},
-        {"ss001_1.ogg", {22050, 1, {Note{Wave::Noise, 900, 900, 0.12, 0.3}}}},
-        {"00022.ogg", {22050, 1, {Note{Wave::Sine, 440, 880, 0.25, 0.3}}}},
-        {"00023.ogg", {22050, 1, {Note{Wave::Triangle, 660, 990, 0.2, 0.3}}}},
-        {"00021_2.ogg", {22050, 1, {Note{Wave::Sine, 330, 660, 0.2, 0.3}}}},
-        {"00021_1.ogg", {22050, 1, {Note{Wave::Sine, 392, 784, 0.2, 0.3}}}},
-        {"00023_1.ogg", {22050, 1, {Note{Wave::Triangle, 523, 1046, 0.25, 0.3}}}},
-        {"00026_2.ogg", {22050, 1, {Note{Wave::Noise, 400, 400, 0.3, 0.35}, Note{Wave::Saw, 110, 55, 0.3, 0.3}}}},
-        {"fire001.ogg", {22050, 1, {Note{Wave::Noise, 300, 300, 0.35, 0.3}}}},
-    };
-    int serial = 4700;
-    for (const auto& s : sounds)
-        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
     for (const char* mp3 : {"impact008_1", "impact008_2", "impact008_3", "impact008", "impact008_4", "impact008_5",
                             "zp_van_001",  "charge004_1", "impact001",   "wind003_1", "impact005",   "charge001",
                             "curse003",    "shout003",    "wing001_1",   "wind004_1", "blast003_1",  "blast002",

@@ -73,21 +73,6 @@ void WriteCharacter22SpellContent(Output& out) {
         out.WritePng(SpellImageName("Clock" + std::string(n < 10 ? "0" : "") + std::to_string(n), yellow),
                      Numeral(yellow, n));
 
-    // Short tones: chimes and ticks for the clocks, a rumble for the time stop.
-    const struct {
-        const char* file;
-        SoundRecipe recipe;
-    } sounds[] = {
-        {"00021_1.ogg", {22050, 1, {Note{Wave::Sine, 1760, 1760, 0.15, 0.3}}}},
-        {"00021_2.ogg", {22050, 1, {Note{Wave::Sine, 1320, 1320, 0.15, 0.3}}}},
-        {"00026_2.ogg", {22050, 1, {Note{Wave::Triangle, 220, 110, 0.3, 0.35}}}},
-        {"00026_4.ogg", {22050, 1, {Note{Wave::Triangle, 330, 165, 0.3, 0.3}}}},
-        {"buff002.ogg", {22050, 1, {Note{Wave::Saw, 110, 55, 0.4, 0.25}}}},
-        {"ss001_1.ogg", {22050, 1, {Note{Wave::Noise, 3000, 3000, 0.08, 0.2}}}},
-    };
-    int serial = 22100;
-    for (const auto& s : sounds)
-        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
     for (const char* mp3 :
          {"buff004_1", "buff006", "charge001", "charge002", "charge006", "curse008", "impact005", "slash002",
           "slash002_2", "slash002_3", "slash003", "zp_pel_001", "zp_pel_001_1", "zp_pel_001_2"})

@@ -61,27 +61,6 @@ void WriteCharacter23SpellContent(Output& out) {
     WriteEach(out, "Flower02", {"PI"}, &Flower);
     WriteEach(out, "IceC04", {"CY"}, &IceShard);
 
-    // Soft chimes for the blessings and buffs, a low crack for the ice.
-    const struct {
-        const char* file;
-        SoundRecipe recipe;
-    } sounds[] = {
-        {"ice002_1.ogg", {22050, 1, {Note{Wave::Noise, 2000, 2000, 0.1, 0.3}, Note{Wave::Sine, 1200, 900, 0.1, 0.3}}}},
-        {"bash007.ogg", {22050, 1, {Note{Wave::Noise, 150, 150, 0.12, 0.4}, Note{Wave::Sine, 90, 60, 0.2, 0.35}}}},
-        {"buff004a.ogg", {22050, 1, {Note{Wave::Triangle, 523, 784, 0.2, 0.3}}}},
-        {"buff002.ogg", {22050, 1, {Note{Wave::Triangle, 440, 660, 0.2, 0.3}}}},
-        {"buff003.ogg", {22050, 1, {Note{Wave::Triangle, 587, 880, 0.2, 0.3}}}},
-        {"hl002.ogg", {22050, 1, {Note{Wave::Sine, 660, 990, 0.25, 0.3}}}},
-        {"hl001.ogg", {22050, 1, {Note{Wave::Sine, 550, 825, 0.25, 0.3}}}},
-        {"00021_1.ogg", {22050, 1, {Note{Wave::Triangle, 440, 660, 0.25, 0.3}}}},
-        {"00021_2.ogg", {22050, 1, {Note{Wave::Triangle, 523, 784, 0.25, 0.3}}}},
-        {"00022.ogg", {22050, 1, {Note{Wave::Sine, 330, 495, 0.3, 0.3}}}},
-        {"00023.ogg", {22050, 1, {Note{Wave::Sine, 392, 588, 0.3, 0.3}}}},
-        {"00023_1.ogg", {22050, 1, {Note{Wave::Sine, 784, 1176, 0.3, 0.25}}}},
-    };
-    int serial = 23100;
-    for (const auto& s : sounds)
-        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
     for (const char* mp3 : {"light005_1.mp3", "light006_2.mp3", "bash006.mp3",    "fall001.mp3",    "fire005.mp3",
                             "impact005.mp3",  "light008_2.mp3", "light007_2.mp3", "blast001.mp3",   "water001.mp3",
                             "magic006.mp3",   "light001_1.mp3", "stab002_1.mp3",  "water005_1.mp3", "magic008_2s",

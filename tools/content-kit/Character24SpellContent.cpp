@@ -77,23 +77,6 @@ Image Make(std::string_view stem, const Shade& s) {
 void WriteCharacter24SpellContent(Output& out) {
     using namespace character24content;
     WriteSpellImages(out, kImages, &Make);
-    // Soft chimes for the stacks and the return.
-    const struct {
-        const char* file;
-        SoundRecipe recipe;
-    } sounds[] = {
-        {"fire001.ogg", {22050, 1, {Note{Wave::Noise, 900, 600, 0.15, 0.3}, Note{Wave::Sine, 220, 180, 0.15, 0.3}}}},
-        {"bomb001_1.ogg", {22050, 1, {Note{Wave::Noise, 300, 120, 0.25, 0.4}, Note{Wave::Sine, 80, 50, 0.25, 0.4}}}},
-        {"magic009_1.ogg", {22050, 1, {Note{Wave::Triangle, 330, 990, 0.2, 0.3}}}},
-        {"curse002_1.ogg", {22050, 1, {Note{Wave::Saw, 220, 110, 0.25, 0.25}}}},
-        {"buff004.ogg", {22050, 1, {Note{Wave::Triangle, 494, 740, 0.2, 0.3}}}},
-        {"buff002.ogg", {22050, 1, {Note{Wave::Triangle, 440, 660, 0.2, 0.3}}}},
-        {"buff003.ogg", {22050, 1, {Note{Wave::Triangle, 587, 880, 0.2, 0.3}}}},
-        {"hl002.ogg", {22050, 1, {Note{Wave::Sine, 660, 990, 0.25, 0.3}}}},
-    };
-    int serial = 24100;
-    for (const auto& s : sounds)
-        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
     for (const char* mp3 :
          {"diffusion001_2.mp3", "diffusion001_3.mp3", "diffusion001_4.mp3", "charge002.mp3",  "blast002.mp3",
           "magic008_1.mp3",     "light002_1.mp3",     "bash004_1.mp3",      "impact005.mp3",  "light009_1w.mp3",

@@ -47,7 +47,6 @@ void WriteCharacter25SpellContent(Output& out) {
         {"00506.ogg", {22050, 1, {Note{Wave::Square, 330, 660, 0.25, 0.2}}}},
         {"00508.ogg", {22050, 1, {Note{Wave::Sine, 523, 1046, 0.35, 0.3}}}},
         {"00519.ogg", {22050, 1, {Note{Wave::Triangle, 659, 988, 0.3, 0.3}}}},
-        {"00622.ogg", {22050, 1, {Note{Wave::Square, 110, 70, 0.35, 0.3}}}},
     };
     int serial = 25100;
     for (const auto& s : sounds)

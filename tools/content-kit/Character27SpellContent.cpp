@@ -43,7 +43,6 @@ void WriteCharacter27SpellContent(Output& out) {
         {"00542.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.3, 0.3}}}},
         {"00543.ogg", {22050, 1, {Note{Wave::Noise, 800, 800, 0.3, 0.3}}}},
         {"00559.ogg", {22050, 1, {Note{Wave::Saw, 990, 330, 0.2, 0.25}}}},
-        {"01958.ogg", {22050, 1, {Note{Wave::Noise, 1000, 1000, 0.2, 0.3}}}},
     };
     int serial = 27100;
     for (const auto& s : sounds)

@@ -40,7 +40,6 @@ void WriteCharacter28SpellContent(Output& out) {
         const char* file;
         SoundRecipe recipe;
     } sounds[] = {
-        {"00000.ogg", {22050, 1, {Note{Wave::Sine, 440, 440, 0.1, 0.2}}}},
         {"00570.ogg", {22050, 1, {Note{Wave::Triangle, 523, 784, 0.3, 0.3}}}},
     };
     int serial = 28100;

@@ -62,26 +62,6 @@ void WriteCharacter2SpellContent(Output& out) {
     out.WritePng(SpellImageName("Fog01C", kPurple), Fog01C(kPurple));
     out.WritePng("Content/img1/Spell/Mandara_02Osmi_01.png", Mandala());
 
-    // Chimes for the support spells, wind and elements for the column, a low hum for the mandala.
-    const struct {
-        const char* file;
-        SoundRecipe recipe;
-    } sounds[] = {
-        {"buff002.ogg", {22050, 1, {Note{Wave::Sine, 660, 990, 0.25, 0.3}}}},
-        {"buff003.ogg", {22050, 1, {Note{Wave::Triangle, 880, 1320, 0.3, 0.3}}}},
-        {"buff004.ogg", {22050, 1, {Note{Wave::Sine, 523, 784, 0.2, 0.3}, Note{Wave::Sine, 1046, 1046, 0.2, 0.25}}}},
-        {"buff004a.ogg", {22050, 1, {Note{Wave::Sine, 587, 880, 0.2, 0.3}, Note{Wave::Sine, 1174, 1174, 0.2, 0.25}}}},
-        {"hl001.ogg", {22050, 1, {Note{Wave::Triangle, 1320, 1760, 0.3, 0.25}}}},
-        {"hl002.ogg", {22050, 1, {Note{Wave::Sine, 1760, 2200, 0.25, 0.2}}}},
-        {"fire001.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.35, 0.3}}}},
-        {"thunder001_1.ogg", {22050, 1, {Note{Wave::Noise, 200, 200, 0.1, 0.4}, Note{Wave::Saw, 120, 60, 0.3, 0.3}}}},
-        {"light007_1.ogg", {22050, 1, {Note{Wave::Triangle, 990, 1980, 0.35, 0.25}}}},
-        {"ice002_1.ogg", {22050, 1, {Note{Wave::Square, 1500, 900, 0.2, 0.2}}}},
-        {"00026_4.ogg", {22050, 1, {Note{Wave::Sine, 110, 80, 0.4, 0.35}}}},
-    };
-    int serial = 4100;
-    for (const auto& s : sounds)
-        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
     for (const char* mp3 : {"wind006", "wind009", "ice003", "buff003", "buff004", "buff005"})
         WriteMp3Tone(out, std::string("Content/se1/Spell/") + mp3 + ".mp3");
 }

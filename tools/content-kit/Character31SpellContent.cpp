@@ -43,7 +43,6 @@ void WriteCharacter31SpellContent(Output& out) {
         {"00623.ogg", {22050, 1, {Note{Wave::Saw, 140, 60, 0.35, 0.3}}}},
         {"00624.ogg", {22050, 1, {Note{Wave::Square, 100, 50, 0.45, 0.3}}}},
         {"00625.ogg", {22050, 1, {Note{Wave::Saw, 300, 80, 0.4, 0.25}}}},
-        {"01958.ogg", {22050, 1, {Note{Wave::Noise, 1000, 1000, 0.2, 0.3}}}},
         {"00627.ogg", {22050, 1, {Note{Wave::Sine, 523, 1046, 0.35, 0.3}}}},
         {"00628.ogg", {22050, 1, {Note{Wave::Triangle, 587, 1174, 0.35, 0.3}}}},
         {"00629.ogg", {22050, 1, {Note{Wave::Triangle, 440, 220, 0.35, 0.3}}}},

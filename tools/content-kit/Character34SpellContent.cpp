@@ -34,7 +34,7 @@ constexpr const char* kImages[] = {
 void WriteCharacter34SpellContent(Output& out) {
     using namespace character34content;
     WriteSpellImages(out, kImages, Make);
-    // Chimes for the strikes and a low hum for the last stand; 00000 is the quiet tone other areas also write.
+    // Chimes for the strikes and a low hum for the last stand.
     const struct {
         const char* file;
         SoundRecipe recipe;
@@ -47,7 +47,6 @@ void WriteCharacter34SpellContent(Output& out) {
         {"00683.ogg", {22050, 1, {Note{Wave::Triangle, 440, 660, 0.4, 0.3}}}},
         {"00684.ogg", {22050, 1, {Note{Wave::Sine, 494, 740, 0.45, 0.3}}}},
         {"00685.ogg", {22050, 1, {Note{Wave::Sine, 587, 587, 0.35, 0.3}}}},
-        {"00000.ogg", {22050, 1, {Note{Wave::Sine, 440, 440, 0.1, 0.2}}}},
         {"00699.ogg", {22050, 1, {Note{Wave::Saw, 110, 220, 0.45, 0.3}}}},
     };
     int serial = 34100;

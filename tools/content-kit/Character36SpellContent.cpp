@@ -53,7 +53,6 @@ void WriteCharacter36SpellContent(Output& out) {
         {"00728.ogg", {22050, 1, {Note{Wave::Saw, 196, 49, 0.6, 0.3}}}},
         {"00729.ogg", {22050, 1, {Note{Wave::Triangle, 165, 330, 0.45, 0.3}}}},
         {"00731.ogg", {22050, 1, {Note{Wave::Triangle, 185, 370, 0.45, 0.3}}}},
-        {"00000.ogg", {22050, 1, {Note{Wave::Sine, 440, 440, 0.1, 0.2}}}},
     };
     int serial = 36100;
     for (const auto& s : sounds)

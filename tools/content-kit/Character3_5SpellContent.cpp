@@ -169,33 +169,15 @@ void WriteCharacter3_5SpellContent(Output& out) {
                      Make(n.substr(0, cut), ShadeOf(n.substr(cut + 1))));
     }
 
-    // Dark hums and curses, bubbles, chimes for the lights, thuds and blasts for character 4's bursts,
-    // fire and lasers for character 5's dolls.
+    // Bubbles, a chime for the light and a dark hum.
     const struct {
         const char* file;
         SoundRecipe recipe;
     } sounds[] = {
-        {"debuff002_1.ogg", {22050, 1, {Note{Wave::Saw, 220, 110, 0.3, 0.3}}}},
         {"bubble001_1.ogg",
          {22050, 1, {Note{Wave::Sine, 400, 900, 0.08, 0.3}, Note{Wave::Sine, 500, 1100, 0.08, 0.3}}}},
-        {"curse002_2.ogg", {22050, 1, {Note{Wave::Square, 140, 90, 0.4, 0.25}}}},
-        {"light007_1.ogg", {22050, 1, {Note{Wave::Triangle, 990, 1980, 0.35, 0.25}}}},
         {"light001.ogg", {22050, 1, {Note{Wave::Sine, 1320, 1760, 0.3, 0.25}}}},
-        {"00025.ogg", {22050, 1, {Note{Wave::Noise, 300, 300, 0.3, 0.3}}}},
-        {"fire002.ogg", {22050, 1, {Note{Wave::Noise, 800, 800, 0.25, 0.3}}}},
         {"00003.ogg", {22050, 1, {Note{Wave::Sine, 180, 120, 0.3, 0.35}}}},
-        {"buff002.ogg", {22050, 1, {Note{Wave::Sine, 660, 990, 0.25, 0.3}}}},
-        {"buff003.ogg", {22050, 1, {Note{Wave::Sine, 880, 1320, 0.25, 0.3}}}},
-        {"buff004.ogg", {22050, 1, {Note{Wave::Triangle, 523, 1046, 0.3, 0.3}}}},
-        {"buff004a.ogg", {22050, 1, {Note{Wave::Triangle, 587, 1174, 0.3, 0.3}}}},
-        {"hl002.ogg", {22050, 1, {Note{Wave::Sine, 1046, 1568, 0.35, 0.25}}}},
-        {"00013.ogg", {22050, 1, {Note{Wave::Sine, 392, 784, 0.3, 0.3}}}},
-        {"00023.ogg", {22050, 1, {Note{Wave::Square, 330, 660, 0.25, 0.2}}}},
-        {"fire001_1.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.3, 0.3}}}},
-        {"fire003_1.ogg", {22050, 1, {Note{Wave::Noise, 900, 900, 0.25, 0.3}}}},
-        {"fire004.ogg", {22050, 1, {Note{Wave::Noise, 500, 500, 0.35, 0.3}}}},
-        {"ss001_2.ogg", {22050, 1, {Note{Wave::Noise, 2000, 2000, 0.15, 0.25}}}},
-        {"curse002_1.ogg", {22050, 1, {Note{Wave::Square, 120, 80, 0.4, 0.25}}}},
     };
     int serial = 4300;
     for (const auto& s : sounds)

@@ -44,8 +44,6 @@ void WriteCharacter42SpellContent(Output& out) {
         const char* file;
         SoundRecipe recipe;
     } sounds[] = {
-        {"00000.ogg", {22050, 1, {Note{Wave::Sine, 440, 440, 0.1, 0.2}}}},
-        {"00523.ogg", {22050, 1, {Note{Wave::Saw, 660, 330, 0.3, 0.3}}}},
         {"00841.ogg", {22050, 1, {Note{Wave::Sine, 523, 784, 0.4, 0.3}}}},
         {"00842.ogg", {22050, 1, {Note{Wave::Triangle, 392, 196, 0.45, 0.3}}}},
         {"00843.ogg", {22050, 1, {Note{Wave::Saw, 660, 330, 0.3, 0.3}}}},

@@ -83,13 +83,7 @@ void WriteCharacter6SpellContent(Output& out) {
         const char* file;
         SoundRecipe recipe;
     } sounds[] = {
-        {"fire001.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.35, 0.3}}}},
-        {"fire002.ogg", {22050, 1, {Note{Wave::Noise, 500, 500, 0.4, 0.3}}}},
-        {"fire004.ogg", {22050, 1, {Note{Wave::Noise, 400, 400, 0.5, 0.3}}}},
         {"00004.ogg", {22050, 1, {Note{Wave::Saw, 220, 110, 0.3, 0.3}}}},
-        {"00026_2.ogg", {22050, 1, {Note{Wave::Sine, 130, 90, 0.35, 0.35}}}},
-        {"buff004.ogg", {22050, 1, {Note{Wave::Sine, 523, 784, 0.2, 0.3}, Note{Wave::Sine, 1046, 1046, 0.2, 0.25}}}},
-        {"light009.ogg", {22050, 1, {Note{Wave::Triangle, 1320, 1980, 0.3, 0.25}}}},
     };
     int serial = 4600;
     for (const auto& s : sounds)

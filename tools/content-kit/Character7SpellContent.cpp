@@ -38,21 +38,6 @@ void WriteCharacter7SpellContent(Output& out) {
     for (const Shade& s : {kBlue, kPink, kPurple})
         out.WritePng(SpellImageName("Fog01", s), Fog01(s));
 
-    // Whooshes for the comets and blades, hits and impacts, a chime for the support spells, a low curse for 150.
-    const struct {
-        const char* file;
-        SoundRecipe recipe;
-    } sounds[] = {
-        {"ss001_2.ogg", {22050, 1, {Note{Wave::Noise, 2000, 2000, 0.08, 0.3}}}},
-        {"00026_1.ogg", {22050, 1, {Note{Wave::Saw, 90, 50, 0.35, 0.35}}}},
-        {"wind002.ogg", {22050, 1, {Note{Wave::Noise, 800, 800, 0.4, 0.25}}}},
-        {"buff004.ogg", {22050, 1, {Note{Wave::Sine, 523, 784, 0.2, 0.3}, Note{Wave::Sine, 1046, 1046, 0.2, 0.25}}}},
-        {"wind010.ogg", {22050, 1, {Note{Wave::Noise, 500, 500, 0.45, 0.25}}}},
-        {"00026_4.ogg", {22050, 1, {Note{Wave::Sine, 110, 80, 0.4, 0.35}}}},
-    };
-    int serial = 4700;
-    for (const auto& s : sounds)
-        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
     for (const char* mp3 : {"wind004", "bash004", "wind004_1", "hit001_1", "bash006", "impact005", "wind010",
                             "impact006", "hit001", "curse002", "light008_2"})
         WriteMp3Tone(out, std::string("Content/se1/Spell/") + mp3 + ".mp3");

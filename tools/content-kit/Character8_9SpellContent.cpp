@@ -74,20 +74,13 @@ void WriteCharacter8_9SpellContent(Output& out) {
     out.WritePng(SpellImageName("Blur01", kYellow), Blur01(kYellow));
     out.WritePng(SpellImageName("CLine01", kOrange), CLine01(kOrange));
 
-    // A crack of ice and a burst of fire in Ogg Vorbis; every other name is the kit's MP3 tone (the wind sound with
-    // the unusual extension included).
+    // A hiss of poison, a sweep and a shimmer in Ogg Vorbis; every other name is the kit's MP3 tone (the wind sound
+    // with the unusual extension included).
     const struct {
         const char* file;
         SoundRecipe recipe;
     } sounds[] = {
-        {"ice005.ogg", {22050, 1, {Note{Wave::Square, 1800, 1100, 0.2, 0.25}, Note{Wave::Noise, 900, 900, 0.15, 0.2}}}},
-        {"fire001.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.35, 0.3}}}},
-        {"00026_2.ogg", {22050, 1, {Note{Wave::Sine, 700, 300, 0.3, 0.25}}}},
-        {"bomb001_1.ogg", {22050, 1, {Note{Wave::Noise, 300, 300, 0.4, 0.35}}}},
         {"poison001_1.ogg", {22050, 1, {Note{Wave::Saw, 220, 160, 0.3, 0.2}}}},
-        {"poison002.ogg", {22050, 1, {Note{Wave::Saw, 180, 120, 0.3, 0.2}}}},
-        {"poison003.ogg", {22050, 1, {Note{Wave::Triangle, 260, 140, 0.35, 0.2}}}},
-        {"fire001_1.ogg", {22050, 1, {Note{Wave::Noise, 700, 700, 0.3, 0.3}}}},
         {"magic007.ogg", {22050, 1, {Note{Wave::Triangle, 900, 1500, 0.4, 0.25}}}},
         {"light009_1.ogg", {22050, 1, {Note{Wave::Sine, 1200, 1800, 0.3, 0.2}}}},
     };

@@ -39,27 +39,6 @@ void WriteEnemySkill1501Content(Output& out) {
         out.WritePng(std::string("Content/img1/Spell/") + ice + ".png", Ice(ShadeOf("CY")));
     out.WritePng("Content/img1/Spell/CLight01_CY.png", CLight01(ShadeOf("CY")));
 
-    const struct {
-        const char* file;
-        SoundRecipe recipe;
-    } sounds[] = {
-        {"SS001_1.ogg", {22050, 1, {Note{Wave::Triangle, 300, 900, 0.25, 0.3}}}},
-        {"fire001.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.35, 0.3}}}},
-        {"magic006_1.ogg", {22050, 1, {Note{Wave::Sine, 880, 440, 0.3, 0.3}}}},
-        {"bash005.ogg", {22050, 1, {Note{Wave::Noise, 300, 300, 0.15, 0.4}}}},
-        {"thunder001_2.ogg", {22050, 1, {Note{Wave::Noise, 200, 200, 0.1, 0.4}, Note{Wave::Saw, 100, 50, 0.3, 0.3}}}},
-        {"bash002.ogg", {22050, 1, {Note{Wave::Noise, 400, 400, 0.12, 0.4}}}},
-        {"magic009.ogg", {22050, 1, {Note{Wave::Sine, 660, 1320, 0.3, 0.3}}}},
-        {"00026_2.ogg", {22050, 1, {Note{Wave::Sine, 150, 90, 0.3, 0.35}}}},
-        {"ice004.ogg", {22050, 1, {Note{Wave::Square, 1800, 1200, 0.2, 0.2}}}},
-        {"debuff002_1.ogg", {22050, 1, {Note{Wave::Saw, 400, 200, 0.3, 0.25}}}},
-        {"light007_1.ogg", {22050, 1, {Note{Wave::Triangle, 990, 1980, 0.35, 0.25}}}},
-        {"curse002_2.ogg", {22050, 1, {Note{Wave::Saw, 220, 110, 0.35, 0.25}}}},
-        {"fire002.ogg", {22050, 1, {Note{Wave::Noise, 500, 500, 0.3, 0.3}}}},
-    };
-    int serial = 4500;
-    for (const auto& s : sounds)
-        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
     for (const char* mp3 : {"bash004", "bash006", "bash008", "fire002", "fire003", "ice001", "light005",
                             "diffusion001_1", "flare001_3", "magic005", "wind009", "impact005", "curse008"})
         WriteMp3Tone(out, std::string("Content/se1/Spell/") + mp3 + ".mp3");

@@ -48,37 +48,7 @@ void WriteEnemySkill1561Content(Output& out) {
         const char* file;
         SoundRecipe recipe;
     } sounds[] = {
-        {"00010.ogg", {22050, 1, {Note{Wave::Triangle, 500, 800, 0.2, 0.3}}}},
-        {"00026_1.ogg", {22050, 1, {Note{Wave::Sine, 180, 90, 0.3, 0.35}}}},
-        {"bash002.ogg", {22050, 1, {Note{Wave::Noise, 400, 400, 0.12, 0.4}}}},
-        {"bash005.ogg", {22050, 1, {Note{Wave::Noise, 300, 300, 0.15, 0.4}}}},
         {"bash005_1.ogg", {22050, 1, {Note{Wave::Noise, 320, 320, 0.15, 0.4}}}},
-        {"bash007.ogg", {22050, 1, {Note{Wave::Noise, 250, 250, 0.18, 0.4}}}},
-        {"bomb001_1.ogg", {22050, 1, {Note{Wave::Noise, 120, 60, 0.35, 0.45}}}},
-        {"curse002_2.ogg", {22050, 1, {Note{Wave::Saw, 220, 110, 0.35, 0.25}}}},
-        {"debuff002.ogg", {22050, 1, {Note{Wave::Saw, 420, 210, 0.3, 0.25}}}},
-        {"debuff002_1.ogg", {22050, 1, {Note{Wave::Saw, 400, 200, 0.3, 0.25}}}},
-        {"fire001.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.35, 0.3}}}},
-        {"fire001_1.ogg", {22050, 1, {Note{Wave::Noise, 650, 650, 0.3, 0.3}}}},
-        {"fire002.ogg", {22050, 1, {Note{Wave::Noise, 500, 500, 0.3, 0.3}}}},
-        {"fire004.ogg", {22050, 1, {Note{Wave::Noise, 450, 300, 0.35, 0.3}}}},
-        {"ice002_2.ogg", {22050, 1, {Note{Wave::Square, 1600, 1100, 0.2, 0.2}}}},
-        {"ice004.ogg", {22050, 1, {Note{Wave::Square, 1800, 1200, 0.2, 0.2}}}},
-        {"light007_1.ogg", {22050, 1, {Note{Wave::Triangle, 990, 1980, 0.35, 0.25}}}},
-        {"magic002.ogg", {22050, 1, {Note{Wave::Sine, 520, 1040, 0.3, 0.3}}}},
-        {"magic006_1.ogg", {22050, 1, {Note{Wave::Sine, 880, 440, 0.3, 0.3}}}},
-        {"magic009.ogg", {22050, 1, {Note{Wave::Sine, 660, 1320, 0.3, 0.3}}}},
-        {"magic009_1.ogg", {22050, 1, {Note{Wave::Sine, 700, 1400, 0.3, 0.3}}}},
-        {"magic012.ogg", {22050, 1, {Note{Wave::Triangle, 440, 880, 0.3, 0.3}}}},
-        {"poison002.ogg", {22050, 1, {Note{Wave::Square, 300, 200, 0.25, 0.25}}}},
-        {"poison003.ogg", {22050, 1, {Note{Wave::Square, 260, 160, 0.25, 0.25}}}},
-        {"ss001.ogg", {22050, 1, {Note{Wave::Triangle, 300, 900, 0.25, 0.3}}}},
-        {"ss001_2.ogg", {22050, 1, {Note{Wave::Triangle, 350, 950, 0.25, 0.3}}}},
-        {"thunder001.ogg", {22050, 1, {Note{Wave::Noise, 180, 180, 0.1, 0.4}, Note{Wave::Saw, 90, 45, 0.3, 0.3}}}},
-        {"thunder001_1.ogg", {22050, 1, {Note{Wave::Noise, 190, 190, 0.1, 0.4}, Note{Wave::Saw, 95, 50, 0.3, 0.3}}}},
-        {"thunder001_2.ogg", {22050, 1, {Note{Wave::Noise, 200, 200, 0.1, 0.4}, Note{Wave::Saw, 100, 50, 0.3, 0.3}}}},
-        {"thunder007.ogg", {22050, 1, {Note{Wave::Noise, 220, 220, 0.1, 0.4}, Note{Wave::Saw, 110, 55, 0.3, 0.3}}}},
-        {"wind010.ogg", {22050, 1, {Note{Wave::Noise, 800, 400, 0.4, 0.2}}}},
     };
     int serial = 5610;
     for (const auto& s : sounds)

@@ -39,7 +39,6 @@ Image Make(std::string_view stem, const Shade& s) {
 void WriteEnemySkill1701Content(Output& out) {
     using namespace enemyskill1701content;
     WriteSpellImages(out, kImages, Make);
-    WriteSound(out, "Content/se1/Spell/00000.ogg", {22050, 1, {Note{Wave::Sine, 440, 440, 0.1, 0.2}}}, 17010);
     WriteSound(out, "Content/se1/Spell/01725.ogg", {22050, 1, {Note{Wave::Noise, 300, 300, 0.4, 0.3}}}, 17011);
     WriteSound(out, "Content/se1/Spell/01730.ogg", {22050, 1, {Note{Wave::Noise, 150, 150, 0.5, 0.3}}}, 17012);
     WriteSound(out, "Content/se1/Spell/01731.ogg", {22050, 1, {Note{Wave::Noise, 180, 180, 0.5, 0.3}}}, 17013);

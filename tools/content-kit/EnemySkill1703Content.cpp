@@ -92,17 +92,7 @@ void WriteEnemySkill1703Content(Output& out) {
         const char* file;
         SoundRecipe recipe;
     } sounds[] = {
-        {"thunder001_2.ogg", {22050, 1, {Note{Wave::Noise, 200, 200, 0.1, 0.4}, Note{Wave::Saw, 100, 50, 0.3, 0.3}}}},
-        {"thunder001_1.ogg", {22050, 1, {Note{Wave::Noise, 260, 260, 0.1, 0.4}, Note{Wave::Saw, 120, 60, 0.3, 0.3}}}},
-        {"poison003.ogg", {22050, 1, {Note{Wave::Sine, 300, 150, 0.35, 0.3}}}},
         {"poison001.ogg", {22050, 1, {Note{Wave::Triangle, 250, 200, 0.3, 0.3}}}},
-        {"ice005.ogg", {22050, 1, {Note{Wave::Square, 1800, 1200, 0.2, 0.2}}}},
-        {"ice002_2.ogg", {22050, 1, {Note{Wave::Square, 1500, 1000, 0.2, 0.2}}}},
-        {"00027.ogg", {22050, 1, {Note{Wave::Saw, 180, 90, 0.4, 0.25}}}},
-        {"00026_1.ogg", {22050, 1, {Note{Wave::Saw, 240, 120, 0.35, 0.25}}}},
-        {"00012.ogg", {22050, 1, {Note{Wave::Sine, 520, 260, 0.3, 0.3}}}},
-        {"debuff002_1.ogg", {22050, 1, {Note{Wave::Triangle, 400, 200, 0.3, 0.3}}}},
-        {"fire001_1.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.35, 0.3}}}},
     };
     int serial = 17030;
     for (const auto& s : sounds)

@@ -67,30 +67,6 @@ void WriteEnemySkill1760Content(Output& out) {
     out.WritePng(SpellImageName("Eye02", ShadeOf("PI")), Eye(ShadeOf("PI"), 256, 128));
     out.WritePng("Content/img1/Enemy/07015_2.png", SecondForm());
 
-    int serial = 7600;
-    const struct {
-        const char* file;
-        SoundRecipe recipe;
-    } oggs[] = {
-        {"light009.ogg", {22050, 1, {Note{Wave::Triangle, 880, 1760, 0.3, 0.25}}}},
-        {"00026_2.ogg", {22050, 1, {Note{Wave::Sine, 150, 90, 0.3, 0.35}}}},
-        {"fire001_1.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.3, 0.3}}}},
-        {"fire004.ogg", {22050, 1, {Note{Wave::Noise, 400, 400, 0.35, 0.3}}}},
-        {"ss001_1.ogg", {22050, 1, {Note{Wave::Triangle, 1200, 600, 0.15, 0.25}}}},
-        {"fire001.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.35, 0.3}}}},
-        {"ice002_1.ogg", {22050, 1, {Note{Wave::Square, 1800, 1200, 0.2, 0.2}}}},
-        {"ss001_2.ogg", {22050, 1, {Note{Wave::Triangle, 1000, 500, 0.15, 0.25}}}},
-        {"wind002.ogg", {22050, 1, {Note{Wave::Noise, 300, 300, 0.4, 0.2}}}},
-        {"bomb001_1.ogg", {22050, 1, {Note{Wave::Noise, 200, 200, 0.4, 0.4}}}},
-        {"00027.ogg", {22050, 1, {Note{Wave::Sine, 220, 110, 0.3, 0.3}}}},
-        {"00012.ogg", {22050, 1, {Note{Wave::Square, 440, 220, 0.2, 0.2}}}},
-        {"buff004.ogg", {22050, 1, {Note{Wave::Sine, 660, 1320, 0.3, 0.3}}}},
-        {"ice002_2.ogg", {22050, 1, {Note{Wave::Square, 1600, 1000, 0.2, 0.2}}}},
-        {"00026_1.ogg", {22050, 1, {Note{Wave::Sine, 180, 100, 0.3, 0.35}}}},
-        {"00021_1.ogg", {22050, 1, {Note{Wave::Saw, 300, 150, 0.3, 0.25}}}},
-    };
-    for (const auto& ogg : oggs)
-        WriteSound(out, std::string("Content/se1/Spell/") + ogg.file, ogg.recipe, serial++);
     // Two spellings of the summoning sound are both loaded.
     for (const char* mp3 :
          {"sumonn002_1", "summon002_1",    "blast001_1", "charge002_1", "light006_3", "diffusion002", "zp_ene_005",

@@ -37,7 +37,6 @@ Image ShapeOf(std::string_view stem, const Shade& s) {
 void WriteEnemySkill1970Content(Output& out) {
     using namespace enemyskill1970content;
     WriteSpellImages(out, kImages, ShapeOf);
-    WriteSound(out, "Content/se1/Spell/00000.ogg", {22050, 1, {Note{Wave::Sine, 440, 440, 0.1, 0.2}}}, 19700);
     WriteSound(out, "Content/se1/Spell/01988.ogg", {22050, 1, {Note{Wave::Sine, 660, 990, 0.3, 0.3}}}, 19701);
     WriteSound(out, "Content/se1/Spell/01992.ogg", {22050, 1, {Note{Wave::Noise, 500, 500, 0.3, 0.3}}}, 19702);
 }

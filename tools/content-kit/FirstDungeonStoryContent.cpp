@@ -198,7 +198,8 @@ Image Picture(double hue) {
     return img;
 }
 
-// The scenes' effects: a low boom, chimes, a shimmer.
+// The scenes' effects: a low boom, chimes, a shimmer. Their flash (00010) and white-out (00017) are the seal's and
+// the prologue's sounds, written with those.
 struct EventSound {
     const char* file;
     SoundRecipe recipe;
@@ -210,10 +211,8 @@ std::vector<EventSound> Sounds() {
     };
     return {
         {"00005.ogg", {22050, 1, {note(Wave::Sine, 110, 55, 0.8, 0.5), note(Wave::Noise, 0, 0, 0.4, 0.2)}}},
-        {"00010.ogg", {22050, 1, {note(Wave::Sine, 880, 1760, 0.6, 0.35), note(Wave::Triangle, 1760, 1320, 0.4, 0.3)}}},
         {"00011.ogg", {22050, 1, {note(Wave::Triangle, 523, 1046, 1.2, 0.35)}}},
         {"00016.ogg", {22050, 1, {note(Wave::Saw, 220, 440, 0.7, 0.25), note(Wave::Sine, 440, 880, 0.5, 0.3)}}},
-        {"00017.ogg", {22050, 1, {note(Wave::Sine, 660, 990, 0.9, 0.3)}}},
         {"00019.ogg", {22050, 1, {note(Wave::Square, 330, 165, 0.5, 0.2)}}},
         {"00020.ogg", {22050, 1, {note(Wave::Noise, 0, 0, 0.6, 0.35), note(Wave::Sine, 70, 40, 0.6, 0.5)}}},
     };

@@ -25,6 +25,7 @@ bool GenerateContent(const std::string& outDir, const KitOptions& options, std::
         [&] { WriteTextTables(out); },
         [&] { WriteSoundEffects(out); },
         [&] { WriteMusic(out); },
+        [&] { WriteStockSpellSounds(out); },
         [&] { WriteSystemImages(out); },
         [&] { WriteVersatileImages(out); },
         [&] { WriteFonts(out, options); },

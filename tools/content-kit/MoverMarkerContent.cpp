@@ -88,9 +88,8 @@ void WriteMoverMarkerContent(Output& out) {
         for (Lang lang : kLangs)
             out.Write(std::string("Content/txt1/") + LangFolder(lang) + "/Event/" + Padded(marker.number) + ".tsv",
                       MoverFile(marker, lang).Encode());
-    // The light's glow, the barrier's opening and the seal's flash.
-    WriteSound(out, "Content/se1/Event/00016.ogg",
-               SoundRecipe{22050, 1, {Tone(Wave::Sine, 660, 990, 0.3), Tone(Wave::Sine, 1320, 1320, 0.3)}}, 3016);
+    // The barrier's opening and the seal's flash. The light's glow is the first dungeon story's swell, which its long
+    // white flashes play too.
     WriteSound(out, "Content/se1/Event/00025.ogg",
                SoundRecipe{22050, 1, {Tone(Wave::Triangle, 220, 880, 0.35), Tone(Wave::Noise, 0, 0, 0.1)}}, 3025);
     WriteSound(out, "Content/se1/Event/00010.ogg",

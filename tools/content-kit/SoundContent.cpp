@@ -1,4 +1,4 @@
-// Sound effects (Content/se1/) and music loops (Content/bgm1/).
+// Sound effects (Content/se1/), the stock spell sounds and music loops (Content/bgm1/).
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/Sound.h"
@@ -90,6 +90,73 @@ void WriteSoundEffects(Output& out) {
     int serial = 1000;
     for (const Effect& e : effects)
         WriteSound(out, e.path, SoundRecipe{e.rate, e.channels, e.notes}, ++serial);
+}
+
+void WriteStockSpellSounds(Output& out) {
+    using enum Wave;
+    const auto tone = [](Wave wave, double from, double to, double seconds, double volume, double release = 0.05) {
+        return Note{
+            .wave = wave, .startHz = from, .endHz = to, .seconds = seconds, .volume = volume, .release = release};
+    };
+    // Names the spells of many characters and enemies load: each has one recipe here, so no spell plays another
+    // group's version of its sound. Hits and slashes are short noise bursts (a thud under the heavier blows), fire and
+    // wind longer hisses, thunder a crack over a falling buzz, ice a glassy fall, raises and heals rising chimes,
+    // curses and lowerings falling buzzes. The spells' own numbered sounds stay with their own writers.
+    const struct {
+        const char* file;
+        std::vector<Note> notes;
+    } sounds[] = {
+        {"00000.ogg", {tone(Sine, 440, 440, 0.1, 0.2)}},
+        {"00026_4.ogg", {tone(Sine, 110, 80, 0.4, 0.35)}},
+        {"01958.ogg", {tone(Noise, 1000, 1000, 0.2, 0.3)}},
+        {"SS001_1.ogg", {tone(Triangle, 300, 900, 0.25, 0.3)}},
+        {"bash002.ogg", {tone(Noise, 400, 400, 0.12, 0.4)}},
+        {"bash005.ogg", {tone(Noise, 300, 300, 0.15, 0.4)}},
+        {"bash007.ogg", {tone(Noise, 150, 150, 0.12, 0.4), tone(Sine, 90, 60, 0.2, 0.35)}},
+        {"bomb001_1.ogg", {tone(Noise, 200, 200, 0.4, 0.4)}},
+        {"buff002.ogg", {tone(Sine, 660, 990, 0.25, 0.3)}},
+        {"buff003.ogg", {tone(Triangle, 587, 880, 0.2, 0.3)}},
+        {"buff004.ogg", {tone(Sine, 523, 784, 0.2, 0.3), tone(Sine, 1046, 1046, 0.2, 0.25)}},
+        {"buff004a.ogg", {tone(Sine, 587, 880, 0.2, 0.3), tone(Sine, 1174, 1174, 0.2, 0.25)}},
+        {"curse002_1.ogg", {tone(Square, 120, 80, 0.4, 0.25)}},
+        {"curse002_2.ogg", {tone(Saw, 220, 110, 0.35, 0.25)}},
+        {"debuff002.ogg", {tone(Saw, 420, 210, 0.3, 0.25)}},
+        {"debuff002_1.ogg", {tone(Saw, 400, 200, 0.3, 0.25)}},
+        {"fire001.ogg", {tone(Noise, 600, 600, 0.35, 0.3)}},
+        {"fire001_1.ogg", {tone(Noise, 600, 600, 0.3, 0.3)}},
+        {"fire002.ogg", {tone(Noise, 500, 500, 0.3, 0.3)}},
+        {"fire003_1.ogg", {tone(Noise, 700, 700, 0.3, 0.3)}},
+        {"fire004.ogg", {tone(Noise, 500, 500, 0.35, 0.3)}},
+        {"hl001.ogg", {tone(Triangle, 1320, 1760, 0.3, 0.25)}},
+        {"hl002.ogg", {tone(Sine, 1760, 2200, 0.25, 0.2)}},
+        {"ice002_1.ogg", {tone(Square, 1500, 900, 0.2, 0.2)}},
+        {"ice002_2.ogg", {tone(Square, 1600, 1000, 0.2, 0.2)}},
+        {"ice004.ogg", {tone(Square, 1800, 1200, 0.2, 0.2)}},
+        {"ice005.ogg", {tone(Square, 1800, 1100, 0.2, 0.25), tone(Noise, 900, 900, 0.15, 0.2)}},
+        {"light007_1.ogg", {tone(Triangle, 990, 1980, 0.35, 0.25)}},
+        {"light009.ogg", {tone(Triangle, 1320, 1980, 0.3, 0.25)}},
+        {"magic002.ogg", {tone(Triangle, 440, 880, 0.3, 0.3)}},
+        {"magic006_1.ogg", {tone(Sine, 880, 440, 0.3, 0.3)}},
+        {"magic007_1.ogg", {tone(Triangle, 660, 1320, 0.3, 0.25)}},
+        {"magic009.ogg", {tone(Sine, 660, 1320, 0.3, 0.3)}},
+        {"magic009_1.ogg", {tone(Sine, 700, 1400, 0.3, 0.3)}},
+        {"magic011_1.ogg", {tone(Sine, 520, 1040, 0.3, 0.3)}},
+        {"magic012.ogg", {tone(Sine, 1100, 1650, 0.25, 0.3)}},
+        {"poison002.ogg", {tone(Saw, 180, 120, 0.3, 0.2)}},
+        {"poison003.ogg", {tone(Triangle, 260, 140, 0.35, 0.2)}},
+        {"ss001.ogg", {tone(Noise, 500, 500, 0.3, 0.3, 0.1)}},
+        {"ss001_1.ogg", {tone(Noise, 900, 900, 0.12, 0.3)}},
+        {"ss001_2.ogg", {tone(Noise, 2000, 2000, 0.15, 0.25)}},
+        {"thunder001.ogg", {tone(Noise, 300, 300, 0.2, 0.4), tone(Saw, 90, 50, 0.3, 0.3)}},
+        {"thunder001_1.ogg", {tone(Noise, 200, 200, 0.1, 0.4), tone(Saw, 120, 60, 0.3, 0.3)}},
+        {"thunder001_2.ogg", {tone(Noise, 200, 200, 0.1, 0.4), tone(Saw, 100, 50, 0.3, 0.3)}},
+        {"thunder007.ogg", {tone(Noise, 250, 250, 0.1, 0.4), tone(Saw, 120, 60, 0.3, 0.3)}},
+        {"wind002.ogg", {tone(Noise, 800, 800, 0.4, 0.25)}},
+        {"wind010.ogg", {tone(Noise, 500, 500, 0.45, 0.25)}},
+    };
+    int serial = 9000;
+    for (const auto& s : sounds)
+        WriteSound(out, std::string("Content/se1/Spell/") + s.file, SoundRecipe{22050, 1, s.notes}, ++serial);
 }
 
 void WriteMusic(Output& out) {
