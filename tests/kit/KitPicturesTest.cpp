@@ -1061,4 +1061,56 @@ TEST(KitPictures, SingleWriterSpellPicturesAToFFitTheirDraws) {
     }
 }
 
+// Spell pictures whose colour codes the plain shade names do not spell out: the red-blue halo of the blue band (RBL)
+// beside the red one's RE is blue, and the eye of the spell that cycles its heads through the twelve colours of the
+// wheel (RA) shows them round its iris. An unknown code comes out white, which neither is.
+TEST(KitPictures, SpellPictureCodesShowTheirColours) {
+    using Writer = void (*)(kit::Output&);
+    enum class Look { Blue, Rainbow };
+    const struct {
+        const char* file;
+        Writer write;
+        Look look;
+    } cases[] = {{"Blur01_RBL.png", kit::WriteCharacter46SpellContent, Look::Blue},
+                 {"Eye02_RA.png", kit::WriteCharacter36SpellContent, Look::Rainbow}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        testsupport::ScopedWorkDir work("kit-pictures-spell-codes");
+        kit::Output out(work.Path());
+        c.write(out);
+        ASSERT_TRUE(out.Ok()) << out.Error();
+        const auto img = DecodeFile(fs::path(work.Path()) / "Content/img1/Spell" / c.file);
+        ASSERT_TRUE(img);
+        switch (c.look) {
+        case Look::Blue: {
+            const Drawn d = Opaque(*img);
+            EXPECT_GT(d.b, d.r + 60) << "not blue";
+            EXPECT_GT(d.b, d.g + 30) << "not blue";
+            break;
+        }
+        case Look::Rainbow: {
+            // Hues of the saturated opaque pixels, in twelve buckets of 30 degrees.
+            int buckets[12] = {};
+            for (int y = 0; y < img->Height(); ++y)
+                for (int x = 0; x < img->Width(); ++x) {
+                    const kit::Rgba p = img->Get(x, y);
+                    const int hi = std::max({p.r, p.g, p.b}), lo = std::min({p.r, p.g, p.b});
+                    if (p.a < 200 || hi - lo < 80) continue;
+                    double hue = 0;
+                    if (hi == p.r)
+                        hue = 60.0 * (p.g - p.b) / (hi - lo);
+                    else if (hi == p.g)
+                        hue = 120 + 60.0 * (p.b - p.r) / (hi - lo);
+                    else
+                        hue = 240 + 60.0 * (p.r - p.g) / (hi - lo);
+                    ++buckets[static_cast<int>(std::fmod(hue + 375, 360) / 30) % 12];
+                }
+            EXPECT_GE(std::count_if(std::begin(buckets), std::end(buckets), [](int n) { return n >= 20; }), 10)
+                << "the iris does not run round the colour wheel";
+            break;
+        }
+        }
+    }
+}
+
 } // namespace kit_pictures_test

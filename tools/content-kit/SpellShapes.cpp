@@ -22,6 +22,8 @@ constexpr Shade kShades[] = {
     {"GR", 125},
     {"CY", 185},
     {"BL", 220},
+    // Red-blue: a blue leaning to violet, the blue band's halo beside the red one's and the core of a purple glow.
+    {"RBL", 245, 0.75},
     {"PU", 275},
     {"PI", 340, 0.45},
     {"PH", 320},
@@ -31,6 +33,8 @@ constexpr Shade kShades[] = {
     {"BR", 30, 0.55, 0.5},
     {"SP1", 200, 0.3},
     {"CPU", 275},
+    // Rainbow: red for a plain shape; the eye runs its iris round the colour wheel.
+    {"RA", 0, 0.75},
     {"WH", 0, 0.0},
 };
 
@@ -226,7 +230,21 @@ Image Eye(const Shade& s, int width, int height) {
             const double u = (x + 0.5 - cx) / (cx - 4), v = (y + 0.5 - cy) / (cy * 0.8);
             if (std::abs(u) < 1 && std::abs(v) < 1 - u * u) img.Set(x, y, Pale(s, 0.6, 225));
         }
-    img.Disc(cx, cy, height * 0.3, Colour(s));
+    const double iris = height * 0.3;
+    if (std::string_view(s.code) == "RA") {
+        // Twelve slices of the wheel, as the spell cycles its heads through the twelve colours.
+        constexpr int kSlices = 12, kArcPoints = 8;
+        for (int i = 0; i < kSlices; ++i) {
+            std::vector<Point> slice = {{cx, cy}};
+            for (int k = 0; k <= kArcPoints; ++k) {
+                const double a = 2 * spellshapes::kPi * (i + k / double(kArcPoints)) / kSlices;
+                slice.push_back({cx + iris * std::cos(a), cy + iris * std::sin(a)});
+            }
+            img.Polygon(slice, FromHsv(360.0 * i / kSlices, s.saturation, s.value));
+        }
+    } else {
+        img.Disc(cx, cy, iris, Colour(s));
+    }
     img.Disc(cx, cy, height * 0.12, kBlack);
     return img;
 }
