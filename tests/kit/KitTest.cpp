@@ -1421,4 +1421,21 @@ TEST_F(KitTree, EverySoundIsWrittenOnce) {
         EXPECT_FALSE(path.starts_with("Content/se1/")) << path << " is written by more than one writer";
 }
 
+// The events start these sounds with a flash or glow that keeps brightening for half a second to a second or more: a
+// short blip would be over before the screen is white.
+TEST_F(KitTree, FlashSoundsLastThroughTheirBrightening) {
+    const Run& run = WithFont();
+    ASSERT_TRUE(run.ok) << run.error;
+    const struct {
+        const char* ogg;
+        double minSeconds;
+    } cases[] = {
+        {"se1/Event/00010.ogg", 0.8}, // seal's flash, the story's light bursts and long glows
+        {"se1/Event/00016.ogg", 1.0}, // a light's two-second glow
+        {"se1/Event/00017.ogg", 1.0}, // white-outs of several seconds
+    };
+    for (const auto& c : cases)
+        EXPECT_GE(OggSeconds(ReadFileBytes(run.content / c.ogg), 22050), c.minSeconds) << c.ogg;
+}
+
 } // namespace

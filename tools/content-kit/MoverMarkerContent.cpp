@@ -88,12 +88,13 @@ void WriteMoverMarkerContent(Output& out) {
         for (Lang lang : kLangs)
             out.Write(std::string("Content/txt1/") + LangFolder(lang) + "/Event/" + Padded(marker.number) + ".tsv",
                       MoverFile(marker, lang).Encode());
-    // The barrier's opening and the seal's flash. The light's glow is the first dungeon story's swell, which its long
-    // white flashes play too.
+    // The barrier's opening and the seal's flash. The flash sound starts a white-out that brightens for half a second
+    // here and for up to a second in the story's flashes and light bursts, so it swells up for as long and eases off.
+    // The light's glow is the first dungeon story's swell.
     WriteSound(out, "Content/se1/Event/00025.ogg",
                SoundRecipe{22050, 1, {Tone(Wave::Triangle, 220, 880, 0.35), Tone(Wave::Noise, 0, 0, 0.1)}}, 3025);
     WriteSound(out, "Content/se1/Event/00010.ogg",
-               SoundRecipe{22050, 1, {Tone(Wave::Sine, 1760, 880, 0.25), Tone(Wave::Triangle, 440, 440, 0.3)}}, 3010);
+               SoundRecipe{22050, 1, {Tone(Wave::Sine, 880, 1760, 0.6), Tone(Wave::Triangle, 1760, 1320, 0.4)}}, 3010);
 }
 
 } // namespace kit
