@@ -1,11 +1,10 @@
 // The images and sounds of the spells of characters 10 and 11: glows, balls, sparks, beams, fog, a circle, a magic
 // circle, bubbles, an eye and the three emblems (a spear, a curved bead, a mirror), in the shades the file names end
-// with, and short tones under every sound name (Ogg Vorbis, and the kit's MP3 tone).
+// with, and short tones under every sound name (the kit's MP3 tone; the Ogg names are the shared stock sounds).
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
-#include "tools/content-kit/Sound.h"
 #include "tools/content-kit/SpellShapes.h"
 
 #include <cmath>

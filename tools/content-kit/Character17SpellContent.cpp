@@ -1,12 +1,11 @@
 // The images and sounds of character 17's spells: glows, balls, sparks, light lines, fog, a circle, a yin-yang sign, a
-// feather, a cat emblem and the character's emblem in the shades the file names end with, and their short sounds (Ogg
-// Vorbis, and the kit's one MP3 tone for the MP3 names). Files that other areas also write are written again under the
-// same name.
+// feather, a cat emblem and the character's emblem in the shades the file names end with, and their short sounds (the
+// kit's one MP3 tone for the MP3 names; the Ogg names are the shared stock sounds). Files that other areas also write
+// are written again under the same name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
-#include "tools/content-kit/Sound.h"
 #include "tools/content-kit/SpellShapes.h"
 
 #include <cmath>

@@ -1,11 +1,11 @@
 // The images and sounds of character 18's spells 361 to 369 and 379: glows, balls, sparks, light lines, fog, blood
-// drops and the character's circle, in the shades the file names end with, and short tones under every sound name (Ogg
-// Vorbis, and the kit's MP3 tone). Files that other areas also write are written again under the same name.
+// drops and the character's circle, in the shades the file names end with, and short tones under every sound name (the
+// kit's MP3 tone; the Ogg names are the shared stock sounds). Files that other areas also write are written again under
+// the same name.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
-#include "tools/content-kit/Sound.h"
 #include "tools/content-kit/SpellShapes.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 // The images and sounds of character 21's spells 421 to 433: glows, sparks, light lines, a flare, chains, a bat, blood,
-// balls and fog, in the shades the file names end with, and short sounds under the names the spells play (Ogg Vorbis,
-// and the kit's MP3 tone). Names other areas also write are written again the same way: harmless.
+// balls and fog, in the shades the file names end with, and short sounds under the names the spells play (the kit's MP3
+// tone; the Ogg names are the shared stock sounds). Names other areas also write are written again the same way:
+// harmless.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
-#include "tools/content-kit/Sound.h"
 #include "tools/content-kit/SpellShapes.h"
 
 #include <algorithm>

@@ -1,11 +1,10 @@
 // The images and sounds of character 22's spells 441 to 450: glows, balls, lines and fog in the shades the file names
-// end with, a knife, a blood blot, a clock face and the twelve numerals of the clock, and their short sounds (Ogg
-// Vorbis, and the kit's MP3 tone for the MP3 names).
+// end with, a knife, a blood blot, a clock face and the twelve numerals of the clock, and their short sounds (the kit's
+// MP3 tone for the MP3 names; the Ogg names are the shared stock sounds).
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
-#include "tools/content-kit/Sound.h"
 #include "tools/content-kit/SpellShapes.h"
 
 #include <cmath>

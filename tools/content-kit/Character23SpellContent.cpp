@@ -1,12 +1,11 @@
 // The images and sounds of character 23's spells 461 to 470: the stock glows, balls, sparks, beams and fog in the
-// shades their names end with, and pictures of their own (a flower and an ice shard), with short sounds (Ogg Vorbis for
-// the .ogg names, the kit's MP3 tone for the others, also for the one name without an extension, which loads by its
-// content).
+// shades their names end with, and pictures of their own (a flower and an ice shard), with short sounds (the kit's MP3
+// tone, also for the one name without an extension, which loads by its content; the .ogg names are the shared stock
+// sounds).
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
-#include "tools/content-kit/Sound.h"
 #include "tools/content-kit/SpellShapes.h"
 
 #include <cmath>

@@ -1,11 +1,10 @@
 // The images and sounds of character 24's spells 481 to 493 and 499: stock glows, balls, sparks, beams, fog, a card, a
-// clock face, a bubble, an earth and the mandala in the shades their names end with, with short sounds (Ogg Vorbis for
-// the .ogg names, the kit's MP3 tone for the others).
+// clock face, a bubble, an earth and the mandala in the shades their names end with, with short sounds (the kit's MP3
+// tone; the .ogg names are the shared stock sounds).
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
-#include "tools/content-kit/Sound.h"
 #include "tools/content-kit/SpellShapes.h"
 
 #include <cmath>

@@ -1,12 +1,11 @@
 // The images and sounds of character 2's spells 41 to 49 that no earlier area writes: balls, fragments, fog, lines,
 // glows and sparks in the shades the file names end with (RE red, YE yellow, OL olive, GL gold, GR green, CY cyan, BL
-// blue, PH pink, PU purple, WH white), character 2's mandala, and their short sounds (Ogg Vorbis, and the kit's one MP3
-// tone for the MP3 names).
+// blue, PH pink, PU purple, WH white), character 2's mandala, and their short sounds (the kit's one MP3 tone for the
+// MP3 names; the Ogg names are the shared stock sounds).
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
-#include "tools/content-kit/Sound.h"
 #include "tools/content-kit/SpellShapes.h"
 
 #include <cmath>

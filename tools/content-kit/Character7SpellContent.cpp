@@ -1,12 +1,11 @@
 // The images and sounds of character 7's spells 141 to 150: glows, balls, beams, feathers and fog, in the shades the
 // file names end with (OR orange, YE yellow, CY cyan, BL blue, PH pink, PI rose, PU purple, WH white), and their short
-// sounds (Ogg Vorbis, and the kit's MP3 tone for the MP3 names). Names other areas write too are written again with the
-// same stock shapes.
+// sounds (the kit's MP3 tone for the MP3 names; the Ogg names are the shared stock sounds). Names other areas write too
+// are written again with the same stock shapes.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
-#include "tools/content-kit/Sound.h"
 #include "tools/content-kit/SpellShapes.h"
 
 #include <string>
