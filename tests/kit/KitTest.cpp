@@ -1306,24 +1306,27 @@ TEST_F(KitTree, SpellRowsReachTheSideTheirSpellsActOn) {
         std::vector<int> ids;
     };
     const Case cases[] = {
-        // Strikes, ailments, lowerings and enemy marks.
-        {Side::Foes,
-         {49,  63,  64,  83,  84,  89,  103, 104, 123, 124, 143, 144, 163, 164, 168, 169, 173, 174, 199, 203, 204, 223,
-          224, 243, 263, 264, 268, 269, 283, 284, 303, 304, 308, 309, 319, 323, 343, 344, 363, 364, 383, 384, 403, 404,
-          408, 423, 424, 443, 444, 463, 464, 468, 483, 484, 488, 503, 504, 523, 524, 543, 544, 559, 563, 564, 583, 584,
-          588, 603, 608, 614, 618, 619, 623, 624, 628, 629, 643, 644, 663, 668, 679, 683, 684, 699, 703, 704, 709, 723,
-          724, 728, 743, 744, 763, 764, 779, 783, 798, 799, 803, 804, 808, 823, 824, 828, 843, 844, 853, 854, 859, 863,
-          883, 884, 888, 903, 904, 908, 909, 913, 923, 939, 943, 944, 948, 958, 959, 963, 964, 968}},
+        // Strikes, ailments, lowerings and enemy marks; 813 mends the front row from the damage it deals.
+        {Side::Foes, {49,  63,  64,  83,  84,  89,  103, 104, 123, 124, 143, 144, 163, 164, 168, 169, 173, 174, 199,
+                      203, 204, 223, 224, 243, 263, 264, 268, 269, 283, 284, 303, 304, 308, 309, 319, 323, 324, 343,
+                      344, 363, 364, 383, 384, 403, 404, 408, 423, 424, 443, 444, 463, 464, 468, 483, 484, 488, 503,
+                      504, 523, 524, 543, 544, 559, 563, 564, 583, 584, 588, 589, 603, 608, 614, 618, 619, 623, 624,
+                      628, 629, 643, 644, 663, 668, 679, 683, 684, 699, 703, 704, 709, 723, 724, 728, 743, 744, 763,
+                      764, 779, 783, 798, 799, 803, 804, 808, 813, 823, 824, 828, 843, 844, 849, 853, 854, 859, 863,
+                      883, 884, 888, 903, 904, 908, 909, 913, 923, 924, 939, 943, 944, 948, 958, 959, 963, 964, 968}},
         // MP, turns, raises, shields, cures and ally marks on the target.
-        {Side::OneAlly, {41,  45,  66,  130, 147, 148, 206, 207, 245, 246, 271, 305, 307, 310,
-                         330, 331, 347, 445, 470, 570, 729, 750, 782, 825, 890, 901, 906, 965}},
+        {Side::OneAlly, {41,  66,  130, 147, 148, 206, 207, 245, 246, 271, 305, 307, 310, 330,
+                         331, 347, 445, 470, 570, 729, 750, 782, 825, 890, 901, 906, 965, 973}},
         {Side::HealOneAlly, {42, 367, 368, 706}},
-        // Raises, guards, cures and gauges for every unit of the party's side; 48 and 68 cost the front row HP.
-        {Side::FrontRow,
-         {22, 46, 47, 48, 67, 68, 186, 209, 210, 247, 326, 327, 446, 449, 467, 489, 569, 685, 766, 767, 851, 852, 891}},
+        // Raises, guards, cures and gauges for every unit of the party's side; 48 and 68 cost the front row HP, and
+        // 329 shares its raise with the reserve.
+        {Side::FrontRow, {22,  44,  45,  46,  47,  48,  67,  68,  186, 209, 210, 247, 326, 327,
+                          329, 446, 449, 467, 489, 569, 685, 766, 767, 851, 852, 891, 950}},
         // The counter only its caster spends, an area state, summons and the turn-start self tending; the enemies'
-        // raises of their own stats, summons and changes of form, which they cast on themselves.
-        {Side::Caster, {90, 312, 332, 333, 508, 598, 616, 617, 833, 1628, 1629, 1750, 1754, 1755}},
+        // raises of their own stats (1611 to 1627 as their siblings 1628 and 1629), summons and changes of form,
+        // which they cast on themselves.
+        {Side::Caster, {90,   312,  332,  333,  508,  598,  616,  617,  833,  1611, 1612, 1613, 1614, 1615, 1616,
+                        1617, 1618, 1619, 1621, 1622, 1623, 1624, 1625, 1626, 1627, 1628, 1629, 1750, 1754, 1755}},
         // The binding ailment leaves every enemy and the front row.
         {Side::Everyone, {387}},
     };

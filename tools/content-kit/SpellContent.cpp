@@ -79,19 +79,19 @@ struct ReachOverride {
 // The spells whose own rules act on another side or reach than the block's pattern gives their place: strikes,
 // ailments and lowerings at the heal's and the self buff's places, and raises, cures, MP, turns, guards and ally
 // marks at the attacks' places.
-constexpr int kStrikesOne[] = {63,  64,  83,  84,  89,  103, 104, 124, 143, 144, 203, 223, 224, 243, 269, 284, 304, 308,
-                               309, 319, 323, 343, 344, 383, 384, 403, 404, 408, 424, 443, 444, 468, 483, 503, 504, 523,
-                               524, 559, 563, 583, 584, 588, 608, 614, 618, 619, 623, 624, 628, 643, 644, 663, 679, 683,
-                               684, 699, 709, 723, 724, 728, 743, 744, 763, 779, 783, 798, 803, 823, 828, 843, 844, 853,
-                               859, 863, 883, 884, 888, 903, 904, 908, 909, 913, 939, 944, 948, 963, 964, 968};
+constexpr int kStrikesOne[] = {
+    63,  64,  83,  84,  89,  103, 104, 124, 143, 144, 203, 223, 224, 243, 269, 284, 304, 308, 309, 319, 323, 324, 343,
+    344, 383, 384, 403, 404, 408, 424, 443, 444, 468, 483, 503, 504, 523, 524, 559, 563, 583, 584, 588, 589, 608, 614,
+    618, 619, 623, 624, 628, 643, 644, 663, 679, 683, 684, 699, 709, 723, 724, 728, 743, 744, 763, 779, 783, 798, 803,
+    823, 828, 843, 844, 849, 853, 859, 863, 883, 884, 888, 903, 904, 908, 909, 913, 939, 944, 948, 963, 964, 968};
 constexpr int kStrikesRow[] = {264, 484, 543, 544, 564, 603, 629};
-constexpr int kStrikesAll[] = {49,  123, 163, 164, 168, 169, 173, 174, 199, 204, 263, 268, 283, 303, 363, 364, 423,
-                               463, 464, 488, 668, 703, 704, 764, 799, 804, 808, 824, 854, 923, 943, 958, 959};
+constexpr int kStrikesAll[] = {49,  123, 163, 164, 168, 169, 173, 174, 199, 204, 263, 268, 283, 303, 363, 364, 423, 463,
+                               464, 488, 668, 703, 704, 764, 799, 804, 808, 813, 824, 854, 923, 924, 943, 958, 959};
 constexpr int kHealsOne[] = {42, 367, 368, 706};
-constexpr int kActsOnAlly[] = {41,  45,  66,  130, 147, 148, 206, 207, 245, 246, 271, 305, 307, 310,
-                               330, 331, 347, 445, 470, 570, 729, 750, 782, 825, 890, 901, 906, 965};
-constexpr int kActsOnAllies[] = {22,  46,  47,  48,  67,  68,  186, 209, 210, 247, 326, 327,
-                                 446, 449, 467, 489, 569, 685, 766, 767, 851, 852, 891};
+constexpr int kActsOnAlly[] = {41,  66,  130, 147, 148, 206, 207, 245, 246, 271, 305, 307, 310, 330,
+                               331, 347, 445, 470, 570, 729, 750, 782, 825, 890, 901, 906, 965, 973};
+constexpr int kActsOnAllies[] = {22,  44,  45,  46,  47,  48,  67,  68,  186, 209, 210, 247, 326, 327,
+                                 329, 446, 449, 467, 489, 569, 685, 766, 767, 851, 852, 891, 950};
 constexpr int kActsOnEveryone[] = {387};
 constexpr int kActsOnSelf[] = {90, 312, 332, 333, 508, 598, 616, 617, 833};
 
@@ -148,9 +148,10 @@ SpellRow RowOf(int id) {
     }
     // The enemy skills cast on the caster itself (summons, transformations, raises, last acts) strike nothing: a
     // last gasp that hurt its own caster would knock it out by damage again, and a raise of its own stats would
-    // strike the party's front row.
-    if (id == 1628 || id == 1629 || id == 1750 || id == 1754 || id == 1755 || id == 1764 ||
-        (id >= 1766 && id <= 1771) || id == 1776 || id == 1780 || (id >= 1783 && id <= 1785)) {
+    // strike the party's front row. The stat raises 1611 to 1627, which no enemy casts, act as their siblings 1628
+    // and 1629 do.
+    if ((id >= 1611 && id <= 1619) || (id >= 1621 && id <= 1629) || id == 1750 || id == 1754 || id == 1755 ||
+        id == 1764 || (id >= 1766 && id <= 1771) || id == 1776 || id == 1780 || (id >= 1783 && id <= 1785)) {
         r.range = kSelf;
         return r;
     }
@@ -171,6 +172,8 @@ SpellRow RowOf(int id) {
         switch (reach) {
         case Reach::Foe:
             r.power = Attack(220 + k * 20, 0), r.defense = Guard(100, 0);
+            // The ember halls' boss also follows its charge with 324: a plain blow, as strong as its other skills.
+            if (id == 324) r.power = Attack(100, 0);
             break;
         case Reach::FoeRow:
             r.range = kRow, r.power = Attack(0, 200 + k * 12), r.defense = Guard(0, 100), r.damageRatio = 80;
