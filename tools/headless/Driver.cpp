@@ -11,6 +11,7 @@
 #include "title/SampleBattle.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/headless/Autoplay.h"
+#include "tools/headless/BattleStarts.h"
 #include "tools/headless/InputScript.h"
 #include "tools/headless/Monkey.h"
 #include "tools/headless/RunLog.h"
@@ -419,24 +420,16 @@ public:
     const std::string& State() const { return state_; }
 
 private:
-    // "enemy SLOT: <class>" for each enemy at a battle's start: once each time the battle scene is entered, and again
-    // when a lost event battle is retried. Enemy slots can stay filled outside a battle (the guild's preview), so
-    // the slots alone do not tell a new battle.
+    // "enemy SLOT: <class>" for each enemy at a battle's start.
     void ReportEnemies(const app::World& world) {
-        if (!world.battle || !world.system) return;
+        if (!battleStarts_.Watch(world)) return;
         const CBattle& battle = *world.battle;
-        const int scene = world.system->scene;
-        const bool retried = lastBattleState_ == BATTLE_GAME_OVER && battle.state == BATTLE_INTRO;
-        lastBattleState_ = battle.state;
-        if ((scene != SCENE_BATTLE && scene != SCENE_BATTLE_MENU) || retried) enemiesReported_ = false;
-        if (scene != SCENE_BATTLE || enemiesReported_) return;
         for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot) {
             if (!battle.units[slot]) continue;
             const CUnit& unit = *battle.units[slot];
             std::printf("enemy %d: %s\n", slot, app::ClassName(typeid(unit)).c_str());
-            enemiesReported_ = true;
         }
-        if (enemiesReported_) std::fflush(stdout);
+        std::fflush(stdout);
     }
 
     void WriteDrawLog(int frame) {
@@ -467,8 +460,7 @@ private:
     std::ofstream drawLog_;
     std::string failed_;
     std::string state_;
-    bool enemiesReported_ = false;
-    int lastBattleState_ = BATTLE_INTRO;
+    BattleStarts battleStarts_;
     bool loadRefused_ = false;
 };
 
