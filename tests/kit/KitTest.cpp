@@ -1321,7 +1321,7 @@ TEST_F(KitTree, SpellRowsReachTheSideTheirSpellsActOn) {
         // Raises, guards, cures and gauges for every unit of the party's side; 48 and 68 cost the front row HP, 329
         // shares its raise with the reserve, and 379, a fallen member's last act, gives its raises to itself only
         // when it is saved.
-        {Side::FrontRow, {22,  44,  45,  46,  47,  48,  67,  68,  186, 209, 210, 247, 326, 327,
+        {Side::FrontRow, {22,  44,  45,  46,  47,  48,  67,  68,  186, 209, 210, 247, 326, 327, 328,
                           329, 379, 446, 449, 467, 489, 569, 685, 766, 767, 851, 852, 891, 950}},
         // The counter only its caster spends, an area state, summons and the turn-start self tending; the enemies'
         // raises of their own stats (1611 to 1627 as their siblings 1628 and 1629), summons and changes of form,
