@@ -185,8 +185,10 @@ void CBattle::UpdateGameOverFormation() {
                 rosterCursor = c - 1;
                 rosterScroll = 0;
             } else {
+                // The picker shows the whole roster and its cursor counts from its first character, so the scroll
+                // is not taken off again: that put the cursor twelve or twenty-four characters early.
                 rosterScroll = (c - 13) / 12;
-                rosterCursor = (c - 1) - 12 * rosterScroll;
+                rosterCursor = c - 1;
             }
         } else if (s.IsTriggered(BUTTON_CANCEL)) {
             bool frontEmpty = true;

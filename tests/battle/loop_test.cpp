@@ -458,6 +458,24 @@ TEST_F(EndTest, EventDefeatWaitsForItsMenuAndRetriesWithTheEditedFormation) {
     EXPECT_EQ(battle->savedFormation[1], 2);
 }
 
+// The picker opens on the chosen slot's character wherever it stands in the roster (it shows the whole roster).
+TEST_F(EndTest, FormationPickerOpensOnTheSlotsCharacter) {
+    battle->battleId = 1036;
+    for (const int c : {0, 1, 24, 25, 30, 36, 37, 48}) {
+        SCOPED_TRACE(c);
+        battle->state = BATTLE_GAME_OVER;
+        battle->menuCursor = GAME_OVER_CHOSEN;
+        battle->listCursor = GAME_OVER_FORMATION;
+        battle->targetCursor = FORMATION_PICK_SLOT;
+        battle->formationCursor = 5;
+        battle->rosterCursor = 7;
+        party->formation[5] = c;
+        Frame({BUTTON_OK});
+        ASSERT_EQ(battle->targetCursor, FORMATION_PICK_CHARACTER);
+        EXPECT_EQ(battle->rosterCursor, c == 0 ? 0 : c - 1);
+    }
+}
+
 TEST_F(EndTest, RandomEncounterDefeatReturnsToTownByItself) {
     battle->battleId = 0;
     battle->battleStreak = 3;
