@@ -75,7 +75,7 @@ struct Spec {
     std::span<const SpellFile> images;
     std::span<const SpellFile> sounds;
     std::span<const SoundCue> cues;
-    converginglines::Spec lines;
+    converginglines::LineSet lines;
     int linesPerFrame;
     int orbsPerFrame;
     int orbSpreadX, orbSpreadXPerFrame, orbSpreadY, orbSpreadYPerFrame;

@@ -108,16 +108,16 @@ constexpr int kFirst = 1500, kEnd = 2000;
 constexpr int kScaleX = 4, kScaleY = 5, kAlpha = 6, kImage = 7;
 } // namespace band
 
-converginglines::Spec Streaks(int lengthRange) {
-    return converginglines::Spec{.first = 500,
-                                 .end = 1000,
-                                 .recordInts = kShortInts,
-                                 .lengthRange = lengthRange,
-                                 .shrinkBase = 120,
-                                 .shrinkRange = 20,
-                                 .lengthDivisor = 120,
-                                 .image = 20,
-                                 .imageRange = 8};
+converginglines::LineSet Streaks(int lengthRange) {
+    return converginglines::LineSet{.first = 500,
+                                    .end = 1000,
+                                    .recordInts = kShortInts,
+                                    .lengthRange = lengthRange,
+                                    .shrinkBase = 120,
+                                    .shrinkRange = 20,
+                                    .lengthDivisor = 120,
+                                    .image = 20,
+                                    .imageRange = 8};
 }
 
 class Animation {

@@ -78,15 +78,15 @@ constexpr int kScaleFactor = 9, kRotation = 10, kRotationStep = 11, kMirror = 12
 constexpr int kRiseUntil = 24;
 } // namespace doll
 
-constexpr converginglines::Spec kStreaks{.first = 100,
-                                         .end = 200,
-                                         .recordInts = SPELL_PARTICLE_INTS,
-                                         .lengthRange = 1200,
-                                         .shrinkBase = 120,
-                                         .shrinkRange = 20,
-                                         .lengthDivisor = 120,
-                                         .image = 4,
-                                         .imageRange = 0};
+constexpr converginglines::LineSet kStreaks{.first = 100,
+                                            .end = 200,
+                                            .recordInts = SPELL_PARTICLE_INTS,
+                                            .lengthRange = 1200,
+                                            .shrinkBase = 120,
+                                            .shrinkRange = 20,
+                                            .lengthDivisor = 120,
+                                            .image = 4,
+                                            .imageRange = 0};
 
 // Additive, with the colour multiplier back to white.
 void White(int64_t param) {

@@ -69,15 +69,15 @@ constexpr int kFirst = 200, kEnd = 300;
 constexpr int kRadius = 3, kAngle = 4, kScale = 5, kRotation = 6, kSpin = 7;
 } // namespace light
 
-constexpr converginglines::Spec kStreaks{.first = 300,
-                                         .end = 500,
-                                         .recordInts = kShortInts,
-                                         .lengthRange = 1200,
-                                         .shrinkBase = 120,
-                                         .shrinkRange = 20,
-                                         .lengthDivisor = 120,
-                                         .image = 4,
-                                         .imageRange = 0};
+constexpr converginglines::LineSet kStreaks{.first = 300,
+                                            .end = 500,
+                                            .recordInts = kShortInts,
+                                            .lengthRange = 1200,
+                                            .shrinkBase = 120,
+                                            .shrinkRange = 20,
+                                            .lengthDivisor = 120,
+                                            .image = 4,
+                                            .imageRange = 0};
 
 tl::Drift FogPuffs(int speedRange) {
     return tl::Drift{.first = 1,

@@ -131,7 +131,7 @@ struct Spec {
     int64_t backdropBase; // the backdrop glow fades as 10 f, then base - 2 f
     int orbLast;          // 0: no orbs
     tl::Bubbles bubbles;
-    converginglines::Spec lines; // first 0: none
+    converginglines::LineSet lines; // first 0: none
     int linesSpawnEnd, linesPerFrame;
     tl::Drift fog;
     int fogLast;
@@ -143,7 +143,7 @@ struct Spec {
     int stopFirst, stopLast, stopMs; // stopMs 0: none
 };
 
-constexpr converginglines::Spec Lines(int first, int end) {
+constexpr converginglines::LineSet Lines(int first, int end) {
     return {.first = first,
             .end = end,
             .recordInts = kShortInts,
@@ -154,7 +154,7 @@ constexpr converginglines::Spec Lines(int first, int end) {
             .image = 4,
             .imageRange = 0};
 }
-constexpr converginglines::Spec kNoLines{};
+constexpr converginglines::LineSet kNoLines{};
 
 constexpr tl::Circles kCircles63{.rise = 24,
                                  .base = 480,

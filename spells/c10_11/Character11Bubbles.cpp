@@ -29,15 +29,15 @@ constexpr SpellFile kIce{3, C11_SE("ice002_2.ogg")};
 #undef C11_SE
 
 // Rays falling in on the target (records 0-99).
-constexpr converginglines::Spec kRays{.first = 0,
-                                      .end = 100,
-                                      .recordInts = SPELL_PARTICLE_INTS,
-                                      .lengthRange = 1200,
-                                      .shrinkBase = 120,
-                                      .shrinkRange = 20,
-                                      .lengthDivisor = 120,
-                                      .image = 50,
-                                      .imageRange = 0};
+constexpr converginglines::LineSet kRays{.first = 0,
+                                         .end = 100,
+                                         .recordInts = SPELL_PARTICLE_INTS,
+                                         .lengthRange = 1200,
+                                         .shrinkBase = 120,
+                                         .shrinkRange = 20,
+                                         .lengthDivisor = 120,
+                                         .image = 50,
+                                         .imageRange = 0};
 
 // Bubble record fields (records 100-199).
 constexpr int kRadius = 3, kRadiusFactor = 4, kOrbit = 5, kOrbitStep = 6, kScaleX = 7, kScaleXFactor = 8, kScaleY = 9,

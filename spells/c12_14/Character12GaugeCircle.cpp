@@ -27,15 +27,15 @@ constexpr int kPetalRadius = 3, kPetalRadiusPercent = 4, kPetalOrbit = 5, kPetal
               kPetalScaleY = 8, kPetalScalePercent = 9, kPetalRotation = 10, kPetalRotationStep = 11, kPetalAlpha = 12;
 constexpr int kPetalFadeFrame = 32; // petals slow down and start to fade
 
-const converginglines::Spec kRaySpec{.first = kRays,
-                                     .end = kRaysEnd,
-                                     .recordInts = SPELL_PARTICLE_INTS,
-                                     .lengthRange = 1200,
-                                     .shrinkBase = 120,
-                                     .shrinkRange = 20,
-                                     .lengthDivisor = 120,
-                                     .image = 4,
-                                     .imageRange = 0};
+const converginglines::LineSet kRaySpec{.first = kRays,
+                                        .end = kRaysEnd,
+                                        .recordInts = SPELL_PARTICLE_INTS,
+                                        .lengthRange = 1200,
+                                        .shrinkBase = 120,
+                                        .shrinkRange = 20,
+                                        .lengthDivisor = 120,
+                                        .image = 4,
+                                        .imageRange = 0};
 
 double Ease(double target, int duration, double exponent, int f) {
     return CGameSystem::TweenReal(target, duration, TWEEN_EASE_OUT, exponent, f);

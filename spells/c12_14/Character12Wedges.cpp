@@ -42,15 +42,15 @@ constexpr int kBurstRadius = 3, kBurstScaleX = 4, kBurstScaleY = 5, kBurstAngle 
 // Streak.
 constexpr int kStreakSpeedY = 3, kStreakScaleX = 4, kStreakScaleY = 5, kStreakAlpha = 6;
 
-const converginglines::Spec kRaySpec{.first = kRays,
-                                     .end = kRaysEnd,
-                                     .recordInts = SPELL_PARTICLE_INTS,
-                                     .lengthRange = 1200,
-                                     .shrinkBase = 120,
-                                     .shrinkRange = 20,
-                                     .lengthDivisor = 0,
-                                     .image = 2,
-                                     .imageRange = 0};
+const converginglines::LineSet kRaySpec{.first = kRays,
+                                        .end = kRaysEnd,
+                                        .recordInts = SPELL_PARTICLE_INTS,
+                                        .lengthRange = 1200,
+                                        .shrinkBase = 120,
+                                        .shrinkRange = 20,
+                                        .lengthDivisor = 0,
+                                        .image = 2,
+                                        .imageRange = 0};
 
 struct SparkSpawn {
     int64_t x, y;

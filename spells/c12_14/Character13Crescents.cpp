@@ -24,15 +24,15 @@ constexpr int kStarFirst = 4200, kStarEnd = 5000;
 constexpr int kOrbFirst = 5000, kOrbEnd = 5100;
 
 // The gathering lines: four a frame up to frame 25, closing in on the target.
-constexpr converginglines::Spec kGathering = {.first = 4000,
-                                              .end = 4200,
-                                              .recordInts = SPELL_PARTICLE_INTS,
-                                              .lengthRange = 1200,
-                                              .shrinkBase = 120,
-                                              .shrinkRange = 20,
-                                              .lengthDivisor = 0,
-                                              .image = 13,
-                                              .imageRange = 0};
+constexpr converginglines::LineSet kGathering = {.first = 4000,
+                                                 .end = 4200,
+                                                 .recordInts = SPELL_PARTICLE_INTS,
+                                                 .lengthRange = 1200,
+                                                 .shrinkBase = 120,
+                                                 .shrinkRange = 20,
+                                                 .lengthDivisor = 0,
+                                                 .image = 13,
+                                                 .imageRange = 0};
 
 // Line fields (burst lines and long burst lines): centre in 1 and 2.
 namespace line {

@@ -20,15 +20,15 @@ namespace spell00311 {
 
 constexpr int kOrbiterFirst = 0, kOrbiterEnd = 10;
 // Converging streaks of image 5, closing in by 120..140 percent a frame, their length by 120.
-constexpr converginglines::Spec kStreaks{.first = 10,
-                                         .end = 200,
-                                         .recordInts = SPELL_PARTICLE_INTS,
-                                         .lengthRange = 1200,
-                                         .shrinkBase = 120,
-                                         .shrinkRange = 20,
-                                         .lengthDivisor = 120,
-                                         .image = 5,
-                                         .imageRange = 0};
+constexpr converginglines::LineSet kStreaks{.first = 10,
+                                            .end = 200,
+                                            .recordInts = SPELL_PARTICLE_INTS,
+                                            .lengthRange = 1200,
+                                            .shrinkBase = 120,
+                                            .shrinkRange = 20,
+                                            .lengthDivisor = 120,
+                                            .image = 5,
+                                            .imageRange = 0};
 constexpr int kRayFirst = 200, kRayEnd = 600;
 constexpr int kOrbFirst = 600, kOrbEnd = 800;
 constexpr targetlayers::ShadowOrbs kOrbs = character15::ShadowedOrbs(kOrbFirst, kOrbEnd, 50, 0);

@@ -19,15 +19,15 @@ namespace character15 {
 namespace character15mark {
 
 // Streaks of 20 ints closing in by 120..140 percent a frame, their length by 120.
-constexpr converginglines::Spec kStreaks{.first = 0,
-                                         .end = 100,
-                                         .recordInts = SPELL_PARTICLE_INTS,
-                                         .lengthRange = 1200,
-                                         .shrinkBase = 120,
-                                         .shrinkRange = 20,
-                                         .lengthDivisor = 120,
-                                         .image = 0,
-                                         .imageRange = 0};
+constexpr converginglines::LineSet kStreaks{.first = 0,
+                                            .end = 100,
+                                            .recordInts = SPELL_PARTICLE_INTS,
+                                            .lengthRange = 1200,
+                                            .shrinkBase = 120,
+                                            .shrinkRange = 20,
+                                            .lengthDivisor = 120,
+                                            .image = 0,
+                                            .imageRange = 0};
 
 // What differs between the seven spells.
 struct Member {

@@ -176,15 +176,15 @@ void UpdateCircles(CSpell& s, const CircleStyle& st) {
 // ---- Spell 321
 
 // Lines of image 50 closing in on the screen centre by 120..140 percent a frame, their length by 120.
-constexpr converginglines::Spec kLines{.first = 0,
-                                       .end = 100,
-                                       .recordInts = SPELL_PARTICLE_INTS,
-                                       .lengthRange = 1200,
-                                       .shrinkBase = 120,
-                                       .shrinkRange = 20,
-                                       .lengthDivisor = 120,
-                                       .image = 50,
-                                       .imageRange = 0};
+constexpr converginglines::LineSet kLines{.first = 0,
+                                          .end = 100,
+                                          .recordInts = SPELL_PARTICLE_INTS,
+                                          .lengthRange = 1200,
+                                          .shrinkBase = 120,
+                                          .shrinkRange = 20,
+                                          .lengthDivisor = 120,
+                                          .image = 50,
+                                          .imageRange = 0};
 constexpr int kPetalFirst = 100, kPetalEnd = 200;
 constexpr int kCentreX = 96000, kCentreY = 54000;
 

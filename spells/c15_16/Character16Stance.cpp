@@ -20,15 +20,15 @@ constexpr int kFogFirst = 1, kFogEnd = 200;
 // The balls, their sparks and the fog draw images 1, 2, 10 and 3.
 constexpr int kBallFirst = 200, kBallEnd = 300;
 // Streaks of image 4 closing in on the point above the target by 120..140 percent a frame, their length by 120.
-constexpr converginglines::Spec kStreaks{.first = 300,
-                                         .end = 500,
-                                         .recordInts = SPELL_PARTICLE_INTS,
-                                         .lengthRange = 1200,
-                                         .shrinkBase = 120,
-                                         .shrinkRange = 20,
-                                         .lengthDivisor = 120,
-                                         .image = 4,
-                                         .imageRange = 0};
+constexpr converginglines::LineSet kStreaks{.first = 300,
+                                            .end = 500,
+                                            .recordInts = SPELL_PARTICLE_INTS,
+                                            .lengthRange = 1200,
+                                            .shrinkBase = 120,
+                                            .shrinkRange = 20,
+                                            .lengthDivisor = 120,
+                                            .image = 4,
+                                            .imageRange = 0};
 constexpr int kFigureFirst = 500, kFigureEnd = 600;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 

@@ -23,15 +23,15 @@ constexpr int kAngle = 3, kSize = 4, kShrink = 5, kAlpha = 6, kRing = 7;
 constexpr int kEmblem = 10, kHalo = 11, kRingImage = 12, kLine = 20, kGlowBig = 21, kRingBig = 22, kSparks = 30;
 
 // Lines close in by 120..140 percent a frame, their length by 120.
-constexpr converginglines::Spec kLines{.first = kLineFirst,
-                                       .end = kLineEnd,
-                                       .recordInts = SPELL_PARTICLE_INTS,
-                                       .lengthRange = 1200,
-                                       .shrinkBase = 120,
-                                       .shrinkRange = 20,
-                                       .lengthDivisor = 120,
-                                       .image = kLine,
-                                       .imageRange = 0};
+constexpr converginglines::LineSet kLines{.first = kLineFirst,
+                                          .end = kLineEnd,
+                                          .recordInts = SPELL_PARTICLE_INTS,
+                                          .lengthRange = 1200,
+                                          .shrinkBase = 120,
+                                          .shrinkRange = 20,
+                                          .lengthDivisor = 120,
+                                          .image = kLine,
+                                          .imageRange = 0};
 
 constexpr SpellFile kImages[] = {{0, "Blur01_RE.png"},   {1, "Spark01_YE.png"},  {2, "Spark02_WH.png"},
                                  {10, "Cat01_YE.png"},   {11, "Blur01_OR.png"},  {12, "SRing02Big_YE.png"},

@@ -21,15 +21,15 @@ constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 // The orbs, their sparks and the haze draw slots 1, 2, 10 and 3.
 constexpr int kCircle = 0, kGlow = 1, kLine = 4, kRings = 20;
 
-constexpr converginglines::Spec kLines{.first = kLineFirst,
-                                       .end = kLineEnd,
-                                       .recordInts = SPELL_PARTICLE_INTS,
-                                       .lengthRange = 1200,
-                                       .shrinkBase = 120,
-                                       .shrinkRange = 20,
-                                       .lengthDivisor = 120,
-                                       .image = kLine,
-                                       .imageRange = 0};
+constexpr converginglines::LineSet kLines{.first = kLineFirst,
+                                          .end = kLineEnd,
+                                          .recordInts = SPELL_PARTICLE_INTS,
+                                          .lengthRange = 1200,
+                                          .shrinkBase = 120,
+                                          .shrinkRange = 20,
+                                          .lengthDivisor = 120,
+                                          .image = kLine,
+                                          .imageRange = 0};
 
 constexpr SpellFile kImages348[] = {{0, "YinyangCircle01_RE.png"}, {1, "Blur01_RE.png"},   {2, "Ball01_OR.png"},
                                     {3, "Fog01_OR.png"},           {4, "CLine01_OR.png"},  {10, "Blur01_RE.png"},

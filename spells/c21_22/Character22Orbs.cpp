@@ -35,15 +35,15 @@ constexpr int kAlpha = 7;
 constexpr int kTurnStep = 8;
 } // namespace fog
 
-constexpr converginglines::Spec kLines{.first = 300,
-                                       .end = 500,
-                                       .recordInts = SPELL_PARTICLE_INTS,
-                                       .lengthRange = 1200,
-                                       .shrinkBase = 120,
-                                       .shrinkRange = 20,
-                                       .lengthDivisor = 120,
-                                       .image = 4,
-                                       .imageRange = 0};
+constexpr converginglines::LineSet kLines{.first = 300,
+                                          .end = 500,
+                                          .recordInts = SPELL_PARTICLE_INTS,
+                                          .lengthRange = 1200,
+                                          .shrinkBase = 120,
+                                          .shrinkRange = 20,
+                                          .lengthDivisor = 120,
+                                          .image = 4,
+                                          .imageRange = 0};
 
 } // namespace character22orbs
 

@@ -25,15 +25,15 @@ constexpr int kRaysFirst = 600, kRaysEnd = 1000;
 constexpr int kGearsFirst = 1000, kGearsEnd = 1200;
 constexpr int kGlowsFirst = 6000, kGlowsEnd = 10000;
 
-constexpr converginglines::Spec kLines = {.first = 100,
-                                          .end = 500,
-                                          .recordInts = SPELL_PARTICLE_INTS,
-                                          .lengthRange = 1200,
-                                          .shrinkBase = 120,
-                                          .shrinkRange = 20,
-                                          .lengthDivisor = 0,
-                                          .image = 40,
-                                          .imageRange = 0};
+constexpr converginglines::LineSet kLines = {.first = 100,
+                                             .end = 500,
+                                             .recordInts = SPELL_PARTICLE_INTS,
+                                             .lengthRange = 1200,
+                                             .shrinkBase = 120,
+                                             .shrinkRange = 20,
+                                             .lengthDivisor = 0,
+                                             .image = 40,
+                                             .imageRange = 0};
 
 // A flattened ring that widens and fades.
 namespace ring {

@@ -75,7 +75,7 @@ constexpr int kScaleFactor = 9;
 constexpr int kGlowFirst = 8000;
 constexpr int kGlowEnd = 10000;
 
-const converginglines::Spec kLines = {
+const converginglines::LineSet kLines = {
     .first = 300,
     .end = 500,
     .recordInts = SPELL_PARTICLE_INTS,

@@ -45,15 +45,15 @@ constexpr SpellFile kImages[] = {
 };
 
 // Lines converging on a point 80 px above the target's base point.
-constexpr converginglines::Spec kLines{.first = 100,
-                                       .end = 300,
-                                       .recordInts = SPELL_PARTICLE_INTS,
-                                       .lengthRange = 1200,
-                                       .shrinkBase = 120,
-                                       .shrinkRange = 20,
-                                       .lengthDivisor = 0,
-                                       .image = 40,
-                                       .imageRange = 0};
+constexpr converginglines::LineSet kLines{.first = 100,
+                                          .end = 300,
+                                          .recordInts = SPELL_PARTICLE_INTS,
+                                          .lengthRange = 1200,
+                                          .shrinkBase = 120,
+                                          .shrinkRange = 20,
+                                          .lengthDivisor = 0,
+                                          .image = 40,
+                                          .imageRange = 0};
 
 // Petal records: a drawn point at its radius from the centre along its angle.
 namespace petal {

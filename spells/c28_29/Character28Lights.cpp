@@ -57,7 +57,7 @@ public:
             Glow(1300 - 50 * f, 3 + 0.1 * static_cast<double>(f - 20), 5);
             SpellBlend(plat::kBlendNone, 255);
         }
-        const converginglines::Spec lines = Lines(120, 20);
+        const converginglines::LineSet lines = Lines(120, 20);
         if (f <= 11) converginglines::Spawn(s_, lines, tx_, ty_, 6);
         converginglines::Update(s_, lines);
         if (f == 20)
@@ -99,7 +99,7 @@ public:
         if (f >= 40 && f <= 47)
             for (int k = 0; k < 24; ++k)
                 SpawnBurstSpark();
-        const converginglines::Spec lines = Lines(SaturateInt(f + 110), 10);
+        const converginglines::LineSet lines = Lines(SaturateInt(f + 110), 10);
         if (f <= 29) converginglines::Spawn(s_, lines, tx_, ty_, frame / 6 + 2);
         converginglines::Update(s_, lines);
         if (f >= 10 && f <= 69)
@@ -164,7 +164,7 @@ public:
     }
 
 private:
-    static converginglines::Spec Lines(int shrinkBase, int shrinkRange) {
+    static converginglines::LineSet Lines(int shrinkBase, int shrinkRange) {
         return {.first = 0,
                 .end = 100,
                 .recordInts = SPELL_PARTICLE_INTS,

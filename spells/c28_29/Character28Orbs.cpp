@@ -23,15 +23,15 @@ constexpr int kBurstFirst = 2000, kBurstEnd = 3000;
 constexpr int kDebrisFirst = 3000, kDebrisEnd = 4000;
 constexpr int kSmokeFirst = 4200, kSmokeEnd = 4300;
 constexpr int kFragmentFirst = 4300, kFragmentEnd = 4500;
-constexpr converginglines::Spec kLines{.first = 4000,
-                                       .end = 4200,
-                                       .recordInts = SPELL_PARTICLE_INTS,
-                                       .lengthRange = 1200,
-                                       .shrinkBase = 120,
-                                       .shrinkRange = 20,
-                                       .lengthDivisor = 0,
-                                       .image = 13,
-                                       .imageRange = 0};
+constexpr converginglines::LineSet kLines{.first = 4000,
+                                          .end = 4200,
+                                          .recordInts = SPELL_PARTICLE_INTS,
+                                          .lengthRange = 1200,
+                                          .shrinkBase = 120,
+                                          .shrinkRange = 20,
+                                          .lengthDivisor = 0,
+                                          .image = 13,
+                                          .imageRange = 0};
 
 // Orb fields.
 constexpr int kDistance = 3, kRadialSpeed = 4, kRadialAccel = 5, kAngle = 6, kTurn = 7, kTurnAccel = 8, kSize = 9,

@@ -14,15 +14,15 @@ namespace spell00622 {
 using namespace character31;
 
 constexpr int kHitFrame = 22, kEndFrame = 60;
-constexpr converginglines::Spec kLines{.first = 100,
-                                       .end = 300,
-                                       .recordInts = SPELL_PARTICLE_INTS,
-                                       .lengthRange = 1200,
-                                       .shrinkBase = 120,
-                                       .shrinkRange = 20,
-                                       .lengthDivisor = 0,
-                                       .image = 40,
-                                       .imageRange = 0};
+constexpr converginglines::LineSet kLines{.first = 100,
+                                          .end = 300,
+                                          .recordInts = SPELL_PARTICLE_INTS,
+                                          .lengthRange = 1200,
+                                          .shrinkBase = 120,
+                                          .shrinkRange = 20,
+                                          .lengthDivisor = 0,
+                                          .image = 40,
+                                          .imageRange = 0};
 constexpr PlateLook kPlates{.glowFirst = 8000,
                             .flashAfter = -1,
                             .flashAlpha = 0,

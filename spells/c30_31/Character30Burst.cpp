@@ -25,15 +25,15 @@ constexpr int kDistance = 3, kScaleX = 4, kScaleY = 5, kAngle = 6, kDivisor = 7,
 constexpr int kSparkSpeed = 3, kSparkDivisor = 4, kSparkDirection = 5, kSparkRotation = 6, kSparkSize = 7,
               kSparkRotationStep = 8, kSparkSizeDivisor = 9, kSparkTurn = 10;
 
-constexpr converginglines::Spec kLines = {.first = kLineFirst,
-                                          .end = kLineEnd,
-                                          .recordInts = SPELL_PARTICLE_INTS,
-                                          .lengthRange = 1200,
-                                          .shrinkBase = 120,
-                                          .shrinkRange = 20,
-                                          .lengthDivisor = 0,
-                                          .image = 2,
-                                          .imageRange = 0};
+constexpr converginglines::LineSet kLines = {.first = kLineFirst,
+                                             .end = kLineEnd,
+                                             .recordInts = SPELL_PARTICLE_INTS,
+                                             .lengthRange = 1200,
+                                             .shrinkBase = 120,
+                                             .shrinkRange = 20,
+                                             .lengthDivisor = 0,
+                                             .image = 2,
+                                             .imageRange = 0};
 
 // The point at the record's distance along its angle, in pixels.
 int PointX(const SpellInt* r) {

@@ -29,15 +29,15 @@ constexpr int kWaveTurn = 3, kWaveSpin = 4, kWaveSpinFactor = 5, kWaveScaleX = 8
 constexpr int kBallSpeed = 3, kBallDivisor = 4, kBallDirection = 5, kBallTurn = 6, kBallScale = 7, kBallTurnStep = 8,
               kBallScaleDivisor = 9;
 
-constexpr converginglines::Spec kStreaks = {.first = kStreakFirst,
-                                            .end = kStreakEnd,
-                                            .recordInts = SPELL_PARTICLE_INTS,
-                                            .lengthRange = 1200,
-                                            .shrinkBase = 120,
-                                            .shrinkRange = 20,
-                                            .lengthDivisor = 0,
-                                            .image = 40,
-                                            .imageRange = 0};
+constexpr converginglines::LineSet kStreaks = {.first = kStreakFirst,
+                                               .end = kStreakEnd,
+                                               .recordInts = SPELL_PARTICLE_INTS,
+                                               .lengthRange = 1200,
+                                               .shrinkBase = 120,
+                                               .shrinkRange = 20,
+                                               .lengthDivisor = 0,
+                                               .image = 40,
+                                               .imageRange = 0};
 
 struct CometLook {
     int id;

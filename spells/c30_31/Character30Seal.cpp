@@ -14,15 +14,15 @@ namespace character30seal {
 
 constexpr int kHitFrame = 20, kEndFrame = 60;
 constexpr int kLineFirst = 200, kLineEnd = 500, kGlowFirst = 6000;
-constexpr converginglines::Spec kLines = {.first = kLineFirst,
-                                          .end = kLineEnd,
-                                          .recordInts = SPELL_PARTICLE_INTS,
-                                          .lengthRange = 1200,
-                                          .shrinkBase = 120,
-                                          .shrinkRange = 20,
-                                          .lengthDivisor = 0,
-                                          .image = 10,
-                                          .imageRange = 0};
+constexpr converginglines::LineSet kLines = {.first = kLineFirst,
+                                             .end = kLineEnd,
+                                             .recordInts = SPELL_PARTICLE_INTS,
+                                             .lengthRange = 1200,
+                                             .shrinkBase = 120,
+                                             .shrinkRange = 20,
+                                             .lengthDivisor = 0,
+                                             .image = 10,
+                                             .imageRange = 0};
 
 constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_GR.png"},         {1, "Content/img1/Spell/Spark01_CY.png"},

@@ -52,15 +52,15 @@ void ShadowCast(CSpell& s);
 void StormImpact(CSpell& s);
 
 // The streaks converging above the target while the plates of 621 and 624 fall.
-inline constexpr converginglines::Spec kPlateLines{.first = 100,
-                                                   .end = 500,
-                                                   .recordInts = SPELL_PARTICLE_INTS,
-                                                   .lengthRange = 1200,
-                                                   .shrinkBase = 120,
-                                                   .shrinkRange = 20,
-                                                   .lengthDivisor = 0,
-                                                   .image = 40,
-                                                   .imageRange = 0};
+inline constexpr converginglines::LineSet kPlateLines{.first = 100,
+                                                      .end = 500,
+                                                      .recordInts = SPELL_PARTICLE_INTS,
+                                                      .lengthRange = 1200,
+                                                      .shrinkBase = 120,
+                                                      .shrinkRange = 20,
+                                                      .lengthDivisor = 0,
+                                                      .image = 40,
+                                                      .imageRange = 0};
 
 // ---- Falling plates (Character31Plates.cpp), records 0..99
 namespace plate {

@@ -14,15 +14,15 @@ namespace character31 {
 namespace character31light {
 
 constexpr int kHitFrame = 18, kEndFrame = 56;
-constexpr converginglines::Spec kRays{.first = 300,
-                                      .end = 500,
-                                      .recordInts = SPELL_PARTICLE_INTS,
-                                      .lengthRange = 1200,
-                                      .shrinkBase = 120,
-                                      .shrinkRange = 20,
-                                      .lengthDivisor = 120,
-                                      .image = 4,
-                                      .imageRange = 0};
+constexpr converginglines::LineSet kRays{.first = 300,
+                                         .end = 500,
+                                         .recordInts = SPELL_PARTICLE_INTS,
+                                         .lengthRange = 1200,
+                                         .shrinkBase = 120,
+                                         .shrinkRange = 20,
+                                         .lengthDivisor = 120,
+                                         .image = 4,
+                                         .imageRange = 0};
 
 constexpr SpellFile kImages627[] = {
     {1, "Content/img1/Spell/Blur01_PU.png"},    {2, "Content/img1/Spell/Ball01_PU.png"},

@@ -106,7 +106,7 @@ public:
             for (int64_t i = 0; i < f / 10; ++i)
                 SpawnDriftFog(s_, 1, 200, kCx, by_, f <= 39 ? 80 : 120, f <= 39 ? 3 : 5);
         UpdateDriftFog(s_, 1, 200);
-        const converginglines::Spec lines = RayLines(300, 500, 4);
+        const converginglines::LineSet lines = RayLines(300, 500, 4);
         if (f <= 35) converginglines::Spawn(s_, lines, kCx, static_cast<int>(by_), 8);
         converginglines::Update(s_, lines);
         if (f <= 16)

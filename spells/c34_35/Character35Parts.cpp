@@ -104,7 +104,7 @@ void UpdateConvergingOrbs(CSpell& s, int first, int end, int glowFirst, int glow
     SpellBlend(plat::kBlendNone, 255);
 }
 
-converginglines::Spec RayLines(int first, int end, int image) {
+converginglines::LineSet RayLines(int first, int end, int image) {
     return {.first = first,
             .end = end,
             .recordInts = SPELL_PARTICLE_INTS,

@@ -48,7 +48,7 @@ void SpawnConvergingOrb(CSpell& s, int first, int end, int64_t cx, int64_t cy, c
 void UpdateConvergingOrbs(CSpell& s, int first, int end, int glowFirst, int glowEnd, int glowImage);
 
 // The light lines rushing in on a point (fixed lengths, shrink 120..140 %).
-converginglines::Spec RayLines(int first, int end, int image);
+converginglines::LineSet RayLines(int first, int end, int image);
 
 // Two flat gears turning against each other (image slot `image`), t frames into their turn; the caller sets the blend.
 void DrawGearPair(CSpell& s, int64_t x, int64_t y, int64_t t, int image);

@@ -79,7 +79,7 @@ public:
             for (int i = 0; i < 3; ++i)
                 SpawnDriftFog(s_, 1, 200, cx, by, 80, 3);
         UpdateDriftFog(s_, 1, 200);
-        const converginglines::Spec rays = RayLines(300, 500, 4);
+        const converginglines::LineSet rays = RayLines(300, 500, 4);
         if (f <= 59) converginglines::Spawn(s_, rays, static_cast<int>(cx), static_cast<int>(by), 8);
         converginglines::Update(s_, rays);
         s_.UpdateGlowParticles(7000, 8000, 30, 30);

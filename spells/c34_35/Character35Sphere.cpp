@@ -39,15 +39,15 @@ constexpr SpellFile kFiles[] = {
 };
 
 // The burst lines are drawn and shrunk as converging lines; only their start is wider.
-const converginglines::Spec kLines{.first = 0,
-                                   .end = 200,
-                                   .recordInts = SPELL_PARTICLE_INTS,
-                                   .lengthRange = 1200,
-                                   .shrinkBase = 120,
-                                   .shrinkRange = 20,
-                                   .lengthDivisor = 120,
-                                   .image = 12,
-                                   .imageRange = 0};
+const converginglines::LineSet kLines{.first = 0,
+                                      .end = 200,
+                                      .recordInts = SPELL_PARTICLE_INTS,
+                                      .lengthRange = 1200,
+                                      .shrinkBase = 120,
+                                      .shrinkRange = 20,
+                                      .lengthDivisor = 120,
+                                      .image = 12,
+                                      .imageRange = 0};
 constexpr BurstRayLook kBursts{.fogAlpha = 0,
                                .fogAlphaPerAge = 50,
                                .lineAlpha = 0,

@@ -83,7 +83,7 @@ private:
         UpdateConvergingOrbs(s_, 200, 300, 8000, 10000, 10);
         if (f <= 39) SpawnDriftFog(s_, 1, 200, 960, cy, 80, 3);
         UpdateDriftFog(s_, 1, 200);
-        const converginglines::Spec rays = RayLines(300, 500, 4);
+        const converginglines::LineSet rays = RayLines(300, 500, 4);
         if (f <= 33) converginglines::Spawn(s_, rays, 960, static_cast<int>(cy), 8);
         converginglines::Update(s_, rays);
     }

@@ -16,15 +16,15 @@ constexpr int kFog = 1, kFogEnd = 200;
 constexpr int kBubbles = 200, kBubblesEnd = 300;
 constexpr int kOrbs = 500, kOrbsEnd = 600;
 constexpr int kGlows = 8000, kGlowsEnd = 10000;
-constexpr converginglines::Spec kLines = {.first = 300,
-                                          .end = 500,
-                                          .recordInts = 20,
-                                          .lengthRange = 1200,
-                                          .shrinkBase = 120,
-                                          .shrinkRange = 20,
-                                          .lengthDivisor = 120,
-                                          .image = 4,
-                                          .imageRange = 0};
+constexpr converginglines::LineSet kLines = {.first = 300,
+                                             .end = 500,
+                                             .recordInts = 20,
+                                             .lengthRange = 1200,
+                                             .shrinkBase = 120,
+                                             .shrinkRange = 20,
+                                             .lengthDivisor = 120,
+                                             .image = 4,
+                                             .imageRange = 0};
 
 namespace bubble {
 constexpr int kRadius = 3, kPhase = 4, kSize = 5, kAngle = 6, kAngleStep = 7, kRadiusKeep = 8, kSizeKeep = 9;

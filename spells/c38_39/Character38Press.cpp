@@ -25,15 +25,15 @@ constexpr int kDistance = fallingpress::press::kOffset, kAngle = fallingpress::p
 // Ripple record fields.
 constexpr int kRippleScale = 3, kRippleGrowth = 4, kRippleAngle = 5, kRippleAlpha = 6, kRippleAlphaStep = 7;
 
-constexpr converginglines::Spec kLines = {.first = 100,
-                                          .end = 500,
-                                          .recordInts = 20,
-                                          .lengthRange = 1200,
-                                          .shrinkBase = 120,
-                                          .shrinkRange = 20,
-                                          .lengthDivisor = 0,
-                                          .image = 40,
-                                          .imageRange = 0};
+constexpr converginglines::LineSet kLines = {.first = 100,
+                                             .end = 500,
+                                             .recordInts = 20,
+                                             .lengthRange = 1200,
+                                             .shrinkBase = 120,
+                                             .shrinkRange = 20,
+                                             .lengthDivisor = 0,
+                                             .image = 40,
+                                             .imageRange = 0};
 
 struct Files {
     int id;

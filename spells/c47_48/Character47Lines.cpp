@@ -93,15 +93,15 @@ const LineSpell& SpellOf(int id) {
 }
 
 // The short lines of 941 and 958.
-constexpr converginglines::Spec kLines = {.first = 300,
-                                          .end = 500,
-                                          .recordInts = SPELL_PARTICLE_INTS,
-                                          .lengthRange = 1200,
-                                          .shrinkBase = 120,
-                                          .shrinkRange = 20,
-                                          .lengthDivisor = 120,
-                                          .image = 30,
-                                          .imageRange = 0};
+constexpr converginglines::LineSet kLines = {.first = 300,
+                                             .end = 500,
+                                             .recordInts = SPELL_PARTICLE_INTS,
+                                             .lengthRange = 1200,
+                                             .shrinkBase = 120,
+                                             .shrinkRange = 20,
+                                             .lengthDivisor = 120,
+                                             .image = 30,
+                                             .imageRange = 0};
 
 // Fog lines (records 300..799): the converging-line layout, started farther out and thinned by their divisor.
 constexpr int kFogFirst = 300, kFogEnd = 800;

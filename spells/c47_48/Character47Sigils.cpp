@@ -260,15 +260,15 @@ constexpr int kRadius = 3, kAngle = 4, kSize = 5, kRotation = 6, kRotationStep =
 namespace puff {
 constexpr int kDirection = 3, kSpeed = 4, kScale = 5, kRotation = 6, kAlpha = 7, kRotationStep = 8;
 }
-constexpr converginglines::Spec kRays = {.first = 300,
-                                         .end = 500,
-                                         .recordInts = SPELL_PARTICLE_INTS,
-                                         .lengthRange = 1200,
-                                         .shrinkBase = 120,
-                                         .shrinkRange = 20,
-                                         .lengthDivisor = 120,
-                                         .image = 4,
-                                         .imageRange = 0};
+constexpr converginglines::LineSet kRays = {.first = 300,
+                                            .end = 500,
+                                            .recordInts = SPELL_PARTICLE_INTS,
+                                            .lengthRange = 1200,
+                                            .shrinkBase = 120,
+                                            .shrinkRange = 20,
+                                            .lengthDivisor = 120,
+                                            .image = 4,
+                                            .imageRange = 0};
 // Every sigil draws set 30 (the second set loaded is never drawn).
 constexpr OrbitLook kStripOrbits = {.first = 500,
                                     .end = 600,

@@ -20,15 +20,15 @@ constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 // Spark fields (1 and 2 the centre of its circle).
 constexpr int kRadius = 3, kAngle = 4, kSize = 5, kRotation = 6, kRotationStep = 7, kRadiusFactor = 8, kSizeFactor = 9;
 // Lines in records 300..499: up to 1200 % longer at the start, the length shrinking by 120 %.
-constexpr converginglines::Spec kLines = {.first = 300,
-                                          .end = 500,
-                                          .recordInts = SPELL_PARTICLE_INTS,
-                                          .lengthRange = 1200,
-                                          .shrinkBase = 120,
-                                          .shrinkRange = 20,
-                                          .lengthDivisor = 120,
-                                          .image = 4,
-                                          .imageRange = 0};
+constexpr converginglines::LineSet kLines = {.first = 300,
+                                             .end = 500,
+                                             .recordInts = SPELL_PARTICLE_INTS,
+                                             .lengthRange = 1200,
+                                             .shrinkBase = 120,
+                                             .shrinkRange = 20,
+                                             .lengthDivisor = 120,
+                                             .image = 4,
+                                             .imageRange = 0};
 
 class Seal {
 public:

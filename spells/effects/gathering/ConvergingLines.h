@@ -22,7 +22,7 @@ constexpr int kImage = 8;  // image slot
 
 constexpr int kLife = 20; // a line is freed on the update that brings its age to this
 
-struct Spec {
+struct LineSet {
     int first, end;  // record range
     int recordInts;  // 10 or 20
     int lengthRange; // the start length is scaled by (random 0..lengthRange + 200) percent
@@ -34,11 +34,11 @@ struct Spec {
 };
 
 // `count` new lines around (cx, cy) in pixels.
-void Spawn(CSpell& spell, const Spec& spec, int cx, int cy, int count);
+void Spawn(CSpell& spell, const LineSet& lines, int cx, int cy, int count);
 // The same around a centre given in 1/100 pixel (a moving source keeps its fraction of a pixel).
-void SpawnAround(CSpell& spell, const Spec& spec, int64_t cx, int64_t cy, int count);
+void SpawnAround(CSpell& spell, const LineSet& lines, int64_t cx, int64_t cy, int count);
 // Draws every live line (additive 200) and advances it; ends with blend mode none.
-void Update(CSpell& spell, const Spec& spec);
+void Update(CSpell& spell, const LineSet& lines);
 
 // A layer some spells draw under each line, right before it: the line's place and angle, its own image and additive
 // value, the line's scales divided by `divisor` instead of 100.
@@ -47,7 +47,7 @@ struct Under {
     int alpha;
     int divisor;
 };
-void Update(CSpell& spell, const Spec& spec, const Under& under);
+void Update(CSpell& spell, const LineSet& lines, const Under& under);
 
 // Rays: one line of 20-int records a call, 1200 long at the start, of image `image` pointing at a centre in pixels;
 // they close in, shrink and are freed at age 20.
