@@ -78,7 +78,7 @@ struct ShedStyle {
 };
 extern const ShedStyle kShedPlain;   // comet 141 and the blades
 extern const ShedStyle kShedSlash;   // comets 142 and 143
-extern const ShedStyle kShedGreater; // spell 146's great blade: larger feathers
+extern const ShedStyle kShedGreater; // spell 146's great blade: smaller feathers
 // `count` sparks along a flier's heading into [first, end) (glow image 0).
 void ShedSparks(CSpell& spell, const SpellInt* r, int count, int first, int end, const ShedStyle& style);
 // `count` feathers drifting off a flier into [first, end) (glow image 40).
