@@ -13,7 +13,7 @@ public:
         AddEffect(95, 1, 0, 100);
         if (!ActorRecord()) return;
         if (ActorHasSkill(2659)) castTurnMultiple = 2;
-        if (ActorHasSkill(2660)) mpCost -= 10;
+        if (ActorHasSkill(2660)) mpCost = AddSaturate(mpCost, -10);
     }
 
     int Animate(int frame) override {

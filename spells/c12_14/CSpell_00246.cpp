@@ -13,7 +13,7 @@ public:
         AddEffect(97, 1, 0, 100);
         if (!ActorRecord()) return;
         if (ActorHasSkill(2661)) castTurnMultiple = 2;
-        if (ActorHasSkill(2662)) mpCost -= 10;
+        if (ActorHasSkill(2662)) mpCost = AddSaturate(mpCost, -10);
     }
 
     int Animate(int frame) override {

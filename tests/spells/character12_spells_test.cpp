@@ -62,6 +62,7 @@ TEST_F(Character12SpellTest, ConstructorsTakeTheRowThenTheCharactersSkills) {
         std::vector<int> skills;
         int range, defense, mpCost, castTurnMultiple, actionValue;
         std::vector<Entry> effects; // every other entry stays empty
+        int tableMpCost = 0;        // the row's MP cost in place of the table's own when not 0
     };
     const Case cases[] = {
         {241, Caster::Party, {}, 3, 50, 41, 0, 4241, {{11, 5000, 0, 50}, {44, -20, 0, 50}}},
@@ -79,6 +80,9 @@ TEST_F(Character12SpellTest, ConstructorsTakeTheRowThenTheCharactersSkills) {
         {245, Caster::Party, {2661, 2662}, 0, 50, 45, 0, 4245, {{95, 1, 0, 100}}},
         {246, Caster::Preview, {2661, 2662}, 1, 50, 36, 2, 4246, {{97, 1, 0, 100}}},
         {246, Caster::Boss, {2661, 2662}, 1, 50, 46, 0, 4246, {{97, 1, 0, 100}}},
+        // A table's lowest MP cost stays there instead of wrapping round to the highest.
+        {245, Caster::Party, {2660}, 0, 50, INT_MIN, 0, 4245, {{95, 1, 0, 100}}, INT_MIN},
+        {246, Caster::Party, {2662}, 1, 50, INT_MIN, 0, 4246, {{97, 1, 0, 100}}, INT_MIN + 5},
         // The best of the three gauge skills decides; they never add up.
         {247, Caster::Party, {2680, 2682}, 2, 50, 47, 0, 10000, {}},
         {247, Caster::Party, {2680, 2681}, 2, 50, 47, 0, 6000, {}},
@@ -92,7 +96,11 @@ TEST_F(Character12SpellTest, ConstructorsTakeTheRowThenTheCharactersSkills) {
         if (c.caster == Caster::Party) Act(0, kCharacter, 12);
         if (c.caster == Caster::Preview) Act(-1, kCharacter, 0);
         if (c.caster == Caster::Boss) Act(12, kBoss, 0);
+        int& tableMp = battle->spellData->mpCost[c.id];
+        const int keptMp = tableMp;
+        if (c.tableMpCost != 0) tableMp = c.tableMpCost;
         const CSpell& s = Make(c.id);
+        tableMp = keptMp;
         EXPECT_EQ(SpellClassOf(c.id), c.id);
         EXPECT_EQ(s.spellId, c.id);
         EXPECT_EQ(s.cutInLevel, c.id == 244 ? CUTIN_MEDIUM : CUTIN_SHORT);
