@@ -105,7 +105,7 @@ void PunishWeakened(CSpell& spell) {
         auto weigh = [&](UnitBuff& buff) {
             ++count;
             if (deepen && int64_t{plat::Rand(99)} < unit->buffs[kBuffGauge].value)
-                buff.value = AddSaturate64(buff.value, buff.value * 10 / 100);
+                buff.value = AddSaturate64(buff.value, MulSaturate64(buff.value, 10) / 100);
         };
         for (int id = 40; id <= 46; ++id)
             if (unit->buffs[id].value < 0) weigh(unit->buffs[id]);

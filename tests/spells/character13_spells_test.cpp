@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -289,6 +290,7 @@ TEST_F(Character13SpellTest, WeakenedUnitsTakeMoreAndMayBeWeakenedFurther) {
         {"2704 deepens on the unit's own full gauge", 262, {2703, 2704}, -20, 100, 0, 100, 95, 131, -22, 110, 1},
         {"a tenth of -5 is nothing", 267, {2703, 2704}, -5, 100, 0, 100, 95, 131, -5, 110, 1},
         {"2704 on an empty gauge", 262, {2703, 2704}, -20, 100, 0, 0, 95, 131, -20, 100, 1},
+        {"ends of the range hold", 267, {2703, 2704}, INT64_MIN, INT64_MAX, 0, 100, 95, 131, INT64_MIN, INT64_MAX, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
