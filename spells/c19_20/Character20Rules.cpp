@@ -5,6 +5,7 @@
 #include "party/CCharacter.h"
 #include "party/CUnit.h"
 #include "spells/CSpell.h"
+#include "system/SafeMath.h"
 
 #include <cstdint>
 #include <string_view>
@@ -179,11 +180,11 @@ void SetUpNumbers(CSpell& spell) {
         spell.AddEffect(kBuffExchange, 2, 0, 10000);
         // Both skills: the cost rises twice and the later value stands.
         if (spell.ActorHasSkill(3068)) {
-            spell.mpCost += 1;
+            spell.mpCost = AddSaturate(spell.mpCost, 1);
             spell.actionValue = 9000;
         }
         if (spell.ActorHasSkill(3069)) {
-            spell.mpCost += 1;
+            spell.mpCost = AddSaturate(spell.mpCost, 1);
             spell.actionValue = 9500;
         }
         break;

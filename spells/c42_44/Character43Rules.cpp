@@ -2,6 +2,7 @@
 #include "battle/CBattle.h"
 #include "party/CUnit.h"
 #include "spells/c42_44/Character43.h"
+#include "system/SafeMath.h"
 
 namespace character43 {
 
@@ -74,7 +75,7 @@ void Build(CSpell& s, CBattle* battle, int spellId, int param, int classId) {
         if (b.id == classId) Bless(s, b);
     if (classId == 866) {
         s.AddEffect(kHold, 3, 0, 10000);
-        if (s.ActorHasSkill(4215)) s.mpCost -= 2;
+        if (s.ActorHasSkill(4215)) s.mpCost = AddSaturate(s.mpCost, -2);
     }
 }
 

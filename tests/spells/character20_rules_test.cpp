@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -55,6 +56,7 @@ TEST_F(Character20RulesTest, ConstructorsSetEntriesCostsAndActionValues) {
         int actorUnitId;
         std::vector<Entry> effects; // every other entry stays empty
         int mpDelta, actionValue;   // action value 0: the row's
+        int tableMp = 0;            // the table's MP cost for this row when not 0
     };
     const Case cases[] = {
         {401, {}, kCharacter, {{41, -12, 0, 70}}, 0, 0},
@@ -73,15 +75,21 @@ TEST_F(Character20RulesTest, ConstructorsSetEntriesCostsAndActionValues) {
         {409, {3069}, kCharacter, {{355, 2, 0, 10000}}, 1, 9500},
         {409, {3068, 3069}, kCharacter, {{355, 2, 0, 10000}}, 2, 9500},
         {409, {3068, 3069}, 101, {{355, 2, 0, 10000}}, 0, 0},
+        // A table's highest MP cost stays there instead of wrapping round to the lowest.
+        {409, {3068, 3069}, kCharacter, {{355, 2, 0, 10000}}, 0, 9500, INT_MAX},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "spell " << c.id << " skills " << c.skills.size() << " unit "
                                         << c.actorUnitId);
         Teach(c.skills);
         battle->actorUnitId = c.actorUnitId;
+        int& tableMp = battle->spellData->mpCost[c.id];
+        const int keptMp = tableMp;
+        if (c.tableMp != 0) tableMp = c.tableMp;
         CSpell row;
         row.Bind(battle, c.id, 1, CUTIN_NONE);
         const CSpell& s = Numbered(c.id);
+        tableMp = keptMp;
         spelltest::ExpectEffects(s, c.effects);
         EXPECT_EQ(s.mpCost, row.mpCost + c.mpDelta);
         EXPECT_EQ(s.actionValue, c.actionValue ? c.actionValue : row.actionValue);

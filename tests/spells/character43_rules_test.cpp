@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -143,18 +144,29 @@ TEST_F(Character43RulesTest, CutInsAndTheHoldsCost) {
         int spellId, actorUnit;
         std::vector<int> skills;
         int cutIn, mp;
+        int tableMp = 0; // the table's MP cost for this row when not 0
     } cases[] = {
-        {861, kCharacter, {}, CUTIN_NONE, 11},      {862, kCharacter, {}, CUTIN_NONE, 12},
-        {863, kCharacter, {}, CUTIN_MEDIUM, 13},    {864, kCharacter, {}, CUTIN_NONE, 14},
-        {865, kCharacter, {}, CUTIN_NONE, 15},      {866, kCharacter, {}, CUTIN_SHORT, 16},
-        {866, kCharacter, {4215}, CUTIN_SHORT, 14}, {866, kEnemyUnit, {4215}, CUTIN_SHORT, 16},
+        {861, kCharacter, {}, CUTIN_NONE, 11},
+        {862, kCharacter, {}, CUTIN_NONE, 12},
+        {863, kCharacter, {}, CUTIN_MEDIUM, 13},
+        {864, kCharacter, {}, CUTIN_NONE, 14},
+        {865, kCharacter, {}, CUTIN_NONE, 15},
+        {866, kCharacter, {}, CUTIN_SHORT, 16},
+        {866, kCharacter, {4215}, CUTIN_SHORT, 14},
+        {866, kEnemyUnit, {4215}, CUTIN_SHORT, 16},
         {867, kCharacter, {4215}, CUTIN_SHORT, 17},
+        // A table's lowest MP cost stays there instead of wrapping round to the highest.
+        {866, kCharacter, {4215}, CUTIN_SHORT, INT_MIN, INT_MIN + 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.spellId);
         Teach(kCharacter, c.skills);
         Act(0, c.actorUnit, 12);
+        int& tableMp = battle->spellData->mpCost[c.spellId];
+        const int keptMp = tableMp;
+        if (c.tableMp != 0) tableMp = c.tableMp;
         const CSpell& s = Make(c.spellId);
+        tableMp = keptMp;
         EXPECT_EQ(s.cutInLevel, c.cutIn);
         EXPECT_EQ(s.mpCost, c.mp);
     }
