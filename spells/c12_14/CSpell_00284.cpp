@@ -60,15 +60,15 @@ constexpr SpellFile kSounds[] = {
     {6, "Content/se1/Spell/down001.mp3"},
 };
 
-constexpr character14::lines::Spec kLines{.first = 0,
-                                          .end = 300,
-                                          .radiusRange = 3200,
-                                          .lengthDivisor = 100000,
-                                          .widthDivisor = 100000,
-                                          .shrinkBase = 130,
-                                          .lengthShrink = 0,
-                                          .image = 33,
-                                          .halo = true};
+constexpr character14::lines::LineSet kLines{.first = 0,
+                                             .end = 300,
+                                             .radiusRange = 3200,
+                                             .lengthDivisor = 100000,
+                                             .widthDivisor = 100000,
+                                             .shrinkBase = 130,
+                                             .lengthShrink = 0,
+                                             .image = 33,
+                                             .halo = true};
 constexpr int kSparkImage = 24;
 constexpr slashstroke::Numbers kSlash{.cards = {0, 0},
                                       .slashes = {310, 400},

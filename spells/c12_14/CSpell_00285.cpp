@@ -31,15 +31,15 @@ constexpr SpellFile kSounds[] = {
     {4, "Content/se1/Spell/impact005.mp3"},
 };
 
-constexpr character14::lines::Spec kLines{.first = 0,
-                                          .end = 300,
-                                          .radiusRange = 3200,
-                                          .lengthDivisor = 100000,
-                                          .widthDivisor = 100000,
-                                          .shrinkBase = 130,
-                                          .lengthShrink = 0,
-                                          .image = 20,
-                                          .halo = true};
+constexpr character14::lines::LineSet kLines{.first = 0,
+                                             .end = 300,
+                                             .radiusRange = 3200,
+                                             .lengthDivisor = 100000,
+                                             .widthDivisor = 100000,
+                                             .shrinkBase = 130,
+                                             .lengthShrink = 0,
+                                             .image = 20,
+                                             .halo = true};
 
 class ElementCore {
 public:

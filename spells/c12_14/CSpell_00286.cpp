@@ -28,15 +28,15 @@ constexpr SpellFile kSounds[] = {
     {5, "Content/se1/Spell/impact005.mp3"},
 };
 
-constexpr character14::lines::Spec kLines{.first = 0,
-                                          .end = 100,
-                                          .radiusRange = 2000,
-                                          .lengthDivisor = 160000,
-                                          .widthDivisor = 80000,
-                                          .shrinkBase = 120,
-                                          .lengthShrink = 120,
-                                          .image = 10,
-                                          .halo = false};
+constexpr character14::lines::LineSet kLines{.first = 0,
+                                             .end = 100,
+                                             .radiusRange = 2000,
+                                             .lengthDivisor = 160000,
+                                             .widthDivisor = 80000,
+                                             .shrinkBase = 120,
+                                             .lengthShrink = 120,
+                                             .image = 10,
+                                             .halo = false};
 
 class HeartBurst {
 public:

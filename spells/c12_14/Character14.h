@@ -70,7 +70,7 @@ void RisingStreak(CSpell& s, int first, int end, int64_t cx, int64_t spread, int
 // ---- Converging lines (Character14Lines.cpp): streaks on a circle around a centre falling in while they shrink;
 // freed on the update that brings their age to 20.
 namespace lines {
-struct Spec {
+struct LineSet {
     int first, end;    // record range
     int radiusRange;   // start radius (random 0..this + 320) pixels
     int lengthDivisor; // start length = radius x 100 / this, then x (random 0..1200 + 200) %
@@ -80,8 +80,8 @@ struct Spec {
     int image;         // image slot of the line
     bool halo;         // a wide dim pass with image + 1 under each line (additive 100)
 };
-void Spawn(CSpell& s, const Spec& spec, int64_t cx, int64_t cy, int count);
-void Update(CSpell& s, const Spec& spec);
+void Spawn(CSpell& s, const LineSet& lineSet, int64_t cx, int64_t cy, int count);
+void Update(CSpell& s, const LineSet& lineSet);
 } // namespace lines
 
 // ---- The heart fountain of 281 and 282 (Character14Fountain.cpp): hit 30, done 72. 282 adds its bouquet, ring of

@@ -17,29 +17,29 @@ constexpr int kLife = 20;
 
 using namespace character14lines;
 
-void Spawn(CSpell& s, const Spec& spec, int64_t cx, int64_t cy, int count) {
+void Spawn(CSpell& s, const LineSet& lineSet, int64_t cx, int64_t cy, int count) {
     for (int i = 0; i < count; ++i) {
-        SpellInt* r = s.SpawnRecord(spec.first, spec.end);
+        SpellInt* r = s.SpawnRecord(lineSet.first, lineSet.end);
         if (!r) return;
         r[PARTICLE_X] = cx * 100;
         r[PARTICLE_Y] = cy * 100;
-        const int64_t radius = (int64_t{SpellRand(spec.radiusRange)} + 320) * 100;
+        const int64_t radius = (int64_t{SpellRand(lineSet.radiusRange)} + 320) * 100;
         r[kRadius] = radius;
-        const int64_t length = radius * 100 / spec.lengthDivisor;
+        const int64_t length = radius * 100 / lineSet.lengthDivisor;
         r[kLength] = length * (SpellRand(1200) + 200) / 100;
-        r[kWidth] = radius * 100 / spec.widthDivisor;
+        r[kWidth] = radius * 100 / lineSet.widthDivisor;
         r[kAngle] = SpellRand(3599);
-        r[kShrink] = SpellRand(20) + spec.shrinkBase;
-        r[kImage] = spec.image;
+        r[kShrink] = SpellRand(20) + lineSet.shrinkBase;
+        r[kImage] = lineSet.image;
     }
 }
 
-void Update(CSpell& s, const Spec& spec) {
-    s.ForEachLive(spec.first, spec.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+void Update(CSpell& s, const LineSet& lineSet) {
+    s.ForEachLive(lineSet.first, lineSet.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double a = Tenths(Real(r[kAngle]));
         const int64_t x = OrbitX(r, r[kRadius], a) / 100, y = OrbitY(r, r[kRadius], a, 1) / 100;
         const double length = Real(r[kLength]), width = Real(r[kWidth]);
-        if (spec.halo) {
+        if (lineSet.halo) {
             SpellBlend(plat::kBlendAdd, 100);
             DrawRotatedXY(s, SaturateInt(x), SaturateInt(y), length / 16, width / 16, a, SaturateInt(r[kImage] + 1));
         }
@@ -48,7 +48,7 @@ void Update(CSpell& s, const Spec& spec) {
         if (++r[PARTICLE_AGE] >= kLife) r[PARTICLE_AGE] = 0;
         const int64_t shrink = r[kShrink];
         r[kRadius] = ScaleDiv(r[kRadius], 100, shrink);
-        r[kLength] = ScaleDiv(r[kLength], 100, spec.lengthShrink > 0 ? spec.lengthShrink : shrink);
+        r[kLength] = ScaleDiv(r[kLength], 100, lineSet.lengthShrink > 0 ? lineSet.lengthShrink : shrink);
         r[kWidth] = ScaleDiv(r[kWidth], 100, shrink);
     });
     SpellBlend(plat::kBlendNone, 255);
