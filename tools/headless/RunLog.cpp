@@ -17,8 +17,9 @@ void RunLog::Watch(const app::World& world) {
     if (world.eventManager) {
         const CEventManager& events = *world.eventManager;
         const int now = events.current ? events.current->number : 0;
+        // Some scenes close their flag with a value beyond done (100), which ends them for good just the same.
         if (now != running_ && running_ > 0 && running_ < CEventManager::FLAG_COUNT &&
-            events.flags[running_] == EVENT_FLAG_DONE)
+            events.flags[running_] >= EVENT_FLAG_DONE)
             events_.push_back(running_);
         if (now != 0) lastEvent_ = now;
         running_ = now;

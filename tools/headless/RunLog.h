@@ -19,7 +19,7 @@ class RunLog {
 public:
     // Called before every frame with the state the last frame left.
     void Watch(const app::World& world);
-    // Whether event `number` has run and finished (its flag done after it stopped being the current event).
+    // Whether event `number` has run and finished (its flag done or beyond after it stopped being the current event).
     bool Finished(int number) const;
     // The "run" object of the state dump (without the key).
     std::string StateJson() const;
