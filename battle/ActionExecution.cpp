@@ -51,7 +51,8 @@ void CBattle::UpdateAction() {
                 else if (spell.turnCost >= 1)
                     actor->turnCount -= spell.turnCost;
                 if (actor->turnCount < 0) actor->turnCount = 0;
-                if (GetBuff(actorSlot, kBuffExtraGauge) >= 1 && spell.actionValue != -1) spell.actionValue += 1200;
+                if (GetBuff(actorSlot, kBuffExtraGauge) >= 1 && spell.actionValue != -1)
+                    spell.actionValue = AddSaturate(spell.actionValue, 1200);
                 if (spell.actionValue != -1) {
                     if (actor->unitClass == UNIT_CLASS_ELITE)
                         gauges[actorSlot] = 0;

@@ -172,7 +172,7 @@ public:
         text_.Clear().Append(Line(b_.texts, kLineRatio)).AppendInt(spell_.damageRatio).Append(u"%");
         pen_ = AddSaturate(pen_, int64_t{Put(text_.View())} + layout_.gap);
         plat::SetDrawBright(255, 255, 255);
-        if (spell_.defense[0] + spell_.defense[1] >= 1) {
+        if (int64_t{spell_.defense[0]} + spell_.defense[1] >= 1) {
             plat::SetDrawBright(170, 170, 170);
             pen_ = AddSaturate(pen_, Put(Line(b_.texts, kLineDefence)));
             Terms(spell_.defense, kDefenceStats, 2);

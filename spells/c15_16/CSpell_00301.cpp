@@ -62,7 +62,7 @@ class CSpell_00301 final : public CSpell {
 public:
     CSpell_00301(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_SHORT);
-        if (ActorHasSkill(2835)) actionValue += 500;
+        if (ActorHasSkill(2835)) actionValue = AddSaturate(actionValue, 500);
     }
 
     int Animate(int frame) override { return RunAnimation<Animation>(*this, frame, 32, 60); }

@@ -139,7 +139,7 @@ class CSpell_00302 final : public CSpell {
 public:
     CSpell_00302(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_MEDIUM);
-        if (ActorHasSkill(2835)) actionValue += 500;
+        if (ActorHasSkill(2835)) actionValue = AddSaturate(actionValue, 500);
     }
 
     int Animate(int frame) override { return RunAnimation<Animation>(*this, frame, 40, 80); }

@@ -5,6 +5,7 @@
 #include "party/CUnit.h"
 #include "spells/CSpell.h"
 #include "spells/c15_16/Character16.h"
+#include "system/SafeMath.h"
 
 // A namespace of its own per class: the spell folders may be compiled as unity builds.
 namespace spell00321 {
@@ -17,7 +18,7 @@ class CSpell_00321 final : public CSpell {
 public:
     CSpell_00321(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_SHORT);
-        if (ActorHasSkill(2863)) damageRatio += 24;
+        if (ActorHasSkill(2863)) damageRatio = AddSaturate(damageRatio, 24);
         if (battle && battle->actorUnitId >= 100) {
             power[1] = 66;
             damageRatio = 200;
@@ -33,8 +34,8 @@ public:
             ++summon;
         if (summon >= UNIT_SLOT_COUNT) return;
         battle->appliedBuffs[summon][character16::kBuffDeath] = 1;
-        if (ActorSlotHasSkill(2867)) power[1] += 40;
-        power[1] += 24;
+        if (ActorSlotHasSkill(2867)) power[1] = AddSaturate(power[1], 40);
+        power[1] = AddSaturate(power[1], 24);
         ActorSkillPopup(2866, PopupColour::Cyan, u"%s %s");
         const int actor = battle->actorSlot;
         if (ActorSlotHasSkill(2868)) {

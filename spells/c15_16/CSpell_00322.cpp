@@ -4,6 +4,7 @@
 #include "battle/CBattle.h"
 #include "spells/CSpell.h"
 #include "spells/c15_16/Character16.h"
+#include "system/SafeMath.h"
 
 // A namespace of its own per class: the spell folders may be compiled as unity builds.
 namespace spell00322 {
@@ -23,8 +24,8 @@ public:
     int Animate(int frame) override { return character16::AnimateComets(*this, frame); }
     void OnCast() override {
         if (!ActorUnit()) return;
-        if (ActorSlotHasSkill(2878)) power[1] += 12;
-        if (ActorSlotHasSkill(2879)) actionValue += 1600;
+        if (ActorSlotHasSkill(2878)) power[1] = AddSaturate(power[1], 12);
+        if (ActorSlotHasSkill(2879)) actionValue = AddSaturate(actionValue, 1600);
     }
     void OnImpact() override {}
 };

@@ -4,6 +4,7 @@
 #include "battle/CBattle.h"
 #include "spells/CSpell.h"
 #include "spells/c15_16/Character16.h"
+#include "system/SafeMath.h"
 
 // A namespace of its own per class: the spell folders may be compiled as unity builds.
 namespace spell00323 {
@@ -17,8 +18,8 @@ public:
     }
     void OnCast() override {
         if (!ActorUnit()) return;
-        if (ActorSlotHasSkill(2881)) power[0] += 20;
-        if (ActorSlotHasSkill(2882)) defense[0] -= 25;
+        if (ActorSlotHasSkill(2881)) power[0] = AddSaturate(power[0], 20);
+        if (ActorSlotHasSkill(2882)) defense[0] = AddSaturate(defense[0], -25);
     }
     void OnImpact() override {}
 };

@@ -4,6 +4,7 @@
 #include "battle/CBattle.h"
 #include "spells/CSpell.h"
 #include "spells/c15_16/Character16.h"
+#include "system/SafeMath.h"
 
 // A namespace of its own per class: the spell folders may be compiled as unity builds.
 namespace spell00324 {
@@ -18,7 +19,7 @@ public:
     void OnCast() override {
         if (!ActorUnit()) return;
         const int v = battle->GetBuff(battle->actorSlot, character16::kBuffStacks);
-        if (v > 0) damageRatio += 50 * v;
+        if (v > 0) damageRatio = AddSaturate(damageRatio, MulSaturate64(50, v));
     }
     void OnImpact() override {
         if (!ActorUnit()) return;

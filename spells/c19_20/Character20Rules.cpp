@@ -208,13 +208,13 @@ void CastRule(CSpell& spell) {
     case 404:
         if (InStance(spell, kDeepens[0])) {
             spell.range = kRangeOpposingSide;
-            spell.damageRatio += 60;
+            spell.damageRatio = AddSaturate(spell.damageRatio, 60);
         }
         break;
     case 408:
         if (InStance(spell, kDeepens[1])) {
-            spell.power[1] += 40;
-            spell.damageRatio += 40;
+            spell.power[1] = AddSaturate(spell.power[1], 40);
+            spell.damageRatio = AddSaturate(spell.damageRatio, 40);
         }
         break;
     default:

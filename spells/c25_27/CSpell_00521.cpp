@@ -4,6 +4,7 @@
 
 #include "spells/CSpell.h"
 #include "spells/c25_27/Character26.h"
+#include "system/SafeMath.h"
 
 namespace spell00521 {
 
@@ -11,7 +12,7 @@ class CSpell_00521 final : public CSpell {
 public:
     CSpell_00521(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_NONE);
-        if (ActorHasSkill(3362)) hitBonus += 30;
+        if (ActorHasSkill(3362)) hitBonus = AddSaturate(hitBonus, 30);
     }
 
     int Animate(int frame) override { return character26::AnimateSweep(*this, frame, false); }

@@ -4,6 +4,7 @@
 
 #include "spells/CSpell.h"
 #include "spells/c25_27/Character26.h"
+#include "system/SafeMath.h"
 
 namespace spell00523 {
 
@@ -12,7 +13,7 @@ public:
     CSpell_00523(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_NONE);
         AddEffect(buff::kMagPercent, -8, 0, 70);
-        if (ActorHasSkill(3355)) defense[1] -= 25;
+        if (ActorHasSkill(3355)) defense[1] = AddSaturate(defense[1], -25);
         if (ActorHasSkill(3356)) AddEffect(buff::kMagPercent, 0, 0, 12);
     }
 

@@ -4,6 +4,7 @@
 
 #include "spells/CSpell.h"
 #include "spells/c25_27/Character26.h"
+#include "system/SafeMath.h"
 
 namespace spell00527 {
 
@@ -11,8 +12,8 @@ class CSpell_00527 final : public CSpell {
 public:
     CSpell_00527(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_MEDIUM);
-        if (ActorHasSkill(3366)) power[1] -= 10;
-        if (ActorHasSkill(3367)) power[1] -= 6;
+        if (ActorHasSkill(3366)) power[1] = AddSaturate(power[1], -10);
+        if (ActorHasSkill(3367)) power[1] = AddSaturate(power[1], -6);
     }
 
     int Animate(int frame) override { return character26::AnimateOrbit(*this, frame); }

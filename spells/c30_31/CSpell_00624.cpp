@@ -7,6 +7,7 @@
 #include "spells/c30_31/Character31.h"
 #include "spells/effects/gathering/ConvergingLines.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 
 namespace spell00624 {
 
@@ -98,7 +99,7 @@ class CSpell_00624 final : public CSpell {
 public:
     CSpell_00624(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_SHORT);
-        if (ActorHasSkill(3608)) hitBonus += 16;
+        if (ActorHasSkill(3608)) hitBonus = AddSaturate(hitBonus, 16);
     }
 
     int Animate(int frame) override { return RunAnimation<Animation>(*this, frame, kHitFrame, kEndFrame); }

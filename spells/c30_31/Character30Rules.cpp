@@ -5,6 +5,7 @@
 #include "battle/CBattle.h"
 #include "party/CUnit.h"
 #include "spells/CSpell.h"
+#include "system/SafeMath.h"
 
 namespace character30 {
 
@@ -88,7 +89,7 @@ void Cast(CSpell& spell, int classId) {
     switch (classId) {
     case 602:
         if (!spell.ActorSlotHasSkill(3552)) return;
-        spell.power[0] += 20;
+        spell.power[0] = AddSaturate(spell.power[0], 20);
         spell.AddEffect(14, 20000, 0, 50);
         // The extra point on 379 has no chance of its own, so the battle never applies it.
         if (rules30::Roll(30)) spell.AddEffect(379, 1, 0, 0);
@@ -96,7 +97,7 @@ void Cast(CSpell& spell, int classId) {
         return;
     case 603:
         if (!spell.ActorSlotHasSkill(3552)) return;
-        spell.damageRatio += 40;
+        spell.damageRatio = AddSaturate(spell.damageRatio, 40);
         spell.AddEffect(13, 0, 0, 30);
         spell.AddEffect(14, 0, 0, 30);
         if (rules30::Roll(50)) spell.AddEffect(379, 1, 0, 0);
@@ -110,7 +111,7 @@ void Cast(CSpell& spell, int classId) {
         return;
     case 607:
         if (!spell.ActorSlotHasSkill(3573) || rules30::ActorBuff(spell, 381) < 1) return;
-        spell.power[0] += 20;
+        spell.power[0] = AddSaturate(spell.power[0], 20);
         spell.AddEffect(buff::kSpdPercent, -12, 0, 50);
         spell.AddEffect(buff::kEvaPercent, -12, 0, 50);
         spell.ActorSkillPopup(607, PopupColour::Cyan, u"%s %s");
@@ -123,12 +124,12 @@ void Cast(CSpell& spell, int classId) {
         return;
     case 614:
         if (!spell.ActorSlotHasSkill(3585)) return;
-        spell.power[0] += 12;
+        spell.power[0] = AddSaturate(spell.power[0], 12);
         spell.AddEffect(buff::kDamageTakenPercent, 16, 1, 10000);
         return;
     case 615:
         if (!spell.ActorSlotHasSkill(3584)) return;
-        spell.damageRatio += 40;
+        spell.damageRatio = AddSaturate(spell.damageRatio, 40);
         spell.AddEffect(buff::kAccPercent, -10, 0, 80);
         spell.AddEffect(buff::kEvaPercent, -24, 0, 80);
         spell.AddEffect(buff::kDamageTakenPercent, 12, 1, 10000);

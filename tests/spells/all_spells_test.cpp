@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <ostream>
 #include <set>
 #include <string>
@@ -219,10 +222,10 @@ protected:
     AllSpellsTest() : SpellGroupTest("all_spells", {}) {}
 
     // The caster the game gives an id: a character casts its own spells (by twenties from id 21; the commands are
-    // character 1's), an enemy its skills, on the party or on one of its own side.
-    void CastOn(int id, bool onParty) {
+    // character 1's unless another is named), an enemy its skills, on the party or on one of its own side.
+    void CastOn(int id, bool onParty, int commandCaster = 1) {
         if (id < 1000) {
-            const int character = id < 21 ? 1 : (id - 1) / 20;
+            const int character = id < 21 ? commandCaster : (id - 1) / 20;
             Unlearn(character);
             Member(0, character);
             Enemy(12);
@@ -293,6 +296,152 @@ TEST_P(AllSpellsTimelineTest, RunFarPastTheEndOnAnEnemyAndOnAPartyMember) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryClass, AllSpellsTimelineTest, testing::ValuesIn(Groups()),
+                         [](const testing::TestParamInfo<IdGroup>& info) {
+                             const int first = info.param.first;
+                             if (info.param.alone) return "Id" + std::to_string(first);
+                             return "Ids" + std::to_string(first) + "To" + std::to_string(first + 9);
+                         });
+
+// A row of the spell table whose every number sits at one end of the int range: a damaged file of the right size
+// can hold any number. The power text's negating form gives every coefficient at once, down to one above INT_MIN;
+// its plain form is short and reaches INT_MIN itself in one place at a time.
+struct TableEnd {
+    const char* name;
+    int number;
+    const char16_t* power;
+    const char16_t* defense;
+};
+const TableEnd kTableEnds[] = {
+    {"top", INT_MAX, u"22,-2147483648,-2147483648,-2147483648,-2147483648,-2147483648", u"1,2147483647,2147483647"},
+    {"bottom", INT_MIN, u"22,2147483648,2147483648,2147483648,2147483648,2147483648", u"1,-2147483648,-2147483648"},
+    {"bottom, power 0 lowest", INT_MIN, u"1,-2147483648,-99999", u"1,-2147483648,-2147483648"},
+    {"bottom, power 1 lowest", INT_MIN, u"1,-9,-2147483648,-99", u"1,-2147483648,-2147483648"},
+    {"bottom, power 2 lowest", INT_MIN, u"1,-9,-9,-2147483648", u"1,-2147483648,-2147483648"},
+    {"bottom, power 3 lowest", INT_MIN, u"1,0,0,0,-2147483648", u"1,-2147483648,-2147483648"},
+    {"bottom, power 4 lowest", INT_MIN, u"1,0,0,0,0,-2147483648", u"1,-2147483648,-2147483648"},
+};
+
+// Character n's skills are 2051 + 50n .. 2100 + 50n.
+std::vector<int> SkillsOf(int character) {
+    std::vector<int> skills;
+    for (int skill = 2051 + 50 * character; skill <= 2100 + 50 * character; ++skill)
+        skills.push_back(skill);
+    return skills;
+}
+
+// What a few classes need on the field before they change their numbers: buffs on the caster (value 1), or
+// character 16's summon (unit 9999) in an enemy slot.
+struct FieldSetUp {
+    int id;
+    std::vector<int> casterBuffs;
+    bool summon = false;
+};
+const FieldSetUp kFieldSetUps[] = {
+    {321, {}, true}, {324, {347}}, {404, {118, 121}}, {408, {119, 123}}, {607, {381}},
+};
+
+class AllSpellsTableEndTest : public AllSpellsTest, public testing::WithParamInterface<IdGroup> {
+protected:
+    // The table's number columns.
+    std::array<int*, 13> Columns() const {
+        CSpellData& t = *battle->spellData;
+        return {t.mpCost,   t.tpCost,        t.range,        t.attribute,        t.damageRatio,
+                t.hitBonus, t.actionValue,   t.spellCt,      t.castTurnMultiple, t.castTurnMin,
+                t.turnCost, t.damageRateMin, t.damageRateMax};
+    }
+    // Spell `id`'s row with every number at the end's value; `reaches` gives it a range over every unit instead, so
+    // that the damage and the effects run on the end's numbers.
+    void SetRow(int id, const TableEnd& end, bool reaches) {
+        for (int* column : Columns())
+            column[id] = end.number;
+        if (reaches) battle->spellData->range[id] = 300;
+        battle->spellData->powerText.Set(id, end.power);
+        battle->spellData->defenseText.Set(id, end.defense);
+    }
+
+    // One whole action of `id` as the battle runs it from the queue: the usability check and the spell's panel, the
+    // cast, the targets, hits and damage, the cut-in, then the impact frame (the spell's impact, damage, effects,
+    // after-action, cooldown, gauge and costs), its results and the closing. Whether the action hit any unit.
+    bool RunAction(int id, bool onParty, int commandCaster) {
+        Clear();
+        CastOn(id, onParty, commandCaster);
+        if (id < 1000) {
+            const int character = id < 21 ? commandCaster : (id - 1) / 20;
+            Teach(character, SkillsOf(character));
+        } else {
+            Teach(2, SkillsOf(2));
+        }
+        // Nobody evades: every unit reached is hit, whatever the hit bonus.
+        for (auto& unit : battle->units) {
+            if (!unit) continue;
+            unit->mp = 100;
+            unit->tp = 10;
+            for (int stat = STAT_ATK; stat < STAT_EVA; ++stat)
+                unit->stats[stat] = 100;
+            unit->stats[STAT_EVA] = -100;
+            for (int stat = STAT_ELEMENT_RESIST_FIRST; stat <= STAT_NEUTRAL_RESIST; ++stat)
+                unit->stats[stat] = 100;
+        }
+        for (const FieldSetUp& f : kFieldSetUps) {
+            if (f.id != id) continue;
+            for (int b : f.casterBuffs)
+                battle->units[battle->actorSlot]->buffs[b].value = 1;
+            if (f.summon) Enemy(13)->unitId = 9999;
+        }
+        CSpell& s = Make(id);
+        battle->CheckSpellUsable();
+        battle->DrawSpellPanel(826, 255, 255, 255, 255);
+        battle->DrawElementEffectiveness(1, 1);
+        s.OnCast();
+        battle->MarkTargets(s.range, battle->targetSlot);
+        battle->RollHits();
+        const bool hit = std::any_of(std::begin(battle->targetFlags), std::end(battle->targetFlags),
+                                     [](int flag) { return flag >= 1; });
+        battle->ComputeDamage();
+        battle->state = BATTLE_ACTION;
+        battle->DrawCutIn(10);
+        battle->animateResult = ANIMATE_IMPACT;
+        battle->impactFrames = 0;
+        battle->UpdateAction();
+        battle->DrawActionResults(0);
+        battle->EndAction();
+        return hit;
+    }
+};
+
+// Every class through one whole action with its row at either end of the range, on an enemy and on a party member;
+// the commands with every character as the caster. None may overflow (the sanitizer stops the test).
+TEST_P(AllSpellsTableEndTest, OneActionOfEveryClassWithItsRowAtEitherEnd) {
+    system->skipHitStop = 1;
+    for (const Timeline& t : kTimelines) {
+        if (!GetParam().Holds(t.id)) continue;
+        SCOPED_TRACE(t.id);
+        CSpellData& table = *battle->spellData;
+        const std::u16string power = table.powerText.Get(t.id), defense = table.defenseText.Get(t.id);
+        std::vector<int> kept;
+        for (int* column : Columns())
+            kept.push_back(column[t.id]);
+        plat::SeedRand(t.id);
+        const int lastCaster = t.id < 21 ? PLAYABLE_CHARACTER_COUNT : 1;
+        for (const TableEnd& end : kTableEnds)
+            for (bool reaches : {false, true}) {
+                SCOPED_TRACE(testing::Message() << end.name << (reaches ? ", on every unit" : ""));
+                SetRow(t.id, end, reaches);
+                for (int caster = 1; caster <= lastCaster; ++caster)
+                    for (bool onParty : {false, true}) {
+                        SCOPED_TRACE(onParty ? "on a party member" : "on an enemy");
+                        const bool hit = RunAction(t.id, onParty, caster);
+                        if (reaches) EXPECT_TRUE(hit);
+                    }
+            }
+        for (size_t c = 0; c < kept.size(); ++c)
+            Columns()[c][t.id] = kept[c];
+        table.powerText.Set(t.id, power);
+        table.defenseText.Set(t.id, defense);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClass, AllSpellsTableEndTest, testing::ValuesIn(Groups()),
                          [](const testing::TestParamInfo<IdGroup>& info) {
                              const int first = info.param.first;
                              if (info.param.alone) return "Id" + std::to_string(first);
