@@ -13,8 +13,10 @@
 #include "spells/CSpellData.h"
 #include "spells/SpellRegistry.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 #include "title/CTitle.h"
 #include "tools/headless/InputScript.h"
+#include "tools/headless/StrikeEstimate.h"
 #include "town/CTown.h"
 
 #include <algorithm>
@@ -87,10 +89,8 @@ int64_t StrikeStrength(const app::World& world, int spellId) {
     if (!world.spellData || !CSpellData::HasRow(spellId)) return 0;
     int power[5] = {};
     DecodePowerText(world.spellData->powerText[spellId], power);
-    int64_t sum = 0;
-    for (int p : power)
-        sum += p;
-    return sum > 0 ? sum * world.spellData->damageRatio[spellId] : 0;
+    const int64_t sum = PowerSum(power);
+    return sum > 0 ? MulSaturate64(sum, world.spellData->damageRatio[spellId]) : 0;
 }
 
 // The damage a strike of the actor is expected to deal: its attack sum less the preferred enemy's defence, by the
@@ -108,11 +108,12 @@ int64_t ExpectedDamage(const app::World& world, const CBattle& battle, int spell
     int power[5] = {}, defense[2] = {};
     DecodePowerText(world.spellData->powerText[spellId], power);
     DecodeDefenseText(world.spellData->defenseText[spellId], defense);
-    int64_t attack = 0;
+    int64_t stats[5] = {};
     for (int k = 0; k < 5; ++k)
-        attack += actor->stats[kStats[k]] * power[k] / 100;
-    const int64_t guard = (enemy.stats[STAT_DEF] * defense[0] + enemy.stats[STAT_MND] * defense[1]) / 100;
-    const int64_t hit = std::max<int64_t>((attack - guard) * world.spellData->damageRatio[spellId] / 100, 1);
+        stats[k] = actor->stats[kStats[k]];
+    const int64_t hit = std::max<int64_t>(StrikeEstimate(stats, power, enemy.stats[STAT_DEF], enemy.stats[STAT_MND],
+                                                         defense, world.spellData->damageRatio[spellId]),
+                                          1);
     int64_t reached = 1;
     const int range = world.spellData->range[spellId];
     if (range == kRangeRow || range == kRangeAllFoes) {
@@ -121,7 +122,7 @@ int64_t ExpectedDamage(const app::World& world, const CBattle& battle, int spell
             if (battle.units[slot] && battle.units[slot]->hp > 0) ++enemies;
         reached = range == kRangeAllFoes ? enemies : std::min(enemies, 3);
     }
-    return hit * std::max<int64_t>(reached, 1);
+    return MulSaturate64(hit, std::max<int64_t>(reached, 1));
 }
 
 // How much a spell heals by its table row (its powers are negative), 0 for any other spell.
@@ -129,10 +130,8 @@ int64_t HealStrength(const app::World& world, int spellId) {
     if (!world.spellData || !CSpellData::HasRow(spellId)) return 0;
     int power[5] = {};
     DecodePowerText(world.spellData->powerText[spellId], power);
-    int64_t sum = 0;
-    for (int p : power)
-        sum += p;
-    return sum < 0 ? -sum * std::max(world.spellData->damageRatio[spellId], 1) : 0;
+    const int64_t sum = PowerSum(power);
+    return sum < 0 ? MulSaturate64(-sum, std::max(world.spellData->damageRatio[spellId], 1)) : 0;
 }
 
 // Percent modifiers on a strike: the striker's ATK and MAG, the target's DEF and MND.
@@ -160,14 +159,9 @@ int64_t MemberBestStrike(const app::World& world, const CUnit& member, const CUn
         if (!CSpellData::HasRow(id) || t.mpCost[id] > member.mp || t.tpCost[id] > member.tp) return;
         int power[5] = {}, defense[2] = {};
         DecodePowerText(t.powerText[id], power);
-        int64_t attack = 0, sum = 0;
-        for (int k = 0; k < 5; ++k) {
-            attack += stats[k] * power[k] / 100;
-            sum += power[k];
-        }
-        if (sum <= 0) return;
+        if (PowerSum(power) <= 0) return;
         DecodeDefenseText(t.defenseText[id], defense);
-        best = std::max(best, (attack - (def * defense[0] + mnd * defense[1]) / 100) * t.damageRatio[id] / 100);
+        best = std::max(best, StrikeEstimate(stats, power, def, mnd, defense, t.damageRatio[id]));
     };
     consider(kPlainAttack);
     if (c)

@@ -14,6 +14,7 @@
 #include "spells/CSpell.h"
 #include "spells/CSpellData.h"
 #include "system/CGameSystem.h"
+#include "tools/headless/StrikeEstimate.h"
 #include "town/CTown.h"
 
 #include <algorithm>
@@ -134,15 +135,13 @@ int64_t BestStrike(const CCharacter& c, const LostBattle& fight, const CSpellDat
         int power[5] = {}, defense[2] = {};
         DecodePowerText(spells.powerText[spellId], power);
         DecodeDefenseText(spells.defenseText[spellId], defense);
-        int64_t attack = 0, sum = 0;
-        for (int k = 0; k < 5; ++k) {
-            attack += c.stats[kStats[k]] * power[k] / 100;
-            sum += power[k];
-        }
+        const int64_t sum = PowerSum(power);
         if (sum < 0) *heals = true;
         if (sum <= 0) return;
-        const int64_t guard = (fight.def * defense[0] + fight.mnd * defense[1]) / 100;
-        best = std::max(best, (attack - guard) * spells.damageRatio[spellId] / 100);
+        int64_t stats[5] = {};
+        for (int k = 0; k < 5; ++k)
+            stats[k] = c.stats[kStats[k]];
+        best = std::max(best, StrikeEstimate(stats, power, fight.def, fight.mnd, defense, spells.damageRatio[spellId]));
     };
     consider(kPlainAttack);
     for (const int id : c.learnedSkills)
