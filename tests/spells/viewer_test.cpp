@@ -49,4 +49,17 @@ TEST_F(SpellViewerTest, PlaysTableSpellsOnTheTestBattle) {
     EXPECT_FALSE(headless::SpellViewer::Accepts(-1));
 }
 
+// Spells from the first enemy-only id on are cast by an enemy on the party; 1300 is still an id a character learns.
+TEST_F(SpellViewerTest, EnemySkillsAreCastOnThePartyAndSpellsOnAnEnemy) {
+    const struct { int id, actor, target; } cases[] = {{13, 0, 14}, {1300, 0, 14}, {1301, 14, 0}, {1999, 14, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        headless::SpellViewer viewer(c.id);
+        viewer.Load();
+        viewer.Draw(1);
+        EXPECT_EQ(viewer.GetWorld()->battle->actorSlot, c.actor);
+        EXPECT_EQ(viewer.GetWorld()->battle->targetSlot, c.target);
+    }
+}
+
 } // namespace

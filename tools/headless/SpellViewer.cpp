@@ -125,8 +125,9 @@ CSpell* SpellViewer::Spell() const {
 
 void SpellViewer::StartAction() {
     CBattle& battle = *world_->battle;
-    // Enemy skills are cast by an enemy on the party, everything else by the first member on an enemy.
-    const bool enemySkill = spellId_ >= 1300;
+    // Ids from 1301 on (the special spell and the enemy skills) are cast by an enemy on the party, everything else,
+    // 1300 among them (an id characters learn), by the first member on an enemy.
+    const bool enemySkill = spellId_ >= 1301;
     battle.actorSlot = enemySkill ? 14 : 0;
     battle.targetSlot = enemySkill ? 0 : 14;
     battle.actorUnitId = battle.units[battle.actorSlot] ? battle.units[battle.actorSlot]->unitId : 0;
