@@ -29,6 +29,8 @@ void ReportLoadFailure(std::string_view path, plat::LoadFailure why, void*) {
 }
 
 void ConfigurePlatform(const OptionsHead& head) {
+    // The monitor query starts the video system, which takes the window's class name as it starts.
+    plat::SetWindowClassName("Mirehold -DEMO-");
     int monitorW = 0, monitorH = 0;
     if (!plat::GetMonitorSize(&monitorW, &monitorH)) monitorW = monitorH = 0;
     plat::SetWindowRate(ComputeWindowRate(head.bytes[1], monitorW, monitorH));
@@ -36,7 +38,6 @@ void ConfigurePlatform(const OptionsHead& head) {
     plat::SetUseDirectInput(head.bytes[2] > 0);
     plat::SetRunInBackground(head.bytes[2] > 0);
     plat::SetWindowTitle("Mirehold -DEMO version-");
-    plat::SetWindowClassName("Mirehold -DEMO-");
     plat::SetWindowed(true);
     plat::SetScreenMode(plat::kScreenWidth, plat::kScreenHeight, 32, 60);
     plat::SetFontCreationParam(8192);
