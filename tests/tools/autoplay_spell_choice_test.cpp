@@ -7,6 +7,8 @@
 #include "tools/headless/Autoplay.h"
 #include "tools/headless/InputScript.h"
 
+#include <climits>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -95,6 +97,18 @@ TEST_F(AutoplaySpellChoiceTest, RaiseOfAStrikingActorCountsWhateverItReaches) {
         world.spellData->range[kRaiseSpell] = range;
         EXPECT_EQ(Pressed(), up);
     }
+}
+
+TEST_F(AutoplaySpellChoiceTest, RaiseOfStrikesAtTheStatCapCountsAsTheMostItCanAdd) {
+    // ATK at the stat cap just meets the enemy's DEF, so only the raise gets through, and at the highest ratio by far:
+    // the damage it adds over the rounds is out of the int64 range.
+    constexpr int64_t kStatCap = 9'999'999'999'999'999;
+    world.spellData->defenseText.Set(kPlainAttack, u"1,100,000");
+    world.spellData->damageRatio[kPlainAttack] = INT_MAX;
+    battle->units[1]->stats[STAT_ATK] = kStatCap;
+    battle->units[SLOT_ENEMY_FIRST]->stats[STAT_DEF] = kStatCap;
+    world.spellData->range[kRaiseSpell] = 300;
+    EXPECT_EQ(Pressed(), headless::InputScript::KeyCode("up"));
 }
 
 } // namespace

@@ -707,7 +707,8 @@ int64_t Autoplay::ModifierGain(const app::World& world, const CBattle& battle, i
     }
     // A battle about to be won has no rounds left for them.
     if (enemy.hp <= before * kRounds) return 0;
-    return (after - before) * kRounds * e.chance / 100;
+    // The strikes are saturated estimates, so their difference over the rounds may not fit either.
+    return MulSaturate64(MulSaturate64(after - before, kRounds), e.chance) / 100;
 }
 
 // The load list reads the six slot headers when it opens: it goes to slot 6 when used, else to the lowest used slot;
