@@ -25,6 +25,8 @@ TEST(StrikeEstimateTest, ReckonsTheTablesStrikeAndSaturatesAtTheEnds) {
         // Each attack term truncated (199 * 75 / 100 = 149, 67 * 50 / 100 = 33), less (80 * 50 + 30 * 50) / 100 = 55,
         // by 120 %: 127 * 120 / 100 = 152.
         {"plain", {199, 67, 10, 10, 10}, {75, 50, 0, 0, 0}, 80, 30, {50, 50}, 120, 152},
+        // Truncated one by one: 99 + 33 less (50 + 50) / 100 = 1, by 150 %: 131 * 150 / 100 = 196.
+        {"terms truncated one by one", {199, 67, 0, 0, 0}, {50, 50, 0, 0, 0}, 1, 1, {50, 50}, 150, 196},
         {"guard above attack", {100, 0, 0, 0, 0}, {100, 0, 0, 0, 0}, 400, 0, {100, 0}, 100, -300},
         {"highest table, big stats",
          {kBig, kBig, kBig, kBig, kBig},
