@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,7 +26,8 @@
 namespace {
 
 // Counters of CGameSystem::held and triggered, by button.
-constexpr int kCounterOk = 0, kCounterCancel = 1, kCounterExtra1 = 2, kCounterRight = 6;
+constexpr int kCounterOk = 0, kCounterCancel = 1, kCounterExtra1 = 2, kCounterUp = 4, kCounterDown = 5,
+              kCounterRight = 6, kCounterLeft = 7;
 
 std::string LayerText(const std::vector<std::string>& lines) {
     std::string out;
@@ -533,6 +536,113 @@ TEST_F(DungeonTest, DefeatInDungeonThreeRestartsTheParty) {
     EXPECT_EQ(d->y, 41);
     EXPECT_EQ(std::vector<int>(party->formation, party->formation + 6), (std::vector<int>{2, 11, 23, 24, 3, 0}));
     EXPECT_EQ(events->flags[3017], 1);
+}
+
+// Damaged floor files can hold any number in any cell and a damaged automap any byte: a floor made of one value per
+// layer goes through the whole expedition, and its automap comes back as it was stored.
+TEST_F(DungeonTest, FloorsAtTheEndsOfTheRangeWalkDrawAndComeBack) {
+    struct Case {
+        int dungeon, floor;
+        int b, g, m, h;
+        int automapByte;
+    };
+    constexpr int kMax = INT_MAX, kMin = INT_MIN;
+    const Case cases[] = {
+        {1, 2, kMax, kMax, kMax, kMax, 0}, {1, 2, kMin, kMin, kMin, kMin, 255}, {1, 2, 100, 100, 100, 100, 2},
+        {1, 2, -1, -1, -1, -1, 1},         {1, 2, kMax, 1, kMax, kMax, 255},    {1, 2, kMin, 1, kMin, kMin, 0},
+        {1, 2, 100, 1, 100, kMin, 2},      {1, 2, -1, 1, -1, kMax, 1},          {4, 1, kMax, 32, kMax, kMax, 255},
+        {4, 1, kMin, 32, kMin, kMin, 1},   {6, 1, kMax, 5, kMax, kMax, 2},      {6, 1, kMin, 25, kMin, kMin, 255},
+    };
+    // Drawn for the arithmetic only; the raster stays off even when a row stops the test.
+    struct NoRaster {
+        NoRaster() { plat::SetNoRaster(true); }
+        ~NoRaster() { plat::SetNoRaster(false); }
+    } noRaster;
+    party->JoinCharacter(1);
+    party->formation[0] = party->formationBackup[0] = 1;
+    events->flags[1027] = 2; // the full map is open
+    constexpr int kWalk[][2] = {{kCounterRight, FACING_RIGHT}, {kCounterDown, FACING_DOWN},
+                                {kCounterLeft, FACING_LEFT},   {kCounterUp, FACING_UP},
+                                {kCounterRight, FACING_RIGHT}, {kCounterRight, FACING_RIGHT}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dungeon " << c.dungeon << " layers " << c.b << " " << c.g << " " << c.m
+                                        << " " << c.h << " automap " << c.automapByte);
+        char name[64];
+        const std::pair<const char*, int> layers[] = {{"B", c.b}, {"G", c.g}, {"M", c.m}, {"H", c.h}};
+        for (auto [suffix, value] : layers) {
+            std::snprintf(name, sizeof name, "Content/data1/Dungeon/%02d%02d_%s.txt", c.dungeon, c.floor, suffix);
+            std::ofstream(name, std::ios::binary | std::ios::trunc)
+                << LayerText(std::vector<std::string>(DUNGEON_MAP_SIZE, Row(value)));
+        }
+        std::snprintf(name, sizeof name, "Content/data1/Dungeon/OD/%02d%02d_OD.txt", c.dungeon, c.floor);
+        std::ofstream(name, std::ios::binary | std::ios::trunc)
+            << std::string(DUNGEON_MAP_CELLS, static_cast<char>(c.automapByte));
+
+        sys->scene = SCENE_DUNGEON;
+        d->x = d->y = 75;
+        d->facing = FACING_UP;
+        d->dungeonNo = c.dungeon;
+        d->floorNo = c.floor;
+        events->flags[1029] = 0; // no battle cuts the walk short
+        d->EnterFloor(c.dungeon, c.floor);
+        for (int i = 0; i < 3; ++i) {
+            Frame();
+            d->Draw();
+        }
+        d->state = DUNGEON_IDLE;
+        const int steps = party->steps;
+        for (auto [counter, facing] : kWalk) {
+            sys->frameCounter = 5;
+            Hold(counter);
+            Frame();
+            EXPECT_EQ(d->facing, facing);
+            Hold(-1);
+            for (int i = 0; i < 2000 && d->state == DUNGEON_STEPPING; ++i) {
+                Frame();
+                if (i % 24 == 0) d->Draw();
+            }
+            ASSERT_EQ(d->state, DUNGEON_IDLE);
+            d->Draw();
+        }
+        // Every row's passage layer is non-zero: each cell can be entered.
+        EXPECT_GE(party->steps - steps, static_cast<int>(std::size(kWalk)));
+        d->state = DUNGEON_MAP_VIEW;
+        for (int frame : {0, 5, 30}) {
+            sys->frameCounter = frame;
+            d->Draw();
+        }
+        d->state = DUNGEON_IDLE;
+
+        events->flags[1029] = 2;
+        EXPECT_GE(d->AddEncounterGauge(d->encounterBase), 0);
+        d->RollEncounter(d->encounterGauge);
+        d->StartRandomEncounter();
+        EXPECT_EQ(d->state, DUNGEON_BATTLE_START);
+
+        std::vector<int> stored;
+        for (int yy = 0; yy < DUNGEON_MAP_SIZE; ++yy)
+            for (int xx = 0; xx < DUNGEON_MAP_SIZE; ++xx)
+                stored.push_back(d->automap[xx][yy] / 100 * 100);
+        const int explored = d->CountExploredCells();
+        d->ReturnToTown();
+        EXPECT_EQ(sys->scene, SCENE_TOWN);
+        EXPECT_EQ(d->CountMappedCells(c.dungeon, c.floor),
+                  static_cast<int>(std::count(stored.begin(), stored.end(), AUTOMAP_MAPPED)));
+        world.town->BuildQuestList(c.dungeon, 0);
+        world.town->CountFinishedQuests();
+
+        ASSERT_TRUE(sys->LoadGame(CGameSystem::AUTOSAVE_SLOT));
+        EXPECT_EQ(d->dungeonNo, c.dungeon);
+        EXPECT_EQ(d->floorNo, c.floor);
+        d->EnterFloor(c.dungeon, c.floor);
+        std::vector<int> loaded;
+        for (int yy = 0; yy < DUNGEON_MAP_SIZE; ++yy)
+            for (int xx = 0; xx < DUNGEON_MAP_SIZE; ++xx)
+                loaded.push_back(d->automap[xx][yy]);
+        EXPECT_EQ(loaded, stored);
+        EXPECT_EQ(d->CountExploredCells(), explored);
+        party->formation[0] = party->formationBackup[0] = 1;
+    }
 }
 
 TEST_F(DungeonTest, ThemeColoursEncounterBasesAndPlaceNames) {
