@@ -20,6 +20,9 @@ struct AttributeColor;
 constexpr int CHARACTER_COUNT = 100;
 constexpr int PLAYABLE_CHARACTER_COUNT = 48;
 constexpr int64_t MAX_PARTY_TOTAL = 99999999999999999LL;
+// The highest level a saved slot may hold. No game reaches it (all the exp there is buys fewer than 15,000,000
+// levels), but a slot that holds it with exp to spare must not be levelled past it, or the next save would not load.
+constexpr int MAX_CHARACTER_LEVEL = 20000000;
 
 // AchievementState
 constexpr int ACHIEVEMENT_LOCKED = 0;

@@ -3,6 +3,7 @@
 #include "party/CParty.h"
 #include "system/SafeMath.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -54,7 +55,7 @@ int TreePointsForLevel(int64_t L) {
 void CParty::GainLevels(int id, int levels) {
     CCharacter* c = Character(id);
     if (!c) return;
-    c->level = SaturateInt(static_cast<int64_t>(c->level) + levels);
+    c->level = std::min(AddSaturate(c->level, levels), MAX_CHARACTER_LEVEL);
     c->RecalcStats(1, id == 0 ? 1 : 0, 0, 0, 0);
     if (c->rewardedLevel < c->level) {
         // Levels are only ever rewarded once: a level lost and regained grants nothing again.
@@ -130,12 +131,12 @@ int CParty::CountAffordableLevels(int id) const {
     if (!c) return 0;
     int64_t e = c->exp;
     int64_t n = 0;
-    while (static_cast<int64_t>(c->level) + n <= INT_MAX) {
+    while (static_cast<int64_t>(c->level) + n < MAX_CHARACTER_LEVEL) {
         const int64_t cost = GetExpToNext(static_cast<int>(c->level + n), c->expRate);
         // A level that costs nothing would be affordable forever: such a rate buys no levels.
         if (cost <= 0 || e < cost) break;
         if (cost == kExpPerLevelCap) {
-            n += e / cost;
+            n += std::min<int64_t>(e / cost, int64_t{MAX_CHARACTER_LEVEL} - c->level - n);
             break;
         }
         e -= cost;

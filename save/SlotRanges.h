@@ -17,7 +17,7 @@ constexpr int64_t kInt64Max = INT64_MAX;
 
 // Levels are bought with stored experience, an int64: even at the cheapest cost rate all of it buys fewer than
 // 15,000,000 levels (past 900,000,000,000 exp a level, every further level costs that much).
-constexpr int kMaxLevel = 20000000;
+constexpr int kMaxLevel = MAX_CHARACTER_LEVEL;
 constexpr int kFormationSlots = 12;
 constexpr int kFrontRowSlots = 4;
 constexpr int kLastAchievement = 200;

@@ -2,6 +2,12 @@
 // migration, the refusal of damaged slots without any change, and the automap copies.
 #include "tests/save/SaveTestWorld.h"
 
+#include "menu/CMenu.h"
+#include "party/CUnit.h"
+#include "save/SlotRanges.h"
+#include "system/SafeMath.h"
+#include "tests/support/ButtonFrames.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -261,6 +268,229 @@ TEST_F(SlotLoadTest, CountersLoadedAtTheirMaximumStayThereInPlay) {
         c.play();
         EXPECT_EQ(c.value(), c.expected);
     }
+}
+
+// Every field of a slot at the largest (or smallest) value the loader accepts, saved by the game and loaded by the
+// title, then played on: the clock, a won battle's rewards, the training, the enhancement, the workshop, the guild's
+// payouts, the menu's provisions and tree, the autosave and a second load. Nothing may overflow (the sanitizers
+// watch), the capped totals stay at their caps and every slot saved on the way loads again.
+TEST_F(SlotLoadTest, ASlotAtEitherEndOfWhatLoadsPlaysOnWithoutOverflow) {
+    struct Ends {
+        const char* name;
+        int64_t wide, money;
+        int count, level, uses;
+    };
+    const Ends cases[] = {
+        {"highest", INT64_MAX, MAX_PARTY_TOTAL, INT_MAX, slot_ranges::kMaxLevel, slot_ranges::kMaxItemUses},
+        {"lowest", 0, 0, 0, 1, 0},
+    };
+    plat::SetNoRaster(true);
+    plat::EnableDrawLog(false);
+    CBattle& battle = *world.battle;
+    CTown& town = *world.town;
+    CMenu& menu = *world.menu;
+    const auto townFrame = [&](int button) {
+        testsupport::TriggerOnly(*sys, button);
+        ++sys->frameCounter;
+        town.Update();
+        testsupport::TriggerOnly(*sys, 0);
+    };
+    for (const Ends& e : cases) {
+        SCOPED_TRACE(e.name);
+        const bool top = e.count == INT_MAX;
+        ASSERT_TRUE(sys->LoadGame(CGameSystem::NEW_GAME_SLOT));
+        CParty& p = *party;
+        sys->playSeconds = p.totalExp = p.salesTotal = e.wide;
+        p.totalMoney = p.money = e.money;
+        for (int* v : {&p.battlesWon, &p.steps, &p.gameOvers, &p.subEquipCrafted, &p.spareCount1, &p.chestsOpened,
+                       &p.sealedChests, &p.moneyOverflow, &p.spareCount2, &p.escapes, &p.purchases})
+            *v = e.count;
+        std::fill(std::begin(p.tallyTable), std::end(p.tallyTable), e.count);
+        std::fill(std::begin(p.killCounts), std::end(p.killCounts), e.count);
+        std::fill(std::begin(p.spareTable2), std::end(p.spareTable2), e.count);
+        std::fill(std::begin(p.spareTable1), std::end(p.spareTable1), e.count);
+        std::fill(std::begin(itemCount), std::end(itemCount), e.count);
+        std::fill(std::begin(itemSeen), std::end(itemSeen), e.count ? 255 : 0);
+        std::fill(std::begin(world.eventManager->flags), std::end(world.eventManager->flags), e.count);
+        std::fill(std::begin(subEquipLevel), std::end(subEquipLevel), e.count ? SUB_EQUIP_MAX_LEVEL : 0);
+        for (int i = 1; i < 201; ++i)
+            p.achievements[i] = e.count ? slot_ranges::kMaxAchievementState : 0;
+        for (int id = 1; id <= PLAYABLE_CHARACTER_COUNT; ++id) {
+            p.joined[id] = 1;
+            CCharacter& c = Record(id);
+            c.level = c.rewardedLevel = e.level;
+            c.exp = e.wide;
+            std::fill(std::begin(c.boosts), std::end(c.boosts), e.count);
+            std::fill(std::begin(c.spareA), std::end(c.spareA), e.count);
+            std::fill(std::begin(c.spareB), std::end(c.spareB), e.count);
+            std::fill(std::begin(c.statItemUses), std::end(c.statItemUses), e.uses);
+            c.skillItemUses = e.uses;
+            c.treeMPoints = c.treeTPoints = c.bond = e.count;
+            c.weaponGrade = e.count ? WEAPON_MAX_GRADE : 0;
+            for (int r = 0; r < TREE_ROWS; ++r)
+                for (int col = 0; col < TREE_COLUMNS; ++col)
+                    c.treeMLearned[r][col] = c.treeTLearned[r][col] = e.count ? 1 : 0;
+        }
+        ASSERT_TRUE(sys->SaveGame(1));
+        ASSERT_TRUE(sys->LoadGame(1));
+        EXPECT_EQ(p.money, e.money);
+
+        // The clock: two seconds of frames.
+        for (int f = 0; f < 120; ++f)
+            sys->UpdateClock();
+        if (top)
+            EXPECT_EQ(sys->playSeconds, INT64_MAX);
+        else
+            EXPECT_TRUE(sys->playSeconds == 1 || sys->playSeconds == 2) << sys->playSeconds;
+
+        // A won battle: its rewards, drops and kill counts, then the way back to the dungeon with the bonds.
+        sys->scene = SCENE_BATTLE;
+        battle.Reset(0);
+        battle.party = party;
+        battle.SpawnEnemy(SLOT_ENEMY_FIRST, 103, 1);
+        ASSERT_NE(battle.units[SLOT_ENEMY_FIRST], nullptr);
+        battle.units[SLOT_ENEMY_FIRST]->expReward = INT64_MAX;
+        battle.units[SLOT_ENEMY_FIRST]->moneyReward = INT64_MAX;
+        battle.AddEnemyRewards(SLOT_ENEMY_FIRST);
+        battle.CountEnemyKill(SLOT_ENEMY_FIRST);
+        const int fighter = p.formation[0];
+        battle.units[0] = std::make_unique<CFriend>(party->Character(fighter), &battle, 0);
+        for (int id : {1, 501, 803, 1001})
+            battle.AppendDrop(id);
+        battle.stepFrames = 0;
+        battle.UpdateVictory();
+        const int64_t paid = std::min(AddSaturate64(e.money, battle.moneyTotal), MAX_PARTY_TOTAL);
+        EXPECT_EQ(p.money, paid);
+        EXPECT_EQ(p.totalExp, top ? INT64_MAX : std::min(battle.expTotal, MAX_PARTY_TOTAL));
+        battle.stepFrames = 100;
+        sys->transitionCounter = 32;
+        battle.UpdateVictory();
+        sys->transitionCounter = 0;
+        EXPECT_EQ(p.battlesWon, top ? INT_MAX : e.count + 1);
+        EXPECT_EQ(p.killCounts[103], top ? INT_MAX : e.count + 1);
+        EXPECT_GE(Record(fighter).bond, top ? INT_MAX : e.count + 2);
+
+        // The training: everyone levels up as far as the exp pays, up to the highest level a slot keeps, then one
+        // gives three levels back for what they cost. Character 2 stands a few levels below that level.
+        constexpr int kBelow = 5;
+        constexpr int64_t kCostAtTheTop = 900000000000LL;
+        CCharacter& climber = Record(2);
+        if (top) climber.level -= kBelow;
+        sys->scene = SCENE_TOWN;
+        town.facility = FACILITY_TRAINING;
+        for (int entry : {1, 2}) {
+            town.trainingState = 0;
+            town.menuCursor = entry;
+            sys->frameCounter = 10;
+            for (int button : {BUTTON_OK, 0, 0, BUTTON_OK, BUTTON_DOWN, BUTTON_DOWN, BUTTON_OK})
+                townFrame(button);
+        }
+        for (int id = 1; id <= PLAYABLE_CHARACTER_COUNT; ++id) {
+            EXPECT_GE(Record(id).exp, 0) << id;
+            EXPECT_LE(Record(id).level, slot_ranges::kMaxLevel) << id;
+        }
+        if (top) {
+            EXPECT_EQ(climber.level, slot_ranges::kMaxLevel);
+            EXPECT_EQ(climber.exp, INT64_MAX - kBelow * kCostAtTheTop);
+            EXPECT_EQ(Record(1).level, slot_ranges::kMaxLevel - 3);
+            EXPECT_EQ(Record(1).exp, INT64_MAX);
+        } else {
+            EXPECT_GT(climber.level, 1);
+        }
+
+        // The enhancement: a boost bought with the money there is, then a reset of the same member (its result
+        // previewed by a move of the cursor there and back) whose refund is paid out in full; money past the cap goes
+        // to the overflow count.
+        town.facility = FACILITY_ENHANCE;
+        town.rosterCursor = 0;
+        town.enhanceState = 11;
+        town.enhanceCursor = 1;
+        townFrame(BUTTON_OK);
+        town.enhanceState = 20;
+        for (int button : {BUTTON_OK, BUTTON_DOWN, BUTTON_UP, BUTTON_OK})
+            townFrame(button);
+        EXPECT_EQ(town.enhanceState, 22);
+        EXPECT_EQ(Record(1).boosts[1], 0);
+        for (int f = 0; f < 2000 && town.enhanceState == 22; ++f)
+            townFrame(0);
+        EXPECT_EQ(town.enhanceState, 20);
+        EXPECT_EQ(p.moneyOverflow, e.count);
+        EXPECT_LE(p.money, MAX_PARTY_TOTAL);
+
+        // The workshop: the dealer's dearest offer bought, then a sale.
+        for (DealerOffer& offer : dealerOffers)
+            offer = {12, 499};
+        town.facility = FACILITY_WORKSHOP;
+        town.workshopState = 50;
+        town.rowCursor = 0;
+        testsupport::TriggerOnly(*sys, BUTTON_OK);
+        town.UpdateWorkshop();
+        town.workshopState = 61;
+        town.rosterCursor = 1;
+        town.rowPage = town.rowCursor = 0;
+        town.UpdateWorkshop();
+        testsupport::TriggerOnly(*sys, 0);
+        EXPECT_LE(p.money, MAX_PARTY_TOTAL);
+
+        // The guild's payouts: the first milestone of the kinds killed (reached only with the kill counts at the top)
+        // and the first quest of the first dungeon, each claimed after its wait; and money past the cap.
+        town.facility = FACILITY_GUILD;
+        town.guildState = 21;
+        town.rowCursor = 0;
+        townFrame(BUTTON_OK);
+        EXPECT_EQ(town.guildState, top ? 22 : 21);
+        for (int f = 0; f < 60; ++f)
+            townFrame(0);
+        townFrame(BUTTON_OK);
+        EXPECT_EQ(p.collectionClaimed[0][0], top ? 1 : 0);
+        const int reward = town.collectionRewards[0][0];
+        if (top && reward / 100 >= 1) EXPECT_EQ(itemCount[reward / 100], INT_MAX);
+        town.BuildQuestList(1, 0);
+        ASSERT_GE(town.questLast, 0);
+        town.guildState = 32;
+        town.listCursor = 0;
+        for (int f = 0; f < 60; ++f)
+            townFrame(0);
+        townFrame(BUTTON_OK);
+        EXPECT_EQ(town.guildState, 31);
+        EXPECT_EQ(p.questStates[town.quests[0].id], 2);
+        EXPECT_LE(p.money, MAX_PARTY_TOTAL);
+        const int64_t before = p.money;
+        p.AddMoney(1000000);
+        world.itemData->AddItem(501, 99);
+        if (top)
+            EXPECT_EQ(itemCount[501], INT_MAX);
+        else
+            EXPECT_GE(itemCount[501], 99);
+        EXPECT_EQ(p.money, std::min(before + 1000000, MAX_PARTY_TOTAL));
+
+        // The menu: every provision rested with, and the tree's steps.
+        sys->scene = SCENE_MENU;
+        menu.origin = MENU_FROM_TOWN;
+        menu.screen = MENU_SKILLS;
+        menu.skillState = 10;
+        menu.slotCursor = 0;
+        menu.skillTreeTab = 0;
+        for (int cursor : {103, 103, 100}) {
+            menu.skillCursor = cursor;
+            testsupport::TriggerOnly(*sys, BUTTON_OK);
+            menu.Update();
+        }
+        testsupport::TriggerOnly(*sys, 0);
+        for (int id = ITEM_PROVISION_FIRST; id <= ITEM_PROVISION_LAST; ++id)
+            menu.UseProvision(id);
+
+        // The autosave on the way in, and both slots loaded again.
+        sys->scene = SCENE_TOWN;
+        const int64_t held = p.money;
+        ASSERT_TRUE(sys->SaveGame(CGameSystem::AUTOSAVE_SLOT));
+        sys->WriteSlotHeader(CGameSystem::AUTOSAVE_SLOT);
+        ASSERT_TRUE(sys->LoadGame(CGameSystem::AUTOSAVE_SLOT));
+        EXPECT_EQ(p.money, held);
+        ASSERT_TRUE(sys->LoadGame(1));
+        EXPECT_EQ(p.money, e.money);
+    }
+    plat::SetNoRaster(false);
 }
 
 } // namespace
