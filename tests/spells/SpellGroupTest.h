@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/plat.h"
+#include "spells/CSpellData.h"
 #include "spells/SpellRegistry.h"
 #include "tests/battle/RulesFixture.h"
 #include "tests/spells/SpellFixture.h"
@@ -21,6 +22,21 @@
 #include <vector>
 
 namespace spelltest {
+
+// While it lives, one spell's row in the table costs `cost` MP instead of its own (0 keeps the row's own).
+class TableMpCost {
+public:
+    TableMpCost(CSpellData& table, int id, int cost) : slot_(table.mpCost[id]), kept_(slot_) {
+        if (cost != 0) slot_ = cost;
+    }
+    ~TableMpCost() { slot_ = kept_; }
+    TableMpCost(const TableMpCost&) = delete;
+    TableMpCost& operator=(const TableMpCost&) = delete;
+
+private:
+    int& slot_;
+    const int kept_;
+};
 
 class SpellGroupTest : public rulestest::RulesTest {
 protected:

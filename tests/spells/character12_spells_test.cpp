@@ -96,11 +96,8 @@ TEST_F(Character12SpellTest, ConstructorsTakeTheRowThenTheCharactersSkills) {
         if (c.caster == Caster::Party) Act(0, kCharacter, 12);
         if (c.caster == Caster::Preview) Act(-1, kCharacter, 0);
         if (c.caster == Caster::Boss) Act(12, kBoss, 0);
-        int& tableMp = battle->spellData->mpCost[c.id];
-        const int keptMp = tableMp;
-        if (c.tableMpCost != 0) tableMp = c.tableMpCost;
+        const spelltest::TableMpCost cost(*battle->spellData, c.id, c.tableMpCost);
         const CSpell& s = Make(c.id);
-        tableMp = keptMp;
         EXPECT_EQ(SpellClassOf(c.id), c.id);
         EXPECT_EQ(s.spellId, c.id);
         EXPECT_EQ(s.cutInLevel, c.id == 244 ? CUTIN_MEDIUM : CUTIN_SHORT);

@@ -83,13 +83,10 @@ TEST_F(Character20RulesTest, ConstructorsSetEntriesCostsAndActionValues) {
                                         << c.actorUnitId);
         Teach(c.skills);
         battle->actorUnitId = c.actorUnitId;
-        int& tableMp = battle->spellData->mpCost[c.id];
-        const int keptMp = tableMp;
-        if (c.tableMp != 0) tableMp = c.tableMp;
+        const spelltest::TableMpCost cost(*battle->spellData, c.id, c.tableMp);
         CSpell row;
         row.Bind(battle, c.id, 1, CUTIN_NONE);
         const CSpell& s = Numbered(c.id);
-        tableMp = keptMp;
         spelltest::ExpectEffects(s, c.effects);
         EXPECT_EQ(s.mpCost, row.mpCost + c.mpDelta);
         EXPECT_EQ(s.actionValue, c.actionValue ? c.actionValue : row.actionValue);

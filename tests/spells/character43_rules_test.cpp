@@ -162,11 +162,8 @@ TEST_F(Character43RulesTest, CutInsAndTheHoldsCost) {
         SCOPED_TRACE(c.spellId);
         Teach(kCharacter, c.skills);
         Act(0, c.actorUnit, 12);
-        int& tableMp = battle->spellData->mpCost[c.spellId];
-        const int keptMp = tableMp;
-        if (c.tableMp != 0) tableMp = c.tableMp;
+        const spelltest::TableMpCost cost(*battle->spellData, c.spellId, c.tableMp);
         const CSpell& s = Make(c.spellId);
-        tableMp = keptMp;
         EXPECT_EQ(s.cutInLevel, c.cutIn);
         EXPECT_EQ(s.mpCost, c.mp);
     }
