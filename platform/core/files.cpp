@@ -100,7 +100,9 @@ bool IsDirectory(std::string_view path) {
 bool ReadFile(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes) {
     out.clear();
     const std::string p = ResolvePath(path);
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a pipe in a file's place holds the open until something writes to it; the regular-file check
+    // below then refuses it.
+    const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > maxBytes) {

@@ -77,7 +77,8 @@ bool CheckChunks(int fd) {
 } // namespace
 
 bool CheckPngFile(const char* path, bool chunks, int* width, int* height) {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe in the file's place fails the reads instead of holding the open.
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     uint8_t head[24];
     int w = 0, h = 0;

@@ -212,7 +212,8 @@ std::shared_ptr<const FontBytes> CopyBytes(const uint8_t* data, size_t size) {
 // Null when the file is missing, empty, not a regular file or too large. Content font files are never rewritten
 // while the game runs; one replaced by a rename leaves the open file on the old one.
 std::shared_ptr<const FontBytes> OpenFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe in the file's place is refused below instead of holding the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||

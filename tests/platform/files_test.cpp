@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -57,6 +63,36 @@ TEST(ReadFile, SizeLimitAndRefusals) {
     testsupport::WriteBytes("data/empty.bin", "");
     EXPECT_TRUE(plat::ReadFile("data/empty.bin", out, 0));
     EXPECT_TRUE(out.empty());
+}
+
+// A pipe where a file should be is refused at once. An open that waits for a writer is let go by opening and closing
+// the pipe's other end, so a fault fails the test instead of hanging it.
+TEST(ReadFile, APipeInAFilesPlaceIsRefusedWithoutWaiting) {
+    testsupport::ScopedWorkDir dir("files_pipe");
+    struct Case {
+        const char* name;
+        std::function<bool(const char*)> refused;
+    };
+    const Case cases[] = {
+        {"opt.vqx",
+         [](const char* path) {
+             std::vector<uint8_t> out;
+             return !plat::ReadFile(path, out, 1024) && out.empty();
+         }},
+        {"face.ttf", [](const char* path) { return plat::AddFontFile(path) == -1; }},
+        {"sound.wav", [](const char* path) { return plat::LoadSound(path, 1) == -1; }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(::mkfifo(c.name, 0644), 0) << c.name;
+        std::future<bool> refused = std::async(std::launch::async, c.refused, c.name);
+        const bool waited = refused.wait_for(std::chrono::seconds(5)) != std::future_status::ready;
+        if (waited) {
+            const int writer = ::open(c.name, O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+        }
+        EXPECT_FALSE(waited) << c.name;
+        EXPECT_TRUE(refused.get()) << c.name;
+    }
 }
 
 TEST(WriteFileAtomic, ReplacesWholeAndLeavesNoTemporary) {
