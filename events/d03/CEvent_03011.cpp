@@ -13,6 +13,7 @@
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 #include "title/CTitle.h"
 #include "town/CTown.h"
 
@@ -194,7 +195,7 @@ void GiveSkills(CCharacter& c, const Gift* gifts, int count) {
     for (int k = 0; k < count && k < LEARNED_SKILL_COUNT; ++k) {
         const Gift& g = gifts[k];
         c.learnedSkills[k] = g.skill;
-        c.treeMPoints -= 3;
+        c.treeMPoints = AddSaturate(c.treeMPoints, -3);
         if (g.row >= 0 && g.row < TREE_ROWS && g.column >= 0 && g.column < TREE_COLUMNS)
             c.treeMLearned[g.row][g.column] = 1;
     }

@@ -7,6 +7,7 @@
 #include "town/CTown.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <string>
 
@@ -70,6 +71,35 @@ TEST_F(StoryEventTest, TheChapterFinaleReinforcesThePartyAndReturnsToTheTitle) {
     EXPECT_EQ(world.title->menuCursor, 1);
     EXPECT_EQ(world.title->selectedSlot, 1);
     EXPECT_EQ(events->flags[3011], EVENT_FLAG_DONE);
+}
+
+// The taught nodes' points come off whatever a loaded slot left: at the far ends of what loads they stop there
+// instead of wrapping.
+TEST_F(StoryEventTest, TheFinaleTeachesOnPointsAtTheEndsOfTheirRange) {
+    CParty& party = *world.party;
+    struct Case {
+        int points, level;
+        int expected; // character 23's points after the finale
+    };
+    const Case cases[] = {
+        {INT_MIN, MAX_CHARACTER_LEVEL, INT_MIN},
+        {INT_MIN + 5, MAX_CHARACTER_LEVEL, INT_MIN},
+        {INT_MAX, MAX_CHARACTER_LEVEL, INT_MAX - 3 * 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        for (int id : {23, 24}) {
+            CCharacter& record = *party.Character(id);
+            record.level = record.rewardedLevel = c.level;
+            record.treeMPoints = c.points;
+            for (auto& row : record.treeMLearned)
+                std::fill(std::begin(row), std::end(row), 0);
+        }
+        std::unique_ptr<CEvent> e = Start(3011, 0);
+        ASSERT_NE(e, nullptr);
+        ASSERT_EQ(Play(*e).result, EVENT_FINISHED);
+        EXPECT_EQ(party.Character(23)->treeMPoints, c.expected);
+    }
 }
 
 // The finale's embers drift over everything, in the overlay pool, from the first double flash to the epilogue's last
