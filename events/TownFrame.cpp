@@ -237,7 +237,7 @@ void Join(CParty& party, CCharacter& c, int id, int level) {
 void Gift(CCharacter& c, const Effect& g, int& learnedEntry) {
     if (g.row < 0 || g.row >= TREE_ROWS || g.column < 0 || g.column >= TREE_COLUMNS) return;
     c.treeMLearned[g.row][g.column] = 1;
-    c.treeMPoints -= g.cost;
+    c.treeMPoints = AddSaturate(c.treeMPoints, -int64_t{g.cost});
     if (learnedEntry >= LEARNED_SKILL_COUNT) return;
     c.learnedSkills[learnedEntry++] = g.skill != 0 ? g.skill : c.treeM[g.row][g.column];
 }

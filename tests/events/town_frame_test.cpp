@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -285,6 +286,29 @@ TEST_F(TownFrameTest, JoinLeavesAJoinedMemberAsItIs) {
         EXPECT_EQ(c.learnedSkills[1], 55);
         // Levels 2..20 one point each, 22 one more, 10 and 20 two more: 24, less two gifts of 3.
         EXPECT_EQ(c.treeMPoints, points + 24 - 6);
+    }
+}
+
+// A gift's cost comes off whatever points a loaded slot left: at the far ends of what loads they stop there instead
+// of wrapping.
+TEST_F(TownFrameTest, GiftsTakeTheirCostFromPointsAtTheEndsOfTheirRange) {
+    static constexpr townframe::Effect kEffects[] = {
+        {.kind = townframe::EffectKind::Join, .character = 13, .level = 1},
+        {.kind = townframe::EffectKind::Gift, .character = 13, .row = 1, .column = 2},
+        {.kind = townframe::EffectKind::Gift, .character = 13, .row = 2, .column = 0, .cost = INT_MAX},
+    };
+    struct Case {
+        int points, expected;
+    };
+    for (const Case& k : {Case{INT_MIN, INT_MIN}, Case{INT_MIN + 2, INT_MIN}, Case{INT_MAX, INT_MAX - 3 - INT_MAX}}) {
+        SCOPED_TRACE(k.points);
+        CCharacter& c = *world.party->Character(13);
+        world.party->joined[13] = 0;
+        c.treeMPoints = k.points;
+        OwnScene event(events);
+        townframe::ApplyEffects(event, kEffects);
+        EXPECT_EQ(c.treeMLearned[2][0], 1);
+        EXPECT_EQ(c.treeMPoints, k.expected);
     }
 }
 
