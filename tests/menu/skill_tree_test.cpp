@@ -8,6 +8,10 @@
 #include "party/CSkillData.h"
 #include "spells/CSpell.h"
 
+#include <climits>
+#include <cstdint>
+#include <iterator>
+
 namespace skill_tree_test {
 
 using namespace partypanel;
@@ -399,6 +403,78 @@ TEST_F(SkillTreeDrawTest, PortraitSlidesInAndFades) {
             EXPECT_LT(draws[0].ints[0], 1341);
         }
     }
+}
+
+// Both trees filled with node ids and references at the ends of what the tree files can hold (ids 1..INT_MAX,
+// references 0..999 including a node's own cell) and costs at the ends of the skill table's, every cell learned and
+// then unlearned at the lowest and the highest level with no points and with the most: the points spent and refunded
+// always balance, so nothing is learned that was not paid for, and the view draws every state.
+TEST_F(SkillTreeDrawTest, NodesAtTheEndsOfTheirRangesKeepThePointsBalanced) {
+    constexpr int kIds[] = {1, 20, 21, 1300, 1301, 1400, 1401, 1499, 1500, 9906, 9907, 9908, 10000, 10001, INT_MAX};
+    constexpr int kRefs[] = {0, 1, 11, 12, 99, 100, 111, 112, 199, 811, 899, 998, 999, -1};
+    skillCost[9906] = 0;
+    skillCost[9907] = INT_MAX;
+    skillCost[10000] = 1;
+    skillKind[9906] = INT_MIN;
+    skillKind[9907] = INT_MAX;
+    skillKind[9908] = 41;
+    CCharacter& c = C();
+    for (int r = 1; r < TREE_ROWS; ++r)
+        for (int col = 0; col < TREE_COLUMNS; ++col) {
+            const int k = r * 5 + col;
+            c.treeM[r][col] = kIds[k % std::size(kIds)];
+            c.treeT[r][col] = kIds[(k + 7) % std::size(kIds)];
+            for (int j = 0; j < 3; ++j) {
+                const int refM = kRefs[(k + 3 * j) % std::size(kRefs)];
+                const int refT = kRefs[(k + 3 * j + 5) % std::size(kRefs)];
+                // -1 stands for the node's own cell.
+                c.treeMPrereq[r][col][j] = refM < 0 ? r * 100 + col : refM;
+                c.treeTPrereq[r][col][j] = refT < 0 ? r * 100 + col : refT;
+            }
+        }
+    // Row 1 has roots, so that learning reaches further rows.
+    for (int col = 0; col < TREE_COLUMNS; col += 2)
+        for (int j = 0; j < 3; ++j)
+            c.treeMPrereq[1][col][j] = c.treeTPrereq[1][col][j] = 0;
+    sys->skillTreeExtended = 1;
+    sys->skillTreeRowLock = 0;
+
+    // Unspent points plus the costs of the learned nodes, per tree.
+    auto balance = [&](int tab) {
+        const auto& ids = tab == 0 ? c.treeM : c.treeT;
+        const auto& learned = tab == 0 ? c.treeMLearned : c.treeTLearned;
+        int64_t total = tab == 0 ? c.treeMPoints : c.treeTPoints;
+        for (int r = 0; r < TREE_ROWS; ++r)
+            for (int col = 0; col < TREE_COLUMNS; ++col)
+                if (learned[r][col] > 0) total += SkillCost(ids[r][col]);
+        return total;
+    };
+    for (int level : {1, MAX_CHARACTER_LEVEL})
+        for (int points : {0, INT_MAX})
+            for (int tab : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "level " << level << " points " << points << " tree " << tab);
+                c.level = level;
+                for (auto* learned : {&c.treeMLearned, &c.treeTLearned})
+                    for (auto& row : *learned)
+                        std::fill(std::begin(row), std::end(row), 0);
+                c.treeMPoints = c.treeTPoints = points;
+                int learnedCount = 0;
+                for (int pass = 0; pass < 2; ++pass)
+                    for (int cursor = 0; cursor <= 811; ++cursor) {
+                        if (cursor % 100 >= TREE_COLUMNS) continue;
+                        OpenTree(MENU_FROM_TOWN, cursor, tab);
+                        const int64_t before = balance(tab);
+                        const int sound = Step(BUTTON_OK);
+                        ASSERT_EQ(balance(tab), before) << "cell " << cursor;
+                        ASSERT_GE(tab == 0 ? c.treeMPoints : c.treeTPoints, 0) << "cell " << cursor;
+                        if (sound == SE_DECISION && cursor >= 100) ++learnedCount;
+                        Step(pass == 0 ? BUTTON_RIGHT : BUTTON_DOWN);
+                        if (cursor % 37 == 0) DrawFrame(cursor);
+                    }
+                if (points == INT_MAX) {
+                    EXPECT_GT(learnedCount, 0);
+                }
+            }
 }
 
 } // namespace skill_tree_test
