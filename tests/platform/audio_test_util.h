@@ -70,4 +70,39 @@ inline std::string MakeToneWav(int frames, int rate = 22050) {
                    [rate](int f, int) { return 0.5 * std::sin(2 * 3.14159265358979 * 440.0 * f / rate); });
 }
 
+// The bytes with `value` written over them at `offset`, little-endian, `width` bytes wide.
+inline std::string Patched(std::string bytes, size_t offset, uint32_t value, int width = 4) {
+    std::string le;
+    PutLe(le, value, width);
+    bytes.replace(offset, le.size(), le);
+    return bytes;
+}
+
+// The CRC of an Ogg page (polynomial 0x04C11DB7, no reflection), taken with its CRC field zeroed.
+inline uint32_t OggCrc(const std::string& page) {
+    uint32_t crc = 0;
+    for (size_t i = 0; i < page.size(); ++i) {
+        crc ^= static_cast<uint32_t>(i >= 22 && i < 26 ? 0 : static_cast<uint8_t>(page[i])) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+// Where the first packet of an Ogg stream starts: the Vorbis identification header, with the channel count at +11
+// and the rate at +12 (4 bytes). The page's serial number is at 14.
+inline size_t OggFirstPacket(const std::string& ogg) {
+    return 27 + static_cast<uint8_t>(ogg[26]);
+}
+
+// The first page of an Ogg stream with `width` bytes at `offset` replaced and its CRC made good again, so the change
+// reaches the decoder instead of failing the page check.
+inline std::string OggFirstPageWith(const std::string& ogg, size_t offset, uint32_t value, int width) {
+    size_t length = OggFirstPacket(ogg);
+    for (size_t i = 0; i < static_cast<uint8_t>(ogg[26]); ++i)
+        length += static_cast<uint8_t>(ogg[27 + i]);
+    std::string page = Patched(ogg.substr(0, length), offset, value, width);
+    return Patched(page, 22, OggCrc(page));
+}
+
 } // namespace audiotest
