@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -348,6 +349,161 @@ TEST_F(AudioTest, MalformedFilesFailOrPlaySilentlyWithoutHarm) {
     EXPECT_EQ(Load("missing.ogg"), -1);
     EXPECT_EQ(Load(""), -1);
     EXPECT_EQ(Load("."), -1); // a directory
+}
+
+// Valid files of every shape the codecs take, and shapes just outside what they take: each is refused at load, or
+// plays once for exactly as long as its frames last at its rate and pitch, loops until stopped, follows its volume
+// and falls silent. A rate the mixer cannot step through, or a file with no frames, must never reach the mixer.
+TEST_F(AudioTest, SoundsOfEveryShapeAreRefusedOrPlayForTheirLength) {
+    testsupport::ScopedWorkDir dir("audio_shapes");
+    using audiotest::Patched;
+    namespace at = audiotest::wavat;
+    // A square wave: every frame is loud, whatever the interpolation.
+    const auto square = [](int f, int ch) { return ((f / 8) % 2 ? 0.5 : -0.5) * (ch % 2 ? 0.5 : 1.0); };
+    const auto wav = [&](int channels, int rate, int bits, bool isFloat, int frames) {
+        return audiotest::MakeWav({channels, rate, bits, isFloat}, frames, square);
+    };
+    const std::string mono = wav(1, 22050, 16, false, 2205);
+    const auto withRate = [&](uint32_t rate) { return Patched(mono, at::kRate, rate); };
+    // A chunk of odd length (with its pad byte) between fmt and data.
+    std::string oddChunk = mono;
+    oddChunk.insert(at::kData - 8, std::string("LIST\x03\0\0\0abc\0", 12));
+    oddChunk = Patched(oddChunk, at::kRiffSize, static_cast<uint32_t>(oddChunk.size() - 8));
+    // The extensible fmt chunk: 40 bytes, the sample format in a GUID.
+    std::string extensible = wav(6, 48000, 24, false, 1000);
+    {
+        std::string ext;
+        audiotest::PutLe(ext, 22, 2);
+        audiotest::PutLe(ext, 24, 2);
+        audiotest::PutLe(ext, 0x3F, 4);
+        ext += std::string("\x01\0\0\0\0\0\x10\0\x80\0\0\xAA\0\x38\x9B\x71", 16);
+        extensible.insert(at::kData - 8, ext);
+        extensible = Patched(extensible, 20, 0xFFFE, 2);
+        extensible = Patched(extensible, at::kFmtSize, 40);
+        extensible = Patched(extensible, at::kRiffSize, static_cast<uint32_t>(extensible.size() - 8));
+    }
+    std::string oddBytes = mono + '\x01';
+    oddBytes = Patched(Patched(oddBytes, at::kDataSize, 2205 * 2 + 1), at::kRiffSize, 36 + 2205 * 2 + 1);
+    std::string twoData = mono + "data" + std::string("\xC8\0\0\0", 4) + std::string(200, '\x40');
+    twoData = Patched(twoData, at::kRiffSize, static_cast<uint32_t>(twoData.size() - 8));
+
+    const std::string ogg = testsupport::ReadBytes(FixturePath("tone.ogg"));
+    const size_t audioPage = ogg.find("OggS", ogg.find("OggS", 4) + 4);
+    ASSERT_NE(audioPage, std::string::npos);
+    const auto oggField = [&](size_t offset, uint32_t value, int width) {
+        return audiotest::OggWithFirstPage(ogg, audiotest::OggFirstPacket(ogg) + offset, value, width);
+    };
+    // MPEG-1 layer III frames at 44.1 kHz with empty side information: silence, 1152 frames each.
+    std::string silentMp3;
+    for (int i = 0; i < 40; ++i)
+        silentMp3 += std::string("\xFF\xFB\x90\x64", 4) + std::string(413, '\0');
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int64_t frames; // -1: refused at load; 0: loads and stays silent
+        int rate;
+        int64_t tolerance = 0; // in source frames, for a codec's own padding
+        bool silent = false;
+    };
+    const Case cases[] = {
+        {"wav without frames", wav(1, 22050, 16, false, 0), -1, 0},
+        {"wav with part of a frame", Patched(wav(2, 22050, 16, false, 1) + "\x01", at::kDataSize, 3), -1, 0},
+        {"wav of one frame", wav(1, 22050, 16, false, 1), 1, 22050},
+        {"wav with an odd number of bytes", oddBytes, 2205, 22050},
+        {"wav, 2 channels", wav(2, 44100, 16, false, 4410), 4410, 44100},
+        {"wav, 3 channels", wav(3, 44100, 16, false, 4410), 4410, 44100},
+        {"wav, 6 channels", wav(6, 44100, 16, false, 4410), 4410, 44100},
+        {"wav, 8 channels", wav(8, 44100, 16, false, 4410), 4410, 44100},
+        {"wav, 9 channels", wav(9, 44100, 16, false, 441), -1, 0},
+        {"wav, no channels", Patched(mono, at::kChannels, 0, 2), -1, 0},
+        {"wav, 8 bits", wav(1, 44100, 8, false, 4410), 4410, 44100},
+        {"wav, 24 bits", wav(2, 44100, 24, false, 4410), 4410, 44100},
+        {"wav, 32 bits", wav(2, 44100, 32, false, 4410), 4410, 44100},
+        {"wav, 32-bit float", wav(2, 44100, 32, true, 4410), 4410, 44100},
+        {"wav, 0 bits", Patched(mono, at::kBits, 0, 2), -1, 0},
+        {"wav at 1000 Hz", wav(1, 1000, 16, false, 100), 100, 1000},
+        {"wav at 8000 Hz", wav(1, 8000, 16, false, 800), 800, 8000},
+        {"wav at 11025 Hz", wav(1, 11025, 16, false, 1103), 1103, 11025},
+        {"wav at 48000 Hz", wav(1, 48000, 16, false, 4800), 4800, 48000},
+        {"wav at 96000 Hz", wav(1, 96000, 16, false, 9600), 9600, 96000},
+        {"wav at 192000 Hz", wav(1, 192000, 16, false, 19200), 19200, 192000},
+        {"wav at 384000 Hz", withRate(384000), 2205, 384000},
+        {"wav at 0 Hz", withRate(0), -1, 0},
+        {"wav at 1 Hz", withRate(1), -1, 0},
+        {"wav at 999 Hz", withRate(999), -1, 0},
+        {"wav at 384001 Hz", withRate(384001), -1, 0},
+        {"wav at 2^31 - 1 Hz", withRate(0x7FFFFFFF), -1, 0},
+        {"wav at 2^31 Hz", withRate(0x80000000), -1, 0},
+        {"wav at 2^32 - 1 Hz", withRate(0xFFFFFFFF), -1, 0},
+        {"wav data claiming more than the file", Patched(mono, at::kDataSize, 0xFFFFFFF0), 2205, 22050},
+        {"wav data claiming 7 bytes", Patched(mono, at::kDataSize, 7), 3, 22050},
+        {"wav with a second data chunk", twoData, 2205, 22050},
+        {"wav with a chunk of odd length", oddChunk, 2205, 22050},
+        {"wav with an extensible fmt chunk", extensible, 1000, 48000},
+        {"ogg", ogg, 6615, 22050},
+        {"ogg of headers only", ogg.substr(0, audioPage), 0, 0},
+        {"ogg at 384000 Hz", oggField(12, 384000, 4), 6615, 384000},
+        {"ogg at 0 Hz", oggField(12, 0, 4), -1, 0},
+        {"ogg at 1 Hz", oggField(12, 1, 4), -1, 0},
+        {"ogg at 384001 Hz", oggField(12, 384001, 4), -1, 0},
+        {"ogg at 2^32 - 1 Hz", oggField(12, 0xFFFFFFFF, 4), -1, 0},
+        {"ogg with no channels", oggField(11, 0, 1), -1, 0},
+        {"mp3 of silent frames", silentMp3, 40 * 1152, 44100, 1152, true},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "shape" + std::to_string(index++);
+        testsupport::WriteBytes(name, c.bytes);
+        for (int cents : {-4800, 0, 4800}) {
+            SCOPED_TRACE(cents);
+            plat::SetCreateSoundPitch(cents);
+            const int h = Load(name), many = Load(name);
+            plat::SetCreateSoundPitch(0);
+            if (c.frames < 0) {
+                EXPECT_EQ(h, -1);
+                continue;
+            }
+            ASSERT_GT(h, 0);
+            ASSERT_GT(many, 0);
+            const double outPerIn = c.rate > 0 ? static_cast<double>(kRate) / c.rate / std::exp2(cents / 1200.0) : 0;
+            const int64_t length = std::llround(static_cast<double>(c.frames) * outPerIn);
+            const int64_t slack = 48 + std::llround(static_cast<double>(c.tolerance) * outPerIn);
+
+            plat::PlaySound(h, plat::kPlayOnce);
+            const int64_t once = FramesUntilStopped(h, length + slack + kRate);
+            if (c.frames == 0) {
+                EXPECT_EQ(once, 0);
+            } else {
+                EXPECT_NEAR(static_cast<double>(once), static_cast<double>(length), static_cast<double>(slack));
+            }
+            EXPECT_EQ(plat::IsSoundPlaying(h), 0);
+            EXPECT_EQ(Level(480), 0);
+            if (c.frames == 0) continue;
+
+            // Round several times, many starts on one frame over it, then volume 0, full volume and a stop.
+            plat::PlaySound(h, plat::kPlayLoop);
+            const int loops = static_cast<int>(std::min<int64_t>(length * 3 + 480, kRate));
+            const auto looped = Mix(loops);
+            EXPECT_EQ(plat::IsSoundPlaying(h), 1);
+            if (!c.silent) EXPECT_GT(Peak(looped), 4000);
+            for (int i = 0; i < 40; ++i)
+                plat::PlaySound(many, plat::kPlayOnce);
+            plat::SetSoundVolume(many, 255);
+            FramesUntilStopped(many, length + slack + kRate);
+            EXPECT_EQ(plat::IsSoundPlaying(many), 0);
+            plat::SetSoundVolume(h, 0);
+            Mix(480);
+            EXPECT_EQ(Level(960), 0);
+            plat::SetSoundVolume(h, 255);
+            Mix(480);
+            if (!c.silent) EXPECT_GT(Peak(Mix(960)), 4000);
+            EXPECT_EQ(plat::IsSoundPlaying(h), 1);
+            plat::StopSound(h);
+            EXPECT_EQ(Level(480), 0);
+        }
+    }
 }
 
 // The audio thread mixes while the game thread changes sounds under it.

@@ -70,6 +70,11 @@ inline std::string MakeToneWav(int frames, int rate = 22050) {
                    [rate](int f, int) { return 0.5 * std::sin(2 * 3.14159265358979 * 440.0 * f / rate); });
 }
 
+// Offsets into the canonical 44-byte header MakeWav writes.
+namespace wavat {
+constexpr size_t kRiffSize = 4, kFmtSize = 16, kChannels = 22, kRate = 24, kBits = 34, kDataSize = 40, kData = 44;
+}
+
 // The bytes with `value` written over them at `offset`, little-endian, `width` bytes wide.
 inline std::string Patched(std::string bytes, size_t offset, uint32_t value, int width = 4) {
     std::string le;
@@ -103,6 +108,12 @@ inline std::string OggFirstPageWith(const std::string& ogg, size_t offset, uint3
         length += static_cast<uint8_t>(ogg[27 + i]);
     std::string page = Patched(ogg.substr(0, length), offset, value, width);
     return Patched(page, 22, OggCrc(page));
+}
+
+// The stream with its first page so changed.
+inline std::string OggWithFirstPage(const std::string& ogg, size_t offset, uint32_t value, int width) {
+    const std::string page = OggFirstPageWith(ogg, offset, value, width);
+    return page + ogg.substr(page.size());
 }
 
 } // namespace audiotest
