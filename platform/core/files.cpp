@@ -97,19 +97,37 @@ bool IsDirectory(std::string_view path) {
     return ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+namespace detail {
+
+int OpenRegularFile(const char* path, int64_t* size) {
+    // Without O_NONBLOCK a pipe holds the open until something writes to it. A lease another program holds on a
+    // regular file refuses the non-blocking open; that one is waited for, as a plain open would.
+    int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 && errno == EWOULDBLOCK && ::stat(path, &st) == 0 && S_ISREG(st.st_mode))
+        fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    *size = static_cast<int64_t>(st.st_size);
+    return fd;
+}
+
+} // namespace detail
+
 bool ReadFile(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes) {
     out.clear();
     const std::string p = ResolvePath(path);
-    // Without O_NONBLOCK a pipe in a file's place holds the open until something writes to it; the regular-file check
-    // below then refuses it.
-    const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int64_t size = 0;
+    const int fd = detail::OpenRegularFile(p.c_str(), &size);
     if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > maxBytes) {
+    if (static_cast<uint64_t>(size) > maxBytes) {
         ::close(fd);
         return false;
     }
-    out.resize(static_cast<size_t>(st.st_size));
+    out.resize(static_cast<size_t>(size));
     size_t got = 0;
     while (got < out.size()) {
         const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
@@ -143,9 +161,18 @@ bool Allowed(FileOp op, const std::string& path) {
     return Ask(op, path) != Hooked::Fail;
 }
 
+// Non-blocking, so that a pipe left where the file goes fails at once (or is refused below) instead of holding the
+// open until something reads it.
 int OpenForWriting(const std::string& path) {
     if (!Allowed(FileOp::Open, path)) return -1;
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
 }
 
 bool WriteAll(int fd, const std::string& path, const uint8_t* bytes, size_t size) {

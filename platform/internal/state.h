@@ -72,6 +72,9 @@ inline bool DrawLogOn() {
 void AppendDrawLog(DrawLogEntry&& entry);
 // Hands a failed load to the armed load-failure hook; an absolute path under the working directory is made relative.
 void ReportLoadFailure(std::string_view path, LoadFailure why);
+// A read-only descriptor of a regular file, its size in *size; -1 for anything else. Never waits on a pipe or a
+// device in the file's place.
+int OpenRegularFile(const char* path, int64_t* size);
 inline Stats& MutableStats() {
     static Stats stats;
     return stats;

@@ -1,6 +1,8 @@
 // libpng's simplified API does its own setjmp error handling, so no longjmp ever crosses our frames.
 #include "platform/render/png_codec.h"
 
+#include "platform/internal/state.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -77,8 +79,8 @@ bool CheckChunks(int fd) {
 } // namespace
 
 bool CheckPngFile(const char* path, bool chunks, int* width, int* height) {
-    // Non-blocking, so that a pipe in the file's place fails the reads instead of holding the open.
-    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int64_t size = 0;
+    const int fd = plat::detail::OpenRegularFile(path, &size);
     if (fd < 0) return false;
     uint8_t head[24];
     int w = 0, h = 0;

@@ -212,18 +212,16 @@ std::shared_ptr<const FontBytes> CopyBytes(const uint8_t* data, size_t size) {
 // Null when the file is missing, empty, not a regular file or too large. Content font files are never rewritten
 // while the game runs; one replaced by a rename leaves the open file on the old one.
 std::shared_ptr<const FontBytes> OpenFile(const std::string& path) {
-    // Non-blocking, so that a pipe in the file's place is refused below instead of holding the open.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int64_t size = 0;
+    const int fd = OpenRegularFile(path.c_str(), &size);
     if (fd < 0) return nullptr;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
-        static_cast<uint64_t>(st.st_size) > kMaxFontFileBytes) {
+    if (size <= 0 || static_cast<uint64_t>(size) > kMaxFontFileBytes) {
         ::close(fd);
         return nullptr;
     }
     auto bytes = std::make_shared<FontBytes>();
     bytes->fd = fd;
-    bytes->size = static_cast<size_t>(st.st_size);
+    bytes->size = static_cast<size_t>(size);
     return bytes;
 }
 

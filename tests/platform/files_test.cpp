@@ -65,33 +65,45 @@ TEST(ReadFile, SizeLimitAndRefusals) {
     EXPECT_TRUE(out.empty());
 }
 
-// A pipe where a file should be is refused at once. An open that waits for a writer is let go by opening and closing
-// the pipe's other end, so a fault fails the test instead of hanging it.
+// A pipe where a file should be read or written is refused at once. An open that waits on the pipe is let go by
+// opening and closing the pipe's other end until it returns, so a fault fails the test instead of hanging it.
 TEST(ReadFile, APipeInAFilesPlaceIsRefusedWithoutWaiting) {
+    testsupport::EnsurePlatform(); // the font and sound loads refuse everything before the platform starts
     testsupport::ScopedWorkDir dir("files_pipe");
     struct Case {
-        const char* name;
-        std::function<bool(const char*)> refused;
+        const char* pipe;
+        std::function<bool()> refused;
     };
+    static const uint8_t kByte = 1;
     const Case cases[] = {
         {"opt.vqx",
-         [](const char* path) {
+         [] {
              std::vector<uint8_t> out;
-             return !plat::ReadFile(path, out, 1024) && out.empty();
+             return !plat::ReadFile("opt.vqx", out, 1024) && out.empty();
          }},
-        {"face.ttf", [](const char* path) { return plat::AddFontFile(path) == -1; }},
-        {"sound.wav", [](const char* path) { return plat::LoadSound(path, 1) == -1; }},
+        {"face.ttf", [] { return plat::AddFontFile("face.ttf") == -1; }},
+        {"sound.wav", [] { return plat::LoadSound("sound.wav", 1) == -1; }},
+        // Replacing a file writes a temporary beside it first.
+        {"key.vqx.tmp", [] { return !plat::WriteFileAtomic("key.vqx", &kByte, 1) && !fs::exists("key.vqx"); }},
+        {"new.bin", [] { return !plat::WriteNewFile("new.bin", &kByte, 1); }},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(::mkfifo(c.name, 0644), 0) << c.name;
-        std::future<bool> refused = std::async(std::launch::async, c.refused, c.name);
-        const bool waited = refused.wait_for(std::chrono::seconds(5)) != std::future_status::ready;
-        if (waited) {
-            const int writer = ::open(c.name, O_WRONLY | O_NONBLOCK);
-            if (writer >= 0) ::close(writer);
+        ASSERT_EQ(::mkfifo(c.pipe, 0644), 0) << c.pipe;
+        std::future<bool> refused = std::async(std::launch::async, c.refused);
+        // Held open until the call returns: a writer let go with no reader left would die of the broken pipe.
+        std::vector<int> ends;
+        while (refused.wait_for(std::chrono::milliseconds(ends.empty() ? 5000 : 100)) != std::future_status::ready) {
+            for (const int mode : {O_RDONLY, O_WRONLY}) {
+                const int end = ::open(c.pipe, mode | O_NONBLOCK);
+                if (end >= 0) ends.push_back(end);
+            }
         }
-        EXPECT_FALSE(waited) << c.name;
-        EXPECT_TRUE(refused.get()) << c.name;
+        const bool waited = !ends.empty();
+        for (const int end : ends)
+            ::close(end);
+        EXPECT_FALSE(waited) << c.pipe;
+        EXPECT_TRUE(refused.get()) << c.pipe;
+        EXPECT_TRUE(fs::is_fifo(c.pipe)) << c.pipe;
     }
 }
 
