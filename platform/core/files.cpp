@@ -162,11 +162,14 @@ bool Allowed(FileOp op, const std::string& path) {
 }
 
 // Non-blocking, so that a pipe left where the file goes fails at once (or is refused below) instead of holding the
-// open until something reads it.
+// open until something reads it; a lease on a regular file is waited for, as when reading.
 int OpenForWriting(const std::string& path) {
     if (!Allowed(FileOp::Open, path)) return -1;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    int fd = ::open(path.c_str(), kFlags | O_NONBLOCK, 0644);
     struct stat st {};
+    if (fd < 0 && errno == EWOULDBLOCK && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        fd = ::open(path.c_str(), kFlags, 0644);
     if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
         ::close(fd);
         errno = EINVAL;

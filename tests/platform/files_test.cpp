@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -73,6 +74,7 @@ TEST(ReadFile, APipeInAFilesPlaceIsRefusedWithoutWaiting) {
     struct Case {
         const char* pipe;
         std::function<bool()> refused;
+        bool readerFirst = false;
     };
     static const uint8_t kByte = 1;
     const Case cases[] = {
@@ -86,25 +88,70 @@ TEST(ReadFile, APipeInAFilesPlaceIsRefusedWithoutWaiting) {
         // Replacing a file writes a temporary beside it first.
         {"key.vqx.tmp", [] { return !plat::WriteFileAtomic("key.vqx", &kByte, 1) && !fs::exists("key.vqx"); }},
         {"new.bin", [] { return !plat::WriteNewFile("new.bin", &kByte, 1); }},
+        // With a reader on the pipe the open itself succeeds; the file type refuses it.
+        {"read.vqx.tmp", [] { return !plat::WriteFileAtomic("read.vqx", &kByte, 1) && !fs::exists("read.vqx"); }, true},
+        {"read.bin", [] { return !plat::WriteNewFile("read.bin", &kByte, 1); }, true},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(::mkfifo(c.pipe, 0644), 0) << c.pipe;
+        const int held = c.readerFirst ? ::open(c.pipe, O_RDONLY | O_NONBLOCK) : -1;
         std::future<bool> refused = std::async(std::launch::async, c.refused);
-        // Held open until the call returns: a writer let go with no reader left would die of the broken pipe.
-        std::vector<int> ends;
-        while (refused.wait_for(std::chrono::milliseconds(ends.empty() ? 5000 : 100)) != std::future_status::ready) {
-            for (const int mode : {O_RDONLY, O_WRONLY}) {
-                const int end = ::open(c.pipe, mode | O_NONBLOCK);
-                if (end >= 0) ends.push_back(end);
-            }
+        // A waiting open is let go by the other end: a reader kept until the call returns, so that a writer let go
+        // never meets a broken pipe, and a writer closed at once, so that a reader let go reads the end of the file.
+        int reader = -1;
+        bool waited = false;
+        while (refused.wait_for(std::chrono::milliseconds(waited ? 100 : 5000)) != std::future_status::ready) {
+            waited = true;
+            if (reader < 0) reader = ::open(c.pipe, O_RDONLY | O_NONBLOCK);
+            const int writer = ::open(c.pipe, O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
         }
-        const bool waited = !ends.empty();
-        for (const int end : ends)
-            ::close(end);
+        if (reader >= 0) ::close(reader);
+        if (held >= 0) ::close(held);
         EXPECT_FALSE(waited) << c.pipe;
         EXPECT_TRUE(refused.get()) << c.pipe;
         EXPECT_TRUE(fs::is_fifo(c.pipe)) << c.pipe;
     }
+}
+
+// A lease another holder has on a file is waited for, as a plain open waits, by reads and writes alike.
+TEST(ReadFile, ALeaseOnTheFileIsWaitedFor) {
+    testsupport::ScopedWorkDir dir("files_lease");
+    struct sigaction quiet {
+    }, previous{};
+    quiet.sa_handler = [](int) {};
+    ASSERT_EQ(::sigaction(SIGIO, &quiet, &previous), 0);
+    struct Case {
+        const char* file;
+        int holderMode, lease;
+        std::function<bool()> opened;
+    };
+    static const uint8_t kByte = 1;
+    const Case cases[] = {
+        {"read.bin", O_WRONLY, F_WRLCK,
+         [] {
+             std::vector<uint8_t> out;
+             return plat::ReadFile("read.bin", out, 16);
+         }},
+        {"new.bin", O_RDONLY, F_RDLCK, [] { return plat::WriteNewFile("new.bin", &kByte, 1); }},
+        {"key.vqx.tmp", O_RDONLY, F_RDLCK, [] { return plat::WriteFileAtomic("key.vqx", &kByte, 1); }},
+    };
+    for (const Case& c : cases) {
+        testsupport::WriteBytes(c.file, "x");
+        const int holder = ::open(c.file, c.holderMode);
+        ASSERT_GE(holder, 0) << c.file;
+        if (::fcntl(holder, F_SETLEASE, c.lease) != 0) {
+            ::close(holder);
+            ::sigaction(SIGIO, &previous, nullptr);
+            GTEST_SKIP() << "no leases here";
+        }
+        std::future<bool> opened = std::async(std::launch::async, c.opened);
+        EXPECT_EQ(opened.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout) << c.file;
+        ::fcntl(holder, F_SETLEASE, F_UNLCK);
+        ::close(holder);
+        EXPECT_TRUE(opened.get()) << c.file;
+    }
+    ::sigaction(SIGIO, &previous, nullptr);
 }
 
 TEST(WriteFileAtomic, ReplacesWholeAndLeavesNoTemporary) {
