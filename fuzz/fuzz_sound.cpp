@@ -4,7 +4,6 @@
 #include "platform/audio/Decoder.h"
 #include "platform/audio/Mixer.h"
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!v.decoder) return 0;
     v.window.assign(static_cast<size_t>(kWindowFrames) * 2, 0);
     const int cents = (data[size - 1] - 128) * 4800 / 128; // the pitch range sounds are created with
-    v.step = static_cast<double>(v.decoder->Rate()) / kOutputRate * std::exp2(cents / 1200.0);
+    v.step = StepFor(v.decoder->Rate(), cents);
     v.loop = (size & 1) != 0;
     v.gain = v.targetGain = 1.0f;
     Mixer::FillWindow(v);

@@ -4,6 +4,7 @@
 
 #include "platform/audio/Decoder.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,6 +16,11 @@ constexpr int kOutputRate = 48000;
 constexpr int kWindowFrames = 4096;
 // Gain changes glide over this many output frames (5 ms) so fades and volume steps do not click.
 constexpr int kGainRampFrames = 240;
+
+// Source frames per output frame for a sound of this rate played at this pitch.
+inline double StepFor(int rate, int cents) {
+    return static_cast<double>(rate) / kOutputRate * std::exp2(cents / 1200.0);
+}
 
 // One playback buffer of a sound.
 struct Voice {

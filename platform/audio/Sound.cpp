@@ -16,7 +16,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -279,7 +278,7 @@ int LoadSound(std::string_view path, int buffers) {
     if (!data) return kFail;
 
     const int cents = std::clamp(detail::GetSettings().createSoundPitchCents, -kPitchLimitCents, kPitchLimitCents);
-    const double step = static_cast<double>(data->rate) / audio::kOutputRate * std::exp2(cents / 1200.0);
+    const double step = audio::StepFor(data->rate, cents);
 
     auto sound = std::make_unique<Sound>();
     sound->voices = std::vector<Voice>(static_cast<size_t>(std::clamp(buffers, 1, kMaxBuffers)));

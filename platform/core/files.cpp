@@ -97,22 +97,31 @@ bool IsDirectory(std::string_view path) {
     return ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-namespace detail {
+namespace {
 
-int OpenRegularFile(const char* path, int64_t* size) {
-    // Without O_NONBLOCK a pipe holds the open until something writes to it. A lease another program holds on a
-    // regular file refuses the non-blocking open; that one is waited for, as a plain open would.
-    int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+// Opens without waiting: without O_NONBLOCK a pipe in a file's place holds the call until its other end opens. A
+// lease another program holds on a regular file refuses the non-blocking open; that one is waited for, as a plain
+// open would. Anything but a regular file is refused (EINVAL); its size goes to *size when asked.
+int OpenRegular(const char* path, int flags, mode_t mode, int64_t* size) {
+    int fd = ::open(path, flags | O_NONBLOCK, mode);
     struct stat st {};
-    if (fd < 0 && errno == EWOULDBLOCK && ::stat(path, &st) == 0 && S_ISREG(st.st_mode))
-        fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == EWOULDBLOCK && ::stat(path, &st) == 0 && S_ISREG(st.st_mode)) fd = ::open(path, flags, mode);
     if (fd < 0) return -1;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
+        errno = EINVAL;
         return -1;
     }
-    *size = static_cast<int64_t>(st.st_size);
+    if (size) *size = static_cast<int64_t>(st.st_size);
     return fd;
+}
+
+} // namespace
+
+namespace detail {
+
+int OpenRegularFile(const char* path, int64_t* size) {
+    return OpenRegular(path, O_RDONLY | O_CLOEXEC, 0, size);
 }
 
 } // namespace detail
@@ -161,21 +170,9 @@ bool Allowed(FileOp op, const std::string& path) {
     return Ask(op, path) != Hooked::Fail;
 }
 
-// Non-blocking, so that a pipe left where the file goes fails at once (or is refused below) instead of holding the
-// open until something reads it; a lease on a regular file is waited for, as when reading.
 int OpenForWriting(const std::string& path) {
     if (!Allowed(FileOp::Open, path)) return -1;
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
-    int fd = ::open(path.c_str(), kFlags | O_NONBLOCK, 0644);
-    struct stat st {};
-    if (fd < 0 && errno == EWOULDBLOCK && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        fd = ::open(path.c_str(), kFlags, 0644);
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    return fd;
+    return OpenRegular(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644, nullptr);
 }
 
 bool WriteAll(int fd, const std::string& path, const uint8_t* bytes, size_t size) {

@@ -72,8 +72,8 @@ inline bool DrawLogOn() {
 void AppendDrawLog(DrawLogEntry&& entry);
 // Hands a failed load to the armed load-failure hook; an absolute path under the working directory is made relative.
 void ReportLoadFailure(std::string_view path, LoadFailure why);
-// A read-only descriptor of a regular file, its size in *size; -1 for anything else: a pipe or a device in the
-// file's place is refused without waiting for it.
+// A read-only descriptor of a regular file, its size in *size when asked; -1 for anything else: a pipe or a device
+// in the file's place is refused without waiting for it.
 int OpenRegularFile(const char* path, int64_t* size);
 inline Stats& MutableStats() {
     static Stats stats;

@@ -79,8 +79,7 @@ bool CheckChunks(int fd) {
 } // namespace
 
 bool CheckPngFile(const char* path, bool chunks, int* width, int* height) {
-    int64_t size = 0;
-    const int fd = plat::detail::OpenRegularFile(path, &size);
+    const int fd = plat::detail::OpenRegularFile(path, nullptr);
     if (fd < 0) return false;
     uint8_t head[24];
     int w = 0, h = 0;
