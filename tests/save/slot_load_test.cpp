@@ -74,6 +74,15 @@ TEST_F(SlotLoadTest, SaveThenLoadRestoresEveryStoredFieldAndResetsTheRest) {
     // Saved again, the loaded state gives the same 105 files byte for byte: every stored field came back.
     ASSERT_TRUE(sys->SaveGame(2));
     EXPECT_EQ(SlotFiles(2), saved);
+
+    // Loaded over another game in play, rather than a new one, nothing of that game is left.
+    FillState(5);
+    WriteWorkingAutomaps(4);
+    DirtyUnsavedState();
+    ASSERT_TRUE(sys->LoadGame(1));
+    EXPECT_EQ(WorkingAutomaps(), savedMaps);
+    ASSERT_TRUE(sys->SaveGame(3));
+    EXPECT_EQ(SlotFiles(3), saved);
 }
 
 TEST_F(SlotLoadTest, OnlyASaveIntoTheCurrentSlotOwnsIt) {
