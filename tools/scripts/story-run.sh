@@ -6,6 +6,7 @@
 # default 3000000) when the story did not end.
 # Usage: story-run.sh DRIVER GAME_DIR SEED [FRAMES (default 4000000)]
 # GAME_DIR holds the Content folder (e.g. made by mirehold-content-kit); it is copied, never written.
+# OPTIONS_FILE, when set, is the options file the run starts with (its SaveData/opt.vqx).
 set -euo pipefail
 usage="usage: story-run.sh DRIVER GAME_DIR SEED [FRAMES]"
 driver=$(realpath "${1:?$usage}")
@@ -19,6 +20,10 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/game"
 # The game writes its working automaps under Content: the run gets its own (hard-linked) copy.
 cp -al "$content" "$work/game/Content" 2>/dev/null || { rm -rf "$work/game/Content"; cp -a "$content" "$work/game/Content"; }
+if [ -n "${OPTIONS_FILE:-}" ]; then
+    mkdir -p "$work/game/SaveData"
+    cp "$OPTIONS_FILE" "$work/game/SaveData/opt.vqx"
+fi
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=0
 began=$(date +%s.%N)
 if ! "$driver" --dir "$work/game" --no-raster --scene title --autoplay --seed "$seed" --frames "$frames" \

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The whole story played as a player who quits and comes back: pieces of a random length, each a new process from
+# the title, which continues from the newest save (the autosave) as the autoplay does, until the story's last scene
+# (event 10312) has ended or the frames of all pieces pass a limit. What a piece played after its last autosave is
+# lost and played again by the next, so a piece must outlast the longest stretch between autosaves: an event
+# battle fought with no MP left can take 300,000 frames. Reports each piece (frames, where it ended, events
+# finished) and fails when a piece's run fails or reports on stderr, or the story did not end.
+# Usage: story-pieces.sh DRIVER GAME_DIR SEED [PIECE_MIN PIECE_MAX (default 300000 600000)]
+# FRAMES (default 8000000) is the limit over all pieces; OPTIONS_FILE as for story-run.sh. With SWITCH_LANGUAGE=1
+# each piece after the first starts in the other language than the last (the player changed it in the options).
+set -euo pipefail
+usage="usage: story-pieces.sh DRIVER GAME_DIR SEED [PIECE_MIN PIECE_MAX]"
+driver=$(realpath "${1:?$usage}")
+content=$(realpath "${2:?$usage}")/Content
+seed=${3:?$usage}
+piece_min=${4:-300000}
+piece_max=${5:-600000}
+limit=${FRAMES:-8000000}
+last_event=10312
+[ -d "$content" ] || { echo "story-pieces.sh: no Content folder in $2"; exit 2; }
+[ "$piece_min" -ge 1 ] && [ "$piece_max" -ge "$piece_min" ] || { echo "$usage"; exit 2; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/game/SaveData"
+cp -al "$content" "$work/game/Content" 2>/dev/null || { rm -rf "$work/game/Content"; cp -a "$content" "$work/game/Content"; }
+[ -z "${OPTIONS_FILE:-}" ] || cp "$OPTIONS_FILE" "$work/game/SaveData/opt.vqx"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=0
+RANDOM=$seed
+total=0
+piece=0
+while [ "$total" -lt "$limit" ]; do
+    piece=$((piece + 1))
+    if [ "${SWITCH_LANGUAGE:-0}" = 1 ] && [ -f "$work/game/SaveData/opt.vqx" ]; then
+        # The language is the big-endian int at byte 116 of the options file.
+        python3 -c 'import sys; p = sys.argv[1]; b = bytearray(open(p, "rb").read()); b[119] = 1 - b[119] if len(b) > 119 and b[119] < 2 else 0; open(p, "wb").write(b)' "$work/game/SaveData/opt.vqx"
+    fi
+    frames=$((piece_min + (RANDOM * 32768 + RANDOM) % (piece_max - piece_min + 1)))
+    if ! "$driver" --dir "$work/game" --no-raster --scene title --autoplay --seed "$((seed * 1000 + piece))" \
+        --frames "$frames" --stop-after-event "$last_event" --state "$work/state.json" >"$work/out.txt" \
+        2>"$work/err.txt"; then
+        echo "story in pieces, seed $seed: piece $piece failed"; tail -40 "$work/err.txt"; exit 1
+    fi
+    if [ -s "$work/err.txt" ]; then
+        echo "story in pieces, seed $seed: piece $piece wrote to stderr"; tail -40 "$work/err.txt"; exit 1
+    fi
+    line=$(python3 - "$work/state.json" "$last_event" <<'PY'
+import json, sys
+d = json.load(open(sys.argv[1]))
+run = d["run"]
+levels = [c["level"] for c in d["party"]["characters"] if c["joined"]]
+where = f"dungeon {d['dungeon']['dungeon']}-{d['dungeon']['floor']}, levels {min(levels, default=0)}-{max(levels, default=0)}"
+print(d["frame"], 1 if int(sys.argv[2]) in run["events"] else 0, d["language"], f"{where}, scene {d['scene']};",
+      run["events"])
+PY
+)
+    read -r played ended language rest <<<"$line"
+    total=$((total + played))
+    echo "piece $piece: $played frames, language $language, $rest"
+    if [ "$ended" = 1 ]; then
+        echo "story in pieces, seed $seed: the story ended after $piece pieces, $total frames"
+        exit 0
+    fi
+done
+echo "story in pieces, seed $seed: the story did not end in $total frames ($piece pieces)"
+exit 1
