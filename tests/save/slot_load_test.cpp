@@ -54,6 +54,7 @@ TEST_F(SlotLoadTest, SaveThenLoadRestoresEveryStoredFieldAndResetsTheRest) {
     WriteWorkingAutomaps(9);
     DirtyUnsavedState();
     ASSERT_TRUE(sys->LoadGame(1));
+    const std::string loaded = Fingerprint();
 
     EXPECT_EQ(sys->currentSlot, 1);
     EXPECT_EQ(sys->currentSlotOwned, 1);
@@ -75,14 +76,20 @@ TEST_F(SlotLoadTest, SaveThenLoadRestoresEveryStoredFieldAndResetsTheRest) {
     ASSERT_TRUE(sys->SaveGame(2));
     EXPECT_EQ(SlotFiles(2), saved);
 
-    // Loaded over another game in play, rather than a new one, nothing of that game is left.
-    FillState(5);
-    WriteWorkingAutomaps(4);
-    DirtyUnsavedState();
-    ASSERT_TRUE(sys->LoadGame(1));
-    EXPECT_EQ(WorkingAutomaps(), savedMaps);
-    ASSERT_TRUE(sys->SaveGame(3));
-    EXPECT_EQ(SlotFiles(3), saved);
+    // Loaded over another game in play, nothing of that game is left. The games before are filled from the seeds
+    // either side of the saved one, so every seeded field differs from it and is bigger in one of them: a field that
+    // keeps the greater value, adds to it, or only ever sets a flag shows.
+    for (int before : {1, 3}) {
+        SCOPED_TRACE(before);
+        FillState(before);
+        WriteWorkingAutomaps(4);
+        DirtyUnsavedState();
+        ASSERT_TRUE(sys->LoadGame(1));
+        EXPECT_TRUE(Fingerprint() == loaded);
+        EXPECT_EQ(WorkingAutomaps(), savedMaps);
+        ASSERT_TRUE(sys->SaveGame(3));
+        EXPECT_EQ(SlotFiles(3), saved);
+    }
 }
 
 TEST_F(SlotLoadTest, OnlyASaveIntoTheCurrentSlotOwnsIt) {
