@@ -18,6 +18,10 @@ piece_max=${5:-600000}
 limit=${FRAMES:-8000000}
 last_event=10312
 [ -d "$content" ] || { echo "story-pieces.sh: no Content folder in $2"; exit 2; }
+# Plain decimals only: a leading 0 would be read as octal, and anything else would end the loop unreported.
+for n in "$seed" "$piece_min" "$piece_max" "$limit"; do
+    [[ $n =~ ^(0|[1-9][0-9]{0,9})$ ]] || { echo "$usage (SEED, PIECE_MIN, PIECE_MAX and FRAMES in decimal)"; exit 2; }
+done
 [ "$piece_min" -ge 1 ] && [ "$piece_max" -ge "$piece_min" ] || { echo "$usage"; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -30,11 +34,20 @@ total=0
 piece=0
 while [ "$total" -lt "$limit" ]; do
     piece=$((piece + 1))
-    if [ "${SWITCH_LANGUAGE:-0}" = 1 ] && [ -f "$work/game/SaveData/opt.vqx" ]; then
-        # The language is the big-endian int at byte 116 of the options file.
-        python3 -c 'import sys; p = sys.argv[1]; b = bytearray(open(p, "rb").read()); b[119] = 1 - b[119] if len(b) > 119 and b[119] < 2 else 0; open(p, "wb").write(b)' "$work/game/SaveData/opt.vqx"
+    if [ "${SWITCH_LANGUAGE:-0}" = 1 ] && [ "$piece" -gt 1 ]; then
+        # The language is the big-endian int at byte 116 of the options file, 0 or 1.
+        python3 - "$work/game/SaveData/opt.vqx" <<'PY' ||
+import sys
+b = bytearray(open(sys.argv[1], "rb").read())
+if len(b) < 120 or b[116:119] != bytes(3) or b[119] > 1:
+    sys.exit(1)
+b[119] ^= 1
+open(sys.argv[1], "wb").write(b)
+PY
+            { echo "story in pieces, seed $seed: piece $((piece - 1)) left no options file with a language to switch"; exit 1; }
     fi
     frames=$((piece_min + (RANDOM * 32768 + RANDOM) % (piece_max - piece_min + 1)))
+    rm -f "$work/state.json" # a piece that writes none must not report the last one's
     if ! "$driver" --dir "$work/game" --no-raster --scene title --autoplay --seed "$((seed * 1000 + piece))" \
         --frames "$frames" --stop-after-event "$last_event" --state "$work/state.json" >"$work/out.txt" \
         2>"$work/err.txt"; then
@@ -52,7 +65,7 @@ where = f"dungeon {d['dungeon']['dungeon']}-{d['dungeon']['floor']}, levels {min
 print(d["frame"], 1 if int(sys.argv[2]) in run["events"] else 0, d["language"], f"{where}, scene {d['scene']};",
       run["events"])
 PY
-)
+) || { echo "story in pieces, seed $seed: piece $piece left no state to read"; exit 1; }
     read -r played ended language rest <<<"$line"
     total=$((total + played))
     echo "piece $piece: $played frames, language $language, $rest"
