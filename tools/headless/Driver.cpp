@@ -135,8 +135,9 @@ Autoplay:
 
 Scripts over the driver (tools/scripts/, each says its usage at its top): autoplay-battles.sh (seeded autoplay
 battles), story-run.sh (the whole story from New game to event 10312), story-seeds.sh (story-run.sh for a list of
-seeds in parallel, with a table), soak.sh (random buttons from several scenes),
-spell-draw-check.sh (every spell id's draw check and behaviour digests).
+seeds in parallel, with a table), story-pieces.sh (the whole story in pieces, each a new start that continues from
+the autosave), soak.sh (random buttons from several scenes), spell-draw-check.sh (every spell id's draw check and
+behaviour digests).
 )";
 
 constexpr const char* kGalleryHelp = "  --gallery [NAME]           show a labelled gallery instead of the game; NAME "
