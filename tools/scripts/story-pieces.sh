@@ -3,8 +3,9 @@
 # the title, which continues from the newest save (the autosave) as the autoplay does, until the story's last scene
 # (event 10312) has ended or the frames of all pieces pass a limit. What a piece played after its last autosave is
 # lost and played again by the next, so a piece must outlast the longest stretch between autosaves: an event
-# battle fought with no MP left can take 300,000 frames. Reports each piece (frames, where it ended, events
-# finished) and fails when a piece's run fails or reports on stderr, or the story did not end.
+# battle fought with no MP left has lasted 600,000 frames, and a seed whose pieces all end in the same stretch needs
+# longer ones. Reports each piece (frames, where it ended, events finished) and fails when a piece's run fails or
+# reports on stderr, or the story did not end.
 # Usage: story-pieces.sh DRIVER GAME_DIR SEED [PIECE_MIN PIECE_MAX (default 300000 600000)]
 # FRAMES (default 8000000) is the limit over all pieces; OPTIONS_FILE as for story-run.sh. With SWITCH_LANGUAGE=1
 # each piece after the first starts in the other language than the last (the player changed it in the options).
