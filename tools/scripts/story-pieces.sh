@@ -2,10 +2,10 @@
 # The whole story played as a player who quits and comes back: pieces of a random length, each a new process from
 # the title, which continues from the newest save (the autosave) as the autoplay does, until the story's last scene
 # (event 10312) has ended or the frames of all pieces pass a limit. What a piece played after its last autosave is
-# lost and played again by the next, so a piece must outlast the longest stretch between autosaves: an event
-# battle fought with no MP left has lasted 600,000 frames, and a seed whose pieces all end in the same stretch needs
-# longer ones. Reports each piece (frames, where it ended, events finished) and fails when a piece's run fails or
-# reports on stderr, or the story did not end.
+# lost and played again by the next, so a piece must outlast the longest stretch between autosaves (an event
+# battle fought with no MP left has lasted 600,000 frames): after a piece that finished no event that no earlier piece
+# had, the next is twice as long, up to 8 times. Reports each piece (frames, where it ended, events finished) and fails when a piece's run
+# fails or reports on stderr, or the story did not end.
 # Usage: story-pieces.sh DRIVER GAME_DIR SEED [PIECE_MIN PIECE_MAX (default 300000 600000)]
 # FRAMES (default 8000000) is the limit over all pieces; OPTIONS_FILE as for story-run.sh. With SWITCH_LANGUAGE=1
 # each piece after the first starts in the other language than the last (the player changed it in the options).
@@ -33,6 +33,7 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=0
 RANDOM=$seed
 total=0
 piece=0
+stretch=1 # how many times its drawn length the next piece runs
 while [ "$total" -lt "$limit" ]; do
     piece=$((piece + 1))
     if [ "${SWITCH_LANGUAGE:-0}" = 1 ] && [ "$piece" -gt 1 ]; then
@@ -47,7 +48,7 @@ open(sys.argv[1], "wb").write(b)
 PY
             { echo "story in pieces, seed $seed: piece $((piece - 1)) left no options file with a language to switch"; exit 1; }
     fi
-    frames=$((piece_min + (RANDOM * 32768 + RANDOM) % (piece_max - piece_min + 1)))
+    frames=$(((piece_min + (RANDOM * 32768 + RANDOM) % (piece_max - piece_min + 1)) * stretch))
     rm -f "$work/state.json" # a piece that writes none must not report the last one's
     if ! "$driver" --dir "$work/game" --no-raster --scene title --autoplay --seed "$((seed * 1000 + piece))" \
         --frames "$frames" --stop-after-event "$last_event" --state "$work/state.json" >"$work/out.txt" \
@@ -57,17 +58,21 @@ PY
     if [ -s "$work/err.txt" ]; then
         echo "story in pieces, seed $seed: piece $piece wrote to stderr"; tail -40 "$work/err.txt"; exit 1
     fi
-    line=$(python3 - "$work/state.json" "$last_event" <<'PY'
-import json, sys
+    line=$(python3 - "$work/state.json" "$last_event" "$work/seen.txt" <<'PY'
+import json, os, sys
 d = json.load(open(sys.argv[1]))
 run = d["run"]
+seen = set(open(sys.argv[3]).read().split()) if os.path.exists(sys.argv[3]) else set()
+new = {str(e) for e in run["events"]} - seen
+open(sys.argv[3], "w").write(" ".join(sorted(seen | new)))
 levels = [c["level"] for c in d["party"]["characters"] if c["joined"]]
 where = f"dungeon {d['dungeon']['dungeon']}-{d['dungeon']['floor']}, levels {min(levels, default=0)}-{max(levels, default=0)}"
-print(d["frame"], 1 if int(sys.argv[2]) in run["events"] else 0, d["language"], f"{where}, scene {d['scene']};",
-      run["events"])
+print(d["frame"], 1 if int(sys.argv[2]) in run["events"] else 0, len(new), d["language"],
+      f"{where}, scene {d['scene']};", run["events"])
 PY
 ) || { echo "story in pieces, seed $seed: piece $piece left no state to read"; exit 1; }
-    read -r played ended language rest <<<"$line"
+    read -r played ended first_finished language rest <<<"$line"
+    if [ "$first_finished" = 0 ]; then stretch=$((stretch < 8 ? stretch * 2 : 8)); else stretch=1; fi
     total=$((total + played))
     echo "piece $piece: $played frames, language $language, $rest"
     if [ "$ended" = 1 ]; then
