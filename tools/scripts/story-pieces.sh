@@ -2,11 +2,12 @@
 # The whole story played as a player who quits and comes back: pieces of a random length, each a new process from
 # the title, which continues from the newest save (the autosave) as the autoplay does, until the story's last scene
 # (event 10312) has ended or the frames of all pieces pass a limit. What a piece played after its last autosave is
-# lost and played again by the next, so a piece must outlast the longest stretch between autosaves (an event
-# battle fought with no MP left has lasted 600,000 frames): after a piece that finished no event that no earlier piece
-# had, the next is twice as long, up to 8 times. Reports each piece (frames, where it ended, events finished) and fails when a piece's run
-# fails or reports on stderr, or the story did not end.
-# Usage: story-pieces.sh DRIVER GAME_DIR SEED [PIECE_MIN PIECE_MAX (default 300000 600000)]
+# lost and played again by the next, so a piece must outlast the longest stretch between autosaves (an event battle
+# fought with no MP left has lasted 600,000 frames): a piece runs its drawn length times a factor that doubles, up to 8,
+# after each piece that finished no event no earlier piece had, and is 1 again after one that did; a stretched piece
+# stops at the limit, or at its drawn length if that runs further. Reports each piece (frames, where it ended, events
+# finished) and fails when a piece's run fails or reports on stderr, or the story did not end.
+# Usage: story-pieces.sh DRIVER GAME_DIR SEED [PIECE_MIN PIECE_MAX (default 300000 600000, at most 100000000)]
 # FRAMES (default 8000000) is the limit over all pieces; OPTIONS_FILE as for story-run.sh. With SWITCH_LANGUAGE=1
 # each piece after the first starts in the other language than the last (the player changed it in the options).
 set -euo pipefail
@@ -23,7 +24,9 @@ last_event=10312
 for n in "$seed" "$piece_min" "$piece_max" "$limit"; do
     [[ $n =~ ^(0|[1-9][0-9]{0,9})$ ]] || { echo "$usage (SEED, PIECE_MIN, PIECE_MAX and FRAMES in decimal)"; exit 2; }
 done
-[ "$piece_min" -ge 1 ] && [ "$piece_max" -ge "$piece_min" ] || { echo "$usage"; exit 2; }
+# The driver runs at most 100,000,000 frames.
+[ "$piece_min" -ge 1 ] && [ "$piece_max" -ge "$piece_min" ] && [ "$piece_max" -le 100000000 ] ||
+    { echo "$usage"; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/game/SaveData"
@@ -48,7 +51,11 @@ open(sys.argv[1], "wb").write(b)
 PY
             { echo "story in pieces, seed $seed: piece $((piece - 1)) left no options file with a language to switch"; exit 1; }
     fi
-    frames=$(((piece_min + (RANDOM * 32768 + RANDOM) % (piece_max - piece_min + 1)) * stretch))
+    drawn=$((piece_min + (RANDOM * 32768 + RANDOM) % (piece_max - piece_min + 1)))
+    # The stretch carries the total no further past the limit than the drawn length would.
+    frames=$((drawn * stretch < limit - total ? drawn * stretch : limit - total))
+    frames=$((frames > drawn ? frames : drawn))
+    frames=$((frames < 100000000 ? frames : 100000000))
     rm -f "$work/state.json" # a piece that writes none must not report the last one's
     if ! "$driver" --dir "$work/game" --no-raster --scene title --autoplay --seed "$((seed * 1000 + piece))" \
         --frames "$frames" --stop-after-event "$last_event" --state "$work/state.json" >"$work/out.txt" \
