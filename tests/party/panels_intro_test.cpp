@@ -357,8 +357,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, IntroScroll, ::testing::ValuesIn(kScrolls),
 
 TEST_F(IntroTest, EnglishCommentaryWrapsToTheWindowWidth) {
     sys->language = LANG_ENGLISH;
+    // Enough words to overflow the window in any face: run alone, the test measures with the system's fallback
+    // font, which is narrower than the one other suites register.
     std::u16string text;
-    for (int k = 0; k < 400; ++k)
+    for (int k = 0; k < 800; ++k)
         text += u"word ";
     party->text.Set(11200 + kId, text);
     party->DrawCharacterIntro(kId, 40, 0);
