@@ -97,8 +97,10 @@ int CDungeon::RollEncounter(int gauge) {
 
 void CDungeon::StartRandomEncounter() {
     if (party) {
+        // An empty slot holds 0, and record 0 is the preview copy, not a member.
         for (int slot = 0; slot < 4; ++slot)
-            if (CCharacter* c = party->Character(party->formation[slot])) c->bond = AddSaturate(c->bond, 1);
+            if (party->formation[slot] >= 1)
+                if (CCharacter* c = party->Character(party->formation[slot])) c->bond = AddSaturate(c->bond, 1);
     }
     system->PlayBgm(BGM_BATTLE);
     state = DUNGEON_BATTLE_START;

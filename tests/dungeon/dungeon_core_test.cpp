@@ -422,6 +422,33 @@ TEST_F(DungeonTest, EncounterIncreaseAndRoll) {
     EXPECT_LE(inc, 19);
 }
 
+TEST_F(DungeonTest, EncounterStartRaisesTheBondOfTheFrontRowOnly) {
+    // Front slots 0..3 and one reserve member (5); 0 is an empty slot.
+    struct Case {
+        std::vector<int> front;
+        std::vector<int> raised;
+    };
+    const std::vector<Case> cases = {
+        {{1, 2, 3, 4}, {1, 2, 3, 4}},
+        {{0, 2, 0, 4}, {2, 4}}, // the preview record 0 is nobody's bond
+        {{0, 0, 0, 3}, {3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.raised.size());
+        std::fill(std::begin(party->formation), std::end(party->formation), 0);
+        std::copy(c.front.begin(), c.front.end(), party->formation);
+        party->formation[4] = 5;
+        std::vector<int> before;
+        for (int id = 0; id <= 5; ++id)
+            before.push_back(party->Character(id)->bond);
+        d->StartRandomEncounter();
+        for (int id = 0; id <= 5; ++id) {
+            const bool raised = std::find(c.raised.begin(), c.raised.end(), id) != c.raised.end();
+            EXPECT_EQ(party->Character(id)->bond - before[static_cast<size_t>(id)], raised ? 1 : 0) << "id " << id;
+        }
+    }
+}
+
 TEST_F(DungeonTest, TitleCardMapViewAndBattleStartTimings) {
     OpenFloor(1, 10, 10);
     party->formation[0] = 1;
