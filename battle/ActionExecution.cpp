@@ -68,7 +68,7 @@ void CBattle::UpdateAction() {
                 int64_t cost = spell.mpCost;
                 if (cost >= 1 && GetBuff(actorSlot, kBuffMpSaving) >= 1) {
                     UnitBuff& saving = actor->buffs[kBuffMpSaving];
-                    cost = cost * (100 - saving.value) / 100;
+                    cost = MulSaturate64(cost, AddSaturate64(100, -saving.value)) / 100;
                     if (cost != spell.mpCost && --saving.turns <= 0) saving.turns = saving.value = 0;
                 }
                 const int chance = cost >= 1 ? GetSpecialEffect(actorSlot, kEffectFreeCast) : 0;

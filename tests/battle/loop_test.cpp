@@ -179,18 +179,23 @@ TEST_F(LoopTest, ImpactSetsTheActorsGaugeAndPaysMp) {
         EXPECT_EQ(battle->gauges[0], c.expected) << c.actionValue << " " << c.unitClass;
     }
 
-    // Buff 111 at 50 halves the cost and uses one of its turns, also when the cost rounds to 0.
-    for (int cost : {30, 1}) {
+    // Buff 111 at 50 halves the cost and uses one of its turns, also when the cost rounds to 0; a huge saving turns
+    // the cost into a gain (saturated, not overflowed) that stops at max MP.
+    const struct {
+        int cost;
+        int64_t saving, mpBefore, mpAfter;
+    } savings[] = {{30, 50, 100, 85}, {1, 50, 100, 100}, {30, (int64_t{1} << 62) + 1, 40, 100}};
+    for (const auto& c : savings) {
         Clear();
         ScriptedSpell* spell = StartAction(1, 2);
         CUnit* actor = battle->units[0].get();
         actor->stats[STAT_MAX_MP] = 100;
-        actor->mp = 100;
-        spell->mpCost = cost;
-        SetBuff(0, 111, 50, 3);
+        actor->mp = c.mpBefore;
+        spell->mpCost = c.cost;
+        SetBuff(0, 111, c.saving, 3);
         Frame();
-        EXPECT_EQ(actor->mp, 100 - cost * 50 / 100) << cost;
-        EXPECT_EQ(actor->buffs[111].turns, 2) << cost;
+        EXPECT_EQ(actor->mp, c.mpAfter) << c.cost << " " << c.saving;
+        EXPECT_EQ(actor->buffs[111].turns, 2) << c.cost << " " << c.saving;
     }
 }
 
