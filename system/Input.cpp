@@ -48,9 +48,10 @@ int SignedShake(int amplitude) {
 } // namespace
 
 void CGameSystem::UpdateClock() {
-    ++frameCounter;
-    ++secondaryFrameCounter;
-    ++choiceTimer;
+    // A screen left open for over a year stops its counters at the top instead of overflowing them.
+    frameCounter = AddSaturate(frameCounter, 1);
+    secondaryFrameCounter = AddSaturate(secondaryFrameCounter, 1);
+    choiceTimer = AddSaturate(choiceTimer, 1);
     ++frameInSecond;
 
     if (frameInSecond >= 60) {

@@ -174,6 +174,17 @@ TEST_F(InputTest, ClockCountsFramesSecondsAndTheOnceASecondCountdowns) {
     EXPECT_EQ(system_->playSeconds, 105);
     for (WorkshopOrder& o : workshopOrders)
         o = {};
+
+    // Counters of a screen left open past the int range stay at the top.
+    constexpr int kTop = INT_MAX;
+    system_->frameCounter = kTop;
+    system_->secondaryFrameCounter = kTop - 1;
+    system_->choiceTimer = kTop;
+    system_->UpdateClock();
+    system_->UpdateClock();
+    EXPECT_EQ(system_->frameCounter, kTop);
+    EXPECT_EQ(system_->secondaryFrameCounter, kTop);
+    EXPECT_EQ(system_->choiceTimer, kTop);
 }
 
 TEST_F(InputTest, ShakeDrawsMagnitudeThenSignForXThenYAndLastsOneFrame) {
