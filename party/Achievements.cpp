@@ -320,7 +320,8 @@ void CParty::DrawAchievementBoard(int y, int cursor, int cursorAnim, int frame, 
         const int cx = (cursor % 20) * 95 + 60, cy = y + (cursor / 20) * 95 + 56;
         const double grow = CGameSystem::TweenReal(3.0, 10, TWEEN_EASE_OUT, 3.0, cursorAnim);
         plat::SetDrawBright(red, green, blue);
-        plat::SetDrawBlendMode(plat::kBlendAlpha, Scaled(ClampParam(int64_t{cursorAnim} * 50), a));
+        // Scaled before the platform's clamp: a faded board still grows the ring to its share of full strength.
+        plat::SetDrawBlendMode(plat::kBlendAlpha, Scaled(cursorAnim * 50.0, a));
         s.DrawRotatedImage(cx, cy, 0.4 * (4.0 - grow), 0.0, img[IMG_RECT_ORNAMENT3], 1, 0, 0);
         const double angle = s.frameInSecond * 1.5 * kDegree;
         plat::SetDrawBlendMode(plat::kBlendAdd, Scaled(85, a));

@@ -334,4 +334,27 @@ TEST_F(AchievementDrawing, BoardFadesCellsInColumnByColumnAndMarksNewOnes) {
     EXPECT_EQ((std::vector<int>{mode, r, g, b}), (std::vector<int>{plat::kBlendNone, 255, 255, 255}));
 }
 
+// The cursor's widest ring grows in at 50 a frame of the cursor's animation, scaled by the board's alpha; only the
+// platform's clamp holds it at 255, so a faded board still shows it near its full share.
+TEST_F(AchievementDrawing, CursorRingStrengthFollowsItsFrameAndTheBoardsAlpha) {
+    const struct {
+        int cursorAnim, alpha, strength;
+    } cases[] = {
+        {0, 255, 0}, {4, 255, 200}, {10, 255, 255}, {4, 128, 100}, {6, 128, 150}, {10, 128, 250}, {40, 128, 255},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cursorAnim << " at alpha " << c.alpha);
+        plat::ClearDrawLog();
+        party_->DrawAchievementBoard(342, 45, c.cursorAnim, 100, 200, 100, 50, 0, c.alpha);
+        std::vector<plat::DrawLogEntry> rings;
+        for (const auto& e : LoggedOps("DrawRotaGraph"))
+            if (e.image == sys_->systemImages[IMG_RECT_ORNAMENT3] && e.ints[0] == 5 * 95 + 60 &&
+                e.ints[1] == 342 + 2 * 95 + 56)
+                rings.push_back(e);
+        ASSERT_EQ(rings.size(), 3u);
+        EXPECT_EQ(rings[0].blendMode, plat::kBlendAlpha);
+        EXPECT_EQ(rings[0].blendParam, c.strength);
+    }
+}
+
 } // namespace
