@@ -52,6 +52,12 @@ public:
     bool FrontHas(int skill) const { return battle.FrontHasSkill(skill) >= 1; }
     int64_t Pick(const Tiered& t) const { return actionrules::PickTier(battle, slot, t); }
     int Buff(int id) const { return battle.GetBuff(slot, id); }
+    // The whole 64-bit value, for the rules that read a value rather than GetBuff's low 32 bits.
+    int64_t Value(int id) const { return ValueAt(slot, id); }
+    int64_t ValueAt(int at, int id) const {
+        const CUnit* unit = battle.units[at].get();
+        return unit && id >= 0 && id < BUFF_COUNT ? unit->buffs[id].value : 0;
+    }
     int64_t MaxHp() const { return Self() ? Self()->stats[STAT_MAX_HP] : 0; }
 
     void Add(int id, int64_t amount) const { battle.AddBuff(slot, id, amount, 0, 0); }

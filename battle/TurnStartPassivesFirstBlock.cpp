@@ -35,9 +35,9 @@ constexpr StackGrantRow kStackGrants[] = {{2420, 2421, 46}, {2422, 2423, 44}};
 
 constexpr int kBoonBuffs[] = {310, 311, 312, 313, 317};
 
-bool HasAilment(const CBattle& battle, int s) {
+bool HasAilment(const Turn& t, int s) {
     for (int b : {10, 11, 14, 15})
-        if (battle.GetBuff(s, b) >= 1) return true;
+        if (t.ValueAt(s, b) >= 1) return true;
     return false;
 }
 
@@ -95,7 +95,7 @@ void FirstBlock(const Turn& t) {
         int c = 0;
         t.ForEnemies([&](int e) {
             t.AddAt(e, 44, d);
-            if (t.Has(2511) && battle.GetBuff(e, 44) <= -25) {
+            if (t.Has(2511) && t.ValueAt(e, 44) <= -25) {
                 t.Add(323, 1);
                 ++c;
             }
@@ -119,7 +119,7 @@ void FirstBlock(const Turn& t) {
         if (found) {
             if (t.Has(2222)) {
                 for (int b = 50; b <= 54; ++b)
-                    if (t.Buff(b) < 10) t.Add(b, 2);
+                    if (t.Value(b) < 10) t.Add(b, 2);
                 t.SkillPopup(slot, kFirstSkill, 2222);
             } else {
                 for (int b = 40; b <= 44; ++b)
@@ -129,7 +129,7 @@ void FirstBlock(const Turn& t) {
         }
     }
     // 8
-    if (t.Has(2276) && t.Buff(301) >= 1 && t.Buff(59) < 10) {
+    if (t.Has(2276) && t.Value(301) >= 1 && t.Value(59) < 10) {
         t.Add(59, 1);
         t.SkillPopup(slot, kFirstSkill, 2276);
     }
@@ -146,9 +146,9 @@ void FirstBlock(const Turn& t) {
     if (t.Has(2321) && Chance(t.Has(2322) ? 40 : 25)) battle.AddBuff(slot, 303, 1, 0, 1);
     // 12, 13: read buff 309 before row 14 raises it.
     for (const StackGrantRow& row : kStackGrants) {
-        const int64_t v = t.Buff(309);
+        const int64_t v = t.Value(309);
         if (!t.Has(row.skill) || v < 1) continue;
-        t.Add(row.buff, t.Has(row.upgrade) ? 2 * v : v);
+        t.Add(row.buff, t.Has(row.upgrade) ? MulSaturate64(v, 2) : v);
         t.SkillPopup(slot, kFirstSkill, row.skill);
     }
     // 14
@@ -165,7 +165,7 @@ void FirstBlock(const Turn& t) {
     if (t.Has(2454) && Chance(33)) {
         int b = 310 + plat::Rand(4);
         if (b == 314) b = 317;
-        if (t.Buff(b) == 0) {
+        if (t.Value(b) == 0) {
             t.Add(b, 1);
             t.Announced(kFirstBuff, slot, 0, b);
         }
@@ -173,13 +173,13 @@ void FirstBlock(const Turn& t) {
     // 16
     if (t.Has(2455))
         for (int b : kBoonBuffs)
-            if (Chance(8) && t.Buff(b) == 0) {
+            if (Chance(8) && t.Value(b) == 0) {
                 t.Add(b, 1);
                 t.Announced(kFirstBuff, slot, 0, b);
             }
     // 17..20
     for (const BoonRow& row : kBoons) {
-        if (t.Has(row.selfSkill) && t.Buff(row.buff) == 0 && Chance(t.Has(row.upgrade) ? 50 : 33)) {
+        if (t.Has(row.selfSkill) && t.Value(row.buff) == 0 && Chance(t.Has(row.upgrade) ? 50 : 33)) {
             t.Add(row.buff, 2);
             t.SkillPopup(slot, kSkillWhite, row.selfSkill);
         }
@@ -194,7 +194,7 @@ void FirstBlock(const Turn& t) {
     if (t.Has(2570)) {
         int64_t sum = 0;
         for (int b = 40; b <= 46; ++b)
-            sum += std::max(t.Buff(b), 0);
+            sum = AddSaturate64(sum, std::max<int64_t>(t.Value(b), 0));
         if (sum >= (t.Has(2573) ? 96 : 120)) {
             t.Add(328, 1);
             t.Announced(kFirstBuff, slot, 0, 328);
@@ -206,14 +206,14 @@ void FirstBlock(const Turn& t) {
         t.BuffPopup(slot, kWhite, u"%s1%s", 330, kTextGained);
     }
     // 23
-    if (t.Has(2618) && t.Buff(330) >= 1) {
-        t.Add(44, int64_t{t.Has(2619) ? 3 : 2} * t.Buff(330));
+    if (t.Has(2618) && t.Value(330) >= 1) {
+        t.Add(44, MulSaturate64(t.Value(330), t.Has(2619) ? 3 : 2));
         t.SkillPopup(slot, kFirstSkill, 2618);
     }
     // 24: one point, or with the upgrade one more per further ailing unit on a chance.
     if (t.Has(2621)) {
         int n = 0;
-        t.ForFrontAndEnemySlots([&](int s) { n += battle.units[s] && HasAilment(battle, s) ? 1 : 0; });
+        t.ForFrontAndEnemySlots([&](int s) { n += battle.units[s] && HasAilment(t, s) ? 1 : 0; });
         int k = 0;
         int named = 2621;
         if (n >= 2 && t.Has(2622)) {

@@ -187,6 +187,38 @@ TEST_F(PassTurnTest, FirstBlockDeepensLoweredMndAndCountsAilments) {
     EXPECT_NE(Shown(u"S2621 : B3301L99"), nullptr);
 }
 
+// The rules that read a buff's value see all 64 bits; only the GetBuff counts see the low 32. A MND modifier sunk
+// past the int range by skill 3464 (which has no floor) is still negative.
+TEST_F(PassTurnTest, FirstBlockReadsWholeBuffValues) {
+    constexpr int64_t kLow96 = -4294967200; // low 32 bits: 96
+    constexpr int64_t kLow0 = int64_t{1} << 32;
+    struct Case {
+        const char* what;
+        std::vector<int> skills;
+        int slot, buff;
+        int64_t value;
+        int checkBuff;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {"2570 sums only positive modifiers", {2570}, 0, 43, kLow96, 328, 0},
+        {"2621 counts an ailment of 2^32", {2621}, 12, 14, kLow0, 330, 1},
+        {"2420 grants the whole stack count", {2420}, 0, 309, kLow0 + 1, 46, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Front(0, 1);
+        Foe(12);
+        SetBuff(0, 40, 30);
+        SetBuff(c.slot, c.buff, c.value);
+        for (int s : c.skills)
+            Learn(1, {s});
+        Block(0, 0);
+        EXPECT_EQ(Buff(0, c.checkBuff).value, c.expected);
+    }
+}
+
 TEST_F(PassTurnTest, MiddleBlockMarksStacksAndCaps) {
     // Rule 7: the mark costs HP down to 1 and is not counted as an HP change.
     Front(0, 1)->hp = 5;
