@@ -3,6 +3,7 @@
 #include "events/StoryFrame.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,7 +26,9 @@ void DrawCard(CEvent& e, int x, int64_t dim, int64_t text) {
 void RunTitleCard(CEvent& e, int x) {
     const int f = e.frame;
     if (e.step == 1) {
-        dungeon6_detail::DrawCard(e, x, CGameSystem::Min(5 * f, 150), CGameSystem::Min(10 * f, 300));
+        // The card may wait for OK until the frame count saturates, so the fades are computed wide.
+        dungeon6_detail::DrawCard(e, x, CGameSystem::Min(SaturateInt(int64_t{5} * f), 150),
+                                  CGameSystem::Min(SaturateInt(int64_t{10} * f), 300));
         if (f >= 30 && e.system && e.system->IsTriggered(BUTTON_OK)) storyframe::GoTo(e, 2);
         return;
     }

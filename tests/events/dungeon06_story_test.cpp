@@ -1,6 +1,7 @@
 // The story events of dungeon 6: their lines, battles, joins and flags, and the title card that waits for OK.
 #include "tests/events/StoryRun.h"
 
+#include <limits>
 #include <string>
 
 namespace dungeon06_story_test {
@@ -258,16 +259,20 @@ TEST_F(StoryEventTest, TheSixthDungeonEventsLoadTheirSounds) {
         CheckResources(c);
 }
 
-// The title card: line 1 at (x, 480) over a black box, both fading in (the box to 150) and, after OK, out again.
+// The title card: line 1 at (x, 480) over a black box, both fading in (the box to 150) and, after OK, out again; a
+// card left waiting until its frame count saturates stays fully shown.
 TEST_F(StoryEventTest, TheTitleCardsFadeTheirFirstLineInAndOut) {
+    constexpr int kLongestWait = std::numeric_limits<int>::max();
     struct Case {
         int number, step, frame;
         int box, text;
     };
     const Case cases[] = {
-        {6010, 1, 1, 5, 10},      {6010, 1, 25, 125, 250}, {6010, 1, 30, 150, 255},
-        {6010, 1, 200, 150, 255}, {6010, 2, 1, 145, 255},  {6010, 2, 26, 20, 40},
-        {6010, 2, 30, 0, 0},      {6212, 1, 1, 5, 10},     {6212, 2, 15, 75, 150},
+        {6010, 1, 1, 5, 10},     {6010, 1, 25, 125, 250},
+        {6010, 1, 30, 150, 255}, {6010, 1, 200, 150, 255},
+        {6010, 2, 1, 145, 255},  {6010, 2, 26, 20, 40},
+        {6010, 2, 30, 0, 0},     {6212, 1, 1, 5, 10},
+        {6212, 2, 15, 75, 150},  {6010, 1, kLongestWait, 150, 255},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.number << " step " << c.step << " frame " << c.frame);
