@@ -107,6 +107,8 @@ CGameSystem::CGameSystem() {
 }
 
 CGameSystem::~CGameSystem() {
+    // The music is the system's own: a system torn down (a tool's sample world) leaves none playing.
+    plat::DeleteSound(bgmHandle);
     ReleaseGlowCache();
     for (int image : {glowBodyImage, glowEdgeImage, glowCanvas, glowHalf, glowBlurred}) plat::DeleteImage(image);
     for (const KeptBlendLayer& kept : keptBlendLayers)

@@ -247,7 +247,7 @@ protected:
         Mix(4800); // drain whatever an earlier test left playing
     }
     void TearDown() override {
-        system_->PlayBgm(0);
+        if (system_) system_->PlayBgm(0);
         for (int h : handles_)
             plat::DeleteSound(h);
         InputTest::TearDown();
@@ -311,6 +311,16 @@ TEST_F(SoundTest, SameNumberKeepsTheTrackAndOtherNumbersSwitchIt) {
     const int once = system_->bgmHandle;
     Mix(5000);
     EXPECT_EQ(plat::IsSoundPlaying(once), 0);
+    EXPECT_EQ(Level(1000), 0);
+}
+
+TEST_F(SoundTest, ASystemTornDownLeavesNoMusicPlaying) {
+    system_->bgmVolume = 255;
+    system_->PlayBgm(5);
+    const int music = system_->bgmHandle;
+    ASSERT_EQ(plat::IsSoundPlaying(music), 1);
+    system_.reset();
+    EXPECT_EQ(plat::IsSoundPlaying(music), -1); // released
     EXPECT_EQ(Level(1000), 0);
 }
 
