@@ -273,7 +273,8 @@ void CDungeon::Draw() {
         plat::SetDrawBlendMode(plat::kBlendAlpha, 85);
         plat::SetDrawBright(0, 0, 0);
         s.DrawImageStretched(960, 706, 1920, 926, s.systemImages[IMG_GRADATION_W_LEFT], 1, 1);
-        plat::SetDrawBlendMode(plat::kBlendAdd, 400 - 20 * t);
+        // These screens wait for a key without end, so the fading strength is computed wide.
+        plat::SetDrawBlendMode(plat::kBlendAdd, SaturateInt(400 - int64_t{20} * t));
         plat::SetDrawBright(r, g, b);
         s.DrawImageStretched(1920 - CGameSystem::Tween(1920, 12, TWEEN_EASE_OUT, 4.0, t), 706, 1920, 926,
                              s.systemImages[IMG_GRADATION_W_RIGHT], 1, 1);
@@ -291,7 +292,7 @@ void CDungeon::Draw() {
     case DUNGEON_PARTY_DEFEATED: {
         const int u = s.secondaryFrameCounter;
         s.DrawBanner(200, 540, u, r, g, b, 255, uidraw::Line(text, kLineDefeatBanner));
-        plat::SetDrawBlendMode(plat::kBlendAdd, 300 - 30 * t);
+        plat::SetDrawBlendMode(plat::kBlendAdd, SaturateInt(300 - int64_t{30} * t));
         plat::SetDrawBright(r, g, b);
         s.DrawImageStretched(1920 - CGameSystem::Tween(1920, 10, TWEEN_EASE_OUT, 4.0, t), 372, 1920, 464,
                              s.systemImages[IMG_GRADATION_W_RIGHT], 1, 1);

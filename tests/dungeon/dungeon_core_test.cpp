@@ -8,6 +8,7 @@
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "tests/support/GameTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "town/CTown.h"
 
@@ -547,6 +548,45 @@ TEST_F(DungeonTest, ExhaustedMembersLeaveAndAnEmptyFrontRowLosesTheExpedition) {
     EXPECT_EQ(d->provisionEffects[5], 0);
     EXPECT_EQ(party->provisions[0], 7051) << "a used-up provision comes back with one use";
     EXPECT_TRUE(std::filesystem::exists("Content/data1/Dungeon/OD/0201_OD.txt"));
+}
+
+// The exhausted-member and defeat screens wait for a key without end; their sweeping gradation fades out and stays
+// out however long they are left open.
+TEST_F(DungeonTest, WaitingExhaustedAndDefeatScreensFadeTheirSweepOut) {
+    struct Case {
+        int state, frame, strength;
+    };
+    constexpr int kLongestWait = INT_MAX;
+    const Case cases[] = {
+        {DUNGEON_MEMBER_EXHAUSTED, 10, 200},      {DUNGEON_MEMBER_EXHAUSTED, 20, 0},
+        {DUNGEON_MEMBER_EXHAUSTED, 107374183, 0}, {DUNGEON_MEMBER_EXHAUSTED, kLongestWait, 0},
+        {DUNGEON_PARTY_DEFEATED, 5, 150},         {DUNGEON_PARTY_DEFEATED, 10, 0},
+        {DUNGEON_PARTY_DEFEATED, 71582789, 0},    {DUNGEON_PARTY_DEFEATED, kLongestWait, 0},
+    };
+    OpenFloor(2, 10, 10);
+    party->JoinCharacter(1);
+    party->formation[0] = 1;
+    party->Character(1)->tp = 0;
+    // Drawn for the strengths only; the raster stays off even when a row stops the test.
+    testsupport::DrawLogSession log;
+    plat::SetNoRaster(true);
+    const int sweep = sys->systemImages[IMG_GRADATION_W_RIGHT] = log.MakeImage(16, 16);
+    testsupport::DrawLogSession::Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " frame " << c.frame);
+        d->state = c.state;
+        sys->frameCounter = c.frame;
+        plat::ClearDrawLog();
+        d->Draw();
+        int drawn = 0;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            if (e.op != "DrawExtendGraph" || e.image != sweep || e.blendMode != plat::kBlendAdd) continue;
+            EXPECT_EQ(e.blendParam, c.strength);
+            ++drawn;
+        }
+        EXPECT_EQ(drawn, 1);
+    }
+    sys->systemImages[IMG_GRADATION_W_RIGHT] = 0; // the session deletes the stand-in
 }
 
 TEST_F(DungeonTest, DefeatInDungeonThreeRestartsTheParty) {
