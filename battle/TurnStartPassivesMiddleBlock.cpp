@@ -44,7 +44,7 @@ void PlaceMark(const Turn& t, const MarkRule& rule) {
     int64_t enabled[4] = {};
     bool any = false;
     for (int i = 0; i < 4; ++i) {
-        enabled[i] = rule.tries[i].enabler != 0 ? t.Buff(rule.tries[i].enabler) : 0;
+        enabled[i] = rule.tries[i].enabler != 0 ? t.Value(rule.tries[i].enabler) : 0;
         any = any || enabled[i] >= 1;
     }
     auto eligible = [&](int s) {
@@ -90,6 +90,8 @@ struct StanceRow {
 const StanceRow kStances[] = {{378, {30, {{3554, 40}, {3555, 50}}}, 619, 617},
                               {380, {30, {{3562, 40}, {3563, 50}}}, 618, 616}};
 
+// The rules read whole buff values; only the mark count (8), the count of bound enemies (20) and the front row's bound
+// test (21) count through GetBuff.
 void MiddleBlock(const Turn& t) {
     CBattle& battle = t.battle;
     const int slot = t.slot;
@@ -97,16 +99,16 @@ void MiddleBlock(const Turn& t) {
     // 1
     t.Grant(2708, {4, {{2709, 7}, {2710, 10}}}, {331}, kSkillWhite);
     // 2
-    if (t.Buff(332) >= 1) {
+    if (t.Value(332) >= 1) {
         const bool up = t.Has(2720);
         const int a = up ? 3 : 2, cap = up ? 24 : 16;
         for (int b = 50; b <= 54; ++b)
-            if (t.Buff(b) < cap) t.Add(b, a);
+            if (t.Value(b) < cap) t.Add(b, a);
     }
     // 3
     t.ChanceGrant(2751, {10, {{2752, 15}, {2753, 20}, {2754, 25}}}, 333, kBuffWhite);
     // 4
-    if (t.Has(2764) && t.Buff(335) >= 1) {
+    if (t.Has(2764) && t.Value(335) >= 1) {
         t.HealPercent(15);
         t.Mp(8);
         t.SkillPopup(slot, kSkillWhite, 2764);
@@ -117,17 +119,17 @@ void MiddleBlock(const Turn& t) {
         t.EffectPopup(kWhite, 68, u"%s %s");
     }
     // 6: the mark of buff 338.
-    if (const int64_t v = t.Buff(338); v >= 1) {
-        t.Mp(v * (t.Has(2802) ? 6 : 4));
-        t.Add(41, 8 * v);
-        t.Add(43, 8 * v);
-        if (t.Has(2802) && Chance(50)) t.Add(44, 12 * v);
+    if (const int64_t v = t.Value(338); v >= 1) {
+        t.Mp(MulSaturate64(v, t.Has(2802) ? 6 : 4));
+        t.Add(41, MulSaturate64(v, 8));
+        t.Add(43, MulSaturate64(v, 8));
+        if (t.Has(2802) && Chance(50)) t.Add(44, MulSaturate64(v, 12));
         t.BuffPopup(slot, kWhite, u"%s %s", 338, kTextActed);
     }
     // 7: the mark of buff 341 costs HP, never the last point, and is not counted.
-    if (const int v = t.Buff(341); v >= 1) {
+    if (const int64_t v = t.Value(341); v >= 1) {
         if (CUnit* self = t.Self()) {
-            self->hp = AddSaturate64(self->hp, -int64_t{v});
+            self->hp = AddSaturate64(self->hp, -v);
             if (self->hp <= 0) self->hp = 1;
         }
         t.BuffPopup(slot, kWhite, u"%s %s", 341, kTextActed);
@@ -157,7 +159,7 @@ void MiddleBlock(const Turn& t) {
     }
     // 12: marks other than 339 wear off (per mille).
     for (int b : {337, 338, 340, 341, 342, 343}) {
-        if (t.Buff(b) < 1) continue;
+        if (t.Value(b) < 1) continue;
         const int64_t p = t.Pick({120, {{2826, 100}, {2827, 80}, {2828, 66}}});
         if (plat::Rand(999) < p) {
             t.Clear(b);
@@ -179,18 +181,18 @@ void MiddleBlock(const Turn& t) {
     }
     // 14, 15: each spends one stack of buff 347 and ends once the stack is empty.
     for (int b : {348, 349}) {
-        if (t.Buff(b) < 1) continue;
-        if (t.Buff(347) >= 1) t.Add(347, -1);
-        if (t.Buff(347) <= 0) {
-            t.Add(b, -int64_t{t.Buff(b)});
+        if (t.Value(b) < 1) continue;
+        if (t.Value(347) >= 1) t.Add(347, -1);
+        if (t.Value(347) <= 0) {
+            t.Add(b, -t.Value(b));
             t.BuffPopup(slot, kRose, u"%s %s", b, kTextLost);
         }
     }
     // 16: character 17 borrows the stack of buff 347 as modifiers.
     if (t.Has(2884)) {
-        const int64_t stack = t.Buff(347);
+        const int64_t stack = t.Value(347);
         const int row = battle.GetPartyRow(17);
-        const int64_t a = row == 1 && stack >= 1 ? 2 * stack : (row == 2 && stack >= 2 ? stack / 2 : 0);
+        const int64_t a = row == 1 && stack >= 1 ? MulSaturate64(stack, 2) : (row == 2 && stack >= 2 ? stack / 2 : 0);
         if (a != 0) {
             const int target = battle.FindPartyUnit(17);
             for (int b = 40; b <= 46; ++b)
@@ -220,10 +222,10 @@ void MiddleBlock(const Turn& t) {
         }
     }
     // 21: a barrier of 6 % of max HP for the bound; the front-row form only without the own skill.
-    if (t.Buff(12) >= 1) {
+    if (t.Value(12) >= 1) {
         auto shield = [&](int s, int skill) {
             const int64_t g = MulSaturate64(battle.units[s]->stats[STAT_MAX_HP], 6) / 100;
-            if (battle.GetBuff(s, 91) >= g) return;
+            if (t.ValueAt(s, 91) >= g) return;
             t.AddAt(s, 91, g);
             t.SkillPopup(s, kSkillCyan, skill);
         };
@@ -234,7 +236,7 @@ void MiddleBlock(const Turn& t) {
                 if (f != slot && battle.GetBuff(f, 12) >= 1) shield(f, 3019);
     }
     // 22
-    if (t.Has(3020) && t.Buff(12) == 0) {
+    if (t.Has(3020) && t.Value(12) == 0) {
         t.Add(12, 16000);
         t.SkillPopup(slot, kSkillCyan, 3020);
     }
@@ -265,7 +267,7 @@ void MiddleBlock(const Turn& t) {
     }
     // 29..31
     for (const ScaledGrantRow& row : kScaledGrants) {
-        const int64_t stacks = t.Buff(row.stacks);
+        const int64_t stacks = t.Value(row.stacks);
         if (!t.Has(row.skill) || stacks < 1) continue;
         t.Add(row.buff, MulSaturate64(t.Pick(row.factor), stacks));
         t.SkillPopup(slot, kSkillCyan, row.skill);
@@ -288,14 +290,14 @@ void MiddleBlock(const Turn& t) {
     }
     // 34, 35: the wear-off chance is higher while both stances are held.
     for (const StanceRow& row : kStances) {
-        if (t.Buff(row.buff) < 1) continue;
+        if (t.Value(row.buff) < 1) continue;
         if (Chance(t.Pick(row.chance))) {
             if (plat::Rand(1) == 1)
                 battle.QueueAction(row.strikeSpell, slot, battle.PickRandomEnemy(), 1);
             else
                 battle.QueueAction(row.selfSpell, slot, slot, 1);
         }
-        const bool both = t.Buff(378) >= 1 && t.Buff(380) >= 1;
+        const bool both = t.Value(378) >= 1 && t.Value(380) >= 1;
         const int64_t d = both ? t.Pick({25, {{3558, 20}, {3559, 16}}}) : t.Pick({12, {{3558, 9}, {3559, 7}}});
         if (Chance(d)) {
             t.Add(row.buff, -1);
@@ -303,10 +305,10 @@ void MiddleBlock(const Turn& t) {
         }
     }
     // 36, 37
-    if (t.Buff(378) >= 1) t.Grant(3560, {3, {{3561, 5}}}, {40, 44}, kSkillCyan);
-    if (t.Buff(380) >= 1) t.Grant(3564, {5, {{3565, 8}}}, {41, 43, 45}, kSkillCyan);
+    if (t.Value(378) >= 1) t.Grant(3560, {3, {{3561, 5}}}, {40, 44}, kSkillCyan);
+    if (t.Value(380) >= 1) t.Grant(3564, {5, {{3565, 8}}}, {41, 43, 45}, kSkillCyan);
     // 38: one of six outcomes.
-    if (t.Has(3651) && t.Buff(380) >= 1) {
+    if (t.Has(3651) && t.Value(380) >= 1) {
         const int64_t v = t.Pick({3, {{3652, 4}, {3653, 5}}});
         const int r = plat::Rand(5);
         if (r == 0)

@@ -219,6 +219,118 @@ TEST_F(PassTurnTest, FirstBlockReadsWholeBuffValues) {
     }
 }
 
+// The middle block reads whole values, so a buff whose low 32 bits say otherwise (2^32 reads 0, 1 - 2^32 reads 1,
+// the largest value reads -1) is judged by all its bits, and products of a huge value saturate.
+TEST_F(PassTurnTest, MiddleBlockReadsWholeBuffValues) {
+    constexpr int64_t kLow0 = int64_t{1} << 32;
+    constexpr int64_t kSunk1 = 1 - kLow0;
+    constexpr int64_t kHuge = INT64_MAX;
+    enum Seen { kBuffValue, kHp, kMp };
+    struct Set {
+        int slot, buff;
+        int64_t value;
+    };
+    struct Case {
+        const char* what;
+        std::vector<int> skills;
+        std::vector<Set> sets;
+        void (*seed)(); // fixes the draws the row depends on
+        Seen seen;
+        int slot, buff;
+        int64_t expected;
+    };
+    // The stance neither acts nor wears off, so the rules after it see it held.
+    constexpr auto KeepStance = [] {
+        SeedWhere({99, 99}, [](const std::vector<int>& d) { return d[0] >= 30 && d[1] >= 12; });
+    };
+    const Case cases[] = {
+        {"2: buff 332 of 2^32 raises 50..54", {}, {{0, 332, kLow0}}, nullptr, kBuffValue, 0, 50, 2},
+        {"2: a value sunk past the int range is below the cap",
+         {},
+         {{0, 332, 1}, {0, 50, 20 - kLow0}},
+         nullptr,
+         kBuffValue,
+         0,
+         50,
+         -99},
+        {"4: buff 335 of 2^32 heals", {2764}, {{0, 335, kLow0}}, nullptr, kHp, 0, 0, 650},
+        {"6: a mark sunk below zero gives nothing", {}, {{0, 338, kSunk1}}, nullptr, kBuffValue, 0, 41, 0},
+        {"6: a huge mark saturates", {}, {{0, 338, kHuge}}, nullptr, kBuffValue, 0, 43, 100},
+        {"7: a mark of 2^32 costs all but 1 HP", {}, {{0, 341, kLow0}}, nullptr, kHp, 0, 0, 1},
+        {"9: an enabler of 2^32 places its mark",
+         {2818},
+         {{0, 304, kLow0}},
+         [] { SeedWhere({99}, [](const std::vector<int>& d) { return d[0] < 20; }); },
+         kBuffValue,
+         12,
+         337,
+         1},
+        {"12: a mark of 2^32 wears off",
+         {},
+         {{0, 337, kLow0}},
+         [] { SeedWhere({999}, [](const std::vector<int>& d) { return d[0] < 120; }); },
+         kBuffValue,
+         0,
+         337,
+         0},
+        {"14: a stack of 2^32 is spent, not empty", {}, {{0, 347, kLow0}, {0, 348, 1}}, nullptr, kBuffValue, 0, 348, 1},
+        {"14: buff 348 of 2^32 ends", {}, {{0, 348, kLow0}}, nullptr, kBuffValue, 0, 348, -kLow0},
+        {"16: character 17 borrows a stack of 2^32", {2884}, {{0, 347, kLow0}}, nullptr, kBuffValue, 1, 40, 100},
+        {"16: a huge stack saturates", {2884}, {{0, 347, kHuge}}, nullptr, kBuffValue, 1, 46, 100},
+        {"21: bound at 2^32 raises the barrier", {3017}, {{0, 12, kLow0}}, nullptr, kBuffValue, 0, 91, 60},
+        {"22: bound at 2^32 is not bound again", {3020}, {{0, 12, kLow0}}, nullptr, kBuffValue, 0, 12, kLow0},
+        {"29: stacks of 2^32", {3252}, {{0, 365, kLow0}}, nullptr, kBuffValue, 0, 41, 100},
+        {"34: both stances held end the first sooner",
+         {},
+         {{0, 378, 1}, {0, 380, kLow0}},
+         [] {
+             SeedWhere({99, 99}, [](const std::vector<int>& d) { return d[0] >= 30 && d[1] >= 12 && d[1] < 25; });
+         },
+         kBuffValue,
+         0,
+         378,
+         -1},
+        {"36: stance 378 of 2^32", {3560}, {{0, 378, kLow0}}, KeepStance, kBuffValue, 0, 40, 3},
+        {"37: stance 380 of 2^32", {3564}, {{0, 380, kLow0}}, KeepStance, kBuffValue, 0, 41, 5},
+        {"38: stance 380 of 2^32",
+         {3651},
+         {{0, 380, kLow0}},
+         [] {
+             SeedWhere({99, 99, 5}, [](const std::vector<int>& d) { return d[0] >= 30 && d[1] >= 12 && d[2] == 1; });
+         },
+         kMp,
+         0,
+         0,
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Member(0, 1, 500, 1000)->mp = 0;
+        Member(1, 17);
+        Foe(12);
+        for (const Set& set : c.sets)
+            SetBuff(set.slot, set.buff, set.value);
+        for (int s : c.skills)
+            Learn(1, {s});
+        FillPopups();
+        if (c.seed) c.seed();
+        Block(1, 0);
+        const CUnit& unit = *battle->units[c.slot];
+        EXPECT_EQ(c.seen == kHp ? unit.hp : c.seen == kMp ? unit.mp : unit.buffs[c.buff].value, c.expected);
+    }
+
+    // Rule 21: a barrier of 2^32 already covers 6 %, so the skill does not announce a new one.
+    Fresh();
+    Member(0, 1);
+    SetBuff(0, 12, 1);
+    SetBuff(0, 91, kLow0);
+    Learn(1, {3017});
+    Block(1, 0);
+    EXPECT_EQ(Buff(0, 91).value, kLow0);
+    EXPECT_EQ(Popups(), std::vector<std::u16string>{});
+}
+
 TEST_F(PassTurnTest, MiddleBlockMarksStacksAndCaps) {
     // Rule 7: the mark costs HP down to 1 and is not counted as an HP change.
     Front(0, 1)->hp = 5;
