@@ -88,7 +88,8 @@ void LastBlock(const Turn& t) {
             t.HealPercent(12);
             if (f == slot || !t.Self()) continue;
             int64_t& theirs = battle.units[f]->buffs[10].value;
-            const int64_t share = MulSaturate64(theirs, 2) / 3;
+            // Two thirds of the whole value, exact: doubling first would saturate a poison past half the range.
+            const int64_t share = theirs / 3 * 2 + theirs % 3 * 2 / 3;
             t.Self()->buffs[10].value = AddSaturate64(t.Self()->buffs[10].value, share);
             theirs -= share;
             t.SkillPopup(f, kSkillCyan, 3721);

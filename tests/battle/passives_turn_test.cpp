@@ -501,6 +501,30 @@ TEST_F(PassTurnTest, LastBlockPoisonTransferHealsAndThresholds) {
     }
 }
 
+// Block 1 takes two thirds of the whole poison value, exact however large, and keeps its sign when the value is
+// negative but its low 32 bits count as poisoned.
+TEST_F(PassTurnTest, LastBlockTakesTwoThirdsOfTheWholePoison) {
+    struct Case {
+        const char* what;
+        int64_t theirs, taken;
+    };
+    const Case cases[] = {
+        {"past half the range", 9223372032559808513, 6148914688373205675},
+        {"low bits 1, value 1 - 2^32", -4294967295, -2863311530},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Member(0, 1);
+        Member(1, 2);
+        SetBuff(1, 10, c.theirs);
+        Learn(1, {3721});
+        Block(2, 0);
+        EXPECT_EQ(Buff(0, 10).value, c.taken);
+        EXPECT_EQ(Buff(1, 10).value, c.theirs - c.taken);
+    }
+}
+
 // ---- Rescues
 
 TEST_F(PassTurnTest, TwoRescuesOfOneMemberBothFireAndTheOtherStaysDown) {
