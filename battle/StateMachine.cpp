@@ -6,6 +6,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 
 namespace {
 
@@ -15,8 +16,9 @@ constexpr int kLinkedCharacter = 43;
 } // namespace
 
 void CBattle::Update() {
+    // A battle left running for over a year stops the idle animation at the top of the counter's range.
     for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
-        if (units[slot]) ++units[slot]->animCounter;
+        if (units[slot]) units[slot]->animCounter = AddSaturate(units[slot]->animCounter, 1);
 
     switch (state) {
     case BATTLE_INTRO:

@@ -6,6 +6,7 @@
 #include "dungeon/CDungeon.h"
 #include "party/CParty.h"
 #include "party/CUnit.h"
+#include "system/SafeMath.h"
 #include "town/FacilityPieces.h"
 
 #include <algorithm>
@@ -195,7 +196,7 @@ void DrawPreviewEnemy(CTown& town, const Colour& c, bool withSilhouette, int sta
     CBattle& battle = *town.battle;
     if (withSilhouette) battle.DrawEnemySilhouette(kPreviewSlot, 1.0, 1, 255, 480, 60);
     battle.DrawEnemySprite(kPreviewSlot, 1.0, 0, 480, 60, plat::kBlendAlpha, 255, 255, 255, 255, 1);
-    ++unit->animCounter;
+    unit->animCounter = AddSaturate(unit->animCounter, 1);
     ResetDrawState();
     battle.DrawUnitStatWindow(statX, 0, kPreviewSlot, c.r, c.g, c.b, 255);
     ResetDrawState();

@@ -6,6 +6,7 @@
 #include "town/CTown.h"
 
 #include <algorithm>
+#include <climits>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -123,6 +124,23 @@ TEST_F(LoopTest, IntroSetsUpAndStartsWaitingByBattleId) {
         Frame();
         EXPECT_EQ(battle->state, BATTLE_WAIT) << c.battleId;
         EXPECT_EQ(sys->frameCounter, 0);
+    }
+}
+
+// Every frame advances the idle animation of the enemy slots only; a battle left running for over a year stops the
+// counter at the top of its range.
+TEST_F(LoopTest, EachFrameAdvancesTheEnemiesIdleCounter) {
+    const struct {
+        int slot, counter, advanced;
+    } cases[] = {{12, 0, 1}, {16, 998, 999}, {14, INT_MAX - 1, INT_MAX}, {13, INT_MAX, INT_MAX}, {0, 5, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.slot << " " << c.counter);
+        Clear();
+        battle->Reset(0);
+        CUnit* unit = c.slot < SLOT_ENEMY_FIRST ? Member(c.slot, 1) : Enemy(c.slot);
+        unit->animCounter = c.counter;
+        Frame();
+        EXPECT_EQ(unit->animCounter, c.advanced);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "events/CEventManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 
 namespace guild_screens_test {
@@ -154,23 +155,27 @@ TEST_F(GuildScreensTest, PreviewEnemyStandsInSlot14) {
     struct Case {
         int state, unitClass;
         size_t silhouettes;
+        // The idle counter before and after the frame; a preview left open for over a year stops at the top.
+        int counter = 0, advanced = 1;
     };
     const Case cases[] = {{10, UNIT_CLASS_NORMAL, 1},
                           {10, UNIT_CLASS_BOSS, 1},
                           {40, UNIT_CLASS_NORMAL, 1},
                           {40, UNIT_CLASS_BOSS, 0},
-                          {41, UNIT_CLASS_BOSS, 0}};
+                          {41, UNIT_CLASS_BOSS, 0},
+                          {10, UNIT_CLASS_NORMAL, 1, INT_MAX - 1, INT_MAX},
+                          {40, UNIT_CLASS_NORMAL, 1, INT_MAX, INT_MAX}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.state << " " << c.unitClass);
+        SCOPED_TRACE(testing::Message() << c.state << " " << c.unitClass << " " << c.counter);
         town->guildState = c.state;
         town->listLast = 0;
         town->listItems[0] = 101;
         CUnit& unit = Preview(101, c.unitClass);
-        const int before = unit.animCounter;
+        unit.animCounter = c.counter;
         Draw();
         EXPECT_EQ(Ops("DrawRotaGraph", unit.sprite).size(), 1u);
         EXPECT_EQ(Ops("DrawModiGraph", unit.sprite).size(), c.silhouettes);
-        EXPECT_EQ(unit.animCounter, before + 1);
+        EXPECT_EQ(unit.animCounter, c.advanced);
         if (c.state == 10) {
             EXPECT_TRUE(Drawn(u"T448  0"));
         }
