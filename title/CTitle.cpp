@@ -7,6 +7,7 @@
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 #include "system/io/Path.h"
 #include "town/CTown.h"
 
@@ -36,6 +37,12 @@ constexpr int kLoadTransitionFrame = 60;
 constexpr int kQuitFrames = 60;
 constexpr int kQuitFadeStep = 2;
 constexpr int kHelpScrollStep = 30;
+
+// The menu, the load list and help wait for a key without end, and the highlight and list timers carry on into the
+// next state, so the counters stop at the top instead of overflowing.
+void Tick(int& counter) {
+    counter = AddSaturate(counter, 1);
+}
 
 struct ImageFile {
     int index;
@@ -113,8 +120,8 @@ void CTitle::UpdateIntro() {
 void CTitle::UpdateMenu() {
     using namespace title_scene;
     CGameSystem& s = *system;
-    ++stateFrame;
-    ++highlightTimer;
+    Tick(stateFrame);
+    Tick(highlightTimer);
     if (s.IsTriggered(BUTTON_UP)) {
         menuCursor = menuCursor <= 1 ? kTitleEntries : menuCursor - 1;
         highlightTimer = 0;
@@ -172,8 +179,8 @@ void CTitle::UpdateNewGame() {
     using namespace title_scene;
     CGameSystem& s = *system;
     ++stateFrame;
-    ++highlightTimer;
-    ++listTimer;
+    Tick(highlightTimer);
+    Tick(listTimer);
     if (stateFrame == kEncounterFrame) {
         plat::StopSound(sounds[1]);
         s.PlaySystemSe(SE_ENCOUNT);
@@ -209,10 +216,11 @@ void CTitle::StartNewGame() {
 }
 
 void CTitle::UpdateLoadList() {
+    using namespace title_scene;
     CGameSystem& s = *system;
-    ++stateFrame;
-    ++highlightTimer;
-    ++listTimer;
+    Tick(stateFrame);
+    Tick(highlightTimer);
+    Tick(listTimer);
     const int before = selectedSlot;
     s.MoveCursorInRange(selectedSlot, 1, CGameSystem::SAVE_SLOT_COUNT, listTimer);
     if (selectedSlot != before) return;
@@ -238,8 +246,8 @@ void CTitle::UpdateLoadStart() {
     using namespace title_scene;
     CGameSystem& s = *system;
     ++stateFrame;
-    ++highlightTimer;
-    ++listTimer;
+    Tick(highlightTimer);
+    Tick(listTimer);
     if (stateFrame == kLoadTransitionFrame) {
         s.transitionStyle = 0;
         s.transitionCounter = TRANSITION_START;
@@ -262,7 +270,7 @@ void CTitle::UpdateLoadStart() {
 void CTitle::UpdateHelp() {
     using namespace title_scene;
     CGameSystem& s = *system;
-    ++listTimer;
+    Tick(listTimer);
     if (s.IsHeld(BUTTON_UP)) {
         if (town) town->textScroll = std::max(0, town->textScroll - kHelpScrollStep);
     } else if (s.IsHeld(BUTTON_DOWN)) {
@@ -279,7 +287,7 @@ void CTitle::UpdateQuit() {
     using namespace title_scene;
     CGameSystem& s = *system;
     ++stateFrame;
-    ++highlightTimer;
+    Tick(highlightTimer);
     s.bgmPercent = std::max(0, s.bgmPercent - kQuitFadeStep);
     if (s.frameCounter >= kQuitFrames) s.scene = SCENE_QUIT;
 }

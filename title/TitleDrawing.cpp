@@ -9,6 +9,7 @@
 #include "town/CTown.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace title_drawing {
 
@@ -336,7 +337,9 @@ void DrawLoadList(CTitle& title) {
 void DrawHelpPage(CTitle& title) {
     CGameSystem& s = *title.system;
     const int scroll = title.town ? title.town->textScroll : 0;
-    Box(s, 0, 0, kW, kH, kBlack, plat::kBlendAlpha, std::min(225, 20 * title.listTimer));
+    // Help waits for Cancel without end, so the fade is computed wide.
+    const int fade = static_cast<int>(std::min<int64_t>(225, int64_t{20} * title.listTimer));
+    Box(s, 0, 0, kW, kH, kBlack, plat::kBlendAlpha, fade);
     Normal();
     const std::u16string& first = title.text.Get(100);
     const std::u16string& second = title.text.Get(101);

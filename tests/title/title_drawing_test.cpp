@@ -5,6 +5,7 @@
 
 #include "title/CTitle.h"
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -312,7 +313,8 @@ TEST_F(TitleDrawTest, LoadListHelpAndQuitScreens) {
     ExpectBlend(shade, plat::kBlendAlpha, 200, 255, 255, 255);
     EXPECT_TRUE(Drawn(u"H41"));
 
-    for (const auto& [timer, value] : {std::pair{1, 20}, std::pair{11, 220}, std::pair{12, 225}}) {
+    for (const auto& [timer, value] :
+         {std::pair{1, 20}, std::pair{11, 220}, std::pair{12, 225}, std::pair{INT_MAX, 225}}) {
         SCOPED_TRACE(timer);
         title->listTimer = timer;
         Draw(TITLE_HELP, 0);

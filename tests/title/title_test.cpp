@@ -21,6 +21,7 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -267,6 +268,37 @@ TEST_F(TitleTest, HelpScrollsWhileHeldWithinItsTextsAndCancelCloses) {
         EXPECT_EQ(Step(BUTTON_CANCEL), SE_CANCEL);
         EXPECT_EQ(title->state, TITLE_MENU);
         EXPECT_EQ(world.town->textScrollMax, 0);
+    }
+}
+
+// The menu, the load list and help wait for a key without end; their counters stop at the top, also the highlight
+// and list timers carried on into the next state.
+TEST_F(TitleTest, WaitingScreensStopTheirCountersAtTheTop) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    struct Case {
+        int state;
+        int frame, highlight, list;                // before the update
+        int frameAfter, highlightAfter, listAfter; // after it
+    };
+    const Case cases[] = {
+        {TITLE_MENU, kTop, kTop, 7, kTop, kTop, 7},
+        {TITLE_MENU, kTop - 1, kTop - 1, 7, kTop, kTop, 7},
+        {TITLE_LOAD_LIST, kTop, kTop, kTop, kTop, kTop, kTop},
+        {TITLE_HELP, 5, 5, kTop, 5, 5, kTop},
+        {TITLE_NEW_GAME, 0, kTop, kTop, 1, kTop, kTop},
+        {TITLE_QUIT, 0, kTop, 7, 1, kTop, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " frame " << c.frame);
+        title->state = c.state;
+        title->stateFrame = c.frame;
+        title->highlightTimer = c.highlight;
+        title->listTimer = c.list;
+        Step();
+        EXPECT_EQ(title->state, c.state);
+        EXPECT_EQ(title->stateFrame, c.frameAfter);
+        EXPECT_EQ(title->highlightTimer, c.highlightAfter);
+        EXPECT_EQ(title->listTimer, c.listAfter);
     }
 }
 
