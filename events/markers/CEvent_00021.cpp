@@ -9,6 +9,7 @@
 #include "events/markers/MarkerMovers.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00021 {
@@ -25,7 +26,8 @@ public:
             EnablePortraitSlots(0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1);
             if (system) system->secondaryFrameCounter = 0;
         }
-        frame += 1;
+        // The question waits for OK without end, so the frame stops at the top.
+        frame = AddSaturate(frame, 1);
         DrawPortraits();
         DrawTextWindow(currentLine);
         if (step == 0) {

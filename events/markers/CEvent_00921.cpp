@@ -10,6 +10,7 @@
 #include "events/markers/MarkerMovers.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00921 {
@@ -27,7 +28,8 @@ public:
             EnablePortraitSlots(0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1);
             if (sounds[0] == 0) sounds[0] = plat::LoadSound("Content/se1/Event/00010.ogg", 1);
         }
-        frame += 1;
+        // The last line waits for OK without end, so the frame stops at the top.
+        frame = AddSaturate(frame, 1);
         DrawBackdrop(0);
         DrawPortraits();
         if (system) system->DrawSceneParticles(50, 50);

@@ -6,6 +6,7 @@
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 
 namespace markermsg {
 
@@ -18,7 +19,8 @@ void BeginMarkerFrame(CEvent& e) {
         e.LoadText(e.number);
         e.EnablePortraitSlots(0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1);
     }
-    e.frame += 1;
+    // The questions wait for an answer without end, so the frame stops at the top.
+    e.frame = AddSaturate(e.frame, 1);
     e.DrawBackdrop(0);
     e.DrawPortraits();
     e.DrawTextWindow(e.currentLine);

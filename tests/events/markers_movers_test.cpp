@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -398,6 +399,36 @@ TEST_F(MarkerMoverTest, InspectionArmsItsFlagEveryTime) {
     Start(9, 96, 96, kInspection, 999991);
     EXPECT_EQ(Finish(), EVENT_CONTINUE);
     EXPECT_EQ(running->step, 20);
+}
+
+// Questions that wait for an answer without end keep their frame at the top instead of overflowing it.
+TEST_F(MarkerMoverTest, WaitingQuestionsStopTheirFrameAtTheTop) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    struct Case {
+        int number, param, partyX, partyY, markerY, facing, waitingStep;
+        int frame, after;
+    };
+    const Case cases[] = {
+        {kLight, 6101, 40, 40, 40, FACING_UP, 10, kTop, kTop},
+        {kLight, 6101, 40, 40, 40, FACING_UP, 10, kTop - 1, kTop},
+        {kPassage, 1010, 109, 62, 62, FACING_LEFT, 10, kTop, kTop},
+        {kLever, 5150, 90, 60, 60, FACING_UP, 0, kTop, kTop},
+        {kInspection, 12161, 96, 97, 96, FACING_UP, 20, kTop, kTop},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "marker " << c.number << " frame " << c.frame);
+        for (auto& m : events->markers)
+            m.reset();
+        events->flags[1010] = EVENT_FLAG_ARMED;
+        Party(c.partyX, c.partyY, c.facing);
+        Start(0, c.partyX, c.markerY, c.number, c.param);
+        Frame();
+        RunUntilStep(c.waitingStep);
+        running->frame = c.frame;
+        EXPECT_EQ(Frame(), EVENT_CONTINUE);
+        EXPECT_EQ(running->step, c.waitingStep);
+        EXPECT_EQ(running->frame, c.after);
+    }
 }
 
 // The streak of a moving floor and the spark of an inspection draw their random values one by one, in the order
