@@ -153,7 +153,8 @@ public:
     int optionsState = 0;       // OptionsState
     int optionCursors[10] = {}; // [0] option row 0..13, [1] key-grid cell column * 10 + row
     // Per panel level of the current screen ([0] main list, [1] sub-panel, [2] dialog): frames since its cursor
-    // moved (the skill-tree screen keeps its level warning in [9]) and frames since it opened.
+    // moved (the skill-tree screen keeps its level warning in [9]) and frames since it opened. Every screen waits for
+    // input without end, so its counters stop at the top.
     int cursorFrames[10] = {};
     int panelFrames[10] = {};
 

@@ -62,7 +62,7 @@ void Equip(CMenu& m, CCharacter& member, int item) {
 
 void UpdateMemberChoice(CMenu& m) {
     CGameSystem& s = *m.system;
-    ++m.cursorFrame;
+    m.cursorFrame = AddSaturate(m.cursorFrame, 1);
     if (s.IsTriggered(BUTTON_OK)) {
         if (!Member(m)) return Play(s, SE_ERROR);
         s.frameCounter = 0;
@@ -135,8 +135,8 @@ void UpdateView(CMenu& m) {
 
 void CountSpFrames(CMenu& m, int levels) {
     for (int k = 0; k < levels; ++k) {
-        ++m.cursorFrames[k];
-        ++m.panelFrames[k];
+        m.cursorFrames[k] = AddSaturate(m.cursorFrames[k], 1);
+        m.panelFrames[k] = AddSaturate(m.panelFrames[k], 1);
     }
     if (m.effectTimer >= 1) --m.effectTimer;
 }
@@ -359,8 +359,8 @@ void UpdateList(CMenu& m) {
 
 void CMenu::UpdateEquipment() {
     using namespace equipment_screen;
-    ++equipCursorFrame;
-    ++equipFrame;
+    equipCursorFrame = AddSaturate(equipCursorFrame, 1);
+    equipFrame = AddSaturate(equipFrame, 1);
     if (!party) return;
     switch (equipState) {
     case kMemberChoice:

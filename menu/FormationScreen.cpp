@@ -73,8 +73,8 @@ void CMenu::DrawFormation() {
 void CMenu::UpdateFormation() {
     using namespace formation_screen;
     CGameSystem& s = *system;
-    ++formationFrame;
-    ++cursorFrame;
+    formationFrame = AddSaturate(formationFrame, 1);
+    cursorFrame = AddSaturate(cursorFrame, 1);
     if (effectTimer >= 1) --effectTimer;
     if (!party) return;
 

@@ -253,8 +253,8 @@ void CMenu::DrawItems() {
 void CMenu::UpdateItems() {
     using namespace items_screen;
     CGameSystem& s = *system;
-    ++itemTabFrame;
-    ++itemCursorFrame;
+    itemTabFrame = AddSaturate(itemTabFrame, 1);
+    itemCursorFrame = AddSaturate(itemCursorFrame, 1);
 
     if (itemsState == kTabRow) {
         const bool right = s.IsTriggered(BUTTON_RIGHT) != 0;

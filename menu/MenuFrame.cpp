@@ -5,6 +5,7 @@
 #include "events/CEventManager.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 
 #include <iterator>
 
@@ -162,7 +163,7 @@ bool CMenu::IsBarEntryOffered(int entry) const {
 void CMenu::UpdateBar() {
     using namespace menu_frame;
     CGameSystem& s = *system;
-    ++cursorFrame;
+    cursorFrame = AddSaturate(cursorFrame, 1);
     if (barPhase == MENU_BAR_OPENING && s.frameCounter <= kBurstFrames) {
         SpawnOpeningSpark(s);
         SpawnOpeningSpark(s);

@@ -177,8 +177,8 @@ void CMenu::UpdateOptions() {
 
     switch (optionsState) {
     case OPTIONS_LIST: {
-        ++cursorFrames[0];
-        ++panelFrames[0];
+        cursorFrames[0] = AddSaturate(cursorFrames[0], 1);
+        panelFrames[0] = AddSaturate(panelFrames[0], 1);
         row = std::clamp(row, 0, kRowCount - 1);
         if (s.IsTriggered(BUTTON_UP) || s.IsTriggered(BUTTON_DOWN)) {
             row =
@@ -232,9 +232,9 @@ void CMenu::UpdateOptions() {
     }
 
     case OPTIONS_TO_TITLE:
-        ++cursorFrames[0];
-        ++panelFrames[0];
-        ++panelFrames[1];
+        cursorFrames[0] = AddSaturate(cursorFrames[0], 1);
+        panelFrames[0] = AddSaturate(panelFrames[0], 1);
+        panelFrames[1] = AddSaturate(panelFrames[1], 1);
         s.bgmPercent = std::max(0, s.bgmPercent - 1);
         if (panelFrames[1] < kToTitleFrames) return;
         s.bgmPercent = 100;
@@ -273,10 +273,10 @@ void CMenu::UpdateOptions() {
     }
 
     // The grid and its dialogs.
-    ++cursorFrames[0];
-    ++panelFrames[0];
-    ++cursorFrames[1];
-    ++panelFrames[1];
+    cursorFrames[0] = AddSaturate(cursorFrames[0], 1);
+    panelFrames[0] = AddSaturate(panelFrames[0], 1);
+    cursorFrames[1] = AddSaturate(cursorFrames[1], 1);
+    panelFrames[1] = AddSaturate(panelFrames[1], 1);
     const int column = cell / 10 == 1 ? 1 : 0;
     const int gridRow = std::clamp(cell % 10, 0, kGridResetRow);
     KeyBinding(&bindings)[kButtonCount] = s.keyBindings;
@@ -322,7 +322,7 @@ void CMenu::UpdateOptions() {
 
     case OPTIONS_KEY_CAPTURE:
     case OPTIONS_PAD_CAPTURE: {
-        ++panelFrames[2];
+        panelFrames[2] = AddSaturate(panelFrames[2], 1);
         if (panelFrames[2] < kCaptureStartFrame) return;
         if (plat::KeyDown(kEscapeKey) != 0) {
             s.PlaySystemSe(SE_CANCEL);
@@ -342,8 +342,8 @@ void CMenu::UpdateOptions() {
     }
 
     case OPTIONS_RESET_ASK:
-        ++cursorFrames[2];
-        ++panelFrames[2];
+        cursorFrames[2] = AddSaturate(cursorFrames[2], 1);
+        panelFrames[2] = AddSaturate(panelFrames[2], 1);
         if (s.IsTriggered(BUTTON_OK) && s.choiceCursor == 0) {
             std::copy(std::begin(CGameSystem::kDefaultKeyBindings), std::end(CGameSystem::kDefaultKeyBindings),
                       bindings);
@@ -363,8 +363,8 @@ void CMenu::UpdateOptions() {
         return;
 
     case OPTIONS_RESET_DONE:
-        ++cursorFrames[2];
-        ++panelFrames[2];
+        cursorFrames[2] = AddSaturate(cursorFrames[2], 1);
+        panelFrames[2] = AddSaturate(panelFrames[2], 1);
         if (s.IsTriggered(BUTTON_OK) || s.IsTriggered(BUTTON_CANCEL)) {
             optionsState = OPTIONS_KEYS;
             s.PlaySystemSe(SE_DECISION);

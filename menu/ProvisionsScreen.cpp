@@ -207,8 +207,8 @@ void CMenu::UpdateProvisions() {
 
     switch (provisionState) {
     case kSlotList:
-        ++cursorFrames[0];
-        ++panelFrames[0];
+        cursorFrames[0] = AddSaturate(cursorFrames[0], 1);
+        panelFrames[0] = AddSaturate(panelFrames[0], 1);
         if (s.IsTriggered(BUTTON_UP)) {
             provisionCursor = provisionCursor == 0 ? slots - 1 : provisionCursor - 1;
             cursorFrames[0] = 0;
@@ -251,10 +251,10 @@ void CMenu::UpdateProvisions() {
         break;
 
     case kStockList: {
-        ++cursorFrames[0];
-        ++cursorFrames[1];
-        ++panelFrames[0];
-        ++panelFrames[1];
+        cursorFrames[0] = AddSaturate(cursorFrames[0], 1);
+        cursorFrames[1] = AddSaturate(cursorFrames[1], 1);
+        panelFrames[0] = AddSaturate(panelFrames[0], 1);
+        panelFrames[1] = AddSaturate(panelFrames[1], 1);
         const int item = StockItem(stockPage, stockCursor);
         if (s.IsTriggered(BUTTON_OK)) {
             if (itemCount[item] <= 0) {
@@ -279,11 +279,11 @@ void CMenu::UpdateProvisions() {
     }
 
     case kEating:
-        ++panelFrames[2];
-        ++panelFrames[0];
-        ++panelFrames[1];
-        ++cursorFrames[0];
-        ++cursorFrames[1];
+        panelFrames[2] = AddSaturate(panelFrames[2], 1);
+        panelFrames[0] = AddSaturate(panelFrames[0], 1);
+        panelFrames[1] = AddSaturate(panelFrames[1], 1);
+        cursorFrames[0] = AddSaturate(cursorFrames[0], 1);
+        cursorFrames[1] = AddSaturate(cursorFrames[1], 1);
         if (panelFrames[2] == 1) s.PlaySystemSe(SE_REST);
         if (panelFrames[2] >= kEatingFrames) provisionState = kSlotList;
         break;

@@ -4,11 +4,12 @@
 
 #include "dungeon/CDungeon.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 
 void CMenu::UpdateReturnToTown() {
     CGameSystem& s = *system;
-    ++cursorFrames[0];
-    ++panelFrames[0];
+    cursorFrames[0] = AddSaturate(cursorFrames[0], 1);
+    panelFrames[0] = AddSaturate(panelFrames[0], 1);
 
     if (returnConfirmed != 0) {
         // The menu stays on screen under the transition until the bands cover it.

@@ -177,7 +177,7 @@ bool MoveInTree(CMenu& m) {
 
 void UpdateMemberChoice(CMenu& m) {
     CGameSystem& s = *m.system;
-    ++m.skillFrame;
+    m.skillFrame = AddSaturate(m.skillFrame, 1);
     if (s.IsTriggered(BUTTON_OK)) {
         CCharacter* c = Member(m);
         if (!c) {
@@ -205,7 +205,7 @@ void UpdateMemberChoice(CMenu& m) {
 
 void UpdateTree(CMenu& m) {
     CGameSystem& s = *m.system;
-    ++m.skillFrame;
+    m.skillFrame = AddSaturate(m.skillFrame, 1);
     int& hint = m.cursorFrames[kLevelHint];
     if (hint >= 1) --hint;
     if (hint % 100 == 0) hint = 0;

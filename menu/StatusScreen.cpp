@@ -296,10 +296,10 @@ void CMenu::DrawStatus() {
 void CMenu::UpdateStatus() {
     using namespace status_screen;
     CGameSystem& s = *system;
-    ++statusFrame;
+    statusFrame = AddSaturate(statusFrame, 1);
 
     if (statusState == kList) {
-        ++cursorFrame;
+        cursorFrame = AddSaturate(cursorFrame, 1);
         if (s.IsTriggered(BUTTON_OK)) {
             if (!HoldsCharacter(*this, slotCursor)) {
                 s.PlaySystemSe(SE_ERROR);
@@ -359,7 +359,7 @@ void CMenu::UpdateStatus() {
     }
 
     if (statusState == kProfile) {
-        ++panelFrames[0];
+        panelFrames[0] = AddSaturate(panelFrames[0], 1);
         if (s.IsTriggered(BUTTON_OK) || s.IsTriggered(BUTTON_CANCEL)) {
             statusState = kDetail;
             panelFrames[0] = 0;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -346,6 +347,58 @@ TEST_F(MenuBarTest, BarFadesInAndOutLayerByLayer) {
         menu->DrawScreenFrame();
         EXPECT_EQ(Ops("DrawRotaGraph", dungeon.gridIcon).size(), w.onScreens ? 1u : 0u);
         expectLine(w.onScreens);
+    }
+}
+
+// Every screen waits for input without end: with all the menu's counters and the clock at the top, a frame of any
+// screen overflows nothing and leaves the counters at the top.
+TEST_F(MenuBarTest, WaitingScreensStopTheirCountersAtTheTop) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    struct Case {
+        int screen;
+        int CMenu::*state;
+        int value;
+    };
+    const Case cases[] = {
+        {MENU_BAR, &CMenu::barPhase, MENU_BAR_OPEN},
+        {MENU_STATUS, &CMenu::statusState, 0},
+        {MENU_STATUS, &CMenu::statusState, 12},
+        {MENU_EQUIPMENT, &CMenu::equipState, 0},
+        {MENU_ITEMS, &CMenu::itemsState, 0},
+        {MENU_RETURN, &CMenu::returnConfirmed, 0},
+        {MENU_FORMATION, &CMenu::formationState, 0},
+        {MENU_SKILLS, &CMenu::skillState, 0},
+        {MENU_SKILLS, &CMenu::skillState, 10},
+        {MENU_PROVISIONS, &CMenu::provisionState, 0},
+        {MENU_PROVISIONS, &CMenu::provisionState, 10},
+        {MENU_OPTIONS, &CMenu::optionsState, OPTIONS_LIST},
+        {MENU_OPTIONS, &CMenu::optionsState, OPTIONS_KEYS},
+        {MENU_OPTIONS, &CMenu::optionsState, OPTIONS_RESET_ASK},
+        {MENU_OPTIONS, &CMenu::optionsState, OPTIONS_RESET_DONE},
+    };
+    OpenFrom(SCENE_DUNGEON, MENU_FROM_DUNGEON);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "screen " << c.screen << " state " << c.value);
+        menu->screen = c.screen;
+        menu->barPhase = MENU_BAR_OPEN;
+        menu->*c.state = c.value;
+        int* const counters[] = {&menu->cursorFrame,    &menu->statusFrame,  &menu->equipCursorFrame,
+                                 &menu->equipFrame,     &menu->itemTabFrame, &menu->itemCursorFrame,
+                                 &menu->formationFrame, &menu->skillFrame};
+        for (int* counter : counters)
+            *counter = kTop;
+        std::fill(std::begin(menu->cursorFrames), std::end(menu->cursorFrames), kTop);
+        std::fill(std::begin(menu->panelFrames), std::end(menu->panelFrames), kTop);
+        sys->frameCounter = sys->secondaryFrameCounter = sys->choiceTimer = kTop;
+        Step();
+        EXPECT_EQ(menu->screen, c.screen);
+        for (int* counter : counters)
+            EXPECT_EQ(*counter, kTop);
+        for (int k = 0; k < 10; ++k) {
+            EXPECT_EQ(menu->panelFrames[k], kTop) << k;
+            if (k == 9) continue; // the skill tree's level warning, which counts down
+            EXPECT_EQ(menu->cursorFrames[k], kTop) << k;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ int StepWithButton(CGameSystem& sys, int button, std::span<const int> sounds, Fr
     TriggerOnly(sys, button);
     for (int id : sounds)
         plat::StopSound(sys.seHandles[id]);
-    ++sys.frameCounter;
+    sys.frameCounter = AddSaturate(sys.frameCounter, 1);
     frame();
     TriggerOnly(sys, 0);
     for (int id : sounds)
