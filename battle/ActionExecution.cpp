@@ -82,7 +82,7 @@ void CBattle::UpdateAction() {
             }
         }
     }
-    if (animateResult >= ANIMATE_IMPACT) ++impactFrames;
+    if (animateResult >= ANIMATE_IMPACT) impactFrames = AddSaturate(impactFrames, 1);
 
     if (animateResult >= ANIMATE_IMPACT && impactFrames == 8) {
         if (AnyMarked(koFlags, 0, SLOT_RESERVE_FIRST - 1)) {

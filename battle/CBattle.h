@@ -586,7 +586,8 @@ public:
     int rosterCursor = 0;
     int rosterScroll = 0;
     int spellListLast = 0;
-    // Timer block.
+    // Timer block. These and the frame block count while a screen waits for a button without end, so they stop at
+    // the top.
     int menuTimer = 0;
     int listTimer = 0;
     int targetTimer = 0;

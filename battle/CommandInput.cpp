@@ -2,6 +2,7 @@
 // carried out as a swap) before the battle goes back to waiting.
 #include "battle/ActionRules.h"
 #include "battle/GiveUpDialog.h"
+#include "system/SafeMath.h"
 
 #include <algorithm>
 
@@ -65,8 +66,8 @@ int CBattle::GetPlainAttackSpell() const {
 
 void CBattle::UpdateCommand() {
     CGameSystem& s = *system;
-    ++stepFrames;
-    ++menuTimer;
+    stepFrames = AddSaturate(stepFrames, 1);
+    menuTimer = AddSaturate(menuTimer, 1);
     if (giveUpStep == 1 || giveUpStep == 2) {
         if (giveup::Run(*this)) {
             state = BATTLE_GAME_OVER;
@@ -161,8 +162,8 @@ void CBattle::UpdateCommand() {
         break;
 
     case COMMAND_SPELL_LIST: {
-        ++listFrames;
-        ++listTimer;
+        listFrames = AddSaturate(listFrames, 1);
+        listTimer = AddSaturate(listTimer, 1);
         const int last = std::clamp(spellListLast, 0, SPELL_LIST_SIZE - 1);
         s.MoveCursorUpDown(listCursor, last, listTimer);
         listCursor = std::clamp(listCursor, 0, last);
@@ -188,8 +189,8 @@ void CBattle::UpdateCommand() {
     }
 
     case COMMAND_SPELL_TARGET: {
-        ++targetFrames;
-        ++targetTimer;
+        targetFrames = AddSaturate(targetFrames, 1);
+        targetTimer = AddSaturate(targetTimer, 1);
         const int range = currentSpell ? currentSpell->range : 0;
         const int side = RangeSide(range);
         if (side == 0)
@@ -217,8 +218,8 @@ void CBattle::UpdateCommand() {
     }
 
     case COMMAND_ATTACK_TARGET: {
-        ++targetFrames;
-        ++targetTimer;
+        targetFrames = AddSaturate(targetFrames, 1);
+        targetTimer = AddSaturate(targetTimer, 1);
         s.MoveEnemyCursor(targetCursor, targetTimer);
         auto leave = [&] {
             targetCursor = targetTimer = targetFrames = 0;
@@ -253,8 +254,8 @@ void CBattle::UpdateCommand() {
 
     case COMMAND_INSPECT:
     case COMMAND_INSPECT_DETAIL: {
-        ++listFrames;
-        ++listTimer;
+        listFrames = AddSaturate(listFrames, 1);
+        listTimer = AddSaturate(listTimer, 1);
         bool back = s.IsTriggered(BUTTON_EXTRA1) || s.IsTriggered(BUTTON_CANCEL);
         if (s.IsTriggered(BUTTON_UP) || s.IsTriggered(BUTTON_DOWN)) {
             listCursor = InspectRowSwitch(listCursor);

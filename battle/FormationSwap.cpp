@@ -3,6 +3,7 @@
 #include "battle/ActionRules.h"
 
 #include "party/CParty.h"
+#include "system/SafeMath.h"
 
 #include <initializer_list>
 #include <utility>
@@ -41,8 +42,8 @@ bool Chance(int percent) {
 // ---- The three sub-modes
 
 void CBattle::UpdateSwapFirst() {
-    ++listFrames;
-    ++listTimer;
+    listFrames = AddSaturate(listFrames, 1);
+    listTimer = AddSaturate(listTimer, 1);
     if (!system) return;
     int sound = -1;
     system->MoveFormationCursor(listCursor, listTimer);
@@ -63,10 +64,10 @@ void CBattle::UpdateSwapFirst() {
 }
 
 void CBattle::UpdateSwapSecond() {
-    ++listFrames;
-    ++listTimer;
-    ++targetFrames;
-    ++targetTimer;
+    listFrames = AddSaturate(listFrames, 1);
+    listTimer = AddSaturate(listTimer, 1);
+    targetFrames = AddSaturate(targetFrames, 1);
+    targetTimer = AddSaturate(targetTimer, 1);
     if (!system) return;
     int sound = -1;
     system->MoveFormationCursor(targetCursor, targetTimer);
@@ -87,12 +88,12 @@ void CBattle::UpdateSwapSecond() {
 }
 
 void CBattle::UpdateSwapCommit() {
-    ++listFrames;
-    ++listTimer;
-    ++targetFrames;
-    ++targetTimer;
-    ++swapFrames;
-    ++swapTimer;
+    listFrames = AddSaturate(listFrames, 1);
+    listTimer = AddSaturate(listTimer, 1);
+    targetFrames = AddSaturate(targetFrames, 1);
+    targetTimer = AddSaturate(targetTimer, 1);
+    swapFrames = AddSaturate(swapFrames, 1);
+    swapTimer = AddSaturate(swapTimer, 1);
     if (swapFrames == kCommitFrame) CommitSwap(listCursor, targetCursor);
     if (swapFrames >= kCommitLength) {
         state = BATTLE_WAIT;

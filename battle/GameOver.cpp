@@ -7,6 +7,7 @@
 #include "menu/CMenu.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
+#include "system/SafeMath.h"
 #include "system/io/Path.h"
 #include "town/CTown.h"
 
@@ -76,7 +77,7 @@ void CBattle::UpdateGameOver() {
     if (menuCursor == GAME_OVER_CHOSEN) {
         switch (listCursor) {
         case GAME_OVER_RETRY:
-            ++targetTimer;
+            targetTimer = AddSaturate(targetTimer, 1);
             if (targetTimer == 15) SetupEventBattle(battleId);
             if (targetTimer >= 70) {
                 deleteImages();
@@ -122,7 +123,7 @@ void CBattle::UpdateGameOver() {
     }
 
     // The menu.
-    ++menuTimer;
+    menuTimer = AddSaturate(menuTimer, 1);
     s.MoveCursorUpDown(listCursor, 3, listTimer);
     if (!s.IsTriggered(BUTTON_OK)) return;
     switch (listCursor) {
@@ -172,8 +173,8 @@ void CBattle::UpdateGameOverFormation() {
     const int slot = std::clamp(formationCursor, 0, 11);
     switch (targetCursor) {
     case FORMATION_PICK_SLOT:
-        ++swapTimer;
-        ++swapFrames;
+        swapTimer = AddSaturate(swapTimer, 1);
+        swapFrames = AddSaturate(swapFrames, 1);
         if (s.IsTriggered(BUTTON_OK)) {
             targetCursor = FORMATION_PICK_CHARACTER;
             rosterTimer = 0;
@@ -212,8 +213,8 @@ void CBattle::UpdateGameOverFormation() {
         }
         break;
     case FORMATION_PICK_CHARACTER: {
-        ++rosterTimer;
-        ++rosterFrames;
+        rosterTimer = AddSaturate(rosterTimer, 1);
+        rosterFrames = AddSaturate(rosterFrames, 1);
         const int b = rosterCursor + 1;
         if (s.IsTriggered(BUTTON_OK) && party) {
             if (b < 1 || b >= CHARACTER_COUNT || party->joined[b] == 0) {

@@ -2,6 +2,7 @@
 
 #include "battle/CBattle.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 
 namespace giveup {
 namespace {
@@ -24,7 +25,7 @@ void Open(CBattle& battle) {
 
 bool Run(CBattle& battle) {
     CGameSystem& s = *battle.system;
-    ++battle.giveUpFrames;
+    battle.giveUpFrames = AddSaturate(battle.giveUpFrames, 1);
     const bool ok = s.IsTriggered(BUTTON_OK) != 0;
     if (ok && s.choiceCursor == 0) {
         s.PlaySystemSe(SE_DECISION);

@@ -57,9 +57,10 @@ void CBattle::Update() {
         UpdateCommand();
         break;
     case BATTLE_ACTION:
-        // The speed-up option plays spell animations at two frames per displayed frame.
+        // The speed-up option plays spell animations at two frames per displayed frame. A finished action waits for
+        // a button without end, so the counter stops at the top like the clock.
         if (system && system->battleSpeedUp == 1) {
-            ++system->frameCounter;
+            system->frameCounter = AddSaturate(system->frameCounter, 1);
             DrawAction();
         }
         UpdateAction();
@@ -98,7 +99,7 @@ void CBattle::UpdateIntro() {
 }
 
 void CBattle::UpdateKnockout() {
-    ++stepFrames;
+    stepFrames = AddSaturate(stepFrames, 1);
     if (stepFrames < 30) return;
     if (!system->IsTriggered(BUTTON_OK) && !system->IsTriggered(BUTTON_CANCEL) && !system->IsTriggered(BUTTON_EXTRA2))
         return;

@@ -4,6 +4,7 @@
 #include "dungeon/CDungeon.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
+#include "system/SafeMath.h"
 #include "town/CTown.h"
 
 #include <algorithm>
@@ -50,10 +51,10 @@ constexpr OfferRange kOfferRanges[] = {{30, 1, 120}, {50, 1, 2}, {80, 501, 561},
 
 void CBattle::UpdateVictory() {
     CGameSystem& s = *system;
-    ++stepFrames;
+    stepFrames = AddSaturate(stepFrames, 1);
     if (victoryReview == 1) {
-        ++listFrames;
-        ++listTimer;
+        listFrames = AddSaturate(listFrames, 1);
+        listTimer = AddSaturate(listTimer, 1);
         s.MoveCursorUpDown(listCursor, targetCursor, listTimer);
         if (s.IsTriggered(BUTTON_OK)) {
             victoryReview = 0;

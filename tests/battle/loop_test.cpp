@@ -3,12 +3,14 @@
 #include "tests/battle/RulesFixture.h"
 
 #include "menu/CMenu.h"
+#include "system/SafeMath.h"
 #include "town/CTown.h"
 
 #include <algorithm>
 #include <climits>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -72,7 +74,7 @@ protected:
             sys->triggered[Counter(b)] = 1;
             sys->held[Counter(b)] = 1;
         }
-        ++sys->frameCounter;
+        sys->frameCounter = AddSaturate(sys->frameCounter, 1);
         battle->Update();
     }
     void Frames(int n) {
@@ -177,6 +179,29 @@ TEST_F(LoopTest, AutoAdvanceClosesAFinishedActionOnItsThirtiethImpactFrame) {
     EXPECT_EQ(spell->impacts, 0);
     Frame();
     EXPECT_EQ(spell->impacts, 1);
+}
+
+// A finished action waits for a button without end: its impact count and the clock, raised twice a frame under the
+// speed-up option, stop at the top.
+TEST_F(LoopTest, AnActionWaitingForItsButtonStopsItsCountersAtTheTop) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    struct Case {
+        int speedUp, frame, impactFrames;
+    };
+    const Case cases[] = {{0, kTop, kTop}, {1, kTop, kTop}, {1, kTop - 2, 40}, {0, kTop - 1, kTop - 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "speed-up " << c.speedUp << " frame " << c.frame);
+        sys->battleSpeedUp = c.speedUp;
+        StartAction(1, 2);
+        Frames(3);
+        ASSERT_EQ(battle->animateResult, ANIMATE_DONE);
+        sys->frameCounter = c.frame;
+        battle->impactFrames = c.impactFrames;
+        Frame();
+        EXPECT_EQ(battle->state, BATTLE_ACTION);
+        EXPECT_EQ(sys->frameCounter, c.speedUp == 1 || c.frame == kTop ? kTop : c.frame + 1);
+        EXPECT_EQ(battle->impactFrames, c.impactFrames == kTop ? kTop : c.impactFrames + 1);
+    }
 }
 
 TEST_F(LoopTest, ImpactSetsTheActorsGaugeAndPaysMp) {
@@ -512,6 +537,55 @@ TEST_F(EndTest, RandomEncounterDefeatReturnsToTownByItself) {
     Frame();
     EXPECT_EQ(sys->scene, SCENE_TOWN);
     EXPECT_EQ(battle->battleStreak, 0);
+}
+
+// The command input, give-up question, knockout and victory review wait for a button without end: their step, menu,
+// list, target, swap and roster counters stop at the top, and so does the idle animation of the enemies.
+TEST_F(CommandTest, WaitingScreensStopTheirCountersAtTheTop) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        int state, commandMode, giveUpStep, victoryReview;
+        int gameOverStep = 0, gameOverChoice = 0, formationStep = 0; // menuCursor, listCursor, targetCursor
+    };
+    const Case cases[] = {
+        {"CommandBar", BATTLE_COMMAND, COMMAND_BAR, 0, 0},
+        {"SpellList", BATTLE_COMMAND, COMMAND_SPELL_LIST, 0, 0},
+        {"AttackTarget", BATTLE_COMMAND, COMMAND_ATTACK_TARGET, 0, 0},
+        {"SwapFirst", BATTLE_COMMAND, COMMAND_SWAP_FIRST, 0, 0},
+        {"SwapSecond", BATTLE_COMMAND, COMMAND_SWAP_SECOND, 0, 0},
+        {"Inspect", BATTLE_COMMAND, COMMAND_INSPECT, 0, 0},
+        {"GiveUpQuestion", BATTLE_COMMAND, COMMAND_BAR, 1, 0},
+        {"Knockout", BATTLE_KNOCKOUT, COMMAND_BAR, 0, 0},
+        {"VictoryReview", BATTLE_VICTORY, COMMAND_BAR, 0, 1},
+        {"GameOverMenu", BATTLE_GAME_OVER, COMMAND_BAR, 0, 0, GAME_OVER_MENU, GAME_OVER_RETRY},
+        {"GameOverSlot", BATTLE_GAME_OVER, COMMAND_BAR, 0, 0, GAME_OVER_CHOSEN, GAME_OVER_FORMATION,
+         FORMATION_PICK_SLOT},
+        {"GameOverMember", BATTLE_GAME_OVER, COMMAND_BAR, 0, 0, GAME_OVER_CHOSEN, GAME_OVER_FORMATION,
+         FORMATION_PICK_CHARACTER},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle->state = c.state;
+        battle->commandMode = c.commandMode;
+        battle->giveUpStep = c.giveUpStep;
+        battle->victoryReview = c.victoryReview;
+        battle->menuCursor = c.gameOverStep;
+        battle->listCursor = c.gameOverChoice;
+        battle->targetCursor = c.formationStep;
+        int* const counters[] = {&battle->stepFrames,   &battle->menuTimer,   &battle->listFrames,  &battle->listTimer,
+                                 &battle->targetFrames, &battle->targetTimer, &battle->swapFrames,  &battle->swapTimer,
+                                 &battle->rosterFrames, &battle->rosterTimer, &battle->giveUpFrames};
+        for (int* counter : counters)
+            *counter = kTop;
+        battle->units[13]->animCounter = kTop;
+        sys->frameCounter = sys->secondaryFrameCounter = sys->choiceTimer = kTop;
+        Frame();
+        EXPECT_EQ(battle->state, c.state);
+        for (int* counter : counters)
+            EXPECT_EQ(*counter, kTop);
+        EXPECT_EQ(battle->units[13]->animCounter, kTop) << "the enemy's idle animation";
+    }
 }
 
 } // namespace
