@@ -76,6 +76,8 @@ void CDungeon::ReturnToTown() {
     if (party) {
         std::copy(std::begin(party->formationBackup), std::end(party->formationBackup), std::begin(party->formation));
         for (int id : party->formation) {
+            // An empty slot holds 0, and record 0 is the preview copy, not a member.
+            if (id < 1) continue;
             CCharacter* c = party->Character(id);
             if (!c) continue;
             c->hp = c->stats[STAT_MAX_HP];

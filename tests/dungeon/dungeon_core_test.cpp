@@ -712,6 +712,40 @@ TEST_F(DungeonTest, FloorsAtTheEndsOfTheRangeWalkDrawAndComeBack) {
     }
 }
 
+TEST_F(DungeonTest, ReturnToTownRefillsTheRestoredFormationOnly) {
+    // The backup front rows; 0 is an empty slot, and the preview record 0 is nobody to refill.
+    struct Case {
+        std::vector<int> backup;
+        std::vector<int> refilled;
+    };
+    const std::vector<Case> cases = {
+        {{1, 2, 3, 4}, {1, 2, 3, 4}},
+        {{0, 2, 0, 4}, {2, 4}},
+        {{3}, {3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refilled.size());
+        OpenFloor(1, 10, 10);
+        std::fill(std::begin(party->formationBackup), std::end(party->formationBackup), 0);
+        std::copy(c.backup.begin(), c.backup.end(), party->formationBackup);
+        for (int id = 0; id <= 5; ++id) {
+            CCharacter& ch = *party->Character(id);
+            ch.stats[STAT_MAX_HP] = 50;
+            ch.stats[STAT_MAX_MP] = 40;
+            ch.stats[STAT_MAX_TP] = 30;
+            ch.hp = ch.mp = ch.tp = 1;
+        }
+        d->ReturnToTown();
+        for (int id = 0; id <= 5; ++id) {
+            const CCharacter& ch = *party->Character(id);
+            const bool refilled = std::find(c.refilled.begin(), c.refilled.end(), id) != c.refilled.end();
+            EXPECT_EQ(std::vector<int64_t>({ch.hp, ch.mp, ch.tp}),
+                      refilled ? std::vector<int64_t>({50, 40, 30}) : std::vector<int64_t>({1, 1, 1}))
+                << "id " << id;
+        }
+    }
+}
+
 TEST_F(DungeonTest, ThemeColoursEncounterBasesAndPlaceNames) {
     EXPECT_EQ(CDungeon::GetThemeColor(4, 3, 0), 0);
     EXPECT_EQ(CDungeon::GetThemeColor(11, 1, 0), 255);
