@@ -38,12 +38,6 @@ constexpr int kQuitFrames = 60;
 constexpr int kQuitFadeStep = 2;
 constexpr int kHelpScrollStep = 30;
 
-// The menu, the load list and help wait for a key without end, and the highlight and list timers carry on into the
-// next state, so the counters stop at the top instead of overflowing.
-void Tick(int& counter) {
-    counter = AddSaturate(counter, 1);
-}
-
 struct ImageFile {
     int index;
     const char* path;
@@ -120,8 +114,10 @@ void CTitle::UpdateIntro() {
 void CTitle::UpdateMenu() {
     using namespace title_scene;
     CGameSystem& s = *system;
-    Tick(stateFrame);
-    Tick(highlightTimer);
+    // The menu, the load list and help wait for a key without end, and the highlight and list timers carry on into
+    // the next state, so the counters stop at the top instead of overflowing.
+    stateFrame = AddSaturate(stateFrame, 1);
+    highlightTimer = AddSaturate(highlightTimer, 1);
     if (s.IsTriggered(BUTTON_UP)) {
         menuCursor = menuCursor <= 1 ? kTitleEntries : menuCursor - 1;
         highlightTimer = 0;
@@ -179,8 +175,8 @@ void CTitle::UpdateNewGame() {
     using namespace title_scene;
     CGameSystem& s = *system;
     ++stateFrame;
-    Tick(highlightTimer);
-    Tick(listTimer);
+    highlightTimer = AddSaturate(highlightTimer, 1);
+    listTimer = AddSaturate(listTimer, 1);
     if (stateFrame == kEncounterFrame) {
         plat::StopSound(sounds[1]);
         s.PlaySystemSe(SE_ENCOUNT);
@@ -216,11 +212,10 @@ void CTitle::StartNewGame() {
 }
 
 void CTitle::UpdateLoadList() {
-    using namespace title_scene;
     CGameSystem& s = *system;
-    Tick(stateFrame);
-    Tick(highlightTimer);
-    Tick(listTimer);
+    stateFrame = AddSaturate(stateFrame, 1);
+    highlightTimer = AddSaturate(highlightTimer, 1);
+    listTimer = AddSaturate(listTimer, 1);
     const int before = selectedSlot;
     s.MoveCursorInRange(selectedSlot, 1, CGameSystem::SAVE_SLOT_COUNT, listTimer);
     if (selectedSlot != before) return;
@@ -246,8 +241,8 @@ void CTitle::UpdateLoadStart() {
     using namespace title_scene;
     CGameSystem& s = *system;
     ++stateFrame;
-    Tick(highlightTimer);
-    Tick(listTimer);
+    highlightTimer = AddSaturate(highlightTimer, 1);
+    listTimer = AddSaturate(listTimer, 1);
     if (stateFrame == kLoadTransitionFrame) {
         s.transitionStyle = 0;
         s.transitionCounter = TRANSITION_START;
@@ -270,7 +265,7 @@ void CTitle::UpdateLoadStart() {
 void CTitle::UpdateHelp() {
     using namespace title_scene;
     CGameSystem& s = *system;
-    Tick(listTimer);
+    listTimer = AddSaturate(listTimer, 1);
     if (s.IsHeld(BUTTON_UP)) {
         if (town) town->textScroll = std::max(0, town->textScroll - kHelpScrollStep);
     } else if (s.IsHeld(BUTTON_DOWN)) {
@@ -287,7 +282,7 @@ void CTitle::UpdateQuit() {
     using namespace title_scene;
     CGameSystem& s = *system;
     ++stateFrame;
-    Tick(highlightTimer);
+    highlightTimer = AddSaturate(highlightTimer, 1);
     s.bgmPercent = std::max(0, s.bgmPercent - kQuitFadeStep);
     if (s.frameCounter >= kQuitFrames) s.scene = SCENE_QUIT;
 }
