@@ -114,9 +114,10 @@ int Init() {
     // Pixel storage of the software renderer and decoded images come and go in blocks of megabytes; served from
     // their own mappings, their memory goes back to the system when freed instead of staying in a fragmented heap.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    // The software rasteriser takes and frees a few megabytes of smaller blocks on every batch it draws; with the
-    // heap's default trim, each free gave that top back to the system and the next batch faulted it in again, which
-    // cost frames of many draws (a spell's particles) half their time or more.
+    // The software rasteriser takes and frees a few megabytes of smaller blocks on every batch it draws. A fixed mmap
+    // threshold also fixes the trim threshold at its 128 KB default, so each batch gave its heap top back to the
+    // system and the next faulted it in again; frames of many draws (a spell's particles) lost up to two thirds of
+    // their time to it. 4 MB covered the largest batches seen; twice that leaves room.
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
     if (!detail::VideoInit()) {
         detail::VideoShutdown();
