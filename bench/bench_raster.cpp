@@ -184,9 +184,10 @@ void BM_TitleFrame(benchmark::State& state) {
 bool g_battleStarted = false;
 
 // The spells whose effects cost the most to rasterise with the sample kit's pictures (bench_spells_all's
-// BM_AllSpellRasterFrames, mean frame, and confirmed over the battle here, where 826 costs about as much as 466). The
-// ranking follows the pictures' sizes: scan again when the kit's spell pictures change.
-constexpr int kHeavySpells[] = {703, 49, 466};
+// BM_AllSpellRasterFrames, mean frame, and confirmed over the battle here, where 466, 49 and 703 come next). The
+// ranking follows the pictures' sizes and what the rasteriser spends on each draw: scan again when the kit's spell
+// pictures or the platform's drawing change.
+constexpr int kHeavySpells[] = {826, 1996, 285};
 
 // The heavy spells' scenes: kHeavySpells, or the ids listed in MIREHOLD_BENCH_SPELLS (e.g. "49,703"), to compare
 // candidates over the battle.
