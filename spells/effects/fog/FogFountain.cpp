@@ -35,7 +35,7 @@ void SpawnShard(CSpell& spell, const SpellInt* src, int first, int end, bool thi
     r[kDark] = thin ? 0 : SpellRand(1);
 }
 
-// A glow about the head; one in three is scattered: three times as fast and twice as large, heading -45 degrees
+// A glow about the head; one in four is scattered: three times as fast and twice as large, heading -45 degrees
 // give or take 24.
 void SpawnHeadGlow(CSpell& spell, const SpellInt* src, const Look& look) {
     int chance = look.scatterDrawnAfter ? 0 : SpellRand(3);

@@ -33,7 +33,8 @@ void SpawnSource(CSpell& spell, int first, int end, int64_t x, int64_t y, int sh
 struct Look {
     int wideFirst, wideEnd, thinEnd; // the wide shards in [wideFirst, wideEnd), the thin ones in [wideEnd, thinEnd)
     int glowFirst, glowEnd, glowImage;
-    // One glow in three about the head is scattered: drawn before its numbers, or after them when this is set.
+    // One glow in four about the head is scattered; the roll that picks it is drawn before the glow's numbers, or
+    // after them when this is set.
     bool scatterDrawnAfter = false;
 };
 // One frame of every live source of [first, end).
