@@ -325,7 +325,7 @@ int RunEnding(CEvent& e, const Ending& ending);
 
 enum class Row {
     // Every frame of steps step..lastStep.
-    Opening,      // a = next step, b = end frame (0: 90)
+    Opening,      // a = next step, b = end frame
     Dialogue,     // CEvent::StepDialogue(a, b)
     NextLine,     // dialogue showing currentLine + 1: a = last step, b = increment; c 1: the banner timer back to 0
                   // on each advance, so that a banner after the dialogue enters from its start
