@@ -143,7 +143,7 @@ public:
     void ConvergingSparks(int f); // spawns, then draws below swirlDrawEnd
     void ImpactScatterBurst(int f);
     void ImpactCentreBurst(int f);
-    void UpdateGlows(); // the glow range, halo 50 %, scale 50 %
+    void UpdateGlows(); // the glow range, with the halo alpha and scale of the spell's numbers
 
     // ---- Screen
     void WarmGlowFill(int f);
