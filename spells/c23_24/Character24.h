@@ -13,9 +13,6 @@ constexpr int kBuffSun = 367;
 constexpr int kStackCap = 3;
 
 // ---- Constructors: the cut-in level is the class's; these add the effect entries.
-// 481 / 482 / 483: the light storm of rays and falling bolts; 482 spreads them wider and drops an orb, 483 a moon.
-enum class StormKind { Plain, Orb, Moon };
-int AnimateStorm(CSpell& spell, int frame, StormKind kind);
 // 491 / 492 / 493: every unit hit gains one stack of `buffId`.
 void StackEntry(CSpell& spell, int buffId);
 // 489 / 490: every unit hit gains the one-use ward `buffId` (97 or 94); with `freeTurnSkill` the spell is usable on
@@ -66,8 +63,9 @@ void RainImpact(CSpell& spell);
 void FullHeal(CSpell& spell);
 
 // ---- Animations (each sets the hit and end frames and returns the frame's AnimateResult)
-// 481 / 482 (`orb`): the light storm of rays and falling bolts; 482 spreads them wider and drops an orb.
-int AnimateStorm(CSpell& spell, int frame, bool orb);
+// 481 / 482 / 483: the light storm of rays and falling bolts; 482 spreads them wider and drops an orb, 483 a moon.
+enum class StormKind { Plain, Orb, Moon };
+int AnimateStorm(CSpell& spell, int frame, StormKind kind);
 // 484 / 485 (`longer`): bolts raining across the screen onto the target's height, with sparks, glints and bands.
 int AnimateRain(CSpell& spell, int frame, bool longer);
 // 486 / 487 / 488 (by `spellId`): the ground circle, circling emitters, falling streaks and bursts.
