@@ -26,8 +26,8 @@ int SpawnBurstMote(CSpell& spell, int first, int end, int64_t x, int64_t y, int 
 // A tiny spark anywhere within `spread` of the screen's centre, drifting in any direction and fading (3000, -100).
 int SpawnCentreSpark(CSpell& spell, int first, int end, int64_t spread, int image);
 // A glow rising off a portrait: within 160 pixels across and 320 up or down of (x, y), drifting upward and fading
-// (2000, -100). With an imageCount above 0 the slot is one of imageCount slots imageStride apart from `image`, drawn
-// last (a count of 1 still draws); with 0 it is `image` and the stride is unused.
+// (2000, -100). With an imageCount above 0 the slot is `image` plus imageStride times a roll of 0..imageCount (one of
+// imageCount + 1 slots), drawn last (a count of 1 still draws); with 0 it is `image` and the stride is unused.
 int SpawnPortraitGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int image, int imageCount,
                       int imageStride);
 // A spark shed by a moving streak at (x, y): within 2 pixels, about the streak's direction and at most its speed,
