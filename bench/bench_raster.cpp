@@ -183,11 +183,11 @@ void BM_TitleFrame(benchmark::State& state) {
 
 bool g_battleStarted = false;
 
-// The spells whose effects cost the most to rasterise over the battle here with the sample kit's pictures, 466 and 49
-// next. bench_spells_all's BM_AllSpellRasterFrames (mean frame) only shortlists them, as an effect alone on a cleared
-// screen can rank above what it costs here (its second and third, 803 and 171, cost about as much as 49). The ranking
-// follows the pictures' sizes and what the rasteriser spends on each draw: scan again when the kit's spell pictures or
-// the platform's drawing change.
+// The spells whose effects cost the most to rasterise over the battle here with the sample kit's pictures; 466, 888,
+// 171 and 49 come a few copies behind. bench_spells_all's BM_AllSpellRasterFrames (mean frame) only shortlists them,
+// as an effect alone on a cleared screen can rank above what it costs here (its second, 803, costs about as much as
+// 49). The ranking follows the pictures' sizes and what the rasteriser spends on each draw: scan again when the kit's
+// spell pictures or the platform's drawing change.
 constexpr int kHeavySpells[] = {826, 1996, 285};
 
 // The heavy spells' scenes: kHeavySpells, or the ids listed in MIREHOLD_BENCH_SPELLS (e.g. "49,703"), to compare
