@@ -246,8 +246,8 @@ public:
     void AddBuff(int slot, int buffId, int64_t amount, int turns, int record);
     // Ends up to `count` active buffs of ids firstId..lastId, drawn at random when more are active.
     void RemoveBuffs(int slot, int firstId, int lastId, int count, int showPopup);
-    // A rule's popup at a slot in the battle popup font: a name, then Battle.tsv line `line`, with a space between
-    // them when `spaced` is 1. Names come from SkillName / BuffName / the spell table.
+    // A rule's popup at a slot in the battle popup font: `format` gets the name, then Battle.tsv line `line`, so the
+    // caller's format decides whether a space separates them. Names come from SkillName / BuffName / the spell table.
     void ShowRulePopup(int slot, std::u16string_view name, int line, std::u16string_view format, int red, int green,
                        int blue);
     const std::u16string& SkillName(int skillId) const;
