@@ -1,12 +1,14 @@
 // The slot header: the summary the slot lists show without loading a slot.
 #include "party/CCharacter.h"
 #include "party/CParty.h"
+#include "platform/plat.h"
 #include "save/SlotFiles.h"
 #include "system/CGameSystem.h"
 #include "system/io/Binary.h"
 #include "system/io/Files.h"
 
 #include <cstdint>
+#include <string>
 
 namespace slot_header {
 
@@ -96,8 +98,12 @@ bool CGameSystem::WriteSlotHeader(int slot) {
 
 void CGameSystem::ReadSlotHeader(int slot) {
     if (slot < 1 || slot > SAVE_SLOT_COUNT) return;
+    const std::string path = save_files::HeaderPath(slot);
     io::BinaryReader in;
-    slotSummaries[slot] = io::OpenBinary(save_files::HeaderPath(slot), in, save_files::kMaxFileBytes)
-                              ? save_files::DecodeHeader(in, party)
-                              : SaveSlotInfo{};
+    const bool opened = io::OpenBinary(path, in, save_files::kMaxFileBytes);
+    slotSummaries[slot] = opened ? save_files::DecodeHeader(in, party) : SaveSlotInfo{};
+    // A missing header is a slot never saved; one that is there but cannot be read would otherwise empty the slot
+    // without a word.
+    const bool damaged = opened ? in.Size() < save_files::kHeaderFieldBytes : plat::FileExists(path);
+    if (damaged) io::ReportFailure(path, "read", "damaged", "the slot counts as empty");
 }

@@ -1,5 +1,6 @@
 // The files of a save slot as written: sizes, fields at their offsets, zeroed reserved areas, and the header's
 // computed summary and how a damaged header reads.
+#include "system/io/Files.h"
 #include "tests/save/SaveTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -166,21 +167,31 @@ TEST_F(SlotFilesTest, DamagedHeadersReadAsEmptySlotsAndUnknownIdsAsEmptyPlaces) 
         int used;
         int64_t money;
         int formation0, formation1;
+        bool reported;
     };
     const std::vector<Case> cases = {
-        {"missing", false, "", 0, 0, 0, 0},
-        {"shorter than its fields", true, good.substr(0, 80), 0, 0, 0, 0},
-        {"fields only", true, good.substr(0, 81), 1, 5, 15, 3},
-        {"long tail", true, good + std::string(5000, '\x11'), 1, 5, 15, 3},
-        {"oversized", true, good + std::string(save_files::kMaxFileBytes, '\0'), 0, 0, 0, 0},
-        {"ids without a playable record", true, foreignIds, 1, 5, 0, 0},
+        {"missing", false, "", 0, 0, 0, 0, false},
+        {"shorter than its fields", true, good.substr(0, 80), 0, 0, 0, 0, true},
+        {"empty", true, "", 0, 0, 0, 0, true},
+        {"fields only", true, good.substr(0, 81), 1, 5, 15, 3, false},
+        {"long tail", true, good + std::string(5000, '\x11'), 1, 5, 15, 3, false},
+        {"oversized", true, good + std::string(save_files::kMaxFileBytes, '\0'), 0, 0, 0, 0, true},
+        {"ids without a playable record", true, foreignIds, 1, 5, 0, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(save_files::HeaderPath(4));
         if (c.present) testsupport::WriteBytes(save_files::HeaderPath(4), c.bytes);
         sys->slotSummaries[4] = {.used = 9, .money = 99, .formation = {7, 7}};
+        io::ForgetReports();
+        testing::internal::CaptureStderr();
         sys->ReadSlotHeader(4);
+        // Read again, as each list does when it opens: still one line.
+        sys->ReadSlotHeader(4);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, c.reported
+                           ? "mirehold: cannot read SaveData/Save04/SHD01.vqx (damaged); the slot counts as empty\n"
+                           : "");
         const SaveSlotInfo& info = sys->slotSummaries[4];
         EXPECT_EQ(info.used, c.used);
         EXPECT_EQ(info.money, c.money);
