@@ -6,6 +6,7 @@
 #include "party/CParty.h"
 #include "save/SlotFiles.h"
 #include "system/CGameSystem.h"
+#include "system/io/Files.h"
 #include "town/CTown.h"
 
 #include <algorithm>
@@ -66,7 +67,11 @@ bool StartNewGame(CGameSystem& system) {
         std::vector<uint8_t> unseen[kAutomapFiles];
         for (std::vector<uint8_t>& map : unseen)
             map.assign(kAutomapBytes, 0);
-        if (!ReplaceWorkingAutomaps(unseen)) return false;
+        if (!ReplaceWorkingAutomaps(unseen)) {
+            io::ReportFailure(kWorkingAutomapFolder, "replace the floor maps in",
+                              "they are kept as they were and the game is not changed");
+            return false;
+        }
     }
     CParty* party = system.party;
     ResetUnsavedState(system);

@@ -64,7 +64,6 @@ constexpr const char* kSaveRoot = "SaveData";
 constexpr const char* kStagedSuffix = ".new";
 constexpr const char* kAsideSuffix = ".old";
 constexpr const char* kTempSuffix = ".tmp";
-constexpr const char* kWorkingAutomapFolder = "Content/data1/Dungeon/OD";
 
 std::string SlotFolder(int slot) {
     return io::PathOf("SaveData/Save%02d", {slot});
@@ -230,8 +229,6 @@ bool ReplaceWorkingAutomaps(const std::vector<uint8_t> (&maps)[kAutomapFiles]) {
     auto fail = [&paths, &changed](size_t from) {
         for (size_t k = from; k < changed.size(); ++k)
             plat::RemovePath(paths[changed[k]] + kTempSuffix);
-        io::ReportFailure(save_slots::kWorkingAutomapFolder, "replace the floor maps in",
-                          "they are kept as they were and the game is not changed");
         return false;
     };
     if (changed.empty()) return true;
@@ -346,7 +343,7 @@ bool CGameSystem::LoadGame(int slot) {
     }
     if (save_files::CommitSlotImage(*this, slot, *image)) return true;
     // The folder itself may have been reported at start-up already; the refused load is news of its own.
-    const std::string reason = std::string(save_slots::kWorkingAutomapFolder) + " cannot be written";
+    const std::string reason = std::string(save_files::kWorkingAutomapFolder) + " cannot be written";
     io::ReportFailure(save_slots::SlotFolder(slot), "load", reason.c_str(), "nothing was loaded");
     return false;
 }

@@ -69,6 +69,7 @@ std::string TablePath(int slot, int file);
 std::string CharacterPath(int slot, int id);
 std::string AutomapCopyPath(int slot, int dungeon, int floor);
 std::string WorkingAutomapPath(int dungeon, int floor);
+constexpr const char* kWorkingAutomapFolder = "Content/data1/Dungeon/OD";
 size_t TableFieldBytes(int file);
 // Automap files in save order: index (dungeon - 1) x 5 + floor - 1.
 inline int AutomapIndex(int dungeon, int floor) {
@@ -113,7 +114,7 @@ bool CharacterFileSound(const std::vector<uint8_t>& bytes);
 // put in place (the working automaps and the game state are then as they were).
 bool CommitSlotImage(CGameSystem& system, int slot, SlotImage& image);
 // Replaces the 50 working automaps (save order) as one set: false when they could not all be replaced, every working
-// automap then as it was.
+// automap then as it was. The caller reports the failure: only it knows what was given up.
 bool ReplaceWorkingAutomaps(const std::vector<uint8_t> (&maps)[kAutomapFiles]);
 
 // The state of a new game (the loader's slot 0); false when the working automaps could not be replaced (nothing is

@@ -252,6 +252,12 @@ TEST_F(SlotReplaceTest, AFailureAnywhereLeavesTheSlotWholeAndALoadOrNewGameUncha
             if (c.action == Action::Save) {
                 EXPECT_NE(err.find("cannot save the game into SaveData/Save01;"), std::string::npos) << err;
             } else {
+                // One line for the one thing that did not happen.
+                EXPECT_EQ(err, c.action == Action::Load
+                                   ? "mirehold: cannot load SaveData/Save02 (Content/data1/Dungeon/OD cannot be "
+                                     "written); nothing was loaded\n"
+                                   : "mirehold: cannot replace the floor maps in Content/data1/Dungeon/OD; they are "
+                                     "kept as they were and the game is not changed\n");
                 // The game and every working floor as they were.
                 EXPECT_TRUE(Fingerprint() == before);
                 EXPECT_TRUE(WorkingAutomaps() == floorsBefore);
