@@ -310,10 +310,13 @@ TEST_F(SlotReplaceTest, AProcessKilledInTheMiddleOfASaveRestartsOnAWholeSlot) {
         FileOp op;
         int nth;
         Outcome outcome;
+        // A start in between whose renames all fail: it cannot finish the swap, and makes the slot's folder again.
+        bool stuckStart;
     };
     // Half way through the staged files, and between the two renames of the swap.
-    for (const Case& c : {Case{FileOp::Write, 53, Outcome::Previous}, Case{FileOp::Rename, 2, Outcome::New}}) {
-        SCOPED_TRACE(c.nth);
+    for (const Case& c : {Case{FileOp::Write, 53, Outcome::Previous, false},
+                          Case{FileOp::Rename, 2, Outcome::New, false}, Case{FileOp::Rename, 2, Outcome::New, true}}) {
+        SCOPED_TRACE(testing::Message() << c.nth << (c.stuckStart ? " stuck start" : ""));
         Prepare(Action::Save);
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
@@ -337,6 +340,17 @@ TEST_F(SlotReplaceTest, AProcessKilledInTheMiddleOfASaveRestartsOnAWholeSlot) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
+
+        if (c.stuckStart) {
+            Injector renames;
+            renames.op = FileOp::Rename;
+            renames.nth = 1;
+            renames.lasting = true;
+            ArmedHook armed(renames);
+            save_files::RecoverSlots();
+            sys->CreateSaveFolders();
+            ASSERT_TRUE(fs::is_directory("SaveData/Save01"));
+        }
 
         // A fresh start in the same folder.
         app::World restarted;
