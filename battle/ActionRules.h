@@ -60,7 +60,6 @@ inline void SkillPopup(const CBattle& battle, int slot, Colour c, std::u16string
     Popup(battle, slot, c, format, SkillName(battle, skillId), Line(battle, kTextActed));
 }
 
-// The spell weighs the actor's ATK or MAG.
 // A number that upgrade skills raise: the last listed skill the unit in the slot holds gives the value, else the base.
 struct TierStep {
     int skill = 0; // 0 ends the steps
@@ -77,6 +76,7 @@ inline int64_t PickTier(const CBattle& battle, int slot, const Tiered& t) {
     return v;
 }
 
+// The spell weighs the actor's ATK or MAG.
 inline bool IsAttackSpell(const CSpell& spell) {
     return int64_t{spell.power[0]} + spell.power[1] >= 1;
 }
