@@ -421,10 +421,18 @@ bool IsText(std::u16string_view text) {
     return true;
 }
 
+// A mark followed by nothing but white space holds no table, as an empty file holds none.
+bool HoldsText(std::u16string_view text) {
+    if (!text.empty() && text.front() == u'\uFEFF') text.remove_prefix(1);
+    for (char16_t c : text)
+        if (!IsSpace(c)) return true;
+    return false;
+}
+
 } // namespace
 
 bool CheckTable(std::string_view path, size_t byteCount, std::u16string_view text, TableMark mark) {
-    const bool whole = byteCount % 2 == 0 && !text.empty() &&
+    const bool whole = byteCount % 2 == 0 && HoldsText(text) &&
                        (mark == TableMark::Optional || text.front() == u'\uFEFF') && IsText(text);
     if (!whole) ReportDamaged(path, "damaged");
     return whole;

@@ -84,10 +84,10 @@ using NarrowScanner = Scanner<char>;
 // the header line) need it; the others are taken from their first character, a mark included.
 enum class TableMark { Required, Optional };
 
-// Whether `text`, decoded from `byteCount` bytes, can be a table: whole code units, at least one character, the mark
-// where `mark` requires one, and only characters a text holds (no control character but tab, CR and LF, no unpaired
-// surrogate, no noncharacter U+FFFE or U+FFFF). A table that cannot is reported once as damaged; its readers still
-// take from it what they can, as from any other text.
+// Whether `text`, decoded from `byteCount` bytes, can be a table: whole code units, a character besides the mark and
+// white space, the mark where `mark` requires one, and only characters a text holds (no control character but tab,
+// CR and LF, no unpaired surrogate, no noncharacter U+FFFE or U+FFFF). A table that cannot is reported once as damaged;
+// its readers still take from it what they can, as from any other text.
 bool CheckTable(std::string_view path, size_t byteCount, std::u16string_view text, TableMark mark);
 
 // Opens a UTF-16LE table as a wide scanner (checked with CheckTable); false (empty scanner) when missing or larger

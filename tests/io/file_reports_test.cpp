@@ -212,6 +212,10 @@ TEST(FileReports, DamagedTableIsReportedOnceAndReadAsItIs) {
         {"without a mark it need not have", Utf16le(kRows.substr(1)), io::TableMark::Optional, false},
         {"a pair of surrogates", Utf16le(kRows + u"\U0001F600\r\n"), io::TableMark::Required, false},
         {"empty", "", io::TableMark::Optional, true},
+        // A mark, or a mark and white space, holds no more table than an empty file.
+        {"only its mark", Utf16le(u"\uFEFF"), io::TableMark::Required, true},
+        {"its mark and line ends", Utf16le(u"\uFEFF\r\n\t \r\n"), io::TableMark::Optional, true},
+        {"one character", Utf16le(u"x"), io::TableMark::Optional, false},
         {"cut inside a character", Utf16le(kRows).substr(0, 11), io::TableMark::Required, true},
         {"a control character", Utf16le(kRows + u"x\x01y"), io::TableMark::Optional, true},
         {"a lone high surrogate", Utf16le(kRows + u"\xD800x"), io::TableMark::Optional, true},
