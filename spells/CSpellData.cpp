@@ -30,26 +30,31 @@ constexpr bool IsTableSpace(char16_t c) {
     return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
+struct HeaderMatch {
+    size_t end;   // where the rows are read from
+    bool matched; // every title was there
+};
+
 // Matches the header line as a formatted read does: the first field (any text up to a tab), then each title
-// after a run of white space, character by character. Returns where the match ended: after the white space that
-// follows the last title, or at the first character that differs.
-size_t MatchHeader(const std::u16string& text) {
+// after a run of white space, character by character. The match ends after the white space that follows the last
+// title, or at the first character that differs.
+HeaderMatch MatchHeader(const std::u16string& text) {
     const size_t n = text.size();
     size_t p = 0;
     while (p < n && text[p] != u'\t')
         ++p;
-    if (p == 0) return 0;
+    if (p == 0) return {0, false};
     for (std::u16string_view title : kTitles) {
         while (p < n && IsTableSpace(text[p]))
             ++p;
         for (char16_t c : title) {
-            if (p >= n || text[p] != c) return p;
+            if (p >= n || text[p] != c) return {p, false};
             ++p;
         }
     }
     while (p < n && IsTableSpace(text[p]))
         ++p;
-    return p;
+    return {p, true};
 }
 
 } // namespace spelltable
@@ -77,14 +82,17 @@ void CSpellData::Load(std::string_view path) {
     const bool read = io::ReadFile(path, bytes, spelltable::kMaxFileBytes);
     if (!read) bytes.clear();
     std::u16string text = io::DecodeUtf16le(bytes);
-    // A mark, when there is one, is read as part of the first title.
-    if (read) io::CheckTable(path, bytes.size(), text, io::TableMark::Optional);
+    // A mark, when there is one, is read as part of the first title. A header without its titles is no spell
+    // table: its rows are still read as they stand, but the file is said to be damaged.
+    if (read && io::CheckTable(path, bytes.size(), text, io::TableMark::Optional) &&
+        !spelltable::MatchHeader(text).matched)
+        io::ReportDamaged(path, "damaged");
     Parse(std::move(text));
 }
 
 void CSpellData::Parse(std::u16string text) {
     Clear();
-    const size_t rowsStart = spelltable::MatchHeader(text);
+    const size_t rowsStart = spelltable::MatchHeader(text).end;
     io::WideScanner scanner(std::move(text));
     scanner.Skip(rowsStart);
 

@@ -1,6 +1,7 @@
 // The spell table: reading Spell.tsv, and the decoding of elements, power and defence that every spell does.
 #include "spells/CSpell.h"
 #include "spells/CSpellData.h"
+#include "system/io/Files.h"
 #include "tests/spells/SpellFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -82,6 +83,39 @@ TEST(SpellTable, HeaderTitleMismatchStopsTheHeaderWhereItDiffers) {
     EXPECT_EQ(t->mpCost[2], 0);
     EXPECT_EQ(t->name[3], u"属性");
     EXPECT_TRUE(t->powerText[2].empty());
+}
+
+TEST(SpellTable, HeaderWithoutItsTitlesIsReportedOnce) {
+    std::u16string renamed = Header();
+    renamed.replace(renamed.find(u"範囲"), 2, u"射程");
+    std::u16string lineFeedsOnly = Header();
+    lineFeedsOnly.erase(lineFeedsOnly.find(u"\r\n"), 1);
+    const struct Case {
+        const char* name;
+        std::u16string text;
+        bool reported;
+    } cases[] = {
+        {"intact", Header() + Row(2), false},
+        {"any white space between titles", lineFeedsOnly + Row(2), false},
+        {"without its mark", Header().substr(1) + Row(2), false},
+        {"a title renamed", renamed + Row(2), true},
+        {"cut inside the titles", Header().substr(0, 40), true},
+        {"no first title", Header().substr(Header().find(u'\t')) + Row(2), true},
+        {"rows without a header", Row(2) + Row(3), true},
+    };
+    const std::string kPath = "Content/txt1/EN/Spell.tsv";
+    for (const Case& c : cases) {
+        testsupport::ScopedWorkDir dir("spell-table-header");
+        io::ForgetReports();
+        testsupport::WriteBytes(kPath, spelltest::Utf16le(c.text));
+        CSpellData data(nullptr);
+        testing::internal::CaptureStderr();
+        for (int k = 0; k < 2; ++k)
+            data.Load(kPath);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  c.reported ? "mirehold: cannot read " + kPath + " (damaged); using defaults\n" : "")
+            << c.name;
+    }
 }
 
 TEST(SpellTable, FieldsAreBoundedAndTheRowStaysAligned) {
