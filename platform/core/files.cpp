@@ -97,6 +97,11 @@ bool IsDirectory(std::string_view path) {
     return ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool PathExists(std::string_view path) {
+    struct stat st {};
+    return ::stat(ResolvePath(path).c_str(), &st) == 0;
+}
+
 namespace {
 
 // Opens without waiting: without O_NONBLOCK a pipe in a file's place holds the call until its other end opens. A

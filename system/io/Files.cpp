@@ -70,13 +70,16 @@ void ReportUnreadable(std::string_view path, bool undecodable = false) {
         if (!IsSeparator(path[i]) || IsSeparator(path[i - 1])) continue;
         const std::string_view folder = path.substr(0, i);
         if (!plat::IsDirectory(folder)) {
-            Add(reports, folder, "read", plat::FileExists(folder) ? " (a file, not a folder)" : " (missing)",
-                kDefaults);
+            const char* reason = plat::FileExists(folder)   ? " (a file, not a folder)"
+                                 : plat::PathExists(folder) ? " (not a folder)"
+                                                            : " (missing)";
+            Add(reports, folder, "read", reason, kDefaults);
             return;
         }
     }
     const char* reason = plat::FileExists(path)    ? " (unreadable or too large)"
                          : plat::IsDirectory(path) ? " (a folder, not a file)"
+                         : plat::PathExists(path)  ? " (not a file)"
                                                    : " (missing)";
     Add(reports, path, "read", reason, kDefaults);
 }

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -54,6 +56,18 @@ TEST(FileReports, MissingTableIsReportedOnceAndKeepsTheDefault) {
          "mirehold: cannot read Content/txt1 (a file, not a folder); using defaults\n"},
         {"folder for file", [] { fs::create_directories("Content/txt1/EN/Menu.tsv"); },
          "mirehold: cannot read Content/txt1/EN/Menu.tsv (a folder, not a file); using defaults\n"},
+        {"pipe for file",
+         [] {
+             fs::create_directories("Content/txt1/EN");
+             ASSERT_EQ(::mkfifo("Content/txt1/EN/Menu.tsv", 0644), 0);
+         },
+         "mirehold: cannot read Content/txt1/EN/Menu.tsv (not a file); using defaults\n"},
+        {"pipe for folder",
+         [] {
+             fs::create_directories("Content/txt1");
+             ASSERT_EQ(::mkfifo("Content/txt1/EN", 0644), 0);
+         },
+         "mirehold: cannot read Content/txt1/EN (not a folder); using defaults\n"},
     };
     for (const Case& c : cases) {
         TextTable table;
