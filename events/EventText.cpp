@@ -7,6 +7,7 @@
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/io/Files.h"
 #include "system/io/Path.h"
 #include "system/io/Scanner.h"
 
@@ -21,6 +22,12 @@ namespace event_text_detail {
 constexpr size_t kMaxFileBytes = 4u << 20;
 constexpr char16_t kByteOrderMark = 0xFEFF;
 constexpr int kFirstOwnSpeaker = 101;
+
+// A missing text is an event without lines (or, in English, one told in Japanese); a file that is there but cannot
+// be read is said so once, and then counts as missing.
+bool ReadIfThere(const std::string& path, std::vector<uint8_t>& bytes) {
+    return plat::PathExists(path) && io::ReadFile(path, bytes, kMaxFileBytes);
+}
 
 constexpr bool IsBlank(char16_t c) {
     return c == u' ' || (c >= u'\t' && c <= u'\r');
@@ -87,10 +94,10 @@ void CEvent::LoadText(int eventNumber) {
     const bool english = system && system->language == LANG_ENGLISH;
     std::vector<uint8_t> bytes;
     std::string path = io::PathOf("Content/txt1/EN/Event/%05d.tsv", {eventNumber});
-    bool read = english && plat::ReadFile(path, bytes, detail::kMaxFileBytes);
+    bool read = english && detail::ReadIfThere(path, bytes);
     if (!read) {
         path = io::PathOf("Content/txt1/JP/Event/%05d.tsv", {eventNumber});
-        read = plat::ReadFile(path, bytes, detail::kMaxFileBytes);
+        read = detail::ReadIfThere(path, bytes);
     }
     // The reader skips a mark when there is one.
     if (read) io::CheckTable(path, bytes.size(), io::DecodeUtf16le(bytes), io::TableMark::Optional);

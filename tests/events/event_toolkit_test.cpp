@@ -9,10 +9,13 @@
 #include "platform/plat.h"
 #include "platform/utf.h"
 #include "system/CGameSystem.h"
+#include "system/io/Files.h"
 #include "tests/support/GameTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -245,6 +248,35 @@ TEST_F(EventTextFiles, AnOversizedFileCountsAsMissingAndATruncatedOneKeepsWhatWa
     EXPECT_EQ(event_->Line(2), u"Cut");
     EXPECT_EQ(event_->speakers[2], 0);
     EXPECT_EQ(event_->Line(999), u"Cut");
+}
+
+TEST_F(EventTextFiles, AFileThatIsThereButRefusedIsReportedOnceAMissingOneIsNot) {
+    const std::string kEnglish = "Content/txt1/EN/Event/00140.tsv";
+    const struct Case {
+        const char* name;
+        std::function<void()> setup;
+        std::string reported;
+    } cases[] = {
+        {"missing", [] {}, ""},
+        {"oversized",
+         [&] { testsupport::WriteBytes(kEnglish, AsFile(u"Huge\ttavel\t" + std::u16string(size_t{3} << 20, u' '))); },
+         "mirehold: cannot read " + kEnglish + " (unreadable or too large); using defaults\n"},
+        {"a folder", [&] { std::filesystem::create_directories(kEnglish); },
+         "mirehold: cannot read " + kEnglish + " (a folder, not a file); using defaults\n"},
+    };
+    testsupport::WriteBytes("Content/txt1/JP/Event/00140.tsv", AsFile(u"Japanese\ttavel\t\r\n"));
+    sys_->language = LANG_ENGLISH;
+    for (const Case& c : cases) {
+        std::filesystem::remove_all("Content/txt1/EN");
+        c.setup();
+        io::ForgetReports();
+        testing::internal::CaptureStderr();
+        for (int k = 0; k < 2; ++k)
+            event_->LoadText(140);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.reported) << c.name;
+        // The Japanese text stands in for the English one either way.
+        EXPECT_EQ(event_->Line(1), u"Japanese") << c.name;
+    }
 }
 
 TEST_F(EventTextFiles, LoadsOwnSpeakerPortraitsOnceAndReleasesOnlyThose) {
