@@ -22,14 +22,12 @@ bool OnMap(int x, int y) {
     return x >= 0 && x < DUNGEON_MAP_SIZE && y >= 0 && y < DUNGEON_MAP_SIZE;
 }
 
-// Anything beyond this is not a working file.
-constexpr size_t kMaxFileBytes = 1u << 20;
-
 // The working file's bytes: a missing file reads as all unseen, a short one has its missing bytes 0 and only the
-// first 22,500 bytes of a longer one count. A floor never visited has no file yet: that is no error to report.
+// first 22,500 bytes of a longer one count, however long it is. A floor never visited has no file yet: that is no
+// error to report.
 std::vector<uint8_t> ReadFile(int dungeon, int floor) {
     std::vector<uint8_t> bytes;
-    if (!plat::ReadFile(FileOf(dungeon, floor), bytes, kMaxFileBytes)) bytes.clear();
+    if (!plat::ReadFileHead(FileOf(dungeon, floor), bytes, kFileBytes)) bytes.clear();
     bytes.resize(kFileBytes, 0);
     return bytes;
 }

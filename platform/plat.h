@@ -291,6 +291,8 @@ bool IsDirectory(std::string_view path);
 bool PathExists(std::string_view path);
 // Whole file into out. False (out empty) when missing, unreadable or larger than maxBytes.
 bool ReadFile(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes);
+// The first maxBytes bytes of a file, all of a shorter one. False (out empty) when missing or unreadable.
+bool ReadFileHead(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes);
 // Writes a temporary file beside the target, flushes it and renames it over the target. False on any failure
 // (the old file then stays as it was).
 bool WriteFileAtomic(std::string_view path, const void* data, size_t size);

@@ -3,6 +3,7 @@
 #include "platform/internal/state.h"
 #include "platform/plat.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
@@ -131,17 +132,20 @@ int OpenRegularFile(const char* path, int64_t* size) {
 
 } // namespace detail
 
-bool ReadFile(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes) {
+namespace {
+
+// A file larger than maxBytes is refused when `whole`, else read up to maxBytes.
+bool ReadUpTo(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes, bool whole) {
     out.clear();
     const std::string p = ResolvePath(path);
     int64_t size = 0;
     const int fd = detail::OpenRegularFile(p.c_str(), &size);
     if (fd < 0) return false;
-    if (static_cast<uint64_t>(size) > maxBytes) {
+    if (whole && static_cast<uint64_t>(size) > maxBytes) {
         ::close(fd);
         return false;
     }
-    out.resize(static_cast<size_t>(size));
+    out.resize(static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(size), maxBytes)));
     size_t got = 0;
     while (got < out.size()) {
         const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
@@ -152,6 +156,16 @@ bool ReadFile(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes)
     ::close(fd);
     out.resize(got); // a file that shrank while reading gives what was there
     return true;
+}
+
+} // namespace
+
+bool ReadFile(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes) {
+    return ReadUpTo(path, out, maxBytes, true);
+}
+
+bool ReadFileHead(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes) {
+    return ReadUpTo(path, out, maxBytes, false);
 }
 
 namespace {

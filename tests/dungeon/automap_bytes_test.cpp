@@ -80,4 +80,37 @@ TEST_F(AutomapBytesTest, ReaderTakesByteYTimes150PlusXAsCellXY) {
     EXPECT_EQ(d->CountMappedCells(3, 2), mapped);
 }
 
+// Only the first 22,500 bytes count, however long the file; missing bytes are unseen cells.
+TEST_F(AutomapBytesTest, AFileOfAnyLengthGivesItsFirst22500Bytes) {
+    const size_t cells = static_cast<size_t>(kSize * kSize);
+    std::string whole(cells, '\x01');
+    whole[0] = '\x02';
+    struct Case {
+        const char* name;
+        bool present;
+        std::string bytes;
+        int first, second, last; // cells (0, 0), (1, 0) and (149, 149) in memory
+        int mapped;
+    };
+    const Case cases[] = {
+        {"missing", false, "", 0, 0, 0, 0},
+        {"empty", true, "", 0, 0, 0, 0},
+        {"short", true, std::string("\x02\x01", 2), 200, 100, 0, 1},
+        {"exact", true, whole, 200, 100, 100, 1},
+        {"one byte more", true, whole + '\x02', 200, 100, 100, 1},
+        {"two megabytes", true, whole + std::string((size_t{2} << 20) - cells, '\x02'), 200, 100, 100, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(kFile);
+        if (c.present) testsupport::WriteBytes(kFile, c.bytes);
+        d->automap[0][0] = d->automap[1][0] = d->automap[kSize - 1][kSize - 1] = 299;
+        d->LoadAutomap(3, 2);
+        EXPECT_EQ(d->automap[0][0], c.first);
+        EXPECT_EQ(d->automap[1][0], c.second);
+        EXPECT_EQ(d->automap[kSize - 1][kSize - 1], c.last);
+        EXPECT_EQ(d->CountMappedCells(3, 2), c.mapped);
+    }
+}
+
 } // namespace

@@ -66,6 +66,32 @@ TEST(ReadFile, SizeLimitAndRefusals) {
     EXPECT_TRUE(out.empty());
 }
 
+TEST(ReadFileHead, TakesTheFirstBytesOfAFileOfAnySize) {
+    testsupport::ScopedWorkDir dir("files_read_head");
+    testsupport::WriteBytes("data/t.bin", std::string("\x01\x02\x03\x04", 4));
+    testsupport::WriteBytes("data/empty.bin", "");
+    struct Case {
+        const char* path;
+        size_t maxBytes;
+        bool ok;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"data/t.bin", 3, true, {1, 2, 3}},
+        {"DATA/T.BIN", 4, true, {1, 2, 3, 4}},
+        {"data/t.bin", 100, true, {1, 2, 3, 4}},
+        {"data/t.bin", 0, true, {}},
+        {"data/empty.bin", 10, true, {}},
+        {"data/none.bin", 10, false, {}},
+        {"data", 10, false, {}}, // a folder is no file
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> out = {9, 9};
+        EXPECT_EQ(plat::ReadFileHead(c.path, out, c.maxBytes), c.ok) << c.path << " " << c.maxBytes;
+        EXPECT_EQ(out, c.bytes) << c.path << " " << c.maxBytes;
+    }
+}
+
 // A pipe where a file should be read or written is refused at once. An open that waits on the pipe is let go by
 // opening and closing the pipe's other end until it returns, so a fault fails the test instead of hanging it.
 TEST(ReadFile, APipeInAFilesPlaceIsRefusedWithoutWaiting) {
