@@ -12,7 +12,7 @@
 
 namespace dungeon_layers {
 
-// A layer file is about 100 KB; anything far larger is not one.
+// A layer file is about 100 KB; what lies this far into a larger one is past its 150 lines.
 constexpr size_t kMaxLayerBytes = 4u << 20;
 constexpr int kLastTileId = 100;
 
@@ -90,8 +90,9 @@ void CDungeon::LoadLayer(Layer layer, int dungeon, int floor) {
     for (auto& column : target)
         for (int& cell : column)
             cell = 0;
-    io::NarrowScanner scanner;
     const std::string path = io::PathOf(dungeon_layers::SuffixOf(layer), {dungeon, floor});
-    if (!io::OpenNarrow(path, scanner, dungeon_layers::kMaxLayerBytes)) return;
+    std::vector<uint8_t> bytes;
+    if (!io::ReadFileHead(path, bytes, dungeon_layers::kMaxLayerBytes)) return;
+    io::NarrowScanner scanner{std::string(bytes.begin(), bytes.end())};
     if (!dungeon_layers::ScanRows(scanner, layer, target)) io::ReportDamaged(path, "damaged");
 }

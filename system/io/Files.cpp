@@ -98,6 +98,12 @@ bool ReadFile(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes)
     return false;
 }
 
+bool ReadFileHead(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes) {
+    if (plat::ReadFileHead(path, out, maxBytes)) return true;
+    if (UnderContent(path)) ReportUnreadable(path);
+    return false;
+}
+
 bool WriteFile(std::string_view path, const void* data, size_t size) {
     if (plat::WriteFileAtomic(path, data, size)) return true;
     ReportUnwritable(path, "write", "", "it is not saved");

@@ -14,6 +14,8 @@ namespace io {
 
 // plat::ReadFile; a failed read of a path under Content/ is reported.
 bool ReadFile(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes);
+// plat::ReadFileHead, reported as ReadFile is.
+bool ReadFileHead(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes);
 // plat::WriteFileAtomic; a failure is reported.
 bool WriteFile(std::string_view path, const void* data, size_t size);
 // plat::MakeDirectory; a failure is reported.

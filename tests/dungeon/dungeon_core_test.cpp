@@ -149,6 +149,37 @@ TEST(DungeonLayerReader, ReadsRowsAsTheFormattedScanDoes) {
     }
 }
 
+// Whatever follows the 150th line is ignored, however much of it there is.
+TEST_F(DungeonTest, LayerFileLoadsItsLinesWhateverFollowsThem) {
+    std::vector<std::string> lines(DUNGEON_MAP_SIZE, Row(1));
+    lines[0] = Row(1, {{149, 7}});
+    lines[149] = Row(1, {{0, 9}});
+    const std::string full = LayerText(lines);
+    struct Case {
+        const char* name;
+        bool present;
+        std::string bytes;
+        int last, first, middle; // cells (149, 0), (0, 149) and (75, 75)
+    };
+    const Case cases[] = {
+        {"missing", false, "", 0, 0, 0},
+        {"exact", true, full, 7, 9, 1},
+        {"more lines", true, full + LayerText({Row(5), Row(6)}), 7, 9, 1},
+        {"five megabytes more", true, full + std::string(size_t{5} << 20, '5'), 7, 9, 1},
+    };
+    const char* path = "Content/data1/Dungeon/0101_G.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path);
+        if (c.present) testsupport::WriteBytes(path, c.bytes);
+        d->layerG[149][0] = d->layerG[0][149] = d->layerG[75][75] = 3;
+        d->LoadLayer(CDungeon::Layer::G, 1, 1);
+        EXPECT_EQ(d->layerG[149][0], c.last);
+        EXPECT_EQ(d->layerG[0][149], c.first);
+        EXPECT_EQ(d->layerG[75][75], c.middle);
+    }
+}
+
 TEST_F(DungeonTest, RevealMapsWalkableCellsAndSeesTheRest) {
     OpenFloor(1, 10, 10);
     d->layerG[11][10] = 4; // a wall to the right
