@@ -50,6 +50,7 @@ struct SoundData {
     audio::Bytes bytes; // Pending and Streamed
     int rate = 0;
     int64_t wholeLimit = 0; // longest decode (frames) before the file streams instead
+    std::string path;       // as the load that read the file named it, for the report of a decode that fails later
 
     size_t MemoryBytes() const {
         return pcm.samples.capacity() * sizeof(int16_t) + (bytes ? bytes->size() : 0) + sizeof(*this);
@@ -169,6 +170,8 @@ void EnsureDecoded(SoundData& data) {
     data.pcm.samples.shrink_to_fit();
     data.kind = SoundData::Kind::Whole;
     data.bytes.reset();
+    // Its header was sound, its body gives nothing: said once, since it never plays again.
+    if (data.pcm.frames <= 0) detail::ReportLoadFailure(data.path, LoadFailure::Undecodable);
 }
 
 // The sound data for a file, from the cache when the file is unchanged.
@@ -195,12 +198,17 @@ std::shared_ptr<SoundData> LoadData(std::string_view path) {
         s.cache.erase(it);
     }
     std::vector<uint8_t> raw;
-    std::shared_ptr<SoundData> data;
-    if (ReadFile(resolved, raw, kMaxFileBytes)) data = BuildSoundData(std::move(raw));
+    if (!ReadFile(resolved, raw, kMaxFileBytes)) {
+        // Unreadable or larger than any sound is read: no readable file.
+        detail::ReportLoadFailure(path, LoadFailure::Missing);
+        return nullptr;
+    }
+    std::shared_ptr<SoundData> data = BuildSoundData(std::move(raw));
     if (!data) {
         detail::ReportLoadFailure(path, LoadFailure::Undecodable);
         return nullptr;
     }
+    data->path = std::string(path);
     s.cache[key] = CacheEntry{size, timeNs, data, ++s.useClock};
     TrimCache();
     return data;

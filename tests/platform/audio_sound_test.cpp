@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -349,6 +351,58 @@ TEST_F(AudioTest, MalformedFilesFailOrPlaySilentlyWithoutHarm) {
     EXPECT_EQ(Load("missing.ogg"), -1);
     EXPECT_EQ(Load(""), -1);
     EXPECT_EQ(Load("."), -1); // a directory
+}
+
+// Every sound that cannot give audio reaches the load-failure hook once: at its load when no readable file is there
+// or its header does not decode, at its first play when its header does but nothing comes out of it.
+TEST_F(AudioTest, EachFailedSoundReachesTheLoadFailureHookOnce) {
+    testsupport::ScopedWorkDir dir("audio_failures");
+    const std::string ogg = testsupport::ReadBytes(FixturePath("tone.ogg"));
+    // The pages before the first with a granule position are the stream's headers.
+    size_t headers = 0;
+    while (headers + 27 <= ogg.size() && ogg.compare(headers, 4, "OggS") == 0) {
+        uint64_t granule = 0;
+        for (int i = 7; i >= 0; --i)
+            granule = granule << 8 | static_cast<unsigned char>(ogg[headers + 6 + static_cast<size_t>(i)]);
+        if (granule != 0) break;
+        const size_t segments = static_cast<unsigned char>(ogg[headers + 26]);
+        size_t body = 0;
+        for (size_t i = 0; i < segments; ++i)
+            body += static_cast<unsigned char>(ogg[headers + 27 + i]);
+        headers += 27 + segments + body;
+    }
+    ASSERT_GT(headers, 0u);
+    ASSERT_LT(headers, ogg.size());
+    std::filesystem::create_directories("folder.ogg");
+    {
+        // Larger than any sound is read whole: no readable file for it.
+        std::ofstream huge("huge.ogg", std::ios::binary);
+        huge.write(ogg.data(), static_cast<std::streamsize>(ogg.size()));
+    }
+    std::filesystem::resize_file("huge.ogg", (size_t{64} << 20) + 1);
+    testsupport::WriteBytes("noise.ogg", std::string(3000, '\x5A'));
+    testsupport::WriteBytes("headers.ogg", ogg.substr(0, headers));
+    using Failures = std::vector<std::pair<std::string, plat::LoadFailure>>;
+    const Failures expected = {
+        {"missing.ogg", plat::LoadFailure::Missing},     {"folder.ogg", plat::LoadFailure::Missing},
+        {"huge.ogg", plat::LoadFailure::Missing},        {"noise.ogg", plat::LoadFailure::Undecodable},
+        {"headers.ogg", plat::LoadFailure::Undecodable},
+    };
+    Failures failures;
+    plat::SetLoadFailureHook([](std::string_view path, plat::LoadFailure why,
+                                void* context) { static_cast<Failures*>(context)->emplace_back(path, why); },
+                             &failures);
+    for (const auto& [name, why] : expected) {
+        const int h = Load(name);
+        // Played again, as a spell does every cast: nothing more to say.
+        for (int play = 0; play < 2; ++play) {
+            plat::PlaySound(h, plat::kPlayOnce);
+            EXPECT_NE(plat::IsSoundPlaying(h), 1) << name;
+            Mix(480);
+        }
+    }
+    plat::SetLoadFailureHook(nullptr, nullptr);
+    EXPECT_EQ(failures, expected);
 }
 
 // Valid files of every shape the codecs take, and shapes just outside what they take: each is refused at load, or
