@@ -43,10 +43,11 @@ const char* SuffixOf(CDungeon::Layer layer) {
     return "";
 }
 
-// A value no tile can name would index past the tile tables: the drawn layers leave the cell empty, the main layer
-// makes it tile 0 (no image, not walkable). The passage layer only tests for non-zero.
+// An id past the tile table would index past it: the drawn layers leave the cell empty, the main layer makes it
+// tile 0 (no image, not walkable). A negative value stays as it is: an empty cell, which the map view tells from
+// tile 0. The passage layer only tests for non-zero.
 int Sanitised(CDungeon::Layer layer, int value) {
-    if (layer == CDungeon::Layer::H || (value >= -1 && value <= kLastTileId)) return value;
+    if (layer == CDungeon::Layer::H || value <= kLastTileId) return value;
     return layer == CDungeon::Layer::G ? 0 : -1;
 }
 

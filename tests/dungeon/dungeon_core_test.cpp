@@ -128,11 +128,12 @@ TEST(DungeonLayerReader, ReadsRowsAsTheFormattedScanDoes) {
         {"out of range in G",
          LayerText(wild),
          CDungeon::Layer::G,
-         {{{0, 2}, 0}, {{1, 2}, 0}, {{2, 2}, 100}, {{3, 2}, -1}},
+         {{{0, 2}, 0}, {{1, 2}, -2}, {{2, 2}, 100}, {{3, 2}, -1}},
          false},
-        {"out of range in B", LayerText(wild), CDungeon::Layer::B, {{{0, 2}, -1}, {{1, 2}, -1}, {{2, 2}, 100}}, false},
-        // Any negative value is an empty cell, not damage.
-        {"negative in M", LayerText(negative), CDungeon::Layer::M, {{{0, 5}, -1}, {{1, 5}, -1}}, true},
+        {"out of range in B", LayerText(wild), CDungeon::Layer::B, {{{0, 2}, -1}, {{1, 2}, -2}, {{2, 2}, 100}}, false},
+        // Any negative value is an empty cell, not damage, and stays as it is: in G it is no tile 0.
+        {"negative in M", LayerText(negative), CDungeon::Layer::M, {{{0, 5}, -7}, {{1, 5}, -1}}, true},
+        {"negative in G", LayerText(negative), CDungeon::Layer::G, {{{0, 5}, -7}, {{1, 5}, -1}, {{2, 5}, 1}}, true},
         {"passage keeps any value", LayerText(wild), CDungeon::Layer::H, {{{0, 2}, 101}, {{1, 2}, -2}}, true},
         {"empty", "", CDungeon::Layer::G, {{{0, 0}, 0}, {{149, 149}, 0}}, false},
     };
