@@ -88,6 +88,22 @@ std::string ResolvePath(std::string_view path) {
     return out;
 }
 
+namespace {
+
+// Where a write lands: what is there as reads find it (content made on a case-insensitive system), else a new entry
+// under its name as written in its folder as reads find that. Were folders made as spelled beside their other
+// spelling, every read beneath them would look in the new, empty ones.
+std::string WritePath(std::string_view path) {
+    const std::string resolved = ResolvePath(path);
+    if (Exists(resolved)) return resolved;
+    const std::string p = Normalise(path);
+    const size_t slash = p.find_last_of('/');
+    if (slash == std::string::npos || slash == 0) return p;
+    return ResolvePath(p.substr(0, slash)) + p.substr(slash);
+}
+
+} // namespace
+
 bool FileExists(std::string_view path) {
     struct stat st {};
     return ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -285,7 +301,7 @@ bool SyncWrites() {
 }
 
 bool WriteFileAtomic(std::string_view path, const void* data, size_t size) {
-    const std::string target = Normalise(path);
+    const std::string target = WritePath(path);
     const std::string temp = target + ".tmp";
     const int fd = OpenForWriting(temp);
     if (fd < 0) return false;
@@ -297,7 +313,7 @@ bool WriteFileAtomic(std::string_view path, const void* data, size_t size) {
 }
 
 bool WriteNewFile(std::string_view path, const void* data, size_t size) {
-    const std::string target = Normalise(path);
+    const std::string target = WritePath(path);
     const int fd = OpenForWriting(target);
     if (fd < 0) return false;
     bool ok = WriteAll(fd, target, static_cast<const uint8_t*>(data), size);
@@ -306,13 +322,13 @@ bool WriteNewFile(std::string_view path, const void* data, size_t size) {
 }
 
 bool RenamePath(std::string_view from, std::string_view to) {
-    const std::string source = Normalise(from);
-    const std::string target = Normalise(to);
+    const std::string source = ResolvePath(from);
+    const std::string target = WritePath(to);
     return Allowed(FileOp::Rename, target) && ::rename(source.c_str(), target.c_str()) == 0;
 }
 
 bool SyncFolder(std::string_view path) {
-    const std::string p = Normalise(path);
+    const std::string p = ResolvePath(path);
     const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool ok = Flush(fd, p);
@@ -321,7 +337,7 @@ bool SyncFolder(std::string_view path) {
 }
 
 bool RemovePath(std::string_view path) {
-    const std::string p = Normalise(path);
+    const std::string p = ResolvePath(path);
     if (::unlink(p.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR) return true;
     const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return false;
@@ -330,7 +346,7 @@ bool RemovePath(std::string_view path) {
 }
 
 bool MakeDirectory(std::string_view path) {
-    const std::string p = Normalise(path);
+    const std::string p = WritePath(path);
     struct stat st {};
     if (::stat(p.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
     if (!Allowed(FileOp::Open, p)) return false;

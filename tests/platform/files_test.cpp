@@ -49,6 +49,48 @@ TEST(ResolvePath, FindsContentMadeOnCaseInsensitiveSystems) {
     EXPECT_FALSE(plat::IsDirectory("Content/img1/A.png"));
 }
 
+// Writes, folders made, renames and removals land where reads look: in the folders as they are spelled on disk,
+// never in new ones spelled as the game names them.
+TEST(ResolvePath, WritesLandWhereReadsLook) {
+    testsupport::ScopedWorkDir dir("files_resolve_writes");
+    testsupport::WriteBytes("Content/Data1/Dungeon/0101_B.txt", "B");
+    const uint8_t bytes[2] = {'o', 'k'};
+    struct Case {
+        const char* name;
+        std::function<bool()> op;
+        const char* lands; // as spelled on disk, empty when nothing is left there
+        const char* content;
+    };
+    const Case cases[] = {
+        {"folder", [] { return plat::MakeDirectory("Content/data1/Dungeon/OD"); }, "Content/Data1/Dungeon/OD", ""},
+        {"folder there", [] { return plat::MakeDirectory("content/DATA1"); }, "Content/Data1", ""},
+        {"new file", [&] { return plat::WriteFileAtomic("Content/data1/Dungeon/OD/0101_OD.txt", bytes, 2); },
+         "Content/Data1/Dungeon/OD/0101_OD.txt", "ok"},
+        {"file there", [&] { return plat::WriteFileAtomic("content/data1/dungeon/0101_b.TXT", bytes, 1); },
+         "Content/Data1/Dungeon/0101_B.txt", "o"},
+        {"unflushed file", [&] { return plat::WriteNewFile("Content/data1/Dungeon/OD/0102_OD.txt.tmp", bytes, 2); },
+         "Content/Data1/Dungeon/OD/0102_OD.txt.tmp", "ok"},
+        {"rename",
+         [] {
+             return plat::RenamePath("Content/data1/Dungeon/OD/0102_OD.txt.tmp",
+                                     "Content/data1/Dungeon/OD/0102_OD.txt");
+         },
+         "Content/Data1/Dungeon/OD/0102_OD.txt", "ok"},
+        {"sync", [] { return plat::SyncFolder("Content/data1/Dungeon/OD"); }, "Content/Data1/Dungeon/OD", ""},
+        {"remove", [] { return plat::RemovePath("Content/data1/Dungeon/OD/0102_od.txt"); }, "", ""},
+        {"fresh folder", [] { return plat::MakeDirectory("Fresh"); }, "Fresh", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.op());
+        if (*c.lands && !fs::is_directory(c.lands)) EXPECT_EQ(testsupport::ReadBytes(c.lands), c.content);
+        if (*c.lands) EXPECT_TRUE(fs::exists(c.lands));
+        EXPECT_FALSE(fs::exists("Content/data1"));
+    }
+    EXPECT_FALSE(fs::exists("Content/Data1/Dungeon/OD/0102_OD.txt"));
+    EXPECT_FALSE(fs::exists("Content/Data1/Dungeon/0101_b.TXT"));
+}
+
 TEST(ReadFile, SizeLimitAndRefusals) {
     testsupport::ScopedWorkDir dir("files_read");
     testsupport::WriteBytes("data/t.bin", std::string("\x01\x02\x03\x04", 4));
