@@ -31,11 +31,12 @@ constexpr const char* kTableNames[save_files::kTableFiles] = {"PGD01", "PKO01", 
 constexpr int kOldSubEquipFirst = 101;
 constexpr int kOldSubEquipLast = 140;
 
-// The first 22,500 bytes of an automap file, missing bytes 0; all 0 when it cannot be read.
+// The first 22,500 bytes of an automap file of any length, missing bytes 0, as the dungeon reads it; all 0 when it
+// cannot be read.
 std::vector<uint8_t> ReadAutomap(const std::string& path) {
     std::vector<uint8_t> bytes;
     // A missing working file is normal (a floor never entered), so it is not reported.
-    if (!plat::ReadFile(path, bytes, save_files::kMaxFileBytes)) bytes.clear();
+    if (!plat::ReadFileHead(path, bytes, save_files::kAutomapBytes)) bytes.clear();
     bytes.resize(save_files::kAutomapBytes, 0);
     return bytes;
 }

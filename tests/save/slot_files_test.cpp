@@ -26,6 +26,11 @@ TEST_F(SlotFilesTest, SaveWritesEveryFileAtItsSizeWithFieldsInPlaceAndReservedAr
     FillState(1);
     WriteWorkingAutomaps(1);
     fs::remove(save_files::WorkingAutomapPath(3, 2));
+    // A short working file is copied with unseen cells after it; of a long one, however long, its first 22,500 bytes.
+    const std::string working0402 = testsupport::ReadBytes(save_files::WorkingAutomapPath(4, 2));
+    const std::string working0403 = testsupport::ReadBytes(save_files::WorkingAutomapPath(4, 3)).substr(0, 100);
+    testsupport::WriteBytes(save_files::WorkingAutomapPath(4, 2), working0402 + std::string(size_t{2} << 20, '\x02'));
+    testsupport::WriteBytes(save_files::WorkingAutomapPath(4, 3), working0403);
     CCharacter& c7 = Record(7);
     c7.level = 40;
     c7.exp = 123456;
@@ -81,6 +86,8 @@ TEST_F(SlotFilesTest, SaveWritesEveryFileAtItsSizeWithFieldsInPlaceAndReservedAr
           {2196 + 4 * 9, BigEndian(c7.spSlots[9], 4)}},
          2236},
         {"0302_OD.txt", 22500, {}, 0},
+        {"0402_OD.txt", 22500, {{0, working0402}}, 22500},
+        {"0403_OD.txt", 22500, {{0, working0403}}, 100},
     };
 
     const auto files = SlotFiles(3);
