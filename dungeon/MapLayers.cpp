@@ -6,7 +6,9 @@
 #include "system/io/Path.h"
 #include "system/io/Scanner.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -56,10 +58,11 @@ bool IsCellCode(CDungeon::Layer layer, int value) {
     return layer == CDungeon::Layer::H || value <= kLastTileId;
 }
 
-// False when a row did not scan whole (a short or malformed file) or held a value no cell can have.
+// False when a row did not scan whole (a short or malformed file) or held a value no cell can have. A number past
+// 32 bits is one: it keeps its sign at the nearest int, as a 32-bit conversion clamps it, rather than its low bits.
 bool ScanRows(io::NarrowScanner& scanner, CDungeon::Layer layer, MapLayer& out) {
     bool whole = true;
-    std::array<int, DUNGEON_MAP_SIZE> row{};
+    std::array<int64_t, DUNGEON_MAP_SIZE> row{};
     std::vector<io::ScanArg<char>> args;
     args.reserve(DUNGEON_MAP_SIZE);
     for (int k = 0; k < DUNGEON_MAP_SIZE; ++k)
@@ -68,8 +71,9 @@ bool ScanRows(io::NarrowScanner& scanner, CDungeon::Layer layer, MapLayer& out) 
         row.fill(0);
         if (scanner.ScanArgs(RowFormat(), args.data(), args.size()) != DUNGEON_MAP_SIZE) whole = false;
         for (int x = 0; x < DUNGEON_MAP_SIZE; ++x) {
-            if (!IsCellCode(layer, row[x])) whole = false;
-            out[x][y] = Sanitised(layer, row[x]);
+            const int value = static_cast<int>(std::clamp<int64_t>(row[x], INT32_MIN, INT32_MAX));
+            if (value != row[x] || !IsCellCode(layer, value)) whole = false;
+            out[x][y] = Sanitised(layer, value);
         }
         if (y < DUNGEON_MAP_SIZE - 1) scanner.Skip(2);
     }

@@ -118,6 +118,11 @@ TEST(DungeonLayerReader, ReadsRowsAsTheFormattedScanDoes) {
     const std::string shortFile = LayerText({Row(3), Row(4)});
     std::vector<std::string> negative = full;
     negative[5] = Row(1, {{0, -7}, {1, -1}});
+    // Past 32 bits a number keeps its sign at the nearest int; the ends of the int range are values like any other.
+    std::vector<std::string> huge = full;
+    huge[6] = "4294967297,-4294967297,99999999999999999999," + Row(1).substr(6);
+    std::vector<std::string> intEnds = full;
+    intEnds[6] = "2147483647,-2147483648," + Row(1).substr(4);
 
     const std::vector<Case> cases = {
         {"full", LayerText(full), CDungeon::Layer::G, {{{149, 0}, 7}, {{0, 149}, 9}, {{75, 75}, 1}}, true},
@@ -135,6 +140,26 @@ TEST(DungeonLayerReader, ReadsRowsAsTheFormattedScanDoes) {
         {"negative in M", LayerText(negative), CDungeon::Layer::M, {{{0, 5}, -7}, {{1, 5}, -1}}, true},
         {"negative in G", LayerText(negative), CDungeon::Layer::G, {{{0, 5}, -7}, {{1, 5}, -1}, {{2, 5}, 1}}, true},
         {"passage keeps any value", LayerText(wild), CDungeon::Layer::H, {{{0, 2}, 101}, {{1, 2}, -2}}, true},
+        {"past 32 bits in G",
+         LayerText(huge),
+         CDungeon::Layer::G,
+         {{{0, 6}, 0}, {{1, 6}, INT_MIN}, {{2, 6}, 0}, {{3, 6}, 1}},
+         false},
+        {"past 32 bits in H",
+         LayerText(huge),
+         CDungeon::Layer::H,
+         {{{0, 6}, INT_MAX}, {{1, 6}, INT_MIN}, {{2, 6}, INT_MAX}, {{3, 6}, 1}},
+         false},
+        {"ends of the int range in H",
+         LayerText(intEnds),
+         CDungeon::Layer::H,
+         {{{0, 6}, INT_MAX}, {{1, 6}, INT_MIN}},
+         true},
+        {"ends of the int range in M",
+         LayerText(intEnds),
+         CDungeon::Layer::M,
+         {{{0, 6}, -1}, {{1, 6}, INT_MIN}},
+         false},
         {"empty", "", CDungeon::Layer::G, {{{0, 0}, 0}, {{149, 149}, 0}}, false},
     };
     struct Holder {
