@@ -64,11 +64,10 @@ void CEvent_00005::DrawPanel() {
         system->itemData->DrawItemInfo(kItemBandY, 0, ThemeRed(*this), ThemeGreen(*this), ThemeBlue(*this), 0, 64);
         return;
     }
+    // A money entry passes its code / 100 as well: an id past the item tables, whose band stays empty.
     int item = 0;
-    if (party && work[0] >= 0 && work[0] < static_cast<int>(std::size(party->rewardQueue))) {
-        const int code = party->rewardQueue[work[0]];
-        if (code < kRewardMoneyBase) item = code / 100;
-    }
+    if (party && work[0] >= 0 && work[0] < static_cast<int>(std::size(party->rewardQueue)))
+        item = party->rewardQueue[work[0]] / 100;
     system->itemData->DrawItemInfo(kItemBandY, item, ThemeRed(*this), ThemeGreen(*this), ThemeBlue(*this), 0, 255);
 }
 

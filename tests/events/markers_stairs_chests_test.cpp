@@ -10,6 +10,7 @@
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "tests/support/GameTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 namespace markers_stairs_chests_test {
 
 constexpr int kCounterOk = 0, kCounterCancel = 1, kCounterDown = 5;
+constexpr int kRewardMoneyBase = 100000000;
 constexpr int kStairsDown = 1, kStairsUp = 2, kChest = 3, kChestOpened = 4, kSealed = 5, kSealedOpened = 6;
 
 class MarkerEventTest : public ::testing::Test {
@@ -338,6 +340,40 @@ TEST_F(MarkerEventTest, SealedChestWithoutKeyTakenHomeOrLeft) {
     EXPECT_EQ(itemCount[807], 0);
     EXPECT_EQ(Finish(), EVENT_FINISHED_REMOVE_MARKER);
     EXPECT_EQ(events->flags[1192], EVENT_FLAG_DONE);
+}
+
+TEST_F(MarkerEventTest, SealedChestViewBandTakesEveryEntryCodeOver100) {
+    testsupport::DrawLogSession log;
+    const int strip = log.MakeImage(16, 16);
+    sys->systemImages[IMG_GRADATION_W_RIGHT] = strip;
+    ToSealedChoice(0, 20, 20, 119201);
+    Frame();
+    Frame(kCounterOk);
+    ASSERT_EQ(running->step, 20);
+    // The band's category strip stands for any id of 1 or more, so it tells which id the band was given.
+    const auto stripDrawn = [&] {
+        for (const auto& e : plat::GetDrawLog())
+            if (e.op == "DrawExtendGraph" && e.image == strip && e.ints.size() >= 4 && e.ints[0] == 124 &&
+                e.ints[1] == 826 - 12 && e.ints[2] == 288 && e.ints[3] == 826 + 9)
+                return true;
+        return false;
+    };
+    // An item, and money entries whose code / 100 lies past the item tables: the band stays empty but has its strip.
+    for (const int code : {80701, kRewardMoneyBase + 500, kRewardMoneyBase + 1}) {
+        SCOPED_TRACE(code);
+        party->rewardQueue[0] = code;
+        running->work[0] = 0;
+        testsupport::DrawLogSession::Start();
+        Frame();
+        ASSERT_EQ(running->step, 20);
+        EXPECT_TRUE(stripDrawn());
+    }
+    // The choice shows item 0: no strip.
+    Frame(kCounterCancel);
+    ASSERT_EQ(running->step, 10);
+    testsupport::DrawLogSession::Start();
+    Frame();
+    EXPECT_FALSE(stripDrawn());
 }
 
 } // namespace markers_stairs_chests_test
