@@ -8,6 +8,7 @@
 #include "platform/plat.h"
 #include "save/SlotFiles.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 #include "system/io/Files.h"
 
 namespace app {
@@ -94,7 +95,8 @@ int RunGame(FrameHooks* hooks) {
         if (hooks) hooks->AfterSetup(world);
         int scene = system.scene;
 
-        for (int frame = 1;; ++frame) {
+        // The count stops at its largest value rather than overflow, some 400 days into one run.
+        for (int frame = 1;; frame = AddSaturate(frame, 1)) {
             g_frame = frame;
             const int64_t frameStart = plat::GetMicroTime();
             plat::ClearDrawScreen();
