@@ -413,9 +413,11 @@ int DrawGraph(int x, int y, int image, bool trans) {
     const Image* im = GetImage(image);
     if (!im) return kFail;
     if (!AcceptDraw([&] { Log("DrawGraph", image, {x, y, trans ? 1 : 0}); })) return 0;
+    // In 64 bits: the far corner of an image drawn near the end of the int range lies past it.
+    const long long right = static_cast<long long>(x) + im->r.w, bottom = static_cast<long long>(y) + im->r.h;
     float xy[8];
-    RectCorners(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + im->r.w),
-                static_cast<float>(y + im->r.h), xy);
+    RectCorners(static_cast<float>(x), static_cast<float>(y), static_cast<float>(right), static_cast<float>(bottom),
+                xy);
     ImageQuad(*im, im->r, xy, trans, false);
     return 0;
 }
@@ -440,7 +442,7 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int image, bool tran
     float xy[8];
     if (scale == 1.0 && angle == 0.0) {
         // Whole-pixel placement keeps plain draws pixel-exact whatever the filtering.
-        const int left = x - im->r.w / 2, top = y - im->r.h / 2;
+        const long long left = static_cast<long long>(x) - im->r.w / 2, top = static_cast<long long>(y) - im->r.h / 2;
         RectCorners(static_cast<float>(left), static_cast<float>(top), static_cast<float>(left + im->r.w),
                     static_cast<float>(top + im->r.h), xy);
     } else {
@@ -521,7 +523,7 @@ int DrawBox(int x1, int y1, int x2, int y2, uint32_t colour, bool fill) {
         FillTarget(r, g, b);
         return 0;
     }
-    if (fill || x2 - x1 <= 2 || y2 - y1 <= 2) {
+    if (fill || static_cast<long long>(x2) - x1 <= 2 || static_cast<long long>(y2) - y1 <= 2) {
         ShapeRect(fx1, fy1, fx2, fy2, colour);
         return 0;
     }
@@ -552,7 +554,7 @@ int DrawLine(int x1, int y1, int x2, int y2, uint32_t colour, int thickness) {
 int DrawCircle(int x, int y, int radius, uint32_t colour, bool fill) {
     if (!AcceptDraw([&] { Log("DrawCircle", 0, {x, y, radius, static_cast<int>(colour), fill ? 1 : 0}); })) return 0;
     if (radius <= 0) return 0;
-    const int segments = std::clamp(radius * 2, 12, 256);
+    const int segments = static_cast<int>(std::clamp(2LL * radius, 12LL, 256LL));
     const double cx = x + 0.5, cy = y + 0.5;
     const double step = 2.0 * std::numbers::pi / segments;
     const double outer = radius + (fill ? 0.0 : 0.5), inner = fill ? 0.0 : radius - 0.5;
@@ -580,10 +582,14 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int image) {
     Rect c;
     if (!ClipRect(x1, y1, x2, y2, tg.r.w, tg.r.h, &c)) return 0;
     // Where the rectangle starts off the target, the copy keeps its offset in the image.
-    const int ox = c.x - std::min(x1, x2), oy = c.y - std::min(y1, y2);
-    const int w = std::min(c.w, im->r.w - ox), h = std::min(c.h, im->r.h - oy);
+    const long long ox = c.x - static_cast<long long>(std::min(x1, x2)),
+                    oy = c.y - static_cast<long long>(std::min(y1, y2));
+    const long long w = std::min<long long>(c.w, im->r.w - ox), h = std::min<long long>(c.h, im->r.h - oy);
     if (w <= 0 || h <= 0) return 0;
-    CopyRect(tg.tex, Rect{tg.r.x + c.x, tg.r.y + c.y, w, h}, im->tex, Rect{im->r.x + ox, im->r.y + oy, w, h}, false);
+    // Inside the image from here on, so every value fits an int.
+    const int iw = static_cast<int>(w), ih = static_cast<int>(h);
+    CopyRect(tg.tex, Rect{tg.r.x + c.x, tg.r.y + c.y, iw, ih}, im->tex,
+             Rect{im->r.x + static_cast<int>(ox), im->r.y + static_cast<int>(oy), iw, ih}, false);
     return 0;
 }
 

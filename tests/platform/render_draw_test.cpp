@@ -2,6 +2,8 @@
 #include "platform/render/render_probe.h"
 #include "tests/platform/render_testing.h"
 
+#include <functional>
+#include <limits>
 #include <numbers>
 
 namespace rendertest {
@@ -154,6 +156,34 @@ TEST_F(DrawTest, LinesAndCircles) {
     plat::DrawCircle(16, 16, 8, plat::GetColour(0, 255, 0), false);
     EXPECT_EQ(Px(target_, 16, 16), kBlack);
     EXPECT_EQ(Px(target_, 24, 16), kGreen);
+}
+
+// Coordinates at the ends of the int range: nothing of these lands on the target, and working out where it would
+// must not overflow.
+TEST_F(DrawTest, DrawsAtTheEndsOfTheIntRange) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const uint32_t green = plat::GetColour(0, 255, 0);
+    const int capture = Screen(8, 8, false);
+    const struct {
+        const char* name;
+        std::function<int()> draw;
+    } cases[] = {
+        {"DrawGraph far right", [&] { return plat::DrawGraph(kMax - 2, kMax - 2, quad_, false); }},
+        {"DrawRotaGraph far left", [&] { return plat::DrawRotaGraph(kMin, kMin, 1.0, 0.0, quad_, false, false); }},
+        {"DrawRotaGraph far right", [&] { return plat::DrawRotaGraph(kMax, kMax, 1.0, 0.0, quad_, false, true); }},
+        {"DrawBox outline over the whole range", [&] { return plat::DrawBox(kMin, kMin, kMax, kMax, green, false); }},
+        {"DrawCircle of the largest radius", [&] { return plat::DrawCircle(16, 16, kMax, green, false); }},
+        {"GetDrawScreenGraph from far left", [&] { return plat::GetDrawScreenGraph(kMin, kMin, 4, 4, capture); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::ClearDrawScreen();
+        EXPECT_EQ(c.draw(), 0);
+        for (const auto& [x, y] :
+             {std::pair{0, 0}, std::pair{31, 0}, std::pair{16, 16}, std::pair{0, 31}, std::pair{31, 31}})
+            EXPECT_EQ(Px(target_, x, y), kBlack);
+        EXPECT_EQ(Px(capture, 0, 0), kBlack);
+    }
 }
 
 TEST_F(DrawTest, DerivedTargetDrawsInsideItsRectangleOnly) {
