@@ -81,6 +81,15 @@ TEST_F(DrawTest, RotaGraphCentresRotatesClockwiseAndTurns) {
     EXPECT_EQ(Px(target_, 9, 9), kRed);
     EXPECT_EQ(Px(target_, 22, 22), kWhite);
     EXPECT_EQ(Px(target_, 7, 7), kBlack);
+    plat::ClearDrawScreen();
+    // A negative scale turns the image half round at the scale's size.
+    plat::DrawRotaGraph(8, 8, -1.0, 0.0, quad_, false, false);
+    ExpectQuadrants(4, 4, kWhite, kBlue, kGreen, kRed);
+    plat::ClearDrawScreen();
+    plat::DrawRotaGraph(16, 16, -2.0, 0.0, quad_, false, false);
+    EXPECT_EQ(Px(target_, 9, 9), kWhite);
+    EXPECT_EQ(Px(target_, 22, 22), kRed);
+    EXPECT_EQ(Px(target_, 7, 7), kBlack);
 }
 
 TEST_F(DrawTest, ModiGraphMapsCornersInOrder) {
