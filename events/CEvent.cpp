@@ -8,7 +8,8 @@
 #include <string>
 
 // The record starts as the factory's zero-filled storage would: slot -1, empty lines, portrait slots empty and
-// disabled, no handles. The two screen copies are made when a script first captures the screen.
+// disabled, no handles. The two screen copies are made when a script first captures the screen or the backdrop
+// first shows the blurred one.
 CEvent::CEvent() = default;
 
 CEvent::~CEvent() {

@@ -98,7 +98,9 @@ void CEvent::DrawBackdrop(int mode) {
 
     if (mode == 1 && captured) {
         plat::SetDrawBlendMode(plat::kBlendAlpha, alpha);
-        s.DrawImage(0, 0, images[EVENT_IMAGE_CAPTURE_BLUR], 0, 0);
+        // Before any capture the copy is still the blank opaque surface it was made as, and hides the screen all
+        // the same.
+        s.DrawImage(0, 0, CaptureBlurSurface(), 0, 0);
     }
     const int dim =
         opening ? SaturateInt(std::min<int64_t>(kDim, Mul(3, f))) : (ending ? SaturateInt(120 - Mul(4, f)) : kDim);

@@ -519,6 +519,7 @@ TEST_F(EventToolkit, BackdropOpensTheBandAfterTheCaptureAndClosesItAtTheEnding) 
         int copyAlpha;               // -1: no blurred copy
         int bandTop, bandHeight;     // height -1: no band
         int shadowTop, shadowBottom; // -1: no shadow
+        bool copied = true;          // false: nothing captured into the blurred copy yet
     };
     const Case cases[] = {
         {0, 29, 87, -1, 0, -1, -1, -1},
@@ -526,12 +527,25 @@ TEST_F(EventToolkit, BackdropOpensTheBandAfterTheCaptureAndClosesItAtTheEnding) 
         {0, 50, 128, 160, 100, 640, 740, 752},
         {10, 1, 128, 255, 100, 640, 740, 752},
         {10000, 10, 80, 155, 180, 560, 740, 752},
+        // Past the opening before any capture (the prologue after its first battle): the blank copy, opaque and
+        // screen-sized, still hides what lies beneath.
+        {1, 1, 128, 255, 100, 640, 740, 752, false},
     };
+    const int captured = event_->images[EVENT_IMAGE_CAPTURE_BLUR];
     for (const Case& c : cases) {
         event_->step = c.step;
         event_->frame = c.frame;
+        if (!c.copied) event_->images[EVENT_IMAGE_CAPTURE_BLUR] = 0;
         plat::ClearDrawLog();
         event_->DrawBackdrop(1);
+        const int blank = c.copied ? 0 : event_->images[EVENT_IMAGE_CAPTURE_BLUR];
+        event_->images[EVENT_IMAGE_CAPTURE_BLUR] = captured;
+        struct Owned {
+            int image;
+            ~Owned() {
+                if (image != 0) plat::DeleteImage(image);
+            }
+        } const ownBlank{blank};
         const auto boxes = testsupport::LoggedOps("DrawBox");
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].blendParam, c.dim) << c.step << ":" << c.frame;
@@ -546,6 +560,12 @@ TEST_F(EventToolkit, BackdropOpensTheBandAfterTheCaptureAndClosesItAtTheEnding) 
         }
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_EQ(copies[0].blendParam, c.copyAlpha);
+        if (!c.copied) {
+            int w = 0, h = 0;
+            EXPECT_EQ(plat::GetImageSize(blank, &w, &h), 0);
+            EXPECT_EQ(std::vector<int>({w, h}), std::vector<int>({1920, 1080}));
+            EXPECT_EQ(copies[0].image, blank);
+        }
         if (c.bandHeight > 0) {
             ASSERT_EQ(bands.size(), 1u);
             EXPECT_EQ(bands[0].ints[1], c.bandTop);
