@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -201,6 +202,51 @@ TEST(MathHelpers, RandomHelpersStayInRangeAndDrawOnce) {
     (void)S::RandomStep(1.0, 0.0);
     (void)S::RandomStep(NAN, 1.0);
     (void)S::RandomSigned(INT_MAX);
+}
+
+// Spells hand negative bounds to the generator (speeds and scales that turned negative) and rely on the product of
+// the 32-bit draw and n + 1 shifted right with its sign: n + 1..0, where only a zero draw gives 0, so the values
+// seen are n + 1..-1, the mirror of a draw of -n - 2 moved down by one. Every value seen must come up.
+TEST(MathHelpers, RandCoversItsRangeForEveryBound) {
+    testsupport::EnsurePlatform();
+    plat::SeedRand(7);
+    struct Case {
+        int bound, lo, hi;
+        bool signedHelper; // RandomSigned(bound) instead of Rand(bound)
+    };
+    const Case cases[] = {
+        {0, 0, 0, false},
+        {1, 0, 1, false},
+        {6, 0, 6, false},
+        {-1, 0, 0, false},
+        {-2, -1, -1, false},
+        {-6, -5, -1, false},
+        {3, -3, 3, true},
+        {-3, -2, 2, true},
+        {INT_MAX, 0, INT_MAX, false},
+        {INT_MIN, INT_MIN + 1, -1, false},
+    };
+    for (const Case& c : cases) {
+        const bool small = static_cast<int64_t>(c.hi) - c.lo < 16;
+        int lo = INT_MAX, hi = INT_MIN;
+        for (int i = 0; i < 2000; ++i) {
+            const int v = c.signedHelper ? S::RandomSigned(c.bound) : plat::Rand(c.bound);
+            ASSERT_GE(v, c.lo) << c.bound;
+            ASSERT_LE(v, c.hi) << c.bound;
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+        if (small) {
+            EXPECT_EQ(lo, c.lo) << c.bound;
+            EXPECT_EQ(hi, c.hi) << c.bound;
+        }
+    }
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        plat::SeedRand(seed);
+        const int negative = plat::Rand(-1000);
+        plat::SeedRand(seed);
+        EXPECT_EQ(negative, -plat::Rand(998) - 1) << seed;
+    }
 }
 
 TEST(MathHelpers, RandDrawLogCountsRecordsInOrderAndLeavesTheSequenceAlone) {
