@@ -304,7 +304,8 @@ bool WriteNewFile(std::string_view path, const void* data, size_t size);
 bool SyncWrites();
 // Flushes a folder's entries (after renames in it).
 bool SyncFolder(std::string_view path);
-// rename(2) of a file or a folder; an existing file or empty folder at `to` is replaced.
+// rename(2) of a file or a folder; an existing file or empty folder at `to` is replaced. `to` keeps its name as
+// written (in its folder as found): an entry spelled otherwise beside it is not replaced.
 bool RenamePath(std::string_view from, std::string_view to);
 // Removes a file, or a folder with everything beneath it; true when nothing is left at path (missing included).
 bool RemovePath(std::string_view path);

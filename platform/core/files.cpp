@@ -90,16 +90,19 @@ std::string ResolvePath(std::string_view path) {
 
 namespace {
 
-// Where a write lands: what is there as reads find it (content made on a case-insensitive system), else a new entry
-// under its name as written in its folder as reads find that. Were folders made as spelled beside their other
-// spelling, every read beneath them would look in the new, empty ones.
-std::string WritePath(std::string_view path) {
-    const std::string resolved = ResolvePath(path);
-    if (Exists(resolved)) return resolved;
+// The entry under its name as written, in its folder as reads find that. Were folders made as spelled beside their
+// other spelling, every read beneath them would look in the new, empty ones.
+std::string InFolderAsFound(std::string_view path) {
     const std::string p = Normalise(path);
     const size_t slash = p.find_last_of('/');
     if (slash == std::string::npos || slash == 0) return p;
     return ResolvePath(p.substr(0, slash)) + p.substr(slash);
+}
+
+// Where a write lands: what is there as reads find it (content made on a case-insensitive system), else a new entry.
+std::string WritePath(std::string_view path) {
+    const std::string resolved = ResolvePath(path);
+    return Exists(resolved) ? resolved : InFolderAsFound(path);
 }
 
 } // namespace
@@ -322,8 +325,10 @@ bool WriteNewFile(std::string_view path, const void* data, size_t size) {
 }
 
 bool RenamePath(std::string_view from, std::string_view to) {
+    // The target keeps its own name: one of another spelling beside it would be replaced (a folder holding anything
+    // refuses it) while the one named has just moved away, as a slot's folder does in a swap.
     const std::string source = ResolvePath(from);
-    const std::string target = WritePath(to);
+    const std::string target = InFolderAsFound(to);
     return Allowed(FileOp::Rename, target) && ::rename(source.c_str(), target.c_str()) == 0;
 }
 

@@ -78,6 +78,10 @@ TEST(ResolvePath, WritesLandWhereReadsLook) {
          "Content/Data1/Dungeon/OD/0102_OD.txt", "ok"},
         {"sync", [] { return plat::SyncFolder("Content/data1/Dungeon/OD"); }, "Content/Data1/Dungeon/OD", ""},
         {"remove", [] { return plat::RemovePath("Content/data1/Dungeon/OD/0102_od.txt"); }, "", ""},
+        // A rename keeps its name beside one spelled otherwise, which stays as it was.
+        {"rename beside another spelling",
+         [] { return plat::RenamePath("Content/data1/Dungeon/OD/0101_OD.txt", "Content/data1/Dungeon/0101_b.txt"); },
+         "Content/Data1/Dungeon/0101_b.txt", "ok"},
         {"fresh folder", [] { return plat::MakeDirectory("Fresh"); }, "Fresh", ""},
     };
     for (const Case& c : cases) {
@@ -88,6 +92,7 @@ TEST(ResolvePath, WritesLandWhereReadsLook) {
         EXPECT_FALSE(fs::exists("Content/data1"));
     }
     EXPECT_FALSE(fs::exists("Content/Data1/Dungeon/OD/0102_OD.txt"));
+    EXPECT_EQ(testsupport::ReadBytes("Content/Data1/Dungeon/0101_B.txt"), "o");
     EXPECT_FALSE(fs::exists("Content/Data1/Dungeon/0101_b.TXT"));
 }
 

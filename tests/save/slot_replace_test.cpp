@@ -366,4 +366,32 @@ TEST_F(SlotReplaceTest, AProcessKilledInTheMiddleOfASaveRestartsOnAWholeSlot) {
     }
 }
 
+// A folder beside the slot's own spelled in another case (a copy from a system that ignores case) does not stand in
+// for the slot's folder while a save moves that one aside: the save goes in, and the other folder is left alone.
+TEST_F(SlotReplaceTest, AFolderSpelledInAnotherCaseBesideTheSlotIsLeftAloneByASave) {
+    SetUpGames();
+    const std::map<std::string, std::string> other = {{"C001.vqx", "kept"}};
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> files;
+    };
+    const Case cases[] = {{"a whole slot", slotA}, {"no header", other}, {"empty", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prepare(Action::Save);
+        fs::remove_all("SaveData/save01");
+        fs::create_directories("SaveData/save01");
+        for (const auto& [name, bytes] : c.files)
+            testsupport::WriteBytes("SaveData/save01/" + name, bytes);
+        EXPECT_TRUE(sys->SaveGame(1));
+        EXPECT_TRUE(SlotFiles(1) == slotB);
+        std::map<std::string, std::string> left;
+        for (const auto& e : fs::directory_iterator("SaveData/save01"))
+            left[e.path().filename().string()] = testsupport::ReadBytes(e.path().string());
+        EXPECT_TRUE(left == c.files);
+        EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
+        fs::remove_all("SaveData/save01");
+    }
+}
+
 } // namespace
