@@ -287,6 +287,8 @@ int GetJoypadCount();
 std::string ResolvePath(std::string_view path);
 bool FileExists(std::string_view path);
 bool IsDirectory(std::string_view path);
+// Whether path is a folder with nothing in it.
+bool IsEmptyDirectory(std::string_view path);
 // Whether anything is at path: a file, a folder, a pipe, a device.
 bool PathExists(std::string_view path);
 // Whole file into out. False (out empty) when missing, unreadable or larger than maxBytes.

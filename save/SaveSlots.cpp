@@ -129,10 +129,10 @@ bool TidySlot(int slot) {
     const std::string live = SlotFolder(slot);
     const std::string staged = live + kStagedSuffix;
     const std::string aside = live + kAsideSuffix;
-    // A finished swap leaves a whole slot, header first; a slot folder without one beside a folder moved aside was
-    // made again since (by a start whose renames failed) and is empty, which a rename replaces.
-    const bool swapped = plat::IsDirectory(live) && plat::FileExists(save_files::HeaderPath(slot));
-    if (!swapped && plat::IsDirectory(aside)) {
+    // An empty slot folder beside a folder moved aside was made again since, by a start whose renames failed; a
+    // rename replaces it. One that holds anything is the slot, header or not, and a rename could not replace it.
+    const bool vacant = !plat::IsDirectory(live) || plat::IsEmptyDirectory(live);
+    if (vacant && plat::IsDirectory(aside)) {
         // Stopped between the two renames of a swap: the staged folder was whole and flushed before the slot's
         // folder moved aside for it.
         if (!(plat::IsDirectory(staged) && plat::RenamePath(staged, live)) && !plat::RenamePath(aside, live))

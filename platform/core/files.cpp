@@ -117,6 +117,21 @@ bool IsDirectory(std::string_view path) {
     return ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool IsEmptyDirectory(std::string_view path) {
+    DIR* d = ::opendir(ResolvePath(path).c_str());
+    if (!d) return false;
+    bool empty = true;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view name = e->d_name;
+        if (name != "." && name != "..") {
+            empty = false;
+            break;
+        }
+    }
+    ::closedir(d);
+    return empty;
+}
+
 bool PathExists(std::string_view path) {
     struct stat st {};
     return ::stat(ResolvePath(path).c_str(), &st) == 0;

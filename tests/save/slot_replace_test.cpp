@@ -366,6 +366,52 @@ TEST_F(SlotReplaceTest, AProcessKilledInTheMiddleOfASaveRestartsOnAWholeSlot) {
     }
 }
 
+// What a start makes of each state a swap, a start that could not finish one, or the player can leave the slot's
+// folders in, and a save into the slot afterwards.
+TEST_F(SlotReplaceTest, AStartFinishesOrDiscardsWhatASwapLeftAndTheSlotSavesAgain) {
+    SetUpGames();
+    std::map<std::string, std::string> noHeader = slotB;
+    noHeader.erase(save_files::HeaderPath(1).substr(std::string("SaveData/Save01/").size()));
+    const std::map<std::string, std::string> none;
+    struct Case {
+        const char* name;
+        bool live;
+        const std::map<std::string, std::string>* liveFiles;
+        bool staged, aside;
+        const std::map<std::string, std::string>* after;
+    };
+    const Case cases[] = {
+        {"cut between the renames", false, &none, true, true, &slotB},
+        {"and the folder made again", true, &none, true, true, &slotB},
+        {"only the moved-aside folder", true, &none, false, true, &slotA},
+        {"swapped, not tidied", true, &slotB, false, true, &slotB},
+        {"header deleted since", true, &noHeader, false, true, &noHeader},
+        {"header deleted, staged beside", true, &noHeader, true, true, &noHeader},
+        {"staged only", false, &none, true, false, &none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* suffix : {"", ".new", ".old"})
+            fs::remove_all(std::string("SaveData/Save01") + suffix);
+        if (c.live) fs::create_directories("SaveData/Save01");
+        for (const auto& [name, bytes] : *c.liveFiles)
+            testsupport::WriteBytes("SaveData/Save01/" + name, bytes);
+        if (c.staged)
+            for (const auto& [name, bytes] : slotB)
+                testsupport::WriteBytes("SaveData/Save01.new/" + name, bytes);
+        if (c.aside)
+            for (const auto& [name, bytes] : slotA)
+                testsupport::WriteBytes("SaveData/Save01.old/" + name, bytes);
+        save_files::RecoverSlots();
+        EXPECT_TRUE(SlotFiles(1) == *c.after);
+        EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
+        FillState(2);
+        WriteWorkingAutomaps(2);
+        EXPECT_TRUE(sys->SaveGame(1));
+        EXPECT_TRUE(SlotFiles(1) == slotB);
+    }
+}
+
 // A folder beside the slot's own spelled in another case (a copy from a system that ignores case) does not stand in
 // for the slot's folder while a save moves that one aside: the save goes in, and the other folder is left alone.
 TEST_F(SlotReplaceTest, AFolderSpelledInAnotherCaseBesideTheSlotIsLeftAloneByASave) {
