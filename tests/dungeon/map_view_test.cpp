@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -193,6 +194,9 @@ TEST_F(MapViewTest, WhatACellShowsByItsKnowledge) {
         {"seen floor with overlay", kFloor, kOver, AUTOMAP_SEEN, {}, {0}, 101},
         {"mapped floor with overlay", kFloor, kOver, AUTOMAP_MAPPED, {15}, {30}, 202},
         {"tile past the table", 101, 101, AUTOMAP_MAPPED, {}, {}, 200},
+        // A negative layer value below -1 stays an empty cell, unlike tile 0.
+        {"seen value INT_MIN", INT_MIN, -1, AUTOMAP_SEEN, {}, {}, 100},
+        {"mapped value -7", -7, -7, AUTOMAP_MAPPED, {}, {}, 200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
