@@ -84,17 +84,15 @@ void CSpellData::Load(std::string_view path) {
     std::u16string text = io::DecodeUtf16le(bytes);
     // A mark, when there is one, is read as part of the first title. A header without its titles is no spell
     // table: its rows are still read as they stand, but the file is said to be damaged.
-    if (read && io::CheckTable(path, bytes.size(), text, io::TableMark::Optional) &&
-        !spelltable::MatchHeader(text).matched)
-        io::ReportDamaged(path, "damaged");
-    Parse(std::move(text));
+    const bool whole = read && io::CheckTable(path, bytes.size(), text, io::TableMark::Optional);
+    if (!Parse(std::move(text)) && whole) io::ReportDamaged(path, "damaged");
 }
 
-void CSpellData::Parse(std::u16string text) {
+bool CSpellData::Parse(std::u16string text) {
     Clear();
-    const size_t rowsStart = spelltable::MatchHeader(text).end;
+    const spelltable::HeaderMatch header = spelltable::MatchHeader(text);
     io::WideScanner scanner(std::move(text));
-    scanner.Skip(rowsStart);
+    scanner.Skip(header.end);
 
     std::u16string nameText, power, defense, about;
     for (int id = SPELL_ROW_FIRST; id <= SPELL_ROW_LAST; ++id) {
@@ -114,4 +112,5 @@ void CSpellData::Parse(std::u16string text) {
         defenseText.Set(id, defense);
         description.Set(id, about);
     }
+    return header.matched;
 }
