@@ -21,16 +21,35 @@ namespace {
 
 using namespace render;
 
+// Why the window could not be opened, on stderr; the first reason only, since a start asks more than once.
+void ReportNoWindow(const char* why) {
+    static bool reported = false;
+    if (reported) return;
+    reported = true;
+    std::fprintf(stderr, "mirehold: cannot open the window: %s\n", why);
+}
+
 bool AcquireVideo() {
     State& s = S();
     if (s.videoSubsystem) return true;
     const Settings& cfg = GetSettings();
+    const bool driverAsked = std::getenv("SDL_VIDEODRIVER") != nullptr;
     // An explicit driver in the environment (e.g. for debugging) wins over the headless default.
-    if (cfg.headless && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (cfg.headless && !driverAsked) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // Older SDL releases read the class name from the environment only; a value already there wins.
     SDL_SetHint("SDL_VIDEO_X11_WMCLASS", cfg.windowClassName.c_str());
     ::setenv("SDL_VIDEO_X11_WMCLASS", cfg.windowClassName.c_str(), 0);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        ReportNoWindow(SDL_GetError());
+        return false;
+    }
+    // Without a display SDL falls back to a driver that shows nothing: the game would run on unseen.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!cfg.headless && !driverAsked && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        ReportNoWindow("no display (DISPLAY or WAYLAND_DISPLAY names none that answers)");
+        return false;
+    }
     s.videoSubsystem = true;
     return true;
 }
@@ -133,10 +152,22 @@ bool OpenWindow() {
     const int display = ChooseDisplay();
     s.window = SDL_CreateWindow(cfg.windowTitle.c_str(), static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display)),
                                 static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display)), w, h, flags);
-    if (!s.window) return false;
+    if (!s.window) {
+        ReportNoWindow(SDL_GetError());
+        return false;
+    }
     s.context = SDL_GL_CreateContext(s.window);
-    if (!s.context || SDL_GL_MakeCurrent(s.window, static_cast<SDL_GLContext>(s.context)) != 0) return false;
-    if (epoxy_gl_version() < 33) return false;
+    if (!s.context || SDL_GL_MakeCurrent(s.window, static_cast<SDL_GLContext>(s.context)) != 0) {
+        ReportNoWindow(SDL_GetError());
+        return false;
+    }
+    if (const int version = epoxy_gl_version(); version < 33) {
+        char why[96];
+        std::snprintf(why, sizeof why, "OpenGL 3.3 or later is needed, the driver gives %d.%d", version / 10,
+                      version % 10);
+        ReportNoWindow(why);
+        return false;
+    }
     PinGlLibraries();
     SDL_GL_SetSwapInterval(cfg.waitVSync ? 1 : 0);
     return true;
