@@ -184,7 +184,9 @@ bool CharacterFileSound(const std::vector<uint8_t>& bytes) {
     in.Ints(10, 0, kMaxItemUses);
     in.Int(0, kMaxItemUses);
     in.Ints(2 * TREE_ROWS * TREE_COLUMNS, 0, 1);
-    in.Ints(3); // tree-M points, tree-T points, bond
+    // Tree-M gifts are taken whatever the balance, so any 32-bit balance is one the game saves.
+    in.Raw(4);
+    in.Ints(2); // tree-T points, bond
     in.Int(0, WEAPON_MAX_GRADE);
     in.Ints(3, 0, ITEM_SUB_EQUIP_LAST);
     in.Ints(3); // spare

@@ -155,6 +155,20 @@ TEST_F(SlotLoadTest, Format110AddsItem817UsesToTheSkillPointsAndClearsOldSubEqui
     }
 }
 
+// Tree-M gifts of the story take their cost whatever the balance, so a saved balance may be below 0; it comes back as
+// it was.
+TEST_F(SlotLoadTest, ATreeMBalanceBelowZeroComesBackFromTheSlot) {
+    for (int points : {-6, INT_MIN}) {
+        SCOPED_TRACE(points);
+        ASSERT_TRUE(sys->LoadGame(CGameSystem::NEW_GAME_SLOT));
+        Record(23).treeMPoints = points;
+        ASSERT_TRUE(sys->SaveGame(CGameSystem::AUTOSAVE_SLOT));
+        Record(23).treeMPoints = 0;
+        EXPECT_TRUE(sys->LoadGame(CGameSystem::AUTOSAVE_SLOT));
+        EXPECT_EQ(Record(23).treeMPoints, points);
+    }
+}
+
 TEST_F(SlotLoadTest, ADamagedSlotIsRefusedWithoutChangingMemoryOrWorkingAutomaps) {
     FillState(3);
     WriteWorkingAutomaps(3);
