@@ -31,23 +31,30 @@ void ReportNoWindow(const char* why) {
 
 bool AcquireVideo() {
     State& s = S();
+    // A refusal stands for the process: probing again would only repeat the connection attempts.
+    static bool refused = false;
     if (s.videoSubsystem) return true;
+    if (refused) return false;
     const Settings& cfg = GetSettings();
-    const bool driverAsked = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    // SDL takes an empty value as none.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool driverAsked = asked && *asked;
     // An explicit driver in the environment (e.g. for debugging) wins over the headless default.
     if (cfg.headless && !driverAsked) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // Older SDL releases read the class name from the environment only; a value already there wins.
     SDL_SetHint("SDL_VIDEO_X11_WMCLASS", cfg.windowClassName.c_str());
     ::setenv("SDL_VIDEO_X11_WMCLASS", cfg.windowClassName.c_str(), 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        ReportNoWindow(SDL_GetError());
+        // Counting draws goes on without video; the report waits until rasterising asks for it.
+        if (!cfg.noRaster) ReportNoWindow(SDL_GetError());
         return false;
     }
     // Without a display SDL falls back to a driver that shows nothing: the game would run on unseen.
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (!cfg.headless && !driverAsked && (driver == "offscreen" || driver == "dummy")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        ReportNoWindow("no display (DISPLAY or WAYLAND_DISPLAY names none that answers)");
+        refused = true;
+        ReportNoWindow("no display to open it on (neither DISPLAY nor WAYLAND_DISPLAY names one that answers)");
         return false;
     }
     s.videoSubsystem = true;
@@ -157,8 +164,10 @@ bool OpenWindow() {
         return false;
     }
     s.context = SDL_GL_CreateContext(s.window);
+    // The GL driver came with the window: kept resident on a failure too (see PinGlLibraries).
     if (!s.context || SDL_GL_MakeCurrent(s.window, static_cast<SDL_GLContext>(s.context)) != 0) {
         ReportNoWindow(SDL_GetError());
+        PinGlLibraries();
         return false;
     }
     if (const int version = epoxy_gl_version(); version < 33) {
@@ -166,6 +175,7 @@ bool OpenWindow() {
         std::snprintf(why, sizeof why, "OpenGL 3.3 or later is needed, the driver gives %d.%d", version / 10,
                       version % 10);
         ReportNoWindow(why);
+        PinGlLibraries();
         return false;
     }
     PinGlLibraries();

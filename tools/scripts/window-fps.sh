@@ -38,7 +38,8 @@ Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 sleep 2
 kill -0 "$xvfb_pid" 2>/dev/null || { echo "window-fps: Xvfb did not start on $display (in use?)" >&2; exit 1; }
-export DISPLAY=$display MIREHOLD_SWAP_STATS=1 SDL_AUDIODRIVER=dummy
+# The virtual display is X11: a driver left in the environment (the tests export offscreen) would measure nothing seen.
+export DISPLAY=$display SDL_VIDEODRIVER=x11 MIREHOLD_SWAP_STATS=1 SDL_AUDIODRIVER=dummy
 
 log=$work/swaps.log
 shots=${WINDOW_FPS_SHOTS:-}
