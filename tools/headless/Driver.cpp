@@ -218,7 +218,8 @@ int Parse(int argc, char** argv, Options* opt) {
             if (!value(&v)) return Fail("--dir needs a folder");
             opt->dir = v;
         } else if (a == "--frames") {
-            if (!value(&v) || !ParseInt(v, 1, 100000000, &n)) return Fail("--frames needs a number of frames >= 1");
+            if (!value(&v) || !ParseInt(v, 1, 100000000, &n))
+                return Fail("--frames needs a number of frames 1..100000000");
             opt->frames = static_cast<int>(n);
         } else if (a == "--seed") {
             if (!value(&v) || !ParseInt(v, 0, 4294967295LL, &n)) return Fail("--seed needs a number 0..4294967295");
