@@ -134,8 +134,9 @@ inline void CheckLoadedState(const CGameSystem& system) {
             if (!InRange(percent, 0, kGrowthTotal) || percent % kGrowthStep != 0) std::abort();
             growth += percent;
         }
-        // Tree-M gifts are taken whatever the balance, so any tree-M balance is one a game writes.
-        if (growth > kGrowthTotal || c.treeTPoints < 0 || c.bond < 0) std::abort();
+        // Tree-M gifts are taken whatever the balance, and a skill table's negative cost takes points back whatever
+        // the balance, so any balance of either tree is one a game writes.
+        if (growth > kGrowthTotal || c.bond < 0) std::abort();
         // Every load ends with a recomputation that fills HP, MP and TP.
         if (c.hp != c.stats[STAT_MAX_HP] || c.mp != c.stats[STAT_MAX_MP] || c.tp != c.stats[STAT_MAX_TP]) std::abort();
         for (int s : {STAT_MAX_HP, STAT_ATK, STAT_DEF, STAT_MAG, STAT_MND, STAT_SPD})

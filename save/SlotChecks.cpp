@@ -186,7 +186,10 @@ bool CharacterFileSound(const std::vector<uint8_t>& bytes) {
     in.Ints(2 * TREE_ROWS * TREE_COLUMNS, 0, 1);
     // Tree-M gifts are taken whatever the balance, so any 32-bit balance is one the game saves.
     in.Raw(4);
-    in.Ints(2); // tree-T points, bond
+    // A node costs what the skill table says, unchecked: a negative cost gives points when learned and takes them
+    // back whatever the balance when unlearned, so the tree-T balance may be any 32-bit value too.
+    in.Raw(4);
+    in.Int(); // bond
     in.Int(0, WEAPON_MAX_GRADE);
     in.Ints(3, 0, ITEM_SUB_EQUIP_LAST);
     in.Ints(3); // spare

@@ -89,7 +89,8 @@ constexpr Row kRows[] = {
     {"tree-T learned flag", "C001.vqx", 1148 + 4 * 251, 4, 2, false},
     // Tree-M gifts take their cost whatever the balance, so the game itself saves one below 0.
     {"tree-M points negative", "C001.vqx", 2156, 4, kNegative32, true},
-    {"tree-T points negative", "C001.vqx", 2160, 4, kNegative32, false},
+    // A skill table may give a node a negative cost, and unlearning that node takes its points back.
+    {"tree-T points negative", "C001.vqx", 2160, 4, kNegative32, true},
     {"bond negative", "C001.vqx", 2164, 4, kNegative32, false},
     {"weapon grade", "C001.vqx", 2168, 4, WEAPON_MAX_GRADE + 1, false},
     {"sub-equipment", "C001.vqx", 2172 + 4 * 2, 4, ITEM_SUB_EQUIP_LAST + 1, false},

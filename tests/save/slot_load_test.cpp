@@ -155,17 +155,28 @@ TEST_F(SlotLoadTest, Format110AddsItem817UsesToTheSkillPointsAndClearsOldSubEqui
     }
 }
 
-// Tree-M gifts of the story take their cost whatever the balance, so a saved balance may be below 0; it comes back as
-// it was.
-TEST_F(SlotLoadTest, ATreeMBalanceBelowZeroComesBackFromTheSlot) {
-    for (int points : {-6, INT_MIN}) {
-        SCOPED_TRACE(points);
+// A balance below 0 comes back from the slot as it was: tree-M gifts of the story take their cost whatever the
+// balance, and a skill table's negative cost takes points back whatever the balance when its node is unlearned.
+TEST_F(SlotLoadTest, ATreeBalanceBelowZeroComesBackFromTheSlot) {
+    struct Case {
+        const char* tree;
+        int CCharacter::*points;
+        int value;
+    };
+    const Case cases[] = {
+        {"M", &CCharacter::treeMPoints, -6},
+        {"M", &CCharacter::treeMPoints, INT_MIN},
+        {"T", &CCharacter::treeTPoints, -4},
+        {"T", &CCharacter::treeTPoints, INT_MIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tree << " " << c.value);
         ASSERT_TRUE(sys->LoadGame(CGameSystem::NEW_GAME_SLOT));
-        Record(23).treeMPoints = points;
+        Record(23).*c.points = c.value;
         ASSERT_TRUE(sys->SaveGame(CGameSystem::AUTOSAVE_SLOT));
-        Record(23).treeMPoints = 0;
+        Record(23).*c.points = 0;
         EXPECT_TRUE(sys->LoadGame(CGameSystem::AUTOSAVE_SLOT));
-        EXPECT_EQ(Record(23).treeMPoints, points);
+        EXPECT_EQ(Record(23).*c.points, c.value);
     }
 }
 
