@@ -124,8 +124,8 @@ bool EncodeSlot(const CGameSystem& system, std::vector<NamedFile>& files) {
     return true;
 }
 
-// Finishes or discards a replacement of the slot found half done; false when one is left that could not be.
-bool TidySlot(int slot) {
+// Finishes a replacement of the slot stopped between its two renames; false when neither rename could be done.
+bool FinishSwap(int slot) {
     const std::string live = SlotFolder(slot);
     const std::string staged = live + kStagedSuffix;
     const std::string aside = live + kAsideSuffix;
@@ -133,14 +133,32 @@ bool TidySlot(int slot) {
     // rename replaces it. One that holds anything is the slot, header or not, and a rename could not replace it.
     const bool vacant = !plat::IsDirectory(live) || plat::IsEmptyDirectory(live);
     if (vacant && plat::IsDirectory(aside)) {
-        // Stopped between the two renames of a swap: the staged folder was whole and flushed before the slot's
-        // folder moved aside for it.
+        // The staged folder was whole and flushed before the slot's folder moved aside for it.
         if (!(plat::IsDirectory(staged) && plat::RenamePath(staged, live)) && !plat::RenamePath(aside, live))
             return false;
         plat::SyncFolder(kSaveRoot);
     }
-    // What is left beside the slot is a staging folder that never went in, or the previous slot after a swap.
-    return plat::RemovePath(staged) && plat::RemovePath(aside);
+    return true;
+}
+
+// Takes away what is left beside the slot: a staging folder that never went in, or the previous slot after a swap.
+// One that cannot go (files of another user, say) is named, since every later swap of the slot needs its place.
+bool RemoveLeftovers(int slot) {
+    const std::string live = SlotFolder(slot);
+    const std::string consequence = "saving into " + live + " fails until it is removed";
+    bool removed = true;
+    for (const char* suffix : {kStagedSuffix, kAsideSuffix}) {
+        const std::string left = live + suffix;
+        if (plat::RemovePath(left)) continue;
+        io::ReportFailure(left, "remove", "left by a save", consequence.c_str());
+        removed = false;
+    }
+    return removed;
+}
+
+// Finishes or discards a replacement of the slot found half done; false when one is left that could not be.
+bool TidySlot(int slot) {
+    return FinishSwap(slot) && RemoveLeftovers(slot);
 }
 
 // The staged folder in the slot's place. False when it is not: the previous slot is back in place, or (when even
@@ -207,10 +225,13 @@ std::string AutomapCopyPath(int slot, int dungeon, int floor) {
 
 void RecoverSlots() {
     if (!plat::IsDirectory(save_slots::kSaveRoot)) return;
-    for (int slot = 1; slot <= CGameSystem::SAVE_SLOT_COUNT; ++slot)
-        if (!save_slots::TidySlot(slot))
+    for (int slot = 1; slot <= CGameSystem::SAVE_SLOT_COUNT; ++slot) {
+        if (!save_slots::FinishSwap(slot))
             io::ReportFailure(save_slots::SlotFolder(slot), "finish the interrupted save of",
                               "it is tried again at the next save or start");
+        else
+            save_slots::RemoveLeftovers(slot);
+    }
 }
 
 bool ReplaceWorkingAutomaps(const std::vector<uint8_t> (&maps)[kAutomapFiles]) {

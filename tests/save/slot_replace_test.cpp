@@ -412,6 +412,34 @@ TEST_F(SlotReplaceTest, AStartFinishesOrDiscardsWhatASwapLeftAndTheSlotSavesAgai
     }
 }
 
+// A folder beside the slot that the game cannot take away (here one nested deeper than a removal descends; in play,
+// files of another user) is named once in each run, at the save that leaves it and at the next start, and the saves
+// it stops say they failed instead of being hidden behind a report of an interrupted save.
+TEST_F(SlotReplaceTest, AFolderLeftBesideTheSlotThatCannotBeRemovedIsNamedAndTheSavesItStopsFail) {
+    SetUpGames();
+    const std::string removal = "mirehold: cannot remove SaveData/Save01.old (left by a save); saving into "
+                                "SaveData/Save01 fails until it is removed\n";
+    Prepare(Action::Save);
+    fs::create_directories("SaveData/Save01/a/b/c/d/e/f");
+
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(sys->SaveGame(1));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), removal);
+    EXPECT_TRUE(SlotFiles(1) == slotB);
+
+    // The next start, and a save in it.
+    io::ForgetReports();
+    testing::internal::CaptureStderr();
+    save_files::RecoverSlots();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), removal);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(sys->SaveGame(1));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "mirehold: cannot save the game into SaveData/Save01; the slot keeps its last whole save\n");
+    EXPECT_TRUE(SlotFiles(1) == slotB);
+    fs::remove_all("SaveData/Save01.old");
+}
+
 // A folder beside the slot's own spelled in another case (a copy from a system that ignores case) does not stand in
 // for the slot's folder while a save moves that one aside: the save goes in, and the other folder is left alone.
 TEST_F(SlotReplaceTest, AFolderSpelledInAnotherCaseBesideTheSlotIsLeftAloneByASave) {
