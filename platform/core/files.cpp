@@ -360,7 +360,8 @@ bool RemovePath(std::string_view path) {
     const std::string p = ResolvePath(path);
     if (::unlink(p.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR) return true;
     const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
+    // A read-only filesystem refuses the unlink even of an entry that is not there.
+    if (fd < 0) return errno == ENOENT;
     constexpr int kDepth = 4;
     return RemoveContents(fd, kDepth) && ::rmdir(p.c_str()) == 0;
 }

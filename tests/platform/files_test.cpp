@@ -11,8 +11,11 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <sched.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -94,6 +97,35 @@ TEST(ResolvePath, WritesLandWhereReadsLook) {
     EXPECT_FALSE(fs::exists("Content/Data1/Dungeon/OD/0102_OD.txt"));
     EXPECT_EQ(testsupport::ReadBytes("Content/Data1/Dungeon/0101_B.txt"), "o");
     EXPECT_FALSE(fs::exists("Content/Data1/Dungeon/0101_b.TXT"));
+}
+
+// On a read-only filesystem the unlink of a missing entry fails too, and nothing there must still count as removed;
+// what is there stays and is not. Needs a mount of its own, in a child with a mount namespace of its own.
+TEST(RemovePath, NothingThereCountsAsRemovedOnAReadOnlyFilesystem) {
+    testsupport::ScopedWorkDir dir("files_remove_read_only");
+    testsupport::WriteBytes("Ro/file", "f");
+    testsupport::WriteBytes("Ro/folder/file", "f");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("Ro", "Ro", nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, "Ro", nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            ::_exit(99);
+        int failed = 0;
+        if (!plat::RemovePath("Ro/missing")) failed |= 1;
+        if (!plat::RemovePath("Ro/missing.new")) failed |= 2;
+        if (plat::RemovePath("Ro/file")) failed |= 4;
+        if (plat::RemovePath("Ro/folder")) failed |= 8;
+        ::_exit(failed);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 99) GTEST_SKIP() << "no mount of its own here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(fs::exists("Ro/file"));
+    EXPECT_TRUE(fs::exists("Ro/folder/file"));
 }
 
 TEST(ReadFile, SizeLimitAndRefusals) {
