@@ -131,7 +131,11 @@ bool FinishSwap(int slot) {
     const std::string aside = live + kAsideSuffix;
     // An empty slot folder beside a folder moved aside was made again since, by a start whose renames failed; a
     // rename replaces it. One that holds anything is the slot, header or not, and a rename could not replace it.
-    const bool vacant = !plat::IsDirectory(live) || plat::IsEmptyDirectory(live);
+    // A folder spelled otherwise beside it is not the slot's: the swap moved the slot's own one aside by its name.
+    const std::string found = plat::ResolvePath(live);
+    const bool own =
+        found.compare(found.find_last_of('/') + 1, std::string::npos, live, live.find_last_of('/') + 1) == 0;
+    const bool vacant = !own || !plat::IsDirectory(found) || plat::IsEmptyDirectory(found);
     if (vacant && plat::IsDirectory(aside)) {
         // The staged folder was whole and flushed before the slot's folder moved aside for it.
         if (!(plat::IsDirectory(staged) && plat::RenamePath(staged, live)) && !plat::RenamePath(aside, live))

@@ -440,6 +440,38 @@ TEST_F(SlotReplaceTest, AFolderLeftBesideTheSlotThatCannotBeRemovedIsNamedAndThe
     fs::remove_all("SaveData/Save01.old");
 }
 
+// A swap cut between its renames while a folder spelled in another case sits beside the slot: that folder is not the
+// slot's, so a start finishes the swap instead of taking it for a finished one and deleting both halves.
+TEST_F(SlotReplaceTest, AStartFinishesASwapCutBesideAFolderSpelledInAnotherCase) {
+    SetUpGames();
+    const std::map<std::string, std::string> other = {{"C001.vqx", "kept"}};
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> files;
+    };
+    const Case cases[] = {{"a whole slot", slotA}, {"no header", other}, {"empty", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PutSlot(1, {});
+        fs::remove_all("SaveData/Save01");
+        fs::create_directories("SaveData/save01");
+        for (const auto& [name, bytes] : c.files)
+            testsupport::WriteBytes("SaveData/save01/" + name, bytes);
+        for (const auto& [name, bytes] : slotB)
+            testsupport::WriteBytes("SaveData/Save01.new/" + name, bytes);
+        for (const auto& [name, bytes] : slotA)
+            testsupport::WriteBytes("SaveData/Save01.old/" + name, bytes);
+        save_files::RecoverSlots();
+        EXPECT_TRUE(SlotFiles(1) == slotB);
+        std::map<std::string, std::string> left;
+        for (const auto& e : fs::directory_iterator("SaveData/save01"))
+            left[e.path().filename().string()] = testsupport::ReadBytes(e.path().string());
+        EXPECT_TRUE(left == c.files);
+        EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
+        fs::remove_all("SaveData/save01");
+    }
+}
+
 // A folder beside the slot's own spelled in another case (a copy from a system that ignores case) does not stand in
 // for the slot's folder while a save moves that one aside: the save goes in, and the other folder is left alone.
 TEST_F(SlotReplaceTest, AFolderSpelledInAnotherCaseBesideTheSlotIsLeftAloneByASave) {
