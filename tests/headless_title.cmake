@@ -94,3 +94,16 @@ set(expected "mirehold: cannot read Content (missing), using defaults"
 if(NOT rc EQUAL 0 OR NOT state MATCHES "\"frame\": 30" OR NOT reports STREQUAL "${expected}")
     message(FATAL_ERROR "bare game folder: ${rc} ${state}\n${err}")
 endif()
+
+# A frame number past the driver's range is refused with the range it takes.
+foreach(row "--frames;100000001;--frames needs a number of frames 1\\.\\.100000000"
+            "--screenshot;100000001:x.png;--screenshot needs FRAME:PATH with FRAME 1\\.\\.100000000")
+    list(GET row 0 option)
+    list(GET row 1 value)
+    list(GET row 2 expected)
+    execute_process(COMMAND ${DRIVER} --dir ${WORK}/game ${option} ${value}
+                    RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+    if(rc EQUAL 0 OR NOT err MATCHES "${expected}")
+        message(FATAL_ERROR "${option} ${value}: ${rc} ${err}")
+    endif()
+endforeach()

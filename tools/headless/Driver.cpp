@@ -231,7 +231,7 @@ int Parse(int argc, char** argv, Options* opt) {
             if (!value(&v)) return Fail("--screenshot needs FRAME:PATH");
             const size_t colon = v.find(':');
             if (colon == std::string::npos || colon + 1 >= v.size() || !ParseInt(v.substr(0, colon), 1, 100000000, &n))
-                return Fail("--screenshot needs FRAME:PATH with FRAME >= 1, got '" + v + "'");
+                return Fail("--screenshot needs FRAME:PATH with FRAME 1..100000000, got '" + v + "'");
             opt->screenshots.emplace(static_cast<int>(n), Absolute(v.substr(colon + 1)));
         } else if (a == "--state") {
             if (!value(&v)) return Fail("--state needs a file");
