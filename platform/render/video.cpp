@@ -54,7 +54,7 @@ bool AcquireVideo() {
     if (!cfg.headless && !driverAsked && (driver == "offscreen" || driver == "dummy")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         refused = true;
-        ReportNoWindow("no display to open it on (neither DISPLAY nor WAYLAND_DISPLAY names one that answers)");
+        ReportNoWindow("no display (neither DISPLAY nor WAYLAND_DISPLAY names one that answers)");
         return false;
     }
     s.videoSubsystem = true;
