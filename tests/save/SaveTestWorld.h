@@ -191,14 +191,18 @@ protected:
         return std::string(out.Bytes().begin(), out.Bytes().end());
     }
 
-    // Every file of a slot folder by name.
-    static std::map<std::string, std::string> SlotFiles(int slot) {
+    // Every file of a folder by name (none for a missing folder).
+    static std::map<std::string, std::string> FolderFiles(const std::string& folder) {
         std::map<std::string, std::string> files;
-        const std::string folder = io::PathOf("SaveData/Save%02d", {slot});
         if (!std::filesystem::is_directory(folder)) return files;
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             files[entry.path().filename().string()] = testsupport::ReadBytes(entry.path().string());
         return files;
+    }
+
+    // Every file of a slot folder by name.
+    static std::map<std::string, std::string> SlotFiles(int slot) {
+        return FolderFiles(io::PathOf("SaveData/Save%02d", {slot}));
     }
 
     // The 50 working automaps, concatenated in save order ("" for a missing one).

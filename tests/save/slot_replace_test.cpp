@@ -89,12 +89,25 @@ protected:
         return std::string(out.Bytes().begin(), out.Bytes().end());
     }
 
+    static void WriteFiles(const std::string& folder, const std::map<std::string, std::string>& files) {
+        for (const auto& [name, bytes] : files)
+            testsupport::WriteBytes(folder + "/" + name, bytes);
+    }
+
     static void PutSlot(int slot, const std::map<std::string, std::string>& files) {
         const std::string folder = io::PathOf("SaveData/Save%02d", {slot});
         for (const char* suffix : {"", ".new", ".old"})
             fs::remove_all(folder + suffix);
-        for (const auto& [name, bytes] : files)
-            testsupport::WriteBytes(folder + "/" + name, bytes);
+        WriteFiles(folder, files);
+    }
+
+    // What a folder spelled in another case beside the slot may hold: a whole slot, files but no header, nothing.
+    struct ForeignFolder {
+        const char* name;
+        std::map<std::string, std::string> files;
+    };
+    std::vector<ForeignFolder> ForeignFolders() const {
+        return {{"a whole slot", slotA}, {"no header", {{"C001.vqx", "kept"}}}, {"empty", {}}};
     }
 
     static std::vector<std::string> Leftovers() {
@@ -394,14 +407,9 @@ TEST_F(SlotReplaceTest, AStartFinishesOrDiscardsWhatASwapLeftAndTheSlotSavesAgai
         for (const char* suffix : {"", ".new", ".old"})
             fs::remove_all(std::string("SaveData/Save01") + suffix);
         if (c.live) fs::create_directories("SaveData/Save01");
-        for (const auto& [name, bytes] : *c.liveFiles)
-            testsupport::WriteBytes("SaveData/Save01/" + name, bytes);
-        if (c.staged)
-            for (const auto& [name, bytes] : slotB)
-                testsupport::WriteBytes("SaveData/Save01.new/" + name, bytes);
-        if (c.aside)
-            for (const auto& [name, bytes] : slotA)
-                testsupport::WriteBytes("SaveData/Save01.old/" + name, bytes);
+        WriteFiles("SaveData/Save01", *c.liveFiles);
+        if (c.staged) WriteFiles("SaveData/Save01.new", slotB);
+        if (c.aside) WriteFiles("SaveData/Save01.old", slotA);
         save_files::RecoverSlots();
         EXPECT_TRUE(SlotFiles(1) == *c.after);
         EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
@@ -444,29 +452,17 @@ TEST_F(SlotReplaceTest, AFolderLeftBesideTheSlotThatCannotBeRemovedIsNamedAndThe
 // slot's, so a start finishes the swap instead of taking it for a finished one and deleting both halves.
 TEST_F(SlotReplaceTest, AStartFinishesASwapCutBesideAFolderSpelledInAnotherCase) {
     SetUpGames();
-    const std::map<std::string, std::string> other = {{"C001.vqx", "kept"}};
-    struct Case {
-        const char* name;
-        std::map<std::string, std::string> files;
-    };
-    const Case cases[] = {{"a whole slot", slotA}, {"no header", other}, {"empty", {}}};
-    for (const Case& c : cases) {
+    for (const ForeignFolder& c : ForeignFolders()) {
         SCOPED_TRACE(c.name);
         PutSlot(1, {});
         fs::remove_all("SaveData/Save01");
         fs::create_directories("SaveData/save01");
-        for (const auto& [name, bytes] : c.files)
-            testsupport::WriteBytes("SaveData/save01/" + name, bytes);
-        for (const auto& [name, bytes] : slotB)
-            testsupport::WriteBytes("SaveData/Save01.new/" + name, bytes);
-        for (const auto& [name, bytes] : slotA)
-            testsupport::WriteBytes("SaveData/Save01.old/" + name, bytes);
+        WriteFiles("SaveData/save01", c.files);
+        WriteFiles("SaveData/Save01.new", slotB);
+        WriteFiles("SaveData/Save01.old", slotA);
         save_files::RecoverSlots();
         EXPECT_TRUE(SlotFiles(1) == slotB);
-        std::map<std::string, std::string> left;
-        for (const auto& e : fs::directory_iterator("SaveData/save01"))
-            left[e.path().filename().string()] = testsupport::ReadBytes(e.path().string());
-        EXPECT_TRUE(left == c.files);
+        EXPECT_TRUE(FolderFiles("SaveData/save01") == c.files);
         EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
         fs::remove_all("SaveData/save01");
     }
@@ -476,25 +472,15 @@ TEST_F(SlotReplaceTest, AStartFinishesASwapCutBesideAFolderSpelledInAnotherCase)
 // for the slot's folder while a save moves that one aside: the save goes in, and the other folder is left alone.
 TEST_F(SlotReplaceTest, AFolderSpelledInAnotherCaseBesideTheSlotIsLeftAloneByASave) {
     SetUpGames();
-    const std::map<std::string, std::string> other = {{"C001.vqx", "kept"}};
-    struct Case {
-        const char* name;
-        std::map<std::string, std::string> files;
-    };
-    const Case cases[] = {{"a whole slot", slotA}, {"no header", other}, {"empty", {}}};
-    for (const Case& c : cases) {
+    for (const ForeignFolder& c : ForeignFolders()) {
         SCOPED_TRACE(c.name);
         Prepare(Action::Save);
         fs::remove_all("SaveData/save01");
         fs::create_directories("SaveData/save01");
-        for (const auto& [name, bytes] : c.files)
-            testsupport::WriteBytes("SaveData/save01/" + name, bytes);
+        WriteFiles("SaveData/save01", c.files);
         EXPECT_TRUE(sys->SaveGame(1));
         EXPECT_TRUE(SlotFiles(1) == slotB);
-        std::map<std::string, std::string> left;
-        for (const auto& e : fs::directory_iterator("SaveData/save01"))
-            left[e.path().filename().string()] = testsupport::ReadBytes(e.path().string());
-        EXPECT_TRUE(left == c.files);
+        EXPECT_TRUE(FolderFiles("SaveData/save01") == c.files);
         EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
         fs::remove_all("SaveData/save01");
     }
