@@ -88,8 +88,9 @@ constexpr SpellFile kFiles[] = {
     {43, "Content/img1/Spell/Spark01_YE.png"},  {44, "Content/img1/Spell/Spark02_WH.png"},
 };
 
-// A spark's values from its speed on, in record order.
+// A spark's values in record order.
 struct SparkValues {
+    int64_t x, y;
     int speed, divisor, direction, rotation, scale, rotationStep, scaleDivisor, directionStep;
 };
 
@@ -207,19 +208,19 @@ private:
             if (age == 2) SpawnBeams(r);
             if (age == t_.burstAge || age == t_.burstAge + 1) Burst(r);
             if (age >= 10 && age <= 13)
-                for (int i = 0; i < 8; ++i) {
-                    const int64_t sx = r[PARTICLE_X] + SpellRandSigned(2000);
-                    const int64_t sy = r[PARTICLE_Y] + SpellRandSigned(2000);
-                    SpawnSpark(sx, sy,
-                               {.speed = 500 + SpellRand(4500),
-                                .divisor = 115 + SpellRand(15),
-                                .direction = SpellRand(3599),
-                                .rotation = SpellRand(3599),
-                                .scale = 10 + SpellRand(1500),
-                                .rotationStep = 20 + SpellRand(100),
-                                .scaleDivisor = 112 + SpellRand(8),
-                                .directionStep = 20 - SpellRand(40)});
-                }
+                for (int i = 0; i < 8; ++i)
+                    SpawnSpark([&] {
+                        return SparkValues{.x = r[PARTICLE_X] + SpellRandSigned(2000),
+                                           .y = r[PARTICLE_Y] + SpellRandSigned(2000),
+                                           .speed = 500 + SpellRand(4500),
+                                           .divisor = 115 + SpellRand(15),
+                                           .direction = SpellRand(3599),
+                                           .rotation = SpellRand(3599),
+                                           .scale = 10 + SpellRand(1500),
+                                           .rotationStep = 20 + SpellRand(100),
+                                           .scaleDivisor = 112 + SpellRand(8),
+                                           .directionStep = 20 - SpellRand(40)};
+                    });
         });
     }
 
@@ -258,28 +259,30 @@ private:
         for (int g = 0; g < 10; ++g) {
             const int a = SpellRand(40), b = SpellRand(4), c = SpellRand(3599);
             for (int i = 0; i < 8; ++i)
-                SpawnRing(flash, 2000, 3000,
-                          {.radius = (110 + a + SpellRand(20)) * 100,
-                           .width = 4 + b + SpellRand(24),
-                           .length = 5 + SpellRand(120),
-                           .angle = c - 30 + SpellRand(60),
-                           .lengthRule = 110 + SpellRand(10),
-                           .strength = 300 + SpellRand(300),
-                           .growth = 1200 + SpellRand(1200),
-                           .widthPercent = 70 + SpellRand(12)});
+                SpawnRing(flash, 2000, 3000, [&] {
+                    return RingValues{.radius = (110 + a + SpellRand(20)) * 100,
+                                      .width = 4 + b + SpellRand(24),
+                                      .length = 5 + SpellRand(120),
+                                      .angle = c - 30 + SpellRand(60),
+                                      .lengthRule = 110 + SpellRand(10),
+                                      .strength = 300 + SpellRand(300),
+                                      .growth = 1200 + SpellRand(1200),
+                                      .widthPercent = 70 + SpellRand(12)};
+                });
         }
         for (int g = 0; g < 8; ++g) {
             const int a = SpellRand(50), b = SpellRand(6), c = SpellRand(3599);
             for (int i = 0; i < 3; ++i)
-                SpawnRing(flash, 3000, 4000,
-                          {.radius = (190 + a + SpellRand(20)) * 100,
-                           .width = 2 + b + SpellRand(44),
-                           .length = 100 + SpellRand(1500),
-                           .angle = c - 30 + SpellRand(60),
-                           .lengthRule = 80 - SpellRand(20),
-                           .strength = 300 + SpellRand(300),
-                           .growth = 1200 + SpellRand(2400),
-                           .widthPercent = 90 + SpellRand(12)});
+                SpawnRing(flash, 3000, 4000, [&] {
+                    return RingValues{.radius = (190 + a + SpellRand(20)) * 100,
+                                      .width = 2 + b + SpellRand(44),
+                                      .length = 100 + SpellRand(1500),
+                                      .angle = c - 30 + SpellRand(60),
+                                      .lengthRule = 80 - SpellRand(20),
+                                      .strength = 300 + SpellRand(300),
+                                      .growth = 1200 + SpellRand(2400),
+                                      .widthPercent = 90 + SpellRand(12)};
+                });
         }
     }
 
@@ -287,25 +290,31 @@ private:
     struct RingValues {
         int radius, width, length, angle, lengthRule, strength, growth, widthPercent;
     };
-    void SpawnRing(const SpellInt* flash, int first, int end, const RingValues& v) {
+    // Lines, rays and sparks draw their values only once a free record is found: a part that its full range drops
+    // draws nothing (the sparks' range does fill).
+    template <typename Values>
+    void SpawnRing(const SpellInt* flash, int first, int end, const Values& values) {
         SpellInt* r = s_.SpawnRecord(first, end);
         if (!r) return;
         r[PARTICLE_X] = flash[PARTICLE_X];
         r[PARTICLE_Y] = flash[PARTICLE_Y];
-        const int values[] = {v.radius, v.width, v.length, v.angle, v.lengthRule, v.strength, v.growth, v.widthPercent};
+        const RingValues v = values();
+        const int fields[] = {v.radius, v.width, v.length, v.angle, v.lengthRule, v.strength, v.growth, v.widthPercent};
         for (int i = 0; i < 8; ++i)
-            r[kRadius + i] = values[i];
+            r[kRadius + i] = fields[i];
     }
 
-    void SpawnSpark(int64_t x, int64_t y, const SparkValues& v) {
+    template <typename Values>
+    void SpawnSpark(const Values& values) {
         SpellInt* r = s_.SpawnRecord(4000, 5000);
         if (!r) return;
-        r[PARTICLE_X] = x;
-        r[PARTICLE_Y] = y;
-        const int values[] = {v.speed, v.divisor,      v.direction,    v.rotation,
+        const SparkValues v = values();
+        r[PARTICLE_X] = v.x;
+        r[PARTICLE_Y] = v.y;
+        const int fields[] = {v.speed, v.divisor,      v.direction,    v.rotation,
                               v.scale, v.rotationStep, v.scaleDivisor, v.directionStep};
         for (int i = 0; i < 8; ++i)
-            r[kSparkSpeed + i] = values[i];
+            r[kSparkSpeed + i] = fields[i];
     }
 
     void Beams() {
@@ -336,19 +345,19 @@ private:
                     m[kImageAngle] = b[kDirection];
                     m[kImageAlpha] = CGameSystem::Min(b[kAlpha].Get(), 320);
                 }
-            for (int64_t i = 0; i < 10 - b[PARTICLE_AGE] / 2; ++i) {
-                const int64_t sx = b[PARTICLE_X] + 1000 - SpellRand(2000);
-                const int64_t sy = b[PARTICLE_Y] + 4000 - SpellRand(8000);
-                SpawnSpark(sx, sy,
-                           {.speed = 100 + SpellRand(3200),
-                            .divisor = 110 + SpellRand(15),
-                            .direction = b[kDirection].Get() / 10 + 100 - SpellRand(200),
-                            .rotation = SpellRand(3599),
-                            .scale = 160 + SpellRand(480),
-                            .rotationStep = 10 + SpellRand(30),
-                            .scaleDivisor = 106 + SpellRand(10),
-                            .directionStep = 2 - SpellRand(4)});
-            }
+            for (int64_t i = 0; i < 10 - b[PARTICLE_AGE] / 2; ++i)
+                SpawnSpark([&] {
+                    return SparkValues{.x = b[PARTICLE_X] + 1000 - SpellRand(2000),
+                                       .y = b[PARTICLE_Y] + 4000 - SpellRand(8000),
+                                       .speed = 100 + SpellRand(3200),
+                                       .divisor = 110 + SpellRand(15),
+                                       .direction = b[kDirection].Get() / 10 + 100 - SpellRand(200),
+                                       .rotation = SpellRand(3599),
+                                       .scale = 160 + SpellRand(480),
+                                       .rotationStep = 10 + SpellRand(30),
+                                       .scaleDivisor = 106 + SpellRand(10),
+                                       .directionStep = 2 - SpellRand(4)};
+                });
         });
     }
 

@@ -233,6 +233,45 @@ TEST_F(Character36SpellTest, FullRangesStopOnlyTheirOwnParts) {
     }
 }
 
+// A spark that finds its range full draws nothing: 723's and 724's flashes and beams shed sparks on these frames (the
+// range does fill in a whole cast), and with every spark record taken no spark's numbers are drawn.
+TEST_F(Character36SpellTest, SweepSparksIntoAFullRangeDrawNothing) {
+    system->skipHitStop = 1;
+    // The bounds a flash's spark and a beam's spark draw, in field order (RandomSigned(a) draws R(2a)).
+    const spelltest::Bounds flashSpark = {4000, 4000, 4500, 15, 3599, 3599, 1500, 100, 8, 40};
+    const spelltest::Bounds beamSpark = {2000, 8000, 3200, 15, 200, 3599, 480, 30, 10, 4};
+    const auto count = [](const std::vector<plat::RandDraw>& log, const spelltest::Bounds& part) {
+        int n = 0;
+        for (size_t i = 0; i + part.size() <= log.size(); ++i) {
+            size_t k = 0;
+            while (k < part.size() && log[i + k].bound == part[k])
+                ++k;
+            n += k == part.size() ? 1 : 0;
+        }
+        return n;
+    };
+    struct Case {
+        int id, frame;
+    };
+    for (const Case& c : {Case{723, 18}, Case{724, 12}}) {
+        for (const bool full : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << (full ? " full" : " free"));
+            CSpell& s = MakeThrough(c.id, c.frame - 1);
+            if (full)
+                for (int record = 4000; record < 5000; ++record)
+                    s.particles.Record(record)[0] = 1;
+            const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, c.frame, c.frame);
+            if (full) {
+                EXPECT_EQ(count(log, flashSpark), 0);
+                EXPECT_EQ(count(log, beamSpark), 0);
+            } else {
+                EXPECT_EQ(count(log, flashSpark), 8);
+                EXPECT_GE(count(log, beamSpark), 1);
+            }
+        }
+    }
+}
+
 // Leaving: from the tenth counted frame a head is freed only when it is off the band both ways at once.
 TEST_F(Character36SpellTest, ScrollHeadLeavesOnlyOffBothWays) {
     struct Case {
