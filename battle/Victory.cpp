@@ -181,7 +181,8 @@ int CBattle::RollVictoryOffer(int level) {
         const int id = range->first + plat::Rand(range->last - range->first);
         if (id < 0 || id >= ITEM_ID_COUNT) continue;
         if (v >= itemValue[id] && itemOfferable[id] == 1) {
-            const int slot = plat::Rand(DEALER_OFFER_COUNT - 1);
+            // Only into a row the dealer lists: the victory screen announces the offer.
+            const int slot = plat::Rand(DEALER_LISTED_OFFERS - 1);
             int percent = plat::Rand(495) + 5;
             if (Provision(*this, 780)) percent /= 2;
             dealerOffers[slot] = {id, percent};

@@ -48,6 +48,8 @@ struct DealerOffer {
     int pricePercent = 0;
 };
 constexpr int DEALER_OFFER_COUNT = 20;
+// The dealer lists and sells only the first 19 offers.
+constexpr int DEALER_LISTED_OFFERS = 19;
 extern DealerOffer dealerOffers[DEALER_OFFER_COUNT];
 
 // A mapping quest of one dungeon, claimable once enough cells of its floors are mapped.

@@ -40,7 +40,7 @@ constexpr int kSaleList = 61;
 constexpr int kLastCopy = 62;
 
 constexpr int kMenuEntries = 6;
-constexpr int kDealerRows = 19;
+constexpr int kDealerRows = DEALER_LISTED_OFFERS;
 constexpr int kPageCells = 20;
 constexpr int kSubEquipPages = 7;
 constexpr int kStockPages = 4;

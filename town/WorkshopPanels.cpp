@@ -12,7 +12,7 @@ namespace workshop_panels {
 
 using namespace town_pieces;
 
-constexpr int kDealerRows = 19;
+constexpr int kDealerRows = DEALER_LISTED_OFFERS;
 constexpr int kOrderCount = 3;
 constexpr int kOrderBandPitch = 112;
 // The character whose picture stands in the order bands.

@@ -3,9 +3,15 @@
 #include "tests/battle/TurnsFixture.h"
 
 #include "items/CItemData.h"
+#include "platform/plat.h"
+#include "town/CTown.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -302,6 +308,32 @@ TEST_F(RewardsTest, KillCountsOnlyForIdsTheTableHolds) {
     battle->CountEnemyKill(15);
     EXPECT_EQ(party->killCounts[101], INT_MAX);
     battle->CountEnemyKill(16); // empty slot
+}
+
+// The victory screen announces the offer it rolled, so the offer must land in a row the dealer lists and sells.
+TEST_F(RewardsTest, EveryVictoryOfferLandsInARowTheDealerLists) {
+    const std::vector<int> values(std::begin(itemValue), std::end(itemValue));
+    const std::vector<int> offerable(std::begin(itemOfferable), std::end(itemOfferable));
+    const std::vector<DealerOffer> offers(std::begin(dealerOffers), std::end(dealerOffers));
+    std::fill(std::begin(itemValue), std::end(itemValue), 0);
+    std::fill(std::begin(itemOfferable), std::end(itemOfferable), 1);
+    Provision(779); // an offer after every victory
+    bool sawLastRow = false;
+    for (uint32_t seed = 1; seed <= 400; ++seed) {
+        SCOPED_TRACE(seed);
+        plat::SeedRand(seed);
+        std::fill(std::begin(dealerOffers), std::end(dealerOffers), DealerOffer{});
+        const int offer = battle->RollVictoryOffer(1);
+        ASSERT_GE(offer, 100);
+        const int slot = offer % 100;
+        EXPECT_LT(slot, DEALER_LISTED_OFFERS);
+        EXPECT_EQ(dealerOffers[slot].itemId, offer / 100);
+        sawLastRow = sawLastRow || slot == DEALER_LISTED_OFFERS - 1;
+    }
+    EXPECT_TRUE(sawLastRow);
+    std::copy(values.begin(), values.end(), itemValue);
+    std::copy(offerable.begin(), offerable.end(), itemOfferable);
+    std::copy(offers.begin(), offers.end(), dealerOffers);
 }
 
 } // namespace
