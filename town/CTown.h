@@ -177,6 +177,8 @@ public:
     void DrawWorkshop();
     // What the dealer asks for an offer: the item's value times the percent / 100, truncated; 0 without an item.
     static int64_t DealerPrice(const DealerOffer& offer);
+    // What selling one copy of an item pays: its value, or nothing when the value is below 0 (a damaged item file).
+    static int64_t SalePrice(int itemId);
     // ---- End of the workshop.
 
     // ---- The base.

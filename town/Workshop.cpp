@@ -508,8 +508,7 @@ void Sell(CTown& town, int g) {
         s.PlaySystemSe(SE_ERROR);
         return;
     }
-    // A negative value (damaged item file) sells for nothing rather than costing money.
-    const int64_t value = std::max(itemValue[g], 0);
+    const int64_t value = CTown::SalePrice(g);
     --itemCount[g];
     town.party->AddMoney(value);
     town.party->salesTotal = std::min(AddSaturate64(town.party->salesTotal, value), kSalesTotalCap);
@@ -566,6 +565,11 @@ void UpdateSale(CTown& town) {
 }
 
 } // namespace workshop_rules
+
+int64_t CTown::SalePrice(int itemId) {
+    if (itemId < 1 || itemId >= ITEM_ID_COUNT) return 0;
+    return std::max(itemValue[itemId], 0);
+}
 
 int64_t CTown::DealerPrice(const DealerOffer& offer) {
     if (offer.itemId < 1 || offer.itemId >= ITEM_ID_COUNT) return 0;

@@ -570,7 +570,7 @@ void DrawSalePriceBand(CTown& town, int g) {
     Tint(255, 255, 255);
     DrawText(s, Ease(120, 10, 3.0, m) - 104, 729, Line(town.text, kLineSalePrice), t.Value(), FONT_EDGE_26);
     TextBuffer<32> price;
-    price.AppendInt(itemValue[g]);
+    price.AppendInt(CTown::SalePrice(g));
     DrawText(s, Ease(240, 12, 3.0, m) - 192, 758, price.View(), kWhite, FONT_EDGE_54);
     SetBlend(plat::kBlendAlpha, 128);
     s.DrawImageStretched(0, 810, 960, 812, wide, 1, 0);

@@ -410,6 +410,31 @@ TEST_F(WorkshopTest, SellingKeepsTheLastCopyAndCapsTheSalesTotal) {
     EXPECT_EQ(party->money, MAX_PARTY_TOTAL);
 }
 
+// A value below 0 (a damaged item file) sells for nothing, and the price band says so.
+TEST_F(WorkshopTest, TheSalePriceBandShowsWhatASalePays) {
+    struct Case {
+        int value;
+        const char16_t* shown;
+        int64_t gain;
+    };
+    for (const Case& c : {Case{40, u"40", 40}, Case{-50, u"0", 0}}) {
+        SCOPED_TRACE(c.value);
+        itemValue[kMaterial] = c.value;
+        itemSeen[kMaterial] = 1;
+        itemCount[kMaterial] = 2;
+        party->money = 100;
+        town->workshopState = 61;
+        town->rosterCursor = 2;
+        town->rowPage = town->rowCursor = 0;
+        plat::ClearDrawLog();
+        town->DrawWorkshop();
+        // The held money, then the price.
+        EXPECT_EQ(TextsInFont(FONT_EDGE_54), (std::vector<std::u16string>{u"100", c.shown}));
+        Step(BUTTON_OK);
+        EXPECT_EQ(party->money, 100 + c.gain);
+    }
+}
+
 TEST_F(WorkshopTest, SaleCategoriesWrap) {
     town->workshopState = 60;
     town->rosterCursor = 0;
