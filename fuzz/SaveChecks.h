@@ -72,17 +72,14 @@ template <size_t N> void CheckAll(const int (&values)[N], int64_t lo = 0, int64_
     CheckAll(values, N, lo, hi);
 }
 
-// Places 0 or playable characters, none twice; a formation has someone in its front row.
-inline void CheckLineup(const int (&ids)[12], bool needsFront) {
-    bool front = false;
+// Places 0 or playable characters, none twice; the front row may be empty, as a town scene can leave it.
+inline void CheckLineup(const int (&ids)[12]) {
     for (int slot = 0; slot < 12; ++slot) {
         if (ids[slot] < 0 || ids[slot] > PLAYABLE_CHARACTER_COUNT) std::abort();
         if (ids[slot] == 0) continue;
-        front = front || slot < slot_ranges::kFrontRowSlots;
         for (int other = 0; other < slot; ++other)
             if (ids[other] == ids[slot]) std::abort();
     }
-    if (needsFront && !front) std::abort();
 }
 
 // Everything a loaded slot put into the game, against what a game can write, and the stats recomputed from it.
@@ -92,9 +89,9 @@ inline void CheckLoadedState(const CGameSystem& system) {
     CheckParty(p);
     for (int id = 0; id < CHARACTER_COUNT; ++id)
         if (!InRange(p.joined[id], 0, id >= 1 && id <= PLAYABLE_CHARACTER_COUNT ? 1 : 0)) std::abort();
-    CheckLineup(p.formation, true);
+    CheckLineup(p.formation);
     for (const auto& preset : p.formationPresets)
-        CheckLineup(preset, false);
+        CheckLineup(preset);
     if (system.playSeconds < 0 || p.totalExp < 0 || p.salesTotal < 0) std::abort();
     if (p.money < 0 || p.money > MAX_PARTY_TOTAL || p.totalMoney < 0 || p.totalMoney > MAX_PARTY_TOTAL) std::abort();
     for (int v : {p.battlesWon, p.steps, p.gameOvers, p.subEquipCrafted, p.spareCount1, p.chestsOpened, p.sealedChests,

@@ -58,18 +58,16 @@ private:
     bool sound_ = true;
 };
 
-// A formation or preset: empty places or playable characters, none twice; a formation also has someone in front.
-void CheckLineup(Fields& in, bool needsFront) {
+// A formation or preset: empty places or playable characters, none twice. The front row may be empty: a town scene
+// takes its leavers out of their places, however few stay in front, and the game saves the formation as it is.
+void CheckLineup(Fields& in) {
     int ids[kFormationSlots] = {};
-    bool front = false;
     for (int slot = 0; slot < kFormationSlots; ++slot) {
         ids[slot] = in.Int(0, PLAYABLE_CHARACTER_COUNT);
         if (ids[slot] == 0) continue;
-        if (slot < kFrontRowSlots) front = true;
         for (int other = 0; other < slot; ++other)
             if (ids[other] == ids[slot]) in.Fail();
     }
-    if (needsFront && !front) in.Fail();
 }
 
 bool HeaderSound(const std::vector<uint8_t>& bytes) {
@@ -90,7 +88,7 @@ bool PartySound(const std::vector<uint8_t>& bytes) {
     // Only the playable characters ever join.
     for (int id = 0; id < CHARACTER_COUNT; ++id)
         in.Int(0, id >= 1 && id <= PLAYABLE_CHARACTER_COUNT ? 1 : 0);
-    CheckLineup(in, true);
+    CheckLineup(in);
     in.Int64(); // play time
     in.Int64(); // total exp
     in.Int64(MAX_PARTY_TOTAL);
@@ -108,7 +106,7 @@ bool PartySound(const std::vector<uint8_t>& bytes) {
     in.Ints(kLastAchievement, 0, kMaxAchievementState);
     in.Ints(100, 0, kLastChestCode);
     for (int preset = 0; preset < 5; ++preset)
-        CheckLineup(in, false);
+        CheckLineup(in);
     for (int preset = 0; preset < 5; ++preset)
         for (int id = 0; id < CHARACTER_COUNT; ++id) {
             in.Int(0, WEAPON_MAX_GRADE);

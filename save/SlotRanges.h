@@ -19,7 +19,6 @@ constexpr int64_t kInt64Max = INT64_MAX;
 // 15,000,000 levels (past 900,000,000,000 exp a level, every further level costs that much).
 constexpr int kMaxLevel = MAX_CHARACTER_LEVEL;
 constexpr int kFormationSlots = 12;
-constexpr int kFrontRowSlots = 4;
 constexpr int kLastAchievement = 200;
 constexpr int kMaxAchievementState = ACHIEVEMENT_SEEN;
 // A mapping quest is open (0) or claimed (2).

@@ -52,7 +52,8 @@ constexpr Row kRows[] = {
     {"joined flag 2", "PGD01.vqx", 4 * 5, 4, 2, false},
     {"formation of no character", "PGD01.vqx", 400 + 4 * 4, 4, PLAYABLE_CHARACTER_COUNT + 1, false},
     {"formation holding a member twice", "PGD01.vqx", 400 + 4 * 11, 4, 5, false},
-    {"formation with nobody in front", "PGD01.vqx", 400, 4, 0, false},
+    // A town scene takes its leavers out of their slots in place, whoever stays in front.
+    {"formation with nobody in front", "PGD01.vqx", 400, 4, 0, true},
     {"play time negative", "PGD01.vqx", 448, 8, kNegative64, false},
     {"total money past the cap", "PGD01.vqx", 464, 8, kPastMoneyCap, false},
     {"money at the cap", "PGD01.vqx", 472, 8, MAX_PARTY_TOTAL, true},

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
@@ -177,6 +179,26 @@ TEST_F(SlotLoadTest, ATreeBalanceBelowZeroComesBackFromTheSlot) {
         Record(23).*c.points = 0;
         EXPECT_TRUE(sys->LoadGame(CGameSystem::AUTOSAVE_SLOT));
         EXPECT_EQ(Record(23).*c.points, c.value);
+    }
+}
+
+// Town scene 139 takes characters 11, 23 and 24 out of their slots in place, so a front row of only them is left
+// empty (and the whole formation, when they were all of it); the gate's autosave and the archive save that formation
+// as it is, and it comes back from the slot.
+TEST_F(SlotLoadTest, AFormationLeftWithoutAFrontRowComesBackFromTheSlot) {
+    using Formation = std::array<int, 12>;
+    const Formation cases[] = {
+        {0, 0, 0, 0, 2, 3, 0, 0, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Formation& formation : cases) {
+        SCOPED_TRACE(testing::PrintToString(formation));
+        ASSERT_TRUE(sys->LoadGame(CGameSystem::NEW_GAME_SLOT));
+        std::copy(formation.begin(), formation.end(), std::begin(party->formation));
+        ASSERT_TRUE(sys->SaveGame(CGameSystem::AUTOSAVE_SLOT));
+        std::fill(std::begin(party->formation), std::end(party->formation), 7);
+        EXPECT_TRUE(sys->LoadGame(CGameSystem::AUTOSAVE_SLOT));
+        EXPECT_EQ(Formation(std::to_array(party->formation)), formation);
     }
 }
 
