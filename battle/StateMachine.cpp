@@ -93,8 +93,15 @@ void CBattle::UpdateIntro() {
         RebuildFormationPassives();
     }
     if ((shortIntro && f >= 81) || (battleId >= 1 && f >= 241)) {
-        state = BATTLE_WAIT;
         system->frameCounter = 0;
+        // A town scene can leave the front row empty before a rematch; with nobody there the battle is lost, as it
+        // is after the last front member falls, instead of running with no one the enemies can reach.
+        if (CountFrontUnits() == 0) {
+            state = BATTLE_GAME_OVER;
+            ClearCommandCounters();
+        } else {
+            state = BATTLE_WAIT;
+        }
     }
 }
 

@@ -129,6 +129,35 @@ TEST_F(LoopTest, IntroSetsUpAndStartsWaitingByBattleId) {
     }
 }
 
+// A battle is lost as soon as no front slot holds a unit, and one that starts so (a town scene can empty the front
+// row before a rematch) is lost as its intro ends, rather than running with nobody the enemies can reach.
+TEST_F(LoopTest, AnIntroWithNobodyInFrontEndsInDefeat) {
+    for (int id : {1, 5})
+        party->JoinCharacter(id);
+    const struct {
+        const char* name;
+        int formation[12];
+        int state;
+    } cases[] = {
+        {"a front member", {1, 0, 0, 0, 5}, BATTLE_WAIT},
+        {"the reserve only", {0, 0, 0, 0, 5, 1}, BATTLE_GAME_OVER},
+        {"nobody", {}, BATTLE_GAME_OVER},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clear();
+        battle->Reset(0);
+        battle->battleId = 1036;
+        std::copy(std::begin(c.formation), std::end(c.formation), std::begin(party->formation));
+        Enemy(14);
+        sys->frameCounter = 220;
+        Frames(21);
+        EXPECT_EQ(battle->state, c.state);
+        EXPECT_EQ(sys->frameCounter, 0);
+        EXPECT_EQ(battle->menuCursor, GAME_OVER_SHOWING);
+    }
+}
+
 // Every frame advances the idle animation of the enemy slots only; a battle left running for over a year stops the
 // counter at the top of its range.
 TEST_F(LoopTest, EachFrameAdvancesTheEnemiesIdleCounter) {
