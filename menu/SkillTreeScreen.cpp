@@ -14,6 +14,7 @@
 #include "system/SafeMath.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace skill_tree_screen {
@@ -81,22 +82,34 @@ struct TreeSide {
     int& points;
 };
 
+// The balance is 32 bits: a step whose result it cannot hold is refused, so that learning and then unlearning a node
+// (or the reverse) always gives back exactly what the first step took.
+bool BalanceHolds(int64_t points) {
+    return points >= INT_MIN && points <= INT_MAX;
+}
+
 // Unlearning refunds the node's own cost; the recalculation then drops and refunds any learned node that needed it.
 void LearnOrUnlearn(CGameSystem& s, CCharacter& c, TreeSide tree, int id, int row, int column) {
     int& flag = tree.learned[row][column];
     const int cost = SkillCost(id);
     if (flag != 0) {
+        const int64_t refunded = int64_t{tree.points} + cost;
+        if (!BalanceHolds(refunded)) {
+            s.PlaySystemSe(SE_ERROR);
+            return;
+        }
         flag = 0;
-        tree.points = AddSaturate(tree.points, cost);
+        tree.points = static_cast<int>(refunded);
         c.RecalcStats(1, 0, 0, 0, 0);
         s.PlaySystemSe(SE_CANCEL);
         return;
     }
-    if (tree.points < cost) {
+    const int64_t left = int64_t{tree.points} - cost;
+    if (tree.points < cost || !BalanceHolds(left)) {
         s.PlaySystemSe(SE_ERROR);
         return;
     }
-    tree.points = AddSaturate(tree.points, -int64_t{cost});
+    tree.points = static_cast<int>(left);
     flag = 1;
     c.RecalcStats(1, 0, 0, 0, 0);
     s.PlaySystemSe(SE_DECISION);

@@ -154,6 +154,48 @@ TEST_F(SkillTreeTest, LearnAndUnlearnWithOk) {
     }
 }
 
+// The balances are 32 bits and a slot may hold any of them: a learn or unlearn whose result the balance cannot hold
+// is refused and changes nothing, instead of cutting the balance so that undoing the step no longer gives back what
+// it took.
+TEST_F(SkillTreeTest, AStepTheBalanceCannotHoldIsRefused) {
+    struct Case {
+        const char* name;
+        int tab, cost, points;
+        bool learned;
+        int sound, points2;
+        bool learned2;
+    };
+    const Case cases[] = {
+        {"RefundPastTheTop", 0, 3, INT_MAX - 1, true, SE_ERROR, INT_MAX - 1, true},
+        {"RefundUpToTheTop", 0, 3, INT_MAX - 3, true, SE_CANCEL, INT_MAX, false},
+        {"NegativeCostPastTheTop", 0, -3, INT_MAX - 1, false, SE_ERROR, INT_MAX - 1, false},
+        {"NegativeCostUpToTheTop", 0, -3, INT_MAX - 3, false, SE_DECISION, INT_MAX, true},
+        {"LowestCost", 0, INT_MIN, 0, false, SE_ERROR, 0, false},
+        {"NegativeRefundPastTheBottom", 1, -3, INT_MIN + 1, true, SE_ERROR, INT_MIN + 1, true},
+        {"NegativeRefundDownToTheBottom", 1, -3, INT_MIN + 3, true, SE_CANCEL, INT_MIN, false},
+        {"HighestCostRefund", 1, INT_MAX, 1, true, SE_ERROR, 1, true},
+        {"ShortBalanceAtTheBottom", 1, 4, INT_MIN, false, SE_ERROR, INT_MIN, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCharacter& ch = C();
+        sys->skillTreeRowLock = 0;
+        for (auto* learned : {&ch.treeMLearned, &ch.treeTLearned})
+            for (auto& row : *learned)
+                std::fill(std::begin(row), std::end(row), 0);
+        skillCost[c.tab == 0 ? kRoot : kRootT] = c.cost;
+        auto& learned = c.tab == 0 ? ch.treeMLearned : ch.treeTLearned;
+        int& points = c.tab == 0 ? ch.treeMPoints : ch.treeTPoints;
+        learned[1][0] = c.learned ? 1 : 0;
+        points = c.points;
+        OpenTree(MENU_FROM_TOWN, 100, c.tab);
+
+        EXPECT_EQ(Step(BUTTON_OK), c.sound);
+        EXPECT_EQ(points, c.points2);
+        EXPECT_EQ(learned[1][0] != 0, c.learned2);
+    }
+}
+
 TEST_F(SkillTreeTest, CursorTabsAndLevelWarning) {
     struct Case {
         const char* name;
