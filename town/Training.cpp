@@ -13,6 +13,7 @@
 #include "system/SafeMath.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 
 namespace training_rules {
@@ -508,8 +509,10 @@ bool UseStatItem(CCharacter& c, int item) {
     } else {
         int& uses = item <= ITEM_STAT_LAST ? c.statItemUses[item - ITEM_STAT_FIRST] : c.skillItemUses;
         if (uses >= kItemUseLimit) return false;
+        // The enhancement's reset takes a point back for every use: a point the balance cannot hold would be lost.
+        if (item == ITEM_SKILL_POINT && c.treeMPoints == INT_MAX) return false;
         ++uses;
-        if (item == ITEM_SKILL_POINT) c.treeMPoints = AddSaturate(c.treeMPoints, 1);
+        if (item == ITEM_SKILL_POINT) ++c.treeMPoints;
     }
     --itemCount[item];
     if (item != ITEM_BOND) Recompute(c);

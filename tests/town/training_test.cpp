@@ -2,6 +2,7 @@
 // level, the stat-item limits, growth allocation, and a whole visit from the hub.
 #include "tests/town/TrainingRulesFixture.h"
 
+#include <climits>
 #include <vector>
 
 namespace training_test {
@@ -183,17 +184,28 @@ TEST_F(TrainingRulesTest, StatItemsStopAtTenUsesExceptTheBondItem) {
     constexpr int kId = 6;
     for (int item : {807, 812, 817, 818})
         itemSeen[item] = 1;
+    constexpr int kAsBuilt = INT_MIN;
     struct Case {
         int item, listIndex, usesBefore, held;
         int sound, usesAfter;
+        // Tree-M points before, when not those of the new record. A reset takes back one point per use of 817, so a
+        // point the balance cannot hold is refused with the use.
+        int points = kAsBuilt;
     };
     const Case cases[] = {
-        {807, 0, 9, 2, SE_DECISION, 10}, {807, 0, 10, 2, SE_ERROR, 10},  {812, 1, 0, 1, SE_DECISION, 1},
-        {817, 2, 10, 1, SE_ERROR, 10},   {817, 2, 3, 1, SE_DECISION, 4}, {818, 3, 0, 1, SE_DECISION, 0},
+        {807, 0, 9, 2, SE_DECISION, 10},
+        {807, 0, 10, 2, SE_ERROR, 10},
+        {812, 1, 0, 1, SE_DECISION, 1},
+        {817, 2, 10, 1, SE_ERROR, 10},
+        {817, 2, 3, 1, SE_DECISION, 4},
+        {818, 3, 0, 1, SE_DECISION, 0},
+        {817, 2, 3, 1, SE_DECISION, 4, INT_MAX - 1},
+        {817, 2, 3, 1, SE_ERROR, 3, INT_MAX},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.item);
+        SCOPED_TRACE(testing::Message() << k.item << " points " << k.points);
         CCharacter& c = Trainee(kId, 10, 0);
+        if (k.points != kAsBuilt) c.treeMPoints = k.points;
         int bondUses = 0;
         int& uses = k.item == 817 ? c.skillItemUses : (k.item == 818 ? bondUses : c.statItemUses[k.item - 807]);
         uses = k.usesBefore;
