@@ -13,6 +13,7 @@
 #include "system/SafeMath.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 
 namespace enhancement_rules {
@@ -198,7 +199,8 @@ void UpdateBuy(CTown& town) {
         PreviewOneMoreStep(town, town.enhanceCursor);
     } else if (Triggered(s, BUTTON_OK)) {
         const int64_t price = town.party->GetBoostCost(c->boosts[row], c->boostCostRate);
-        if (town.party->money < price) {
+        // A count at its largest takes no further step: the money would buy nothing.
+        if (town.party->money < price || c->boosts[row] == INT_MAX) {
             s.PlaySystemSe(SE_ERROR);
             return;
         }

@@ -5,6 +5,7 @@
 
 #include "party/CSkillData.h"
 
+#include <climits>
 #include <vector>
 
 namespace enhancement_test {
@@ -33,25 +34,39 @@ protected:
     int64_t Price(const CCharacter& c, int row) const { return party->GetBoostCost(c.boosts[row], c.boostCostRate); }
 };
 
+// A count at the largest a record holds takes no further step, so no money is taken for one.
 TEST_F(EnhancementRulesTest, PurchaseNeedsThePriceAndNoMore) {
-    for (const int64_t short_by : {int64_t{1}, int64_t{0}}) {
-        SCOPED_TRACE(short_by);
+    constexpr int kUntouched = -1;
+    struct Case {
+        const char* name;
+        int bought;
+        int64_t shortBy;
+        int sound, boughtAfter, preview;
+    };
+    const Case cases[] = {
+        {"ShortByOne", 4, 1, SE_ERROR, 4, kUntouched},
+        {"ExactPrice", 4, 0, SE_DECISION, 5, 6},
+        {"UpToTheLargestCount", INT_MAX - 1, 0, SE_DECISION, INT_MAX, INT_MAX},
+        {"AtTheLargestCount", INT_MAX, 0, SE_ERROR, INT_MAX, kUntouched},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
         CCharacter& c = Member(kId);
-        c.boosts[2] = 4;
+        c.boosts[2] = k.bought;
         const int64_t price = Price(c, 2);
         ASSERT_GT(price, 0);
-        party->money = price - short_by;
+        party->money = price - k.shortBy;
         town->enhanceState = 11;
         town->enhanceCursor = 2;
         town->effectTimer = 0;
-        EXPECT_EQ(Step(BUTTON_OK), short_by > 0 ? SE_ERROR : SE_DECISION);
-        EXPECT_EQ(party->money, short_by > 0 ? price - 1 : 0);
-        EXPECT_EQ(c.boosts[2], short_by > 0 ? 4 : 5);
-        EXPECT_EQ(town->effectTimer, short_by > 0 ? 0 : 30);
-        // The preview shows one more step of the row than the character has.
-        if (short_by == 0) {
-            EXPECT_EQ(party->Character(0)->boosts[2], 6);
-        }
+        party->Character(0)->boosts[2] = kUntouched;
+        const bool bought = k.sound == SE_DECISION;
+        EXPECT_EQ(Step(BUTTON_OK), k.sound);
+        EXPECT_EQ(party->money, bought ? 0 : price - k.shortBy);
+        EXPECT_EQ(c.boosts[2], k.boughtAfter);
+        EXPECT_EQ(town->effectTimer, bought ? 30 : 0);
+        // After a purchase the preview shows one more step of the row than the character has.
+        EXPECT_EQ(party->Character(0)->boosts[2], k.preview);
     }
 }
 
