@@ -154,9 +154,9 @@ TEST_F(SkillTreeTest, LearnAndUnlearnWithOk) {
     }
 }
 
-// The balances are 32 bits and a slot may hold any of them: a learn or unlearn whose result the balance cannot hold
-// is refused and changes nothing, instead of cutting the balance so that undoing the step no longer gives back what
-// it took.
+// The balances are 32 bits and a slot may hold any of them: a learn or unlearn whose result the balance cannot hold,
+// also through the refunds of the dependants it drops, is refused and changes nothing, instead of cutting the balance
+// so that undoing the step no longer gives back what it took.
 TEST_F(SkillTreeTest, AStepTheBalanceCannotHoldIsRefused) {
     struct Case {
         const char* name;
@@ -164,8 +164,12 @@ TEST_F(SkillTreeTest, AStepTheBalanceCannotHoldIsRefused) {
         bool learned;
         int sound, points2;
         bool learned2;
+        // The tree-M node of row 2 that needs the one unlearned (cost 3), learned before and after.
+        bool dependant = false, dependant2 = false;
     };
     const Case cases[] = {
+        {"DependantRefundPastTheTop", 0, 2, INT_MAX - 4, true, SE_ERROR, INT_MAX - 4, true, true, true},
+        {"DependantRefundUpToTheTop", 0, 2, INT_MAX - 5, true, SE_CANCEL, INT_MAX, false, true, false},
         {"RefundPastTheTop", 0, 3, INT_MAX - 1, true, SE_ERROR, INT_MAX - 1, true},
         {"RefundUpToTheTop", 0, 3, INT_MAX - 3, true, SE_CANCEL, INT_MAX, false},
         {"NegativeCostPastTheTop", 0, -3, INT_MAX - 1, false, SE_ERROR, INT_MAX - 1, false},
@@ -187,12 +191,19 @@ TEST_F(SkillTreeTest, AStepTheBalanceCannotHoldIsRefused) {
         auto& learned = c.tab == 0 ? ch.treeMLearned : ch.treeTLearned;
         int& points = c.tab == 0 ? ch.treeMPoints : ch.treeTPoints;
         learned[1][0] = c.learned ? 1 : 0;
+        ch.treeMLearned[2][0] = c.dependant ? 1 : 0;
         points = c.points;
+        ch.hp = ch.mp = ch.tp = 1;
         OpenTree(MENU_FROM_TOWN, 100, c.tab);
 
         EXPECT_EQ(Step(BUTTON_OK), c.sound);
         EXPECT_EQ(points, c.points2);
         EXPECT_EQ(learned[1][0] != 0, c.learned2);
+        EXPECT_EQ(ch.treeMLearned[2][0] != 0, c.dependant2);
+        // A refusal leaves the character as it was.
+        EXPECT_EQ(ch.hp, c.sound == SE_ERROR ? 1 : ch.stats[STAT_MAX_HP]);
+        EXPECT_EQ(ch.mp, c.sound == SE_ERROR ? 1 : ch.stats[STAT_MAX_MP]);
+        EXPECT_EQ(ch.tp, c.sound == SE_ERROR ? 1 : ch.stats[STAT_MAX_TP]);
     }
 }
 
