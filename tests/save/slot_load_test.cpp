@@ -2,6 +2,7 @@
 // migration, the refusal of damaged slots without any change, and the automap copies.
 #include "tests/save/SaveTestWorld.h"
 
+#include "events/CEvent.h"
 #include "menu/CMenu.h"
 #include "party/CUnit.h"
 #include "save/SlotRanges.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -200,6 +202,28 @@ TEST_F(SlotLoadTest, AFormationLeftWithoutAFrontRowComesBackFromTheSlot) {
         EXPECT_TRUE(sys->LoadGame(CGameSystem::AUTOSAVE_SLOT));
         EXPECT_EQ(Formation(std::to_array(party->formation)), formation);
     }
+}
+
+// The same through the scene itself: its leavers were the whole front row.
+TEST_F(SlotLoadTest, TheFrontRowTownScene139EmptiedComesBackFromTheSlot) {
+    constexpr int kBefore[12] = {11, 23, 24, 0, 2, 1, 4, 0, 0, 0, 0, 0};
+    constexpr int kAfter[12] = {0, 0, 0, 0, 2, 1, 4, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(sys->LoadGame(CGameSystem::NEW_GAME_SLOT));
+    for (int id : {1, 2, 4, 11, 23, 24})
+        party->joined[id] = 1;
+    std::copy(std::begin(kBefore), std::end(kBefore), std::begin(party->formation));
+    std::unique_ptr<CEvent> scene = world.eventManager->CreateEvent(0, 0, 139, 0, -1);
+    ASSERT_TRUE(scene);
+    int result = EVENT_CONTINUE;
+    for (int frames = 0; result == EVENT_CONTINUE && frames < 8000; ++frames)
+        testsupport::StepWithButton(*sys, BUTTON_OK, std::span<const int>{}, [&] { result = scene->Update(); });
+    ASSERT_EQ(result, EVENT_FINISHED);
+    ASSERT_TRUE(std::equal(std::begin(kAfter), std::end(kAfter), std::begin(party->formation)));
+
+    ASSERT_TRUE(sys->SaveGame(CGameSystem::AUTOSAVE_SLOT));
+    std::fill(std::begin(party->formation), std::end(party->formation), 7);
+    EXPECT_TRUE(sys->LoadGame(CGameSystem::AUTOSAVE_SLOT));
+    EXPECT_TRUE(std::equal(std::begin(kAfter), std::end(kAfter), std::begin(party->formation)));
 }
 
 TEST_F(SlotLoadTest, ADamagedSlotIsRefusedWithoutChangingMemoryOrWorkingAutomaps) {
