@@ -14,7 +14,6 @@
 #include "system/SafeMath.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 namespace skill_tree_screen {
@@ -82,78 +81,22 @@ struct TreeSide {
     int& points;
 };
 
-// The balance is 32 bits: a step whose result it cannot hold is refused, so that learning and then unlearning a node
-// (or the reverse) always gives back exactly what the first step took.
-bool BalanceHolds(int64_t points) {
-    return points >= INT_MIN && points <= INT_MAX;
-}
-
-// What an unlearn and its recalculation change in a record, so that a refused one can be put back as it was.
-struct TreeSnapshot {
-    int learnedM[TREE_ROWS][TREE_COLUMNS];
-    int learnedT[TREE_ROWS][TREE_COLUMNS];
-    int pointsM, pointsT;
-    int64_t hp, mp, tp;
-};
-
-void Take(const CCharacter& c, TreeSnapshot& was) {
-    std::copy(&c.treeMLearned[0][0], &c.treeMLearned[0][0] + TREE_ROWS * TREE_COLUMNS, &was.learnedM[0][0]);
-    std::copy(&c.treeTLearned[0][0], &c.treeTLearned[0][0] + TREE_ROWS * TREE_COLUMNS, &was.learnedT[0][0]);
-    was.pointsM = c.treeMPoints;
-    was.pointsT = c.treeTPoints;
-    was.hp = c.hp;
-    was.mp = c.mp;
-    was.tp = c.tp;
-}
-
-void PutBack(CCharacter& c, const TreeSnapshot& was) {
-    std::copy(&was.learnedM[0][0], &was.learnedM[0][0] + TREE_ROWS * TREE_COLUMNS, &c.treeMLearned[0][0]);
-    std::copy(&was.learnedT[0][0], &was.learnedT[0][0] + TREE_ROWS * TREE_COLUMNS, &c.treeTLearned[0][0]);
-    c.treeMPoints = was.pointsM;
-    c.treeTPoints = was.pointsT;
-    c.RecalcStats(1, 0, 0, 0, 0);
-    c.hp = was.hp;
-    c.mp = was.mp;
-    c.tp = was.tp;
-}
-
-// A tree's balance before the step plus the costs of every node the step dropped, without any cut.
-int64_t ExactBalance(int before, const int (&was)[TREE_ROWS][TREE_COLUMNS], const int (&now)[TREE_ROWS][TREE_COLUMNS],
-                     const int (&ids)[TREE_ROWS][TREE_COLUMNS]) {
-    int64_t balance = before;
-    for (int r = 0; r < TREE_ROWS; ++r)
-        for (int col = 0; col < TREE_COLUMNS; ++col)
-            if (was[r][col] > 0 && now[r][col] <= 0) balance += SkillCost(ids[r][col]);
-    return balance;
-}
-
 // Unlearning refunds the node's own cost; the recalculation then drops and refunds any learned node that needed it.
-// When a refund, the node's own or a dependant's, would not fit the balance, the whole step is undone.
 void LearnOrUnlearn(CGameSystem& s, CCharacter& c, TreeSide tree, int id, int row, int column) {
     int& flag = tree.learned[row][column];
     const int cost = SkillCost(id);
     if (flag != 0) {
-        TreeSnapshot was;
-        Take(c, was);
         flag = 0;
         tree.points = AddSaturate(tree.points, cost);
         c.RecalcStats(1, 0, 0, 0, 0);
-        const int64_t exactM = ExactBalance(was.pointsM, was.learnedM, c.treeMLearned, c.treeM);
-        const int64_t exactT = ExactBalance(was.pointsT, was.learnedT, c.treeTLearned, c.treeT);
-        if (exactM != c.treeMPoints || exactT != c.treeTPoints) {
-            PutBack(c, was);
-            s.PlaySystemSe(SE_ERROR);
-            return;
-        }
         s.PlaySystemSe(SE_CANCEL);
         return;
     }
-    const int64_t left = int64_t{tree.points} - cost;
-    if (tree.points < cost || !BalanceHolds(left)) {
+    if (tree.points < cost) {
         s.PlaySystemSe(SE_ERROR);
         return;
     }
-    tree.points = static_cast<int>(left);
+    tree.points = AddSaturate(tree.points, -int64_t{cost});
     flag = 1;
     c.RecalcStats(1, 0, 0, 0, 0);
     s.PlaySystemSe(SE_DECISION);

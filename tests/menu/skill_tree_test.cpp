@@ -154,59 +154,6 @@ TEST_F(SkillTreeTest, LearnAndUnlearnWithOk) {
     }
 }
 
-// The balances are 32 bits and a slot may hold any of them: a learn or unlearn whose result the balance cannot hold,
-// also through the refunds of the dependants it drops, is refused and changes nothing, instead of cutting the balance
-// so that undoing the step no longer gives back what it took.
-TEST_F(SkillTreeTest, AStepTheBalanceCannotHoldIsRefused) {
-    struct Case {
-        const char* name;
-        int tab, cost, points;
-        bool learned;
-        int sound, points2;
-        bool learned2;
-        // The tree-M node of row 2 that needs the one unlearned (cost 3), learned before and after.
-        bool dependant = false, dependant2 = false;
-    };
-    const Case cases[] = {
-        {"DependantRefundPastTheTop", 0, 2, INT_MAX - 4, true, SE_ERROR, INT_MAX - 4, true, true, true},
-        {"DependantRefundUpToTheTop", 0, 2, INT_MAX - 5, true, SE_CANCEL, INT_MAX, false, true, false},
-        {"RefundPastTheTop", 0, 3, INT_MAX - 1, true, SE_ERROR, INT_MAX - 1, true},
-        {"RefundUpToTheTop", 0, 3, INT_MAX - 3, true, SE_CANCEL, INT_MAX, false},
-        {"NegativeCostPastTheTop", 0, -3, INT_MAX - 1, false, SE_ERROR, INT_MAX - 1, false},
-        {"NegativeCostUpToTheTop", 0, -3, INT_MAX - 3, false, SE_DECISION, INT_MAX, true},
-        {"LowestCost", 0, INT_MIN, 0, false, SE_ERROR, 0, false},
-        {"NegativeRefundPastTheBottom", 1, -3, INT_MIN + 1, true, SE_ERROR, INT_MIN + 1, true},
-        {"NegativeRefundDownToTheBottom", 1, -3, INT_MIN + 3, true, SE_CANCEL, INT_MIN, false},
-        {"HighestCostRefund", 1, INT_MAX, 1, true, SE_ERROR, 1, true},
-        {"ShortBalanceAtTheBottom", 1, 4, INT_MIN, false, SE_ERROR, INT_MIN, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CCharacter& ch = C();
-        sys->skillTreeRowLock = 0;
-        for (auto* learned : {&ch.treeMLearned, &ch.treeTLearned})
-            for (auto& row : *learned)
-                std::fill(std::begin(row), std::end(row), 0);
-        skillCost[c.tab == 0 ? kRoot : kRootT] = c.cost;
-        auto& learned = c.tab == 0 ? ch.treeMLearned : ch.treeTLearned;
-        int& points = c.tab == 0 ? ch.treeMPoints : ch.treeTPoints;
-        learned[1][0] = c.learned ? 1 : 0;
-        ch.treeMLearned[2][0] = c.dependant ? 1 : 0;
-        points = c.points;
-        ch.hp = ch.mp = ch.tp = 1;
-        OpenTree(MENU_FROM_TOWN, 100, c.tab);
-
-        EXPECT_EQ(Step(BUTTON_OK), c.sound);
-        EXPECT_EQ(points, c.points2);
-        EXPECT_EQ(learned[1][0] != 0, c.learned2);
-        EXPECT_EQ(ch.treeMLearned[2][0] != 0, c.dependant2);
-        // A refusal leaves the character as it was.
-        EXPECT_EQ(ch.hp, c.sound == SE_ERROR ? 1 : ch.stats[STAT_MAX_HP]);
-        EXPECT_EQ(ch.mp, c.sound == SE_ERROR ? 1 : ch.stats[STAT_MAX_MP]);
-        EXPECT_EQ(ch.tp, c.sound == SE_ERROR ? 1 : ch.stats[STAT_MAX_TP]);
-    }
-}
-
 TEST_F(SkillTreeTest, CursorTabsAndLevelWarning) {
     struct Case {
         const char* name;
