@@ -292,8 +292,7 @@ private:
     };
     // Lines, rays and sparks draw their values only once a free record is found: a part that its full range drops
     // draws nothing (the sparks' range does fill).
-    template <typename Values>
-    void SpawnRing(const SpellInt* flash, int first, int end, const Values& values) {
+    template <typename Values> void SpawnRing(const SpellInt* flash, int first, int end, const Values& values) {
         SpellInt* r = s_.SpawnRecord(first, end);
         if (!r) return;
         r[PARTICLE_X] = flash[PARTICLE_X];
@@ -304,8 +303,7 @@ private:
             r[kRadius + i] = fields[i];
     }
 
-    template <typename Values>
-    void SpawnSpark(const Values& values) {
+    template <typename Values> void SpawnSpark(const Values& values) {
         SpellInt* r = s_.SpawnRecord(4000, 5000);
         if (!r) return;
         const SparkValues v = values();
