@@ -115,11 +115,6 @@ int64_t CountOf(int id) {
 }
 
 // Recipe rules of a RecipeCode e: item e / 100, quantity e % 100.
-bool InStock(int code, int multiplier) {
-    if (code < 1) return true;
-    return CountOf(code / 100) >= static_cast<int64_t>(code % 100) * multiplier;
-}
-
 bool Known(int code) {
     if (code == 0) return true;
     if (code < 1 || !IsItemId(code / 100)) return false;
@@ -134,10 +129,32 @@ void Consume(int code, int multiplier) {
     itemCount[id] = left < 0 ? 0 : SaturateInt(left);
 }
 
-bool AllInStock(const int* recipe, int count, int multiplier) {
-    for (int i = 0; i < count; ++i)
-        if (!InStock(recipe[i], multiplier)) return false;
+// One entry of a cost: a recipe code and how many times its quantity is needed.
+struct Need {
+    int code = 0;
+    int64_t multiplier = 1;
+};
+
+// Entries naming the same item are needed together: consumption takes each in turn from one count, so a material
+// listed twice (an upgrade's extra material that is also in the recipe) must cover the sum, not each part alone.
+bool AllInStock(const Need* needs, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (needs[i].code < 1) continue;
+        const int id = needs[i].code / 100;
+        int64_t total = 0;
+        for (int j = 0; j < count; ++j)
+            if (needs[j].code >= 1 && needs[j].code / 100 == id)
+                total += int64_t{needs[j].code % 100} * needs[j].multiplier;
+        if (CountOf(id) < total) return false;
+    }
     return true;
+}
+
+bool AllInStock(const int* recipe, int count, int multiplier) {
+    Need needs[5];
+    for (int i = 0; i < count && i < 5; ++i)
+        needs[i] = {recipe[i], multiplier};
+    return AllInStock(needs, std::min(count, 5));
 }
 
 int CraftState(const int* recipe, int count) {
@@ -441,9 +458,12 @@ int CItemData::GetSubEquipUpgradeState(int id) const {
     if (level < 0 || level >= SUB_EQUIP_MAX_LEVEL) return 0;
     const int* recipe = subEquipRecipe[id];
     int state = 0;
-    if (AllInStock(recipe, 4, upgradeMultiplier[level]) && InStock(recipe[4], 1)) state += UPGRADE_BY_MATERIALS;
-    const bool extraReady = recipe[4] == 0 || (recipe[4] >= 1 && InStock(recipe[4], 1));
-    if (itemCount[id] >= level + 1 && extraReady) state += UPGRADE_BY_DUPLICATES;
+    const int m = upgradeMultiplier[level];
+    const Need materials[5] = {{recipe[0], m}, {recipe[1], m}, {recipe[2], m}, {recipe[3], m}, {recipe[4], 1}};
+    if (AllInStock(materials, 5)) state += UPGRADE_BY_MATERIALS;
+    // The item's own copies count as one more entry, in case the extra material is the item itself.
+    const Need duplicates[2] = {{id * 100 + level + 1, 1}, {recipe[4], 1}};
+    if (AllInStock(duplicates, 2)) state += UPGRADE_BY_DUPLICATES;
     return state;
 }
 

@@ -232,6 +232,53 @@ TEST_F(InventoryTest, UpgradeByDuplicatesCostsLevelPlusOneCopiesAndTheExtraMater
     EXPECT_EQ(subEquipLevel[id], -4);
 }
 
+// A material named by two entries of one cost is taken from one count by both, so a check that passed each entry
+// alone let the step through for less than it then took (the count cut at 0).
+TEST_F(InventoryTest, AMaterialNamedTwiceInOneCostMustCoverBothEntries) {
+    const int id = 22;
+    const int c = 8;
+    ASSERT_NE(party->Character(c), nullptr);
+    party->joined[c] = 1;
+    party->Character(c)->weaponGrade = 0;
+    const struct {
+        const char* name;
+        int held;           // of item 504 (item 22 itself for the duplicates route)
+        int materials;      // upgrade state at level 2, route by materials
+        int duplicates;     // upgrade state at level 2 with the item as its own extra material
+        int craft, gradeUp; // recipes listing 504 twice
+    } cases[] = {
+        {"one short of the sum", 6, 0, 0, CRAFT_SHORT, 0},
+        {"exactly the sum", 7, UPGRADE_BY_MATERIALS, UPGRADE_BY_DUPLICATES, CRAFT_READY, 1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        // Materials: entry 504 x 2 at multiplier 3, and 504 again as the level's extra material: 7 in all.
+        const int upgradeRecipe[4] = {50402, 0, 0, 0};
+        std::copy(upgradeRecipe, upgradeRecipe + 4, subEquipRecipe[id]);
+        subEquipUpgradeMaterial[id] = 504;
+        subEquipLevel[id] = 2;
+        items->SetUpgradeMaterial(id);
+        Hold(id, 0);
+        Hold(504, k.held);
+        EXPECT_EQ(items->GetSubEquipUpgradeState(id), k.materials);
+        // Duplicates: 3 copies, and the item itself as the extra material: 4 copies in all.
+        subEquipRecipe[id][0] = 59999;
+        subEquipUpgradeMaterial[id] = id;
+        items->SetUpgradeMaterial(id);
+        Hold(id, k.held - 3);
+        EXPECT_EQ(items->GetSubEquipUpgradeState(id), k.duplicates);
+        // Crafting and grading up: 504 x 3 and 504 x 4.
+        Hold(504, k.held);
+        const int recipe[5] = {50403, 50404, 0, 0, 0};
+        std::copy(recipe, recipe + 4, subEquipRecipe[id]);
+        std::copy(recipe, recipe + 5, provisionRecipe[6]);
+        std::copy(recipe, recipe + 5, mainEquipRecipe[c * 10 + 1]);
+        EXPECT_EQ(items->GetSubEquipCraftState(id), k.craft);
+        EXPECT_EQ(items->GetProvisionCraftState(706), k.craft);
+        EXPECT_EQ(items->CanGradeUpMainWeapon(c, 1), k.gradeUp);
+    }
+}
+
 TEST_F(InventoryTest, UpgradeRecomputesEveryJoinedCharacterWearingTheItem) {
     const int id = 30, c = 3;
     subEquipEffects[id][0] = 9 * 1000 + 25; // accuracy + 25 from level 3
