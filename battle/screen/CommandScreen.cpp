@@ -287,7 +287,8 @@ private:
         s_.FillBox(levelX, 790, right - 12, 792, kWhite, plat::kBlendNone, 255);
     }
 
-    // One row's element icons from the spell's element digits, lowest digit first; returns where its name starts.
+    // One row's element icons from the spell's element digits, lowest digit first; returns where its name starts. A
+    // negative attribute has no digits, as the spell's own decoding reads it: the spell has no element to show.
     int ElementIcons(int x, int y, int spellId) {
         const CSpellData* data = b_.spellData;
         const int attribute = data && spellId >= 0 && spellId < SPELL_ID_COUNT ? data->attribute[spellId] : 0;
@@ -297,7 +298,7 @@ private:
             if (icons) s_.DrawRotatedImage(x + 48, y + 16, 0.7, 0, icons[kIconNoElement], 1, 0, 1);
             pen = x + 68;
         } else {
-            for (int64_t a = attribute < 0 ? -int64_t{attribute} : attribute; a > 0; a /= 10) {
+            for (int a = attribute; a > 0; a /= 10) {
                 const int digit = static_cast<int>(a % 10);
                 if (icons) s_.DrawRotatedImage(pen, y + 16, 0.7, 0, icons[digit + kIconDigitOffset], 1, 0, 1);
                 pen = AddSaturate(pen, 20);

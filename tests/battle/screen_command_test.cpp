@@ -163,6 +163,8 @@ TEST_F(CommandScreenTest, SpellRowsShowElementsCostsAndWhyTheyAreBlocked) {
         {22, 5, 3, 21, 60, {10, 11}, B(190) + u"/3" + B(100), grey, half},
         {23, 8, -1, 7, 40, {16}, B(191), grey, half},
         {24, 2, -1, 3, 40, {12}, B(192), grey, light},
+        // A negative attribute gives the spell no element at all (the panel below shows none): no icons either.
+        {25, 1, 0, -45, 20, {}, u"", {255, 255, 255}, {}},
     };
     const int count = static_cast<int>(std::size(rows));
     for (int k = 0; k < count; ++k) {
@@ -198,6 +200,9 @@ TEST_F(CommandScreenTest, SpellRowsShowElementsCostsAndWhyTheyAreBlocked) {
                 EXPECT_EQ(drawn[0].ints[1], y + 16);
                 iconX += 20;
             }
+            if (r.icons.empty())
+                for (int icon : {13, 14})
+                    EXPECT_TRUE(Ops("DrawRotaGraph", party->elemIcons[icon]).empty()) << icon;
             if (r.note.empty()) continue;
             const auto note = Find(r.note);
             const int noteX = language == LANG_ENGLISH ? x + 824 : x + 820 - costWidth - Width(r.note, FONT_EDGE_14);
