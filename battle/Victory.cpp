@@ -79,6 +79,8 @@ void CBattle::UpdateVictory() {
             AppendDrop(StatItem());
 
         const bool unpaidRematch = s.scene == SCENE_TOWN_BATTLE && town && town->rematchPays == 0;
+        // The screen announces this victory's offer; one an earlier victory made is not this one's.
+        victoryOffer = 0;
         if (!unpaidRematch && party) {
             if (party->totalExp < MAX_PARTY_TOTAL)
                 party->totalExp = std::min(AddSaturate64(party->totalExp, expTotal), MAX_PARTY_TOTAL);

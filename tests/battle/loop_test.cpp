@@ -490,6 +490,20 @@ TEST_F(EndTest, UnpaidRematchPaysNothing) {
     EXPECT_EQ(world.town->guildState, 40);
 }
 
+// The field outlives the battle that rolled it; the record it names stays at the dealer.
+TEST_F(EndTest, UnpaidRematchAnnouncesNoOfferOfAnEarlierVictory) {
+    dealerOffers[5] = {501, 100};
+    battle->victoryOffer = 501 * 100 + 5;
+    sys->scene = SCENE_TOWN_BATTLE;
+    world.town->rematchPays = 0;
+    battle->state = BATTLE_VICTORY;
+    Frame();
+    EXPECT_EQ(battle->victoryOffer, 0);
+    EXPECT_EQ(dealerOffers[5].itemId, 501);
+    EXPECT_EQ(dealerOffers[5].pricePercent, 100);
+    dealerOffers[5] = {};
+}
+
 TEST_F(EndTest, EventDefeatWaitsForItsMenuAndRetriesWithTheEditedFormation) {
     battle->battleId = 1036;
     battle->state = BATTLE_GAME_OVER;
