@@ -40,13 +40,21 @@ CDungeon::CDungeon(CGameSystem* system_) {
     system = system_;
     // One header line, then lines 2..999; a missing or short table leaves its lines empty.
     text.LoadLines(io::TextPath(system ? system->language : LANG_JAPANESE, "Dungeon.tsv"), 1, 998, 2);
-    plat::LoadDivImage("Content/img1/Dungeon/CharaDot00.png", 32, 8, 4, 96, 128, partySprite);
+    LoadOwnPartySprite();
     companionImage[0] = plat::LoadImage("Content/img1/Dungeon/CharaOption00.png");
     for (int k = 0; k < 50; ++k)
         symbolImages[k] = plat::LoadImage(io::PathOf("Content/img1/Dungeon/Symbol/Symbol%02d.png", {k}));
 }
 
 CDungeon::~CDungeon() = default;
+
+void CDungeon::LoadOwnPartySprite() {
+    for (int& image : partySprite) {
+        plat::DeleteImage(image);
+        image = 0;
+    }
+    plat::LoadDivImage("Content/img1/Dungeon/CharaDot00.png", 32, 8, 4, 96, 128, partySprite);
+}
 
 void CDungeon::Update() {
     Draw();

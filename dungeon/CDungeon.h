@@ -162,6 +162,8 @@ public:
 
     // ---- Floor graphics (FloorGraphics.cpp)
     void LoadFloorGraphics(int dungeon, int floor);
+    // The party's own walking sprite, in place of any that a story event swapped in.
+    void LoadOwnPartySprite();
 
     // ---- Automap (Automap.cpp)
     void RevealAround(int x, int y);

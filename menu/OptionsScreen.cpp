@@ -115,15 +115,6 @@ void StepSetting(CGameSystem& s, const Setting& row, int direction) {
         value = std::clamp(next, 0, row.max);
 }
 
-// A story event may have swapped the party's walking sprite; the title must not carry it into the next game.
-void ReloadPartySprite(CDungeon& dungeon) {
-    for (int& image : dungeon.partySprite) {
-        plat::DeleteImage(image);
-        image = 0;
-    }
-    plat::LoadDivImage("Content/img1/Dungeon/CharaDot00.png", 32, 8, 4, 96, 128, dungeon.partySprite);
-}
-
 // Gives row `row` the value `value` of one binding field; another button holding that value takes the old one, so
 // no two buttons ever share a key or a joypad button.
 void Rebind(KeyBinding (&bindings)[kButtonCount], int row, int KeyBinding::*field, int value) {
@@ -206,7 +197,8 @@ void CMenu::UpdateOptions() {
                 Flag(s, kFlagFirstEventDone) < EVENT_FLAG_DONE ||
                 (Flag(s, kFlagSpriteSwapped) >= EVENT_FLAG_DONE && Flag(s, kFlagSpriteRestored) < EVENT_FLAG_DONE);
             if (storyHoldsSprite) {
-                if (dungeon) ReloadPartySprite(*dungeon);
+                // A story event may have swapped the walking sprite; the title must not carry it into the next game.
+                if (dungeon) dungeon->LoadOwnPartySprite();
             } else if (origin == MENU_FROM_TOWN) {
                 if (s.SaveGame(CGameSystem::AUTOSAVE_SLOT)) s.WriteSlotHeader(CGameSystem::AUTOSAVE_SLOT);
             }

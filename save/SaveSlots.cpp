@@ -297,6 +297,8 @@ void ResetUnsavedState(CGameSystem& system) {
         std::fill(std::begin(system.dungeon->provisionEffects), std::end(system.dungeon->provisionEffects), 0);
         // The floor in memory is not the loaded game's: the next return to the town must not store it.
         system.dungeon->staleFloor = 1;
+        // No slot holds a sprite a story event swapped in; the loaded game walks as it would after a restart.
+        system.dungeon->LoadOwnPartySprite();
     }
     if (system.town) system.town->winStreak = 0;
     system.skillTreeExtended = 0;

@@ -5,6 +5,7 @@
 #include "events/CEvent.h"
 #include "menu/CMenu.h"
 #include "party/CUnit.h"
+#include "platform/plat.h"
 #include "save/SlotRanges.h"
 #include "system/SafeMath.h"
 #include "tests/support/ButtonFrames.h"
@@ -317,6 +318,25 @@ TEST_F(SlotLoadTest, AReturnToTownAfterALoadDoesNotStoreTheFloorOfTheGameBefore)
     EXPECT_EQ(testsupport::ReadBytes(save_files::AutomapCopyPath(6, 1, 1)), copy);
     sys->ReadSlotHeader(6);
     EXPECT_EQ(sys->slotSummaries[6].used, 1);
+}
+
+// No slot holds a story's walking sprite (the one after the return from dungeon 3 stays in memory), so a load and a
+// new game give the party its own, as they do after a restart.
+TEST_F(SlotLoadTest, ALoadOrANewGameGivesThePartyItsOwnWalkingSprite) {
+    ASSERT_TRUE(sys->LoadGame(CGameSystem::NEW_GAME_SLOT));
+    ASSERT_TRUE(sys->SaveGame(1));
+    for (const int slot : {1, CGameSystem::NEW_GAME_SLOT}) {
+        SCOPED_TRACE(slot);
+        int story[32] = {};
+        for (int i = 0; i < 32; ++i)
+            world.dungeon->partySprite[i] = story[i] = plat::MakeScreen(108, 144, true);
+        ASSERT_TRUE(sys->LoadGame(slot));
+        for (int i = 0; i < 32; ++i) {
+            int w = 0, h = 0;
+            EXPECT_NE(world.dungeon->partySprite[i], story[i]);
+            EXPECT_EQ(plat::GetImageSize(story[i], &w, &h), -1);
+        }
+    }
 }
 
 // A slot may hold a counter at the largest value its check accepts; playing on keeps it there.
