@@ -461,9 +461,10 @@ int CItemData::GetSubEquipUpgradeState(int id) const {
     const int m = upgradeMultiplier[level];
     const Need materials[5] = {{recipe[0], m}, {recipe[1], m}, {recipe[2], m}, {recipe[3], m}, {recipe[4], 1}};
     if (AllInStock(materials, 5)) state += UPGRADE_BY_MATERIALS;
-    // The item's own copies count as one more entry, in case the extra material is the item itself.
+    // The item's own copies count as one more entry, in case the extra material is the item itself. A damaged
+    // extra material (below 0) closes this route, though the materials route reads it as empty.
     const Need duplicates[2] = {{id * 100 + level + 1, 1}, {recipe[4], 1}};
-    if (AllInStock(duplicates, 2)) state += UPGRADE_BY_DUPLICATES;
+    if (recipe[4] >= 0 && AllInStock(duplicates, 2)) state += UPGRADE_BY_DUPLICATES;
     return state;
 }
 

@@ -226,6 +226,13 @@ TEST_F(InventoryTest, UpgradeByDuplicatesCostsLevelPlusOneCopiesAndTheExtraMater
         EXPECT_EQ(subEquipRecipe[id][4], level == 2 ? 1 : level == 5 ? 2 : 3);
         EXPECT_EQ(items->GetSubEquipUpgradeState(id), 0) << level;
     }
+    // An extra material below 0 (damage only: the tables never write one) shuts the duplicates route, while the
+    // materials route reads it as an empty entry.
+    subEquipLevel[id] = 4;
+    subEquipRecipe[id][4] = -5;
+    Hold(id, 50);
+    Hold(501, 100);
+    EXPECT_EQ(items->GetSubEquipUpgradeState(id), UPGRADE_BY_MATERIALS);
     subEquipLevel[id] = -4; // a damaged save: no route, no upgrade
     EXPECT_EQ(items->GetSubEquipUpgradeState(id), 0);
     items->UpgradeSubEquip(id, 1);
