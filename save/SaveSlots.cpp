@@ -299,6 +299,8 @@ void ResetUnsavedState(CGameSystem& system) {
         system.dungeon->staleFloor = 1;
         // No slot holds a sprite a story event swapped in; the loaded game walks as it would after a restart.
         system.dungeon->LoadOwnPartySprite();
+        // Nor the map grid switched on in the game before: the loaded game's map looks as after a restart.
+        system.dungeon->gridOverlay = 0;
     }
     if (system.town) system.town->winStreak = 0;
     system.skillTreeExtended = 0;

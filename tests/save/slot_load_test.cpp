@@ -339,6 +339,19 @@ TEST_F(SlotLoadTest, ALoadOrANewGameGivesThePartyItsOwnWalkingSprite) {
     }
 }
 
+// The map grid is a toggle of the floor in play that no slot holds; the next game's map starts without it, as it does
+// after a restart.
+TEST_F(SlotLoadTest, ALoadOrANewGameShowsTheMapWithoutTheGridOfTheGameBefore) {
+    ASSERT_TRUE(sys->LoadGame(CGameSystem::NEW_GAME_SLOT));
+    ASSERT_TRUE(sys->SaveGame(1));
+    for (const int slot : {1, CGameSystem::NEW_GAME_SLOT}) {
+        SCOPED_TRACE(slot);
+        world.dungeon->gridOverlay = 1;
+        ASSERT_TRUE(sys->LoadGame(slot));
+        EXPECT_EQ(world.dungeon->gridOverlay, 0);
+    }
+}
+
 // A slot may hold a counter at the largest value its check accepts; playing on keeps it there.
 TEST_F(SlotLoadTest, CountersLoadedAtTheirMaximumStayThereInPlay) {
     CDungeon& dungeon = *world.dungeon;
