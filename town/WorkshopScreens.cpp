@@ -491,7 +491,7 @@ void DrawDealer(CTown& town) {
     if (Joined(town, kDealerKeeper)) town.party->DrawPortraitWithShadow(1480, 1080, kDealerKeeper, 1.0, f, 0);
     ResetDrawState();
     town.DrawDealerList(50, f);
-    const int row = std::clamp(town.rowCursor, 0, DEALER_OFFER_COUNT - 1);
+    const int row = std::clamp(town.rowCursor, 0, DEALER_LISTED_OFFERS - 1);
     ItemInfo(town, 826, dealerOffers[row].itemId, 255);
 }
 
