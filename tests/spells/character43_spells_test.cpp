@@ -179,6 +179,30 @@ TEST_F(Character43SpellTest, LinkStandsAtTheActorAndTheTarget) {
     EXPECT_EQ(Live(hold, 0, 100), 1);
 }
 
+// A fog record's column spread (RandomSigned(19200), a draw of bound 38400 that nothing else of these frames makes) is
+// its first field: with every fog record taken, no fog draws anything.
+TEST_F(Character43SpellTest, FogIntoFullRangesDrawsNothing) {
+    system->skipHitStop = 1;
+    constexpr int kFogFirst = 100, kFogEnd = 1500, kColumnSpread = 38400, kFrame = 5;
+    struct Case {
+        int id;
+        bool full;
+        int spreads; // fog records made on the frame: kinds A and B
+    };
+    const Case cases[] = {{866, false, 10 + 8}, {866, true, 0}, {867, false, 20 + 16}, {867, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << (c.full ? " full" : " free"));
+        CSpell& s = MakeThrough(c.id, kFrame - 1);
+        if (c.full)
+            for (int record = kFogFirst; record < kFogEnd; ++record)
+                s.Particle(record)[PARTICLE_AGE] = 1;
+        int spreads = 0;
+        for (const plat::RandDraw& d : spelltest::RandDrawsOn(s, kFrame, kFrame))
+            spreads += d.bound == kColumnSpread ? 1 : 0;
+        EXPECT_EQ(spreads, c.spreads);
+    }
+}
+
 // Records keep their places in hundredths of a pixel and are drawn at a hundredth of them: on a sample frame the
 // draws of each layer centre round the point the layer gathers at, not in the screen's top-left corner.
 TEST_F(Character43SpellTest, LayersAreDrawnWhereTheirRecordsStand) {

@@ -17,10 +17,11 @@ void Draw(CSpell& s, int64_t x, int64_t y, double scale, double radians, int ima
 
 } // namespace stanceemblem_draw
 
-void SpawnFog(CSpell& s, const FogSpawn& at, bool kindA) {
+namespace stanceemblem_fog {
+
+// A fog record's fields in their order, the random ones drawn here.
+void FillFog(SpellInt* r, const FogSpawn& at, bool kindA) {
     using namespace fog;
-    SpellInt* r = s.SpawnRecord(at.first, at.end);
-    if (!r) return;
     r[PARTICLE_X] = at.x;
     r[PARTICLE_Y] = at.y;
     r[kSpeed] = kindA ? 4000 + SpellRand(8000) : 6000 + SpellRand(12000);
@@ -38,6 +39,30 @@ void SpawnFog(CSpell& s, const FogSpawn& at, bool kindA) {
     r[kAlphaStep] = -4 - SpellRand(8);
     r[kImage] = kindA || at.imageSpread <= 0 ? at.image : at.image + SpellRand(at.imageSpread);
     r[kTinted] = kindA ? SpellRand(1) : 0;
+}
+
+// A fog record rising from 12 px below the screen's bottom edge about column x (whole pixels); its spread is drawn
+// only once a record is found, so a full range draws nothing.
+void SpawnFogColumn(CSpell& spell, int64_t x, int first, int end, int imageSpread, bool kindA) {
+    SpellInt* r = spell.SpawnRecord(first, end);
+    if (!r) return;
+    FillFog(r,
+            {.first = first,
+             .end = end,
+             .x = x * 100 + SpellRandSigned(19200),
+             .y = 118800,
+             .direction = -9000,
+             .image = 30,
+             .imageSpread = imageSpread},
+            kindA);
+}
+
+} // namespace stanceemblem_fog
+
+void SpawnFog(CSpell& s, const FogSpawn& at, bool kindA) {
+    SpellInt* r = s.SpawnRecord(at.first, at.end);
+    if (!r) return;
+    stanceemblem_fog::FillFog(r, at, kindA);
 }
 
 void UpdateFogRange(CSpell& s, int first, int end) {
@@ -72,18 +97,10 @@ void UpdateFogRange(CSpell& s, int first, int end) {
 }
 
 void SpawnFogA(CSpell& spell, int64_t x) {
-    const int64_t at = x * 100 + SpellRandSigned(19200);
-    SpawnFog(
-        spell,
-        {.first = kFogAFirst, .end = kFogAEnd, .x = at, .y = 118800, .direction = -9000, .image = 30, .imageSpread = 0},
-        true);
+    stanceemblem_fog::SpawnFogColumn(spell, x, kFogAFirst, kFogAEnd, 0, true);
 }
 void SpawnFogB(CSpell& spell, int64_t x) {
-    const int64_t at = x * 100 + SpellRandSigned(19200);
-    SpawnFog(
-        spell,
-        {.first = kFogBFirst, .end = kFogBEnd, .x = at, .y = 118800, .direction = -9000, .image = 30, .imageSpread = 2},
-        false);
+    stanceemblem_fog::SpawnFogColumn(spell, x, kFogBFirst, kFogBEnd, 2, false);
 }
 
 void UpdateFog(CSpell& spell) {
