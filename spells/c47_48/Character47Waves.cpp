@@ -153,12 +153,23 @@ public:
         DrawTransformed(s_, cx, cy, scale, scale / 3, Degrees(degrees), image);
     }
 
-    void SpawnStreak(int64_t x, int y1, int speed, int direction, int sizeDivisor) {
+    // Where a streak starts and how fast it goes: about column `cx` (pixels) within `spread`, or anywhere across the
+    // screen, at speedBase + random 0..speedRange. Drawn once a record is found, in field order, so a full range
+    // draws nothing.
+    struct StreakSpawn {
+        bool acrossScreen;
+        int64_t cx, spread;
+        int y1, speedBase, speedRange, direction, sizeDivisor;
+    };
+    void SpawnStreak(const StreakSpawn& at) {
         SpellInt* r = s_.SpawnRecord(kStreakFirst, kStreakEnd);
         if (!r) return;
         using namespace trail;
-        r[PARTICLE_X] = x;
-        r[PARTICLE_Y] = int64_t{y1} * 100;
+        r[PARTICLE_X] =
+            at.acrossScreen ? int64_t{SpellRand(192000)} : (at.cx + int64_t{SpellRandSigned(at.spread)}) * 100;
+        r[PARTICLE_Y] = int64_t{at.y1} * 100;
+        const int speed = at.speedBase + SpellRand(at.speedRange);
+        const int direction = at.direction, sizeDivisor = at.sizeDivisor;
         r[kSpeed] = speed;
         const int factor = 100 + SpellRand(4);
         r[kSpeedFactor] = factor;
@@ -318,17 +329,25 @@ public:
             p_.Circle(cx, cy, 4 + 0.04 * f, 8.0 * f, k_.secondImage);
         }
         if (f <= 36)
-            for (int i = 0; i < 2; ++i) {
-                const int64_t x = (cx + int64_t{SpellRandSigned(5 * f + 100)}) * 100;
-                const int speed = 6000 + SpellRand(24000);
-                p_.SpawnStreak(x, 1350, speed, -9000, 200);
-            }
+            for (int i = 0; i < 2; ++i)
+                p_.SpawnStreak({.acrossScreen = false,
+                                .cx = cx,
+                                .spread = 5 * f + 100,
+                                .y1 = 1350,
+                                .speedBase = 6000,
+                                .speedRange = 24000,
+                                .direction = -9000,
+                                .sizeDivisor = 200});
         if (k_.extraStreaks && f >= 22 && f <= 34)
-            for (int64_t i = 0; i < 34 - f; ++i) {
-                const int64_t x = SpellRand(192000);
-                const int speed = 12000 + SpellRand(48000);
-                p_.SpawnStreak(x, 1350, speed, -9000, 400);
-            }
+            for (int64_t i = 0; i < 34 - f; ++i)
+                p_.SpawnStreak({.acrossScreen = true,
+                                .cx = 0,
+                                .spread = 0,
+                                .y1 = 1350,
+                                .speedBase = 12000,
+                                .speedRange = 48000,
+                                .direction = -9000,
+                                .sizeDivisor = 400});
         const bool cyan = From(f, k_.colourSwitch);
         p_.Streaks(cyan);
         if (f <= 40 && f % 3 == 0) {
@@ -377,17 +396,25 @@ public:
         SpellBlend(plat::kBlendAdd, f <= 29 ? 10 * f : 495 - 8 * f);
         p_.Circle(960, 648, 2 + 0.02 * f, -4.0 * f, 6);
         if (f <= 54)
-            for (int i = 0; i < 2; ++i) {
-                const int64_t x = (960 + int64_t{SpellRandSigned(20 * f + 200)}) * 100;
-                const int speed = 9000 + SpellRand(36000);
-                p_.SpawnStreak(x, -270, speed, 9000, 300);
-            }
+            for (int i = 0; i < 2; ++i)
+                p_.SpawnStreak({.acrossScreen = false,
+                                .cx = 960,
+                                .spread = 20 * f + 200,
+                                .y1 = -270,
+                                .speedBase = 9000,
+                                .speedRange = 36000,
+                                .direction = 9000,
+                                .sizeDivisor = 300});
         if (f >= 28 && f <= 45)
-            for (int64_t i = 0; i < 45 - f; ++i) {
-                const int64_t x = SpellRand(192000);
-                const int speed = 12000 + SpellRand(48000);
-                p_.SpawnStreak(x, -270, speed, 9000, 400);
-            }
+            for (int64_t i = 0; i < 45 - f; ++i)
+                p_.SpawnStreak({.acrossScreen = true,
+                                .cx = 0,
+                                .spread = 0,
+                                .y1 = -270,
+                                .speedBase = 12000,
+                                .speedRange = 48000,
+                                .direction = 9000,
+                                .sizeDivisor = 400});
         p_.Streaks(false);
         const int groups = (f >= 2 && f <= 54 && f % 2 == 0 ? 1 : 0) + (f >= 30 && f <= 45 ? 1 : 0);
         for (int i = 0; i < groups; ++i) {

@@ -180,6 +180,42 @@ TEST_F(Character47SpellTest, WaveRingsShedTheirSparksWhileTheyLive) {
     }
 }
 
+// A light streak's start and speed are its first fields: with every streak record (0..499) taken, no streak draws
+// them. Counted as the pair of bounds they draw, the column spread (RandomSigned(a) draws Rand(2a)) or the screen's
+// width, then the speed's range.
+TEST_F(Character47SpellTest, StreaksIntoAFullRangeDrawNothing) {
+    system->skipHitStop = 1;
+    constexpr int kStreakEnd = 500;
+    const auto pairs = [](const std::vector<plat::RandDraw>& log, int first, int second) {
+        int n = 0;
+        for (size_t i = 0; i + 1 < log.size(); ++i)
+            n += log[i].bound == first && log[i + 1].bound == second ? 1 : 0;
+        return n;
+    };
+    struct Case {
+        int id, frame;
+        int spread, speedRange, near; // the streaks about a column
+        int across;                   // and those anywhere across the screen (bounds 192000, 48000)
+    };
+    const Case cases[] = {
+        {943, 30, 2 * (20 * 30 + 200), 36000, 2, 45 - 30},
+        {944, 5, 2 * (5 * 5 + 100), 24000, 2, 0},
+        {945, 25, 2 * (5 * 25 + 100), 24000, 2, 34 - 25},
+    };
+    for (const Case& c : cases) {
+        for (const bool full : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << (full ? " full" : " free"));
+            CSpell& s = MakeThrough(c.id, c.frame - 1);
+            if (full)
+                for (int record = 0; record < kStreakEnd; ++record)
+                    s.Particle(record)[PARTICLE_AGE] = 1;
+            const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, c.frame, c.frame);
+            EXPECT_EQ(pairs(log, c.spread, c.speedRange), full ? 0 : c.near);
+            EXPECT_EQ(pairs(log, 192000, 48000), full ? 0 : c.across);
+        }
+    }
+}
+
 // 946's sigil falls 1080 pixels onto the target in 40 frames and bursts every third frame of ages 24..48; its four
 // orbit sigils appear on frame 18 and fade out from frame 40.
 TEST_F(Character47SpellTest, SigilsOf946) {
