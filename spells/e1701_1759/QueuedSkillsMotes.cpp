@@ -21,12 +21,11 @@ constexpr int kInnerFirst = 2100, kInnerEnd = 3000;
 constexpr int kCrawlerFirst = 9000, kCrawlerEnd = 9100;
 constexpr int kFlickerFirst = 9100, kFlickerEnd = 9500;
 
-void SpawnMote(CSpell& spell, int first, int end, int64_t x, int64_t y, const MoteSpawn& m, int spread) {
+namespace mote_spawn {
+
+// A mote's fields after its position, drawn in field order.
+void FillMote(SpellInt* r, const MoteSpawn& m) {
     using namespace mote;
-    SpellInt* r = spell.SpawnRecord(first, end);
-    if (!r) return;
-    r[PARTICLE_X] = spread != 0 ? x + SpellRandSigned(spread) : x;
-    r[PARTICLE_Y] = spread != 0 ? y + SpellRandSigned(spread) : y;
     r[kSpeed] = 500 + SpellRand(m.speedRand);
     r[kSpeedDivisor] = m.speedDivisorBase + SpellRand(m.speedDivisorRand);
     r[kDirection] = SpellRand(3599);
@@ -37,10 +36,23 @@ void SpawnMote(CSpell& spell, int first, int end, int64_t x, int64_t y, const Mo
     r[kDirectionStep] = m.turn - SpellRand(int64_t{2} * m.turn);
 }
 
+} // namespace mote_spawn
+
+void SpawnMote(CSpell& spell, int first, int end, int64_t x, int64_t y, const MoteSpawn& m, int spread) {
+    SpellInt* r = spell.SpawnRecord(first, end);
+    if (!r) return;
+    r[PARTICLE_X] = spread != 0 ? x + SpellRandSigned(spread) : x;
+    r[PARTICLE_Y] = spread != 0 ? y + SpellRandSigned(spread) : y;
+    mote_spawn::FillMote(r, m);
+}
+
+// The position is the record's first field: a mote that finds its range full draws nothing.
 void SpawnMoteNear(CSpell& spell, int first, int end, int cx, int cy, const MoteSpawn& m) {
-    const int64_t x = (int64_t{cx} + SpellRand(40) - 20) * 100;
-    const int64_t y = (int64_t{cy} + SpellRand(40) - 20) * 100;
-    SpawnMote(spell, first, end, x, y, m, 0);
+    SpellInt* r = spell.SpawnRecord(first, end);
+    if (!r) return;
+    r[PARTICLE_X] = (int64_t{cx} + SpellRand(40) - 20) * 100;
+    r[PARTICLE_Y] = (int64_t{cy} + SpellRand(40) - 20) * 100;
+    mote_spawn::FillMote(r, m);
 }
 
 void ShedStreakSpark(CSpell& spell, int first, int end, const SpellInt* streak, int speedRand, int scaleRand,

@@ -316,6 +316,26 @@ TEST_F(EnemySkill1701Test, QueuedByIdTheEntryIsRolledAtImpact) {
     EXPECT_GT(landed, 0);
 }
 
+// 1742's sparks (records 3000..3099) take their position first: each draws rand(40) for x and y and 20 - rand(40) for
+// its turn, the only draws of bound 40 on frame 16; with every spark record taken, none draws anything.
+TEST_F(EnemySkill1701Test, SparksIntoAFullRangeDrawNothing) {
+    constexpr int kSparkFirst = 3000, kSparkEnd = 3100, kFrame = 16;
+    system->skipHitStop = 1;
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full" : "free");
+        CSpell& s = Make(1742);
+        for (int f = 1; f < kFrame; ++f)
+            s.Animate(f);
+        if (full)
+            for (int record = kSparkFirst; record < kSparkEnd; ++record)
+                s.Particle(record)[PARTICLE_AGE] = 1;
+        int forties = 0;
+        for (const plat::RandDraw& d : spelltest::RandDrawsOn(s, kFrame, kFrame))
+            forties += d.bound == 40 ? 1 : 0;
+        EXPECT_EQ(forties, full ? 0 : 8 * 3);
+    }
+}
+
 // 1746's sparks draw their numbers in the order of their record's fields: speed, its percent, direction, rotation,
 // scale, rotation step, scale percent, direction step. Frame 10's draws open with its first spark.
 TEST_F(EnemySkill1701Test, SealSparksDrawInFieldOrder) {
