@@ -21,6 +21,8 @@ using angles::kDegree;
 constexpr int kFormationSlots = 12;
 constexpr int kFrontSlots = 4;
 constexpr int kStripWidth = 100;
+// The TP a member without a battle unit pays after a victory.
+constexpr int kAbsentCharge = 10;
 using uidraw::FadeCapped;
 using uidraw::kWhite;
 using uidraw::Line;
@@ -46,9 +48,20 @@ void DrawStripTexts(CParty& party, const Strip& st, const CCharacter& c, int typ
         plat::SetDrawBlendMode(plat::kBlendAlpha, fade);
         plat::DrawStringVertical(st.x - 3, bottom - 6 - w, level.View(), kWhite, s.fonts[FONT_EDGE_26]);
     } else if (type == 2) {
-        // Without a battle every member counts as absent.
-        int cost = party.battle ? party.battle->GetUpkeepCost(st.slot) : 10;
-        if (st.front && cost == 0) cost = 1;
+        // What the write-back after the victory takes: the upkeep of the slot the member's unit stands in (a
+        // returning member may stand in another), or for a member knocked out and removed the flat charge, which no
+        // provision lowers; the upkeep of its empty slot would promise less. Without a battle every member counts
+        // as absent.
+        int cost = kAbsentCharge;
+        bool front = st.front;
+        if (party.battle) {
+            const int unitSlot = party.battle->FindPartyUnit(c.id);
+            if (unitSlot >= 0) {
+                cost = party.battle->GetUpkeepCost(unitSlot);
+                front = unitSlot < kFrontSlots;
+            }
+        }
+        if (front && cost == 0) cost = 1;
         plat::SetDrawBlendMode(plat::kBlendAlpha, fade);
         plat::DrawString(st.x, bottom - 42, Line(party.text, 12), plat::GetColour(170, 170, 170),
                          s.fonts[FONT_EDGE_14]);

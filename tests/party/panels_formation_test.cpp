@@ -144,6 +144,52 @@ TEST_F(FormationPanelTest, UpkeepLineupShowsTheTpAfterTheBattlesCost) {
     EXPECT_EQ(TextsEqual(u"+99P40").size(), 1u);
 }
 
+// The lineup of the victory screen promises what the write-back then takes, also for a member whose unit is gone or
+// stands in another slot than its formation place.
+TEST_F(FormationPanelTest, UpkeepLineupShowsWhatTheWriteBackTakes) {
+    struct Case {
+        const char* what;
+        int place;     // formation slot of character 1
+        int unitSlot;  // battle slot of its unit; -1: knocked out and removed
+        int provision; // active provision item, 0 none
+        const char16_t* shown;
+        int64_t tpAfter;
+    };
+    const Case cases[] = {
+        {"removed", 0, -1, 0, u"40 \u2192 30", 30},
+        {"removed under provision 730", 0, -1, 730, u"40 \u2192 30", 30},
+        {"removed under provision 727", 2, -1, 727, u"40 \u2192 30", 30},
+        {"removed from the reserve", 6, -1, 0, u"40 \u2192 30", 30},
+        {"in its own front slot", 1, 1, 730, u"40 \u2192 39", 39},
+        {"returned into a reserve slot", 1, 5, 0, u"40", 40},
+        {"returned into another front slot", 3, 0, 0, u"40 \u2192 39", 39},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::fill(std::begin(party->formation), std::end(party->formation), 0);
+        for (auto& unit : battle->units)
+            unit.reset();
+        std::fill(std::begin(world.dungeon->provisionEffects), std::end(world.dungeon->provisionEffects), 0);
+        if (c.provision != 0) world.dungeon->provisionEffects[c.provision - 700] = 1;
+        Member(1);
+        party->formation[c.place] = 1;
+        if (c.unitSlot >= 0) {
+            // Built where the member stands, then moved, as a returning member's unit is made in the first free slot.
+            party->formation[c.unitSlot] = 1;
+            battle->CreatePartyUnit(c.unitSlot, c.unitSlot, 0, 0, 0);
+            if (c.unitSlot != c.place) party->formation[c.unitSlot] = 0;
+            ASSERT_TRUE(battle->units[c.unitSlot]);
+            battle->units[c.unitSlot]->hp = battle->units[c.unitSlot]->stats[STAT_MAX_HP];
+        }
+        plat::ClearDrawLog();
+        party->DrawLineup(kX, kY, party->formation, kR, kG, kB, 100, 2);
+        EXPECT_TRUE(Drawn(c.shown));
+        EXPECT_EQ(TextsEqual(c.shown).size(), 1u);
+        battle->WriteBackParty(0);
+        EXPECT_EQ(party->Character(1)->tp, c.tpAfter);
+    }
+}
+
 TEST_F(FormationPanelTest, FrontCursorGrowsItsRingsOverTwelveFrames) {
     sys->frameInSecond = 10; // phase(60) = 10: pulse 90; phase(360) = 70
     party->DrawSlotCursor(940, kR, kG, kB, 2, 0, 0, 0);
