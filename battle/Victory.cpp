@@ -8,6 +8,7 @@
 #include "town/CTown.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -81,6 +82,11 @@ void CBattle::UpdateVictory() {
         const bool unpaidRematch = s.scene == SCENE_TOWN_BATTLE && town && town->rematchPays == 0;
         // The screen announces this victory's offer; one an earlier victory made is not this one's.
         victoryOffer = 0;
+        // The screen shows the totals and drops as what the party receives; an unpaid rematch gives none of them.
+        if (unpaidRematch) {
+            expTotal = moneyTotal = 0;
+            std::fill(std::begin(droppedItems), std::end(droppedItems), 0);
+        }
         if (!unpaidRematch && party) {
             if (party->totalExp < MAX_PARTY_TOTAL)
                 party->totalExp = std::min(AddSaturate64(party->totalExp, expTotal), MAX_PARTY_TOTAL);

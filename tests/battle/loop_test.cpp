@@ -2,6 +2,7 @@
 // and game over, driven frame by frame through CBattle::Update with pressed buttons.
 #include "tests/battle/RulesFixture.h"
 
+#include "items/CItemData.h"
 #include "menu/CMenu.h"
 #include "system/SafeMath.h"
 #include "town/CTown.h"
@@ -488,6 +489,45 @@ TEST_F(EndTest, UnpaidRematchPaysNothing) {
     Frames(70);
     EXPECT_EQ(sys->scene, SCENE_TOWN);
     EXPECT_EQ(world.town->guildState, 40);
+}
+
+// The victory screen draws the totals and the drop list as what the party receives: a rematch that pays nothing
+// shows nothing won, one that pays shows what it pays.
+TEST_F(EndTest, RematchVictoryShowsOnlyWhatItPays) {
+    struct Case {
+        int pays;
+        int64_t exp, money;
+        int firstDrop;
+        int64_t partyMoney;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 0},
+        {1, 300, 500, 701, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pays);
+        party->money = 0;
+        itemCount[701] = 0;
+        sys->scene = SCENE_TOWN_BATTLE;
+        sys->transitionCounter = 0;
+        world.town->rematchPays = c.pays;
+        battle->Reset(0);
+        battle->state = BATTLE_VICTORY;
+        battle->expTotal = 300;
+        battle->moneyTotal = 500;
+        battle->droppedItems[0] = 701;
+        Frame();
+        EXPECT_EQ(battle->expTotal, c.exp);
+        EXPECT_EQ(battle->moneyTotal, c.money);
+        EXPECT_EQ(battle->droppedItems[0], c.firstDrop);
+        EXPECT_EQ(party->money, c.partyMoney);
+        EXPECT_EQ(itemCount[701], c.firstDrop != 0 ? 1 : 0);
+        // Nothing to browse when nothing is received.
+        Frames(65);
+        Frame({BUTTON_DOWN});
+        EXPECT_EQ(battle->victoryReview, c.firstDrop != 0 ? 1 : 0);
+    }
+    itemCount[701] = 0;
 }
 
 // The field outlives the battle that rolled it; the record it names stays at the dealer.
