@@ -261,6 +261,51 @@ TEST_F(FirstDungeonStoryTest, CharacterFifteenFillsTheFirstEmptyEntryForTheSecon
     }
 }
 
+// Character 15 stands in the formation for the second battle without joining, so the defeat screen's menu can put
+// sub-equipment on it; once the ending sends it away no screen reaches it again. What it wears goes back to stock
+// then, and nothing else changes hands.
+TEST_F(FirstDungeonStoryTest, CharacterFifteenLeavesWhatTheMenuPutOnItInStock) {
+    using Slots = std::array<int, 3>;
+    struct Case {
+        const char* name;
+        Slots worn;
+        int joined;
+        Slots wornAfter;
+        int held3, held7; // of items 3 and 7, both 1 before
+    };
+    const Case cases[] = {
+        {"two items back", {3, 0, 7}, 0, {0, 0, 0}, 2, 2},
+        {"the same item twice", {3, 3, 0}, 0, {0, 0, 0}, 3, 1},
+        {"nothing worn", {0, 0, 0}, 0, {0, 0, 0}, 1, 1},
+        {"a member keeps its own", {3, 0, 7}, 1, {3, 0, 7}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CParty& party = *world.party;
+        const int before[12] = {1, 2, 0, 3};
+        std::copy(std::begin(before), std::end(before), party.formation);
+        party.joined[15] = c.joined;
+        CCharacter& guest = *party.Character(15);
+        std::fill(std::begin(guest.subEquip), std::end(guest.subEquip), 0);
+        itemCount[3] = itemCount[7] = 1;
+        std::unique_ptr<CEvent> e = Start(1215, 14);
+        ASSERT_NE(e, nullptr);
+        for (int frame = 0; frame < 20000 && !(e->step == 652); ++frame) {
+            Update(*e);
+            if (sys->scene == SCENE_BATTLE) sys->scene = SCENE_DUNGEON;
+        }
+        ASSERT_EQ(e->step, 652);
+        ASSERT_EQ(party.FindFormationSlot(15), 2);
+        std::copy(c.worn.begin(), c.worn.end(), guest.subEquip);
+        ASSERT_EQ(Play(*e).result, EVENT_FINISHED);
+        EXPECT_EQ(party.FindFormationSlot(15), -1);
+        EXPECT_TRUE(std::equal(c.wornAfter.begin(), c.wornAfter.end(), guest.subEquip));
+        EXPECT_EQ(itemCount[3], c.held3);
+        EXPECT_EQ(itemCount[7], c.held7);
+    }
+    itemCount[3] = itemCount[7] = 0;
+}
+
 // 01213 makes character 14 join at level 1 with the party's experience and no skill points of its own; a
 // character that has joined already is left as it is.
 TEST_F(FirstDungeonStoryTest, CharacterFourteenJoinsAtLevelOneUnlessAlreadyJoined) {
