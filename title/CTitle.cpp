@@ -259,7 +259,12 @@ void CTitle::UpdateLoadStart() {
     s.scene = SCENE_TOWN;
     s.PlayBgm(BGM_TOWN);
     s.frameCounter = 0;
-    if (town) town->facility = FACILITY_HUB;
+    // The story's ending reaches the title from the dungeon with the hub still leaving for the gate, a state that
+    // waits for a transition no one starts again: the loaded game opens on the idle hub, as after the archive's load.
+    if (town) {
+        town->facility = FACILITY_HUB;
+        town->hubState = 0;
+    }
 }
 
 void CTitle::UpdateHelp() {

@@ -226,6 +226,49 @@ TEST_F(TitleTest, LoadListRefusesEmptySlotsWrapsAndLoadsAUsedSlotIntoTheTown) {
     EXPECT_EQ(sys->currentSlot, 1);
 }
 
+// The story's ending goes from the dungeon to the title with the hub as the gate left it, leaving; the options
+// screen's way back sets it idle first. Either way a load from the title opens a hub that answers the buttons.
+TEST_F(TitleTest, ALoadFromTheTitleOpensTheHubIdleWhateverStateTheHubWasLeftIn) {
+    constexpr int kHubIdle = 0, kHubLeaving = 2;
+    struct Case {
+        const char* name;
+        int hubState;
+    };
+    for (const Case& c : {Case{"after the options screen", kHubIdle}, Case{"after the story's ending", kHubLeaving}}) {
+        SCOPED_TRACE(c.name);
+        SaveSlotOne();
+        sys->scene = SCENE_TITLE;
+        title->state = TITLE_MENU;
+        title->menuCursor = 2;
+        world.town->facility = FACILITY_HUB;
+        world.town->hubState = c.hubState;
+        world.town->hubCursor = 0;
+        ASSERT_EQ(Step(BUTTON_OK), SE_DECISION);
+        ASSERT_EQ(Step(BUTTON_OK), SE_DECISION);
+        ASSERT_EQ(title->state, TITLE_LOAD_START);
+        for (int updates = 0; sys->scene == SCENE_TITLE && updates < 200; ++updates) {
+            Step();
+            if (sys->transitionCounter > 0 && sys->scene == SCENE_TITLE) sys->DrawTransition();
+        }
+        ASSERT_EQ(sys->scene, SCENE_TOWN);
+        // The rest of the transition uncovers the town, then the player moves the hub's cursor.
+        const auto townFrame = [&](int button) {
+            return testsupport::StepWithButton(
+                *sys, button, kHeard,
+                [&] {
+                    world.town->Update();
+                    if (sys->transitionCounter > 0) sys->DrawTransition();
+                },
+                kNone);
+        };
+        for (int frame = 0; frame < 60; ++frame)
+            townFrame(0);
+        EXPECT_EQ(world.town->hubState, kHubIdle);
+        townFrame(BUTTON_DOWN);
+        EXPECT_EQ(world.town->hubCursor, 1);
+    }
+}
+
 TEST_F(TitleTest, OptionsRunTheMenusPageAndCancelReturnsToTheMenu) {
     ToMenu();
     title->menuCursor = 3;
