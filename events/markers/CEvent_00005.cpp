@@ -114,7 +114,7 @@ int CEvent_00005::UpdateChoice() {
 }
 
 void CEvent_00005::UpdateView() {
-    work[1] += 1;
+    work[1] = AddSaturate(work[1], 1);
     DrawPanel();
     const int length = system->party ? system->party->GetRewardQueueLength() : 0;
     if (length > 0) system->MoveCursorUpDown(work[0], length - 1, work[1]);
@@ -126,7 +126,7 @@ void CEvent_00005::UpdateView() {
 }
 
 void CEvent_00005::UpdateOpening() {
-    work[2] += 1;
+    work[2] = AddSaturate(work[2], 1);
     markermsg::PlayNoticeSounds(*this, work[2]);
     DrawPanel();
     CParty* party = system->party;

@@ -342,6 +342,42 @@ TEST_F(MarkerEventTest, SealedChestWithoutKeyTakenHomeOrLeft) {
     EXPECT_EQ(events->flags[1192], EVENT_FLAG_DONE);
 }
 
+// The contents view and a reward's notice wait for a button without end: their counters stop at the top instead of
+// overflowing, and the screen still answers.
+TEST_F(MarkerEventTest, SealedChestScreensWaitingForAButtonStopTheirCountersAtTheTop) {
+    constexpr int kTop = INT_MAX;
+    struct Case {
+        const char* name;
+        int choice, waitingStep, counter, start;
+    };
+    const Case cases[] = {
+        {"contents view", 0, 20, 1, kTop - 1},
+        {"contents view at the top", 0, 20, 1, kTop},
+        {"reward notice", 1, 100, 2, kTop},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        itemCount[ITEM_KEY] = 1;
+        ToSealedChoice(0, 20, 20, 119201);
+        Frame();
+        for (int i = 0; i < c.choice; ++i)
+            Frame(kCounterDown);
+        Frame(kCounterOk);
+        ASSERT_EQ(running->step, c.waitingStep);
+        running->work[c.counter] = c.start;
+        EXPECT_EQ(Frame(), EVENT_CONTINUE);
+        EXPECT_EQ(running->step, c.waitingStep);
+        EXPECT_EQ(running->work[c.counter], kTop);
+        // The view goes back to the choice on Cancel; the notice takes its reward on OK.
+        const int queued = party->GetRewardQueueLength();
+        Frame(c.waitingStep == 20 ? kCounterCancel : kCounterOk);
+        if (c.waitingStep == 20)
+            EXPECT_EQ(running->step, 10);
+        else
+            EXPECT_EQ(party->GetRewardQueueLength(), queued - 1);
+    }
+}
+
 TEST_F(MarkerEventTest, SealedChestViewBandTakesEveryEntryCodeOver100) {
     testsupport::DrawLogSession log;
     const int strip = log.MakeImage(16, 16);
