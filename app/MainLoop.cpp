@@ -96,6 +96,7 @@ void UpdateEvent(World& world) {
     CEventManager& events = *world.eventManager;
     if (!events.current || system.scene == SCENE_BATTLE || system.scene >= 10) return;
 
+    const int sceneBefore = system.scene;
     const int result = events.current->Update();
     if (result == EVENT_CONTINUE) return;
     if (result == EVENT_FINISHED_REMOVE_MARKER) {
@@ -110,7 +111,11 @@ void UpdateEvent(World& world) {
         world.dungeon->ReturnToTown();
         system.transitionCounter = TRANSITION_COVERED;
     }
-    if (system.scene == SCENE_TOWN) events.current = events.CreateEvent(0, 0, events.PickTownEvent(), 0, -1);
+    // An event that has just brought the party home leaves the due scene to the hub's arrival on its first frame:
+    // started here, the scene would run before that arrival and the hub, which sees its first frame only once, would
+    // skip it for good, keeping the dungeon's music and the reward tags of the last visit.
+    if (system.scene == SCENE_TOWN && sceneBefore == SCENE_TOWN)
+        events.current = events.CreateEvent(0, 0, events.PickTownEvent(), 0, -1);
 }
 
 void DrawOverlays(World& world) {

@@ -2,8 +2,13 @@
 #include "app/World.h"
 #include "dungeon/CDungeon.h"
 #include "events/CEventManager.h"
+#include "party/CParty.h"
 #include "system/CGameSystem.h"
 #include "tests/support/GameTestSupport.h"
+#include "town/CTown.h"
+
+#include <algorithm>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +99,80 @@ TEST_F(EventStep, ResultsAndScenes) {
     app::UpdateEvent(world);
     EXPECT_TRUE(destroyed);
     EXPECT_FALSE(em.current);
+}
+
+// An event that takes the party home itself, as the stairs up from a first floor do, and then ends.
+class HomeboundEvent : public CEvent {
+public:
+    explicit HomeboundEvent(CDungeon* dungeon_) : home(dungeon_) {}
+    int Update() override {
+        home->ReturnToTown();
+        return EVENT_FINISHED;
+    }
+
+private:
+    CDungeon* home;
+};
+
+// A town scene due on the way home waits for the hub's arrival, which first plays the town's music and counts the
+// rewards it tags; a scene started straight from the dungeon's event left both to an arrival that never came, so
+// the hub played on in the dungeon's music under stale tags until the next visit to a facility.
+TEST_F(EventStep, ReturnHomeLeavesTheDueSceneToTheHubsArrival) {
+    CGameSystem& s = *world.system;
+    CEventManager& em = *world.eventManager;
+    CParty& party = *world.party;
+    constexpr int kDungeonMusic = 201;
+    constexpr int kDueScene = 110;
+    struct Row {
+        const char* name;
+        int result;
+    };
+    const Row rows[] = {{"leave-dungeon result", EVENT_FINISHED_LEAVE_DUNGEON}, {"event's own return", EVENT_FINISHED}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::fill(std::begin(em.flags), std::end(em.flags), 0);
+        em.flags[kDueScene] = EVENT_FLAG_ARMED;
+        // Five achievements unlocked since the last arrival make the first milestone claimable.
+        std::fill(std::begin(party.achievements), std::end(party.achievements), 0);
+        std::fill(std::begin(party.milestoneClaimed), std::end(party.milestoneClaimed), 0);
+        for (int id = 1; id <= 5; ++id)
+            party.achievements[id] = ACHIEVEMENT_SEEN;
+        world.town->milestonesReady = 0;
+        s.scene = SCENE_DUNGEON;
+        s.PlayBgm(kDungeonMusic);
+        int updates = 0;
+        if (row.result == EVENT_FINISHED)
+            em.current = std::make_unique<HomeboundEvent>(world.dungeon.get());
+        else
+            em.current = std::make_unique<FixedEvent>(row.result, &updates, nullptr);
+        app::UpdateEvent(world);
+        EXPECT_EQ(s.scene, SCENE_TOWN);
+        EXPECT_FALSE(em.current);
+
+        s.UpdateClock();
+        ASSERT_TRUE(app::UpdateScene(world));
+        ASSERT_TRUE(em.current);
+        EXPECT_EQ(em.current->number, kDueScene);
+        EXPECT_EQ(s.bgmId, BGM_TOWN);
+        EXPECT_EQ(world.town->milestonesReady, 1);
+        em.current.reset();
+    }
+}
+
+// A town scene that ends in the town hands over to the next due one at once, as before.
+TEST_F(EventStep, TownSceneEndingStartsTheNextDueScene) {
+    CGameSystem& s = *world.system;
+    CEventManager& em = *world.eventManager;
+    std::fill(std::begin(em.flags), std::end(em.flags), 0);
+    em.flags[109] = EVENT_FLAG_ARMED;
+    s.scene = SCENE_TOWN;
+    world.town->facility = FACILITY_HUB;
+    int updates = 0;
+    em.current = std::make_unique<FixedEvent>(EVENT_FINISHED, &updates, nullptr);
+    app::UpdateEvent(world);
+    ASSERT_TRUE(em.current);
+    EXPECT_EQ(em.current->number, 109);
+    em.current.reset();
 }
 
 TEST_F(EventStep, QuitSceneLeavesTheLoop) {
