@@ -56,9 +56,12 @@ struct SparkSpawn {
     int64_t x, y;
     int speed, speedDivisor, direction, rotation, size, rotationStep, sizeDivisor, directionStep;
 };
-void SpawnSpark(CSpell& s, int first, int end, const SparkSpawn& k) {
+// `draw` gives the spark's numbers (a braced list draws them in field order) only once a free record is found: a spark
+// that its full range skips draws nothing.
+template <typename Draw> void SpawnSpark(CSpell& s, int first, int end, Draw&& draw) {
     SpellInt* r = s.SpawnRecord(first, end);
     if (!r) return;
+    const SparkSpawn k = draw();
     r[PARTICLE_X] = k.x;
     r[PARTICLE_Y] = k.y;
     const int fields[] = {k.speed, k.speedDivisor, k.direction,   k.rotation,
@@ -231,17 +234,18 @@ void UpdateOrbs(CSpell& s, CGameSystem& sys) {
         if (age >= 2 && age <= 5) converginglines::Spawn(s, kRaySpec, SaturateInt(x), SaturateInt(y), 5);
         if (age >= 10 && age <= 13)
             for (int i = 0; i < 8; ++i)
-                SpawnSpark(s, kSparks, kSparksEnd,
-                           {.x = r[PARTICLE_X] + SpellRandSigned(2000),
-                            .y = r[PARTICLE_Y] + SpellRandSigned(2000),
-                            .speed = SpellRand(4500) + 500,
-                            .speedDivisor = SpellRand(15) + 115,
-                            .direction = SpellRand(3599),
-                            .rotation = SpellRand(3599),
-                            .size = SpellRand(1500) + 10,
-                            .rotationStep = SpellRand(100) + 20,
-                            .sizeDivisor = SpellRand(8) + 112,
-                            .directionStep = 20 - SpellRand(40)});
+                SpawnSpark(s, kSparks, kSparksEnd, [&] {
+                    return SparkSpawn{.x = r[PARTICLE_X] + SpellRandSigned(2000),
+                                      .y = r[PARTICLE_Y] + SpellRandSigned(2000),
+                                      .speed = SpellRand(4500) + 500,
+                                      .speedDivisor = SpellRand(15) + 115,
+                                      .direction = SpellRand(3599),
+                                      .rotation = SpellRand(3599),
+                                      .size = SpellRand(1500) + 10,
+                                      .rotationStep = SpellRand(100) + 20,
+                                      .sizeDivisor = SpellRand(8) + 112,
+                                      .directionStep = 20 - SpellRand(40)};
+                });
         if (age == 10 || age == 11) {
             SpawnLineBurst(s, kOrbBurstA, r[PARTICLE_X], r[PARTICLE_Y]);
             SpawnLineBurst(s, kOrbBurstB, r[PARTICLE_X], r[PARTICLE_Y]);
@@ -278,17 +282,18 @@ void UpdateBeams(CSpell& s, CGameSystem& sys) {
             t[kTrailAlpha] = r[kBeamAlpha] < 320 ? r[kBeamAlpha].Get() : 320;
         }
         for (int64_t i = 0; i < 10 - age / 2; ++i)
-            SpawnSpark(s, kLineSparks, kLineSparksEnd,
-                       {.x = r[PARTICLE_X] + 4000 - SpellRand(8000),
-                        .y = r[PARTICLE_Y] + 4000 - SpellRand(8000),
-                        .speed = SpellRand(3600) + 100,
-                        .speedDivisor = SpellRand(15) + 110,
-                        .direction = SaturateInt(r[kBeamDirection] / 10 + 100 - SpellRand(200)),
-                        .rotation = SpellRand(3599),
-                        .size = SpellRand(600) + 160,
-                        .rotationStep = SpellRand(30) + 10,
-                        .sizeDivisor = SpellRand(8) + 106,
-                        .directionStep = 2 - SpellRand(4)});
+            SpawnSpark(s, kLineSparks, kLineSparksEnd, [&] {
+                return SparkSpawn{.x = r[PARTICLE_X] + 4000 - SpellRand(8000),
+                                  .y = r[PARTICLE_Y] + 4000 - SpellRand(8000),
+                                  .speed = SpellRand(3600) + 100,
+                                  .speedDivisor = SpellRand(15) + 110,
+                                  .direction = SaturateInt(r[kBeamDirection] / 10 + 100 - SpellRand(200)),
+                                  .rotation = SpellRand(3599),
+                                  .size = SpellRand(600) + 160,
+                                  .rotationStep = SpellRand(30) + 10,
+                                  .sizeDivisor = SpellRand(8) + 106,
+                                  .directionStep = 2 - SpellRand(4)};
+            });
     });
 }
 
@@ -434,30 +439,32 @@ void UpdateWedges(CSpell& s, CGameSystem& sys, int f) {
         const int direction = SaturateInt(r[kAngle] / 10);
         if (r[PARTICLE_AGE] < 15)
             for (int i = 0; i < 8; ++i)
-                SpawnSpark(s, kGlowSparks, kGlowSparksEnd,
-                           {.x = (c.v[2] + c.v[4]) / 2 + SpellRandSigned(distance / 10),
-                            .y = (c.v[3] + c.v[5]) / 2 + SpellRandSigned(distance / 10),
-                            .speed = SaturateInt(distance / 5 * SpellRand(100) / 100),
-                            .speedDivisor = SpellRand(12) + 112,
-                            .direction = direction,
-                            .rotation = SpellRand(3599),
-                            .size = SaturateInt(distance / 10 * SpellRand(100) / 100 + 160),
-                            .rotationStep = SpellRand(30) + 10,
-                            .sizeDivisor = SpellRand(2) + 104 + f / 5,
-                            .directionStep = 0});
+                SpawnSpark(s, kGlowSparks, kGlowSparksEnd, [&] {
+                    return SparkSpawn{.x = (c.v[2] + c.v[4]) / 2 + SpellRandSigned(distance / 10),
+                                      .y = (c.v[3] + c.v[5]) / 2 + SpellRandSigned(distance / 10),
+                                      .speed = SaturateInt(distance / 5 * SpellRand(100) / 100),
+                                      .speedDivisor = SpellRand(12) + 112,
+                                      .direction = direction,
+                                      .rotation = SpellRand(3599),
+                                      .size = SaturateInt(distance / 10 * SpellRand(100) / 100 + 160),
+                                      .rotationStep = SpellRand(30) + 10,
+                                      .sizeDivisor = SpellRand(2) + 104 + f / 5,
+                                      .directionStep = 0};
+                });
         if (landed >= 1 && landed <= 3)
             for (int i = 0; i < 4; ++i)
-                SpawnSpark(s, kGlowSparks, kGlowSparksEnd,
-                           {.x = r[kStrikeX] + SpellRandSigned(2000),
-                            .y = r[kStrikeY] + SpellRandSigned(2000),
-                            .speed = SpellRand(8000) + 500,
-                            .speedDivisor = SpellRand(15) + 115,
-                            .direction = direction + SpellRandSigned(150),
-                            .rotation = SpellRand(3599),
-                            .size = SpellRand(5000) + 100,
-                            .rotationStep = SpellRand(100) + 20,
-                            .sizeDivisor = SpellRand(8) + 112,
-                            .directionStep = 20 - SpellRand(40)});
+                SpawnSpark(s, kGlowSparks, kGlowSparksEnd, [&] {
+                    return SparkSpawn{.x = r[kStrikeX] + SpellRandSigned(2000),
+                                      .y = r[kStrikeY] + SpellRandSigned(2000),
+                                      .speed = SpellRand(8000) + 500,
+                                      .speedDivisor = SpellRand(15) + 115,
+                                      .direction = direction + SpellRandSigned(150),
+                                      .rotation = SpellRand(3599),
+                                      .size = SpellRand(5000) + 100,
+                                      .rotationStep = SpellRand(100) + 20,
+                                      .sizeDivisor = SpellRand(8) + 112,
+                                      .directionStep = 20 - SpellRand(40)};
+                });
     });
     SpellBlend(plat::kBlendNone, 255);
 }

@@ -293,6 +293,37 @@ inline std::vector<plat::RandDraw> RandDrawsOn(CSpell& s, int frame, int from = 
     EXPECT_EQ(static_cast<int64_t>(plat::GetRandLog().size()), plat::RandDrawCount());
     return plat::GetRandLog();
 }
+// How many times the bounds of `part` come in a row in `log` (kAnyBound matches any bound).
+inline int RunsOf(const std::vector<plat::RandDraw>& log, const Bounds& part) {
+    int runs = 0;
+    for (size_t i = 0; i + part.size() <= log.size(); ++i) {
+        size_t k = 0;
+        while (k < part.size() && (part[k] == kAnyBound || log[i + k].bound == part[k]))
+            ++k;
+        runs += k == part.size() ? 1 : 0;
+    }
+    return runs;
+}
+// A part a spell makes `free` times on frame `frame` into records [first, end) while the range has room, drawing
+// `bounds` for each, in field order.
+struct SpawnDraws {
+    const char* part;
+    int frame, first, end;
+    Bounds bounds;
+    int free;
+};
+// With its range free the frame draws the part's numbers `free` times; with every record of the range taken, not once.
+// `makeThrough(last)` builds the spell and animates it through frame `last`.
+template <typename MakeThrough> void ExpectDrawsOnlyInFreeRecords(const SpawnDraws& c, MakeThrough&& makeThrough) {
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(testing::Message() << c.part << " frame " << c.frame << (full ? " full" : " free"));
+        CSpell& s = makeThrough(c.frame - 1);
+        if (full)
+            for (int record = c.first; record < c.end; ++record)
+                s.particles.Record(record)[0] = 1;
+        EXPECT_EQ(RunsOf(RandDrawsOn(s, c.frame, c.frame), c.bounds), full ? 0 : c.free);
+    }
+}
 inline Bounds BoundsOf(const std::vector<plat::RandDraw>& draws) {
     Bounds bounds;
     for (const plat::RandDraw& d : draws)

@@ -530,4 +530,16 @@ TEST_F(Character12SpellTest, StreakWidthsDoubleAndHoldAtTheTopInsteadOfWrapping)
     EXPECT_EQ(widest, INT_MAX);
 }
 
+// Spell 242's sparks and line sparks draw their numbers only in a free record: with every record of their range taken,
+// none of them is drawn (both ranges do fill during a cast).
+TEST_F(Character12SpellTest, Spell242SparksIntoAFullRangeDrawNothing) {
+    // RandomSigned(a) draws R(2a).
+    const spelltest::SpawnDraws cases[] = {
+        {"sparks", 12, 7000, 7100, {4000, 4000, 4500, 15, 3599, 3599, 1500, 100, 8, 40}, 8},
+        {"line sparks", 8, 7500, 8000, {8000, 8000, 3600, 15, 200, 3599, 600, 30, 8, 4}, 16},
+    };
+    for (const spelltest::SpawnDraws& c : cases)
+        spelltest::ExpectDrawsOnlyInFreeRecords(c, [&](int last) -> CSpell& { return MakeThrough(242, last); });
+}
+
 } // namespace
