@@ -65,18 +65,20 @@ public:
         Flowers(f);
         if (f >= 10 && f <= 29)
             for (int i = 0; i < 20; ++i)
-                Spark(kRisingSparksEnd, {.x = tx_ * 100 + SpellRandSigned(2400),
-                                         .y = ty_ * 100 + SpellRandSigned(2400),
-                                         .speed = 2000 + SpellRand(24000),
-                                         .speedDivisor = 120 + SpellRand(20),
-                                         .direction = -900 + SpellRandSigned(40),
-                                         .rotation = SpellRand(3599),
-                                         .scale = 100 + SpellRand(5000),
-                                         .rotationStep = 10 + SpellRand(30),
-                                         .scaleDivisor = 108 + SpellRand(8),
-                                         .directionStep = SpellRandSigned(10),
-                                         .alpha = 800 + SpellRand(400),
-                                         .alphaStep = -20});
+                Spark(kRisingSparksEnd, [&] {
+                    return SparkStart{.x = tx_ * 100 + SpellRandSigned(2400),
+                                      .y = ty_ * 100 + SpellRandSigned(2400),
+                                      .speed = 2000 + SpellRand(24000),
+                                      .speedDivisor = 120 + SpellRand(20),
+                                      .direction = -900 + SpellRandSigned(40),
+                                      .rotation = SpellRand(3599),
+                                      .scale = 100 + SpellRand(5000),
+                                      .rotationStep = 10 + SpellRand(30),
+                                      .scaleDivisor = 108 + SpellRand(8),
+                                      .directionStep = SpellRandSigned(10),
+                                      .alpha = 800 + SpellRand(400),
+                                      .alphaStep = -20};
+                });
         if (f == 10) Whirls();
         s_.ForEachLive(kWhirlsFirst, kWhirlsEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Whirl(r); });
         if (f >= 10 && f <= 29)
@@ -126,10 +128,12 @@ private:
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
     }
 
-    // A spark into records [400, end).
-    void Spark(int end, const SparkStart& v) {
+    // A spark into records [400, end); `draw` gives its numbers (a braced list draws them in field order) only once a
+    // free record is found, so a spark that a full range does not make draws nothing.
+    template <typename Draw> void Spark(int end, Draw&& draw) {
         SpellInt* r = s_.SpawnRecord(kSparksFirst, end);
         if (!r) return;
+        const SparkStart v = draw();
         using namespace glow;
         r[PARTICLE_X] = v.x;
         r[PARTICLE_Y] = v.y;
@@ -175,18 +179,20 @@ private:
         r[kAngleStep] = ScaleDiv(r[kAngleStep], 94, 100);
         const int alpha = SaturateInt(500 - 12 * r[PARTICLE_AGE]);
         for (int i = 0; i < 6; ++i)
-            Spark(kSparksEnd, {.x = px + SpellRandSigned(1600),
-                               .y = py + SpellRandSigned(1600),
-                               .speed = SpellRand(1000),
-                               .speedDivisor = 120 + SpellRand(15),
-                               .direction = SpellRandSigned(3599),
-                               .rotation = SpellRand(3599),
-                               .scale = 40 + SpellRand(2000),
-                               .rotationStep = 10 + SpellRand(30),
-                               .scaleDivisor = 108 + SpellRand(10),
-                               .directionStep = SpellRandSigned(36),
-                               .alpha = alpha,
-                               .alphaStep = 0});
+            Spark(kSparksEnd, [&] {
+                return SparkStart{.x = px + SpellRandSigned(1600),
+                                  .y = py + SpellRandSigned(1600),
+                                  .speed = SpellRand(1000),
+                                  .speedDivisor = 120 + SpellRand(15),
+                                  .direction = SpellRandSigned(3599),
+                                  .rotation = SpellRand(3599),
+                                  .scale = 40 + SpellRand(2000),
+                                  .rotationStep = 10 + SpellRand(30),
+                                  .scaleDivisor = 108 + SpellRand(10),
+                                  .directionStep = SpellRandSigned(36),
+                                  .alpha = alpha,
+                                  .alphaStep = 0};
+            });
     }
 
     // The lean of a spike at angle a (1/100 degree) and distance d of the ring: up, tilted outward up to 45 degrees.
@@ -254,31 +260,35 @@ private:
         const int64_t lean = r[kRotation] / 10;
         const int64_t width = r[kScaleX];
         for (int i = 0; i < 8; ++i)
-            Spark(kSparksEnd, {.x = r[PARTICLE_X] + SpellRandSigned(3200),
-                               .y = r[PARTICLE_Y] + SpellRandSigned(3200),
-                               .speed = SpellRand(20 * width),
-                               .speedDivisor = 120 + SpellRand(15),
-                               .direction = SaturateInt(lean + SpellRandSigned(20)),
-                               .rotation = SpellRand(3599),
-                               .scale = SaturateInt(width / 2 + SpellRand(480)),
-                               .rotationStep = 10 + SpellRand(30),
-                               .scaleDivisor = 108 + SpellRand(10),
-                               .directionStep = SpellRandSigned(36),
-                               .alpha = 255,
-                               .alphaStep = 0});
+            Spark(kSparksEnd, [&] {
+                return SparkStart{.x = r[PARTICLE_X] + SpellRandSigned(3200),
+                                  .y = r[PARTICLE_Y] + SpellRandSigned(3200),
+                                  .speed = SpellRand(20 * width),
+                                  .speedDivisor = 120 + SpellRand(15),
+                                  .direction = SaturateInt(lean + SpellRandSigned(20)),
+                                  .rotation = SpellRand(3599),
+                                  .scale = SaturateInt(width / 2 + SpellRand(480)),
+                                  .rotationStep = 10 + SpellRand(30),
+                                  .scaleDivisor = 108 + SpellRand(10),
+                                  .directionStep = SpellRandSigned(36),
+                                  .alpha = 255,
+                                  .alphaStep = 0};
+            });
         for (int i = 0; i < 4; ++i)
-            Spark(kSparksEnd, {.x = r[PARTICLE_X] + SpellRandSigned(3200),
-                               .y = r[PARTICLE_Y] + SpellRandSigned(3200),
-                               .speed = SpellRand(12 * width),
-                               .speedDivisor = 120 + SpellRand(20),
-                               .direction = SaturateInt(lean + SpellRandSigned(200)),
-                               .rotation = SpellRand(3599),
-                               .scale = SaturateInt(640 + SpellRand(10 * width)),
-                               .rotationStep = 10 + SpellRand(30),
-                               .scaleDivisor = 108 + SpellRand(8),
-                               .directionStep = SpellRandSigned(10),
-                               .alpha = 300 + SpellRand(600),
-                               .alphaStep = -30});
+            Spark(kSparksEnd, [&] {
+                return SparkStart{.x = r[PARTICLE_X] + SpellRandSigned(3200),
+                                  .y = r[PARTICLE_Y] + SpellRandSigned(3200),
+                                  .speed = SpellRand(12 * width),
+                                  .speedDivisor = 120 + SpellRand(20),
+                                  .direction = SaturateInt(lean + SpellRandSigned(200)),
+                                  .rotation = SpellRand(3599),
+                                  .scale = SaturateInt(640 + SpellRand(10 * width)),
+                                  .rotationStep = 10 + SpellRand(30),
+                                  .scaleDivisor = 108 + SpellRand(8),
+                                  .directionStep = SpellRandSigned(10),
+                                  .alpha = 300 + SpellRand(600),
+                                  .alphaStep = -30};
+            });
     }
 
     void UpdateSparks() {

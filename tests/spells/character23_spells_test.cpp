@@ -317,4 +317,15 @@ TEST_F(Character23SpellTest, IdsWithoutAClassFallBackToTheDefendClass) {
     }
 }
 
+// Spell 464's emitter makes nothing in a full range, and draws nothing for it either (its range does fill during a
+// cast).
+TEST_F(Character23SpellTest, Spell464SparksIntoAFullRangeDrawNothing) {
+    // RandomSigned(a) draws R(2a).
+    const spelltest::SpawnDraws cases[] = {
+        {"emitter sparks", 10, 400, 2000, {4800, 4800, 24000, 20, 80, 3599, 5000, 30, 8, 20, 400}, 20},
+    };
+    for (const spelltest::SpawnDraws& c : cases)
+        spelltest::ExpectDrawsOnlyInFreeRecords(c, [&](int last) -> CSpell& { return MakeThrough(464, last); });
+}
+
 } // namespace
