@@ -249,11 +249,11 @@ private:
                 BottomGlow(int64_t{SpellRand(2112)} * 100);
     }
 
-    // 643: lines converging on a point above the target.
+    // 643: lines converging on a point above the target. A line that finds no free record draws nothing.
     void SpawnLine() {
-        const int g = SpellRand(2000);
         SpellInt* r = s_.SpawnRecord(100, 300);
         if (!r) return;
+        const int g = SpellRand(2000);
         r[PARTICLE_X] = int64_t{tx_} * 100;
         r[PARTICLE_Y] = int64_t{ty_ - 80} * 100;
         const int64_t distance = int64_t{g + 320} * 100;

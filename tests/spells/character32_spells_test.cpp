@@ -201,4 +201,15 @@ TEST_F(Character32SpellTest, GlowsOf647RiseOncePerBand) {
     w.ExpectEnd();
 }
 
+// Spell 643's converging lines draw their distance only in a free record: twelve a frame for twenty frames do not fit
+// in 200 records, and a line that finds none draws nothing.
+TEST_F(Character32SpellTest, Spell643LinesIntoAFullRangeDrawNothing) {
+    // RandomSigned(a) draws R(2a).
+    const spelltest::SpawnDraws cases[] = {
+        {"converging lines", 2, 100, 300, {2000}, 12},
+    };
+    for (const spelltest::SpawnDraws& c : cases)
+        spelltest::ExpectDrawsOnlyInFreeRecords(c, [&](int last) -> CSpell& { return MakeThrough(643, last); });
+}
+
 } // namespace
