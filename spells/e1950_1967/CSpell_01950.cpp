@@ -63,20 +63,21 @@ constexpr RayGroup kShortStreaks{.distanceBase = 120,
 void SlashSparks(CSpell& s, const SpellInt* r, int64_t age) {
     const int64_t direction = r[bossslash::streak::kDirection] / 10;
     for (int64_t i = 0; i < 10 - age / 2; ++i)
-        enemyskill1950wedge::SpawnSpark(s, kSlashSparkFirst, kSlashSparkEnd,
-                                        {.x = r[PARTICLE_X] + 1000 - SpellRand(2000),
-                                         .y = r[PARTICLE_Y] + 4000 - SpellRand(8000),
-                                         .speed = SpellRand(3200) + 100,
-                                         .speedDivisor = SpellRand(15) + 110,
-                                         .direction = SaturateInt(direction + 100 - SpellRand(200)),
-                                         .rotation = SpellRand(3599),
-                                         .size = SpellRand(480) + 160,
-                                         .rotationStep = SpellRand(30) + 10,
-                                         .sizeDivisor = SpellRand(10) + 106,
-                                         .directionStep = 2 - SpellRand(4),
-                                         .strength = 0,
-                                         .strengthStep = 0,
-                                         .image = 0});
+        enemyskill1950wedge::SpawnSpark(s, kSlashSparkFirst, kSlashSparkEnd, [&] {
+            return enemyskill1950wedge::Spark{.x = r[PARTICLE_X] + 1000 - SpellRand(2000),
+                                              .y = r[PARTICLE_Y] + 4000 - SpellRand(8000),
+                                              .speed = SpellRand(3200) + 100,
+                                              .speedDivisor = SpellRand(15) + 110,
+                                              .direction = SaturateInt(direction + 100 - SpellRand(200)),
+                                              .rotation = SpellRand(3599),
+                                              .size = SpellRand(480) + 160,
+                                              .rotationStep = SpellRand(30) + 10,
+                                              .sizeDivisor = SpellRand(10) + 106,
+                                              .directionStep = 2 - SpellRand(4),
+                                              .strength = 0,
+                                              .strengthStep = 0,
+                                              .image = 0};
+        });
 }
 
 class Timeline {
@@ -119,35 +120,37 @@ private:
             // The orb's last spawns, on the impact frame, see the age of the freed record.
             const int64_t age = r[PARTICLE_AGE];
             for (int i = 0; age < 20 && i < 3; ++i)
-                enemyskill1950wedge::SpawnSpark(s_, kMoteFirst, kMoteEnd,
-                                                {.x = r[PARTICLE_X] + SpellRandSigned(8000),
-                                                 .y = r[PARTICLE_Y] + SpellRandSigned(8000),
-                                                 .speed = SpellRand(800) + 100,
-                                                 .speedDivisor = SpellRand(15) + 110,
-                                                 .direction = SpellRandSigned(3599),
-                                                 .rotation = SpellRand(3599),
-                                                 .size = SpellRand(1600) + 160,
-                                                 .rotationStep = SpellRand(30) + 10,
-                                                 .sizeDivisor = SpellRand(10) + 106,
-                                                 .directionStep = SpellRandSigned(24),
-                                                 .strength = 255,
-                                                 .strengthStep = 0,
-                                                 .image = 40});
+                enemyskill1950wedge::SpawnSpark(s_, kMoteFirst, kMoteEnd, [&] {
+                    return enemyskill1950wedge::Spark{.x = r[PARTICLE_X] + SpellRandSigned(8000),
+                                                      .y = r[PARTICLE_Y] + SpellRandSigned(8000),
+                                                      .speed = SpellRand(800) + 100,
+                                                      .speedDivisor = SpellRand(15) + 110,
+                                                      .direction = SpellRandSigned(3599),
+                                                      .rotation = SpellRand(3599),
+                                                      .size = SpellRand(1600) + 160,
+                                                      .rotationStep = SpellRand(30) + 10,
+                                                      .sizeDivisor = SpellRand(10) + 106,
+                                                      .directionStep = SpellRandSigned(24),
+                                                      .strength = 255,
+                                                      .strengthStep = 0,
+                                                      .image = 40};
+                });
             for (int i = 0; age < 36 && i < 4; ++i)
-                enemyskill1950wedge::SpawnSpark(s_, kRisingFirst, kRisingEnd,
-                                                {.x = r[PARTICLE_X] + SpellRandSigned(12000),
-                                                 .y = r[PARTICLE_Y] + SpellRandSigned(9000) - 2000,
-                                                 .speed = SpellRand(1600) + 100,
-                                                 .speedDivisor = SpellRand(15) + 110,
-                                                 .direction = SpellRandSigned(100) - 900,
-                                                 .rotation = SpellRand(3599),
-                                                 .size = SpellRand(1200) + 160,
-                                                 .rotationStep = SpellRand(30) + 10,
-                                                 .sizeDivisor = SpellRand(10) + 106,
-                                                 .directionStep = SpellRandSigned(24),
-                                                 .strength = 0,
-                                                 .strengthStep = SpellRand(12) + 12,
-                                                 .image = 0});
+                enemyskill1950wedge::SpawnSpark(s_, kRisingFirst, kRisingEnd, [&] {
+                    return enemyskill1950wedge::Spark{.x = r[PARTICLE_X] + SpellRandSigned(12000),
+                                                      .y = r[PARTICLE_Y] + SpellRandSigned(9000) - 2000,
+                                                      .speed = SpellRand(1600) + 100,
+                                                      .speedDivisor = SpellRand(15) + 110,
+                                                      .direction = SpellRandSigned(100) - 900,
+                                                      .rotation = SpellRand(3599),
+                                                      .size = SpellRand(1200) + 160,
+                                                      .rotationStep = SpellRand(30) + 10,
+                                                      .sizeDivisor = SpellRand(10) + 106,
+                                                      .directionStep = SpellRandSigned(24),
+                                                      .strength = 0,
+                                                      .strengthStep = SpellRand(12) + 12,
+                                                      .image = 0};
+                });
         });
         SpellBlend(plat::kBlendNone, 255);
     }

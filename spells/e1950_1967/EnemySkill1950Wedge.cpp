@@ -72,20 +72,21 @@ void SpawnTrail(CSpell& spell, const SpellInt* w, const Quad& q, const Trail& t)
     }
     const int64_t nearDistance = w[kNear];
     for (int i = 0; i < 24; ++i)
-        SpawnSpark(spell, t.sparkFirst, t.sparkEnd,
-                   {.x = (q.p[2] + q.p[4]) / 2 + SpellRandSigned(nearDistance / t.spreadDivisor),
-                    .y = (q.p[3] + q.p[5]) / 2 + SpellRandSigned(nearDistance / t.spreadDivisor),
-                    .speed = SaturateInt(MulSaturate64(nearDistance / t.speedDivisor, SpellRand(90) + 10) / 100),
-                    .speedDivisor = SpellRand(10) + 110,
-                    .direction = SaturateInt(w[kAngle] / 10),
-                    .rotation = SpellRand(3599),
-                    .size = SaturateInt(MulSaturate64(nearDistance / t.sizeDivisor, SpellRand(100)) / 100 + 40),
-                    .rotationStep = SpellRand(30) + 10,
-                    .sizeDivisor = SpellRand(t.sizeDivisorRand) + t.sizeDivisorBase,
-                    .directionStep = 0,
-                    .strength = 0,
-                    .strengthStep = 0,
-                    .image = 0});
+        SpawnSpark(spell, t.sparkFirst, t.sparkEnd, [&] {
+            return Spark{.x = (q.p[2] + q.p[4]) / 2 + SpellRandSigned(nearDistance / t.spreadDivisor),
+                         .y = (q.p[3] + q.p[5]) / 2 + SpellRandSigned(nearDistance / t.spreadDivisor),
+                         .speed = SaturateInt(MulSaturate64(nearDistance / t.speedDivisor, SpellRand(90) + 10) / 100),
+                         .speedDivisor = SpellRand(10) + 110,
+                         .direction = SaturateInt(w[kAngle] / 10),
+                         .rotation = SpellRand(3599),
+                         .size = SaturateInt(MulSaturate64(nearDistance / t.sizeDivisor, SpellRand(100)) / 100 + 40),
+                         .rotationStep = SpellRand(30) + 10,
+                         .sizeDivisor = SpellRand(t.sizeDivisorRand) + t.sizeDivisorBase,
+                         .directionStep = 0,
+                         .strength = 0,
+                         .strengthStep = 0,
+                         .image = 0};
+        });
 }
 
 void UpdateTraces(CSpell& spell, int first, int end, int image, int alphaScale) {
@@ -116,9 +117,7 @@ void UpdateSparks(CSpell& spell, int first, int end) {
     });
 }
 
-void SpawnSpark(CSpell& spell, int first, int end, const Spark& k) {
-    SpellInt* r = spell.SpawnRecord(first, end);
-    if (!r) return;
+void WriteSpark(SpellInt* r, const Spark& k) {
     using namespace trailspark;
     r[PARTICLE_X] = k.x;
     r[PARTICLE_Y] = k.y;

@@ -3,10 +3,9 @@
 // and once closed bursts into fans of short and long rays. Records of 20 ints; positions in 1/100 pixel.
 #pragma once
 
+#include "spells/CSpell.h"
 #include "spells/SpellToolkit.h"
 #include "system/Angles.h"
-
-class CSpell;
 
 namespace enemyskill1950wedge {
 
@@ -50,7 +49,12 @@ struct Spark {
     int speed, speedDivisor, direction, rotation, size, rotationStep, sizeDivisor, directionStep, strength,
         strengthStep, image;
 };
-void SpawnSpark(CSpell& spell, int first, int end, const Spark& k);
+void WriteSpark(SpellInt* r, const Spark& k);
+// A spark in the first free slot of [first, end): `draw` gives its numbers (a braced list draws them in field order)
+// only once a slot is found, so a spark that a full range does not make draws nothing.
+template <typename Draw> void SpawnSpark(CSpell& spell, int first, int end, Draw&& draw) {
+    if (SpellInt* r = spell.SpawnRecord(first, end)) WriteSpark(r, draw());
+}
 
 // The fans of a closed wedge: groups of short rays in [shortFirst, shortEnd) and of long rays in [longFirst,
 // longEnd), all from the wedge's centre.

@@ -533,4 +533,15 @@ TEST_F(EnemySkill1950Test, CutsBlastsAndTheirStreaksDrawInTheOrderOfTheirArgumen
     }
 }
 
+// A closing wedge's trail sparks draw their numbers only in a free slot: 1956's sparks do fill their range, and a spark
+// that is not made draws nothing.
+TEST_F(EnemySkill1950Test, WedgeTrailSparksIntoAFullRangeDrawNothing) {
+    // RandomSigned(a) draws R(2a).
+    const spelltest::SpawnDraws cases[] = {
+        {"trail sparks", 4, 3000, 5500, {spelltest::kAnyBound, spelltest::kAnyBound, 90, 10, 3599, 100, 30, 4}, 48},
+    };
+    for (const spelltest::SpawnDraws& c : cases)
+        spelltest::ExpectDrawsOnlyInFreeRecords(c, [&](int last) -> CSpell& { return MakeThrough(1956, last); });
+}
+
 } // namespace
