@@ -2,19 +2,16 @@
 // after its victory a purple veil falls, character 15 comes back into the formation with its introduction for the
 // second battle against the same boss; after that victory a picture stays behind the talk through white flashes
 // and sounds until the scene fades into the victory music. The ending takes character 15 out of the formation
-// again (what it wears back to stock), closes event 01112 and town events 00107 and 00116, and arms town event 00132.
+// again, closes event 01112 and town events 00107 and 00116, and arms town event 00132.
 #include "events/d01/StoryEvents_D01.h"
 
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
-#include "items/CItemData.h"
-#include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
-#include "system/SafeMath.h"
 
 #include <algorithm>
 
@@ -123,25 +120,12 @@ void BringBackCharacter(CEvent& e) {
         }
 }
 
-// Every entry that holds the character is left empty; the others stay where they are. Not being a member, it takes
-// nothing with it: what the defeat screen's menu let the player put on it goes back to stock, since no screen could
-// take it off once it has left.
+// Every entry that holds the character is left empty; the others stay where they are.
 void SendCharacterAway(CEvent& e) {
     CParty* party = PartyOf(e);
     if (!party) return;
     for (int& id : party->formation)
         if (id == kReturning) id = 0;
-    CCharacter* c = party->Character(kReturning);
-    if (!c || party->joined[kReturning] >= 1) return;
-    bool returned = false;
-    for (int& item : c->subEquip) {
-        if (item >= ITEM_SUB_EQUIP_FIRST && item <= ITEM_SUB_EQUIP_LAST) {
-            itemCount[item] = AddSaturate(itemCount[item], 1);
-            returned = true;
-        }
-        item = 0;
-    }
-    if (returned) c->RecalcStats(1, 0, 0, 0, 0);
 }
 
 void FadeOnEvenFrames(CEvent& e) {

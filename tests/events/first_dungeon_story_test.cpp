@@ -262,22 +262,20 @@ TEST_F(FirstDungeonStoryTest, CharacterFifteenFillsTheFirstEmptyEntryForTheSecon
 }
 
 // Character 15 stands in the formation for the second battle without joining, so the defeat screen's menu can put
-// sub-equipment on it; once the ending sends it away no screen reaches it again. What it wears goes back to stock
-// then, and nothing else changes hands.
-TEST_F(FirstDungeonStoryTest, CharacterFifteenLeavesWhatTheMenuPutOnItInStock) {
+// sub-equipment on it. The ending only takes it out of the formation: it keeps what it wears, nothing goes to stock,
+// and 09111, which makes it join again, brings it back wearing the same.
+TEST_F(FirstDungeonStoryTest, CharacterFifteenKeepsWhatTheMenuPutOnItUntilItJoinsAgain) {
     using Slots = std::array<int, 3>;
     struct Case {
         const char* name;
         Slots worn;
         int joined;
-        Slots wornAfter;
-        int held3, held7; // of items 3 and 7, both 1 before
     };
     const Case cases[] = {
-        {"two items back", {3, 0, 7}, 0, {0, 0, 0}, 2, 2},
-        {"the same item twice", {3, 3, 0}, 0, {0, 0, 0}, 3, 1},
-        {"nothing worn", {0, 0, 0}, 0, {0, 0, 0}, 1, 1},
-        {"a member keeps its own", {3, 0, 7}, 1, {3, 0, 7}, 1, 1},
+        {"two items", {3, 0, 7}, 0},
+        {"the same item twice", {3, 3, 0}, 0},
+        {"nothing worn", {0, 0, 0}, 0},
+        {"a member", {3, 0, 7}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -299,9 +297,16 @@ TEST_F(FirstDungeonStoryTest, CharacterFifteenLeavesWhatTheMenuPutOnItInStock) {
         std::copy(c.worn.begin(), c.worn.end(), guest.subEquip);
         ASSERT_EQ(Play(*e).result, EVENT_FINISHED);
         EXPECT_EQ(party.FindFormationSlot(15), -1);
-        EXPECT_TRUE(std::equal(c.wornAfter.begin(), c.wornAfter.end(), guest.subEquip));
-        EXPECT_EQ(itemCount[3], c.held3);
-        EXPECT_EQ(itemCount[7], c.held7);
+        EXPECT_TRUE(std::equal(c.worn.begin(), c.worn.end(), guest.subEquip));
+        EXPECT_EQ(itemCount[3], 1);
+        EXPECT_EQ(itemCount[7], 1);
+        std::unique_ptr<CEvent> join = Start(9111, 0);
+        ASSERT_NE(join, nullptr);
+        ASSERT_EQ(Play(*join).result, EVENT_FINISHED);
+        EXPECT_EQ(party.joined[15], 1);
+        EXPECT_TRUE(std::equal(c.worn.begin(), c.worn.end(), guest.subEquip));
+        EXPECT_EQ(itemCount[3], 1);
+        EXPECT_EQ(itemCount[7], 1);
     }
     itemCount[3] = itemCount[7] = 0;
 }
