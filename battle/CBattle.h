@@ -413,6 +413,9 @@ public:
     void CountEnemyKill(int slot);
     // WriteBack.cpp: the TP a party slot's member pays after the battle (may draw a random number).
     int GetUpkeepCost(int slot);
+    // The TP upkeep of a member with no standing unit, before provision relief (a member removed during the battle
+    // gets none).
+    static constexpr int kAbsentUpkeep = 10;
     // MP and TP back to the character records with the upkeep; mode 0 victory, 1 escape.
     void WriteBackParty(int mode);
 

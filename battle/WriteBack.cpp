@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kFormationSlots = 12;
-constexpr int kAbsentCost = 10;
 // Provision effects that lower an absent member's cost, the first active one counting.
 struct Relief {
     int effect; // entry of CDungeon::provisionEffects (provision item 700 + effect)
@@ -32,7 +31,7 @@ int64_t ClampTp(int64_t tp) {
 int CBattle::GetUpkeepCost(int slot) {
     const bool valid = slot >= 0 && slot < kFormationSlots;
     const CUnit* unit = valid ? units[slot].get() : nullptr;
-    int cost = kAbsentCost;
+    int cost = kAbsentUpkeep;
     if (unit && unit->hp > 0) {
         if (slot >= SLOT_RESERVE_FIRST) {
             cost = 0;
@@ -42,7 +41,7 @@ int CBattle::GetUpkeepCost(int slot) {
             cost = p >= 100 ? 1 : p >= 75 ? 2 : p >= 50 ? 3 : p >= 25 ? 4 : 5;
         }
     }
-    if (cost == kAbsentCost && dungeon) {
+    if (cost == kAbsentUpkeep && dungeon) {
         for (const Relief& relief : kAbsentRelief) {
             if (dungeon->provisionEffects[relief.effect] >= 1) {
                 cost = relief.cost;
@@ -78,7 +77,7 @@ void CBattle::WriteBackParty(int mode) {
         const int slot = FindPartyUnit(id);
         if (slot < 0) {
             // Knocked out and removed during the battle: its MP and TP stay as before, less the absent upkeep.
-            const int64_t charge = escape ? (doubled ? 60 : 30) : 10;
+            const int64_t charge = escape ? (doubled ? 60 : 30) : kAbsentUpkeep;
             record->tp = ClampTp(AddSaturate64(record->tp, -charge));
             continue;
         }

@@ -21,8 +21,6 @@ using angles::kDegree;
 constexpr int kFormationSlots = 12;
 constexpr int kFrontSlots = 4;
 constexpr int kStripWidth = 100;
-// The TP a member without a battle unit pays after a victory.
-constexpr int kAbsentCharge = 10;
 using uidraw::FadeCapped;
 using uidraw::kWhite;
 using uidraw::Line;
@@ -52,7 +50,7 @@ void DrawStripTexts(CParty& party, const Strip& st, const CCharacter& c, int typ
         // returning member may stand in another), or for a member knocked out and removed the flat charge, which no
         // provision lowers; the upkeep of its empty slot would promise less. Without a battle every member counts
         // as absent.
-        int cost = kAbsentCharge;
+        int cost = CBattle::kAbsentUpkeep;
         bool front = st.front;
         if (party.battle) {
             const int unitSlot = party.battle->FindPartyUnit(c.id);
