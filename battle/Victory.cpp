@@ -131,6 +131,8 @@ void CBattle::UpdateVictory() {
     if (s.scene == SCENE_TOWN_BATTLE) {
         s.scene = SCENE_TOWN;
         s.frameCounter = 0;
+        // The guild starts no music of its own, so the victory's fanfare would otherwise loop on in the town.
+        s.PlayBgm(BGM_TOWN);
         Reset(0);
         if (!town) return;
         town->guildState = 40;

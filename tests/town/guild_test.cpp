@@ -404,4 +404,33 @@ TEST_F(GuildTest, RematchFightsAndComesBackWithItsCooldown) {
     EXPECT_EQ(town->guildState, 0);
 }
 
+TEST_F(GuildTest, WonRematchHandsBackToTheGuildUnderTheTownMusic) {
+    struct Case {
+        int pays;
+        int musicBefore;
+    };
+    // The victory's own fanfare, and a kept battle music, both give way to the town's.
+    const Case cases[] = {{1, BGM_VICTORY}, {0, BGM_VICTORY}, {1, 311}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pays * 1000 + c.musicBefore);
+        sys->scene = SCENE_TOWN_BATTLE;
+        town->guildState = 42;
+        town->rematchPays = c.pays;
+        sys->PlayBgm(c.musicBefore);
+        battle->battleId = 2111;
+        battle->state = BATTLE_VICTORY;
+        battle->stepFrames = 200;
+        sys->transitionCounter = TRANSITION_COVERED;
+        battle->UpdateVictory();
+        ASSERT_EQ(sys->scene, SCENE_TOWN);
+        EXPECT_EQ(town->guildState, 40);
+        EXPECT_EQ(sys->bgmId, BGM_TOWN);
+        // The guild's own frames keep it.
+        for (int f = 0; f < 3; ++f)
+            Step();
+        EXPECT_EQ(sys->bgmId, BGM_TOWN);
+        sys->PlayBgm(BGM_NONE);
+    }
+}
+
 } // namespace guild_test
