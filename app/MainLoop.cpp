@@ -114,8 +114,14 @@ void UpdateEvent(World& world) {
     // An event that has just brought the party home leaves the due scene to the hub's arrival on its first frame:
     // started here, the scene would run before that arrival and the hub, which sees its first frame only once, would
     // skip it for good, keeping the dungeon's music and the reward tags of the last visit.
-    if (system.scene == SCENE_TOWN && sceneBefore == SCENE_TOWN)
+    if (system.scene == SCENE_TOWN && sceneBefore == SCENE_TOWN) {
         events.current = events.CreateEvent(0, 0, events.PickTownEvent(), 0, -1);
+        // A scene that the hub's arrival started has used up the arrival's second frame, on which the hub looks
+        // for newly met achievements: without another look they waited for the next visit to a facility, and one
+        // met only for a while (a win streak, money) was lost when the party went straight back to the dungeon.
+        if (!events.current && world.town && world.town->facility == FACILITY_HUB && world.town->hubState == 0)
+            system.frameCounter = 1;
+    }
 }
 
 void DrawOverlays(World& world) {

@@ -175,6 +175,48 @@ TEST_F(EventStep, TownSceneEndingStartsTheNextDueScene) {
     em.current.reset();
 }
 
+// A scene started by the hub's arrival runs over the frame on which the hub looks for newly met achievements: once
+// the last due scene is over the hub still announces them, whatever the frame counter had reached meanwhile.
+TEST_F(EventStep, HubSceneEndingStillAnnouncesNewAchievements) {
+    CGameSystem& s = *world.system;
+    CEventManager& em = *world.eventManager;
+    CParty& party = *world.party;
+    CTown& town = *world.town;
+    constexpr int kFirstStoryAchievementFlag = 1030;
+    struct Row {
+        const char* name;
+        int facility;
+        int flag;
+        int hubState;
+    };
+    const Row rows[] = {
+        {"hub, an achievement met", FACILITY_HUB, EVENT_FLAG_DONE, 1000},
+        {"hub, nothing met", FACILITY_HUB, 0, 0},
+        {"a facility's scene: the hub is not involved", FACILITY_GUILD, EVENT_FLAG_DONE, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::fill(std::begin(em.flags), std::end(em.flags), 0);
+        std::fill(std::begin(party.achievements), std::end(party.achievements), 0);
+        std::fill(std::begin(party.joined), std::end(party.joined), 0);
+        em.flags[kFirstStoryAchievementFlag] = row.flag;
+        s.scene = SCENE_TOWN;
+        town.facility = row.facility;
+        town.hubState = 0;
+        s.frameCounter = 900;
+        int updates = 0;
+        em.current = std::make_unique<FixedEvent>(EVENT_FINISHED, &updates, nullptr);
+        app::UpdateEvent(world);
+        ASSERT_FALSE(em.current);
+        s.UpdateClock();
+        ASSERT_TRUE(app::UpdateScene(world));
+        EXPECT_EQ(town.hubState, row.hubState);
+        EXPECT_EQ(party.achievements[1], ACHIEVEMENT_LOCKED);
+        town.hubState = 0;
+        town.facility = FACILITY_HUB;
+    }
+}
+
 TEST_F(EventStep, QuitSceneLeavesTheLoop) {
     world.system->scene = SCENE_QUIT;
     EXPECT_FALSE(app::UpdateScene(world));
