@@ -537,6 +537,12 @@ TEST_F(Character12SpellTest, Spell242SparksIntoAFullRangeDrawNothing) {
     const spelltest::SpawnDraws cases[] = {
         {"sparks", 12, 7000, 7100, {4000, 4000, 4500, 15, 3599, 3599, 1500, 100, 8, 40}, 8},
         {"line sparks", 8, 7500, 8000, {8000, 8000, 3600, 15, 200, 3599, 600, 30, 8, 4}, 16},
+        {"trailing glow sparks",
+         9,
+         1000,
+         3000,
+         {spelltest::kAnyBound, spelltest::kAnyBound, 100, 12, 3599, 100, 30, 2},
+         8},
     };
     for (const spelltest::SpawnDraws& c : cases)
         spelltest::ExpectDrawsOnlyInFreeRecords(c, [&](int last) -> CSpell& { return MakeThrough(242, last); });

@@ -323,6 +323,7 @@ TEST_F(Character23SpellTest, Spell464SparksIntoAFullRangeDrawNothing) {
     // RandomSigned(a) draws R(2a).
     const spelltest::SpawnDraws cases[] = {
         {"emitter sparks", 10, 400, 2000, {4800, 4800, 24000, 20, 80, 3599, 5000, 30, 8, 20, 400}, 20},
+        {"whirl sparks", 11, 400, 2500, {3200, 3200, 1000, 15, 7198, 3599, 2000, 30, 10, 72}, 30},
     };
     for (const spelltest::SpawnDraws& c : cases)
         spelltest::ExpectDrawsOnlyInFreeRecords(c, [&](int last) -> CSpell& { return MakeThrough(464, last); });

@@ -544,4 +544,23 @@ TEST_F(EnemySkill1950Test, WedgeTrailSparksIntoAFullRangeDrawNothing) {
         spelltest::ExpectDrawsOnlyInFreeRecords(c, [&](int last) -> CSpell& { return MakeThrough(1956, last); });
 }
 
+// The other skills' sparks made through the same routine draw nothing for a spark a full range does not make either.
+TEST_F(EnemySkill1950Test, SparksOfTheOtherSkillsIntoAFullRangeDrawNothing) {
+    // RandomSigned(a) draws R(2a).
+    const struct {
+        int id;
+        spelltest::SpawnDraws draws;
+    } cases[] = {
+        {1950, {"motes", 10, 7100, 8000, {16000, 16000, 800, 15, 7198, 3599, 1600, 30, 10, 48}, 3}},
+        {1950, {"rising sparks", 10, 6800, 7000, {24000, 18000, 1600, 15, 200, 3599, 1200, 30, 10, 48, 12}, 4}},
+        {1950, {"slash sparks", 19, 5700, 6700, {2000, 8000, 3200, 15, 200, 3599, 480, 30, 10, 4}, 27}},
+        {1964, {"motes", 9, 1000, 3000, {spelltest::kAnyBound, spelltest::kAnyBound, 100, 12, 3599, 100, 30, 4}, 8}},
+        {1967, {"start sparks", 13, 1000, 3000, {2400, 2400, 50000, 15, 3599, 3000, 100, 8}, 15}},
+        {1967,
+         {"end sparks", 13, 1000, 3000, {10000, 10000, 5000, 15, spelltest::kAnyBound, 3599, 2000, 100, 8, 64}, 8}},
+    };
+    for (const auto& c : cases)
+        spelltest::ExpectDrawsOnlyInFreeRecords(c.draws, [&](int last) -> CSpell& { return MakeThrough(c.id, last); });
+}
+
 } // namespace
