@@ -138,8 +138,9 @@ private:
     }
     // One in four flies fast toward the upper right, the others anywhere.
     void SpawnEndSpark(int x, int y) {
-        const int w = SpellRand(3);
+        // The kind is the spark's first number, so a spark that a full range does not make does not draw it either.
         enemyskill1950wedge::SpawnSpark(s_, kSparkFirst, kSparkEnd, [&] {
+            const int w = SpellRand(3);
             return enemyskill1950wedge::Spark{.x = int64_t{x} + SpellRandSigned(5000),
                                               .y = int64_t{y} + SpellRandSigned(5000),
                                               .speed = (100 + SpellRand(5000)) * (w == 0 ? 3 : 1),

@@ -558,6 +558,8 @@ TEST_F(EnemySkill1950Test, SparksOfTheOtherSkillsIntoAFullRangeDrawNothing) {
         {1967, {"start sparks", 13, 1000, 3000, {2400, 2400, 50000, 15, 3599, 3000, 100, 8}, 15}},
         {1967,
          {"end sparks", 13, 1000, 3000, {10000, 10000, 5000, 15, spelltest::kAnyBound, 3599, 2000, 100, 8, 64}, 8}},
+        // The kind of an end spark, Rand(3), is its first number; nothing else of the frame draws Rand(3).
+        {1967, {"end sparks' kinds", 13, 1000, 3000, {3}, 8}},
     };
     for (const auto& c : cases)
         spelltest::ExpectDrawsOnlyInFreeRecords(c.draws, [&](int last) -> CSpell& { return MakeThrough(c.id, last); });
