@@ -292,6 +292,8 @@ struct FlagWrite {
     int first = 0;
     int last = 0;
     int value = EVENT_FLAG_ARMED;
+    // A flag already done keeps its value: for a scene that can have played before this arms it.
+    bool keepDone = false;
 };
 
 enum class EndingKind {

@@ -14,7 +14,9 @@ using namespace storyframe;
 constexpr FrameSetup kSetup = {};
 constexpr FlagWrite kWrites[] = {{1111, 1112, EVENT_FLAG_ARMED},
                                  {1114, 1114, EVENT_FLAG_ARMED},
-                                 {131, 131, EVENT_FLAG_ARMED},
+                                 // Town scene 131 waits only for the floor's light, which the party can reach
+                                 // first.
+                                 {131, 131, EVENT_FLAG_ARMED, true},
                                  {1211, 1215, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites};
 

@@ -466,4 +466,28 @@ TEST_F(FirstDungeonStoryTest, BurstSparksDrawTheirFieldsInOrder) {
     }
 }
 
+// Town scene 131 is due once the floor's light is lit, whether or not 01110 has run; when the party lit the light
+// first, the scene has played by the time 01110 ends, and arming it again would replay it and everything it arms.
+TEST_F(FirstDungeonStoryTest, StoryEvent01110ArmsTownScene131OnlyWhileItHasNotPlayed) {
+    struct Case {
+        int before;
+        int after;
+        int hubScene;
+    };
+    for (const Case& c : {Case{EVENT_FLAG_LOCKED, EVENT_FLAG_ARMED, 131}, Case{EVENT_FLAG_ARMED, EVENT_FLAG_ARMED, 131},
+                          Case{EVENT_FLAG_DONE, EVENT_FLAG_DONE, 0}, Case{100, 100, 0}}) {
+        SCOPED_TRACE(testing::Message() << "flag 131 at " << c.before);
+        std::fill(std::begin(events->flags), std::end(events->flags), 0);
+        events->flags[1100] = EVENT_FLAG_DONE;
+        events->flags[131] = c.before;
+        std::unique_ptr<CEvent> e = Start(1110, 0);
+        ASSERT_NE(e, nullptr);
+        ASSERT_EQ(Play(*e).result, EVENT_FINISHED);
+        EXPECT_EQ(events->flags[131], c.after);
+        EXPECT_EQ(events->flags[1111], EVENT_FLAG_ARMED);
+        EXPECT_EQ(events->flags[1215], EVENT_FLAG_ARMED);
+        EXPECT_EQ(events->DueTownEvent(FACILITY_HUB), c.hubScene);
+    }
+}
+
 } // namespace first_dungeon_story_test
