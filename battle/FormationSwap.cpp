@@ -121,6 +121,14 @@ int CBattle::CheckSwapChoice(int first, int second) const {
     const int lower = first < second ? first : second;
     const int higher = first < second ? second : first;
     if (CountFrontUnits() <= 1 && IsFront(lower) && units[lower] && IsReserve(higher) && !units[higher]) return 5;
+    // Character 24 comes back into the first empty slot, not into its formation place, so the units and the
+    // formation can differ; the formation's front row must keep somebody too, or the next battle opens with nobody.
+    if (party && IsFront(lower) && IsReserve(higher) && party->formation[lower] != 0 && party->formation[higher] == 0) {
+        int others = 0;
+        for (int slot = 0; slot < SLOT_RESERVE_FIRST; ++slot)
+            if (slot != lower && party->formation[slot] != 0) ++others;
+        if (others == 0) return 5;
+    }
     return 0;
 }
 

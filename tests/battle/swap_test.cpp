@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -71,6 +72,44 @@ TEST_F(SwapTest, ChoicesThatAreRefused) {
         else
             Place({{0, 1}, {1, 2}, {4, 5}});
         EXPECT_EQ(battle->CheckSwapChoice(c.first, c.second), c.expected);
+    }
+}
+
+// Character 24 comes back into the first empty party slot, which need not be the slot the formation keeps it in;
+// swaps from there must still leave somebody in the formation's front row, or the next battle starts with nobody.
+TEST_F(SwapTest, ReturnedCharacter24CannotLeaveTheFormationsFrontRowEmpty) {
+    struct Swap {
+        int first, second;
+        int expected;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Swap> swaps;
+    };
+    const Case cases[] = {
+        {"its unit led out of the front after its formation place", {{2, 1, 0}, {0, 5, 0}, {1, 4, 0}, {1, 6, 5}}},
+        {"its unit led into the reserve first", {{1, 5, 0}, {2, 4, 0}, {0, 5, 0}, {2, 6, 5}}},
+        {"moves that keep somebody in the formation's front row still go",
+         {{2, 1, 0}, {0, 5, 0}, {1, 4, 0}, {2, 6, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Character 1 in front, 5 in reserve, 24 fallen in slot 2 of the formation and returned into slot 1.
+        Place({{0, 1}, {4, 5}});
+        party->formation[2] = 24;
+        battle->RevivalCountdown() = 1;
+        battle->TickRevival();
+        ASSERT_EQ(IdAt(1), 24);
+        for (auto& action : battle->actionQueue)
+            action = {};
+        for (const Swap& swap : c.swaps) {
+            const int refusal = battle->CheckSwapChoice(swap.first, swap.second);
+            EXPECT_EQ(refusal, swap.expected) << swap.first << " with " << swap.second;
+            if (refusal == 0) battle->CommitSwap(swap.first, swap.second);
+        }
+        EXPECT_TRUE(
+            std::any_of(party->formation, party->formation + SLOT_RESERVE_FIRST, [](int id) { return id != 0; }));
+        EXPECT_GE(battle->CountFrontUnits(), 1);
     }
 }
 
