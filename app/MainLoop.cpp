@@ -11,6 +11,7 @@
 #include "system/io/Files.h"
 #include "title/CTitle.h"
 #include "town/CTown.h"
+#include "town/FacilitySteps.h"
 
 #include <algorithm>
 #include <vector>
@@ -117,10 +118,12 @@ void UpdateEvent(World& world) {
     if (system.scene == SCENE_TOWN && sceneBefore == SCENE_TOWN) {
         events.current = events.CreateEvent(0, 0, events.PickTownEvent(), 0, -1);
         // A scene that the hub's arrival started has used up the arrival's second frame, on which the hub looks
-        // for newly met achievements: without another look they waited for the next visit to a facility, and one
-        // met only for a while (a win streak, money) was lost when the party went straight back to the dungeon.
+        // for newly met achievements: without another look they waited for the next arrival, and one met only for
+        // a while (a win streak, money) was lost when the party went straight back to the dungeon. The look is made
+        // here rather than by winding the frame counter back, so that with nothing met the hub goes on as before:
+        // its input is not skipped for a frame and its sparks keep their rhythm.
         if (!events.current && world.town && world.town->facility == FACILITY_HUB && world.town->hubState == 0)
-            system.frameCounter = 1;
+            town_update::AnnounceNewAchievements(*world.town);
     }
 }
 

@@ -17,6 +17,8 @@ void StartLeaving(CGameSystem& s, int& state);
 void StartLeaving(CGameSystem& s, int& state, int sound);
 // Back at the hub once the leaving transition covers the screen; true on that frame.
 bool ReturnWhenCovered(CTown& town);
+// Starts the hub's announcement when achievements are newly met; true when it started.
+bool AnnounceNewAchievements(CTown& town);
 // Base state and leaving of a facility whose own screens are not built yet: Cancel goes back to the hub.
 void UpdatePlainFacility(CTown& town, int& state);
 

@@ -34,6 +34,13 @@ bool FlagDone(const CTown& town, int flag) {
     return town.eventManager && town.eventManager->GetFlag(flag) >= EVENT_FLAG_DONE;
 }
 
+bool AnnounceNewAchievements(CTown& town) {
+    if (!town.party || town.party->CheckAchievements(0) <= 0) return false;
+    town.stageTimer = 0;
+    town.hubState = 1000;
+    return true;
+}
+
 } // namespace town_update
 
 void CTown::UpdateHub() {
@@ -52,10 +59,7 @@ void CTown::UpdateHub() {
             }
             if (StartDueScene(*this)) return;
         } else if (s.frameCounter == 2) {
-            if (party && party->CheckAchievements(0) > 0) {
-                stageTimer = 0;
-                hubState = 1000;
-            }
+            AnnounceNewAchievements(*this);
             return;
         }
         if (Triggered(s, BUTTON_UP) || Triggered(s, BUTTON_DOWN)) {

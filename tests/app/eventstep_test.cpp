@@ -217,6 +217,57 @@ TEST_F(EventStep, HubSceneEndingStillAnnouncesNewAchievements) {
     }
 }
 
+// The look that follows a hub scene is the hub's own frame-2 look and nothing more: with nothing met the hub takes
+// input on the very next frame, and its frame count, which paces its sparks, goes on from where the scene left it.
+TEST_F(EventStep, HubSceneEndingLeavesTheHubsFramesAlone) {
+    CGameSystem& s = *world.system;
+    CEventManager& em = *world.eventManager;
+    CParty& party = *world.party;
+    CTown& town = *world.town;
+    constexpr int kFirstStoryAchievementFlag = 1030;
+    struct Row {
+        const char* name;
+        int flag;
+        int cursorAfter;
+        int hubState;
+    };
+    const Row rows[] = {
+        {"nothing met: Down on the next frame moves the cursor", 0, 1, 0},
+        {"an achievement met: the announcement takes the frame", EVENT_FLAG_DONE, 0, 1000},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::fill(std::begin(em.flags), std::end(em.flags), 0);
+        std::fill(std::begin(party.achievements), std::end(party.achievements), 0);
+        std::fill(std::begin(party.joined), std::end(party.joined), 0);
+        em.flags[kFirstStoryAchievementFlag] = row.flag;
+        s.scene = SCENE_TOWN;
+        town.facility = FACILITY_HUB;
+        town.hubState = 0;
+        town.hubCursor = 0;
+        s.frameCounter = 900;
+        int updates = 0;
+        em.current = std::make_unique<FixedEvent>(EVENT_FINISHED, &updates, nullptr);
+        app::UpdateEvent(world);
+        ASSERT_FALSE(em.current);
+        s.UpdateClock();
+        std::fill(std::begin(s.triggered), std::end(s.triggered), 0);
+        for (int& slot : s.triggered) {
+            slot = 1;
+            if (s.IsTriggered(BUTTON_DOWN)) break;
+            slot = 0;
+        }
+        ASSERT_TRUE(s.IsTriggered(BUTTON_DOWN));
+        ASSERT_TRUE(app::UpdateScene(world));
+        std::fill(std::begin(s.triggered), std::end(s.triggered), 0);
+        EXPECT_EQ(town.hubCursor, row.cursorAfter);
+        EXPECT_EQ(town.hubState, row.hubState);
+        EXPECT_EQ(s.frameCounter, 901);
+        town.hubState = 0;
+        town.hubCursor = 0;
+    }
+}
+
 TEST_F(EventStep, QuitSceneLeavesTheLoop) {
     world.system->scene = SCENE_QUIT;
     EXPECT_FALSE(app::UpdateScene(world));
