@@ -13,7 +13,9 @@ using namespace storyframe;
 
 constexpr FrameSetup kSetup = {};
 constexpr Flash kFlash = {.rise = 6, .pivot = 20, .base = 400, .fall = 10};
-constexpr FlagWrite kWrites[] = {{1115, 1115, EVENT_FLAG_ARMED}, {118, 118, EVENT_FLAG_ARMED}};
+// Town scene 00131 can have opened the barrier, and the floor's boss 01114 can have closed town event 00118, before
+// the party comes this way: neither is undone here.
+constexpr FlagWrite kWrites[] = {{1115, 1115, EVENT_FLAG_ARMED, true}, {118, 118, EVENT_FLAG_ARMED, true}};
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {

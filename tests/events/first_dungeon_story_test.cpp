@@ -490,4 +490,29 @@ TEST_F(FirstDungeonStoryTest, StoryEvent01110ArmsTownScene131OnlyWhileItHasNotPl
     }
 }
 
+// The barrier 01115 is opened by town scene 131 and town event 118 closed by the floor's boss; a party that got there
+// before 01111 would otherwise find the barrier shut for good and see 118 after the boss.
+TEST_F(FirstDungeonStoryTest, StoryEvent01111ArmsOnlyWhatHasNotBeenClosed) {
+    struct Case {
+        int flag;
+        int before;
+        int after;
+        int gateScene;
+    };
+    for (const Case& c :
+         {Case{1115, EVENT_FLAG_LOCKED, EVENT_FLAG_ARMED, 118}, Case{1115, EVENT_FLAG_DONE, EVENT_FLAG_DONE, 118},
+          Case{118, EVENT_FLAG_LOCKED, EVENT_FLAG_ARMED, 118}, Case{118, EVENT_FLAG_DONE, EVENT_FLAG_DONE, 0}}) {
+        SCOPED_TRACE(testing::Message() << "flag " << c.flag << " at " << c.before);
+        std::fill(std::begin(events->flags), std::end(events->flags), 0);
+        events->flags[1101] = EVENT_FLAG_DONE;
+        events->flags[c.flag] = c.before;
+        std::unique_ptr<CEvent> e = Start(1111, 0);
+        ASSERT_NE(e, nullptr);
+        ASSERT_EQ(Play(*e).result, EVENT_FINISHED);
+        EXPECT_EQ(events->flags[1111], EVENT_FLAG_DONE);
+        EXPECT_EQ(events->flags[c.flag], c.after);
+        EXPECT_EQ(events->DueTownEvent(FACILITY_GATE), c.gateScene);
+    }
+}
+
 } // namespace first_dungeon_story_test
