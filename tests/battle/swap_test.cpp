@@ -113,6 +113,35 @@ TEST_F(SwapTest, ReturnedCharacter24CannotLeaveTheFormationsFrontRowEmpty) {
     }
 }
 
+// While the battle's units and the formation agree (a fallen member keeps its formation entry without a unit), the
+// formation adds no refusal: every choice is answered as the units alone would answer it.
+TEST_F(SwapTest, AgreeingFormationRefusesOnlyWhatTheUnitsRefuse) {
+    enum Entry { kEmpty, kStanding, kFallen };
+    constexpr int kSlots = 6; // front 0..3 and reserve 4, 5 in every combination; reserve 6 stays empty
+    int patterns = 1;
+    for (int i = 0; i < kSlots; ++i)
+        patterns *= 3;
+    for (int pattern = 0; pattern < patterns; ++pattern) {
+        Clear();
+        std::fill(std::begin(party->formation), std::end(party->formation), 0);
+        int formation[12] = {};
+        for (int slot = 0, rest = pattern; slot < kSlots; ++slot, rest /= 3) {
+            if (rest % 3 == kEmpty) continue;
+            formation[slot] = slot + 1;
+            if (rest % 3 == kStanding) Member(slot, slot + 1);
+        }
+        battle->actorSlot = 0;
+        for (int first = 0; first <= kSlots; ++first)
+            for (int second = 0; second <= kSlots; ++second) {
+                std::fill(std::begin(party->formation), std::end(party->formation), 0);
+                const int unitsAlone = battle->CheckSwapChoice(first, second);
+                std::copy(std::begin(formation), std::end(formation), std::begin(party->formation));
+                EXPECT_EQ(battle->CheckSwapChoice(first, second), unitsAlone)
+                    << "pattern " << pattern << ", " << first << " with " << second;
+            }
+    }
+}
+
 TEST_F(SwapTest, BoundUnitsStayUnlessASkillFreesThem) {
     struct Case {
         const char* what;
