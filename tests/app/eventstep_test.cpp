@@ -34,6 +34,28 @@ private:
 
 using EventStep = testsupport::WorldTest;
 
+// A town scene at `facility` ends with the frame counter at 900 and the first story achievement's flag at `flag`,
+// nothing else met; the clock then starts the next frame, which the caller runs.
+void EndTownSceneAt(app::World& world, int facility, int flag) {
+    constexpr int kFirstStoryAchievementFlag = 1030;
+    CGameSystem& s = *world.system;
+    CEventManager& em = *world.eventManager;
+    CParty& party = *world.party;
+    std::fill(std::begin(em.flags), std::end(em.flags), 0);
+    std::fill(std::begin(party.achievements), std::end(party.achievements), 0);
+    std::fill(std::begin(party.joined), std::end(party.joined), 0);
+    em.flags[kFirstStoryAchievementFlag] = flag;
+    s.scene = SCENE_TOWN;
+    world.town->facility = facility;
+    world.town->hubState = 0;
+    s.frameCounter = 900;
+    int updates = 0;
+    em.current = std::make_unique<FixedEvent>(EVENT_FINISHED, &updates, nullptr);
+    app::UpdateEvent(world);
+    ASSERT_FALSE(em.current);
+    s.UpdateClock();
+}
+
 TEST_F(EventStep, ResultsAndScenes) {
     CGameSystem& s = *world.system;
     CEventManager& em = *world.eventManager;
@@ -178,11 +200,8 @@ TEST_F(EventStep, TownSceneEndingStartsTheNextDueScene) {
 // A scene started by the hub's arrival runs over the frame on which the hub looks for newly met achievements: once
 // the last due scene is over the hub still announces them, whatever the frame counter had reached meanwhile.
 TEST_F(EventStep, HubSceneEndingStillAnnouncesNewAchievements) {
-    CGameSystem& s = *world.system;
-    CEventManager& em = *world.eventManager;
     CParty& party = *world.party;
     CTown& town = *world.town;
-    constexpr int kFirstStoryAchievementFlag = 1030;
     struct Row {
         const char* name;
         int facility;
@@ -196,19 +215,8 @@ TEST_F(EventStep, HubSceneEndingStillAnnouncesNewAchievements) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        std::fill(std::begin(em.flags), std::end(em.flags), 0);
-        std::fill(std::begin(party.achievements), std::end(party.achievements), 0);
-        std::fill(std::begin(party.joined), std::end(party.joined), 0);
-        em.flags[kFirstStoryAchievementFlag] = row.flag;
-        s.scene = SCENE_TOWN;
-        town.facility = row.facility;
-        town.hubState = 0;
-        s.frameCounter = 900;
-        int updates = 0;
-        em.current = std::make_unique<FixedEvent>(EVENT_FINISHED, &updates, nullptr);
-        app::UpdateEvent(world);
-        ASSERT_FALSE(em.current);
-        s.UpdateClock();
+        EndTownSceneAt(world, row.facility, row.flag);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(app::UpdateScene(world));
         EXPECT_EQ(town.hubState, row.hubState);
         EXPECT_EQ(party.achievements[1], ACHIEVEMENT_LOCKED);
@@ -221,10 +229,7 @@ TEST_F(EventStep, HubSceneEndingStillAnnouncesNewAchievements) {
 // input on the very next frame, and its frame count, which paces its sparks, goes on from where the scene left it.
 TEST_F(EventStep, HubSceneEndingLeavesTheHubsFramesAlone) {
     CGameSystem& s = *world.system;
-    CEventManager& em = *world.eventManager;
-    CParty& party = *world.party;
     CTown& town = *world.town;
-    constexpr int kFirstStoryAchievementFlag = 1030;
     struct Row {
         const char* name;
         int flag;
@@ -237,20 +242,9 @@ TEST_F(EventStep, HubSceneEndingLeavesTheHubsFramesAlone) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        std::fill(std::begin(em.flags), std::end(em.flags), 0);
-        std::fill(std::begin(party.achievements), std::end(party.achievements), 0);
-        std::fill(std::begin(party.joined), std::end(party.joined), 0);
-        em.flags[kFirstStoryAchievementFlag] = row.flag;
-        s.scene = SCENE_TOWN;
-        town.facility = FACILITY_HUB;
-        town.hubState = 0;
         town.hubCursor = 0;
-        s.frameCounter = 900;
-        int updates = 0;
-        em.current = std::make_unique<FixedEvent>(EVENT_FINISHED, &updates, nullptr);
-        app::UpdateEvent(world);
-        ASSERT_FALSE(em.current);
-        s.UpdateClock();
+        EndTownSceneAt(world, FACILITY_HUB, row.flag);
+        if (HasFatalFailure()) return;
         std::fill(std::begin(s.triggered), std::end(s.triggered), 0);
         for (int& slot : s.triggered) {
             slot = 1;

@@ -186,20 +186,13 @@ TEST_F(Character43SpellTest, FogIntoFullRangesDrawsNothing) {
     constexpr int kFogFirst = 100, kFogEnd = 1500, kColumnSpread = 38400, kFrame = 5;
     struct Case {
         int id;
-        bool full;
-        int spreads; // fog records made on the frame: kinds A and B
+        int spreads; // fog records made on the frame with room: kinds A and B
     };
-    const Case cases[] = {{866, false, 10 + 8}, {866, true, 0}, {867, false, 20 + 16}, {867, true, 0}};
+    const Case cases[] = {{866, 10 + 8}, {867, 20 + 16}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << (c.full ? " full" : " free"));
-        CSpell& s = MakeThrough(c.id, kFrame - 1);
-        if (c.full)
-            for (int record = kFogFirst; record < kFogEnd; ++record)
-                s.Particle(record)[PARTICLE_AGE] = 1;
-        int spreads = 0;
-        for (const plat::RandDraw& d : spelltest::RandDrawsOn(s, kFrame, kFrame))
-            spreads += d.bound == kColumnSpread ? 1 : 0;
-        EXPECT_EQ(spreads, c.spreads);
+        SCOPED_TRACE(c.id);
+        spelltest::ExpectDrawsOnlyInFreeRecords({"fog", kFrame, kFogFirst, kFogEnd, {kColumnSpread}, c.spreads},
+                                                [&](int last) -> CSpell& { return MakeThrough(c.id, last); });
     }
 }
 

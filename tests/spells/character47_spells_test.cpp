@@ -186,12 +186,6 @@ TEST_F(Character47SpellTest, WaveRingsShedTheirSparksWhileTheyLive) {
 TEST_F(Character47SpellTest, StreaksIntoAFullRangeDrawNothing) {
     system->skipHitStop = 1;
     constexpr int kStreakEnd = 500;
-    const auto pairs = [](const std::vector<plat::RandDraw>& log, int first, int second) {
-        int n = 0;
-        for (size_t i = 0; i + 1 < log.size(); ++i)
-            n += log[i].bound == first && log[i + 1].bound == second ? 1 : 0;
-        return n;
-    };
     struct Case {
         int id, frame;
         int spread, speedRange, near; // the streaks about a column
@@ -203,16 +197,11 @@ TEST_F(Character47SpellTest, StreaksIntoAFullRangeDrawNothing) {
         {945, 25, 2 * (5 * 25 + 100), 24000, 2, 34 - 25},
     };
     for (const Case& c : cases) {
-        for (const bool full : {false, true}) {
-            SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << (full ? " full" : " free"));
-            CSpell& s = MakeThrough(c.id, c.frame - 1);
-            if (full)
-                for (int record = 0; record < kStreakEnd; ++record)
-                    s.Particle(record)[PARTICLE_AGE] = 1;
-            const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, c.frame, c.frame);
-            EXPECT_EQ(pairs(log, c.spread, c.speedRange), full ? 0 : c.near);
-            EXPECT_EQ(pairs(log, 192000, 48000), full ? 0 : c.across);
-        }
+        SCOPED_TRACE(c.id);
+        const auto through = [&](int last) -> CSpell& { return MakeThrough(c.id, last); };
+        spelltest::ExpectDrawsOnlyInFreeRecords({"near", c.frame, 0, kStreakEnd, {c.spread, c.speedRange}, c.near},
+                                                through);
+        spelltest::ExpectDrawsOnlyInFreeRecords({"across", c.frame, 0, kStreakEnd, {192000, 48000}, c.across}, through);
     }
 }
 

@@ -321,19 +321,8 @@ TEST_F(EnemySkill1701Test, QueuedByIdTheEntryIsRolledAtImpact) {
 TEST_F(EnemySkill1701Test, SparksIntoAFullRangeDrawNothing) {
     constexpr int kSparkFirst = 3000, kSparkEnd = 3100, kFrame = 16;
     system->skipHitStop = 1;
-    for (const bool full : {false, true}) {
-        SCOPED_TRACE(full ? "full" : "free");
-        CSpell& s = Make(1742);
-        for (int f = 1; f < kFrame; ++f)
-            s.Animate(f);
-        if (full)
-            for (int record = kSparkFirst; record < kSparkEnd; ++record)
-                s.Particle(record)[PARTICLE_AGE] = 1;
-        int forties = 0;
-        for (const plat::RandDraw& d : spelltest::RandDrawsOn(s, kFrame, kFrame))
-            forties += d.bound == 40 ? 1 : 0;
-        EXPECT_EQ(forties, full ? 0 : 8 * 3);
-    }
+    spelltest::ExpectDrawsOnlyInFreeRecords({"sparks", kFrame, kSparkFirst, kSparkEnd, {40}, 8 * 3},
+                                            [&](int last) -> CSpell& { return MakeThrough(1742, last); });
 }
 
 // 1746's sparks draw their numbers in the order of their record's fields: speed, its percent, direction, rotation,
