@@ -12,8 +12,8 @@ endif()
 
 execute_process(COMMAND bash ${root}/tools/scripts/story-run.sh ${DRIVER} ${WORK}/game 2 6000
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-# The prologue's first event is finished within the sample.
-if(NOT rc EQUAL 0 OR NOT out MATCHES "events finished in order: \\[1025")
+# The prologue's first event is finished within the sample, and only once.
+if(NOT rc EQUAL 0 OR NOT out MATCHES "events finished in order: \\[1025.*events finished more than once: none")
     message(FATAL_ERROR "story run sample (${rc}):\n${out}\n${err}")
 endif()
 

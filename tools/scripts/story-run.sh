@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The whole story unattended: the driver's autoplay from the title's New game with a given seed until the story's
 # last scene (event 10312) has ended, or a frame limit. Reports the frames, the wall time, the events finished in
-# order, the dungeon floors entered, the battles won and lost, the event battles lost more than once and the last
-# scene; fails when the driver fails or reports on stderr, or (with a limit of at least LIMIT_FOR_ENDING frames,
-# default 3000000) when the story did not end.
+# order and those finished more than once, the dungeon floors entered, the battles won and lost, the event battles
+# lost more than once and the last scene; fails when the driver fails or reports on stderr, or (with a limit of at
+# least LIMIT_FOR_ENDING frames, default 3000000) when the story did not end.
 # Usage: story-run.sh DRIVER GAME_DIR SEED [FRAMES (default 4000000)]
 # GAME_DIR holds the Content folder (e.g. made by mirehold-content-kit); it is copied, never written.
 # OPTIONS_FILE, when set, is the options file the run starts with (its SaveData/opt.vqx).
@@ -45,6 +45,11 @@ floors = ", ".join(f"{a}-{b}" for a, b in run["floors"])
 print(f"story run, seed {seed}: {d['frame']} frames in {wall:.1f} s ({d['frame'] / wall:.0f} fps), "
       f"{'the story ended' if finished else 'the story did not end'}; last event {run['lastEvent']}, scene {d['scene']}")
 print(f"  events finished in order: {run['events']}")
+counts = {}
+for n in run["events"]:
+    counts[n] = counts.get(n, 0) + 1
+twice = ", ".join(f"{n} ({c} times)" for n, c in sorted(counts.items()) if c > 1) or "none"
+print(f"  events finished more than once: {twice}")
 print(f"  floors entered (first entries in order): {floors}; {run['floorEntries']} floor entries in all")
 print(f"  battles won {run['victories']}, lost {run['defeats']} (game-over screens); "
       f"party battles won {d['party']['battlesWon']}, game overs {d['party']['gameOvers']}")
