@@ -171,6 +171,27 @@ TEST_F(Character27SpellTest, WaveFieldsDrawnInOrder) {
         EXPECT_LE(v, f.high);
     }
 }
+// 545's streaks draw their fields in their order, the size's tripling before the stretch: 6 a frame, one after
+// another, before any glow particle.
+TEST_F(Character27SpellTest, StreakFieldsDrawnInOrder) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(545, 9);
+    plat::ArmRandLog(400000);
+    s.Animate(10);
+    plat::DisarmRandLog();
+    std::vector<int> bounds;
+    for (const plat::RandDraw& d : plat::GetRandLog())
+        bounds.push_back(d.bound);
+    std::vector<int> want;
+    for (int i = 0; i < 6; ++i)
+        want.insert(want.end(), {40, 36000, 4, 5, 300, 100, 10});
+    ASSERT_GE(bounds.size(), want.size());
+    EXPECT_EQ(std::vector<int>(bounds.begin(), bounds.begin() + static_cast<std::ptrdiff_t>(want.size())), want);
+    const int64_t stretch = s.particles.Peek(500 * SPELL_PARTICLE_INTS + 13);
+    EXPECT_GE(stretch, 100);
+    EXPECT_LE(stretch, 400);
+}
+
 // Layers that have faded out go on being drawn at a parameter of 0 or below, every frame from their first: 541's
 // rings (slots 42 and 43), 542's eye and ring above the target (slots 10 and 11) and 559's last glow (slot 1).
 TEST_F(Character27SpellTest, FadedLayersGoOnBeingDrawn) {
