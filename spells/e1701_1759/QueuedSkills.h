@@ -100,8 +100,8 @@ inline constexpr MoteSpawn kSparkle = {.speedRand = 7500,
                                        .scaleDivisorRand = 8,
                                        .turn = 20};
 void SpawnMote(CSpell& spell, int first, int end, int64_t x, int64_t y, const MoteSpawn& m, int spread);
-// The same within 20 pixels of a point in pixels (x drawn first); these two offsets are drawn before a free record
-// is looked for, so a full range still spends them.
+// The same within 20 pixels of a point in pixels (x drawn first); like the rest, the offsets are drawn only once a
+// free record has been found, so a full range spends no random number on them.
 void SpawnMoteNear(CSpell& spell, int first, int end, int cx, int cy, const MoteSpawn& m);
 // A spark shed by a streak record (direction in field 5, ten times the motes' unit): within 10 pixels across and 40
 // along it (x drawn first), heading its direction +/- 10 degrees, speed 100 + random 0..speedRand, scale 160 + random
