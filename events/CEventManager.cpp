@@ -55,6 +55,10 @@ void CEventManager::SetFlag(int n, int value) {
     if (n >= 0 && n < FLAG_COUNT) flags[n] = value;
 }
 
+void CEventManager::SetFlag(int n, int value, bool keepDone) {
+    if (!keepDone || GetFlag(n) < EVENT_FLAG_DONE) SetFlag(n, value);
+}
+
 std::unique_ptr<CEvent> CEventManager::CreateEvent(int x, int y, int number, int param, int markerSlot) {
     using namespace eventmanager;
     int classNumber = number;

@@ -48,6 +48,9 @@ public:
     int GetFlag(int n) const;
     // Writes flag n; an index outside the table writes nothing.
     void SetFlag(int n, int value);
+    // As SetFlag, but with keepDone a flag already done (2 or more) keeps its value: for a write that can land after
+    // its event has played or another scene has closed it.
+    void SetFlag(int n, int value, bool keepDone);
 
     CGameSystem* system = nullptr;
     CParty* party = nullptr;

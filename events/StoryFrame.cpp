@@ -292,7 +292,7 @@ int RunEnding(CEvent& e, const Ending& ending) {
             e.manager->SetFlag(e.number, EVENT_FLAG_DONE);
             for (const FlagWrite& w : ending.writes)
                 for (int n = w.first; n <= w.last; ++n)
-                    if (!w.keepDone || e.manager->GetFlag(n) < EVENT_FLAG_DONE) e.manager->SetFlag(n, w.value);
+                    e.manager->SetFlag(n, w.value, w.keepDone);
         }
         if (ordinary && ending.musicFade > 0 && e.system) e.system->bgmPercent = 100;
         if (ordinary) PlayMusic(e, ending.music);

@@ -275,7 +275,7 @@ int RunEnding(CEvent& e, const TownScene& scene) {
     if (e.manager) {
         e.manager->SetFlag(e.number, scene.finalFlag);
         for (const FlagWrite& w : scene.flags)
-            e.manager->SetFlag(w.flag, w.value);
+            e.manager->SetFlag(w.flag, w.value, w.keepDone);
     }
     if (scene.finish) scene.finish(e);
     return EVENT_FINISHED;

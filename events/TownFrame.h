@@ -181,6 +181,8 @@ struct Effect {
 struct FlagWrite {
     int flag = 0;
     int value = 0;
+    // A flag already done keeps its value: for a scene that another event can have closed before this arms it.
+    bool keepDone = false;
 };
 
 struct TownScene {

@@ -51,7 +51,8 @@ constexpr townframe::FlagWrite kFlags[] = {
     {.flag = 1038, .value = EVENT_FLAG_DONE},
     {.flag = 113, .value = 1},
     {.flag = 127, .value = 1},
-    {.flag = 115, .value = 1},
+    // Story event 01037 stops 115's counter for good, and the party can beat it before coming home to this scene.
+    {.flag = 115, .value = 1, .keepDone = true},
 };
 
 constexpr townframe::TownScene kScene{.background = kHub, .steps = kSteps, .effects = kEffects, .flags = kFlags};

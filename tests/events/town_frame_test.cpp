@@ -1,6 +1,7 @@
 // The frame of the town scenes, stepped frame by frame on the real objects: the opening that ignores OK, dialogue
 // lines that wait five frames, banners, curtains and introductions, the ending's effects and flags on its 30th frame,
-// the join that leaves a member alone, scene 101 played through, and two due scenes back to back.
+// the join that leaves a member alone, scene 101 played through, two due scenes back to back, and the writes that
+// leave a flag another event has closed as it is.
 #include "app/MainLoop.h"
 #include "app/World.h"
 #include "events/CEvent.h"
@@ -17,10 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -345,6 +348,46 @@ TEST_F(TownFrameTest, Scene101PlaysThroughAndTheNextDueSceneFollows) {
     ASSERT_NE(events->current, nullptr);
     EXPECT_EQ(events->current->number, 120);
     EXPECT_EQ(events->current->step, 0);
+}
+
+// Some scenes arm a flag that a story event can have closed first on another route: the party can beat 01037 before
+// coming home to scene 109. The closed value stays, and the closed scene never becomes due; a flag not yet closed is
+// written as before.
+TEST_F(TownFrameTest, ArmingWritesLeaveAFlagAnotherEventClosed) {
+    struct Case {
+        int scene;
+        int lines;
+        int flag;
+        int before;
+        int after;
+        // Where the flag's own scene is offered, and whether it is due there after two returns home.
+        int facility;
+        bool due;
+    };
+    const Case cases[] = {
+        // 109 starts the return counter of 115, which 01037 stops for good with 100.
+        {109, 190, 115, 0, 1, FACILITY_HUB, true},
+        {109, 190, 115, 100, 100, FACILITY_HUB, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scene " << c.scene << ", flag " << c.flag << " at " << c.before);
+        std::fill(std::begin(events->flags), std::end(events->flags), 0);
+        WriteText(c.scene, c.lines);
+        events->flags[c.scene] = EVENT_FLAG_ARMED;
+        events->flags[c.flag] = c.before;
+        std::unique_ptr<CEvent> event = events->CreateEvent(0, 0, c.scene, 0, -1);
+        ASSERT_NE(event, nullptr);
+        int result = EVENT_CONTINUE;
+        for (int frames = 0; result != EVENT_FINISHED; ++frames) {
+            ASSERT_LT(frames, 10000);
+            Frame(*event, frames % 2 == 0, &result);
+        }
+        EXPECT_EQ(events->flags[c.scene], EVENT_FLAG_DONE);
+        EXPECT_EQ(events->flags[c.flag], c.after);
+        events->AdvanceReturnCounters();
+        events->AdvanceReturnCounters();
+        EXPECT_EQ(events->DueTownEvent(c.facility) == c.flag, c.due);
+    }
 }
 
 // Each cue builder against the cue it stands for: which of the two numbers is the slot, the shown speaker or the
