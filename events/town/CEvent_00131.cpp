@@ -30,9 +30,10 @@ constexpr townframe::Step kSteps[] = {
     {.shape = Shape::Dialogue, .first = 250, .last = 490, .next = EVENT_STEP_ENDING},
 };
 
+// The party can beat story event 01215, which closes 107 for good, before coming home to this scene.
 constexpr townframe::FlagWrite kFlags[] = {{.flag = 1115, .value = EVENT_FLAG_DONE},
                                            {.flag = 1113, .value = EVENT_FLAG_ARMED},
-                                           {.flag = 107, .value = EVENT_FLAG_ARMED}};
+                                           {.flag = 107, .value = EVENT_FLAG_ARMED, .keepDone = true}};
 
 constexpr townframe::TownScene kScene{.background = kHub, .steps = kSteps, .flags = kFlags};
 
