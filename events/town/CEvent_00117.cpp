@@ -19,8 +19,9 @@ constexpr townframe::Step kSteps[] = {
     {.shape = Shape::Dialogue, .first = 190, .last = 420, .next = EVENT_STEP_ENDING},
 };
 
+// Story event 01113, which arms this scene, can come after 01215, which closes 116 for good.
 constexpr townframe::FlagWrite kFlags[] = {{.flag = 114, .value = EVENT_FLAG_ARMED},
-                                           {.flag = 116, .value = EVENT_FLAG_ARMED}};
+                                           {.flag = 116, .value = EVENT_FLAG_ARMED, .keepDone = true}};
 
 constexpr townframe::TownScene kScene{.background = kBase, .steps = kSteps, .flags = kFlags};
 

@@ -351,8 +351,9 @@ TEST_F(TownFrameTest, Scene101PlaysThroughAndTheNextDueSceneFollows) {
 }
 
 // Some scenes arm a flag that a story event can have closed first on another route: the party can beat 01037 before
-// coming home to scene 109, or 01215 before coming home to scene 131 from the second floor's light. The closed value
-// stays, and the closed scene never becomes due; a flag not yet closed is written as before.
+// coming home to scene 109, 01215 before coming home to scene 131 from the second floor's light, or 01215 before
+// 01113, which arms scene 117. The closed value stays, and the closed scene never becomes due; a flag not yet closed
+// is written as before.
 TEST_F(TownFrameTest, ArmingWritesLeaveAFlagAnotherEventClosed) {
     struct Case {
         int scene;
@@ -371,6 +372,10 @@ TEST_F(TownFrameTest, ArmingWritesLeaveAFlagAnotherEventClosed) {
         // 131 arms 107, which 01215 closes.
         {131, 49, 107, 0, EVENT_FLAG_ARMED, FACILITY_GUILD, true},
         {131, 49, 107, EVENT_FLAG_DONE, EVENT_FLAG_DONE, FACILITY_GUILD, false},
+        // 117 arms 116, which 01215 closes too.
+        {117, 42, 116, 0, EVENT_FLAG_ARMED, FACILITY_BASE, true},
+        {117, 42, 116, EVENT_FLAG_ARMED, EVENT_FLAG_ARMED, FACILITY_BASE, true},
+        {117, 42, 116, EVENT_FLAG_DONE, EVENT_FLAG_DONE, FACILITY_BASE, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scene " << c.scene << ", flag " << c.flag << " at " << c.before);
