@@ -142,6 +142,10 @@ void Unequip(CCharacter& c) {
     c.RecalcStats(1, 0, 0, 0, 0);
 }
 
+bool Wears(const CCharacter& c) {
+    return std::any_of(std::begin(c.subEquip), std::end(c.subEquip), [](int item) { return item > 0; });
+}
+
 bool FrontRowEmpty(const int slots[]) {
     return std::all_of(slots, slots + kFrontSlots, [](int id) { return id == 0; });
 }
@@ -327,9 +331,13 @@ void UpdateUnequipQuestion(CTown& town) {
     const bool reserveOnly = town.baseState == kUnequipReserve;
     Confirm(town, kUnequip, town.rowTimer, [&] {
         for (int id = 1; id < CHARACTER_COUNT; ++id) {
-            if (party.joined[id] < 1) continue;
+            CCharacter* c = party.Character(id);
+            if (!c) continue;
+            // The story sends characters away still wearing what they had (some never come back), and no other
+            // screen reaches them: these rows take it back too.
+            if (party.joined[id] < 1 && !Wears(*c)) continue;
             if (reserveOnly && party.FindFormationSlot(id) >= 0) continue;
-            if (CCharacter* c = party.Character(id)) Unequip(*c);
+            Unequip(*c);
         }
     });
 }

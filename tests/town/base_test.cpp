@@ -221,11 +221,15 @@ TEST_F(BaseTest, UnequipRowsChooseWhoIsTouched) {
         SCOPED_TRACE(row);
         CCharacter& member = Member(1);
         CCharacter& reserve = Member(2);
+        // Sent away by the story still wearing what it had; no other screen reaches it.
+        CCharacter& departed = Member(3);
+        party->joined[3] = 0;
+        departed.subEquip[2] = 13;
         party->formation[0] = 1;
         member.subEquip[0] = 11;
         reserve.subEquip[1] = 12;
         reserve.mp = 0;
-        itemCount[11] = itemCount[12] = 0;
+        itemCount[11] = itemCount[12] = itemCount[13] = 0;
         Enter(2);
         town->rowCursor = row;
         Step(BUTTON_OK);
@@ -236,6 +240,9 @@ TEST_F(BaseTest, UnequipRowsChooseWhoIsTouched) {
         EXPECT_EQ(itemCount[12], 1);
         EXPECT_EQ(member.subEquip[0], row == 0 ? 11 : 0);
         EXPECT_EQ(itemCount[11], row);
+        EXPECT_EQ(departed.subEquip[2], 0);
+        EXPECT_EQ(itemCount[13], 1);
+        EXPECT_EQ(party->joined[3], 0);
     }
 }
 
