@@ -56,6 +56,13 @@ int SpawnGlow(CSpell& spell, int first, int end, const GlowSpawn& g) {
                                g.alphaStep, g.image);
 }
 
+SpellInt* StretchSpawnedTrail(CSpell& spell, int index, int base, int range) {
+    if (index < 0) return nullptr;
+    SpellInt* r = spell.Particle(index);
+    r[trail::kStretch] = int64_t{base} + SpellRand(range);
+    return r;
+}
+
 int SpawnRisingSpark(CSpell& spell, int first, int end, int image) {
     return SpawnRisingSparkAt(spell, first, end, int64_t{SpellRand(plat::kScreenWidth)} * 100, image, 2000, -100,
                               kRisingSparkY, kRisingSparkRanges);

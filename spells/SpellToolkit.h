@@ -386,6 +386,10 @@ struct GlowSpawn {
 };
 // Spawns it into the first free record of [first, end); the record's index, -1 when the range is full.
 int SpawnGlow(CSpell& spell, int first, int end, const GlowSpawn& g);
+// For the streaks that draw their stretch after their size: the trail record `index` that
+// CSpell::SpawnTrailParticle has just made with stretch 0 gets base + a random 0..range, drawn after the spawn's own
+// draw of the size's tripling. The record; null, and nothing drawn, for -1 (a full range).
+SpellInt* StretchSpawnedTrail(CSpell& spell, int index, int base, int range);
 // A spark rising from a random point of the screen's bottom edge, fast and fading (alpha 2000, -100 a frame).
 int SpawnRisingSpark(CSpell& spell, int first, int end, int image);
 // A small glow at a random point of the screen, drifting in any direction and fading (alpha 3000, -100 a frame);

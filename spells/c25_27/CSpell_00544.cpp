@@ -111,8 +111,9 @@ public:
                 const int y = SaturateInt((ty - 80 + SpellRandSigned(32 * (f - 8))) * 100);
                 const int speed = 12000 + 200 * f + SpellRand(16000 + 320 * f);
                 const int factor = 100 + SpellRand(4);
-                s_.SpawnTrailParticle(1000, 1500, -19200, y, speed, factor, 0, 0, 200, 100 + SpellRand(300), 255, 50,
-                                      40, 5);
+                StretchSpawnedTrail(
+                    s_, s_.SpawnTrailParticle(1000, 1500, -19200, y, speed, factor, 0, 0, 200, 0, 255, 50, 40, 5), 100,
+                    300);
             }
         character27::UpdateRainStreaks(s_, kStreaks, 0, -1, 60);
         if (f >= 8 && f <= 29)

@@ -96,12 +96,10 @@ private:
         const int y = (s_.TargetCenterY() + SpellRandSigned(10 * (f - 8))) * 100;
         const int speed = 600 * f + 6000 + SpellRand(1200 * f + 24000);
         const int factor = 100 + SpellRand(4);
-        // The stretch is drawn after the size's tripling, which the spawn draws.
-        const int index =
-            s_.SpawnTrailParticle(500, 1000, -48000, y, speed, factor, 0, 0, 200, 0, 255, 10 * ((f - 8) / 4), 0, 5);
-        if (index < 0) return;
-        SpellInt* r = s_.Particle(index);
-        r[trail::kStretch] = 100 + SpellRand(300);
+        SpellInt* r = StretchSpawnedTrail(
+            s_, s_.SpawnTrailParticle(500, 1000, -48000, y, speed, factor, 0, 0, 200, 0, 255, 10 * ((f - 8) / 4), 0, 5),
+            100, 300);
+        if (!r) return;
         r[kBurstSize] = SpellRand(100);
         r[kBurstAge] = SpellRand(10) == 0 ? (f - 8) / 9 + 3 : 0;
     }

@@ -191,6 +191,27 @@ TEST_F(Character27SpellTest, StreakFieldsDrawnInOrder) {
     EXPECT_GE(stretch, 100);
     EXPECT_LE(stretch, 400);
 }
+// Streaks that list their stretch after the size's tripling draw it after the spawn's own draw of the tripling:
+// each streak of the frame draws its y, speed and factor, the tripling, then the stretch, and never the stretch first.
+TEST_F(Character27SpellTest, StreakStretchDrawnAfterTheTripling) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame;
+        spelltest::Bounds first; // y (RandomSigned), speed and factor
+        int streaks;
+    };
+    const Case cases[] = {
+        {.id = 544, .frame = 10, .first = {128, 19200, 4}, .streaks = 2},
+        {.id = 545, .frame = 10, .first = {40, 36000, 4}, .streaks = 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, c.frame);
+        EXPECT_EQ(spelltest::RunsOf(log, spelltest::Join({c.first, {5, 300}})), c.streaks);
+        EXPECT_EQ(spelltest::RunsOf(log, spelltest::Join({c.first, {300, 5}})), 0);
+    }
+}
 
 // Layers that have faded out go on being drawn at a parameter of 0 or below, every frame from their first: 541's
 // rings (slots 42 and 43), 542's eye and ring above the target (slots 10 and 11) and 559's last glow (slot 1).
