@@ -154,9 +154,11 @@ private:
         const int factor = 100 + R(4);
         const int direction = -9000 + RS(200);
         const int directionStep = RS(90);
-        const int length = 100 + R(300);
-        s_.SpawnTrailParticle(kLineFirst, kLineEnd, x, kLineStart, speed, factor, direction, directionStep, 200, length,
-                              255, kLineImage, kGlowImage, 5);
+        // The length comes after the size, whose tripling the spawn draws.
+        StretchSpawnedTrail(s_,
+                            s_.SpawnTrailParticle(kLineFirst, kLineEnd, x, kLineStart, speed, factor, direction,
+                                                  directionStep, 200, 0, 255, kLineImage, kGlowImage, 5),
+                            100, 300);
     }
 
     CSpell& s_;

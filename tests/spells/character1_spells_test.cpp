@@ -1,8 +1,10 @@
 // Character 1's spells 21 to 25: their numbers by the acting character, their timelines (impact, end, sounds, hit
-// stops) and their animations running on, defined, long after the end while the battle waits for a button.
+// stops) and their animations running on, defined, long after the end while the battle waits for a button; and the
+// order of the draws of spell 39's light lines.
 #include "spells/SpellRegistry.h"
 #include "tests/battle/RulesFixture.h"
 #include "tests/spells/SpellFixture.h"
+#include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
@@ -279,6 +281,16 @@ TEST_F(Character1SpellTest, StreakNineAimsAtTheCentreAndTheCardFlips) {
             burst += card.particles.Peek(rec * 10) > 0 ? 1 : 0;
         EXPECT_EQ(burst, 30) << id;
     }
+}
+
+// Spell 39's light lines list the size's tripling before the length: each of the frame's eight lines draws its x,
+// speed, factor, direction and direction step (RandomSigned), the tripling, then the length, never the length first.
+TEST_F(Character1SpellTest, LightLinesOf39DrawTheLengthAfterTheTripling) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(39);
+    const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 9);
+    EXPECT_EQ(spelltest::RunsOf(log, {900, 31200, 4, 400, 180, 5, 300}), 8);
+    EXPECT_EQ(spelltest::RunsOf(log, {900, 31200, 4, 400, 180, 300, 5}), 0);
 }
 
 } // namespace
