@@ -53,8 +53,10 @@ public:
                 const int factor = SpellRand(4) + 100;
                 const int direction = 9000 + SpellRandSigned(200);
                 const int step = SpellRandSigned(90);
-                s_.SpawnTrailParticle(500, 1000, x, -27000, speed, factor, direction, step, 200, SpellRand(300) + 100,
-                                      255, 70, 40, 5);
+                StretchSpawnedTrail(
+                    s_,
+                    s_.SpawnTrailParticle(500, 1000, x, -27000, speed, factor, direction, step, 200, 0, 255, 70, 40, 5),
+                    100, 300);
             }
         const bool red = f >= 30;
         UpdateRainStreaks(s_, kRowRain, red ? 1 : 0, trail::kChildImage, red ? 3 : 0);

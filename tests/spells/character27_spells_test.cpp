@@ -192,15 +192,16 @@ TEST_F(Character27SpellTest, StreakFieldsDrawnInOrder) {
     EXPECT_LE(stretch, 400);
 }
 // Streaks that list their stretch after the size's tripling draw it after the spawn's own draw of the tripling:
-// each streak of the frame draws its y, speed and factor, the tripling, then the stretch, and never the stretch first.
+// each streak of the frame draws its earlier fields, the tripling, then the stretch, and never the stretch first.
 TEST_F(Character27SpellTest, StreakStretchDrawnAfterTheTripling) {
     system->skipHitStop = 1;
     struct Case {
         int id, frame;
-        spelltest::Bounds first; // y (RandomSigned), speed and factor
+        spelltest::Bounds first; // the fields before the size: position, speed, factor (and direction and its step)
         int streaks;
     };
     const Case cases[] = {
+        {.id = 542, .frame = 10, .first = {224, 32000, 4, 400, 180}, .streaks = 2},
         {.id = 544, .frame = 10, .first = {128, 19200, 4}, .streaks = 2},
         {.id = 545, .frame = 10, .first = {40, 36000, 4}, .streaks = 6},
     };
