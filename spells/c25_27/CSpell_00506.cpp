@@ -99,9 +99,11 @@ private:
         const int64_t y = (int64_t{cy} + SpellRandSigned((int64_t{f} - 8) * 20)) * 100;
         const int speed = 400 * f + 24000 + SpellRand(800 * int64_t{f} + 24000);
         const int factor = 100 + SpellRand(4);
-        const int stretch = 200 + SpellRand(400);
-        s_.SpawnTrailParticle(kStreakFirst, kStreakEnd, -19200, SaturateInt(y), speed, factor, 0, 0, 200, stretch, 255,
-                              70, kGlowImage, 5);
+        // The stretch, a later field than the size, is drawn after the size's tripling, which the spawn draws.
+        StretchSpawnedTrail(s_,
+                            s_.SpawnTrailParticle(kStreakFirst, kStreakEnd, -19200, SaturateInt(y), speed, factor, 0, 0,
+                                                  200, 0, 255, 70, kGlowImage, 5),
+                            200, 400);
     }
 
     CSpell& s_;

@@ -164,8 +164,8 @@ TEST_F(Character25SpellTest, StrokeCoreAndAfterimageImages) {
 }
 
 // 506's streaks shed two glows each a frame, every glow drawing its own divisors (speed's after its speed, scale's
-// after its scale). Frame 8: three streaks (y spread 0, speed 30400 + R(30400), factor, stretch, the tripling),
-// then the six glows of the three.
+// after its scale). Frame 8: three streaks (y spread 0, speed 30400 + R(30400), factor, the tripling, then the
+// stretch, in the order of their record's fields), then the six glows of the three.
 TEST_F(Character25SpellTest, StreakGlowsDrawTheirOwnDivisors) {
     system->skipHitStop = 1;
     CSpell& s = MakeThrough(506, 7);
@@ -174,7 +174,7 @@ TEST_F(Character25SpellTest, StreakGlowsDrawTheirOwnDivisors) {
     plat::DisarmRandLog();
     spelltest::RandWalk walk;
     for (int i = 0; i < 3; ++i)
-        walk.Each({0, 30400, 4, 400, 5});
+        walk.Each({0, 30400, 4, 5, 400});
     for (int i = 0; i < 6; ++i)
         walk.Each({400, 400, -1, 10, 1600, 200, 35999, 400, -1, 5});
     walk.ExpectEnd();
