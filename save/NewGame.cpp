@@ -4,6 +4,7 @@
 #include "items/CItemData.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
+#include "save/NewGameSkills.h"
 #include "save/SlotFiles.h"
 #include "system/CGameSystem.h"
 #include "system/io/Files.h"
@@ -15,26 +16,12 @@
 
 namespace new_game {
 
-constexpr int kLeader = 15;
 constexpr int kLeaderLevels = 39;
-constexpr int kTrainee = 1;
 constexpr int kTraineeLevels = 5;
 // Boosts of max HP, ATK, DEF, MAG, MND and SPD.
 constexpr int kLeaderBoosts[6] = {128, 70, 70, 70, 70, 70};
 constexpr int kSkillPrice = 3;
 constexpr int kNewGameFlagsMode = 0;
-
-struct StartingSkill {
-    int skill, row, column;
-};
-constexpr StartingSkill kLeaderSkills[] = {
-    {.skill = 301, .row = 1, .column = 9},  {.skill = 302, .row = 4, .column = 10},
-    {.skill = 307, .row = 2, .column = 5},  {.skill = 304, .row = 2, .column = 1},
-    {.skill = 2829, .row = 2, .column = 9}, {.skill = 2830, .row = 4, .column = 9},
-    {.skill = 2832, .row = 3, .column = 9}, {.skill = 2833, .row = 3, .column = 10},
-    {.skill = 2826, .row = 4, .column = 8},
-};
-constexpr StartingSkill kTraineeSkills[] = {{.skill = 21, .row = 1, .column = 1}};
 
 template <typename T, size_t N> void Clear(T (&values)[N]) {
     std::fill(std::begin(values), std::end(values), T{});

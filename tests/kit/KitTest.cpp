@@ -1,5 +1,9 @@
 // The content kit: framing of its writers and of the tree it generates, as the game's readers rely on it.
 #include "tools/content-kit/Kit.h"
+#include "app/World.h"
+#include "party/CCharacter.h"
+#include "party/CParty.h"
+#include "save/NewGameSkills.h"
 #include "events/EventText.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
@@ -21,6 +25,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -811,6 +816,44 @@ TEST_F(KitTree, WordsSayWhatTheyLabel) {
             EXPECT_TRUE(HasCue(label, {headerCues[row][en ? 0 : 1]})) << "Party.tsv line " << 200 + row;
             EXPECT_FALSE(HasCue(label, {u"ok", u"extra", u"決定", u"サブ", u"："})) << "Party.tsv line " << 200 + row;
         }
+    }
+}
+
+// The nodes a new game marks learned stand in the kit's trees at their cells, once each, with nothing unlearned
+// before them: the first recomputation keeps them all and gives back no point.
+TEST_F(KitTree, NewGameSkillsStandOnTheirTreeNodes) {
+    const Run& run = WithFont();
+    ASSERT_TRUE(run.ok) << run.error;
+    testsupport::ScopedWorkDir dir("kit-new-game-trees");
+    fs::create_directories("Content/data1");
+    fs::copy(run.content / "data1/SkillTree", "Content/data1/SkillTree");
+    app::World world;
+    world.BuildSystem();
+    world.BuildObjects();
+    world.party->CreateCharacters();
+    struct Start {
+        int id, level;
+        std::span<const new_game::StartingSkill> skills;
+    };
+    for (const Start& start : {Start{new_game::kLeader, 40, new_game::kLeaderSkills},
+                               Start{new_game::kTrainee, 6, new_game::kTraineeSkills}}) {
+        SCOPED_TRACE(start.id);
+        CCharacter& c = *world.party->Character(start.id);
+        c.level = start.level;
+        for (const new_game::StartingSkill& s : start.skills) {
+            SCOPED_TRACE(s.skill);
+            EXPECT_EQ(c.treeM[s.row][s.column], s.skill);
+            int count = 0;
+            for (const auto& row : c.treeM)
+                count += static_cast<int>(std::count(std::begin(row), std::end(row), s.skill));
+            EXPECT_EQ(count, 1);
+            c.treeMLearned[s.row][s.column] = 1;
+        }
+        const int points = c.treeMPoints;
+        c.ValidateTrees();
+        for (const new_game::StartingSkill& s : start.skills)
+            EXPECT_EQ(c.treeMLearned[s.row][s.column], 1) << s.skill;
+        EXPECT_EQ(c.treeMPoints, points);
     }
 }
 

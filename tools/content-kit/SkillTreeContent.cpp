@@ -5,12 +5,15 @@
 // first in the lowest digits); tree T entries are decimal numbers whose integer part is the id and whose fraction
 // digits hold the references. Only rows 1..8 carry nodes (the screens show those); every reference names an
 // existing node of the row above, so each tree can be learned from its first row down.
+#include "save/NewGameSkills.h"
 #include "spells/SpellRegistry.h"
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/TextTable.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -57,18 +60,36 @@ std::vector<int> OwnSpells(int n) {
     return ids;
 }
 
+// The nodes a new game marks learned for character n, which the tree must hold where the new game puts them.
+std::span<const new_game::StartingSkill> StartingSkills(int n) {
+    if (n == new_game::kLeader) return new_game::kLeaderSkills;
+    if (n == new_game::kTrainee) return new_game::kTraineeSkills;
+    return {};
+}
+
+const new_game::StartingSkill* StartingAt(std::span<const new_game::StartingSkill> start, int row, int column) {
+    const auto at = std::find_if(start.begin(), start.end(), [&](const new_game::StartingSkill& s) {
+        return s.row == row && s.column == column;
+    });
+    return at == start.end() ? nullptr : &*at;
+}
+
 Grid TreeM(int n) {
     Grid g;
-    // The character's own spells fill the first three columns from row 1 down, the first in the middle of row 1 (the
-    // cell a new game teaches character 1); the cells left over hold skills.
-    const std::vector<int> spells = OwnSpells(n);
+    // The nodes a new game teaches stand at their cells; the character's own spells fill the first three columns
+    // from row 1 down, the first in the middle of row 1; the cells left over hold skills.
+    const std::span<const new_game::StartingSkill> start = StartingSkills(n);
+    std::vector<int> spells = OwnSpells(n);
+    std::erase_if(spells, [&](int id) {
+        return std::any_of(start.begin(), start.end(), [&](const new_game::StartingSkill& s) { return s.skill == id; });
+    });
     size_t nextSpell = 0;
     int skill = 2000 + 40 * (n - 1);
     for (int r = 1; r <= kNodeRows; ++r) {
         for (int c : {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
             // A few holes, different per character; row 1 is always full so every branch has a root.
             const bool hole = r > 1 && (r * 5 + c * 3 + n) % 7 == 0;
-            if (hole) continue;
+            if (hole || StartingAt(start, r, c)) continue;
             if (c <= 2 && nextSpell < spells.size())
                 g[r][c].id = spells[nextSpell++];
             else if (c <= 7)
@@ -79,8 +100,14 @@ Grid TreeM(int n) {
         g[r][10].id = (r <= 4 ? 7001 : 7029) + step;                                    // max HP, then speed
         g[r][11].id = (n % 2 ? (r <= 4 ? 7013 : 7017) : (r <= 4 ? 7021 : 7025)) + step; // attack/defense or magic/mind
     }
+    for (const new_game::StartingSkill& s : start)
+        g[s.row][s.column].id = s.skill;
     LinkRows(g, 0, 7);
     LinkRows(g, 10, 11);
+    // A node the new game teaches needs only what the new game teaches with it, or the first recomputation takes it
+    // back: the node above when that is one of them too, else none.
+    for (const new_game::StartingSkill& s : start)
+        g[s.row][s.column].refs = {StartingAt(start, s.row - 1, s.column) ? Ref(s.row - 1, s.column) : 0, 0, 0};
     return g;
 }
 
