@@ -162,6 +162,9 @@ void CBattle::TickRevival() {
     int64_t& countdown = RevivalCountdown();
     if (countdown <= 0) return;
     if (--countdown != 0) return;
+    // A rescue that kept character 24 in the fight does not cancel its scheduled return: the one standing already
+    // is the character, and a second unit of it would fight beside it on the same record.
+    if (FindPartyUnit(kReturningCharacter) >= 0) return;
     int slot = -1;
     for (int s = 0; s < SLOT_ENEMY_FIRST && slot < 0; ++s)
         if (!units[s]) slot = s;

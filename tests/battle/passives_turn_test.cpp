@@ -716,6 +716,48 @@ TEST_F(PassTurnTest, RevivalCountdownFollowsSpeedAndStacks) {
     EXPECT_EQ(battle->RevivalCountdown(), 450);
 }
 
+// Skill 3277 schedules the return of character 24 also when an earlier rule keeps it in the fight; when the countdown
+// runs out it must not stand twice.
+TEST_F(PassTurnTest, Character24KeptInTheFightDoesNotReturnASecondTime) {
+    struct Case {
+        const char* what;
+        std::vector<int> skills;
+        int keepChance; // special effect 171
+        bool saved;
+    };
+    const Case cases[] = {
+        {"knocked out and removed: it returns", {3277}, 0, false},
+        {"back on its feet for TP", {3277, 2524}, 0, true},
+        {"kept at 1 HP by its equipment", {3277}, 100, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        CUnit* unit = Front(0, 24);
+        unit->hp = 0;
+        unit->tp = 30;
+        Front(1, 2);
+        Foe(12);
+        for (int s : c.skills)
+            Learn(24, {s});
+        party->characters[24]->specialEffects[171] = c.keepChance;
+        Spell(1501);
+        battle->actorSlot = 12;
+        battle->koFlags[0] = 1;
+        battle->ApplyRescueRules();
+        ASSERT_EQ(battle->koFlags[0], c.saved ? 0 : 1);
+        ASSERT_GT(battle->RevivalCountdown(), 0);
+        if (!c.saved) battle->units[0].reset(); // the knockout step
+        while (battle->RevivalCountdown() > 0)
+            battle->TickRevival();
+        int standing = 0;
+        for (int slot = 0; slot < SLOT_ENEMY_FIRST; ++slot)
+            if (battle->units[slot] && battle->units[slot]->unitId == 24) ++standing;
+        EXPECT_EQ(standing, 1);
+        party->characters[24]->specialEffects[171] = 0;
+    }
+}
+
 // ---- Reactions and growth
 
 TEST_F(PassTurnTest, CounterattacksFollowTheWeighedStat) {

@@ -518,6 +518,8 @@ TEST_F(Character24RulesTest, WardsSpendAStackAndGiveOneUseWards) {
 
 // The return: character 24 comes back with its kept TP and its stacks, and 499 heals it to full.
 TEST_F(Character24RulesTest, ReturnAfterAKnockout) {
+    // The fallen character 24 has left the field: another member holds slot 0, so the first empty slot is 1.
+    Member(0, 2);
     for (bool skilled : {false, true}) {
         SCOPED_TRACE(skilled);
         Teach(skilled ? std::vector<int>{3281} : std::vector<int>{});
@@ -534,6 +536,7 @@ TEST_F(Character24RulesTest, ReturnAfterAKnockout) {
         EXPECT_EQ(battle->units[1]->tp, 5);
     }
     // 499's impact replaces whatever the row dealt with minus the maximum HP; an empty target slot is left alone.
+    actor = Member(0, kCaster);
     for (int64_t dealt : {int64_t{0}, int64_t{-300}, int64_t{750}}) {
         Act(0, kCaster, 0);
         actor->stats[STAT_MAX_HP] = 4321;
