@@ -297,8 +297,9 @@ void CBattle::ApplyRepeatRules() {
         actionrules::SkillPopup(*this, actorSlot, kCyan, u"%s %s", 2941);
         const int target = aim();
         if (target >= 0) {
-            // A re-aimed repeat refunds half the cost.
-            if (!targetStands) units[actorSlot]->mp = AddSaturate64(units[actorSlot]->mp, spell.mpCost / 2);
+            // A re-aimed repeat refunds half the listed cost, which is more than a saved or free cast paid: the MP
+            // stops at its maximum, as after any other gain, instead of staying above it into the write-back.
+            if (!targetStands) ChangeMp(actorSlot, spell.mpCost / 2);
             QueueAction(spell.spellId, actorSlot, target, spell.param);
         }
     }

@@ -827,18 +827,20 @@ TEST_F(PassTurnTest, RepeatReaimsAtTheFirstEnemyWithHalfTheCostBack) {
         const char* what;
         bool targetStands;
         bool otherEnemy;
-        int64_t mp;
+        int64_t mpBefore, mp;
         std::vector<BattleAction> queued;
     };
+    // Max MP 100: a cast that cost less than the refund (saved or free) gets no MP above it.
     const Case cases[] = {
-        {"same target", true, true, 40, {{SPELL_ATTACK, 0, 13, 2}}},
-        {"target fell: first enemy left, 15 MP back", false, true, 55, {{SPELL_ATTACK, 0, 14, 2}}},
-        {"no enemy left", false, false, 40, {}},
+        {"same target", true, true, 40, 40, {{SPELL_ATTACK, 0, 13, 2}}},
+        {"target fell: first enemy left, 15 MP back", false, true, 40, 55, {{SPELL_ATTACK, 0, 14, 2}}},
+        {"no enemy left", false, false, 40, 40, {}},
+        {"target fell after a free cast at 90 MP: up to the max", false, true, 90, 100, {{SPELL_ATTACK, 0, 14, 2}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
-        Member(0, 1)->mp = 40;
+        Member(0, 1)->mp = c.mpBefore;
         if (c.targetStands) Foe(13);
         if (c.otherEnemy) Foe(14);
         Learn(1, {2941, 2944});
