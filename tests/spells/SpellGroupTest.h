@@ -56,7 +56,8 @@ protected:
         plat::SetNoRaster(true);
     }
     void TearDown() override {
-        battle->currentSpell.reset();
+        // A set-up that failed early (no sample content) leaves no battle.
+        if (battle) battle->currentSpell.reset();
         plat::SetNoRaster(false);
     }
 
