@@ -214,6 +214,12 @@ void UpdateOrderRunning(CTown& town) {
         s.choiceTimer = 0;
         s.PlaySystemSe(SE_SELECT);
     } else if (Triggered(s, BUTTON_OK) && s.choiceCursor == 0) {
+        // The clock goes on under the question: an order finished meanwhile is handed over, not thrown away.
+        if (workshopOrders[0].workLeft <= 0) {
+            OpenOrders(town);
+            s.PlaySystemSe(SE_DECISION);
+            return;
+        }
         // Placing it cost nothing, so dropping it gives nothing back.
         workshopOrders[0].workLeft = 0;
         workshopOrders[0].itemId = 0;

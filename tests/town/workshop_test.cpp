@@ -300,20 +300,24 @@ TEST_F(WorkshopTest, CollectingAndDroppingOrders) {
     EXPECT_EQ(workshopOrders[0].itemId, 0);
     EXPECT_EQ(itemCount[kSword], 2);
 
-    // A running order asks whether to drop it: no keeps it, yes drops it without a refund.
+    // A running order asks whether to drop it: no keeps it, yes drops it without a refund. One that the clock
+    // finishes while the question is open is handed over on yes instead of thrown away finished.
     struct Case {
-        int choice, state, itemLeft;
+        int choice, workAtAnswer, state, itemLeft, count;
     };
-    for (const Case c : {Case{1, 0, kSword}, Case{0, 40, 0}}) {
+    for (const Case c : {Case{1, 30, 0, kSword, 2}, Case{0, 30, 40, 0, 2}, Case{0, 0, 46, kSword, 3}}) {
+        SCOPED_TRACE(c.workAtAnswer);
+        itemCount[kSword] = 2;
         workshopOrders[0] = {kSword, 30, 0};
         town->workshopState = 0;
         Step(BUTTON_OK);
         ASSERT_EQ(town->workshopState, 7);
+        workshopOrders[0].workLeft = c.workAtAnswer;
         sys->choiceCursor = c.choice;
         Step(BUTTON_OK);
         EXPECT_EQ(town->workshopState, c.state);
         EXPECT_EQ(workshopOrders[0].itemId, c.itemLeft);
-        EXPECT_EQ(itemCount[kSword], 2);
+        EXPECT_EQ(itemCount[kSword], c.count);
     }
 }
 
