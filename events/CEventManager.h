@@ -48,8 +48,8 @@ public:
     int GetFlag(int n) const;
     // Writes flag n; an index outside the table writes nothing.
     void SetFlag(int n, int value);
-    // As SetFlag, but with keepDone a flag already done (2 or more) keeps its value: for a write that can land after
-    // its event has played or another scene has closed it.
+    // As SetFlag, but with keepDone a flag at 2 or more keeps its value (done, closed for good, or a return counter
+    // already counting): for a write that can land after its event has played or another scene has closed it.
     void SetFlag(int n, int value, bool keepDone);
 
     CGameSystem* system = nullptr;
