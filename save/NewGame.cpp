@@ -20,7 +20,6 @@ constexpr int kLeaderLevels = 39;
 constexpr int kTraineeLevels = 5;
 // Boosts of max HP, ATK, DEF, MAG, MND and SPD.
 constexpr int kLeaderBoosts[6] = {128, 70, 70, 70, 70, 70};
-constexpr int kSkillPrice = 3;
 constexpr int kNewGameFlagsMode = 0;
 
 template <typename T, size_t N> void Clear(T (&values)[N]) {

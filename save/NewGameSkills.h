@@ -6,6 +6,9 @@ namespace new_game {
 
 constexpr int kLeader = 15;
 constexpr int kTrainee = 1;
+// The points a new game takes for each node it teaches; what unlearning one gives back is its cost in the skill
+// table, so the content's table asks the same for these skills.
+constexpr int kSkillPrice = 3;
 
 struct StartingSkill {
     int skill, row, column;

@@ -1,10 +1,13 @@
 // The content kit: framing of its writers and of the tree it generates, as the game's readers rely on it.
 #include "tools/content-kit/Kit.h"
 #include "app/World.h"
+#include "events/EventText.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
+#include "party/CSkillData.h"
 #include "save/NewGameSkills.h"
-#include "events/EventText.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/Pictogram.h"
@@ -854,6 +857,28 @@ TEST_F(KitTree, NewGameSkillsStandOnTheirTreeNodes) {
         for (const new_game::StartingSkill& s : start.skills)
             EXPECT_EQ(c.treeMLearned[s.row][s.column], 1) << s.skill;
         EXPECT_EQ(c.treeMPoints, points);
+    }
+}
+
+// Unlearning a node gives back its cost in the skill table: the nodes a new game teaches cost in both languages'
+// tables what the new game took for them, or unlearning them (or a tree reset) loses or makes points.
+TEST_F(KitTree, NewGameSkillsCostWhatTheNewGameTook) {
+    const Run& run = WithFont();
+    ASSERT_TRUE(run.ok) << run.error;
+    testsupport::ScopedWorkDir dir("kit-new-game-costs");
+    fs::create_directories("Content");
+    fs::copy(run.content / "txt1", "Content/txt1", fs::copy_options::recursive);
+    app::World world;
+    world.BuildSystem();
+    for (const int language : {LANG_JAPANESE, LANG_ENGLISH}) {
+        SCOPED_TRACE(language);
+        world.system->language = language;
+        const CSkillData table(world.system.get());
+        for (const std::span<const new_game::StartingSkill> skills :
+             {std::span<const new_game::StartingSkill>(new_game::kLeaderSkills),
+              std::span<const new_game::StartingSkill>(new_game::kTraineeSkills)})
+            for (const new_game::StartingSkill& s : skills)
+                EXPECT_EQ(SkillCost(s.skill), new_game::kSkillPrice) << s.skill;
     }
 }
 
