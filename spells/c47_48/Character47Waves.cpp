@@ -33,6 +33,7 @@ struct WaveSpell {
     int flashLast, flashBase; // flash on frames 24..flashLast at flashBase - 12 x frame
     bool cyanSet;             // loads the cyan images too
     bool shedWhenFreed;       // a wave ring sheds its two sparks also on the frame it is freed
+    bool tripleFirst;         // a streak draws its size's tripling before its stretch (else last of all)
 };
 
 constexpr uint32_t kPurple = plat::GetColour(128, 0, 255);
@@ -55,7 +56,8 @@ constexpr WaveSpell kSpells[] = {
      .flashLast = 33,
      .flashBase = 408,
      .cyanSet = false,
-     .shedWhenFreed = false},
+     .shedWhenFreed = false,
+     .tripleFirst = false},
     {.id = 945,
      .screenCentre = true,
      .circleFade = 540,
@@ -72,7 +74,8 @@ constexpr WaveSpell kSpells[] = {
      .flashLast = 38,
      .flashBase = 468,
      .cyanSet = false,
-     .shedWhenFreed = false},
+     .shedWhenFreed = false,
+     .tripleFirst = false},
     {.id = 949,
      .screenCentre = false,
      .circleFade = 495,
@@ -89,7 +92,8 @@ constexpr WaveSpell kSpells[] = {
      .flashLast = 33,
      .flashBase = 408,
      .cyanSet = true,
-     .shedWhenFreed = true},
+     .shedWhenFreed = true,
+     .tripleFirst = true},
     {.id = 950,
      .screenCentre = true,
      .circleFade = 540,
@@ -106,7 +110,8 @@ constexpr WaveSpell kSpells[] = {
      .flashLast = 38,
      .flashBase = 468,
      .cyanSet = true,
-     .shedWhenFreed = true},
+     .shedWhenFreed = true,
+     .tripleFirst = true},
 };
 
 // Light streaks (records 0..499, the trail layout) and wave rings (500..999).
@@ -160,6 +165,7 @@ public:
         bool acrossScreen;
         int64_t cx, spread;
         int y1, speedBase, speedRange, direction, sizeDivisor;
+        bool tripleFirst;
     };
     void SpawnStreak(const StreakSpawn& at) {
         SpellInt* r = s_.SpawnRecord(kStreakFirst, kStreakEnd);
@@ -176,6 +182,7 @@ public:
         r[kDirection] = direction;
         r[kDirectionStep] = 0;
         r[kSize] = speed / sizeDivisor;
+        if (at.tripleFirst && SpellRand(5) == 0) r[kSize] *= 3;
         r[kSizeFactor] = factor;
         r[kRotation] = direction;
         r[kRotationStep] = 0;
@@ -183,7 +190,7 @@ public:
         r[kImage] = 10;
         r[kStretch] = 100 + SpellRand(300);
         r[kChildImage] = 0;
-        if (SpellRand(5) == 0) r[kSize] *= 3;
+        if (!at.tripleFirst && SpellRand(5) == 0) r[kSize] *= 3;
     }
 
     // Every live streak: drawn (the next image slot once `cyan`), two sparks shed, advanced.
@@ -337,7 +344,8 @@ public:
                                 .speedBase = 6000,
                                 .speedRange = 24000,
                                 .direction = -9000,
-                                .sizeDivisor = 200});
+                                .sizeDivisor = 200,
+                                .tripleFirst = k_.tripleFirst});
         if (k_.extraStreaks && f >= 22 && f <= 34)
             for (int64_t i = 0; i < 34 - f; ++i)
                 p_.SpawnStreak({.acrossScreen = true,
@@ -347,7 +355,8 @@ public:
                                 .speedBase = 12000,
                                 .speedRange = 48000,
                                 .direction = -9000,
-                                .sizeDivisor = 400});
+                                .sizeDivisor = 400,
+                                .tripleFirst = k_.tripleFirst});
         const bool cyan = From(f, k_.colourSwitch);
         p_.Streaks(cyan);
         if (f <= 40 && f % 3 == 0) {
@@ -404,7 +413,8 @@ public:
                                 .speedBase = 9000,
                                 .speedRange = 36000,
                                 .direction = 9000,
-                                .sizeDivisor = 300});
+                                .sizeDivisor = 300,
+                                .tripleFirst = false});
         if (f >= 28 && f <= 45)
             for (int64_t i = 0; i < 45 - f; ++i)
                 p_.SpawnStreak({.acrossScreen = true,
@@ -414,7 +424,8 @@ public:
                                 .speedBase = 12000,
                                 .speedRange = 48000,
                                 .direction = 9000,
-                                .sizeDivisor = 400});
+                                .sizeDivisor = 400,
+                                .tripleFirst = false});
         p_.Streaks(false);
         const int groups = (f >= 2 && f <= 54 && f % 2 == 0 ? 1 : 0) + (f >= 30 && f <= 45 ? 1 : 0);
         for (int i = 0; i < groups; ++i) {

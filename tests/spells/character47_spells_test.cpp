@@ -205,6 +205,34 @@ TEST_F(Character47SpellTest, StreaksIntoAFullRangeDrawNothing) {
     }
 }
 
+// A rising streak draws its start, speed and speed factor, then its stretch and the size's tripling in the order
+// its spell lists them: 944 and 945 triple last of all, 949 and 950 list the tripling with the size, before the
+// stretch. Near a column (the spread's bound) and anywhere across the screen (192000).
+TEST_F(Character47SpellTest, RisingStreaksDrawTheTriplingWhereTheirSpellListsIt) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame;
+        spelltest::Bounds first; // start, speed and speed factor
+        int streaks;
+        bool tripleFirst;
+    };
+    const Case cases[] = {
+        {.id = 944, .frame = 5, .first = {2 * (5 * 5 + 100), 24000, 4}, .streaks = 2, .tripleFirst = false},
+        {.id = 945, .frame = 25, .first = {192000, 48000, 4}, .streaks = 34 - 25, .tripleFirst = false},
+        {.id = 949, .frame = 5, .first = {2 * (5 * 5 + 100), 24000, 4}, .streaks = 2, .tripleFirst = true},
+        {.id = 950, .frame = 5, .first = {2 * (5 * 5 + 100), 24000, 4}, .streaks = 2, .tripleFirst = true},
+        {.id = 950, .frame = 25, .first = {192000, 48000, 4}, .streaks = 34 - 25, .tripleFirst = true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(Make(c.id), c.frame);
+        const spelltest::Bounds tripleFirst = spelltest::Join({c.first, {5, 300}});
+        const spelltest::Bounds stretchFirst = spelltest::Join({c.first, {300, 5}});
+        EXPECT_EQ(spelltest::RunsOf(log, tripleFirst), c.tripleFirst ? c.streaks : 0);
+        EXPECT_EQ(spelltest::RunsOf(log, stretchFirst), c.tripleFirst ? 0 : c.streaks);
+    }
+}
+
 // 946's sigil falls 1080 pixels onto the target in 40 frames and bursts every third frame of ages 24..48; its four
 // orbit sigils appear on frame 18 and fade out from frame 40.
 TEST_F(Character47SpellTest, SigilsOf946) {
