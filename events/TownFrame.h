@@ -6,6 +6,7 @@
 
 #include "events/CEvent.h"
 #include "events/SceneScript.h"
+#include "events/SkillGifts.h"
 
 #include <span>
 
@@ -162,20 +163,6 @@ struct Step {
 struct SoundFile {
     int slot = 0;
     const char* path = nullptr;
-};
-
-enum class EffectKind { Join, Gift };
-
-// A join at `level`, or a gift of tree-M node (row, column) costing `cost` points and recorded as `skill` (0: the
-// node's own skill).
-struct Effect {
-    EffectKind kind = EffectKind::Join;
-    int character = 0;
-    int level = 1;
-    int row = 0;
-    int column = 0;
-    int cost = 3;
-    int skill = 0;
 };
 
 struct FlagWrite {

@@ -8,6 +8,7 @@
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/EventRegistry.h"
+#include "events/SkillGifts.h"
 #include "events/StoryFrame.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
@@ -185,17 +186,13 @@ void GreatFlash(CEvent& e) {
     }
 }
 
-struct Gift {
-    int skill;
-    int row;
-    int column;
-};
+using finale_gifts::Gift;
 
 void GiveSkills(CCharacter& c, const Gift* gifts, int count) {
     for (int k = 0; k < count && k < LEARNED_SKILL_COUNT; ++k) {
         const Gift& g = gifts[k];
         c.learnedSkills[k] = g.skill;
-        c.treeMPoints = AddSaturate(c.treeMPoints, -3);
+        c.treeMPoints = AddSaturate(c.treeMPoints, -finale_gifts::kGiftPrice);
         if (g.row >= 0 && g.row < TREE_ROWS && g.column >= 0 && g.column < TREE_COLUMNS)
             c.treeMLearned[g.row][g.column] = 1;
     }
@@ -206,12 +203,9 @@ void RaiseBoosts(CCharacter& c, int floor) {
         b = std::max(b, floor);
 }
 
-constexpr Gift kGifts11[] = {{2601, 1, 5}, {221, 2, 4}, {222, 2, 7},   {223, 3, 7},
-                             {227, 3, 2},  {228, 3, 8}, {2638, 2, 11}, {2623, 3, 6}};
-constexpr Gift kGifts23[] = {{461, 1, 5},  {463, 2, 6},  {465, 3, 7},  {464, 3, 3}, {469, 1, 2},
-                             {3210, 1, 3}, {3211, 1, 7}, {3230, 2, 8}, {3234, 1, 8}};
-constexpr Gift kGifts24[] = {{481, 2, 3},  {484, 3, 4},  {486, 2, 8},  {491, 3, 0}, {492, 4, 6},
-                             {493, 3, 10}, {3252, 2, 1}, {3251, 1, 5}, {3277, 3, 5}};
+using finale_gifts::kGifts11;
+using finale_gifts::kGifts23;
+using finale_gifts::kGifts24;
 
 // Characters 11, 23 and 24 are raised, taught and placed for the last battle.
 void Reinforcement(CEvent& e) {

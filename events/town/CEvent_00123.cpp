@@ -9,12 +9,11 @@
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00123 {
 
-using townframe::EffectKind;
 using townframe::Shape;
 
 constexpr int kBase = 5;
-constexpr int kFirst = 13;
-constexpr int kSecond = 21;
+using townframe::scene123::kFirst;
+using townframe::scene123::kSecond;
 constexpr int kLastLine = 1220;
 
 constexpr townframe::Step kSteps[] = {
@@ -31,26 +30,7 @@ constexpr townframe::Step kSteps[] = {
      .character = kSecond},
 };
 
-constexpr townframe::Effect Gift(int character, int row, int column) {
-    return {.kind = EffectKind::Gift, .character = character, .row = row, .column = column};
-}
-
-constexpr townframe::Effect kEffects[] = {
-    {.kind = EffectKind::Join, .character = kFirst, .level = 23},
-    Gift(kFirst, 1, 2),
-    Gift(kFirst, 2, 0),
-    Gift(kFirst, 2, 2),
-    Gift(kFirst, 1, 4),
-    Gift(kFirst, 1, 7),
-    {.kind = EffectKind::Join, .character = kSecond, .level = 24},
-    Gift(kSecond, 1, 2),
-    Gift(kSecond, 3, 3),
-    Gift(kSecond, 1, 8),
-    Gift(kSecond, 3, 7),
-    Gift(kSecond, 1, 5),
-    Gift(kSecond, 2, 5),
-    Gift(kSecond, 2, 6),
-};
+using townframe::scene123::kEffects;
 
 // Arms scenes 125 and 126 and story event 2010.
 constexpr townframe::FlagWrite kFlags[] = {

@@ -11,8 +11,7 @@ namespace event00132 {
 
 using townframe::Shape;
 
-constexpr int kNewcomer = 12;
-constexpr int kJoinLevel = 25;
+using townframe::scene132::kNewcomer;
 constexpr int kHub = 0;
 
 constexpr townframe::Step kSteps[] = {
@@ -20,19 +19,7 @@ constexpr townframe::Step kSteps[] = {
     {.shape = Shape::Introduction, .first = 701, .last = 701, .next = EVENT_STEP_ENDING + 701, .character = kNewcomer},
 };
 
-using townframe::EffectKind;
-
-constexpr townframe::Effect kEffects[] = {
-    {.kind = EffectKind::Join, .character = kNewcomer, .level = kJoinLevel},
-    {.kind = EffectKind::Gift, .character = kNewcomer, .row = 1, .column = 4, .skill = 241},
-    {.kind = EffectKind::Gift, .character = kNewcomer, .row = 2, .column = 4, .skill = 2666},
-    {.kind = EffectKind::Gift, .character = kNewcomer, .row = 1, .column = 6, .skill = 242},
-    {.kind = EffectKind::Gift, .character = kNewcomer, .row = 2, .column = 7, .skill = 2674},
-    {.kind = EffectKind::Gift, .character = kNewcomer, .row = 3, .column = 3, .skill = 2657},
-    {.kind = EffectKind::Gift, .character = kNewcomer, .row = 3, .column = 7, .skill = 2683},
-    {.kind = EffectKind::Gift, .character = kNewcomer, .row = 4, .column = 2, .skill = 2651},
-    {.kind = EffectKind::Gift, .character = kNewcomer, .row = 4, .column = 8, .skill = 2688},
-};
+using townframe::scene132::kEffects;
 
 constexpr townframe::FlagWrite kFlags[] = {{.flag = 123, .value = EVENT_FLAG_ARMED}};
 

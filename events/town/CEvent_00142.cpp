@@ -11,8 +11,8 @@ namespace event00142 {
 
 using townframe::Shape;
 
-constexpr int kFirst = 19;
-constexpr int kSecond = 20;
+using townframe::scene142::kFirst;
+using townframe::scene142::kSecond;
 constexpr int kHub = 0;
 
 constexpr townframe::Step kSteps[] = {
@@ -21,30 +21,7 @@ constexpr townframe::Step kSteps[] = {
     {.shape = Shape::Introduction, .first = 342, .last = 342, .next = EVENT_STEP_ENDING + 342, .character = kSecond},
 };
 
-using townframe::EffectKind;
-
-constexpr townframe::Effect kEffects[] = {
-    {.kind = EffectKind::Join, .character = kFirst, .level = 28},
-    {.kind = EffectKind::Gift, .character = kFirst, .row = 1, .column = 1, .skill = 381},
-    {.kind = EffectKind::Gift, .character = kFirst, .row = 3, .column = 0, .skill = 3001},
-    {.kind = EffectKind::Gift, .character = kFirst, .row = 3, .column = 2, .skill = 3003},
-    {.kind = EffectKind::Gift, .character = kFirst, .row = 3, .column = 1, .skill = 3004},
-    {.kind = EffectKind::Gift, .character = kFirst, .row = 2, .column = 4, .skill = 389},
-    {.kind = EffectKind::Gift, .character = kFirst, .row = 3, .column = 4, .skill = 3037},
-    {.kind = EffectKind::Gift, .character = kFirst, .row = 2, .column = 7, .skill = 384},
-    {.kind = EffectKind::Gift, .character = kFirst, .row = 1, .column = 6, .skill = 3016},
-    {.kind = EffectKind::Gift, .character = kFirst, .row = 2, .column = 10, .cost = 2, .skill = 2992},
-    {.kind = EffectKind::Join, .character = kSecond, .level = 26},
-    {.kind = EffectKind::Gift, .character = kSecond, .row = 1, .column = 3, .skill = 401},
-    {.kind = EffectKind::Gift, .character = kSecond, .row = 2, .column = 3, .skill = 3060},
-    {.kind = EffectKind::Gift, .character = kSecond, .row = 3, .column = 3, .skill = 403},
-    {.kind = EffectKind::Gift, .character = kSecond, .row = 1, .column = 5, .skill = 405},
-    {.kind = EffectKind::Gift, .character = kSecond, .row = 2, .column = 6, .skill = 3081},
-    {.kind = EffectKind::Gift, .character = kSecond, .row = 3, .column = 5, .skill = 407},
-    {.kind = EffectKind::Gift, .character = kSecond, .row = 2, .column = 2, .skill = 3051},
-    {.kind = EffectKind::Gift, .character = kSecond, .row = 2, .column = 7, .skill = 3054},
-    {.kind = EffectKind::Gift, .character = kSecond, .row = 2, .column = 11, .cost = 2, .skill = 2992},
-};
+using townframe::scene142::kEffects;
 
 constexpr townframe::TownScene kScene{.background = kHub, .steps = kSteps, .effects = kEffects};
 
