@@ -2,6 +2,7 @@
 #include "tools/content-kit/Kit.h"
 #include "app/World.h"
 #include "events/EventText.h"
+#include "events/SkillGifts.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "party/CSkillData.h"
@@ -879,6 +880,95 @@ TEST_F(KitTree, NewGameSkillsCostWhatTheNewGameTook) {
               std::span<const new_game::StartingSkill>(new_game::kTraineeSkills)})
             for (const new_game::StartingSkill& s : skills)
                 EXPECT_EQ(SkillCost(s.skill), new_game::kSkillPrice) << s.skill;
+    }
+}
+
+// The nodes the story gives as gifts stand in the kit's trees at their cells, once each, needing only what the same
+// gifts teach: the recomputation at the level the character has when it gets them keeps them all but those of a row
+// that level does not reach yet (which it takes back by the row's level whatever the tree holds), and in both
+// languages' tables each costs what the gift took, so what it gives back is what was paid.
+TEST_F(KitTree, StoryGiftsStandOnTheirTreeNodesAndCostWhatTheyTook) {
+    const Run& run = WithFont();
+    ASSERT_TRUE(run.ok) << run.error;
+    testsupport::ScopedWorkDir dir("kit-story-gifts");
+    fs::create_directories("Content/data1");
+    fs::copy(run.content / "data1/SkillTree", "Content/data1/SkillTree");
+    fs::copy(run.content / "txt1", "Content/txt1", fs::copy_options::recursive);
+    app::World world;
+    world.BuildSystem();
+    world.BuildObjects();
+    world.party->CreateCharacters();
+    struct Gift {
+        int row, column, skill, price;
+    };
+    struct Taught {
+        int character, level;
+        std::vector<Gift> gifts;
+    };
+    std::vector<Taught> taught;
+    for (const std::span<const townframe::Effect> effects :
+         {std::span<const townframe::Effect>(townframe::scene123::kEffects),
+          std::span<const townframe::Effect>(townframe::scene132::kEffects),
+          std::span<const townframe::Effect>(townframe::scene142::kEffects)}) {
+        for (const townframe::Effect& e : effects) {
+            if (e.kind == townframe::EffectKind::Join)
+                taught.push_back({e.character, e.level, {}});
+            else
+                taught.back().gifts.push_back({e.row, e.column, e.skill, e.cost});
+        }
+    }
+    // 03011 raises character 11 from level 1 by 29 levels, 23 and 24 from their current level by 29 and 31: the
+    // least they can then have.
+    struct Finale {
+        int character, level;
+        std::span<const finale_gifts::Gift> gifts;
+    };
+    for (const Finale& f : {Finale{11, 30, finale_gifts::kGifts11}, Finale{23, 30, finale_gifts::kGifts23},
+                            Finale{24, 32, finale_gifts::kGifts24}}) {
+        taught.push_back({f.character, f.level, {}});
+        for (const finale_gifts::Gift& g : f.gifts)
+            taught.back().gifts.push_back({g.row, g.column, g.skill, finale_gifts::kGiftPrice});
+    }
+    ASSERT_EQ(taught.size(), 8u);
+    for (const int language : {LANG_JAPANESE, LANG_ENGLISH}) {
+        SCOPED_TRACE(language);
+        world.system->language = language;
+        const CSkillData table(world.system.get());
+        for (const Taught& t : taught) {
+            SCOPED_TRACE(t.character);
+            CCharacter& c = *world.party->Character(t.character);
+            c.level = t.level;
+            for (auto& row : c.treeMLearned)
+                std::fill(std::begin(row), std::end(row), 0);
+            int reachable = 0;
+            for (const Gift& g : t.gifts) {
+                SCOPED_TRACE(testing::Message() << "(" << g.row << ", " << g.column << ")");
+                const int id = c.treeM[g.row][g.column];
+                if (id == 0) {
+                    ADD_FAILURE() << "no node";
+                    continue;
+                }
+                if (g.skill != 0) EXPECT_EQ(id, g.skill);
+                int count = 0;
+                for (const auto& row : c.treeM)
+                    count += static_cast<int>(std::count(std::begin(row), std::end(row), id));
+                EXPECT_EQ(count, 1);
+                EXPECT_EQ(SkillCost(id), g.price);
+                c.treeMLearned[g.row][g.column] = 1;
+                if (world.party->GetRowLevel(g.row, c.treeKind) <= t.level) ++reachable;
+            }
+            const int points = c.treeMPoints;
+            c.ValidateTrees();
+            int kept = 0, refund = 0;
+            for (const Gift& g : t.gifts) {
+                const bool rowReached = world.party->GetRowLevel(g.row, c.treeKind) <= t.level;
+                EXPECT_EQ(c.treeMLearned[g.row][g.column], rowReached ? 1 : 0) << g.row << ", " << g.column;
+                kept += c.treeMLearned[g.row][g.column];
+                if (!rowReached) refund += g.price;
+            }
+            EXPECT_EQ(kept, reachable);
+            EXPECT_EQ(c.treeMPoints - points, refund);
+        }
     }
 }
 

@@ -5,11 +5,11 @@
 // byte-order mark; every field is closed by a tab and none is empty.
 #include "tools/content-kit/PartyContent.h"
 
-#include "save/NewGameSkills.h"
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/Pictogram.h"
+#include "tools/content-kit/TaughtNodes.h"
 #include "tools/content-kit/TextTable.h"
 
 #include <algorithm>
@@ -90,14 +90,6 @@ struct SkillRecord {
     int kind = 0, cost = 0;
 };
 
-// The nodes a new game teaches, which cost what the new game takes for them.
-bool TaughtByNewGame(int id) {
-    const auto has = [id](const auto& skills) {
-        return std::any_of(std::begin(skills), std::end(skills), [id](const auto& s) { return s.skill == id; });
-    };
-    return has(new_game::kLeaderSkills) || has(new_game::kTraineeSkills);
-}
-
 SkillRecord MakeSkill(Lang lang, int id) {
     const bool en = lang == Lang::English;
     SkillRecord r;
@@ -120,7 +112,7 @@ SkillRecord MakeSkill(Lang lang, int id) {
         r.description = en ? "Skill " + Number(id) + ", learned on a skill tree."
                            : "スキル" + Number(id) + "。スキルツリーで習得する。";
     }
-    if (TaughtByNewGame(id)) r.cost = new_game::kSkillPrice;
+    if (const int price = TaughtPrice(id); price != 0) r.cost = price;
     return r;
 }
 

@@ -5,15 +5,14 @@
 // first in the lowest digits); tree T entries are decimal numbers whose integer part is the id and whose fraction
 // digits hold the references. Only rows 1..8 carry nodes (the screens show those); every reference names an
 // existing node of the row above, so each tree can be learned from its first row down.
-#include "save/NewGameSkills.h"
 #include "spells/SpellRegistry.h"
 #include "tools/content-kit/Output.h"
+#include "tools/content-kit/TaughtNodes.h"
 #include "tools/content-kit/TextTable.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -60,54 +59,66 @@ std::vector<int> OwnSpells(int n) {
     return ids;
 }
 
-// The nodes a new game marks learned for character n, which the tree must hold where the new game puts them.
-std::span<const new_game::StartingSkill> StartingSkills(int n) {
-    if (n == new_game::kLeader) return new_game::kLeaderSkills;
-    if (n == new_game::kTrainee) return new_game::kTraineeSkills;
-    return {};
+// The nodes a new game or the story teaches character n at once, which the tree must hold where they are taught.
+std::vector<TaughtNode> TaughtTo(int n) {
+    std::vector<TaughtNode> out;
+    for (const TaughtNode& t : TaughtNodes())
+        if (t.character == n && t.row >= 1 && t.row <= kNodeRows && t.column >= 0 && t.column < kColumns)
+            out.push_back(t);
+    return out;
 }
 
-const new_game::StartingSkill* StartingAt(std::span<const new_game::StartingSkill> start, int row, int column) {
-    const auto at = std::find_if(start.begin(), start.end(), [&](const new_game::StartingSkill& s) {
-        return s.row == row && s.column == column;
-    });
-    return at == start.end() ? nullptr : &*at;
+const TaughtNode* TaughtAt(const std::vector<TaughtNode>& taught, int row, int column) {
+    const auto at = std::find_if(taught.begin(), taught.end(),
+                                 [&](const TaughtNode& t) { return t.row == row && t.column == column; });
+    return at == taught.end() ? nullptr : &*at;
 }
 
 Grid TreeM(int n) {
     Grid g;
-    // The nodes a new game teaches stand at their cells; the character's own spells fill the first three columns
-    // from row 1 down, the first in the middle of row 1; the cells left over hold skills.
-    const std::span<const new_game::StartingSkill> start = StartingSkills(n);
+    // The taught nodes that name their skill stand at their cells; the character's own spells fill the first three
+    // columns from row 1 down, the first in the middle of row 1; the cells left over hold skills. No id stands twice.
+    const std::vector<TaughtNode> taught = TaughtTo(n);
+    const auto isTaught = [&](int id) {
+        return std::any_of(taught.begin(), taught.end(), [&](const TaughtNode& t) { return t.skill == id; });
+    };
     std::vector<int> spells = OwnSpells(n);
-    std::erase_if(spells, [&](int id) {
-        return std::any_of(start.begin(), start.end(), [&](const new_game::StartingSkill& s) { return s.skill == id; });
-    });
+    std::erase_if(spells, isTaught);
     size_t nextSpell = 0;
     int skill = 2000 + 40 * (n - 1);
+    const auto nextSkill = [&] {
+        while (isTaught(skill))
+            ++skill;
+        return skill++;
+    };
     for (int r = 1; r <= kNodeRows; ++r) {
         for (int c : {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
             // A few holes, different per character; row 1 is always full so every branch has a root.
             const bool hole = r > 1 && (r * 5 + c * 3 + n) % 7 == 0;
-            if (hole || StartingAt(start, r, c)) continue;
+            const TaughtNode* t = TaughtAt(taught, r, c);
+            if (hole || (t && t->skill != 0)) continue;
             if (c <= 2 && nextSpell < spells.size())
                 g[r][c].id = spells[nextSpell++];
             else if (c <= 7)
-                g[r][c].id = skill++;
+                g[r][c].id = nextSkill();
         }
         // Stat passives straight down the last two columns, four steps each.
         const int step = (r - 1) % 4;
         g[r][10].id = (r <= 4 ? 7001 : 7029) + step;                                    // max HP, then speed
         g[r][11].id = (n % 2 ? (r <= 4 ? 7013 : 7017) : (r <= 4 ? 7021 : 7025)) + step; // attack/defense or magic/mind
     }
-    for (const new_game::StartingSkill& s : start)
-        g[s.row][s.column].id = s.skill;
+    // A gift of a cell's own node where the fill left a hole gets a skill of the character's own after the rest, so
+    // the other nodes keep their ids.
+    for (const TaughtNode& t : taught)
+        g[t.row][t.column].id = t.skill != 0                 ? t.skill
+                                : g[t.row][t.column].id != 0 ? g[t.row][t.column].id
+                                                             : nextSkill();
     LinkRows(g, 0, 7);
     LinkRows(g, 10, 11);
-    // A node the new game teaches needs only what the new game teaches with it, or the first recomputation takes it
-    // back: the node above when that is one of them too, else none.
-    for (const new_game::StartingSkill& s : start)
-        g[s.row][s.column].refs = {StartingAt(start, s.row - 1, s.column) ? Ref(s.row - 1, s.column) : 0, 0, 0};
+    // A taught node needs only what is taught with it, or the recomputation takes it back: the node above when that
+    // is taught too, else none.
+    for (const TaughtNode& t : taught)
+        g[t.row][t.column].refs = {TaughtAt(taught, t.row - 1, t.column) ? Ref(t.row - 1, t.column) : 0, 0, 0};
     return g;
 }
 
@@ -167,6 +178,11 @@ std::vector<uint8_t> Encode(const Grid& g, std::string (*entry)(const Node&)) {
 }
 
 } // namespace
+
+int TreeMSkillAt(int n, int row, int column) {
+    if (row < 1 || row > kRows || column < 0 || column >= kColumns) return 0;
+    return TreeM(n)[row][column].id;
+}
 
 void WriteSkillTreeFiles(Output& out) {
     for (int n = 1; n <= 48; ++n) {
