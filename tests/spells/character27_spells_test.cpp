@@ -176,17 +176,10 @@ TEST_F(Character27SpellTest, WaveFieldsDrawnInOrder) {
 TEST_F(Character27SpellTest, StreakFieldsDrawnInOrder) {
     system->skipHitStop = 1;
     CSpell& s = MakeThrough(545, 9);
-    plat::ArmRandLog(400000);
-    s.Animate(10);
-    plat::DisarmRandLog();
-    std::vector<int> bounds;
-    for (const plat::RandDraw& d : plat::GetRandLog())
-        bounds.push_back(d.bound);
-    std::vector<int> want;
-    for (int i = 0; i < 6; ++i)
-        want.insert(want.end(), {40, 36000, 4, 5, 300, 100, 10});
+    const spelltest::Bounds bounds = spelltest::BoundsOf(spelltest::RandDrawsOn(s, 10, 10));
+    const spelltest::Bounds want = spelltest::Times(6, {40, 36000, 4, 5, 300, 100, 10});
     ASSERT_GE(bounds.size(), want.size());
-    EXPECT_EQ(std::vector<int>(bounds.begin(), bounds.begin() + static_cast<std::ptrdiff_t>(want.size())), want);
+    EXPECT_EQ(spelltest::Bounds(bounds.begin(), bounds.begin() + static_cast<std::ptrdiff_t>(want.size())), want);
     const int64_t stretch = s.particles.Peek(500 * SPELL_PARTICLE_INTS + 13);
     EXPECT_GE(stretch, 100);
     EXPECT_LE(stretch, 400);
