@@ -1,6 +1,7 @@
 // The tree-M nodes the story teaches as gifts: the endings of town scenes 123, 132 and 142 (after the joins they
-// follow) and story event 03011's reinforcements. The content's trees must hold these nodes at these cells, learnable
-// at the level each character then has, or the next recomputation takes them back and refunds their table cost.
+// follow) and story event 03011's reinforcements. The content's trees must hold these nodes at these cells, needing
+// nothing the gifts do not teach, or the next recomputation takes them back and refunds their table cost (as it does
+// for the two row-4 gifts of scene 132, given below their row's level).
 #pragma once
 
 namespace townframe {
