@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -823,18 +824,38 @@ TEST_F(KitTree, WordsSayWhatTheyLabel) {
     }
 }
 
+// Copies these folders of the kit's content into the working folder's Content, for the game's own readers.
+void CopyKitContent(const fs::path& content, std::initializer_list<const char*> folders) {
+    for (const char* folder : folders) {
+        fs::create_directories(fs::path("Content") / folder);
+        fs::copy(content / folder, fs::path("Content") / folder, fs::copy_options::recursive);
+    }
+}
+
+// A world whose character records have read their trees from the working folder's Content.
+void BuildCharacters(app::World& world) {
+    world.BuildSystem();
+    world.BuildObjects();
+    world.party->CreateCharacters();
+}
+
+// How many cells of the character's tree M hold node `id`.
+int CellsHolding(const CCharacter& c, int id) {
+    int count = 0;
+    for (const auto& row : c.treeM)
+        count += static_cast<int>(std::count(std::begin(row), std::end(row), id));
+    return count;
+}
+
 // The nodes a new game marks learned stand in the kit's trees at their cells, once each, with nothing unlearned
 // before them: the first recomputation keeps them all and gives back no point.
 TEST_F(KitTree, NewGameSkillsStandOnTheirTreeNodes) {
     const Run& run = WithFont();
     ASSERT_TRUE(run.ok) << run.error;
     testsupport::ScopedWorkDir dir("kit-new-game-trees");
-    fs::create_directories("Content/data1");
-    fs::copy(run.content / "data1/SkillTree", "Content/data1/SkillTree");
+    CopyKitContent(run.content, {"data1/SkillTree"});
     app::World world;
-    world.BuildSystem();
-    world.BuildObjects();
-    world.party->CreateCharacters();
+    BuildCharacters(world);
     struct Start {
         int id, level;
         std::span<const new_game::StartingSkill> skills;
@@ -847,10 +868,7 @@ TEST_F(KitTree, NewGameSkillsStandOnTheirTreeNodes) {
         for (const new_game::StartingSkill& s : start.skills) {
             SCOPED_TRACE(s.skill);
             EXPECT_EQ(c.treeM[s.row][s.column], s.skill);
-            int count = 0;
-            for (const auto& row : c.treeM)
-                count += static_cast<int>(std::count(std::begin(row), std::end(row), s.skill));
-            EXPECT_EQ(count, 1);
+            EXPECT_EQ(CellsHolding(c, s.skill), 1);
             c.treeMLearned[s.row][s.column] = 1;
         }
         const int points = c.treeMPoints;
@@ -867,8 +885,7 @@ TEST_F(KitTree, NewGameSkillsCostWhatTheNewGameTook) {
     const Run& run = WithFont();
     ASSERT_TRUE(run.ok) << run.error;
     testsupport::ScopedWorkDir dir("kit-new-game-costs");
-    fs::create_directories("Content");
-    fs::copy(run.content / "txt1", "Content/txt1", fs::copy_options::recursive);
+    CopyKitContent(run.content, {"txt1"});
     app::World world;
     world.BuildSystem();
     for (const int language : {LANG_JAPANESE, LANG_ENGLISH}) {
@@ -891,13 +908,9 @@ TEST_F(KitTree, StoryGiftsStandOnTheirTreeNodesAndCostWhatTheyTook) {
     const Run& run = WithFont();
     ASSERT_TRUE(run.ok) << run.error;
     testsupport::ScopedWorkDir dir("kit-story-gifts");
-    fs::create_directories("Content/data1");
-    fs::copy(run.content / "data1/SkillTree", "Content/data1/SkillTree");
-    fs::copy(run.content / "txt1", "Content/txt1", fs::copy_options::recursive);
+    CopyKitContent(run.content, {"data1/SkillTree", "txt1"});
     app::World world;
-    world.BuildSystem();
-    world.BuildObjects();
-    world.party->CreateCharacters();
+    BuildCharacters(world);
     struct Gift {
         int row, column, skill, price;
     };
@@ -949,10 +962,7 @@ TEST_F(KitTree, StoryGiftsStandOnTheirTreeNodesAndCostWhatTheyTook) {
                     continue;
                 }
                 if (g.skill != 0) EXPECT_EQ(id, g.skill);
-                int count = 0;
-                for (const auto& row : c.treeM)
-                    count += static_cast<int>(std::count(std::begin(row), std::end(row), id));
-                EXPECT_EQ(count, 1);
+                EXPECT_EQ(CellsHolding(c, id), 1);
                 EXPECT_EQ(SkillCost(id), g.price);
                 c.treeMLearned[g.row][g.column] = 1;
                 if (world.party->GetRowLevel(g.row, c.treeKind) <= t.level) ++reachable;
