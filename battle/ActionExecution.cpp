@@ -97,6 +97,8 @@ void CBattle::UpdateAction() {
 
     if (giveUpStep == 1 || giveUpStep == 2) {
         if (giveup::Run(*this)) {
+            // The action ends here without its close, which would give back the level a spell lowered.
+            s.sePercent = 100;
             state = BATTLE_GAME_OVER;
             s.frameCounter = 0;
             impactFrames = 0;

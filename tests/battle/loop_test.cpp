@@ -366,6 +366,33 @@ TEST_F(LoopTest, GiveUpNeedsTwoYesAnswers) {
     EXPECT_EQ(sys->frameCounter, 0);
 }
 
+// A spell may lower the sound-effect level for its own action; however the action is left, the level is full again
+// for the game-over screen, the menus and the town that follow.
+TEST_F(LoopTest, LeavingAnActionRestoresTheSoundEffectLevel) {
+    const struct {
+        const char* name;
+        bool giveUp;
+        int state;
+    } cases[] = {{"closed by a button", false, BATTLE_WAIT}, {"given up", true, BATTLE_GAME_OVER}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAction(1, 2);
+        Frames(10);
+        sys->sePercent = 90;
+        if (c.giveUp) {
+            Frame({BUTTON_EXTRA1});
+            for (int answer = 0; answer < 2; ++answer) {
+                sys->choiceCursor = 0;
+                Frame({BUTTON_OK});
+            }
+        } else {
+            Frame({BUTTON_OK});
+        }
+        EXPECT_EQ(battle->state, c.state);
+        EXPECT_EQ(sys->sePercent, 100);
+    }
+}
+
 class CommandTest : public LoopTest {
 protected:
     void SetUp() override {
