@@ -12,6 +12,7 @@
 #include "system/SafeMath.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace workshop_rules {
 
@@ -470,7 +471,8 @@ void Buy(CTown& town) {
     CGameSystem& s = *town.system;
     DealerOffer& offer = dealerOffers[std::clamp(town.rowCursor, 0, kDealerRows - 1)];
     const int64_t price = CTown::DealerPrice(offer);
-    if (!IsItem(offer.itemId) || !town.party || town.party->money < price) {
+    // A count at its largest could not take the copy, and the money would buy nothing.
+    if (!IsItem(offer.itemId) || !town.party || town.party->money < price || itemCount[offer.itemId] == INT_MAX) {
         s.PlaySystemSe(SE_ERROR);
         return;
     }

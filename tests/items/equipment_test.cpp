@@ -384,9 +384,11 @@ TEST_F(TableEndsTest, NumbersAtTheEndsOfTheIntRangeNeverOverflow) {
         for (int id = ITEM_PROVISION_FIRST; id <= ITEM_PROVISION_LAST; ++id)
             menu->UseProvision(id);
 
-        // The workshop: the dealer's dearest offer bought with all the money there is, then a sale.
+        // The workshop: the dealer's dearest offer bought with all the money there is, then a sale. The count sits one
+        // below its largest, which would refuse the purchase.
         for (DealerOffer& offer : dealerOffers)
             offer = {12, 499};
+        Hold(12, INT_MAX - 1);
         party->money = MAX_PARTY_TOTAL;
         town->facility = FACILITY_WORKSHOP;
         town->workshopState = 50;

@@ -4,6 +4,7 @@
 #include "tests/town/TownDisplayFixture.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 
 namespace workshop_test {
@@ -343,13 +344,21 @@ TEST_F(WorkshopTest, BuyingConservesMoneyAndItems) {
         DealerOffer offer;
         int64_t money;
         bool buys;
+        int held = 4;
     };
     const Case cases[] = {
-        {0, {kSword, 50}, 1, true}, {18, {kSword, 100}, 3, true}, {4, {kSword, 100}, 2, false}, {2, {0, 0}, 50, false}};
+        {0, {kSword, 50}, 1, true},
+        {18, {kSword, 100}, 3, true},
+        {4, {kSword, 100}, 2, false},
+        {2, {0, 0}, 50, false},
+        // A count at its largest could not take the copy: the money would buy nothing.
+        {3, {kSword, 100}, 50, false, INT_MAX},
+        {5, {kSword, 100}, 50, true, INT_MAX - 1},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         dealerOffers[c.row] = c.offer;
-        itemCount[kSword] = 4;
+        itemCount[kSword] = c.held;
         itemSeen[kSword] = 0;
         party->money = c.money;
         party->purchases = 7;
@@ -358,7 +367,7 @@ TEST_F(WorkshopTest, BuyingConservesMoneyAndItems) {
         const int64_t price = CTown::DealerPrice(c.offer);
         Step(BUTTON_OK);
         EXPECT_EQ(party->money, c.buys ? c.money - price : c.money);
-        EXPECT_EQ(itemCount[kSword], c.buys ? 5 : 4);
+        EXPECT_EQ(itemCount[kSword], c.buys ? c.held + 1 : c.held);
         EXPECT_EQ(itemSeen[kSword], c.buys ? 1 : 0);
         EXPECT_EQ(party->purchases, c.buys ? 8 : 7);
         EXPECT_EQ(dealerOffers[c.row].itemId, c.buys ? 0 : c.offer.itemId);
