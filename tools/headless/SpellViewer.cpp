@@ -210,7 +210,7 @@ void SpellViewer::DrawBattle() const {
         } else {
             s.FillBox(x - 200, y - 80, x + 200, y + 110, plat::GetColour(30 + r / 5, 40 + g / 5, 60 + b / 5), 0, 255);
         }
-        if (unit->name) plat::DrawString(x - 80, y + 10, *unit->name, 0xFFFFFF, font);
+        if (unit->name) plat::DrawString(x - 80, y + 10, TextOf(*unit->name), 0xFFFFFF, font);
     }
 }
 
@@ -222,7 +222,7 @@ void SpellViewer::DrawLabels(int result) const {
     if (spellId_ == kDemoSpell)
         line.Append(u"toolkit: dim, glows, trails, burst, smoke, shake, hit stop");
     else if (spell)
-        line.Append(spell->Name());
+        line.Append(TextOf(spell->Name()));
     const int font = s.fonts[FONT_EDGE_26];
     plat::DrawString(40, 30, line.View(), 0xFFFFFF, font);
     line.Clear();
