@@ -58,11 +58,22 @@ struct ExtraImage {
     const char* path = nullptr;
 };
 
+// A set-up value each event takes from its own table: it has no default, so a set-up that leaves it out does not
+// compile.
+class EventValue {
+public:
+    constexpr EventValue(int value) : value_(value) {}
+    constexpr operator int() const { return value_; }
+
+private:
+    int value_;
+};
+
 // What the first call loads and what every frame draws.
 struct FrameSetup {
-    int slotMask = kSlots7To11;
+    EventValue slotMask;
     // CEvent::LoadBackground number.
-    int background = kFirstDungeonPicture;
+    EventValue background;
     bool clearParticles = false;
     bool drawParticles = false;
     // The town hub's animation counter goes on while the event runs.

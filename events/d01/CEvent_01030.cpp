@@ -13,7 +13,7 @@ using storyframe::EndingRow;
 using storyframe::Opening;
 
 // The picture of the dungeon the party is in.
-constexpr storyframe::FrameSetup kSetup{.background = 100};
+constexpr storyframe::FrameSetup kSetup{.slotMask = storyframe::kSlots7To11, .background = 100};
 constexpr storyframe::Ending kEnding{};
 
 constexpr storyframe::ScriptRow kScript[] = {

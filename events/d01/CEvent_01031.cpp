@@ -18,7 +18,8 @@ constexpr int kLastDialogueStep = 100;
 constexpr int kFirstBannerStep = 110;
 constexpr int kLastBannerStep = 140;
 
-constexpr storyframe::FrameSetup kSetup{};
+constexpr storyframe::FrameSetup kSetup{.slotMask = storyframe::kSlots7To11,
+                                        .background = storyframe::kFirstDungeonPicture};
 constexpr storyframe::FlagWrite kWrites[] = {{.first = 110, .last = 110, .value = EVENT_FLAG_ARMED}};
 constexpr storyframe::Ending kEnding{.writes = kWrites};
 

@@ -21,7 +21,8 @@ void Dialogue(CEvent& e) {
     floorone::StepNextLine(e, kLastDialogueStep, EVENT_STEP_ENDING, EVENT_STEP_ENDING);
 }
 
-constexpr storyframe::FrameSetup kSetup{};
+constexpr storyframe::FrameSetup kSetup{.slotMask = storyframe::kSlots7To11,
+                                        .background = storyframe::kFirstDungeonPicture};
 constexpr storyframe::FlagWrite kWrites[] = {{.first = 111, .last = 111, .value = EVENT_FLAG_ARMED}};
 constexpr storyframe::Ending kEnding{.writes = kWrites};
 

@@ -52,7 +52,8 @@ void Gift(CEvent& e) {
 }
 
 constexpr const char* kSounds[] = {"Content/se1/Event/00015.ogg", "Content/se1/Event/00026.ogg"};
-constexpr storyframe::FrameSetup kSetup{.sounds = kSounds};
+constexpr storyframe::FrameSetup kSetup{
+    .slotMask = storyframe::kSlots7To11, .background = storyframe::kFirstDungeonPicture, .sounds = kSounds};
 constexpr storyframe::FlagWrite kWrites[] = {{.first = 108, .last = 108, .value = EVENT_FLAG_ARMED}};
 constexpr storyframe::Ending kEnding{.writes = kWrites};
 

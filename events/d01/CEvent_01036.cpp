@@ -24,6 +24,7 @@ constexpr int kColumnSound = 0;
 constexpr const char* kSounds[] = {"Content/se1/Event/00005.ogg", "Content/se1/Event/00020.ogg"};
 constexpr FrameSetup kSetup = {
     .slotMask = Slots({9, 10, 11}),
+    .background = kFirstDungeonPicture,
     .clearParticles = true,
     .drawParticles = true,
     .sounds = kSounds,

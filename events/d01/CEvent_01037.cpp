@@ -19,7 +19,7 @@ constexpr int kFloorMusic = 201;
 // Out of the counting range of the town's return counter for good.
 constexpr int kCounterStopped = 100;
 
-constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11})};
+constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}), .background = kFirstDungeonPicture};
 
 constexpr HandOver kBattle = {
     .colour = kPurple, .style = kIntroLong, .turningRings = true, .slotMaskAtHandOver = kSlots7To11};

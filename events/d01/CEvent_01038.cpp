@@ -12,7 +12,7 @@ namespace event01038 {
 
 using namespace storyframe;
 
-constexpr FrameSetup kSetup = {};
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11, .background = kFirstDungeonPicture};
 constexpr Ending kEnding = {.kind = EndingKind::PushBackDown};
 
 constexpr ScriptRow kScript[] = {

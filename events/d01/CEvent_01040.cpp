@@ -18,7 +18,8 @@ constexpr int kLastDialogueStep = 110;
 constexpr int kFirstBannerStep = 120;
 constexpr int kLastBannerStep = 140;
 
-constexpr storyframe::FrameSetup kSetup{};
+constexpr storyframe::FrameSetup kSetup{.slotMask = storyframe::kSlots7To11,
+                                        .background = storyframe::kFirstDungeonPicture};
 constexpr storyframe::Ending kEnding{};
 
 constexpr storyframe::ScriptRow kScript[] = {

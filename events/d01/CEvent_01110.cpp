@@ -11,7 +11,7 @@ namespace event01110 {
 
 using namespace storyframe;
 
-constexpr FrameSetup kSetup = {};
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11, .background = kFirstDungeonPicture};
 constexpr FlagWrite kWrites[] = {{1111, 1112, EVENT_FLAG_ARMED},
                                  {1114, 1114, EVENT_FLAG_ARMED},
                                  // Town scene 131 waits only for the floor's light, which the party can reach

@@ -11,7 +11,7 @@ namespace event01111 {
 
 using namespace storyframe;
 
-constexpr FrameSetup kSetup = {};
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11, .background = kFirstDungeonPicture};
 constexpr Flash kFlash = {.rise = 6, .pivot = 20, .base = 400, .fall = 10};
 // Town scene 00131 can have opened the barrier, and the floor's boss 01114 can have closed town event 00118, before
 // the party comes this way: neither is undone here.

@@ -10,7 +10,7 @@ namespace event01112 {
 
 using namespace storyframe;
 
-constexpr FrameSetup kSetup = {};
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11, .background = kFirstDungeonPicture};
 constexpr FlagWrite kWrites[] = {{112, 112, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites};
 

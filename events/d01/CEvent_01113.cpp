@@ -11,7 +11,7 @@ namespace event01113 {
 
 using namespace storyframe;
 
-constexpr FrameSetup kSetup = {};
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11, .background = kFirstDungeonPicture};
 constexpr FlagWrite kWrites[] = {{117, 117, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites};
 

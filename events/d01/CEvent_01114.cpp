@@ -22,6 +22,7 @@ constexpr int kFlashSound = 0;
 constexpr const char* kSounds[] = {"Content/se1/Event/00010.ogg"};
 constexpr FrameSetup kSetup = {
     .slotMask = Slots({7, 8, 10, 11}),
+    .background = kFirstDungeonPicture,
     .clearParticles = true,
     .drawParticles = true,
     .sounds = kSounds,

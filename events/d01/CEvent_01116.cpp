@@ -11,7 +11,7 @@ namespace event01116 {
 
 using namespace storyframe;
 
-constexpr FrameSetup kSetup = {};
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11, .background = kFirstDungeonPicture};
 constexpr Ending kEnding = {.kind = EndingKind::PushBackAgainstFacing};
 
 constexpr ScriptRow kScript[] = {

@@ -10,7 +10,7 @@ namespace event01212 {
 
 using namespace storyframe;
 
-constexpr FrameSetup kSetup = {};
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11, .background = kFirstDungeonPicture};
 constexpr Ending kEnding = {};
 
 constexpr ScriptRow kScript[] = {

@@ -17,7 +17,7 @@ constexpr int kJoining = 14;
 constexpr int kThirdPartPicture = 99;
 
 // The scene plays over the town's clock as the town scenes do.
-constexpr FrameSetup kSetup = {.advanceTownCounter = true};
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11, .background = kFirstDungeonPicture, .advanceTownCounter = true};
 
 void ShowThirdPartPicture(CEvent& e) {
     e.LoadBackground(kThirdPartPicture);

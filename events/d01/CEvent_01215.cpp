@@ -40,6 +40,7 @@ constexpr const char* kSounds[] = {
 };
 constexpr FrameSetup kSetup = {
     .slotMask = Slots({9, 10, 11}),
+    .background = kFirstDungeonPicture,
     .clearParticles = true,
     .drawParticles = true,
     .images = kImages,

@@ -69,7 +69,8 @@ bool StepNextLine(CEvent& e, int last, int afterLast, int onTerminator) {
 
 int RunBarrier(CEvent& e, const Barrier& b) {
     using namespace floorone_detail;
-    const storyframe::FrameSetup setup{.sounds = {&b.sound, 1}};
+    const storyframe::FrameSetup setup{
+        .slotMask = storyframe::kSlots7To11, .background = storyframe::kFirstDungeonPicture, .sounds = {&b.sound, 1}};
     storyframe::BeginFrame(e, setup);
     if (e.work[0] == 0) e.DrawBackdrop(1);
     e.DrawPortraits();

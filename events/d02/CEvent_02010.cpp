@@ -11,7 +11,7 @@ namespace event02010 {
 
 using namespace storyframe;
 
-constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11, .background = kCurrentDungeonPicture};
 constexpr FlagWrite kWrites[] = {
     {2011, 2011, EVENT_FLAG_ARMED}, {2110, 2110, EVENT_FLAG_ARMED}, {133, 133, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites};

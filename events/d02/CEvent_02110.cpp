@@ -10,7 +10,7 @@ namespace event02110 {
 
 using namespace storyframe;
 
-constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11, .background = kCurrentDungeonPicture};
 constexpr FlagWrite kWrites[] = {{2111, 2112, EVENT_FLAG_ARMED}, {142, 142, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites};
 

@@ -29,7 +29,7 @@ void FadeThroughBlack(CEvent& e) {
     if (f >= 150) GoTo(e, 170);
 }
 
-constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11, .background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
     Opening(0, 10, kOpeningFrames),        Dialogue(10, 160, 1),

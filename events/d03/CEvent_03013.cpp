@@ -35,7 +35,7 @@ void JoinAndPlace(CEvent& e) {
     if (empty != end) *empty = 14;
 }
 
-constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11, .background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
     Opening(0, 10, kOpeningFrames),

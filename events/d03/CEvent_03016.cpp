@@ -74,8 +74,11 @@ void ReturnHome(CEvent& e) {
     e.work[kReturned] = 1;
 }
 
-constexpr FrameSetup kSetup = {
-    .background = kCurrentDungeonPicture, .clearParticles = true, .behindPortraits = Glow, .overText = Sparks};
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11,
+                               .background = kCurrentDungeonPicture,
+                               .clearParticles = true,
+                               .behindPortraits = Glow,
+                               .overText = Sparks};
 
 constexpr ScriptRow kScript[] = {
     Opening(0, 10, kOpeningFrames), Dialogue(10, 70, 1), GotoAt(71, 60, 80), Dialogue(80, 80, 1), Call(81, WhiteOut),

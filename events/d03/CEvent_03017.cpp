@@ -11,7 +11,7 @@ namespace event03017 {
 
 using namespace storyframe;
 
-constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11, .background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
     Opening(0, 10, kOpeningFrames),

@@ -10,7 +10,7 @@ namespace event04010 {
 
 using namespace storyframe;
 
-constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11, .background = kCurrentDungeonPicture};
 constexpr FlagWrite kWrites[] = {{4110, 4113, EVENT_FLAG_ARMED}, {4210, 4212, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites};
 

@@ -48,7 +48,8 @@ void FloorSurge(CEvent& e) {
     RunSurge(e, kBelow);
 }
 
-constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11,
+                               .background = kCurrentDungeonPicture,
                                .clearParticles = true,
                                .drawParticles = true,
                                .images = kImages,

@@ -14,7 +14,8 @@ void Curtain(CEvent& e) {
     DrawBlackCurtain(e, 11, 380, 120);
 }
 
-constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
+constexpr FrameSetup kSetup = {
+    .slotMask = kSlots7To11, .background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
     Opening(0, 10, kOpeningFrames),

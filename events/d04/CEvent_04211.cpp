@@ -16,8 +16,11 @@ constexpr HandOver kBattle = OrnamentBattle(kRings, false);
 constexpr FlagWrite kWrites[] = {{144, 145, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites};
 
-constexpr FrameSetup kSetup = {
-    .background = kCurrentDungeonPicture, .clearParticles = true, .drawParticles = true, .advanceTownCounter = true};
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11,
+                               .background = kCurrentDungeonPicture,
+                               .clearParticles = true,
+                               .drawParticles = true,
+                               .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
     Opening(0, 1, kOpeningFrames),

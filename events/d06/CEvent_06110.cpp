@@ -25,7 +25,8 @@ void WhiteFlash(CEvent& e) {
     e.StepFade(160, 60, static_cast<int>(plat::GetColour(255, 255, 255)), 250, -16);
 }
 
-constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .sounds = kSounds, .behindPortraits = Curtain};
+constexpr FrameSetup kSetup = {
+    .slotMask = kSlots7To11, .background = kCurrentDungeonPicture, .sounds = kSounds, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
     Opening(0, 10, kOpeningFrames),

@@ -67,7 +67,8 @@ void OrangeGale(CEvent& e) {
     e.StepFade(150, 60, static_cast<int>(plat::GetColour(255, 255, 255)), 300, -10);
 }
 
-constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11,
+                               .background = kCurrentDungeonPicture,
                                .clearParticles = true,
                                .drawParticles = true,
                                .sounds = kSounds,

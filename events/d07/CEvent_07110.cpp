@@ -44,7 +44,8 @@ void Leaves(CEvent& e) {
 }
 constexpr LightBurst kBurst = {.speedB = true, .scaleB = true, .atPeak = Leaves, .sound = 1, .end = 150, .next = 520};
 
-constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11,
+                               .background = kCurrentDungeonPicture,
                                .clearParticles = true,
                                .drawParticles = true,
                                .images = kImages,

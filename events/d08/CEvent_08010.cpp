@@ -45,7 +45,7 @@ constexpr FlagWrite kWrites[] = {
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr FrameSetup kSetup = {
-    .background = kCurrentDungeonPicture, .images = kImages, .behindPortraits = PictureBehind};
+    .slotMask = kSlots7To11, .background = kCurrentDungeonPicture, .images = kImages, .behindPortraits = PictureBehind};
 
 constexpr ScriptRow kScript[] = {
     Opening(0, 10, kOpeningFrames),

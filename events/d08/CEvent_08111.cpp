@@ -63,7 +63,8 @@ void Shock(CEvent& e) {
     if (f >= 120) GoTo(e, 320);
 }
 
-constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11,
+                               .background = kCurrentDungeonPicture,
                                .clearParticles = true,
                                .sounds = kSounds,
                                .behindPortraits = ParticlesBehind};

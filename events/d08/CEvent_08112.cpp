@@ -34,7 +34,8 @@ constexpr LightBurst kFirst = {
 constexpr LightBurst kSecond = {
     .colour = kGreen, .atPeak = SecondLeave, .clearLineAtPeak = true, .sound = 0, .end = 160, .next = 650};
 
-constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11,
+                               .background = kCurrentDungeonPicture,
                                .clearParticles = true,
                                .sounds = kSounds,
                                .behindPortraits = ParticlesBehind};

@@ -10,7 +10,7 @@ namespace event08210 {
 
 using namespace storyframe;
 
-constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11, .background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
     Opening(0, 10, kOpeningFrames),

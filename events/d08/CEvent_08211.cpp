@@ -30,7 +30,8 @@ void TwentyOneSteps(CEvent& e) {
     if (e.frame == 1) e.ReplacePortrait(21, 0);
 }
 
-constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .clearParticles = true, .drawParticles = true};
+constexpr FrameSetup kSetup = {
+    .slotMask = kSlots7To11, .background = kCurrentDungeonPicture, .clearParticles = true, .drawParticles = true};
 
 constexpr ScriptRow kScript[] = {
     Opening(0, 10, kOpeningFrames),

@@ -104,7 +104,8 @@ void Leaves(CEvent& e) {
 constexpr LightBurst kFlash = {
     .speedB = true, .scaleB = true, .atPeak = Leaves, .clearLineAtPeak = true, .sound = 0, .end = 150, .next = 1080};
 
-constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11,
+                               .background = kCurrentDungeonPicture,
                                .clearParticles = true,
                                .drawParticles = true,
                                .images = kImages,

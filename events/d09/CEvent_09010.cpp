@@ -20,8 +20,10 @@ constexpr FlagWrite kWrites[] = {{9011, 9012, EVENT_FLAG_ARMED},
                                  {9210, 9211, EVENT_FLAG_ARMED},
                                  {9310, 9311, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites};
-constexpr FrameSetup kSetup = {
-    .background = kCurrentDungeonPicture, .clearParticles = true, .behindPortraits = ParticlesBehind};
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11,
+                               .background = kCurrentDungeonPicture,
+                               .clearParticles = true,
+                               .behindPortraits = ParticlesBehind};
 
 constexpr ScriptRow kScript[] = {
     Opening(0, 10, kOpeningFrames),

@@ -53,7 +53,8 @@ constexpr LightBurst kFlash = {.scaleRange = ScaleRangeC,
 constexpr FlagWrite kWrites[] = {{152, 152, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites, .item = 827};
 
-constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11,
+                               .background = kCurrentDungeonPicture,
                                .clearParticles = true,
                                .drawParticles = true,
                                .advanceTownCounter = true,

@@ -112,8 +112,11 @@ void LongGlow(CEvent& e) {
     if (f >= 300) GoTo(e, 1230);
 }
 
-constexpr FrameSetup kSetup = {
-    .background = kCurrentDungeonPicture, .clearParticles = true, .drawParticles = true, .sounds = kSounds};
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11,
+                               .background = kCurrentDungeonPicture,
+                               .clearParticles = true,
+                               .drawParticles = true,
+                               .sounds = kSounds};
 
 constexpr ScriptRow kScript[] = {
     Opening(0, 10, kOpeningFrames),

@@ -185,7 +185,8 @@ void BackToTheDungeon(CEvent& e) {
 constexpr FlagWrite kWrites[] = {{154, 154, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites};
 
-constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
+constexpr FrameSetup kSetup = {.slotMask = kSlots7To11,
+                               .background = kCurrentDungeonPicture,
                                .clearParticles = true,
                                .images = kImages,
                                .sounds = kSounds,

@@ -17,7 +17,8 @@ constexpr FlagWrite kWrites[] = {{156, 158, EVENT_FLAG_ARMED},
                                  {10211, 10211, EVENT_FLAG_ARMED},
                                  {10310, 10312, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites};
-constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .advanceTownCounter = true};
+constexpr FrameSetup kSetup = {
+    .slotMask = kSlots7To11, .background = kCurrentDungeonPicture, .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
     Opening(0, 10, kOpeningFrames),

@@ -10,7 +10,8 @@ namespace event10310 {
 
 using namespace storyframe;
 
-constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .advanceTownCounter = true};
+constexpr FrameSetup kSetup = {
+    .slotMask = kSlots7To11, .background = kCurrentDungeonPicture, .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
     Opening(0, 1, kOpeningFrames),
