@@ -14,6 +14,7 @@
 #include "system/SafeMath.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <type_traits>
 
@@ -424,7 +425,9 @@ void UpdateProvisions(CTown& town) {
     if (Pressed(s, BUTTON_RIGHT) || Pressed(s, BUTTON_LEFT) || Pressed(s, BUTTON_UP) || Pressed(s, BUTTON_DOWN)) {
         s.MovePagedListCursor(town.rowCursor, town.rowPage, kProvisionPages, town.rowTimer);
     } else if (Pressed(s, BUTTON_OK)) {
-        if (!town.itemData || town.itemData->GetProvisionCraftState(ProvisionUnderCursor(town)) != CRAFT_READY) {
+        const int id = ProvisionUnderCursor(town);
+        // A count at its largest could not take the copy, and the materials would make nothing.
+        if (!town.itemData || town.itemData->GetProvisionCraftState(id) != CRAFT_READY || itemCount[id] == INT_MAX) {
             s.PlaySystemSe(SE_ERROR);
             return;
         }

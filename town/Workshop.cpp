@@ -362,7 +362,8 @@ void UpdateCraft(CTown& town) {
     case kCraftList:
         town.rowTimer = AddSaturate(town.rowTimer, 1);
         if (Triggered(s, BUTTON_OK)) {
-            if (town.itemData && town.itemData->GetSubEquipCraftState(i) == CRAFT_READY) {
+            // A count at its largest could not take the copy, and the materials would make nothing.
+            if (town.itemData && town.itemData->GetSubEquipCraftState(i) == CRAFT_READY && itemCount[i] != INT_MAX) {
                 town.workshopState = kCraftConfirm;
                 ResetChoice(s, 0);
                 s.PlaySystemSe(SE_DECISION);

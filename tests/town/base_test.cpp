@@ -10,6 +10,7 @@
 #include "town/CTown.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -271,6 +272,26 @@ TEST_F(BaseTest, ProvisionPagesWrapAndCraftingStartsOnYes) {
     EXPECT_EQ(town->baseState, 50);
     EXPECT_EQ(Step(BUTTON_OK), SE_ERROR);
     EXPECT_EQ(town->baseState, 50);
+}
+
+// A provision whose count is at its largest could not take the crafted copy: the materials stay.
+TEST_F(BaseTest, CraftingRefusesAProvisionCountAtItsLargest) {
+    const struct {
+        int held;
+        bool crafts;
+    } cases[] = {{INT_MAX - 1, true}, {INT_MAX, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        Enter(4);
+        provisionRecipe[ITEM_PROVISION_FIRST - 700][0] = 50102;
+        itemCount[501] = 2;
+        itemCount[ITEM_PROVISION_FIRST] = c.held;
+        EXPECT_EQ(Step(BUTTON_OK), c.crafts ? SE_DECISION : SE_ERROR);
+        if (c.crafts) EXPECT_EQ(Step(BUTTON_OK), SE_DECISION);
+        EXPECT_EQ(town->baseState, 50);
+        EXPECT_EQ(itemCount[ITEM_PROVISION_FIRST], c.crafts ? INT_MAX : c.held);
+        EXPECT_EQ(itemCount[501], c.crafts ? 0 : 2);
+    }
 }
 
 TEST_F(BaseTest, ChestTakesKeysAtOpeningAndPaysOneRewardPerOk) {

@@ -249,6 +249,28 @@ TEST_F(WorkshopTest, CraftingFlowFromTheMenuAndBackToTheHub) {
     EXPECT_EQ(town->workshopState, 0);
 }
 
+// An item whose count is at its largest could not take the crafted copy: the materials stay.
+TEST_F(WorkshopTest, CraftingRefusesACountAtItsLargest) {
+    const struct {
+        int held;
+        bool crafts;
+    } cases[] = {{INT_MAX - 1, true}, {INT_MAX, false}};
+    subEquipRecipe[kSword][0] = kMaterial * 100 + 2;
+    itemSeen[kMaterial] = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        itemCount[kMaterial] = 2;
+        itemCount[kSword] = c.held;
+        At(30, kSword);
+        Step(BUTTON_OK);
+        ASSERT_EQ(town->workshopState, c.crafts ? 31 : 30);
+        if (c.crafts) Step(BUTTON_OK);
+        EXPECT_EQ(town->workshopState, c.crafts ? 32 : 30);
+        EXPECT_EQ(itemCount[kSword], c.crafts ? INT_MAX : c.held);
+        EXPECT_EQ(itemCount[kMaterial], c.crafts ? 0 : 2);
+    }
+}
+
 TEST_F(WorkshopTest, OrderCreditDecidesWhetherAnOrderFits) {
     // A value of 100 prices at sqrt(100) x 100 + 200 = 1,200.
     itemValue[kSword] = 100;
