@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 class SpellViewerTest : public ::testing::Test {
@@ -59,6 +63,34 @@ TEST_F(SpellViewerTest, EnemySkillsAreCastOnThePartyAndSpellsOnAnEnemy) {
         viewer.Draw(1);
         EXPECT_EQ(viewer.GetWorld()->battle->actorSlot, c.actor);
         EXPECT_EQ(viewer.GetWorld()->battle->targetSlot, c.target);
+    }
+}
+
+// A table line may end in a carriage return right after the name; the title stops before it, as the game's texts do.
+TEST_F(SpellViewerTest, TitleStopsAtTheNamesCarriageReturn) {
+    const struct {
+        std::u16string row;
+        std::u16string title;
+    } cases[] = {{spelltest::Row(13), u"Spell 13  Spell 13"}, {u"Short\r\n", u"Spell 13  Short"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.title.begin(), c.title.end()));
+        std::u16string table = spelltest::Header();
+        for (int id = SPELL_ROW_FIRST; id <= SPELL_ROW_LAST; ++id)
+            table += id == 13 ? c.row : spelltest::Row(id);
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(table));
+        headless::SpellViewer viewer(13);
+        viewer.Load();
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        viewer.Draw(1);
+        std::vector<std::u16string> texts;
+        for (const plat::DrawLogEntry& entry : plat::GetDrawLog())
+            if (entry.op == "DrawString") texts.push_back(entry.text);
+        plat::EnableDrawLog(false);
+        plat::ClearDrawLog();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.title), texts.end());
+        for (const std::u16string& text : texts)
+            EXPECT_EQ(text.find(u'\r'), std::u16string::npos);
     }
 }
 
