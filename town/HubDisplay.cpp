@@ -171,7 +171,7 @@ void CTown::DrawHub() {
 
     Set(plat::kBlendAlpha, 100, 0, 0, 0);
     for (int i = 0; i < 7; ++i)
-        s.DrawRotatedImageXY(1536, 777, 4.0, 0.6, 0.0, s.versatileImages[1], 0);
+        s.DrawRotatedImageXY(1536, 777, 4.0, 0.6, 0.0, s.versatileImages[1], 1);
 
     Set(plat::kBlendNone, 255, C);
     s.DrawSlantedBand(944, 793, 960, 30, kAngle, img[IMG_BOX_WHITE], 0);

@@ -68,6 +68,30 @@ TEST_F(HubTest, BackgroundCrossfade) {
     }
 }
 
+// The shadow under the portraits moves with the screen's shake like the layers above it.
+TEST_F(HubTest, PortraitShadowShakes) {
+    sys->versatileImages[1] = MakeImage(10, 10);
+    struct Case {
+        int shakeX, shakeY;
+    };
+    for (const Case c : {Case{0, 0}, Case{7, -3}}) {
+        SCOPED_TRACE(c.shakeX);
+        sys->shakeX = c.shakeX;
+        sys->shakeY = c.shakeY;
+        plat::ClearDrawLog();
+        town->DrawHub();
+        const auto shadows = Ops("DrawModiGraph", sys->versatileImages[1]);
+        ASSERT_EQ(shadows.size(), 7u);
+        for (const auto& e : shadows) {
+            ASSERT_GE(e.ints.size(), 8u);
+            // The 40 by 6 quadrilateral centred on (1536, 777), offset by the shake.
+            EXPECT_EQ(e.ints[0], 1516 + c.shakeX);
+            EXPECT_EQ(e.ints[1], 774 + c.shakeY);
+        }
+    }
+    sys->shakeX = sys->shakeY = 0;
+}
+
 TEST_F(HubTest, RewardTagsCloseUp) {
     // Only the milestones: the first place.
     town->milestonesReady = 1;
