@@ -128,7 +128,6 @@ private:
         const int64_t d = base + SpellRand(base);
         p[1] = kCentreX * 100;
         p[2] = kCentreY * 100;
-        p[3] = d / 100 * (25 + SpellRand(75));
         p[4] = 94 - frame / 3 - SpellRand(2);
         p[5] = -133 * int64_t{frame};
         p[6] = SpellRand(35999);
@@ -141,6 +140,8 @@ private:
         p[13] = 500;
         p[14] = 0;
         p[15] = frame / 3 + 10;
+        // The orbit radius is drawn last, after every other field.
+        p[3] = d / 100 * (25 + SpellRand(75));
     }
 
     // Motes orbit three times wider than high.

@@ -290,9 +290,9 @@ TEST_F(EnemySkill1979Test, BandsNeverTurnOverAndLongRuns) {
 }
 
 TEST_F(EnemySkill1979Test, Skill1989DrawsInTheOrderOfItsFields) {
-    // Two orbs, two rings of two scales each, then two motes: distance, radius factor, its shrink, angle, its step,
-    // size factor, its shrink, rotation, its step.
-    const Bounds mote = {118500, 75, 2, 35999, 540, 80, 4, 35999, 360};
+    // Two orbs, two rings of two scales each, then two motes: distance, radius factor's shrink, angle, its step,
+    // size factor, its shrink, rotation, its step, and last the orbit radius.
+    const Bounds mote = {118500, 2, 35999, 540, 80, 4, 35999, 360, 75};
     ExpectBounds(BoundsOn(Make(1989), 1), Join({{180, 180, 200, 200, 200, 200}, Times(2, mote)}));
     // Frame 50: the orbs; fifteen free waves (turn, its step, its factor, rim distance, its factor, x scale, its
     // factor, y scale, its factor, fade), then twelve flat ones (y, turn, step, factor, rim distance, its factor,
