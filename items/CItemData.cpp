@@ -41,6 +41,10 @@ int ProvisionSlotsOpen(int capacity) {
     return static_cast<int>(std::min<int64_t>(capacity, int64_t{kBaseSlots} + std::max(itemCount[kSlotItem], 0)));
 }
 
+bool CountCanGrow(int id) {
+    return id >= 0 && id < ITEM_ID_COUNT && itemCount[id] < INT_MAX;
+}
+
 namespace {
 
 // Names and descriptions are cut at this many characters; the special-effect names at 9,999 (the line buffer).

@@ -81,6 +81,10 @@ extern int upgradeMultiplier[11];
 // held (a saved count may be anything up to INT_MAX).
 int ProvisionSlotsOpen(int capacity);
 
+// Whether one more copy of item `id` can be added: a count at INT_MAX cannot grow, and a purchase or a craft that
+// adds it would spend its money or materials for nothing.
+bool CountCanGrow(int id);
+
 class CItemData {
 public:
     explicit CItemData(CGameSystem* system);

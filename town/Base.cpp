@@ -14,7 +14,6 @@
 #include "system/SafeMath.h"
 
 #include <algorithm>
-#include <climits>
 #include <iterator>
 #include <type_traits>
 
@@ -426,8 +425,7 @@ void UpdateProvisions(CTown& town) {
         s.MovePagedListCursor(town.rowCursor, town.rowPage, kProvisionPages, town.rowTimer);
     } else if (Pressed(s, BUTTON_OK)) {
         const int id = ProvisionUnderCursor(town);
-        // A count at its largest could not take the copy, and the materials would make nothing.
-        if (!town.itemData || town.itemData->GetProvisionCraftState(id) != CRAFT_READY || itemCount[id] == INT_MAX) {
+        if (!town.itemData || town.itemData->GetProvisionCraftState(id) != CRAFT_READY || !CountCanGrow(id)) {
             s.PlaySystemSe(SE_ERROR);
             return;
         }

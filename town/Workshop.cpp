@@ -12,7 +12,6 @@
 #include "system/SafeMath.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace workshop_rules {
 
@@ -362,8 +361,7 @@ void UpdateCraft(CTown& town) {
     case kCraftList:
         town.rowTimer = AddSaturate(town.rowTimer, 1);
         if (Triggered(s, BUTTON_OK)) {
-            // A count at its largest could not take the copy, and the materials would make nothing.
-            if (town.itemData && town.itemData->GetSubEquipCraftState(i) == CRAFT_READY && itemCount[i] != INT_MAX) {
+            if (town.itemData && town.itemData->GetSubEquipCraftState(i) == CRAFT_READY && CountCanGrow(i)) {
                 town.workshopState = kCraftConfirm;
                 ResetChoice(s, 0);
                 s.PlaySystemSe(SE_DECISION);
@@ -472,8 +470,7 @@ void Buy(CTown& town) {
     CGameSystem& s = *town.system;
     DealerOffer& offer = dealerOffers[std::clamp(town.rowCursor, 0, kDealerRows - 1)];
     const int64_t price = CTown::DealerPrice(offer);
-    // A count at its largest could not take the copy, and the money would buy nothing.
-    if (!IsItem(offer.itemId) || !town.party || town.party->money < price || itemCount[offer.itemId] == INT_MAX) {
+    if (!IsItem(offer.itemId) || !town.party || town.party->money < price || !CountCanGrow(offer.itemId)) {
         s.PlaySystemSe(SE_ERROR);
         return;
     }
