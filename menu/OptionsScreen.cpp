@@ -147,10 +147,11 @@ int Ramp(int k, int t, int start, int cap) {
     return std::clamp(uidraw::Ramp(k, int64_t{t} - start, cap), 0, cap);
 }
 
+// A grid cell: the band keeps still while the screen shakes.
 void Band(CGameSystem& s, int x, int y, int width, int length, int r, int g, int b, int alpha) {
     plat::SetDrawBright(r, g, b);
     plat::SetDrawBlendMode(plat::kBlendAlpha, alpha);
-    s.DrawOpaqueSlantedBand(x, y, width, length, kGridAngle, s.systemImages[IMG_BOX_WHITE], 0);
+    s.DrawSlantedBand(x, y, width, length, kGridAngle, s.systemImages[IMG_BOX_WHITE], 0);
     ResetDrawState();
 }
 

@@ -529,10 +529,13 @@ TEST_F(MenuOptionsTest, PageDrawing) {
     EXPECT_FALSE(Drawn(u"M188"));
     EXPECT_FALSE(Drawn(u"M170"));
 
-    // Every grid cell, the cursor's enlarged bands included, is drawn without the box image's transparency.
+    // Every grid cell, the cursor's enlarged bands included, is a slanted band like any other: drawn with the box
+    // image's transparency, and its one flag, the shake flag, off, so a shaking screen leaves the grid in place.
     struct Cells {
         int cell, bands;
     };
+    sys->shakeX = 7;
+    sys->shakeY = -3;
     for (const Cells& c :
          {Cells{3, 24 + 6 + 1 + 1}, Cells{13, 24 + 6 + 1 + 1}, Cells{8, 24 + 6 + 1 + 2}, Cells{18, 24 + 6 + 1 + 2}}) {
         draw(OPTIONS_KEYS, 6, c.cell, 20);
@@ -549,10 +552,11 @@ TEST_F(MenuOptionsTest, PageDrawing) {
             }
             if (!inGrid) continue;
             ++bands;
-            EXPECT_EQ(op.ints[8], 0) << c.cell << " band at " << op.ints[0] - rowX << "," << op.ints[1] - rowY;
+            EXPECT_EQ(op.ints[8], 1) << c.cell << " band at " << op.ints[0] - rowX << "," << op.ints[1] - rowY;
         }
         EXPECT_EQ(bands, c.bands) << c.cell;
     }
+    sys->shakeX = sys->shakeY = 0;
 }
 
 } // namespace menu_options_test
