@@ -129,7 +129,7 @@ void DrawBarContent(CMenu& m, int look, int listMode) {
     s.DrawImageStretched(slide, 923, 192, 956, img[IMG_GRADATION_W_RIGHT], 1, 0);
     if (partyText)
         plat::DrawString(AddSaturate(9, slide), 926, Line(*partyText, kPartyLineFrontHeader), themeColour, font);
-    s.DrawOpaqueSlantedBand(661, 0, 192, 36, 105, img[IMG_GRADATION_W_RIGHT], 0);
+    s.DrawSlantedBand(661, 0, 192, 36, 105, img[IMG_GRADATION_W_RIGHT], 0);
     if (partyText) plat::DrawString(666, 4, Line(*partyText, kPartyLineReserveHeader), themeColour, font);
     ResetDrawState();
 }

@@ -192,8 +192,6 @@ public:
     void DrawQuadImage(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image, int trans, int shake);
     void DrawTransformedImage(int x, int y, double scaleX, double scaleY, double angle, int image);
     void DrawSlantedBand(int x, int y, int width, int length, int angle, int image, int shake);
-    // The same band without the image's transparency, for the screens that ask for it opaque.
-    void DrawOpaqueSlantedBand(int x, int y, int width, int length, int angle, int image, int shake);
     void BeginScreenBlend();
     void EndScreenBlend();
     // A screen-blend group whose layer depends on nothing but its key and is plain draws, as BeginLayerBlend's: the

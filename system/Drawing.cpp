@@ -119,24 +119,12 @@ void CGameSystem::DrawTransformedImage(int x, int y, double scaleX, double scale
                         true);
 }
 
-namespace {
-
-void SlantedBand(CGameSystem& g, int x, int y, int width, int length, int angle, int image, int trans, int shake) {
+void CGameSystem::DrawSlantedBand(int x, int y, int width, int length, int angle, int image, int shake) {
     const double c = std::cos(angle * kDegree), s = std::sin(angle * kDegree);
     const int64_t ax = Trunc64(length * c), ay = Trunc64(length * s);
     const int right = SaturateInt(static_cast<int64_t>(x) + width);
-    g.DrawQuadImage(x, y, right, y, SaturateInt(right + ax), SaturateInt(y + ay), SaturateInt(x + ax),
-                    SaturateInt(y + ay), image, trans, shake);
-}
-
-} // namespace
-
-void CGameSystem::DrawSlantedBand(int x, int y, int width, int length, int angle, int image, int shake) {
-    SlantedBand(*this, x, y, width, length, angle, image, 1, shake);
-}
-
-void CGameSystem::DrawOpaqueSlantedBand(int x, int y, int width, int length, int angle, int image, int shake) {
-    SlantedBand(*this, x, y, width, length, angle, image, 0, shake);
+    DrawQuadImage(x, y, right, y, SaturateInt(right + ax), SaturateInt(y + ay), SaturateInt(x + ax),
+                  SaturateInt(y + ay), image, 1, shake);
 }
 
 namespace {

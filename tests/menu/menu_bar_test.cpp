@@ -301,8 +301,9 @@ TEST_F(MenuBarTest, BarFadesInAndOutLayerByLayer) {
         const auto reserve = FindText(u"P201");
         EXPECT_EQ(Head(reserve, 2), std::vector<int>({666, 4}));
         EXPECT_EQ(reserve.blendParam, c.header);
+        // The reserve header's band keeps its gradation's transparency, like every slanted band.
         const auto reserveBand = At(bandsAt(Image(IMG_GRADATION_W_RIGHT), 661, 0), 0);
-        EXPECT_EQ(reserveBand.ints[8], 0);
+        EXPECT_EQ(reserveBand.ints[8], 1);
         EXPECT_EQ(reserveBand.blendParam, c.header);
 
         EXPECT_EQ(At(Ops("DrawRotaGraph", dungeon.gridIcon), 0).blendParam, c.emblem);
