@@ -84,7 +84,7 @@ GlowSpawn SpiralShedGlow(int64_t x, int64_t y, int64_t spread, int64_t scaleRang
 int SpawnOrbTrailSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t speed, int64_t direction,
                        int image, int64_t scaleRange, int alpha, int alphaStep, int64_t spreadX);
 // A feather within 100 pixels, up to 18 degrees short of its direction or 6 past it and at most its speed, turning
-// fast and fading from 600 by 20..39 a frame; its scale 100 + rand(scaleRange).
+// fast and fading from 600 by 20..40 a frame; its scale 100 + rand(scaleRange).
 int SpawnOrbFeather(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t speed, int64_t direction,
                     int64_t scaleRange, int image);
 // A spark off the live glow record `feather` (one of those feathers): within 10 pixels of it, up to 12 degrees off its
