@@ -173,13 +173,17 @@ constexpr LineBurst kOrbBurstB{.first = kOrbSmallBursts,
                                .speedRange = 2400,
                                .scalePercentBase = 90};
 
+// A group draws its bases only once its first record is found: the kept orb bursts do fill their range, and a group
+// that cannot be made must not shift the draws after it.
 void SpawnLineBurst(CSpell& s, const LineBurst& b, int64_t x, int64_t y) {
     for (int g = 0; g < b.groups; ++g) {
+        SpellInt* r = s.SpawnRecord(b.first, b.end);
+        if (!r) return;
         const int g1 = SpellRand(b.radiusRange) + b.radiusBase;
         const int g2 = SpellRand(b.widthRange) + b.widthBase;
         const int g3 = SpellRand(3599);
         for (int k = 0; k < b.perGroup; ++k) {
-            SpellInt* r = s.SpawnRecord(b.first, b.end);
+            if (k > 0) r = s.SpawnRecord(b.first, b.end);
             if (!r) return;
             r[PARTICLE_X] = x;
             r[PARTICLE_Y] = y;

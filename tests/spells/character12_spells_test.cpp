@@ -530,8 +530,8 @@ TEST_F(Character12SpellTest, StreakWidthsDoubleAndHoldAtTheTopInsteadOfWrapping)
     EXPECT_EQ(widest, INT_MAX);
 }
 
-// Spell 242's sparks and line sparks draw their numbers only in a free record: with every record of their range taken,
-// none of them is drawn (both ranges do fill during a cast).
+// Spell 242's sparks, line sparks and kept orb bursts draw their numbers only in a free record: with every record of
+// their range taken, none of them is drawn (those ranges do fill during a cast).
 TEST_F(Character12SpellTest, Spell242SparksIntoAFullRangeDrawNothing) {
     // RandomSigned(a) draws R(2a).
     const spelltest::SpawnDraws cases[] = {
@@ -543,6 +543,9 @@ TEST_F(Character12SpellTest, Spell242SparksIntoAFullRangeDrawNothing) {
          3000,
          {spelltest::kAnyBound, spelltest::kAnyBound, 100, 12, 3599, 100, 30, 2},
          8},
+        // A group's three bases: the first orb's kept bursts, whose first range is full from its eighth burst on.
+        {"kept orb bursts", 12, 5400, 6000, {40, 4, 3599}, 10},
+        {"kept small orb bursts", 12, 6000, 7000, {50, 6, 3599}, 8},
     };
     for (const spelltest::SpawnDraws& c : cases)
         spelltest::ExpectDrawsOnlyInFreeRecords(c, [&](int last) -> CSpell& { return MakeThrough(242, last); });
