@@ -320,8 +320,9 @@ void UpdateGrowthEdit(CTown& town) {
             preview->RecalcStats(1, 1, 0, 0, 0);
             s.PlaySystemSe(SE_SELECT);
         }
-    } else if ((!onShare && Triggered(s, BUTTON_OK)) || Triggered(s, BUTTON_CANCEL)) {
-        s.PlaySystemSe(Triggered(s, BUTTON_CANCEL) ? SE_CANCEL : SE_DECISION);
+    } else if (const bool finish = !onShare && Triggered(s, BUTTON_OK); finish || Triggered(s, BUTTON_CANCEL)) {
+        // An OK on the last row finishes with its own sound, whatever else was pressed.
+        s.PlaySystemSe(finish ? SE_DECISION : SE_CANCEL);
         town.trainingState = back;
         town.rosterTimer = 0;
         std::copy(std::begin(preview->growthAlloc), std::end(preview->growthAlloc), std::begin(c->growthAlloc));

@@ -10,6 +10,7 @@
 #include "items/CItemData.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 
 namespace trainingrules {
@@ -50,6 +51,11 @@ protected:
     int Step(int button = 0) {
         return testsupport::StepWithButton(
             *sys, button, kRuleSounds, [&] { town->Update(); }, kNoSound);
+    }
+    // The same with several buttons triggered on one frame.
+    int Step(std::initializer_list<int> buttons) {
+        return testsupport::StepWithButtons(
+            *sys, buttons, kRuleSounds, [&] { town->Update(); }, kNoSound);
     }
     void Steps(int frames) {
         for (int i = 0; i < frames; ++i)

@@ -286,6 +286,15 @@ TEST_F(TrainingRulesTest, GrowthAllocationMovesInFivesUpToOneHundredAndCancelKee
     EXPECT_EQ(Step(BUTTON_CANCEL), SE_CANCEL);
     EXPECT_EQ(town->trainingState, 60);
     EXPECT_EQ(std::vector<int>(c.growthAlloc, c.growthAlloc + 6), (std::vector<int>{45, 45, 5, 0, 0, 0}));
+
+    // OK and Cancel on one frame: on a share row the Cancel leaves; on the last row the OK finishes, with its sound.
+    for (const bool lastRow : {false, true}) {
+        EXPECT_EQ(Step(BUTTON_OK), SE_DECISION);
+        EXPECT_EQ(town->trainingState, 61);
+        if (lastRow) EXPECT_EQ(Step(BUTTON_UP), SE_SELECT);
+        EXPECT_EQ(Step({BUTTON_OK, BUTTON_CANCEL}), lastRow ? SE_DECISION : SE_CANCEL) << lastRow;
+        EXPECT_EQ(town->trainingState, 60);
+    }
 }
 
 TEST_F(TrainingRulesTest, LevellingEveryoneFromTheHubAndBack) {
