@@ -530,8 +530,9 @@ TEST_F(Character12SpellTest, StreakWidthsDoubleAndHoldAtTheTopInsteadOfWrapping)
     EXPECT_EQ(widest, INT_MAX);
 }
 
-// Spell 242's sparks, line sparks and kept orb bursts draw their numbers only in a free record: with every record of
-// their range taken, none of them is drawn (those ranges do fill during a cast).
+// Spell 242's sparks, line sparks and line bursts (the orbs' kept ones and the wedges') draw their numbers only in a
+// free record: with every record of their range taken, none of them is drawn (some of those ranges do fill during a
+// cast).
 TEST_F(Character12SpellTest, Spell242SparksIntoAFullRangeDrawNothing) {
     // RandomSigned(a) draws R(2a).
     const spelltest::SpawnDraws cases[] = {
@@ -546,6 +547,9 @@ TEST_F(Character12SpellTest, Spell242SparksIntoAFullRangeDrawNothing) {
         // A group's three bases: the first orb's kept bursts, whose first range is full from its eighth burst on.
         {"kept orb bursts", 12, 5400, 6000, {40, 4, 3599}, 10},
         {"kept small orb bursts", 12, 6000, 7000, {50, 6, 3599}, 8},
+        // The same groups from the first wedge, whose landing counter reaches 5 or 6 on frame 14 whatever its reach.
+        {"wedge line bursts", 14, 3000, 4000, {40, 4, 3599}, 10},
+        {"wedge small line bursts", 14, 4000, 5000, {50, 6, 3599}, 4},
     };
     for (const spelltest::SpawnDraws& c : cases)
         spelltest::ExpectDrawsOnlyInFreeRecords(c, [&](int last) -> CSpell& { return MakeThrough(242, last); });
