@@ -112,8 +112,8 @@ void UpdateView(CMenu& m) {
             BuildPreview(m, PickerCandidate(m));
         }
         Play(s, SE_DECISION);
-    } else if (s.IsTriggered(BUTTON_EXTRA1)) {
-        if (m.equipRow == 0) return;
+    } else if (s.IsTriggered(BUTTON_EXTRA1) && m.equipRow != 0) {
+        // The weapon row has no filter: there Extra 1 is no button, and a Cancel with it still counts.
         if (!member) return Play(s, SE_ERROR);
         m.equipState = kListOpening;
         m.equipCursorFrame = 0;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -58,6 +59,10 @@ protected:
     int Step(int button = 0) {
         return testsupport::StepWithButton(
             *sys, button, kSounds, [&] { menu->Update(); }, kSilent);
+    }
+    int Steps(std::initializer_list<int> buttons) {
+        return testsupport::StepWithButtons(
+            *sys, buttons, kSounds, [&] { menu->Update(); }, kSilent);
     }
 
     // The slot view of the member on row `row`, settled.
@@ -356,6 +361,31 @@ TEST_F(EquipmentTest, ViewPassesOverEmptySlotsWhereOkAndExtraAreRefused) {
     EXPECT_EQ(Step(BUTTON_CANCEL), SE_CANCEL);
     EXPECT_EQ(menu->screen, MENU_BAR);
     EXPECT_EQ(menu->slotCursor, 0);
+}
+
+// Extra 1 is tested before Cancel only on the sub-equipment rows; on the weapon row it does nothing, so a Cancel
+// pressed with it still leaves the slot view.
+TEST_F(EquipmentTest, ViewButtonsOnOneFrameActInTheirOrder) {
+    struct Case {
+        const char* name;
+        int row;
+        std::initializer_list<int> buttons;
+        int sound, state;
+    };
+    const Case cases[] = {
+        {"ExtraAndCancelOnTheWeaponRow", 0, {BUTTON_EXTRA1, BUTTON_CANCEL}, SE_CANCEL, 0},
+        {"ExtraAndCancelOnASubRow", 1, {BUTTON_EXTRA1, BUTTON_CANCEL}, SE_DECISION, 30},
+        {"OkAndCancelOnASubRow", 2, {BUTTON_OK, BUTTON_CANCEL}, SE_DECISION, 30},
+        {"OkAndExtraOnTheWeaponRow", 0, {BUTTON_OK, BUTTON_EXTRA1}, SE_DECISION, 20},
+        {"DownAndCancel", 0, {BUTTON_DOWN, BUTTON_CANCEL}, SE_SELECT, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        party->filterPanelOpen = 0;
+        ToView(c.row);
+        EXPECT_EQ(Steps(c.buttons), c.sound);
+        EXPECT_EQ(menu->equipState, c.state);
+    }
 }
 
 TEST_F(EquipmentTest, SpSlotRowsShowLockedFilledAndEmptySlots) {
