@@ -232,8 +232,8 @@ void CMenu::UpdateProvisions() {
             } else {
                 s.PlaySystemSe(SE_ERROR);
             }
-        } else if (s.IsTriggered(BUTTON_EXTRA1)) {
-            if (origin != MENU_FROM_TOWN) return;
+        } else if (s.IsTriggered(BUTTON_EXTRA1) && origin == MENU_FROM_TOWN) {
+            // Auto-use is set only in the town; elsewhere Extra 1 is no button, and a Cancel with it still counts.
             if (slot == 0 || !CParty::IsAutoUsableProvision(slot / 10)) {
                 s.PlaySystemSe(SE_ERROR);
                 return;

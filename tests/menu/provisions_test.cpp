@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -55,6 +56,10 @@ protected:
     int Step(int button = 0) {
         return testsupport::StepWithButton(
             *sys, button, kSounds, [&] { menu->Update(); }, kSilent);
+    }
+    int Steps(std::initializer_list<int> buttons) {
+        return testsupport::StepWithButtons(
+            *sys, buttons, kSounds, [&] { menu->Update(); }, kSilent);
     }
 
     CMenu* menu = nullptr;
@@ -207,6 +212,30 @@ TEST_F(ProvisionsTest, AutoUseMark) {
         EXPECT_EQ(party->provisionAuto[1], c.markAfter);
         EXPECT_EQ(party->provisions[1], c.slot);
         EXPECT_EQ(menu->provisionState, 0);
+    }
+}
+
+// Extra 1 comes before Cancel only in the town; elsewhere it is no button of the slot list, so Cancel pressed with it
+// still leaves for the bar.
+TEST_F(ProvisionsTest, ExtraWithCancelOnOneFrame) {
+    struct Case {
+        const char* name;
+        int origin;
+        int sound, screen, markAfter;
+    };
+    const Case cases[] = {
+        {"Town", MENU_FROM_TOWN, SE_DECISION, MENU_PROVISIONS, 1},
+        {"Dungeon", MENU_FROM_DUNGEON, SE_CANCEL, MENU_BAR, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenProvisions(c.origin);
+        party->provisions[0] = 7031;
+        party->provisionAuto[0] = 0;
+        EXPECT_EQ(Steps({BUTTON_EXTRA1, BUTTON_CANCEL}), c.sound);
+        EXPECT_EQ(menu->screen, c.screen);
+        EXPECT_EQ(party->provisionAuto[0], c.markAfter);
+        EXPECT_EQ(party->provisions[0], 7031);
     }
 }
 
