@@ -38,13 +38,17 @@ void UpdateSparks(CSpell& spell, Range range, const SparkLook& look) {
     });
 }
 
+// A group draws its bases only once its first record is found: the ranges of some bursts fill, and a group that
+// cannot be made must not shift the draws after it. Nothing frees a record while a burst spawns, so the first
+// record that is not found ends the burst.
 void SpawnRays(CSpell& spell, Range range, int64_t x, int64_t y, int groups, int perGroup, int64_t widthRand) {
     for (int g = 0; g < groups; ++g) {
+        SpellInt* p = spell.SpawnRecord(range.first, range.end);
+        if (!p) return;
         const int b = 120 + SpellRand(40), w = 16 + SpellRand(widthRand), d = SpellRand(3599);
         for (int i = 0; i < perGroup; ++i) {
-            SpellInt* p = spell.SpawnRecord(range.first, range.end);
-            // A full range drops the rest of the group; the next groups still draw their bases.
-            if (!p) break;
+            if (i > 0) p = spell.SpawnRecord(range.first, range.end);
+            if (!p) return;
             p[1] = x;
             p[2] = y;
             p[3] = (b - 10 + SpellRand(20)) * 100;
@@ -61,10 +65,12 @@ void SpawnRays(CSpell& spell, Range range, int64_t x, int64_t y, int groups, int
 
 void SpawnStreaks(CSpell& spell, Range range, int64_t x, int64_t y, int groups, int perGroup, int64_t widthRand) {
     for (int g = 0; g < groups; ++g) {
+        SpellInt* p = spell.SpawnRecord(range.first, range.end);
+        if (!p) return;
         const int b = 200 + SpellRand(50), w = 24 + SpellRand(widthRand), d = SpellRand(3599);
         for (int i = 0; i < perGroup; ++i) {
-            SpellInt* p = spell.SpawnRecord(range.first, range.end);
-            if (!p) break;
+            if (i > 0) p = spell.SpawnRecord(range.first, range.end);
+            if (!p) return;
             p[1] = x;
             p[2] = y;
             p[3] = (b - 10 + SpellRand(20)) * 100;

@@ -5,6 +5,7 @@
 
 #include "platform/plat.h"
 #include "platform/render/png_codec.h"
+#include "spells/e1970_1999/EnemySkill1970Records.h"
 
 #include <gtest/gtest.h>
 
@@ -560,6 +561,41 @@ TEST_F(EnemySkill1970Test, EachRandomValueIsDrawnOncePerMentionOverTheWholeActio
         const std::vector<plat::RandDraw>& log = plat::GetRandLog();
         ASSERT_EQ(static_cast<int64_t>(log.size()), plat::RandDrawCount());
         EXPECT_EQ(plat::RandDrawCount(), c.draws + jitters + (c.rolled ? c.rolled(log) : 0));
+    }
+}
+
+// A ray or streak group draws its three bases only once it has its first record: with 1971's bursts the ray range
+// does fill (two arcs closing in on consecutive frames throw 160 rays a frame that live 9 frames), and the groups
+// that cannot be made must not shift the draws after them.
+TEST_F(EnemySkill1970Test, BurstGroupsDrawNothingOnceTheirRangeIsFull) {
+    struct Row {
+        bool rays;
+        int free; // records left free at the end of the range
+        int groups, perGroup;
+        int64_t draws; // 3 bases per group that finds a record, 8 per record
+    };
+    const Row rows[] = {
+        {true, 0, 10, 8, 0},
+        {false, 0, 4, 3, 0},
+        {true, 5, 10, 8, 3 + 5 * 8},
+        {false, 4, 4, 3, 2 * 3 + 4 * 8},
+        {true, 16, 10, 8, 2 * (3 + 8 * 8)},
+        {true, 1000, 10, 8, 10 * (3 + 8 * 8)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << (row.rays ? "rays" : "streaks") << ", free " << row.free);
+        CSpell& s = Make(1971);
+        const int first = row.rays ? 1000 : 2000;
+        for (int i = first; i < first + 1000 - row.free; ++i)
+            s.Particle(i)[0] = 1;
+        plat::ArmRandLog(0);
+        if (row.rays)
+            enemyskill1970::records::SpawnRays(s, 96000, 54000, row.groups, row.perGroup, 4);
+        else
+            enemyskill1970::records::SpawnStreaks(s, 96000, 54000, row.groups, row.perGroup, 6);
+        plat::DisarmRandLog();
+        EXPECT_EQ(plat::RandDrawCount(), row.draws);
+        EXPECT_EQ(Live(s, first, first + 1000), std::min(1000, 1000 - row.free + row.groups * row.perGroup));
     }
 }
 

@@ -305,9 +305,9 @@ TEST_F(EnemySkill1979Test, Skill1989DrawsInTheOrderOfItsFields) {
                  Join({{180, 180}, Times(15, freeWave), Times(12, flatWave), Times(27 * 4, spark)}));
 }
 
-// Rays and streaks come in groups that draw their base distance, width and direction once: a full range drops the
-// group's members, never the later groups' bases.
-TEST_F(EnemySkill1979Test, AFullRangeStillDrawsEveryGroupsBase) {
+// Rays and streaks come in groups that draw their base distance, width and direction once, when the group has found
+// its first record: a full range draws nothing, so the groups that cannot be made shift no later draw.
+TEST_F(EnemySkill1979Test, AFullRangeDrawsNoGroupsBase) {
     CSpell& s = Make(1979);
     for (int i = 1000; i < 3000; ++i)
         s.Particle(i)[PARTICLE_AGE] = 1;
@@ -315,7 +315,7 @@ TEST_F(EnemySkill1979Test, AFullRangeStillDrawsEveryGroupsBase) {
     enemyskill1970::bursts::SpawnRays(s, {1000, 2000}, 0, 0, 10, 8, 4);
     enemyskill1970::bursts::SpawnStreaks(s, {2000, 3000}, 0, 0, 4, 3, 6);
     plat::DisarmRandLog();
-    ExpectBounds(spelltest::BoundsOf(plat::GetRandLog()), Join({Times(10, {40, 4, 3599}), Times(4, {50, 6, 3599})}));
+    EXPECT_TRUE(plat::GetRandLog().empty());
 }
 
 } // namespace enemyskill1979test
