@@ -190,11 +190,8 @@ private:
     std::u16string_view Word(int line) const { return TextOf(battle_.texts.Get(BATTLE_TEXT_BUFF_NAME + line)); }
     std::u16string_view Singular(int line) const { return TextOf(battle_.texts.Get(BATTLE_TEXT_BUFF_DESC + line)); }
 
-    // A buff without a name of its own shows its id, so an unexpected buff is still told apart.
     RowText& AppendName(RowText& out, int k) const {
-        const std::u16string_view name = TextOf(battle_.texts.Get(BATTLE_TEXT_BUFF_NAME + k));
-        if (name.empty()) return out.AppendInt(k);
-        return out.Append(name);
+        return out.Append(TextOf(battle_.texts.Get(BATTLE_TEXT_BUFF_NAME + k)));
     }
     void NameWithSuffix(Row& row, int k, bool up) const {
         AppendName(row.name, k).Append(Word(up ? kWordRaise : kWordLower));
