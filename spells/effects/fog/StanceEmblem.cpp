@@ -41,7 +41,7 @@ void FillFog(SpellInt* r, const FogSpawn& at, bool kindA) {
     r[kTinted] = kindA ? SpellRand(1) : 0;
 }
 
-// A fog record rising from 12 px below the screen's bottom edge about column x (whole pixels); its spread is drawn
+// A fog record rising from 108 px below the screen's bottom edge about column x (whole pixels); its spread is drawn
 // only once a record is found, so a full range draws nothing.
 void SpawnFogColumn(CSpell& spell, int64_t x, int first, int end, int imageSpread, bool kindA) {
     SpellInt* r = spell.SpawnRecord(first, end);

@@ -66,7 +66,7 @@ constexpr int kAlpha = 13;
 constexpr int kAlphaStep = 14;
 } // namespace emblem
 
-// One fog record of each kind with its centre column at x (whole pixels), 12 px below the screen's bottom edge.
+// One fog record of each kind with its centre column at x (whole pixels), 108 px below the screen's bottom edge.
 void SpawnFogA(CSpell& spell, int64_t x);
 void SpawnFogB(CSpell& spell, int64_t x);
 // Draws and advances every live fog record of both kinds; the colour multiplier ends at white.
