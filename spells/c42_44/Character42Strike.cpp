@@ -69,7 +69,8 @@ void SpawnStrike(CSpell& s, const StrikeBlock& b, int64_t x, int64_t y) {
 
 void UpdateStrikes(CSpell& s, const StrikeBlock& b) {
     using namespace character42strike;
-    const slashstroke::Numbers strokes = linestrike::StrokeNumbers(b.glowFirst, b.glowImage);
+    slashstroke::Numbers strokes = linestrike::StrokeNumbers(b.glowFirst, b.glowImage);
+    strokes.glows.end = b.glowEnd;
     s.ForEachLive(b.first, b.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         if (s.system) DrawStrike(s, r);
         if (r[PARTICLE_AGE] == 1)
