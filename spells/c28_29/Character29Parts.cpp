@@ -198,14 +198,18 @@ void DrawRay(CSpell& s, const SpellInt* r, double width, double height, int imag
 
 using namespace character29rays;
 
+// A group draws its bases only once its first record is found: the wheels' bursts of 584 do fill the ring-line
+// range, and a group that cannot be made must not shift the draws after it.
 void SpawnShortRays(CSpell& s, int first, int end, int64_t x, int64_t y, const RayGroups& g) {
     for (int group = 0; group < g.groups; ++group) {
+        SpellInt* r = s.SpawnRecord(first, end);
+        if (!r) return; // nothing frees a record while a burst spawns, so no later group finds one either
         const int base = SpellRand(40) + 120;
         const int width = SpellRand(g.widthSpread) + 16;
         const int angle = SpellRand(3599);
         for (int i = 0; i < g.perGroup; ++i) {
-            SpellInt* r = s.SpawnRecord(first, end);
-            if (!r) break; // the group's other rays find no record either; the next group still draws its own
+            if (i > 0) r = s.SpawnRecord(first, end);
+            if (!r) return;
             r[PARTICLE_X] = x;
             r[PARTICLE_Y] = y;
             r[ray::kRadius] = (int64_t{base} + SpellRand(20) - 10) * 100;
@@ -222,12 +226,14 @@ void SpawnShortRays(CSpell& s, int first, int end, int64_t x, int64_t y, const R
 
 void SpawnLongRays(CSpell& s, int first, int end, int64_t x, int64_t y, int groups, int perGroup, int widthSpread) {
     for (int group = 0; group < groups; ++group) {
+        SpellInt* r = s.SpawnRecord(first, end);
+        if (!r) return; // nothing frees a record while a burst spawns, so no later group finds one either
         const int base = SpellRand(50) + 200;
         const int width = SpellRand(widthSpread) + 24;
         const int angle = SpellRand(3599);
         for (int i = 0; i < perGroup; ++i) {
-            SpellInt* r = s.SpawnRecord(first, end);
-            if (!r) break; // the group's other rays find no record either; the next group still draws its own
+            if (i > 0) r = s.SpawnRecord(first, end);
+            if (!r) return;
             r[PARTICLE_X] = x;
             r[PARTICLE_Y] = y;
             r[ray::kRadius] = (int64_t{base} + SpellRand(20) - 10) * 100;

@@ -2,8 +2,11 @@
 // and flash boxes, the skull orb's life.
 #include "tests/spells/SpellGroupTest.h"
 
+#include "spells/c28_29/Character29.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -291,35 +294,60 @@ TEST_F(Character29SpellTest, TrailGlowsDrawOnlyIntoAFreeRecord) {
 }
 
 // A spawn into a full range draws nothing for its record. 583's first blur sheds its sparks on frame 5: with every
-// spark record taken that frame draws nothing at all. Its wheel's first burst (frame 22) with every ring-line record
-// taken still draws each of its 24 groups' base numbers (R(40), R(32), R(3599)), one group after another.
+// spark record taken that frame draws nothing at all.
 TEST_F(Character29SpellTest, FullRangesDrawNothingForTheirRecords) {
     system->skipHitStop = 1;
-    {
-        CSpell& s = MakeThrough(583, 4);
-        for (int record = 3000; record < 5000; ++record)
-            s.particles.Record(record)[0] = 1;
-        plat::ArmRandLog(4000);
-        s.Animate(5);
-        plat::DisarmRandLog();
-        spelltest::RandWalk w;
-        w.ExpectEnd();
-    }
-    CSpell& s = MakeThrough(583, 21);
-    for (int record = 1000; record < 2000; ++record)
+    CSpell& s = MakeThrough(583, 4);
+    for (int record = 3000; record < 5000; ++record)
         s.particles.Record(record)[0] = 1;
-    plat::ArmRandLog(20000);
-    s.Animate(22);
+    plat::ArmRandLog(4000);
+    s.Animate(5);
     plat::DisarmRandLog();
-    const std::vector<plat::RandDraw>& log = plat::GetRandLog();
-    size_t first = 0;
-    while (first + 2 < log.size() && !(log[first].bound == 40 && log[first + 1].bound == 32))
-        ++first;
-    int groups = 0;
-    for (size_t i = first;
-         i + 2 < log.size() && log[i].bound == 40 && log[i + 1].bound == 32 && log[i + 2].bound == 3599; i += 3)
-        ++groups;
-    EXPECT_EQ(groups, 24);
+    spelltest::RandWalk w;
+    w.ExpectEnd();
+}
+
+// A ring-line or ring-streak group draws its three bases only once it has its first record: 584's second wheel
+// bursts into a ring-line range its first burst has nearly filled, and the groups that cannot be made must not shift
+// the draws after them.
+TEST_F(Character29SpellTest, RingGroupsDrawNothingOnceTheirRangeIsFull) {
+    struct Row {
+        bool lines;
+        int free; // records left free at the end of the range
+        int groups, perGroup;
+        int64_t draws; // 3 bases per group that finds a record, 8 per record
+    };
+    const Row rows[] = {
+        {true, 0, 24, 8, 0},
+        {false, 0, 10, 4, 0},
+        {true, 5, 24, 8, 3 + 5 * 8},
+        {false, 6, 10, 4, 2 * 3 + 6 * 8},
+        {true, 16, 24, 8, 2 * (3 + 8 * 8)},
+        {true, 1000, 24, 8, 24 * (3 + 8 * 8)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << (row.lines ? "ring lines" : "ring streaks") << ", free " << row.free);
+        CSpell& s = Make(584);
+        const int first = row.lines ? 1000 : 2000;
+        for (int i = first; i < first + 1000 - row.free; ++i)
+            s.particles.Record(i)[0] = 1;
+        plat::ArmRandLog(0);
+        if (row.lines)
+            character29::SpawnShortRays(s, first, first + 1000, 96000, 54000,
+                                        {.groups = row.groups,
+                                         .perGroup = row.perGroup,
+                                         .widthSpread = 32,
+                                         .divisorBase = 106,
+                                         .widthPercentBase = 76});
+        else
+            character29::SpawnLongRays(s, first, first + 1000, 96000, 54000, row.groups, row.perGroup, 48);
+        plat::DisarmRandLog();
+        EXPECT_EQ(plat::RandDrawCount(), row.draws);
+        int live = 0;
+        for (int i = first; i < first + 1000; ++i)
+            live += s.particles.Record(i)[0] != 0;
+        EXPECT_EQ(live, std::min(1000, 1000 - row.free + row.groups * row.perGroup));
+    }
 }
 
 } // namespace
