@@ -294,17 +294,35 @@ TEST_F(Character29SpellTest, TrailGlowsDrawOnlyIntoAFreeRecord) {
 }
 
 // A spawn into a full range draws nothing for its record. 583's first blur sheds its sparks on frame 5: with every
-// spark record taken that frame draws nothing at all.
+// spark record taken that frame draws nothing at all. Its wheel's first burst (frame 22) with every ring-line record
+// taken draws none of its 24 ring-line groups' bases (R(40), R(32), R(3599)) and still all 10 ring-streak groups'.
 TEST_F(Character29SpellTest, FullRangesDrawNothingForTheirRecords) {
     system->skipHitStop = 1;
-    CSpell& s = MakeThrough(583, 4);
-    for (int record = 3000; record < 5000; ++record)
+    {
+        CSpell& s = MakeThrough(583, 4);
+        for (int record = 3000; record < 5000; ++record)
+            s.particles.Record(record)[0] = 1;
+        plat::ArmRandLog(4000);
+        s.Animate(5);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        w.ExpectEnd();
+    }
+    CSpell& s = MakeThrough(583, 21);
+    for (int record = 1000; record < 2000; ++record)
         s.particles.Record(record)[0] = 1;
-    plat::ArmRandLog(4000);
-    s.Animate(5);
+    plat::ArmRandLog(20000);
+    s.Animate(22);
     plat::DisarmRandLog();
-    spelltest::RandWalk w;
-    w.ExpectEnd();
+    const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+    const auto groups = [&](int base, int width) {
+        int n = 0;
+        for (size_t i = 0; i + 2 < log.size(); ++i)
+            n += log[i].bound == base && log[i + 1].bound == width && log[i + 2].bound == 3599;
+        return n;
+    };
+    EXPECT_EQ(groups(40, 32), 0);
+    EXPECT_EQ(groups(50, 48), 10);
 }
 
 // A ring-line or ring-streak group draws its three bases only once it has its first record: 584's second wheel
