@@ -191,7 +191,9 @@ private:
         r[fog::kAlphaStep] = -30;
         r[kImage] = image;
     }
+    // Fog, bands and strokes are drawn untinted, whatever colour multiplier an earlier draw left set.
     void DrawFog(const SpellInt* r, double grow, int divisor) {
+        plat::SetDrawBright(255, 255, 255);
         const double jitter = CGameSystem::RandomStep(0.3, 0.001);
         DrawRotatedXYAt(s_, r, grow + static_cast<double>(r[fog::kScaleX]) / divisor,
                         grow + static_cast<double>(r[fog::kScaleY]) / divisor + jitter, Hundredths(r[fog::kAngle]),
@@ -255,6 +257,7 @@ private:
         const double sx = static_cast<double>(r[stroke::kScaleX]);
         const double sy = static_cast<double>(r[stroke::kScaleY]);
         SpellBlend(plat::kBlendAlpha, r[stroke::kAlpha]);
+        plat::SetDrawBright(255, 255, 255);
         sys_.DrawTransformedImage(x, y, sx / 960, sy / 960, angle, s_.Image(r[kImage] + 1));
         sys_.DrawTransformedImage(x, y, sx / 1000, sy / 1000, angle, s_.Image(r[kImage]));
         SpellBlend(plat::kBlendNone, 255);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -597,6 +598,36 @@ TEST_F(Character13SpellTest, BurstSparksTakeTheirSpellsColour) {
             EXPECT_EQ(magenta, 0);
             EXPECT_EQ(other, 0);
         }
+    }
+}
+
+// The sweeps draw their fog, bands and strokes untinted even when an earlier draw left a colour multiplier set
+// (frame 71: fog image 23 in 265, 14 in 270 with its colour of the moment; strokes 21 and 22 in both).
+TEST_F(Character13SpellTest, SweepFogBandsAndStrokesDrawUntinted) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id;
+        std::vector<int> slots;
+    };
+    for (const Case& c : {Case{265, {21, 22, 23}}, Case{270, {14, 21, 22}}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = MakeThrough(c.id, 70);
+        spelltest::StandInEverySlot(s);
+        const std::set<int> slots(c.slots.begin(), c.slots.end());
+        plat::SetDrawBright(10, 10, 10);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(71);
+        int drawn = 0, tinted = 0;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            if (!slots.count(spelltest::SlotOf(s, e.image))) continue;
+            ++drawn;
+            if (e.r != 255 || e.g != 255 || e.b != 255) ++tinted;
+        }
+        plat::EnableDrawLog(false);
+        plat::SetDrawBright(255, 255, 255);
+        EXPECT_GT(drawn, 0);
+        EXPECT_EQ(tinted, 0);
     }
 }
 
