@@ -602,22 +602,25 @@ TEST_F(Character13SpellTest, BurstSparksTakeTheirSpellsColour) {
 }
 
 // The sweeps draw their fog, bands and strokes untinted even when an earlier draw left a colour multiplier set
-// (frame 71: fog image 23 in 265, 14 in 270 with its colour of the moment; strokes 21 and 22 in both).
+// (frame 71: fog image 23 in 265, 14 in 270 with its colour of the moment; strokes 21 and 22 in both; frame 30 has
+// strokes but no fog yet, so nothing drawn before them resets the multiplier).
 TEST_F(Character13SpellTest, SweepFogBandsAndStrokesDrawUntinted) {
     system->skipHitStop = 1;
     struct Case {
         int id;
+        int frame;
         std::vector<int> slots;
     };
-    for (const Case& c : {Case{265, {21, 22, 23}}, Case{270, {14, 21, 22}}}) {
-        SCOPED_TRACE(c.id);
-        CSpell& s = MakeThrough(c.id, 70);
+    for (const Case& c :
+         {Case{265, 71, {21, 22, 23}}, Case{270, 71, {14, 21, 22}}, Case{265, 30, {21, 22}}, Case{270, 30, {21, 22}}}) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
         spelltest::StandInEverySlot(s);
         const std::set<int> slots(c.slots.begin(), c.slots.end());
         plat::SetDrawBright(10, 10, 10);
         plat::EnableDrawLog(true);
         plat::ClearDrawLog();
-        s.Animate(71);
+        s.Animate(c.frame);
         int drawn = 0, tinted = 0;
         for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
             if (!slots.count(spelltest::SlotOf(s, e.image))) continue;
