@@ -184,20 +184,25 @@ TEST_F(GlowText, HitsSkipTheChainAndKeyOnTextFontBlurAndSilhouette) {
     EXPECT_EQ((std::vector<int>{halos[0].r, halos[0].g, halos[0].b}), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(testsupport::LoggedOps("DrawString")[0].ints, (std::vector<int>{504, 604, 0xFF0000, 0}));
 
+    // The silhouette is laid on black under the caller's multiplier, so a halo built under another one is a miss.
     const struct {
         const char* name;
         std::u16string_view text;
-        int blur, silhouette, font;
+        int blur, silhouette, font, tint;
     } misses[] = {
-        {"text", u"Menu2", 128, 85, 0},      {"text prefix", u"Men", 128, 85, 0}, {"blur", u"Menu", 256, 85, 0},
-        {"silhouette", u"Menu", 128, 64, 0}, {"font", u"Menu", 128, 85, font26_},
+        {"text", u"Menu2", 128, 85, 0, 255},      {"text prefix", u"Men", 128, 85, 0, 255},
+        {"blur", u"Menu", 256, 85, 0, 255},       {"silhouette", u"Menu", 128, 64, 0, 255},
+        {"font", u"Menu", 128, 85, font26_, 255}, {"multiplier", u"Menu", 128, 85, 0, 40},
     };
     for (const auto& m : misses) {
         plat::ClearDrawLog();
+        plat::SetDrawBright(m.tint, m.tint, m.tint);
         Glow(10, 10, m.text, m.blur, m.silhouette, m.font);
         EXPECT_EQ(ChainRuns(), 1u) << m.name;
         EXPECT_EQ(LastHalo(), sys_->glowBlurred) << m.name;
         EXPECT_NE(KeptHalo(), halo) << m.name;
+        for (const auto& e : testsupport::LoggedOps("DrawGraph"))
+            EXPECT_EQ((std::vector<int>{e.r, e.g, e.b}), (std::vector<int>{m.tint, m.tint, m.tint})) << m.name;
     }
     // The first halo is still kept.
     plat::ClearDrawLog();
