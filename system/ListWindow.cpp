@@ -188,8 +188,8 @@ void CGameSystem::DrawListWindow(int x, int rowStart, int width, int red, int gr
                                  0, 1);
                 plat::SetDrawBright(0, 0, 0);
                 plat::SetDrawBlendMode(plat::kBlendAlpha, 200);
+                // The name's glow text follows under the smear's black multiplier.
                 DrawRotatedImageXY(AddSaturate(rx, 320), AddSaturate(ry, 36), 12.0, 1.2, 0.0, versatileImages[0], 1);
-                plat::SetDrawBright(255, 255, 255);
                 font = FONT_AA_54;
                 descTop = AddSaturate(ry, 66);
             }

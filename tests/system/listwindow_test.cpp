@@ -3,6 +3,7 @@
 // cursor row's particles.
 #include "tests/system/ListWindowFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -339,6 +340,21 @@ TEST_F(ListWindow, DungeonRowsShowPlaceNamesGridIconAndSmear) {
     EXPECT_NEAR(q[5] - q[1], 77, 1);
     EXPECT_EQ(Tint(smear[0]), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(smear[0].blendParam, 200);
+
+    // The name's glow follows the smear without a reset: its silhouette is laid on black under the smear's black.
+    const auto& log = plat::GetDrawLog();
+    const auto smearAt = std::find_if(log.begin(), log.end(), [&](const plat::DrawLogEntry& e) {
+        return e.op == "DrawModiGraph" && e.image == sys->versatileImages[0];
+    });
+    const auto nameAt = std::find_if(
+        smearAt, log.end(), [](const plat::DrawLogEntry& e) { return e.op == "DrawString" && e.text == u"G10"; });
+    int silhouettes = 0;
+    for (auto e = smearAt; e != nameAt; ++e) {
+        if (e->op != "DrawGraph" || e->target != sys->glowCanvas) continue;
+        EXPECT_EQ(Tint(*e), (std::vector<int>{0, 0, 0}));
+        ++silhouettes;
+    }
+    EXPECT_EQ(silhouettes, 2);
 
     // Once the first dungeon's story event is done it goes by its own name.
     events->flags[132] = 2;
