@@ -119,8 +119,8 @@ void CParty::DrawBaseStats(int x, int y, int id, int r, int g, int b, int alpha,
     const double a = Fade(alpha);
     const bool band = layout == 0;
 
+    // The background and the title's halo are drawn under whatever multiplier the caller left.
     if (band) {
-        plat::SetDrawBright(255, 255, 255);
         plat::SetDrawBlendMode(plat::kBlendMul, Scaled(211, a));
         sys.DrawImageStretched(1152, y, 1920, y + 40, sys.systemImages[IMG_GRADATION_LEFT], 1, 0);
         plat::SetDrawBlendMode(plat::kBlendAlpha, Scaled(210, a));
@@ -131,7 +131,7 @@ void CParty::DrawBaseStats(int x, int y, int id, int r, int g, int b, int alpha,
         plat::SetDrawBlendMode(plat::kBlendMul, Scaled(255, a));
         for (int pass = 0; pass < 2; ++pass)
             sys.DrawImageStretched(x, y, x + 900, y + 254, sys.systemImages[IMG_GRADATION_W_RIGHT], 1, 1);
-        plat::SetDrawBright(255, 255, 255);
+        // The title's halo is built under the box's tint.
         DrawTitle(*this, x + 4, y + 10, r, g, b, 47, false);
     }
 
@@ -193,7 +193,7 @@ void CParty::DrawBoostCounts(int y, int id, int r, int g, int b, int hue, int al
     CGameSystem& sys = *system;
     const double a = Fade(alpha);
 
-    plat::SetDrawBright(255, 255, 255);
+    // The background is drawn under whatever multiplier the caller left.
     plat::SetDrawBlendMode(plat::kBlendMul, Scaled(128, a));
     sys.DrawImageStretched(1776, y + 40, 1920, y + 493, sys.systemImages[IMG_GRADATION_LEFT], 1, 0);
     plat::SetDrawBlendMode(plat::kBlendMul, Scaled(255, a));

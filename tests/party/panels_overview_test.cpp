@@ -203,6 +203,31 @@ TEST_F(BaseBarTest, BandAndBoxLayoutsDrawTheirBackgroundsTitlesAndUnderlines) {
     ExpectEndState();
 }
 
+// A caller's tint reaches the background and the title's halo: nothing resets it before them. The box layout's
+// title halo is built under the box's own tint.
+TEST_F(BaseBarTest, BackgroundAndTitleHaloKeepTheMultiplierTheyFind) {
+    constexpr int kTint = 40;
+    const struct {
+        const char* name;
+        int layout, background;
+        std::vector<int> halo;
+    } cases[] = {
+        {"band", 0, IMG_GRADATION_LEFT, {kTint, kTint, kTint}},
+        {"box", 1, IMG_GRADATION_W_RIGHT, {kR / 2, kG / 2, kB / 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::ClearDrawLog();
+        plat::SetDrawBright(kTint, kTint, kTint);
+        party->DrawBaseStats(kX, kY, kId, kR, kG, kB, 255, 30, c.layout);
+        const auto background = At(Draws("DrawExtendGraph", Image(c.background)), 0);
+        if (c.layout == 0) EXPECT_EQ((std::vector<int>{background.r, background.g, background.b}), c.halo);
+        const auto silhouettes = Draws("DrawGraph", sys->glowEdgeImage);
+        ASSERT_EQ(silhouettes.size(), 1u);
+        EXPECT_EQ((std::vector<int>{silhouettes[0].r, silhouettes[0].g, silhouettes[0].b}), c.halo);
+    }
+}
+
 class BoostBandTest : public StatPanelTest {
 protected:
     static constexpr int kId = 12;
@@ -251,6 +276,17 @@ TEST_F(BoostBandTest, SettledRowsLineUpAtTheBandWidth) {
     ExpectBlend(back[1], kBlendMul, 255, 255, 255, 255);
     ExpectRect(At(Draws("DrawExtendGraph", Image(IMG_BAND_SHADOW_GRADATION)), 0), 1920, kY + 40, 1632, kY + 50);
     ExpectAt(FindText(u"P42"), 1909 - Width(u"P42", FONT_AA_36) + 3, kY + 2 + 3);
+    ExpectEndState();
+}
+
+TEST_F(BoostBandTest, BackgroundKeepsTheMultiplierItFinds) {
+    plat::SetDrawBright(40, 40, 40);
+    party->DrawBoostCounts(kY, kId, kR, kG, kB, 0, 255, 1, 0);
+    std::vector<plat::DrawLogEntry> back = Draws("DrawExtendGraph", Image(IMG_GRADATION_LEFT));
+    back.push_back(At(Draws("DrawExtendGraph", Image(IMG_BAND_SHADOW_GRADATION)), 0));
+    ASSERT_EQ(back.size(), 3u);
+    for (const auto& e : back)
+        EXPECT_EQ((std::vector<int>{e.r, e.g, e.b}), (std::vector<int>{40, 40, 40}));
     ExpectEndState();
 }
 
