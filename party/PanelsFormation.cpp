@@ -159,7 +159,7 @@ void CParty::DrawFormationMap(int x, int y, int cursor, int r, int g, int b, int
     if (!system) return;
     CGameSystem& s = *system;
     const double a = FadeCapped(alpha);
-    plat::SetDrawBright(255, 255, 255);
+    // Drawn under whatever multiplier the caller left.
     s.FillBox(x, y, x + 161, y + 70, plat::GetColour(0, 0, 0), plat::kBlendAlpha, Scaled(128, a));
     for (int i = 0; i < kFormationSlots; ++i) {
         const bool front = i < kFrontSlots;

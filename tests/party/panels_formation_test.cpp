@@ -52,6 +52,16 @@ TEST_F(FormationPanelTest, MapShowsFilledSlotsBrightAndOutlinesTheCursor) {
         EXPECT_EQ(Head(outlines[k], 5), (std::vector<int>{1777 + k, 14 + k, 1793 - k, 47 - k, Colour(kR, kG, kB)}));
         EXPECT_EQ(outlines[k].blendParam, 128);
     }
+
+    // The map sets no multiplier: a caller's tint reaches every cell and is still set afterwards.
+    plat::ClearDrawLog();
+    plat::SetDrawBright(40, 40, 40);
+    party->DrawFormationMap(1752, 8, 5, kR, kG, kB, 255);
+    for (const auto& e : Ops("DrawBox"))
+        EXPECT_EQ((std::vector<int>{e.r, e.g, e.b}), (std::vector<int>{40, 40, 40}));
+    int r = 0, g = 0, b = 0;
+    plat::GetDrawBright(&r, &g, &b);
+    EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{40, 40, 40}));
 }
 
 TEST_F(FormationPanelTest, LineupSlidesInFromTheLeftAndStartsInvisible) {
