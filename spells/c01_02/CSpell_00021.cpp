@@ -103,6 +103,9 @@ private:
         if (a <= 0) return;
         const double grow = 0.01 * f, turn = -24.0 * f;
         auto t = [f](double x) { return CGameSystem::TweenReal(x, 30, TWEEN_EASE_OUT, 3.0, f); };
+        // Every blend this animation sets goes with an untinted multiplier, whatever an earlier draw left set; the
+        // screen blend keeps it white for the layers after it.
+        plat::SetDrawBright(255, 255, 255);
         BlendAdd(a);
         Draw(33, 4.0, 0);
         sys_.BeginScreenBlend();
@@ -174,6 +177,7 @@ private:
         const int64_t hy = r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], angle)};
         const double sx = age < 10 ? 15.0 : static_cast<double>(15 - (age - 10));
         BlendAdd(age < 10 ? 30 * age : 300 - 30 * (age - 10));
+        plat::SetDrawBright(255, 255, 255);
         sys_.DrawRotatedImageXY(SaturateInt(hx / 100), SaturateInt(hy / 100), sx, age < 10 ? 5.0 : sx / 3,
                                 Hundredths(r[kHeading]), s_.Image(0), 1);
         if (age == 14) {

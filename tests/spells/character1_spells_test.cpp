@@ -283,6 +283,34 @@ TEST_F(Character1SpellTest, StreakNineAimsAtTheCentreAndTheCardFlips) {
     }
 }
 
+// Spell 21 draws untinted, whatever colour multiplier an earlier draw left set: its first central layer (frame 2,
+// frame 30) and, once the central layers are gone, the streak heads that still draw ahead of the particles (frame 72).
+TEST_F(Character1SpellTest, Spell21DrawsUntintedWhateverTintWasLeftSet) {
+    system->skipHitStop = 1;
+    for (int frame : {2, 30, 72}) {
+        SCOPED_TRACE(frame);
+        CSpell& s = Make(21);
+        s.Animate(1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f < frame; ++f)
+            s.Animate(f);
+        plat::SetDrawBright(10, 10, 10);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(frame);
+        int drawn = 0, tinted = 0;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            if (spelltest::SlotOf(s, e.image) < 0) continue;
+            ++drawn;
+            if (e.r != 255 || e.g != 255 || e.b != 255) ++tinted;
+        }
+        plat::EnableDrawLog(false);
+        plat::SetDrawBright(255, 255, 255);
+        EXPECT_GT(drawn, 0);
+        EXPECT_EQ(tinted, 0);
+    }
+}
+
 // Spell 39's light lines list the size's tripling before the length: each of the frame's eight lines draws its x,
 // speed, factor, direction and direction step (RandomSigned), the tripling, then the length, never the length first.
 TEST_F(Character1SpellTest, LightLinesOf39DrawTheLengthAfterTheTripling) {
