@@ -308,12 +308,12 @@ void DrawStartSequence(CTitle& title, int t) {
     CGameSystem& s = *title.system;
     const int burst = title.images[11];
     if (t >= 360 && Blend(plat::kBlendAlpha, 2250 - 5 * t)) s.DrawRotatedImage(960, 540, 1.2, 0.0, burst, 1, 0, 1);
+    // The bands' magenta stays set: the rising pictures are drawn in it too.
+    plat::SetDrawBright(255, 0, 255);
     if (Blend(plat::kBlendAdd, 4 * t)) {
-        plat::SetDrawBright(255, 0, 255);
         Stretch(s, IMG_GRADATION_W_DOWN, 0, 0, kW, 356);
         Stretch(s, IMG_GRADATION_W_UP, 0, 712, kW, kH);
     }
-    Normal();
     const int y = 900 - CGameSystem::Tween(360, 180, TWEEN_EASE_OUT, 2.0, t - 60);
     for (const RisingPicture& p : kRising)
         if (Blend(p.mode, p.a * t + p.b)) s.DrawRotatedImage(960, y, p.scale, 0.0, title.images[p.image], 1, 0, 1);

@@ -284,7 +284,8 @@ TEST_F(TitleDrawTest, StartSequencePicturesAndShake) {
             ASSERT_EQ(drawn.size(), c.values[k] < 0 ? 0u : 1u) << k;
             if (drawn.empty()) continue;
             EXPECT_EQ(Head(drawn[0], 2), (std::vector<int>{960, c.y})) << k;
-            ExpectBlend(drawn[0], p.mode, c.values[k], 255, 255, 255);
+            // Still in the magenta the bands before them set.
+            ExpectBlend(drawn[0], p.mode, c.values[k], 255, 0, 255);
         }
         const auto burst = OfTitleImage(11);
         ASSERT_EQ(burst.size(), static_cast<size_t>(c.burst));
