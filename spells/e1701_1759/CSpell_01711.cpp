@@ -107,6 +107,7 @@ private:
     void BlastLayers(int f) {
         if (f >= 50) {
             BlendAdd(600 - int64_t{6} * f);
+            plat::SetDrawBright(255, 255, 255);
             DrawRotated(*this, kCx, kCy, 0.66 + (f - 50) * 0.02, Degrees(Real(f) * 8), 10);
             Off();
         }

@@ -356,6 +356,41 @@ TEST_F(EnemySkill1703Test, SpawnsDrawInFieldOrderOnceARecordIsFree) {
     EXPECT_EQ(withRoom - full, 80);
 }
 
+// Layers that set a white multiplier before they draw are untinted even when an earlier draw of the frame left a
+// tint: 1711's blast layers (from frame 50 the first, from 60 all four), 1715's glow, ball, circle and wave rings.
+TEST_F(EnemySkill1703Test, LayersThatSetWhiteDrawUntinted) {
+    Spawn(14, 101);
+    Act(14, 101, 1);
+    system->skipHitStop = 1;
+    struct Case {
+        int id;
+        int frame;
+        std::set<int> slots;
+    };
+    const Case cases[] = {{1711, 50, {10}}, {1711, 60, {10, 20, 21, 23}}, {1715, 10, {0, 1, 4, 9, 10}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        spelltest::StandInEverySlot(s);
+        plat::SetDrawBright(10, 10, 10);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::set<int> drawn;
+        int tinted = 0;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            const int slot = spelltest::SlotOf(s, e.image);
+            if (!c.slots.count(slot)) continue;
+            drawn.insert(slot);
+            if (e.r != 255 || e.g != 255 || e.b != 255) ++tinted;
+        }
+        plat::EnableDrawLog(false);
+        plat::SetDrawBright(255, 255, 255);
+        EXPECT_EQ(drawn, c.slots);
+        EXPECT_EQ(tinted, 0);
+    }
+}
+
 // Where the walnut of 1703 and the bites of 1743 are drawn, relative to the target's centre: the walnut's arc from
 // the upper right onto the target and its bounce; the bites 120 pixels out on frame 1 and 160 on frame 2.
 TEST_F(EnemySkill1703Test, TheWalnutArcsOntoTheTargetAndTheBitesOpen) {
