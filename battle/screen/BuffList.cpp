@@ -190,8 +190,11 @@ private:
     std::u16string_view Word(int line) const { return TextOf(battle_.texts.Get(BATTLE_TEXT_BUFF_NAME + line)); }
     std::u16string_view Singular(int line) const { return TextOf(battle_.texts.Get(BATTLE_TEXT_BUFF_DESC + line)); }
 
+    // A buff whose Buff.tsv line has no name (ids 0 to 2 never get one) shows its id, so it is still told apart.
     RowText& AppendName(RowText& out, int k) const {
-        return out.Append(TextOf(battle_.texts.Get(BATTLE_TEXT_BUFF_NAME + k)));
+        const std::u16string_view name = TextOf(battle_.texts.Get(BATTLE_TEXT_BUFF_NAME + k));
+        if (name.empty()) return out.AppendInt(k);
+        return out.Append(name);
     }
     void NameWithSuffix(Row& row, int k, bool up) const {
         AppendName(row.name, k).Append(Word(up ? kWordRaise : kWordLower));

@@ -233,8 +233,8 @@ TEST_F(WindowsTest, BuffRowsWriteValuesByTheirKind) {
         {83, 2, 0, LANG_JAPANESE, {u"2 Buff83"}, kWhite, 0},
         {70, -5, 0, LANG_JAPANESE, {u"Buff70"}, kWhite, sys->systemImages[IMG_RECT_ORNAMENT6]},
         {12, 4, 0, LANG_JAPANESE, {u"Buff12", u"4"}, 0, party->elemIcons[21]},
-        // A buff whose name line is empty shows an empty name, not its id.
-        {2, 7, 0, LANG_JAPANESE, {u""}, kWhite, sys->systemImages[IMG_RECT_ORNAMENT6]},
+        // A buff whose name line is empty shows its id in place of the name.
+        {2, 7, 0, LANG_JAPANESE, {u"2"}, kWhite, sys->systemImages[IMG_RECT_ORNAMENT6]},
     };
     for (const auto& c : cases) {
         sys->language = c.language;
