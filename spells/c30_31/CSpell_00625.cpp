@@ -25,6 +25,8 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 210);
         LoadOnFirst(s_, f, "Content/se1/Spell/00625.ogg", kImages);
+        // Every image of this spell draws white and none of its draws tints, so one reset covers them all.
+        plat::SetDrawBright(255, 255, 255);
         const double m = CGameSystem::RandomStep(1.0, 0.01);
         const int cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
         if (f >= 14 && f <= 34) {

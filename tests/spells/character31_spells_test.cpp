@@ -226,3 +226,30 @@ TEST_F(Character31SpellTest, GatheringLightFirstFrameDrawsInFieldOrder) {
         w.Each({5000, 5000, 250, 10, 71998, 200, 35999, 400, 2000, 10});
     w.ExpectEnd();
 }
+
+// 625 draws every image white, so a tint left set before the frame colours none of them: the drill and its glow, the
+// crescents and the glow particles from frame 10, the flickering glow on the target by 20, the fixed glows from 34.
+TEST_F(Character31SpellTest, DrillDrawsEveryImageUntinted) {
+    system->skipHitStop = 1;
+    const std::set<int> slots = {20, 21, 22, 30, 31, 32};
+    for (int frame : {10, 20, 40}) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        CSpell& s = MakeThrough(625, frame - 1);
+        spelltest::StandInEverySlot(s);
+        plat::SetDrawBright(10, 10, 10);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(frame);
+        std::set<int> drawn, tinted;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            const int slot = spelltest::SlotOf(s, e.image);
+            if (slot < 0) continue;
+            drawn.insert(slot);
+            if (e.r != 255 || e.g != 255 || e.b != 255) tinted.insert(slot);
+        }
+        plat::EnableDrawLog(false);
+        plat::SetDrawBright(255, 255, 255);
+        EXPECT_EQ(drawn, slots);
+        EXPECT_EQ(tinted, std::set<int>{});
+    }
+}
