@@ -2,8 +2,8 @@
 //
 // Building a halo (glyph masks, silhouette, half-size copy, blur) is by far the costly part, and it depends only on
 // the text, the font, the blur and the silhouette strength. Screens redraw the same few headings every frame, so
-// finished halos are kept by those arguments, and by the colour multiplier the silhouette is laid on black under, and
-// only the two screen draws run again.
+// finished halos are kept by those arguments, by the colour multiplier the silhouette is laid on black under and by
+// whether drawing was rasterised (a halo built without it holds no pixels), and only the two screen draws run again.
 #include "system/CGameSystem.h"
 
 #include "platform/plat.h"
@@ -29,6 +29,7 @@ struct CGameSystem::GlowCache {
         std::u16string text;
         int font = 0, blur = 0, silhouette = 0;
         int tintR = 0, tintG = 0, tintB = 0; // the multiplier in effect when the silhouette was built
+        bool rasterised = false;             // built with pixels, not only logged
         int image = 0;                       // the blurred silhouette, made on first use
         uint64_t lastUse = 0;
         bool valid = false;
@@ -41,10 +42,10 @@ struct CGameSystem::GlowCache {
             e.text.reserve(kMaxText);
     }
 
-    Entry* Find(std::u16string_view text, int font, int blur, int silhouette, const int (&tint)[3]) {
+    Entry* Find(std::u16string_view text, int font, int blur, int silhouette, const int (&tint)[3], bool rasterised) {
         for (Entry& e : entries)
             if (e.valid && e.font == font && e.blur == blur && e.silhouette == silhouette && e.tintR == tint[0] &&
-                e.tintG == tint[1] && e.tintB == tint[2] && e.text == text)
+                e.tintG == tint[1] && e.tintB == tint[2] && e.rasterised == rasterised && e.text == text)
                 return &e;
         return nullptr;
     }
@@ -76,7 +77,8 @@ int CGameSystem::DrawGlow(int x, int y, uint32_t colour, int glowRed, int glowGr
     // The silhouette is drawn under the caller's multiplier, so a halo built under another one is not this halo.
     int tint[3] = {255, 255, 255};
     plat::GetDrawBright(&tint[0], &tint[1], &tint[2]);
-    GlowCache::Entry* entry = cacheable ? cache.Find(text, font, blur, silhouette, tint) : nullptr;
+    const bool rasterised = !plat::IsNoRaster();
+    GlowCache::Entry* entry = cacheable ? cache.Find(text, font, blur, silhouette, tint, rasterised) : nullptr;
 
     int halo = glowBlurred;
     if (entry) {
@@ -113,6 +115,7 @@ int CGameSystem::DrawGlow(int x, int y, uint32_t colour, int glowRed, int glowGr
                 slot.tintR = tint[0];
                 slot.tintG = tint[1];
                 slot.tintB = tint[2];
+                slot.rasterised = rasterised;
                 slot.valid = true;
                 entry = &slot;
             }

@@ -239,6 +239,21 @@ TEST_F(GlowText, CachedHaloLooksExactlyLikeTheFreshOne) {
         if (b > 0 && b < 250 && r < b) ++haloPixels;
     }
     EXPECT_GT(haloPixels, 20);
+
+    // What a new system has drawn before the first rasterised call never changes what that call shows.
+    const struct {
+        const char* name;
+        bool rasterised;
+    } before[] = {{"the same text, rasterised", true}, {"the same text, only logged", false}};
+    for (const auto& b : before) {
+        sys_ = testsupport::MakeGameSystem();
+        sys_->fonts[FONT_AA_54] = font54_;
+        plat::SetNoRaster(!b.rasterised);
+        Glow(100, 100, u"Glow 12");
+        plat::SetNoRaster(false);
+        EXPECT_EQ(capture(), fresh) << b.name;
+        EXPECT_EQ(capture(), fresh) << b.name;
+    }
     plat::SetDrawTarget(plat::kBackScreen);
     plat::ClearDrawScreen();
 }
