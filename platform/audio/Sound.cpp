@@ -65,9 +65,17 @@ struct Sound {
     int volume = 255;
 };
 
+// What tells a file's contents apart on disk. Its modification time can be set back (a copy or an unpacked archive
+// keeps the original's), so the file itself (device and inode) and its status change time, which no one can set, are
+// compared as well.
+struct FileStamp {
+    int64_t size = 0, timeNs = 0, changeNs = 0;
+    uint64_t device = 0, inode = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 struct CacheEntry {
-    int64_t fileSize = 0;
-    int64_t fileTimeNs = 0;
+    FileStamp file;
     std::shared_ptr<SoundData> data;
     uint64_t lastUse = 0;
 };
@@ -185,13 +193,13 @@ std::shared_ptr<SoundData> LoadData(std::string_view path) {
     std::error_code ec;
     std::string key = std::filesystem::absolute(resolved, ec).lexically_normal().string();
     if (ec) key = resolved;
-    const int64_t size = st.st_size;
-    const int64_t timeNs = int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
+    const FileStamp stamp{st.st_size, int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec,
+                          int64_t{st.st_ctim.tv_sec} * 1000000000 + st.st_ctim.tv_nsec, st.st_dev, st.st_ino};
 
     auto& s = State();
     auto it = s.cache.find(key);
     if (it != s.cache.end()) {
-        if (it->second.fileSize == size && it->second.fileTimeNs == timeNs) {
+        if (it->second.file == stamp) {
             it->second.lastUse = ++s.useClock;
             return it->second.data;
         }
@@ -209,7 +217,7 @@ std::shared_ptr<SoundData> LoadData(std::string_view path) {
         return nullptr;
     }
     data->path = std::string(path);
-    s.cache[key] = CacheEntry{size, timeNs, data, ++s.useClock};
+    s.cache[key] = CacheEntry{stamp, data, ++s.useClock};
     TrimCache();
     return data;
 }

@@ -271,15 +271,31 @@ TEST_F(AudioTest, DeletingAPlayingSoundSilencesIt) {
 
 TEST_F(AudioTest, AChangedFileIsReadAgain) {
     testsupport::ScopedWorkDir dir("audio_changed");
-    testsupport::WriteBytes("dc.wav", audiotest::MakeDcWav(4800, 1000));
-    const int first = Load("dc.wav");
-    testsupport::WriteBytes("dc.wav", audiotest::MakeDcWav(4000, 2000));
-    const int second = Load("dc.wav");
-    plat::PlaySound(second, plat::kPlayLoop);
-    EXPECT_EQ(Level(480), 2000);
-    plat::StopSound(second);
-    plat::PlaySound(first, plat::kPlayLoop);
-    EXPECT_EQ(Level(480), 1000);
+    // Rewritten at another size, or replaced by a file of the same size and modification time (as a copy or an
+    // unpacked archive that keeps the original's time leaves it).
+    const struct {
+        const char* name;
+        int frames;
+        bool replacedKeepingTime;
+    } changes[] = {{"rewritten shorter", 4000, false}, {"replaced, same size and time", 4800, true}};
+    for (const auto& c : changes) {
+        testsupport::WriteBytes("dc.wav", audiotest::MakeDcWav(4800, 1000));
+        const int first = Load("dc.wav");
+        if (c.replacedKeepingTime) {
+            testsupport::WriteBytes("dc.new", audiotest::MakeDcWav(c.frames, 2000));
+            std::filesystem::last_write_time("dc.new", std::filesystem::last_write_time("dc.wav"));
+            std::filesystem::rename("dc.new", "dc.wav");
+        } else {
+            testsupport::WriteBytes("dc.wav", audiotest::MakeDcWav(c.frames, 2000));
+        }
+        const int second = Load("dc.wav");
+        plat::PlaySound(second, plat::kPlayLoop);
+        EXPECT_EQ(Level(480), 2000) << c.name;
+        plat::StopSound(second);
+        plat::PlaySound(first, plat::kPlayLoop);
+        EXPECT_EQ(Level(480), 1000) << c.name;
+        plat::StopSound(first);
+    }
 }
 
 // Compressed files are decoded at their first play: from the bytes read at load, not from the disk again.
