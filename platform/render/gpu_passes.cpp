@@ -333,7 +333,10 @@ bool GaussMaskedPass(Texture* src, Rect sr, Texture* dst, Rect dr, double sigma,
     if (!S().shortcuts || dst->fmt != Fmt::Premul || mask == dst || mr.w != dr.w || mr.h != dr.h) return false;
     Flush();
     Texture* layer = Sampled(mask);
-    if (layer == g.black || !layer->ink.known || !EnsureFbo(dst)) return false;
+    // A mask whose clear value is opaque black gives its alpha of 255 where it is clear: only a mask clear as zero
+    // alpha leaves nothing of the blur there.
+    if (layer == g.black || !layer->ink.known || layer->ink.onBlack || mask->fmt == Fmt::Opaque || !EnsureFbo(dst))
+        return false;
     // The replaced alpha is the mask's, so a pixel where the mask is clear ends transparent black whatever the blur
     // gave it: the blur is spread and its alpha replaced only over the cells where the mask holds ink.
     Plan& plan = g.maskPlan;

@@ -246,27 +246,59 @@ TEST_F(GaussTest, SameBlurAfterItsWorkTexturesWereGivenBack) {
 
 // The masked blur gives the bytes of the blur followed by the alpha replacement, in place or not, at a reduced size or
 // not, whatever the mask's bands leave clear (and with a mask clear everywhere), its cells copied blitted or drawn (as
-// where the rasteriser has threads of its own).
+// where the rasteriser has threads of its own), and whatever the mask is: a loaded picture, a surface without alpha
+// (opaque everywhere, black between its bands), or a surface with alpha that captured one (black, yet opaque).
 TEST_F(GaussTest, MaskedBlurMatchesBlurThenAlpha) {
     if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
+    enum class MaskKind { Picture, OpaqueSurface, CaptureOfOpaque };
     struct Case {
         int strength;
         bool inPlace;
         int bandRows; // opaque rows at the top and the bottom of the mask
         bool copiesDrawn;
+        MaskKind kind;
     };
-    const Case cases[] = {{1600, true, 20, false}, {1600, false, 44, false}, {128, true, 20, false},
-                          {900, false, 0, false},  {1600, true, 20, true},   {1600, false, 44, true},
-                          {128, true, 20, true},   {128, false, 44, true}};
+    const Case cases[] = {{1600, true, 20, false, MaskKind::Picture},
+                          {1600, false, 44, false, MaskKind::Picture},
+                          {128, true, 20, false, MaskKind::Picture},
+                          {900, false, 0, false, MaskKind::Picture},
+                          {1600, true, 20, true, MaskKind::Picture},
+                          {1600, false, 44, true, MaskKind::Picture},
+                          {128, true, 20, true, MaskKind::Picture},
+                          {128, false, 44, true, MaskKind::Picture},
+                          {1600, true, 20, false, MaskKind::OpaqueSurface},
+                          {128, false, 44, true, MaskKind::OpaqueSurface},
+                          {900, false, 0, false, MaskKind::OpaqueSurface},
+                          {1600, false, 20, false, MaskKind::CaptureOfOpaque},
+                          {128, true, 44, true, MaskKind::CaptureOfOpaque}};
     const int w = 128, h = 192;
     const KeepCopiesDrawn keep;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "strength " << c.strength << " bands " << c.bandRows << " copies drawn "
-                                        << c.copiesDrawn);
-        const int mask = Own(LoadPng("band-mask.png", w, h, [&](int x, int y) {
-            const bool band = y < c.bandRows || y >= h - c.bandRows;
-            return Rgba{255, 255, 255, band ? (x % 3 == 0 ? 160 : 255) : 0};
-        }));
+                                        << c.copiesDrawn << " mask kind " << static_cast<int>(c.kind));
+        int mask = 0;
+        if (c.kind == MaskKind::Picture) {
+            mask = Own(LoadPng("band-mask.png", w, h, [&](int x, int y) {
+                const bool band = y < c.bandRows || y >= h - c.bandRows;
+                return Rgba{255, 255, 255, band ? (x % 3 == 0 ? 160 : 255) : 0};
+            }));
+        } else {
+            const int opaque = Screen(w, h, false);
+            ASSERT_EQ(plat::SetDrawTarget(opaque), 0);
+            plat::ClearDrawScreen();
+            if (c.bandRows > 0) {
+                // Each band drawn on its own, so the surface knows the black between them.
+                Fill(0, 0, w, c.bandRows, {200, 180, 160, 255});
+                Px(opaque, 0, 0);
+                Fill(0, h - c.bandRows, w, h, {200, 180, 160, 255});
+            }
+            mask = opaque;
+            if (c.kind == MaskKind::CaptureOfOpaque) {
+                mask = Screen(w, h, true);
+                ASSERT_EQ(plat::GetDrawScreenGraph(0, 0, w, h, mask), 0);
+            }
+            plat::SetDrawTarget(plat::kBackScreen);
+        }
         int sources[2] = {};
         for (int& src : sources) {
             src = Screen(w, h, true);
