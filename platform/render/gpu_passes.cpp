@@ -131,7 +131,11 @@ void CopyRect(Texture* src, Rect sr, Texture* dst, Rect dr, bool linear) {
         DrawPass();
     }
     MarkDrawn(dst);
-    InkCopy(from, inkFrom, dst, dr);
+    // A surface without alpha that has no storage yet reads as opaque black, not as the stand-in's transparent black.
+    if (from == g.black && src->fmt == Fmt::Opaque)
+        InkClearRect(dst, dr, true);
+    else
+        InkCopy(from, inkFrom, dst, dr);
     dst->opaqueAlpha = dst->opaqueAlpha || opaque;
 }
 

@@ -499,6 +499,25 @@ const struct Scene {
              Blend(plat::kBlendNone, 255);
          }
      }},
+    {"CapturesOfNeverDrawnSurfacesWithoutAlpha",
+     [](Stage& s) {
+         // A surface without alpha that nothing has drawn into reads as opaque black: so do its captures and copies
+         // into surfaces with alpha, whole or in part, and a translucent draw of them darkens what is under it.
+         const int picture = s.Load("picture", s.w, s.h, true);
+         const int part = plat::DerivedImage(40, 30, 200, 150, s.layer);
+         s.images.push_back(part);
+         plat::SetDrawTarget(s.work);
+         plat::GetDrawScreenGraph(0, 0, s.w, s.h, s.base);
+         plat::GetDrawScreenGraph(0, 0, 200, 150, part);
+         plat::SetDrawTarget(s.screen);
+         plat::DrawGraph(0, 0, picture, false);
+         Blend(plat::kBlendAlpha, 150);
+         plat::DrawGraph(0, 0, s.base, true);
+         Blend(plat::kBlendAlpha, 200);
+         plat::DrawGraph(300, 200, s.layer, true);
+         Blend(plat::kBlendNone, 255);
+     },
+     640, 400},
     {"MultipliedThenAddedOverTheSameCorners",
      [](Stage& s) {
          // Every target level in each channel (columns) under every gradation level (rows) of a multiplied white
