@@ -602,8 +602,9 @@ TEST_F(Character13SpellTest, BurstSparksTakeTheirSpellsColour) {
 }
 
 // The sweeps draw their fog, bands and strokes untinted even when an earlier draw left a colour multiplier set
-// (frame 71: fog image 23 in 265, 14 in 270 with its colour of the moment; strokes 21 and 22 in both; frame 30 has
-// strokes but no fog yet, so nothing drawn before them resets the multiplier).
+// (frame 71: fog image 23 in 265; in 270 the fog of the red group, image 13, drawn first of all, and the bands of the
+// orange group, image 14; strokes 21 and 22 in both; frame 30 has strokes but no fog yet, so nothing drawn before
+// them resets the multiplier).
 TEST_F(Character13SpellTest, SweepFogBandsAndStrokesDrawUntinted) {
     system->skipHitStop = 1;
     struct Case {
@@ -611,8 +612,8 @@ TEST_F(Character13SpellTest, SweepFogBandsAndStrokesDrawUntinted) {
         int frame;
         std::vector<int> slots;
     };
-    for (const Case& c :
-         {Case{265, 71, {21, 22, 23}}, Case{270, 71, {14, 21, 22}}, Case{265, 30, {21, 22}}, Case{270, 30, {21, 22}}}) {
+    for (const Case& c : {Case{265, 71, {21, 22, 23}}, Case{270, 71, {13, 14, 21, 22}}, Case{265, 30, {21, 22}},
+                          Case{270, 30, {21, 22}}}) {
         SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
         CSpell& s = MakeThrough(c.id, c.frame - 1);
         spelltest::StandInEverySlot(s);
