@@ -13,7 +13,6 @@
 #include "platform/internal/state.h"
 
 #include <SDL.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -65,17 +64,8 @@ struct Sound {
     int volume = 255;
 };
 
-// What tells a file's contents apart on disk. Its modification time can be set back (a copy or an unpacked archive
-// keeps the original's), so the file itself (device and inode) and its status change time, which no one can set, are
-// compared as well.
-struct FileStamp {
-    int64_t size = 0, timeNs = 0, changeNs = 0;
-    uint64_t device = 0, inode = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-
 struct CacheEntry {
-    FileStamp file;
+    detail::FileStamp file;
     std::shared_ptr<SoundData> data;
     uint64_t lastUse = 0;
 };
@@ -185,16 +175,14 @@ void EnsureDecoded(SoundData& data) {
 // The sound data for a file, from the cache when the file is unchanged.
 std::shared_ptr<SoundData> LoadData(std::string_view path) {
     const std::string resolved = ResolvePath(path);
-    struct stat st {};
-    if (resolved.empty() || ::stat(resolved.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    detail::FileStamp stamp;
+    if (resolved.empty() || !detail::StampRegularFile(resolved.c_str(), &stamp)) {
         detail::ReportLoadFailure(path, LoadFailure::Missing);
         return nullptr;
     }
     std::error_code ec;
     std::string key = std::filesystem::absolute(resolved, ec).lexically_normal().string();
     if (ec) key = resolved;
-    const FileStamp stamp{st.st_size, int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec,
-                          int64_t{st.st_ctim.tv_sec} * 1000000000 + st.st_ctim.tv_nsec, st.st_dev, st.st_ino};
 
     auto& s = State();
     auto it = s.cache.find(key);

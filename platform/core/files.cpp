@@ -164,6 +164,14 @@ int OpenRegularFile(const char* path, int64_t* size) {
     return OpenRegular(path, O_RDONLY | O_CLOEXEC, 0, size);
 }
 
+bool StampRegularFile(const char* path, FileStamp* stamp) {
+    struct stat st {};
+    if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    *stamp = FileStamp{st.st_size, int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec,
+                       int64_t{st.st_ctim.tv_sec} * 1000000000 + st.st_ctim.tv_nsec, st.st_dev, st.st_ino};
+    return true;
+}
+
 } // namespace detail
 
 namespace {

@@ -75,6 +75,16 @@ void ReportLoadFailure(std::string_view path, LoadFailure why);
 // A read-only descriptor of a regular file, its size in *size when asked; -1 for anything else: a pipe or a device
 // in the file's place is refused without waiting for it.
 int OpenRegularFile(const char* path, int64_t* size);
+// What tells a file's contents apart on disk for the caches of loaded files. Its modification time can be set back
+// (a copy or an unpacked archive keeps the original's), so the file itself (device and inode) and its status change
+// time, which no one can set, are compared as well.
+struct FileStamp {
+    int64_t size = 0, timeNs = 0, changeNs = 0;
+    uint64_t device = 0, inode = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of a regular file; false for anything else or nothing.
+bool StampRegularFile(const char* path, FileStamp* stamp);
 inline Stats& MutableStats() {
     static Stats stats;
     return stats;

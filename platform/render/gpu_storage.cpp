@@ -59,8 +59,8 @@ Texture* DecodedTwin(const Texture* t) {
     const auto it = S().pristineByKey.find(t->fileKey);
     if (it == S().pristineByKey.end()) return nullptr;
     for (Texture* other : it->second)
-        if (other != t && other->tex && !other->coverage && other->fileSize == t->fileSize &&
-            other->fileMtime == t->fileMtime && other->w == t->w && other->h == t->h)
+        if (other != t && other->tex && !other->coverage && other->fileStamp == t->fileStamp && other->w == t->w &&
+            other->h == t->h)
             return other;
     return nullptr;
 }

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plat {
@@ -200,14 +199,6 @@ void ShapeRect(float x0, float y0, float x1, float y1, uint32_t colour) {
     SubmitShapeQuad(xy, colour);
 }
 
-bool StatFile(const std::string& path, int64_t* size, int64_t* mtime) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    *size = static_cast<int64_t>(st.st_size);
-    *mtime = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    return true;
-}
-
 std::string AbsolutePath(const std::string& p) {
     if (!p.empty() && p[0] == '/') return p;
     char buf[4096];
@@ -225,15 +216,15 @@ GLint MaxTextureSize() {
 // draw or first pixel access, so a scene that loads many images and shows a few pays for those few.
 Texture* LoadTexture(std::string_view path) {
     const std::string key = AbsolutePath(ResolvePath(path));
-    int64_t size = 0, mtime = 0;
-    if (!StatFile(key, &size, &mtime)) {
+    FileStamp stamp;
+    if (!StampRegularFile(key.c_str(), &stamp)) {
         detail::ReportLoadFailure(path, LoadFailure::Missing);
         return nullptr;
     }
     bool idle = false;
     int w = 0, h = 0;
     // An idle texture of the file is taken back; one another load holds is shared until either writes into it.
-    if (Texture* pooled = FindPooled(key, size, mtime, &idle)) return pooled;
+    if (Texture* pooled = FindPooled(key, stamp, &idle)) return pooled;
     // When drawing, a broken file fails here as a decode would; without rasterising the header is enough.
     if (!CheckPngFile(key.c_str(), Raster(), &w, &h) || w > MaxTextureSize() || h > MaxTextureSize()) {
         detail::ReportLoadFailure(path, LoadFailure::Undecodable);
@@ -242,8 +233,7 @@ Texture* LoadTexture(std::string_view path) {
     Texture* t = NewTexture(w, h, Fmt::Straight, false);
     if (!t) return nullptr;
     t->fileKey = key;
-    t->fileSize = size;
-    t->fileMtime = mtime;
+    t->fileStamp = stamp;
     t->pendingFile = true;
     if (!S().shortcuts) EnsureStorage(t);
     AddToPool(t);

@@ -56,7 +56,7 @@ struct Texture {
 
     // File origin: the load pool reuses textures whose pixels still equal the file.
     std::string fileKey;
-    int64_t fileSize = 0, fileMtime = 0;
+    FileStamp fileStamp;
     bool pristine = false;
     bool pendingFile = false; // sized from the header only; decoded on first use
     bool blurredOnce = false; // storage already given back once after a blur of it
@@ -173,7 +173,7 @@ bool RestoreEvicted(Texture* t, const std::vector<uint8_t>& packed);
 // back or copies it as bytes (gpu_storage.cpp).
 void ExpandCoverage(Texture* t);
 // Pool lookup for a file: a live texture to share, else an idle one to take back, else null.
-Texture* FindPooled(const std::string& key, int64_t size, int64_t mtime, bool* idle);
+Texture* FindPooled(const std::string& key, const FileStamp& stamp, bool* idle);
 void AddToPool(Texture* t);
 // Counts an image of the given load on t, or takes one away.
 void JoinLoad(Texture* t, uint32_t load);

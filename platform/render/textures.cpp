@@ -206,14 +206,14 @@ void NoteSceneBegins() {
     g_sceneRoomMade = false;
 }
 
-Texture* FindPooled(const std::string& key, int64_t size, int64_t mtime, bool* idle) {
+Texture* FindPooled(const std::string& key, const FileStamp& stamp, bool* idle) {
     State& s = S();
     auto it = s.pristineByKey.find(key);
     if (it == s.pristineByKey.end()) return nullptr;
     // The file changed on disk: its old pixels are no longer pristine.
     std::vector<Texture*> stale;
     for (Texture* t : it->second)
-        if (t->fileSize != size || t->fileMtime != mtime) stale.push_back(t);
+        if (!(t->fileStamp == stamp)) stale.push_back(t);
     for (Texture* t : stale) {
         if (t->idleTick)
             DestroyTexture(t);
@@ -265,8 +265,7 @@ void Unshare(Image* im) {
     Texture* own = NewTexture(shared->w, shared->h, shared->fmt, false);
     if (!own) return;
     own->fileKey = shared->fileKey;
-    own->fileSize = shared->fileSize;
-    own->fileMtime = shared->fileMtime;
+    own->fileStamp = shared->fileStamp;
     own->pendingFile = true;
     AddToPool(own);
     const uint32_t load = im->load;

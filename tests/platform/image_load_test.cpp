@@ -277,6 +277,17 @@ TEST_F(RenderTest, ReloadAfterDeleteSeesChangedFileAndLoadsStayIndependent) {
     std::filesystem::last_write_time("p.png", std::filesystem::last_write_time("p.png") + std::chrono::seconds(5));
     const int fourth = Own(plat::LoadImage("p.png"));
     EXPECT_EQ(Px(fourth, 0, 0), (Rgba{0, 0, 255, 255}));
+
+    // Replaced by a file of the same size and modification time (as a copy or an unpacked archive that keeps the
+    // original's time leaves it) while a load of the old one is still held.
+    const std::string green = PngBytes(6, 6, [](int, int) { return Rgba{0, 255, 0, 255}; });
+    ASSERT_EQ(green.size(), std::filesystem::file_size("p.png"));
+    testsupport::WriteBytes("p.new", green);
+    std::filesystem::last_write_time("p.new", std::filesystem::last_write_time("p.png"));
+    std::filesystem::rename("p.new", "p.png");
+    const int fifth = Own(plat::LoadImage("p.png"));
+    EXPECT_EQ(Px(fifth, 0, 0), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(Px(fourth, 0, 0), (Rgba{0, 0, 255, 255}));
 }
 
 // Loads of one file draw from one texture; every way of writing into a loaded image first gives the writer's load
