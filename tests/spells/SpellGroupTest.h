@@ -16,6 +16,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -157,6 +158,37 @@ inline std::vector<SlotDraw> SlotDrawsOfFrame(CSpell& s, int frame) {
     plat::ClearDrawLog();
     plat::EnableDrawLog(false);
     return draws;
+}
+
+// The image slots drawn on frame `frame` of `s` (run by the caller up to the frame before) with a colour multiplier
+// (10, 10, 10) left set before it, and those of them drawn at least once not white: a slot the frame draws untinted
+// whatever an earlier draw left set is in `drawn` and not in `tinted`. The multiplier is white again afterwards.
+struct SlotTints {
+    std::set<int> drawn, tinted;
+};
+inline SlotTints SlotTintsOfFrameUnderLeftTint(CSpell& s, int frame) {
+    plat::SetDrawBright(10, 10, 10);
+    plat::EnableDrawLog(true);
+    plat::ClearDrawLog();
+    s.Animate(frame);
+    SlotTints t;
+    for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+        const int slot = SlotOf(s, e.image);
+        if (slot < 0) continue;
+        t.drawn.insert(slot);
+        if (e.r != 255 || e.g != 255 || e.b != 255) t.tinted.insert(slot);
+    }
+    plat::ClearDrawLog();
+    plat::EnableDrawLog(false);
+    plat::SetDrawBright(255, 255, 255);
+    return t;
+}
+// The slots of `all` that are also in `only`.
+inline std::set<int> SlotsAmong(const std::set<int>& all, const std::set<int>& only) {
+    std::set<int> kept;
+    for (int slot : all)
+        if (only.count(slot)) kept.insert(slot);
+    return kept;
 }
 
 // The full-screen boxes drawn with blending on frame `frame` of `s` (run by the caller up to the frame before): the dim

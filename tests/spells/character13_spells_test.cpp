@@ -610,28 +610,16 @@ TEST_F(Character13SpellTest, SweepFogBandsAndStrokesDrawUntinted) {
     struct Case {
         int id;
         int frame;
-        std::vector<int> slots;
+        std::set<int> slots;
     };
     for (const Case& c : {Case{265, 71, {21, 22, 23}}, Case{270, 71, {13, 14, 21, 22}}, Case{265, 30, {21, 22}},
                           Case{270, 30, {21, 22}}}) {
         SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
         CSpell& s = MakeThrough(c.id, c.frame - 1);
         spelltest::StandInEverySlot(s);
-        const std::set<int> slots(c.slots.begin(), c.slots.end());
-        plat::SetDrawBright(10, 10, 10);
-        plat::EnableDrawLog(true);
-        plat::ClearDrawLog();
-        s.Animate(c.frame);
-        int drawn = 0, tinted = 0;
-        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
-            if (!slots.count(spelltest::SlotOf(s, e.image))) continue;
-            ++drawn;
-            if (e.r != 255 || e.g != 255 || e.b != 255) ++tinted;
-        }
-        plat::EnableDrawLog(false);
-        plat::SetDrawBright(255, 255, 255);
-        EXPECT_GT(drawn, 0);
-        EXPECT_EQ(tinted, 0);
+        const spelltest::SlotTints t = spelltest::SlotTintsOfFrameUnderLeftTint(s, c.frame);
+        EXPECT_FALSE(spelltest::SlotsAmong(t.drawn, c.slots).empty());
+        EXPECT_EQ(spelltest::SlotsAmong(t.tinted, c.slots), std::set<int>{});
     }
 }
 

@@ -294,20 +294,9 @@ TEST_F(Character1SpellTest, Spell21DrawsUntintedWhateverTintWasLeftSet) {
         spelltest::StandInEverySlot(s);
         for (int f = 2; f < frame; ++f)
             s.Animate(f);
-        plat::SetDrawBright(10, 10, 10);
-        plat::EnableDrawLog(true);
-        plat::ClearDrawLog();
-        s.Animate(frame);
-        int drawn = 0, tinted = 0;
-        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
-            if (spelltest::SlotOf(s, e.image) < 0) continue;
-            ++drawn;
-            if (e.r != 255 || e.g != 255 || e.b != 255) ++tinted;
-        }
-        plat::EnableDrawLog(false);
-        plat::SetDrawBright(255, 255, 255);
-        EXPECT_GT(drawn, 0);
-        EXPECT_EQ(tinted, 0);
+        const spelltest::SlotTints t = spelltest::SlotTintsOfFrameUnderLeftTint(s, frame);
+        EXPECT_FALSE(t.drawn.empty());
+        EXPECT_EQ(t.tinted, std::set<int>{});
     }
 }
 

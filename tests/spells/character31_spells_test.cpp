@@ -236,20 +236,8 @@ TEST_F(Character31SpellTest, DrillDrawsEveryImageUntinted) {
         SCOPED_TRACE(testing::Message() << "frame " << frame);
         CSpell& s = MakeThrough(625, frame - 1);
         spelltest::StandInEverySlot(s);
-        plat::SetDrawBright(10, 10, 10);
-        plat::EnableDrawLog(true);
-        plat::ClearDrawLog();
-        s.Animate(frame);
-        std::set<int> drawn, tinted;
-        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
-            const int slot = spelltest::SlotOf(s, e.image);
-            if (slot < 0) continue;
-            drawn.insert(slot);
-            if (e.r != 255 || e.g != 255 || e.b != 255) tinted.insert(slot);
-        }
-        plat::EnableDrawLog(false);
-        plat::SetDrawBright(255, 255, 255);
-        EXPECT_EQ(drawn, slots);
-        EXPECT_EQ(tinted, std::set<int>{});
+        const spelltest::SlotTints t = spelltest::SlotTintsOfFrameUnderLeftTint(s, frame);
+        EXPECT_EQ(t.drawn, slots);
+        EXPECT_EQ(t.tinted, std::set<int>{});
     }
 }

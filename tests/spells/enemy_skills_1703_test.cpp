@@ -372,22 +372,9 @@ TEST_F(EnemySkill1703Test, LayersThatSetWhiteDrawUntinted) {
         SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
         CSpell& s = MakeThrough(c.id, c.frame - 1);
         spelltest::StandInEverySlot(s);
-        plat::SetDrawBright(10, 10, 10);
-        plat::EnableDrawLog(true);
-        plat::ClearDrawLog();
-        s.Animate(c.frame);
-        std::set<int> drawn;
-        int tinted = 0;
-        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
-            const int slot = spelltest::SlotOf(s, e.image);
-            if (!c.slots.count(slot)) continue;
-            drawn.insert(slot);
-            if (e.r != 255 || e.g != 255 || e.b != 255) ++tinted;
-        }
-        plat::EnableDrawLog(false);
-        plat::SetDrawBright(255, 255, 255);
-        EXPECT_EQ(drawn, c.slots);
-        EXPECT_EQ(tinted, 0);
+        const spelltest::SlotTints t = spelltest::SlotTintsOfFrameUnderLeftTint(s, c.frame);
+        EXPECT_EQ(spelltest::SlotsAmong(t.drawn, c.slots), c.slots);
+        EXPECT_EQ(spelltest::SlotsAmong(t.tinted, c.slots), std::set<int>{});
     }
 }
 
