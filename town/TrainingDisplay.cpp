@@ -75,8 +75,9 @@ void DrawCountScreen(CTown& town, const CountScreen& screen) {
     SetBlend(plat::kBlendNone, 255);
     Tint(c);
     s.DrawRotatedImage(100, 434, 0.66, 0.0, s.systemImages[IMG_RECT_ORNAMENT1], 1, 0, 1);
+    // The white ornament over it is not one of the shaken pieces.
     Tint(255, 255, 255);
-    s.DrawRotatedImage(100, 434, 0.66, 0.0, s.systemImages[IMG_RECT_ORNAMENT2], 1, 0, 1);
+    s.DrawRotatedImage(100, 434, 0.66, 0.0, s.systemImages[IMG_RECT_ORNAMENT2], 1, 0, 0);
     if (party && record) party->DrawPortraitWithShadow(1640 - Ease(200, 16, 3.0, f), 1080, n, 1.0, 100, 0);
     DrawNameHeader(town, n);
 

@@ -1,6 +1,6 @@
 // The training screen through the draw log: the count arrows at the limits of the choice, the level shown on the
 // give-back screen, the level-up flash, the banner of the empty stat-item list, the roster's tint behind the stat-item
-// list and the facility name in English.
+// list, the facility name in English and which pieces of the count screen move with the screen's shake.
 #include "tests/town/TownDisplayFixture.h"
 
 namespace {
@@ -97,6 +97,39 @@ TEST_F(TrainingDisplayTest, GiveBackCountAndReachableLevelKeepTheirSpacing) {
     const auto reach = FindText(u"T74  37");
     EXPECT_EQ(Head(reach, 2), (std::vector<int>{1870 - Width(u"T74  37", FONT_EDGE_26), 998}));
     EXPECT_EQ(reach.image, Font(FONT_EDGE_26));
+}
+
+// Only the pieces marked to shake follow the shake offset: the emblem's tinted ornament does, the white ornament laid
+// over it at the same place does not, nor does the arrow between the stat panels.
+TEST_F(TrainingDisplayTest, CountScreenPiecesFollowTheShakeOnlyWhereMarked) {
+    Member(kCharacter, 10);
+    town->trainingState = 11;
+    town->affordableLevels[kCharacter] = 3;
+    town->levelChoice = 1;
+    sys->frameCounter = 30;
+    struct Case {
+        int image;
+        double scale;
+        int x, y;
+        bool shaken;
+    };
+    const Case cases[] = {
+        {IMG_RECT_ORNAMENT1, 0.66, 100, 434, true},
+        {IMG_RECT_ORNAMENT2, 0.66, 100, 434, false},
+        {IMG_TRIANGLE_M, 0.66, 986, 960, false},
+    };
+    sys->shakeX = 7;
+    sys->shakeY = -3;
+    Draw();
+    sys->shakeX = sys->shakeY = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.image);
+        std::vector<std::vector<int>> centres;
+        for (const auto& e : Ops("DrawRotaGraph", Image(c.image)))
+            if (!e.reals.empty() && std::abs(e.reals[0] - c.scale) < 1e-9) centres.push_back(Head(e, 2));
+        const std::vector<int> expected = c.shaken ? std::vector<int>{c.x + 7, c.y - 3} : std::vector<int>{c.x, c.y};
+        EXPECT_EQ(centres, std::vector<std::vector<int>>{expected});
+    }
 }
 
 TEST_F(TrainingDisplayTest, EmptyStatItemListShowsTheMenuUnderTheBanner) {
