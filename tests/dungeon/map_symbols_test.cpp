@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -343,6 +344,36 @@ TEST_F(MapSymbolsTest, GatheringPointSparklesOnlyWhileNoEventRuns) {
         d->DrawMapSymbol(14, kX, kY, 0, 1.0);
     EXPECT_EQ(live(), 0);
     d->eventManager->current.reset();
+}
+
+// The sparkle's random values are drawn in the order of its parameters, after the roll that lets it appear.
+TEST_F(MapSymbolsTest, GatheringPointSparkleDrawsItsValuesInParameterOrder) {
+    Clock(0);
+    uint32_t seed = 0;
+    for (; seed < 1000; ++seed) {
+        plat::SeedRand(seed);
+        if (plat::Rand(10) == 1) break;
+    }
+    ASSERT_LT(seed, 1000u);
+    plat::SeedRand(seed);
+    plat::Rand(10);
+    const int x = (kX + CGameSystem::RandomSigned(64)) * 100;
+    const int y = (kY + 12 - plat::Rand(48)) * 100;
+    const int speed = plat::Rand(1000) + 100;
+    const int speedDivisor = plat::Rand(5) + 102;
+    const int turn = CGameSystem::RandomSigned(20);
+    const int scale = plat::Rand(660) + 60;
+    const int scaleDivisor = plat::Rand(5) + 102;
+    const int alpha = plat::Rand(4800) + 2400;
+
+    plat::SeedRand(seed);
+    d->DrawMapSymbol(14, kX, kY, 0, 1.0);
+    const SystemParticle& p = sys->sceneParticles[0];
+    ASSERT_EQ(p.age, 1);
+    EXPECT_EQ(std::vector<int>(
+                  {p.x, p.y, p.speed, p.speedDivisor, p.directionStep, p.scale, p.scaleDivisor, p.alpha, p.alphaStep}),
+              std::vector<int>({x, y, speed, speedDivisor, turn, scale, scaleDivisor, alpha, -40}));
+    EXPECT_EQ(std::vector<int>({p.bodyRed, p.bodyGreen, p.bodyBlue}), std::vector<int>({255, 255, 255}));
 }
 
 TEST_F(MapSymbolsTest, MapIconsDrawTheirSmallRecipesAndNothingElse) {
