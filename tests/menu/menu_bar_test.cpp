@@ -1,5 +1,6 @@
 // The menu's frame and main bar through CMenu::Update: the bar's input (wrap, gated entries, OK during the opening),
-// closing back to each scene it can be opened from, one capture and blur per opening, and the text table's lines.
+// closing back to each scene it can be opened from, one capture and blur per opening, the opening's sparks, and the
+// text table's lines.
 #include "tests/party/PartyPanelFixture.h"
 #include "tests/platform/audio_test_util.h"
 #include "tests/support/ButtonFrames.h"
@@ -202,6 +203,67 @@ TEST_F(MenuBarTest, OpeningCapturesAndBlursOnceAndFadesIn) {
     EXPECT_TRUE(Ops("GetDrawScreenGraph", sys->workScreens[SCREEN_CAPTURE]).empty());
     for (const auto& e : Ops("FilterGauss"))
         EXPECT_NE(Head(e, 1), std::vector<int>({sys->workScreens[SCREEN_CAPTURE_BLUR]}));
+}
+
+// The opening's burst: two cyan sparks from beyond the left edge on each of its first twelve frames, none once the
+// bar is open or closing; the first frame's sparks carry the generator's draws in field order. The bar's input runs
+// alone, so that the drawings' own sparks and draws stay out.
+TEST_F(MenuBarTest, OpeningThrowsTwoSparksAFrameForTwelveFrames) {
+    auto live = [&] {
+        return std::count_if(std::begin(sys->overlayParticles), std::end(sys->overlayParticles),
+                             [](const SystemParticle& p) { return p.age >= 1; });
+    };
+    auto bar = [&](int button = 0) {
+        return testsupport::StepWithButton(
+            *sys, button, kSounds, [&] { menu->UpdateBar(); }, kSilent);
+    };
+    sys->ClearOverlayParticles();
+    OpenFrom(SCENE_TOWN, MENU_FROM_TOWN);
+    // Per spark: y, speed, speed divisor, direction, turn, scale, scale divisor, then the spawn's rotation and spin.
+    std::vector<int> r;
+    plat::SeedRand(77);
+    for (int i = 0; i < 2; ++i)
+        for (int bound : {1080, 40000, 10, 1200, 200, 10000, 10, 35999, 400})
+            r.push_back(plat::Rand(bound));
+    plat::SeedRand(77);
+    bar();
+    ASSERT_EQ(live(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const SystemParticle& p = sys->overlayParticles[i];
+        const int* d = &r[9 * static_cast<size_t>(i)];
+        EXPECT_EQ(std::vector<int>({p.x, p.y, p.speed, p.speedDivisor, p.direction, p.directionStep, p.scale,
+                                    p.scaleDivisor, p.rotation, p.rotationStep}),
+                  std::vector<int>({-48000, d[0] * 100, 20000 + d[1], 110 + d[2], 600 - d[3], 100 - d[4], 1000 + d[5],
+                                    115 + d[6], d[7], 100 + d[8]}));
+        EXPECT_EQ(std::vector<int>({p.alpha, p.alphaStep, p.haloRed, p.haloGreen, p.haloBlue, p.bodyRed, p.bodyGreen,
+                                    p.bodyBlue, p.additive}),
+                  std::vector<int>({3000, -100, 0, 255, 170, 0, 255, 255, 1}));
+    }
+    for (int f = 2; f <= 20; ++f)
+        bar();
+    EXPECT_EQ(live(), 24);
+    EXPECT_EQ(menu->barPhase, MENU_BAR_OPEN);
+    for (int f = 0; f < 5; ++f)
+        bar();
+    EXPECT_EQ(bar(BUTTON_CANCEL), SE_CANCEL);
+    for (int f = 0; f < 20; ++f)
+        bar();
+    EXPECT_EQ(sys->scene, SCENE_TOWN);
+    EXPECT_EQ(live(), 24);
+
+    // OK on frame 5 ends the burst with the opening.
+    sys->ClearOverlayParticles();
+    OpenFrom(SCENE_TOWN, MENU_FROM_TOWN);
+    for (int f = 1; f <= 4; ++f)
+        bar();
+    EXPECT_EQ(bar(BUTTON_OK), SE_DECISION);
+    EXPECT_EQ(menu->screen, MENU_STATUS);
+    EXPECT_EQ(live(), 10);
+    menu->screen = MENU_BAR;
+    for (int f = 0; f < 10; ++f)
+        bar();
+    EXPECT_EQ(live(), 10);
 }
 
 TEST_F(MenuBarTest, TextTableLinesByNumber) {
