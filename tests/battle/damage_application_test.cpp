@@ -112,31 +112,37 @@ TEST_F(DamageApplication, PassivesOfTakingDamage) {
         std::vector<std::pair<int, int64_t>> presets;
         int64_t damage;                                // against max HP 1000
         std::vector<std::pair<int, int64_t>> expected; // buff id, value
+        int popupSkill;                                // 0: no popup
+        int popupSlot;                                 // the damaged unit 0, or the actor 3
     };
     const Case cases[] = {
-        {"4124: 37 % gives 37 / 5 + 2", {4124}, {}, 370, {{420, 9}}},
-        {"4125: 37 / 4 + 3", {4124, 4125}, {}, 370, {{420, 12}}},
-        {"4126 wins: 37 / 5 + 4", {4124, 4125, 4126}, {}, 370, {{420, 11}}},
-        {"4181 at exactly 80 %", {4181}, {}, 800, {{427, 1}}},
-        {"4181 below 80 %", {4181}, {}, 799, {{427, 0}}},
-        {"4181 with 4183 at 50 %", {4181, 4182, 4183}, {}, 500, {{427, 1}}},
-        {"4155", {4155}, {}, 1, {{426, 1}}},
-        {"2571", {2571}, {}, 1, {{41, 7}, {43, 7}}},
-        {"2571 with 2572", {2571, 2572}, {}, 1, {{41, 10}, {43, 10}}},
-        {"4385 with 4386", {4385, 4386}, {}, 1, {{40, 9}}},
-        {"4389 needs buff 451", {4389}, {}, 1, {{452, 0}}},
-        {"4389 with buff 451", {4389}, {{451, 1}}, 1, {{452, 1}}},
-        {"no damage, no passive", {4155, 2571}, {}, 0, {{426, 0}, {41, 0}}},
+        {"4124: 37 % gives 37 / 5 + 2", {4124}, {}, 370, {{420, 9}}, 0, 0},
+        {"4125: 37 / 4 + 3", {4124, 4125}, {}, 370, {{420, 12}}, 0, 0},
+        {"4126 wins: 37 / 5 + 4", {4124, 4125, 4126}, {}, 370, {{420, 11}}, 0, 0},
+        {"4181 at exactly 80 %", {4181}, {}, 800, {{427, 1}}, 4181, 3},
+        {"4181 below 80 %", {4181}, {}, 799, {{427, 0}}, 0, 0},
+        {"4181 with 4183 at 50 %", {4181, 4182, 4183}, {}, 500, {{427, 1}}, 4181, 3},
+        {"4155", {4155}, {}, 1, {{426, 1}}, 0, 0},
+        {"2571", {2571}, {}, 1, {{41, 7}, {43, 7}}, 2571, 0},
+        {"2571 with 2572", {2571, 2572}, {}, 1, {{41, 10}, {43, 10}}, 2571, 0},
+        {"4385 with 4386", {4385, 4386}, {}, 1, {{40, 9}}, 4385, 0},
+        {"4389 needs buff 451", {4389}, {}, 1, {{452, 0}}, 0, 0},
+        {"4389 with buff 451", {4389}, {{451, 1}}, 1, {{452, 1}}, 4389, 0},
+        {"no damage, no passive", {4155, 2571}, {}, 0, {{426, 0}, {41, 0}}, 0, 0},
     };
+    NameThings({4124, 4125, 4126, 4155, 4181, 4182, 4183, 2571, 2572, 4385, 4386, 4389}, {});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Clear();
+        for (PopupText& popup : system->popupTexts)
+            popup.timer = 0;
         Unlearn(1);
         for (int skill : c.skills)
             party->characters[1]->AddLearnedSkill(skill);
         Member(0, 1, 5000);
-        Enemy(12);
-        battle->actorSlot = 12;
+        // The actor stands far from the damaged unit, so the two popup places do not overlap.
+        Member(3, 2);
+        battle->actorSlot = 3;
         for (const auto& [id, value] : c.presets)
             SetBuff(0, id, value);
         std::fill(pd, pd + UNIT_SLOT_COUNT, 0);
@@ -145,6 +151,19 @@ TEST_F(DamageApplication, PassivesOfTakingDamage) {
         for (const auto& [id, value] : c.expected)
             EXPECT_EQ(Buff(0, id).value, value) << id;
         EXPECT_EQ(battle->units[0]->hp, 5000 - c.damage);
+        if (c.popupSkill == 0) {
+            EXPECT_TRUE(Popups().empty());
+            continue;
+        }
+        EXPECT_EQ(Popups(), std::vector<std::u16string>({u"S" + Digits(c.popupSkill) + u" L99"}));
+        // A popup lands within -80..+160 and -50..+100 pixels of its slot's place.
+        for (const PopupText& popup : system->popupTexts) {
+            if (popup.timer < 1) continue;
+            EXPECT_GE(popup.x, CGameSystem::SlotScreenX(c.popupSlot) - 80);
+            EXPECT_LE(popup.x, CGameSystem::SlotScreenX(c.popupSlot) + 160);
+            EXPECT_GE(popup.y, CGameSystem::SlotScreenY(c.popupSlot) - 50);
+            EXPECT_LE(popup.y, CGameSystem::SlotScreenY(c.popupSlot) + 100);
+        }
     }
 }
 
