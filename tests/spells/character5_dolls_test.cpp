@@ -300,6 +300,53 @@ TEST_F(Character5DollTest, LayersSpawnOnTheirFramesAndLiveTheirSpan) {
     }
 }
 
+// The diving doll of 105 and the first of 106 after their first update on frame 8: one step straight down at 80 px
+// (cos 90 degrees truncates to 0), the aim one step along its own direction, both slowed, the doll turned by -3.2
+// degrees and faded by 20. 105 starts above the target's centre; 106 starts at a random x whatever the target, its
+// aim further left, and only its aim's y follows the target, by the target's base (an enemy and a party target).
+TEST_F(Character5DollTest, DivingDollsStartWhereTheirSpellSendsThem) {
+    system->skipHitStop = 1;
+    enum { kX = 1, kY, kSpeed, kDirection, kAimX, kAimY, kAimSpeed, kFactor, kAimDirection, kAimStep, kAlpha, kFade };
+    std::vector<std::vector<int64_t>> seen106;
+    for (int target : {12, 2}) {
+        SCOPED_TRACE(target);
+        for (int id : {105, 106}) {
+            SCOPED_TRACE(id);
+            plat::SeedRand(9);
+            CSpell& s = Cast(id, 0, {}, 5);
+            Member(2, 4);
+            battle->targetSlot = target;
+            for (int f = 1; f <= 8; ++f)
+                s.Animate(f);
+            ASSERT_EQ(s.particles.Peek(20), 2);
+            std::vector<int64_t> r(13);
+            for (int k = kX; k <= kFade; ++k)
+                r[k] = s.particles.Peek(20 + k);
+            const int64_t tcx = s.TargetCenterX(), tcy = s.TargetCenterY(), ty = s.TargetY();
+            if (id == 105) {
+                EXPECT_EQ(r, (std::vector<int64_t>{0, (tcx - 640) * 100, -27000 + 7999, 7200, 9000 - 320,
+                                                   (tcx - 440) * 100 + 8000, (tcy + 120) * 100, 7040, 88, -240, -240,
+                                                   880, -20}));
+                continue;
+            }
+            EXPECT_EQ(
+                (std::vector<int64_t>{r[kY], r[kSpeed], r[kDirection], r[kFactor], r[kAimStep], r[kAlpha], r[kFade]}),
+                (std::vector<int64_t>{-27000 + 7999, 7200, 9000 - 320, 90, -120, 880, -20}));
+            EXPECT_EQ(r[kX] % 100, 0);
+            EXPECT_TRUE(r[kX] >= -19200 && r[kX] <= 57600) << r[kX];
+            EXPECT_TRUE(r[kAimSpeed] >= 16200 && r[kAimSpeed] <= 21600) << r[kAimSpeed];
+            EXPECT_TRUE(r[kAimDirection] >= 1000 - 120 && r[kAimDirection] <= 2000 - 120) << r[kAimDirection];
+            // 0..960 px left of the doll, then one step of 180..240 px at 10..20 degrees.
+            EXPECT_TRUE(r[kAimX] >= r[kX] - 96000 + 16900 && r[kAimX] <= r[kX] + 23640) << r[kAimX];
+            r[kAimY] -= ty * 100;
+            EXPECT_TRUE(r[kAimY] >= -34000 + 3125 && r[kAimY] <= -10000 + 8208) << r[kAimY];
+            seen106.push_back(r);
+        }
+    }
+    ASSERT_EQ(seen106.size(), 2u);
+    EXPECT_EQ(seen106[0], seen106[1]);
+}
+
 TEST_F(Character5DollTest, TheThrownDollLandsOnFrame30WhateverTheTarget) {
     system->skipHitStop = 1;
     for (int target : {12, 14, 16, 1, 3}) {
