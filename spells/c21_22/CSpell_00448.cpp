@@ -45,8 +45,7 @@ public:
         Draw(4.0, 0, 1);
         SpellBlend(plat::kBlendNone, 255);
         if (f <= 23)
-            character22::SpawnOrb(s_, {int64_t{s_.TargetCenterX()} * 100, int64_t{s_.TargetCenterY()} * 100, 24000,
-                                       24000, 600, 1200, 96});
+            character22::SpawnOrb(s_, {s_.TargetCenterX(), s_.TargetCenterY(), 24000, 24000, 600, 1200, 96});
         character22::UpdateOrbs(s_);
         for (int i = 0; f <= 23 && i < 3; ++i) {
             const int64_t x = (int64_t{s_.TargetCenterX()} + 80 - SpellRand(160)) * 100;

@@ -59,8 +59,7 @@ public:
         sys_.DrawRotatedImage(x, s_.TargetBaseY(), 4.0, 0, s_.Image(1), 1, 0, 1);
         SpellBlend(plat::kBlendNone, 255);
         for (int i = 0; f <= 26 && i < 2; ++i)
-            character22::SpawnOrb(
-                s_, {int64_t{x} * 100, (int64_t{s_.TargetBaseY()} - 80) * 100, 24000, 72000, 100, 2400, 94});
+            character22::SpawnOrb(s_, {x, int64_t{s_.TargetBaseY()} - 80, 24000, 72000, 100, 2400, 94});
         character22::UpdateOrbs(s_);
         for (int i = 0; f <= 39 && i < 3; ++i) {
             const int64_t fx = (int64_t{x} + SpellRandSigned(80)) * 100;

@@ -141,7 +141,7 @@ void UpdateFlurry(CSpell& spell, const Flurry& f);
 
 // ---- Converging orbs and fog (the orbs circle in on a centre, shedding glows toward it; the fog drifts apart).
 struct OrbSpawn {
-    int64_t cx, cy;
+    int64_t cx, cy; // pixels
     int radiusBase, radiusRange, scaleBase, scaleRange, radiusPercentBase;
 };
 void SpawnOrb(CSpell& spell, const OrbSpawn& o);

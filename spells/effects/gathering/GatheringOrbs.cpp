@@ -33,19 +33,25 @@ constexpr int kAngleStep = 8;
 
 } // namespace
 
-void SpawnOrb(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int reach) {
+void SpawnOrb(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, const OrbRanges& ranges) {
     SpellInt* r = spell.SpawnRecord(first, end);
     if (!r) return;
     using namespace orb;
     r[PARTICLE_X] = centreX * 100;
     r[PARTICLE_Y] = centreY * 100;
-    r[kDistance] = 24000 + SpellRand(reach);
+    r[kDistance] = ranges.distanceBase + SpellRand(ranges.distanceRange);
     r[kDirection] = SpellRand(3599);
-    r[kSize] = 600 + SpellRand(1200);
+    r[kSize] = ranges.sizeBase + SpellRand(ranges.sizeRange);
     r[kRotation] = SpellRand(3599);
     r[kRotationStep] = SpellRand(48) - 24;
-    r[kDistanceKept] = 96 - SpellRand(6);
+    r[kDistanceKept] = ranges.distanceKeptBase - SpellRand(6);
     r[kSizeKept] = 88 - SpellRand(10);
+}
+
+void SpawnOrb(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int reach) {
+    SpawnOrb(spell, first, end, centreX, centreY,
+             OrbRanges{.distanceBase = 24000, .distanceRange = reach, .sizeBase = 600, .sizeRange = 1200,
+                       .distanceKeptBase = 96});
 }
 
 void UpdateOrbs(CSpell& spell, int first, int end, int glowFirst, int glowEnd) {
@@ -86,18 +92,35 @@ void UpdateOrbs(CSpell& spell, int first, int end, int glowFirst, int glowEnd) {
     });
 }
 
-void SpawnFog(CSpell& spell, int first, int end, int64_t x, int64_t y, const FogRanges& ranges) {
-    SpellInt* r = spell.SpawnRecord(first, end);
-    if (!r) return;
+namespace {
+
+// Everything of a fog puff but its position, in the order it is drawn.
+void FillFog(SpellInt* r, const FogRanges& ranges) {
     using namespace fog;
-    r[PARTICLE_X] = (x - SpellRand(ranges.side)) * 100;
-    r[PARTICLE_Y] = (y - SpellRand(ranges.side)) * 100;
     r[kDirection] = SpellRand(359);
     r[kSpeed] = ranges.speedBase + SpellRand(ranges.speedRange);
     r[kSize] = ranges.sizeBase + SpellRand(ranges.sizeRange);
     r[kAngle] = SpellRand(3599);
     r[kAlpha] = ranges.alphaBase + SpellRand(ranges.alphaRange);
     r[kAngleStep] = 20 - SpellRand(40);
+}
+
+} // namespace
+
+void SpawnFog(CSpell& spell, int first, int end, int64_t x, int64_t y, const FogRanges& ranges) {
+    SpellInt* r = spell.SpawnRecord(first, end);
+    if (!r) return;
+    r[PARTICLE_X] = (x - SpellRand(ranges.side)) * 100;
+    r[PARTICLE_Y] = (y - SpellRand(ranges.side)) * 100;
+    FillFog(r, ranges);
+}
+
+void SpawnFogAt(CSpell& spell, int first, int end, int64_t x, int64_t y, const FogRanges& ranges) {
+    SpellInt* r = spell.SpawnRecord(first, end);
+    if (!r) return;
+    r[PARTICLE_X] = x;
+    r[PARTICLE_Y] = y;
+    FillFog(r, ranges);
 }
 
 void UpdateFog(CSpell& spell, int first, int end) {
