@@ -3,6 +3,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/e1950_1967/EnemySkill1950Blasts.h"
+#include "spells/e1950_1967/EnemySkill1950Wedge.h"
 #include "spells/e1950_1967/Spells.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -21,7 +22,7 @@ namespace spike {
 constexpr int kWidth = 3, kWidthGrowth = 4, kHeight = 5, kHeightGrowth = 6, kAngle = 7, kAngleStep = 8, kImage = 9,
               kStrength = 10, kStrengthStep = 11;
 }
-// A spark thrown by a spike (angles in tenths of a degree).
+// A spark thrown by a spike (angles in tenths of a degree), in the layout the shared spark advance moves.
 namespace spark1955 {
 constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSize = 7, kRotationStep = 8,
               kSizeDivisor = 9, kDirectionStep = 10, kStrength = 11, kStrengthStep = 12;
@@ -151,17 +152,7 @@ private:
             SpellBlend(plat::kBlendAdd, r[kStrength]);
             sys_.DrawRotatedImage(x, y, size / 800.0, turn, s_.Image(8), 1, 0, 1);
             sys_.DrawRotatedImage(x, y, size / 1000.0, turn, s_.Image(9), 1, 0, 1);
-            ++r[PARTICLE_AGE];
-            const double dir = Tenths(r[kDirection]);
-            r[PARTICLE_X] += PolarX(r[kSpeed], dir);
-            r[PARTICLE_Y] += PolarY(r[kSpeed], dir);
-            r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
-            r[kDirection] += r[kDirectionStep];
-            r[kSize] = int64_t{ScaleDiv(r[kSize], 100, r[kSizeDivisor])} - 3;
-            if (r[kSize] < 10) r[PARTICLE_AGE] = 0;
-            r[kRotation] += r[kRotationStep];
-            r[kStrength] += r[kStrengthStep];
-            if (r[kStrength] < 0) r[PARTICLE_AGE] = 0;
+            enemyskill1950wedge::AdvanceSpark(r, true, 3, angles::kTenthDegree);
         });
         SpellBlend(plat::kBlendNone, 255);
     }

@@ -170,15 +170,7 @@ private:
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                   static_cast<double>(r[kSize]) / 800, turn, s_.Image(30 + r[kChoice]), 1, 0, 1);
-            ++r[PARTICLE_AGE];
-            const double dir = Tenths(r[kDirection]);
-            r[PARTICLE_X] += PolarX(r[kSpeed], dir);
-            r[PARTICLE_Y] += PolarY(r[kSpeed], dir);
-            r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
-            r[kDirection] += r[kDirectionStep];
-            r[kSize] = int64_t{ScaleDiv(r[kSize], 100, r[kSizeDivisor])} - 3;
-            if (r[kSize] < 10) r[PARTICLE_AGE] = 0;
-            r[kRotation] += r[kRotationStep];
+            enemyskill1950wedge::AdvanceSpark(r, false, 3, angles::kTenthDegree);
             r[kAlpha] += r[kAlphaStep];
             if (r[kAlpha] < 0) r[kAlphaStep] = 0;
         });
