@@ -5,6 +5,7 @@
 
 #include "spells/RisingSpark.h"
 #include "spells/effects/fog/FogFountain.h"
+#include "spells/effects/glows/GlowLooks.h"
 
 #include <iterator>
 
@@ -297,20 +298,7 @@ private:
             DrawRotatedXY(s_, SaturateInt(x / 100), SaturateInt(y / 100), w, h, turn, SaturateInt(int64_t{image} + 1));
             SpellBlend(plat::kBlendAlpha, r[kAlpha]);
             DrawRotatedXY(s_, SaturateInt(x / 100), SaturateInt(y / 100), w, h, turn, image);
-            SpawnGlow(s_, 5000, 5500,
-                      GlowSpawn{.x = x,
-                                .y = y,
-                                .speed = 100,
-                                .speedDivisor = SpellRand(10) + 115,
-                                .direction = SpellRand(35999),
-                                .directionStep = SpellRandSigned(100),
-                                .rotation = SpellRand(35999),
-                                .rotationStep = SpellRand(400) + 100,
-                                .scale = SpellRand(r[kWidth]) + 100,
-                                .scaleDivisor = SpellRand(10) + 115,
-                                .alpha = r[kAlpha].Get(),
-                                .alphaStep = 0,
-                                .image = 0});
+            glowlooks::SpawnPetalGlow(s_, 5000, 5500, x, y, r[kWidth], r[kAlpha].Get(), 0);
             ++r[PARTICLE_AGE];
             r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100);
             r[kAngle] += r[kAngleStep];

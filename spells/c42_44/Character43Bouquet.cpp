@@ -4,6 +4,7 @@
 #include "spells/c42_44/Character42.h"
 #include "spells/c42_44/Character43.h"
 #include "spells/c42_44/Character43Orbs.h"
+#include "spells/effects/glows/GlowLooks.h"
 
 #include "platform/plat.h"
 #include "system/Angles.h"
@@ -91,20 +92,7 @@ private:
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         sys_.DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), sx, sy, rotation, s_.Image(12), 1);
         sys_.DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), sx, sy, rotation, s_.Image(11), 1);
-        SpawnGlow(s_, kPetalGlowFirst, kPetalGlowEnd,
-                  GlowSpawn{.x = x,
-                            .y = y,
-                            .speed = 100,
-                            .speedDivisor = SpellRand(10) + 115,
-                            .direction = SpellRand(35999),
-                            .directionStep = SpellRandSigned(100),
-                            .rotation = SpellRand(35999),
-                            .rotationStep = SpellRand(400) + 100,
-                            .scale = SpellRand(r[kScaleX]) + 100,
-                            .scaleDivisor = SpellRand(10) + 115,
-                            .alpha = r[kAlpha].Get(),
-                            .alphaStep = 0,
-                            .image = 0});
+        glowlooks::SpawnPetalGlow(s_, kPetalGlowFirst, kPetalGlowEnd, x, y, r[kScaleX], r[kAlpha].Get(), 0);
         ++r[PARTICLE_AGE];
         r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100);
         r[kAngle] += r[kAngleStep];

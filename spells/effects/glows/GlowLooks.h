@@ -4,8 +4,8 @@
 // (last) record spawned, -1 when the range is full.
 //
 // Used by spells 149, 267, 271, 284, 287, 288, 626, 1961 and 1962; by the shared animations of characters 6, 10, 11,
-// 12, 13, 16, 17, 18, 19, 20, 23, 24, 25, 26, 29, 30, 34, 35, 37, 38, 39, 40, 41, 42, 43, 45 and 48 and of enemy skills
-// 1701-1759 and 1950; and by the effects RisingOrbRaise, SlashStroke, StanceEmblem and TargetLayers.
+// 12, 13, 14, 16, 17, 18, 19, 20, 23, 24, 25, 26, 29, 30, 34, 35, 37, 38, 39, 40, 41, 42, 43, 45 and 48 and of enemy
+// skills 1701-1759 and 1950; and by the effects RisingOrbRaise, SlashStroke, StanceEmblem and TargetLayers.
 #pragma once
 
 #include <cstdint>
