@@ -7,6 +7,7 @@
 #include "spells/c38_39/Character39.h"
 #include "spells/effects/falling/FallingPress.h"
 #include "spells/effects/fog/FogFountain.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -177,20 +178,7 @@ void Press(CSpell& s, int64_t f) {
         sys.EndScreenBlend();
         if (age < 30)
             for (int i = 0; i < 8; ++i)
-                SpawnGlow(s, kGlows, kGlowsEnd,
-                          {.x = px + SpellRandSigned(16000),
-                           .y = py - SpellRand(32000),
-                           .speed = SpellRand(10000) + 100,
-                           .speedDivisor = SpellRand(15) + 110,
-                           .direction = SpellRandSigned(500) - 9000,
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(4000) + 100,
-                           .scaleDivisor = SpellRand(10) + 110,
-                           .alpha = 3000,
-                           .alphaStep = 0,
-                           .image = 10});
+                glowlooks::SpawnRisingGlow(s, kGlows, kGlowsEnd, px, py, 16000, 3000, 10);
         if (age >= 22 && age <= 28)
             for (int i = 0; i < 15; ++i)
                 SpawnGlow(s, kGlows, kGlowsEnd,

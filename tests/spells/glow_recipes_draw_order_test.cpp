@@ -178,11 +178,11 @@ TEST_F(GlowRecipeTest, EachRecipeDrawsItsFieldsInOrderFromItsBounds) {
           R(kScaleDivisor, 8, 112)},
          {{kAlpha, 255}, {kAlphaStep, 0}, {kImage, 40}}},
         {"rising",
-         [&](CSpell& s, int a, int b) { return SpawnRisingGlow(s, a, b, x, y, 8000, 10); },
+         [&](CSpell& s, int a, int b) { return SpawnRisingGlow(s, a, b, x, y, 8000, 3000, 10); },
          {RS(kX, 8000, x), {kY, 16000, y, -1}, R(kSpeed, 10000, 100), R(kSpeedDivisor, 15, 110),
           RS(kDirection, 500, -9000), RS(kDirectionStep, 100), R(kRotation, 35999), R(kRotationStep, 400, 100),
           R(kScale, 4000, 100), R(kScaleDivisor, 10, 110)},
-         {{kAlpha, 255}, {kAlphaStep, 0}, {kImage, 10}}},
+         {{kAlpha, 3000}, {kAlphaStep, 0}, {kImage, 10}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

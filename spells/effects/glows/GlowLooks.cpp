@@ -507,7 +507,7 @@ int SpawnBlastSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int
                       .image = image});
 }
 
-int SpawnRisingGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t spread, int image) {
+int SpawnRisingGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t spread, int alpha, int image) {
     return SpawnGlow(spell, first, end,
                      {.x = x + SpellRandSigned(spread),
                       .y = y - SpellRand(2 * spread),
@@ -519,7 +519,7 @@ int SpawnRisingGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int
                       .rotationStep = SpellRand(400) + 100,
                       .scale = SpellRand(4000) + 100,
                       .scaleDivisor = SpellRand(10) + 110,
-                      .alpha = 255,
+                      .alpha = alpha,
                       .alphaStep = 0,
                       .image = image});
 }

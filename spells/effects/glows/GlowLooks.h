@@ -112,7 +112,7 @@ int SpawnOrbDriftGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, i
 // A spark of a blast within 20 pixels of (x, y), flying any way at 5 to 50 pixels a frame, at full strength.
 int SpawnBlastSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int image);
 // A glow rising off (x, y): within `spread` across and up to twice that above, shooting upward (up to 5 degrees off)
-// at full strength.
-int SpawnRisingGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t spread, int image);
+// at `alpha`.
+int SpawnRisingGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t spread, int alpha, int image);
 
 } // namespace glowlooks
