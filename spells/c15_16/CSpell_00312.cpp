@@ -8,6 +8,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/c15_16/Character15.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 #include "system/SafeMath.h"
@@ -182,20 +183,7 @@ private:
                 return;
             }
             for (int i = 0; i < 4; ++i)
-                SpawnGlow(s_, 8000, 10000,
-                          GlowSpawn{.x = px + SpellRandSigned(3200),
-                                    .y = py + SpellRandSigned(3200),
-                                    .speed = SpellRand(2 * r[kSpin]),
-                                    .speedDivisor = SpellRand(15) + 120,
-                                    .direction = SpellRand(35999),
-                                    .directionStep = SpellRandSigned(360),
-                                    .rotation = SpellRand(35999),
-                                    .rotationStep = SpellRand(400) + 100,
-                                    .scale = SpellRand(20 * r[PARTICLE_AGE] + 480),
-                                    .scaleDivisor = SpellRand(10) + 108,
-                                    .alpha = r[kAlpha].Get(),
-                                    .alphaStep = 15,
-                                    .image = 10});
+                glowlooks::SpawnSpiralGlow(s_, 8000, 10000, px, py, r[kSpin], r[PARTICLE_AGE], r[kAlpha].Get(), 10);
         });
     }
 

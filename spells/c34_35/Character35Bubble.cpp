@@ -6,6 +6,7 @@
 #include "spells/CSpell.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c34_35/Character35Parts.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 
@@ -135,20 +136,7 @@ private:
                 return;
             }
             for (int i = 0; i < 2; ++i)
-                SpawnGlow(s_, 6000, 10000,
-                          {.x = px + SpellRandSigned(3200),
-                           .y = py + SpellRandSigned(3200),
-                           .speed = SpellRand(2 * r[kAngleStep]),
-                           .speedDivisor = SpellRand(15) + 120,
-                           .direction = SpellRand(35999),
-                           .directionStep = SpellRandSigned(360),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(20 * r[PARTICLE_AGE] + 480),
-                           .scaleDivisor = SpellRand(10) + 108,
-                           .alpha = r[kAlpha].Get(),
-                           .alphaStep = 15,
-                           .image = 0});
+                glowlooks::SpawnSpiralGlow(s_, 6000, 10000, px, py, r[kAngleStep], r[PARTICLE_AGE], r[kAlpha].Get(), 0);
         });
         SpellBlend(plat::kBlendNone, 255);
     }

@@ -183,6 +183,12 @@ TEST_F(GlowRecipeTest, EachRecipeDrawsItsFieldsInOrderFromItsBounds) {
           RS(kDirection, 500, -9000), RS(kDirectionStep, 100), R(kRotation, 35999), R(kRotationStep, 400, 100),
           R(kScale, 4000, 100), R(kScaleDivisor, 10, 110)},
          {{kAlpha, 3000}, {kAlphaStep, 0}, {kImage, 10}}},
+        {"spiral",
+         [&](CSpell& s, int a, int b) { return SpawnSpiralGlow(s, a, b, x, y, 700, 5, 400, 10); },
+         {RS(kX, 3200, x), RS(kY, 3200, y), R(kSpeed, 1400), R(kSpeedDivisor, 15, 120), R(kDirection, 35999),
+          RS(kDirectionStep, 360), R(kRotation, 35999), R(kRotationStep, 400, 100), R(kScale, 580),
+          R(kScaleDivisor, 10, 108)},
+         {{kAlpha, 400}, {kAlphaStep, 15}, {kImage, 10}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

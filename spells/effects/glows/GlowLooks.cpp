@@ -524,4 +524,22 @@ int SpawnRisingGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int
                       .image = image});
 }
 
+int SpawnSpiralGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t spin, int64_t age, int alpha,
+                    int image) {
+    return SpawnGlow(spell, first, end,
+                     {.x = x + SpellRandSigned(3200),
+                      .y = y + SpellRandSigned(3200),
+                      .speed = SpellRand(2 * spin),
+                      .speedDivisor = SpellRand(15) + 120,
+                      .direction = SpellRand(35999),
+                      .directionStep = SpellRandSigned(360),
+                      .rotation = SpellRand(35999),
+                      .rotationStep = SpellRand(400) + 100,
+                      .scale = SpellRand(20 * age + 480),
+                      .scaleDivisor = SpellRand(10) + 108,
+                      .alpha = alpha,
+                      .alphaStep = 15,
+                      .image = image});
+}
+
 } // namespace glowlooks

@@ -3,9 +3,9 @@
 // in 1/100 pixel unless a name says otherwise; directions in hundredths of a degree. Each returns the index of the
 // (last) record spawned, -1 when the range is full.
 //
-// Used by spells 149, 267, 271, 284, 287, 288, 626, 1961 and 1962; by the shared animations of characters 6, 10, 11,
-// 12, 13, 14, 16, 17, 18, 19, 20, 23, 24, 25, 26, 29, 30, 34, 35, 37, 38, 39, 40, 41, 42, 43, 45 and 48 and of enemy
-// skills 1701-1759 and 1950; and by the effects RisingOrbRaise, SlashStroke, StanceEmblem and TargetLayers.
+// Used by spells 149, 267, 271, 284, 287, 288, 312, 626, 1961 and 1962; by the shared animations of characters 6, 10,
+// 11, 12, 13, 14, 16, 17, 18, 19, 20, 23, 24, 25, 26, 29, 30, 34, 35, 37, 38, 39, 40, 41, 42, 43, 45 and 48 and of
+// enemy skills 1701-1759 and 1950; and by the effects RisingOrbRaise, SlashStroke, StanceEmblem and TargetLayers.
 #pragma once
 
 #include <cstdint>
@@ -114,5 +114,9 @@ int SpawnBlastSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int
 // A glow rising off (x, y): within `spread` across and up to twice that above, shooting upward (up to 5 degrees off)
 // at `alpha`.
 int SpawnRisingGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t spread, int alpha, int image);
+// A glow shed by a point on a widening spiral at (x, y) that turns `spin` a frame and is `age` frames old: within 32
+// pixels, any way at up to twice its spin, the larger the older, at the point's alpha, brightening by 15 a frame.
+int SpawnSpiralGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t spin, int64_t age, int alpha,
+                    int image);
 
 } // namespace glowlooks
