@@ -12,6 +12,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/effects/rings/RingWaves.h"
 #include "spells/effects/strikes/SlashStroke.h"
 #include "system/CGameSystem.h"
 
@@ -35,20 +36,6 @@ constexpr int kSize = 5;      // 1/1000
 constexpr int kImageBase = 6; // images base .. base + 5
 constexpr int kLarge = 7;     // 1: ring, smoke, bursts and extra sparks
 } // namespace mark
-// A wave ring: a flat ring that spins, grows, brightens to its peak and fades.
-namespace ring {
-constexpr int kAngle = 3;
-constexpr int kSpin = 4;
-constexpr int kSpinFactor = 5;
-constexpr int kWidth = 6; // 1/1000
-constexpr int kHeight = 7;
-constexpr int kWidthFactor = 8;
-constexpr int kHeightFactor = 9;
-constexpr int kAlpha = 10;
-constexpr int kAlphaStep = 11;
-constexpr int kFading = 12;
-constexpr int kPeak = 13;
-} // namespace ring
 
 struct Pools {
     int smokeFirst, smokeEnd, featherFirst, featherEnd, burstFirst, burstEnd, sparkFirst, sparkEnd;
@@ -132,7 +119,7 @@ public:
             slashstroke::UpdateSlashes(s_, cuts);
             slashstroke::UpdateTrails(s_, cuts);
         }
-        s_.ForEachLive(kRingFirst, kRingEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { WaveRing(r); });
+        ringwave::Update(s_, kRingFirst, kRingEnd, 51, 50);
         for (int i = EdgeSparkles(f); i > 0; --i)
             EdgeSparkle(s_, pools_.sparkFirst, pools_.sparkEnd);
         if (slash_) s_.UpdateSmokeParticles(pools_.smokeFirst, pools_.smokeEnd);
@@ -197,7 +184,8 @@ private:
         if (slash_ && late && f % 2 == 0) SpawnMark(r);
         if (late)
             for (int i = large_ ? 5 : 1; i > 0; --i)
-                SpawnWaveRing(r);
+                ringwave::SpawnAround(s_, kRingFirst, kRingEnd, r[PARTICLE_X], r[PARTICLE_Y], 12000, 6000,
+                                      ringwave::Shape::Tall, 400, 100);
         if (!slash_ && R(1) == 0) RandomBurst(r);
         ShedSparks(s_, r, slash_ ? 20 : 12, pools_.sparkFirst, pools_.sparkEnd, slash_ ? kShedSlash : kShedPlain);
         ShedFeathers(s_, r, large_ ? 6 : (slash_ ? 3 : 1), pools_.featherFirst, pools_.featherEnd,
@@ -225,51 +213,6 @@ private:
                        .alpha = 255,
                        .alphaStep = 0,
                        .image = 0});
-    }
-
-    void SpawnWaveRing(const SpellInt* comet) {
-        using namespace ring;
-        SpellInt* r = s_.SpawnRecord(kRingFirst, kRingEnd);
-        if (!r) return;
-        r[PARTICLE_X] = comet[PARTICLE_X] + RS(12000);
-        r[PARTICLE_Y] = comet[PARTICLE_Y] + RS(6000);
-        r[kAngle] = R(35999);
-        r[kSpin] = RS(600) + 100;
-        r[kSpinFactor] = R(2) + 103;
-        r[kWidth] = R(400) + 100;
-        r[kHeight] = r[kWidth] * 3;
-        r[kWidthFactor] = 100 + RS(5);
-        r[kHeightFactor] = r[kWidthFactor];
-        r[kAlpha] = 0;
-        r[kAlphaStep] = R(24) + 24;
-        r[kFading] = 0;
-        r[kPeak] = 300;
-    }
-
-    void WaveRing(SpellInt* r) {
-        using namespace ring;
-        const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-        const double w = static_cast<double>(r[kWidth]), h = static_cast<double>(r[kHeight]);
-        const double angle = Hundredths(r[kAngle]);
-        SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        plat::SetDrawBright(255, 255, 255);
-        sys_.DrawTransformedImage(x, y, w / 960, h / 960, angle, s_.Image(51));
-        sys_.DrawTransformedImage(x, y, w / 1000, h / 1000, angle, s_.Image(50));
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
-        ++r[PARTICLE_AGE];
-        r[kAngle] += r[kSpin];
-        r[kSpin] = ScaleDiv(r[kSpin], r[kSpinFactor], 100);
-        r[kWidth] = ScaleDiv(r[kWidth], r[kWidthFactor], 100);
-        r[kHeight] = ScaleDiv(r[kHeight], r[kHeightFactor], 100);
-        if (r[kFading] == 0)
-            r[kAlpha] += r[kAlphaStep];
-        else
-            r[kAlpha] -= r[kAlphaStep];
-        if (r[kAlpha] < 0) {
-            r[PARTICLE_AGE] = 0;
-            return;
-        }
-        if (r[kFading] == 0 && r[kAlpha] >= r[kPeak]) r[kFading] = 1;
     }
 
     void SpawnMark(const SpellInt* comet) {

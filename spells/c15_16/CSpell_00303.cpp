@@ -40,11 +40,11 @@ public:
         targetlayers::UpdateShadowOrbs(s_, kOrbs);
         if (f >= 48 && f <= 55) {
             for (int i = 0; i < 2; ++i)
-                ringwave::Spawn(s_, kWaveFirst, kWaveEnd, kCentreX, kCentreY, ringwave::Shape::Wide);
+                ringwave::Spawn(s_, kWaveFirst, kWaveEnd, kCentreX, kCentreY, ringwave::Shape::Wide, 1200, 300);
             for (int i = 0; i < 2; ++i)
-                ringwave::Spawn(s_, kWaveFirst, kWaveEnd, kCentreX, kCentreY, ringwave::Shape::Narrow);
+                ringwave::Spawn(s_, kWaveFirst, kWaveEnd, kCentreX, kCentreY, ringwave::Shape::Narrow, 1200, 300);
         }
-        ringwave::Update(s_, kWaveFirst, kWaveEnd);
+        ringwave::Update(s_, kWaveFirst, kWaveEnd, 31, 30);
         if (f >= 1 && f <= 49)
             for (int i = 0; i < f / 4 + 1; ++i)
                 SpawnFog(f);

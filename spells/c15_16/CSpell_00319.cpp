@@ -77,12 +77,12 @@ public:
         if (f >= 28 && f <= 35) {
             for (int i = 0; i < 2; ++i)
                 ringwave::Spawn(s_, kWaveFirst, kWaveEnd, int64_t{tx_} * 100, int64_t{ty_} * 100,
-                                ringwave::Shape::Wide);
+                                ringwave::Shape::Wide, 1200, 300);
             for (int i = 0; i < 2; ++i)
                 ringwave::Spawn(s_, kWaveFirst, kWaveEnd, int64_t{tx_} * 100, int64_t{ty_} * 100,
-                                ringwave::Shape::Narrow);
+                                ringwave::Shape::Narrow, 1200, 300);
         }
-        ringwave::Update(s_, kWaveFirst, kWaveEnd);
+        ringwave::Update(s_, kWaveFirst, kWaveEnd, 31, 30);
         if (f >= 4 && f <= 20 && f % 4 == 0) SpawnBolt(false);
         if (f == 30 || f == 32 || f == 34)
             for (int i = 0; i < 5; ++i)

@@ -230,11 +230,11 @@ private:
         const int64_t x = int64_t{cx_} * 100, y = int64_t{cy_} * 100;
         if (f >= 48 && f <= 55) {
             for (int i = 0; i < 2; ++i)
-                ringwave::Spawn(s_, kRingFirst, kRingEnd, x, y, ringwave::Shape::Wide);
+                ringwave::Spawn(s_, kRingFirst, kRingEnd, x, y, ringwave::Shape::Wide, 1200, 300);
             for (int i = 0; i < 2; ++i)
-                ringwave::Spawn(s_, kRingFirst, kRingEnd, x, y, ringwave::Shape::Narrow);
+                ringwave::Spawn(s_, kRingFirst, kRingEnd, x, y, ringwave::Shape::Narrow, 1200, 300);
         }
-        ringwave::Update(s_, kRingFirst, kRingEnd);
+        ringwave::Update(s_, kRingFirst, kRingEnd, 31, 30);
     }
 
     CSpell& s_;

@@ -3,7 +3,7 @@
 #include "spells/CSpell.h"
 #include "spells/SpellToolkit.h"
 #include "spells/effects/glows/GlowLooks.h"
-#include "tests/spells/SpellFixture.h"
+#include "tests/spells/FieldDraws.h"
 
 #include <gtest/gtest.h>
 
@@ -13,37 +13,18 @@
 
 namespace {
 
-using spelltest::SpellWorldTest;
+using spelltest::FieldDraw;
+using spelltest::R;
+using spelltest::RS;
 
-class GlowRecipeTest : public SpellWorldTest {
-protected:
-    void SetUp() override {
-        SpellWorldTest::SetUp();
-        spell = &Make(40);
-    }
-    CSpell* spell = nullptr;
-};
+class GlowRecipeTest : public spelltest::OneSpellTest {};
 
-// One draw: the field it lands in is base + factor x the draw's result (RandomSigned(n) is n - R(2n): factor -1).
-struct Draw {
-    int field, bound;
-    int64_t base;
-    int factor;
-};
 struct Fixed {
     int field;
     int64_t value;
 };
 constexpr int kX = PARTICLE_X, kY = PARTICLE_Y;
 using namespace glow;
-
-// Plain draws R(n) + base and signed ones c + RS(n).
-constexpr Draw R(int field, int n, int64_t base = 0) {
-    return {field, n, base, 1};
-}
-constexpr Draw RS(int field, int n, int64_t centre = 0) {
-    return {field, 2 * n, centre + n, -1};
-}
 
 // The feather a spark is shed by: its position, speed and direction are read.
 void MakeFeather(SpellInt* f) {
@@ -60,7 +41,7 @@ TEST_F(GlowRecipeTest, EachRecipeDrawsItsFieldsInOrderFromItsBounds) {
     struct Case {
         const char* name;
         std::function<int(CSpell&, int, int)> spawn;
-        std::vector<Draw> draws;
+        std::vector<FieldDraw> draws;
         std::vector<Fixed> fixed;
     };
     const Case cases[] = {
@@ -201,13 +182,7 @@ TEST_F(GlowRecipeTest, EachRecipeDrawsItsFieldsInOrderFromItsBounds) {
         ASSERT_EQ(index, 1);
         const SpellInt* g = spell->Particle(index);
         EXPECT_EQ(g[PARTICLE_AGE], 1);
-        const std::vector<plat::RandDraw>& log = plat::GetRandLog();
-        ASSERT_EQ(log.size(), c.draws.size());
-        for (size_t k = 0; k < c.draws.size(); ++k) {
-            SCOPED_TRACE(k);
-            EXPECT_EQ(log[k].bound, c.draws[k].bound);
-            EXPECT_EQ(g[c.draws[k].field], c.draws[k].base + int64_t{c.draws[k].factor} * log[k].result);
-        }
+        spelltest::ExpectFieldDraws(g, c.draws);
         for (const Fixed& f : c.fixed)
             EXPECT_EQ(g[f.field], f.value) << "field " << f.field;
 

@@ -8,22 +8,21 @@
 
 namespace ringwave {
 
-void Spawn(CSpell& spell, int first, int end, int64_t x, int64_t y, Shape shape) {
-    SpellInt* r = spell.SpawnRecord(first, end);
-    if (!r) return;
+namespace {
+
+// Everything of a new ring but its point.
+void FillRing(SpellInt* r, Shape shape, int widthRange, int widthBase) {
     const bool wide = shape == Shape::Wide;
-    r[PARTICLE_X] = x;
-    r[PARTICLE_Y] = y;
     r[kAngle] = SpellRand(35999);
     r[kSpin] = SpellRandSigned(600) + 100;
     r[kSpinGrowth] = SpellRand(wide ? 4 : 2) + 103;
-    r[kWidth] = SpellRand(1200) + 300;
+    r[kWidth] = SpellRand(widthRange) + widthBase;
     r[kWidthGrowth] = SpellRandSigned(5) + 100;
     if (wide) {
-        r[kHeight] = SpellRand(1200) + 300;
+        r[kHeight] = SpellRand(widthRange) + widthBase;
         r[kHeightGrowth] = SpellRandSigned(5) + 100;
     } else {
-        r[kHeight] = r[kWidth] / 3;
+        r[kHeight] = shape == Shape::Tall ? r[kWidth] * 3 : r[kWidth] / 3;
         r[kHeightGrowth] = r[kWidthGrowth];
     }
     r[kAlpha] = 0;
@@ -32,7 +31,26 @@ void Spawn(CSpell& spell, int first, int end, int64_t x, int64_t y, Shape shape)
     r[kPeak] = 300;
 }
 
-void Update(CSpell& spell, int first, int end) {
+} // namespace
+
+void Spawn(CSpell& spell, int first, int end, int64_t x, int64_t y, Shape shape, int widthRange, int widthBase) {
+    SpellInt* r = spell.SpawnRecord(first, end);
+    if (!r) return;
+    r[PARTICLE_X] = x;
+    r[PARTICLE_Y] = y;
+    FillRing(r, shape, widthRange, widthBase);
+}
+
+void SpawnAround(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t spreadX, int64_t spreadY, Shape shape,
+                 int widthRange, int widthBase) {
+    SpellInt* r = spell.SpawnRecord(first, end);
+    if (!r) return;
+    r[PARTICLE_X] = x + SpellRandSigned(spreadX);
+    r[PARTICLE_Y] = y + SpellRandSigned(spreadY);
+    FillRing(r, shape, widthRange, widthBase);
+}
+
+void Update(CSpell& spell, int first, int end, int haloImage, int image) {
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         if (spell.system) {
             BlendAdd(r[kAlpha]);
@@ -40,8 +58,8 @@ void Update(CSpell& spell, int first, int end) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double angle = Hundredths(r[kAngle]);
             const double w = static_cast<double>(r[kWidth]), h = static_cast<double>(r[kHeight]);
-            spell.system->DrawTransformedImage(x, y, w / 960, h / 960, angle, spell.Image(31));
-            spell.system->DrawTransformedImage(x, y, w / 1000, h / 1000, angle, spell.Image(30));
+            spell.system->DrawTransformedImage(x, y, w / 960, h / 960, angle, spell.Image(haloImage));
+            spell.system->DrawTransformedImage(x, y, w / 1000, h / 1000, angle, spell.Image(image));
         }
         ++r[PARTICLE_AGE];
         r[kAngle] += r[kSpin];
