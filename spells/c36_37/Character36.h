@@ -37,6 +37,11 @@ struct ScrollHeadValues {
 };
 // Makes a head in the first free record of [first, end); nothing when full.
 void SpawnScrollHead(CSpell& s, int first, int end, const ScrollHeadValues& v);
+// A head rising from a random point of a ring of `radius` (1/100 pixel) about the whole pixel (tx, ty), flattened to
+// a third of its height: speed speedBase + rand(speedRange), slowing and narrowing together, height
+// 400 + rand(heightRange), cycling colours 0..lastColour.
+void SpawnRisingScrollHead(CSpell& s, int first, int end, int64_t tx, int64_t ty, int64_t radius, int speedBase,
+                           int speedRange, int heightRange, int lastColour);
 // Gives record `index` the tint of colour code `code` (codes outside the wheel wrap onto it).
 void TintRecord(CSpell& s, int index, int64_t code);
 

@@ -111,6 +111,34 @@ void SpawnScrollHead(CSpell& s, int first, int end, const ScrollHeadValues& v) {
         h[kSpeed + i] = fields[i];
 }
 
+void SpawnRisingScrollHead(CSpell& s, int first, int end, int64_t tx, int64_t ty, int64_t radius, int speedBase,
+                           int speedRange, int heightRange, int lastColour) {
+    const double a = Hundredths(SpellRand(35999));
+    const int64_t x = tx * 100 + PolarX(radius, a);
+    const int64_t y = ty * 100 + PolarY(radius, a) / 3;
+    const int speed = speedBase + SpellRand(speedRange);
+    const int percent = 90 - SpellRand(5);
+    SpawnScrollHead(s, first, end,
+                    {.x = x,
+                     .y = y,
+                     .speed = speed,
+                     .speedPercent = percent,
+                     .direction = -9000,
+                     .step = 0,
+                     .stepPercent = 100,
+                     .width = speed / 3,
+                     .widthPercent = percent,
+                     .height = 400 + SpellRand(heightRange),
+                     .heightPercent = 100,
+                     .alpha = 300 + SpellRand(600),
+                     .alphaStep = 30,
+                     .colour = 0,
+                     .counter = 1,
+                     .fading = 1,
+                     .firstColour = 0,
+                     .lastColour = lastColour});
+}
+
 void TintRecord(CSpell& s, int index, int64_t code) {
     SpellInt* r = s.Particle(index);
     const int* tint = scroll36::Tint(code);

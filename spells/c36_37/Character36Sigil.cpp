@@ -103,7 +103,7 @@ public:
         if (comets_) {
             if (f == 20)
                 for (int i = 0; i < 16; ++i)
-                    SpawnHead(tx, ty);
+                    SpawnRisingScrollHead(s_, 200, 300, tx, ty, 40000, 4000, 12000, 2000, 11);
             UpdateScrollHeads(s_, 200, 300, 300, 1000, -10, 41, 6000, 8000, 50);
             UpdateScrollStamps(s_, 300, 1000, 40);
             UpdateTintedGlowParticles(s_, 6000, 8000);
@@ -218,33 +218,6 @@ private:
             if (r[kBlurHeight] < 0) r[PARTICLE_AGE] = 0;
             r[kBlurAlpha] -= 5;
         });
-    }
-
-    void SpawnHead(int64_t tx, int64_t ty) {
-        const double a = Hundredths(SpellRand(35999));
-        const int64_t x = tx * 100 + PolarX(40000, a);
-        const int64_t y = ty * 100 + PolarY(40000, a) / 3;
-        const int speed = 4000 + SpellRand(12000);
-        const int percent = 90 - SpellRand(5);
-        SpawnScrollHead(s_, 200, 300,
-                        {.x = x,
-                         .y = y,
-                         .speed = speed,
-                         .speedPercent = percent,
-                         .direction = -9000,
-                         .step = 0,
-                         .stepPercent = 100,
-                         .width = speed / 3,
-                         .widthPercent = percent,
-                         .height = 400 + SpellRand(2000),
-                         .heightPercent = 100,
-                         .alpha = 300 + SpellRand(600),
-                         .alphaStep = 30,
-                         .colour = 0,
-                         .counter = 1,
-                         .fading = 1,
-                         .firstColour = 0,
-                         .lastColour = 11});
     }
 
     CSpell& s_;

@@ -202,7 +202,8 @@ public:
         s_.UpdateGlowParticles(8000, 10000, 20, 50);
         if (f == strike)
             for (int i = 0; i < t_.heads; ++i)
-                SpawnHead();
+                SpawnRisingScrollHead(s_, 100, 200, s_.TargetX(), s_.TargetY(), t_.headRadius, 8000, 8000,
+                                      t_.headHeightRange, 3);
         UpdateScrollHeads(s_, 100, 200, 200, 1000, -10, 11, 6000, 8000, 0);
         UpdateScrollStamps(s_, 200, 1000, 10);
         UpdateTintedGlowParticles(s_, 6000, 8000);
@@ -336,33 +337,6 @@ private:
                            .image = 30});
             }
         });
-    }
-
-    void SpawnHead() {
-        const double a = Hundredths(SpellRand(35999));
-        const int64_t x = int64_t{s_.TargetX()} * 100 + PolarX(t_.headRadius, a);
-        const int64_t y = int64_t{s_.TargetY()} * 100 + PolarY(t_.headRadius, a) / 3;
-        const int speed = 8000 + SpellRand(8000);
-        const int percent = 90 - SpellRand(5);
-        SpawnScrollHead(s_, 100, 200,
-                        {.x = x,
-                         .y = y,
-                         .speed = speed,
-                         .speedPercent = percent,
-                         .direction = -9000,
-                         .step = 0,
-                         .stepPercent = 100,
-                         .width = speed / 3,
-                         .widthPercent = percent,
-                         .height = 400 + SpellRand(t_.headHeightRange),
-                         .heightPercent = 100,
-                         .alpha = 300 + SpellRand(600),
-                         .alphaStep = 30,
-                         .colour = 0,
-                         .counter = 1,
-                         .fading = 1,
-                         .firstColour = 0,
-                         .lastColour = 3});
     }
 
     void SpawnFalling(int64_t tx, int64_t ty) {
