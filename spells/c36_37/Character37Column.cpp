@@ -4,6 +4,7 @@
 #include "spells/CSpell.h"
 #include "spells/RisingSpark.h"
 #include "spells/c36_37/Character37.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -50,20 +51,7 @@ void Column(CSpell& s, SpellInt* r) {
     sys.EndScreenBlend();
     if (age < 30)
         for (int i = 0; i < 16; ++i)
-            SpawnGlow(s, kGlows, kGlowsEnd,
-                      {.x = px + SpellRandSigned(16000),
-                       .y = py - SpellRand(32000),
-                       .speed = 100 + SpellRand(10000),
-                       .speedDivisor = 110 + SpellRand(15),
-                       .direction = -9000 + SpellRandSigned(500),
-                       .directionStep = SpellRandSigned(100),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(400),
-                       .scale = 100 + SpellRand(4000),
-                       .scaleDivisor = 110 + SpellRand(10),
-                       .alpha = 255,
-                       .alphaStep = 0,
-                       .image = 10});
+            glowlooks::SpawnRisingGlow(s, kGlows, kGlowsEnd, px, py, 16000, 4000, 255, 10);
     r[PARTICLE_AGE] += 1;
     r[kDistance] = ScaleDiv(r[kDistance], r[kDistanceFactor], 100);
     if (r[kDistance] > 0) r[kDistance] += r[kDistanceStep];

@@ -6,6 +6,7 @@
 #include "spells/c38_39/Character38.h"
 #include "spells/effects/falling/FallingPress.h"
 #include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -101,20 +102,7 @@ void DrawPress(CSpell& s, int64_t f, SpellInt* r) {
     sys.EndScreenBlend();
     if (a < 16)
         for (int i = 0; i < 8; ++i)
-            SpawnGlow(s, kGlows, kGlowsEnd,
-                      {.x = px + SpellRandSigned(16000),
-                       .y = py - SpellRand(32000),
-                       .speed = 100 + SpellRand(10000),
-                       .speedDivisor = 110 + SpellRand(15),
-                       .direction = -9000 + SpellRandSigned(500),
-                       .directionStep = SpellRandSigned(100),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(400),
-                       .scale = SaturateInt(100 + int64_t{SpellRand(5 * scale)}),
-                       .scaleDivisor = 110 + SpellRand(10),
-                       .alpha = 3000,
-                       .alphaStep = 0,
-                       .image = kGlowImage});
+            glowlooks::SpawnRisingGlow(s, kGlows, kGlowsEnd, px, py, 16000, 5 * scale, 3000, kGlowImage);
     if (a >= 10 && a <= 15)
         for (int i = 0; i < 15; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,

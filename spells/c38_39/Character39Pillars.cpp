@@ -202,7 +202,7 @@ void DrawPillar(CSpell& s, int64_t f, SpellInt* r, const PillarLook& k) {
     sys.EndScreenBlend();
     if (age < k.riseAges)
         for (int i = 0; i < k.riseCount; ++i)
-            glowlooks::SpawnRisingGlow(s, kGlows, kGlowsEnd, px, py, k.riseSpread, 255, 10);
+            glowlooks::SpawnRisingGlow(s, kGlows, kGlowsEnd, px, py, k.riseSpread, 4000, 255, 10);
     if (age >= k.landFrom && age <= k.landTo)
         for (int i = 0; i < k.landCount; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,

@@ -178,7 +178,7 @@ void Press(CSpell& s, int64_t f) {
         sys.EndScreenBlend();
         if (age < 30)
             for (int i = 0; i < 8; ++i)
-                glowlooks::SpawnRisingGlow(s, kGlows, kGlowsEnd, px, py, 16000, 3000, 10);
+                glowlooks::SpawnRisingGlow(s, kGlows, kGlowsEnd, px, py, 16000, 4000, 3000, 10);
         if (age >= 22 && age <= 28)
             for (int i = 0; i < 15; ++i)
                 SpawnGlow(s, kGlows, kGlowsEnd,

@@ -136,7 +136,7 @@ private:
         int glows = age < 24 ? static_cast<int>((24 - age) / 8) : 0;
         if (f < 90) ++glows;
         for (int i = 0; i < glows; ++i)
-            glowlooks::SpawnRisingGlow(s_, kGlowFirst, kGlowEnd, x, y, 16000, 255, SaturateInt(base + 3));
+            glowlooks::SpawnRisingGlow(s_, kGlowFirst, kGlowEnd, x, y, 16000, 4000, 255, SaturateInt(base + 3));
         ++r[PARTICLE_AGE];
         r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100);
         if (r[kRadius] > 0) r[kRadius] += r[kRadiusStep];

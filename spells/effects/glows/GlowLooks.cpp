@@ -507,7 +507,8 @@ int SpawnBlastSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int
                       .image = image});
 }
 
-int SpawnRisingGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t spread, int alpha, int image) {
+int SpawnRisingGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t spread, int64_t scaleRange,
+                    int alpha, int image) {
     return SpawnGlow(spell, first, end,
                      {.x = x + SpellRandSigned(spread),
                       .y = y - SpellRand(2 * spread),
@@ -517,7 +518,7 @@ int SpawnRisingGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int
                       .directionStep = SpellRandSigned(100),
                       .rotation = SpellRand(35999),
                       .rotationStep = SpellRand(400) + 100,
-                      .scale = SpellRand(4000) + 100,
+                      .scale = SaturateInt(100 + int64_t{SpellRand(scaleRange)}),
                       .scaleDivisor = SpellRand(10) + 110,
                       .alpha = alpha,
                       .alphaStep = 0,

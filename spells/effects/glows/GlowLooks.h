@@ -112,8 +112,9 @@ int SpawnOrbDriftGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, i
 // A spark of a blast within 20 pixels of (x, y), flying any way at 5 to 50 pixels a frame, at full strength.
 int SpawnBlastSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int image);
 // A glow rising off (x, y): within `spread` across and up to twice that above, shooting upward (up to 5 degrees off)
-// at `alpha`.
-int SpawnRisingGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t spread, int alpha, int image);
+// at `alpha`; its scale 100 + rand(scaleRange).
+int SpawnRisingGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t spread, int64_t scaleRange,
+                    int alpha, int image);
 // A glow shed by a point on a widening spiral at (x, y) that turns `spin` a frame and is `age` frames old: within 32
 // pixels, any way at up to twice its spin, the larger the older, at the point's alpha, brightening by 15 a frame.
 int SpawnSpiralGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t spin, int64_t age, int alpha,
