@@ -121,20 +121,7 @@ void Orbs(CSpell& s, int64_t f) {
                            .image = 20});
             }
         if (f >= 48 && f <= 59)
-            SpawnGlow(s, 7000, 8000,
-                      {.x = r[PARTICLE_X] + SpellRandSigned(1200),
-                       .y = r[PARTICLE_Y] + SpellRandSigned(1200),
-                       .speed = 100 + SpellRand(50),
-                       .speedDivisor = 90 - SpellRand(10),
-                       .direction = SpellRand(36000),
-                       .directionStep = SpellRandSigned(2000),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 400 + SpellRand(800),
-                       .scale = 100 + SpellRand(150),
-                       .scaleDivisor = 95 - SpellRand(5),
-                       .alpha = 900 + SpellRand(900),
-                       .alphaStep = -30,
-                       .image = 20});
+            motesorbs::SpawnFlatSpark(s, 7000, 8000, r, 150, 900, -30, 20);
     });
 }
 

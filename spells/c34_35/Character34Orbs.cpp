@@ -7,6 +7,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/c34_35/Character34Parts.h"
+#include "spells/effects/glows/MotesAndOrbs.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -71,24 +72,6 @@ void OrbGlows(CSpell& s, const SpellInt* r, int count, int speedBase, int speedR
     }
 }
 
-// A slow flat spark (or mark mote) of image 20 or 40 thrown off (x, y) into 7000-7999.
-void FlatSparkFrom(CSpell& s, const SpellInt* r, int image) {
-    SpawnGlow(s, 7000, 8000,
-              {.x = r[PARTICLE_X] + SpellRandSigned(1200),
-               .y = r[PARTICLE_Y] + SpellRandSigned(1200),
-               .speed = 100 + SpellRand(50),
-               .speedDivisor = 90 - SpellRand(10),
-               .direction = SpellRand(36000),
-               .directionStep = SpellRandSigned(2000),
-               .rotation = SpellRand(35999),
-               .rotationStep = 400 + SpellRand(800),
-               .scale = 100 + SpellRand(100),
-               .scaleDivisor = 95 - SpellRand(5),
-               .alpha = 600 + SpellRand(600),
-               .alphaStep = -20,
-               .image = image});
-}
-
 void Rising(CSpell& s, int frame) {
     const int64_t f = frame;
     s.DrawScreenDim(frame, 80, f < 30 ? 250 : 210);
@@ -133,7 +116,7 @@ void Rising(CSpell& s, int frame) {
         AdvanceOrb(r, 0, 20, true);
         const int64_t age = r[PARTICLE_AGE];
         if (age >= 1 && age <= 99) OrbGlows(s, r, 4, 100, 100, false);
-        if (age >= 10 && age <= 23) FlatSparkFrom(s, r, 40);
+        if (age >= 10 && age <= 23) motesorbs::SpawnFlatSpark(s, 7000, 8000, r, 100, 600, -20, 40);
     });
     s.ForEachLive(7000, 8000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
@@ -230,7 +213,7 @@ void Arc(CSpell& s, int frame) {
         const int64_t age = r[PARTICLE_AGE];
         if (age <= 15) OrbGlows(s, r, 4, 1000, 20000, true);
         if (age <= 99) OrbGlows(s, r, 4, 100, 100, false);
-        if (age >= 10 && age <= 23) FlatSparkFrom(s, r, 20);
+        if (age >= 10 && age <= 23) motesorbs::SpawnFlatSpark(s, 7000, 8000, r, 100, 600, -20, 20);
     });
     s.ForEachLive(7000, 8000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);

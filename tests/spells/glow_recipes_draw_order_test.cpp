@@ -3,6 +3,7 @@
 #include "spells/CSpell.h"
 #include "spells/SpellToolkit.h"
 #include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/glows/MotesAndOrbs.h"
 #include "tests/spells/FieldDraws.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,17 @@ TEST_F(GlowRecipeTest, EachRecipeDrawsItsFieldsInOrderFromItsBounds) {
           RS(kDirectionStep, 360), R(kRotation, 35999), R(kRotationStep, 400, 100), R(kScale, 580),
           R(kScaleDivisor, 10, 108)},
          {{kAlpha, 400}, {kAlphaStep, 15}, {kImage, 10}}},
+        {"flat spark",
+         [&](CSpell& s, int a, int b) {
+             SpellInt* from = s.Particle(25);
+             from[kX] = x;
+             from[kY] = y;
+             return motesorbs::SpawnFlatSpark(s, a, b, from, 150, 900, -30, 20);
+         },
+         {RS(kX, 1200, x), RS(kY, 1200, y), R(kSpeed, 50, 100), {kSpeedDivisor, 10, 90, -1}, R(kDirection, 36000),
+          RS(kDirectionStep, 2000), R(kRotation, 35999), R(kRotationStep, 800, 400), R(kScale, 150, 100),
+          {kScaleDivisor, 5, 95, -1}, R(kAlpha, 900, 900)},
+         {{kAlphaStep, -30}, {kImage, 20}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -55,6 +55,24 @@ void UpdateMotes(CSpell& s, int first, int end, int image, int alpha) {
     });
 }
 
+int SpawnFlatSpark(CSpell& s, int first, int end, const SpellInt* from, int scaleRange, int alpha, int alphaStep,
+                   int image) {
+    return SpawnGlow(s, first, end,
+                     {.x = from[PARTICLE_X] + SpellRandSigned(1200),
+                      .y = from[PARTICLE_Y] + SpellRandSigned(1200),
+                      .speed = 100 + SpellRand(50),
+                      .speedDivisor = 90 - SpellRand(10),
+                      .direction = SpellRand(36000),
+                      .directionStep = SpellRandSigned(2000),
+                      .rotation = SpellRand(35999),
+                      .rotationStep = 400 + SpellRand(800),
+                      .scale = 100 + SpellRand(scaleRange),
+                      .scaleDivisor = 95 - SpellRand(5),
+                      .alpha = alpha + SpellRand(alpha),
+                      .alphaStep = alphaStep,
+                      .image = image});
+}
+
 void AdvanceFlatSpark(CSpell& s, SpellInt* r, int glows, int scaleRange) {
     using namespace glow;
     ++r[PARTICLE_AGE];
