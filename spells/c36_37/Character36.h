@@ -37,6 +37,10 @@ struct ScrollHeadValues {
 };
 // Makes a head in the first free record of [first, end); nothing when full.
 void SpawnScrollHead(CSpell& s, int first, int end, const ScrollHeadValues& v);
+// A head at (x, y) (1/100 pixel) flying toward `direction` at `speed`, slowing and narrowing together, height
+// 400 + rand(heightRange), cycling colours firstColour..lastColour.
+void SpawnScrollHeadAt(CSpell& s, int first, int end, int64_t x, int64_t y, int speed, int direction, int heightRange,
+                       int firstColour, int lastColour);
 // A head rising from a random point of a ring of `radius` (1/100 pixel) about the whole pixel (tx, ty), flattened to
 // a third of its height: speed speedBase + rand(speedRange), slowing and narrowing together, height
 // 400 + rand(heightRange), cycling colours 0..lastColour.

@@ -303,26 +303,7 @@ private:
     }
 
     void Head(int64_t x, int64_t y, int speed, int direction, int heightRange) {
-        const int percent = 90 - SpellRand(5);
-        SpawnScrollHead(s_, 300, 400,
-                        {.x = x,
-                         .y = y,
-                         .speed = speed,
-                         .speedPercent = percent,
-                         .direction = direction,
-                         .step = 0,
-                         .stepPercent = 100,
-                         .width = speed / 3,
-                         .widthPercent = percent,
-                         .height = 400 + SpellRand(heightRange),
-                         .heightPercent = 100,
-                         .alpha = 300 + SpellRand(600),
-                         .alphaStep = 30,
-                         .colour = 2,
-                         .counter = 1,
-                         .fading = 1,
-                         .firstColour = 2,
-                         .lastColour = 6});
+        SpawnScrollHeadAt(s_, 300, 400, x, y, speed, direction, heightRange, 2, 6);
     }
 
     CSpell& s_;

@@ -117,13 +117,18 @@ void SpawnRisingScrollHead(CSpell& s, int first, int end, int64_t tx, int64_t ty
     const int64_t x = tx * 100 + PolarX(radius, a);
     const int64_t y = ty * 100 + PolarY(radius, a) / 3;
     const int speed = speedBase + SpellRand(speedRange);
+    SpawnScrollHeadAt(s, first, end, x, y, speed, -9000, heightRange, 0, lastColour);
+}
+
+void SpawnScrollHeadAt(CSpell& s, int first, int end, int64_t x, int64_t y, int speed, int direction, int heightRange,
+                       int firstColour, int lastColour) {
     const int percent = 90 - SpellRand(5);
     SpawnScrollHead(s, first, end,
                     {.x = x,
                      .y = y,
                      .speed = speed,
                      .speedPercent = percent,
-                     .direction = -9000,
+                     .direction = direction,
                      .step = 0,
                      .stepPercent = 100,
                      .width = speed / 3,
@@ -132,10 +137,10 @@ void SpawnRisingScrollHead(CSpell& s, int first, int end, int64_t tx, int64_t ty
                      .heightPercent = 100,
                      .alpha = 300 + SpellRand(600),
                      .alphaStep = 30,
-                     .colour = 0,
+                     .colour = firstColour,
                      .counter = 1,
                      .fading = 1,
-                     .firstColour = 0,
+                     .firstColour = firstColour,
                      .lastColour = lastColour});
 }
 

@@ -305,26 +305,7 @@ private:
                 y += PolarY(96000, from) + PolarY(side2, across);
                 speed = 20000 + SpellRand(20000);
             }
-            const int percent = 90 - SpellRand(5);
-            SpawnScrollHead(s_, 300, 400,
-                            {.x = x,
-                             .y = y,
-                             .speed = speed,
-                             .speedPercent = percent,
-                             .direction = 7500,
-                             .step = 0,
-                             .stepPercent = 100,
-                             .width = speed / 3,
-                             .widthPercent = percent,
-                             .height = 400 + SpellRand(1200),
-                             .heightPercent = 100,
-                             .alpha = 300 + SpellRand(600),
-                             .alphaStep = 30,
-                             .colour = 0,
-                             .counter = 1,
-                             .fading = 1,
-                             .firstColour = 0,
-                             .lastColour = 3});
+            SpawnScrollHeadAt(s_, 300, 400, x, y, speed, 7500, 1200, 0, 3);
         }
     }
 
