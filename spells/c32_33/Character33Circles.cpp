@@ -6,6 +6,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/SpellToolkit.h"
+#include "spells/effects/glows/MotesAndOrbs.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -203,28 +204,11 @@ private:
                                 .alphaStep = 0,
                                 .image = 20});
             if (age >= 10 && age <= (four_ ? 19 : 23))
-                Glow(7000, {.x = ox + SpellRandSigned(1200),
-                            .y = oy + SpellRandSigned(1200),
-                            .speed = 100 + SpellRand(50),
-                            .speedDivisor = 90 - SpellRand(10),
-                            .direction = SpellRand(36000),
-                            .directionStep = SpellRandSigned(2000),
-                            .rotation = SpellRand(35999),
-                            .rotationStep = 400 + SpellRand(800),
-                            .scale = 100 + SpellRand(100),
-                            .scaleDivisor = 95 - SpellRand(5),
-                            .alpha = SparkAlpha(),
-                            .alphaStep = four_    ? -24
-                                         : seven_ ? -30
-                                                  : -20,
-                            .image = 20});
+                motesorbs::SpawnFlatSpark(s_, 7000, 8000, ox, oy, 100, four_ ? 800 : seven_ ? 900 : 600,
+                                          four_ ? -24 : seven_ ? -30 : -20, 20);
         });
     }
 
-    int SparkAlpha() const {
-        if (four_) return 800 + SpellRand(800);
-        return seven_ ? 900 + SpellRand(900) : 600 + SpellRand(600);
-    }
 
     void FlatSparks() {
         s_.ForEachLive(7000, 8000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {

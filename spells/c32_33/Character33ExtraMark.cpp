@@ -121,7 +121,7 @@ void Orbs(CSpell& s, int64_t f) {
                            .image = 20});
             }
         if (f >= 48 && f <= 59)
-            motesorbs::SpawnFlatSpark(s, 7000, 8000, r, 150, 900, -30, 20);
+            motesorbs::SpawnFlatSpark(s, 7000, 8000, r[PARTICLE_X], r[PARTICLE_Y], 150, 900, -30, 20);
     });
 }
 

@@ -116,7 +116,8 @@ void Rising(CSpell& s, int frame) {
         AdvanceOrb(r, 0, 20, true);
         const int64_t age = r[PARTICLE_AGE];
         if (age >= 1 && age <= 99) OrbGlows(s, r, 4, 100, 100, false);
-        if (age >= 10 && age <= 23) motesorbs::SpawnFlatSpark(s, 7000, 8000, r, 100, 600, -20, 40);
+        if (age >= 10 && age <= 23)
+            motesorbs::SpawnFlatSpark(s, 7000, 8000, r[PARTICLE_X], r[PARTICLE_Y], 100, 600, -20, 40);
     });
     s.ForEachLive(7000, 8000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
@@ -213,7 +214,8 @@ void Arc(CSpell& s, int frame) {
         const int64_t age = r[PARTICLE_AGE];
         if (age <= 15) OrbGlows(s, r, 4, 1000, 20000, true);
         if (age <= 99) OrbGlows(s, r, 4, 100, 100, false);
-        if (age >= 10 && age <= 23) motesorbs::SpawnFlatSpark(s, 7000, 8000, r, 100, 600, -20, 20);
+        if (age >= 10 && age <= 23)
+            motesorbs::SpawnFlatSpark(s, 7000, 8000, r[PARTICLE_X], r[PARTICLE_Y], 100, 600, -20, 20);
     });
     s.ForEachLive(7000, 8000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);

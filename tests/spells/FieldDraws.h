@@ -47,6 +47,12 @@ protected:
         SpellWorldTest::SetUp();
         spell = &Make(40);
     }
+    // Frees records 0..29 but record 0, so the first free record of [0, n) is 1.
+    void TakeOnlyFirstRecord() {
+        for (int i = 0; i < 30; ++i)
+            spell->Particle(i)[PARTICLE_AGE] = 0;
+        spell->Particle(0)[PARTICLE_AGE] = 5;
+    }
     CSpell* spell = nullptr;
 };
 

@@ -172,12 +172,7 @@ TEST_F(GlowRecipeTest, EachRecipeDrawsItsFieldsInOrderFromItsBounds) {
           R(kScaleDivisor, 10, 108)},
          {{kAlpha, 400}, {kAlphaStep, 15}, {kImage, 10}}},
         {"flat spark",
-         [&](CSpell& s, int a, int b) {
-             SpellInt* from = s.Particle(25);
-             from[kX] = x;
-             from[kY] = y;
-             return motesorbs::SpawnFlatSpark(s, a, b, from, 150, 900, -30, 20);
-         },
+         [&](CSpell& s, int a, int b) { return motesorbs::SpawnFlatSpark(s, a, b, x, y, 150, 900, -30, 20); },
          {RS(kX, 1200, x), RS(kY, 1200, y), R(kSpeed, 50, 100), {kSpeedDivisor, 10, 90, -1}, R(kDirection, 36000),
           RS(kDirectionStep, 2000), R(kRotation, 35999), R(kRotationStep, 800, 400), R(kScale, 150, 100),
           {kScaleDivisor, 5, 95, -1}, R(kAlpha, 900, 900)},
@@ -185,9 +180,7 @@ TEST_F(GlowRecipeTest, EachRecipeDrawsItsFieldsInOrderFromItsBounds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (int i = 0; i < 30; ++i)
-            spell->Particle(i)[PARTICLE_AGE] = 0;
-        spell->Particle(0)[PARTICLE_AGE] = 5; // the first free record of [0, 10) is 1
+        TakeOnlyFirstRecord();
         plat::ArmRandLog(64);
         const int index = c.spawn(*spell, 0, 10);
         plat::DisarmRandLog();

@@ -47,9 +47,7 @@ TEST_F(RingWaveTest, EachShapeDrawsItsFieldsInOrderAndDerivesItsHeight) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (int i = 0; i < 30; ++i)
-            spell->Particle(i)[PARTICLE_AGE] = 0;
-        spell->Particle(0)[PARTICLE_AGE] = 5; // the first free record of [0, 10) is 1
+        TakeOnlyFirstRecord();
         plat::ArmRandLog(64);
         c.spawn(*spell, 0, 10);
         plat::DisarmRandLog();

@@ -55,11 +55,11 @@ void UpdateMotes(CSpell& s, int first, int end, int image, int alpha) {
     });
 }
 
-int SpawnFlatSpark(CSpell& s, int first, int end, const SpellInt* from, int scaleRange, int alpha, int alphaStep,
+int SpawnFlatSpark(CSpell& s, int first, int end, int64_t x, int64_t y, int scaleRange, int alpha, int alphaStep,
                    int image) {
     return SpawnGlow(s, first, end,
-                     {.x = from[PARTICLE_X] + SpellRandSigned(1200),
-                      .y = from[PARTICLE_Y] + SpellRandSigned(1200),
+                     {.x = x + SpellRandSigned(1200),
+                      .y = y + SpellRandSigned(1200),
                       .speed = 100 + SpellRand(50),
                       .speedDivisor = 90 - SpellRand(10),
                       .direction = SpellRand(36000),

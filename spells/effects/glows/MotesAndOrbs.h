@@ -28,9 +28,9 @@ void UpdateMotes(CSpell& s, int first, int end, int image, int alpha);
 // ---- Flat sparks (the glow layout, 1/100 degree): the advance, then `glows` glows of image 20 (scale 100 +
 // R(scaleRange)) when x is above 0 and the age below 100, read after the advance.
 void AdvanceFlatSpark(CSpell& s, SpellInt* r, int glows, int scaleRange);
-// A slow glow of the flat kind thrown off the point of record `from` (within 12 pixels) any way, turning fast and
-// growing a little; its scale 100 + R(scaleRange), its alpha `alpha` + R(alpha), changing by `alphaStep` a frame.
-int SpawnFlatSpark(CSpell& s, int first, int end, const SpellInt* from, int scaleRange, int alpha, int alphaStep,
+// A slow glow of the flat kind thrown off (x, y) (within 12 pixels) any way, turning fast and growing a little; its
+// scale 100 + R(scaleRange), its alpha `alpha` + R(alpha), changing by `alphaStep` a frame.
+int SpawnFlatSpark(CSpell& s, int first, int end, int64_t x, int64_t y, int scaleRange, int alpha, int alphaStep,
                    int image);
 
 // ---- Rising orbs (20 ints, 1/100 degree): they fade in by their alpha step, are set to 255 at a turning point
