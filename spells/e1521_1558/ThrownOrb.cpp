@@ -11,12 +11,8 @@ namespace thrownorb_records {
 constexpr int kShort = 10;
 constexpr int kOrbFirst = 1050, kOrbEnd = 1100;
 constexpr int kSparkFirst = 100, kSparkEnd = 500;
-constexpr int kFogFirst = 1000, kFogEnd = 1100;
-constexpr int kLineFirst = 1200, kLineEnd = 1300;
 constexpr int kHazeFirst = 1300, kHazeEnd = 1400;
-constexpr int kCrystalFirst = 2300, kCrystalEnd = 2400;
 constexpr int kBigSparkFirst = 1250, kBigSparkEnd = 1500;
-constexpr int kSwirlFirst = 5000, kSwirlEnd = 5100; // petals or rising lights
 
 // The orb, 20 ints.
 namespace orb {
@@ -27,34 +23,10 @@ namespace spark {
 constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kScale = 7, kRotationStep = 8,
               kScaleDivisor = 9, kDirectionStep = 10, kImage = 11, kAlpha = 12;
 }
-// Fog and haze, 10 ints.
+// Haze, 10 ints, moved as the falling balls' fog.
 namespace drift {
 constexpr int kDirection = 3, kSpeed = 4, kScale = 5, kRotation = 6, kAlpha = 7, kRotationStep = 8;
 }
-// A rising line, 10 ints.
-namespace line {
-constexpr int kSpeedY = 3, kScaleX = 4, kScaleY = 5, kAlpha = 6;
-}
-// An ice crystal, 10 ints.
-namespace crystal {
-constexpr int kScaleX = 3, kScaleY = 4, kAngle = 5, kAlpha = 6, kImage = 7;
-}
-// A petal, 10 ints: fields 1 and 2 are the centre of its orbit.
-namespace petal {
-constexpr int kRadius = 3, kOrbitAngle = 4, kScale = 5, kRotation = 6, kAlpha = 7, kCentreSpeedY = 8, kOrbitStep = 9;
-}
-
-struct Crystal {
-    int dx, dy, scaleX, scaleY, angle, alpha, image;
-};
-constexpr Crystal kCrystals[] = {
-    {.dx = 0, .dy = -156, .scaleX = 1400, .scaleY = 1400, .angle = -60, .alpha = 450, .image = 14},
-    {.dx = -110, .dy = -110, .scaleX = 1240, .scaleY = 1000, .angle = -180, .alpha = 500, .image = 15},
-    {.dx = -160, .dy = -50, .scaleX = 660, .scaleY = 800, .angle = -450, .alpha = 475, .image = 15},
-    {.dx = 144, .dy = -56, .scaleX = 660, .scaleY = 770, .angle = 400, .alpha = 500, .image = 15},
-    {.dx = 108, .dy = -108, .scaleX = 960, .scaleY = 1000, .angle = 120, .alpha = 450, .image = 15},
-    {.dx = -50, .dy = -24, .scaleX = 900, .scaleY = 500, .angle = 0, .alpha = 450, .image = 16},
-    {.dx = 20, .dy = -48, .scaleX = 1000, .scaleY = 900, .angle = 60, .alpha = 500, .image = 16}};
 } // namespace thrownorb_records
 
 using namespace thrownorb_records;
@@ -72,14 +44,14 @@ public:
         if (f >= 20) Burst(int64_t{f} - 20);
         if (st_.beam && f >= 10) Beam(f);
         Sparks(f);
-        Fog(f);
-        Lines(f);
+        fallingball::Smoke(s_, f, 5000);
+        fallingball::Streaks(s_, f);
         Haze(f);
-        if (st_.crystals) Crystals(f);
+        if (st_.crystals) fallingball::Crystals(s_, f);
         Blobs(f);
         if (st_.bigSparks.count > 0) BigSparks(f);
-        if (st_.petals) Petals(f);
-        if (st_.risingLights) RisingLights(f);
+        if (st_.petals) fallingball::Petals(s_, f);
+        if (st_.risingLights) fallingball::Motes(s_, f);
         if (st_.magicCircle && f >= 20) {
             BlendAdd(300 - 20 * (int64_t{f} - 20));
             sys_.DrawTransformedImage(s_.TargetX(), s_.TargetY() - 60, 3.6, 1.2, 0, s_.Image(20));
@@ -195,35 +167,6 @@ private:
         DrawRotatedXY(s_, x, y, 2.0, 5.0, a, 32);
     }
 
-    void DrawLayers(const SpellInt* r, std::span<const Layer> layers) {
-        using namespace spark;
-        const double scale = Real(r[kScale]);
-        for (const Layer& layer : layers) {
-            BlendAdd(layer.alphaDivisor ? r[kAlpha] / layer.alphaDivisor : layer.alpha);
-            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / layer.sizeDivisor,
-                        layer.rotated ? Tenths(r[kRotation]) : 0, layer.ownImage ? int64_t{r[kImage]} : layer.image);
-        }
-        BlendNone();
-    }
-
-    // Moves a spark, big spark or blob one frame; false when its scale falls below 10 and it is freed.
-    static bool Move(SpellInt* r, int64_t scaleLoss, bool turns) {
-        using namespace spark;
-        ++r[PARTICLE_AGE];
-        const double direction = Tenths(r[kDirection]);
-        r[PARTICLE_X] += PolarX(r[kSpeed], direction);
-        r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
-        r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
-        if (turns) r[kDirection] += r[kDirectionStep];
-        r[kScale] = ScaleDiv(r[kScale], 100, r[kScaleDivisor]) - scaleLoss;
-        r[kRotation] += r[kRotationStep];
-        if (r[kScale] < 10) {
-            r[PARTICLE_AGE] = 0;
-            return false;
-        }
-        return true;
-    }
-
     void Sparks(int f) {
         if (f >= 20 && f <= 24)
             for (const SparkGroup& g : st_.sparkGroups)
@@ -242,49 +185,12 @@ private:
                         r[kDirectionStep] = 24 - R(48);
                     }
         s_.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            DrawLayers(r, st_.sparkLayers);
-            Move(r, 3, true);
+            fallingball::DrawSparkLayers(s_, r, st_.sparkLayers, r[spark::kAlpha]);
+            fallingball::MoveSpark(r, 3, true);
         });
     }
 
-    // Fog and haze drift along their direction (a third as far vertically), slowing and turning.
-    static void Drift(SpellInt* r) {
-        using namespace drift;
-        ++r[PARTICLE_AGE];
-        const double direction = Degrees(r[kDirection]);
-        r[PARTICLE_X] += PolarX(r[kSpeed], direction);
-        r[PARTICLE_Y] += PolarY(r[kSpeed], direction) / 3;
-        r[kSpeed] = ScaleDiv(r[kSpeed], 100, 122);
-        r[kRotation] += r[kRotationStep];
-    }
-
-    // Neither fog nor haze is ever freed while the action lasts: each is its own screen blend, visible or not.
-    void Fog(int f) {
-        if (f >= 20 && f <= 23)
-            for (int i = 0; i < 8; ++i)
-                if (SpellInt* r = s_.SpawnRecord(kFogFirst, kFogEnd, kShort)) {
-                    using namespace drift;
-                    r[PARTICLE_X] = (int64_t{s_.TargetX()} + 150 - R(300)) * 100;
-                    r[PARTICLE_Y] = (int64_t{s_.TargetY()} + 50 - R(100)) * 100;
-                    r[kDirection] = R(359);
-                    r[kSpeed] = R(5000) + 1000;
-                    r[kScale] = R(500) + 500;
-                    r[kRotation] = R(3599);
-                    r[kAlpha] = R(60) + 60;
-                    r[kRotationStep] = 20 - R(40);
-                }
-        s_.ForEachLive(kFogFirst, kFogEnd, kShort, [&](SpellInt* r) {
-            using namespace drift;
-            sys_.BeginScreenBlend();
-            BlendAdd(r[kAlpha]);
-            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScale]) / 1000, Tenths(r[kRotation]), 5);
-            sys_.EndScreenBlend();
-            Drift(r);
-            r[kAlpha] -= 7;
-            r[kScale] = ScaleDiv(r[kScale], 102, 100);
-        });
-    }
-
+    // Never freed while the action lasts: each is its own screen blend, visible or not.
     void Haze(int f) {
         if (f >= 20 && f <= 23)
             if (SpellInt* r = s_.SpawnRecord(kHazeFirst, kHazeEnd, kShort)) {
@@ -305,64 +211,8 @@ private:
             sys_.DrawTransformedImage(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScale]) / 1000,
                                       Real(r[kScale]) / 3000, Tenths(r[kRotation]), s_.Image(7));
             sys_.EndScreenBlend();
-            Drift(r);
+            fallingball::Drift(r);
             r[kAlpha] -= 10;
-        });
-    }
-
-    void Lines(int f) {
-        if (f >= 20 && f <= 23)
-            for (int i = 0; i < 2; ++i)
-                if (SpellInt* r = s_.SpawnRecord(kLineFirst, kLineEnd, kShort)) {
-                    using namespace line;
-                    r[PARTICLE_X] = (int64_t{s_.TargetX()} + R(480) - 240) * 100;
-                    r[PARTICLE_Y] = (int64_t{s_.TargetY()} + R(160) - 80) * 100;
-                    r[kSpeedY] = -500;
-                    r[kScaleX] = 3000;
-                    r[kScaleY] = R(500) + 100;
-                    r[kAlpha] = R(200) + 100;
-                }
-        s_.ForEachLive(kLineFirst, kLineEnd, kShort, [&](SpellInt* r) {
-            using namespace line;
-            BlendAdd(r[kAlpha]);
-            DrawRotatedXY(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScaleX]) / 1000, Real(r[kScaleY]) / 1000,
-                          -angles::kQuarterTurn, 6);
-            BlendNone();
-            ++r[PARTICLE_AGE];
-            r[PARTICLE_Y] += r[kSpeedY];
-            r[kScaleY] = ScaleDiv(r[kScaleY], 100, 106) - 5;
-            if (r[kScaleY] < 0) r[PARTICLE_AGE] = 0;
-            r[kAlpha] -= 5;
-        });
-    }
-
-    void Crystals(int f) {
-        if (f == 20) {
-            int cursor = kCrystalFirst;
-            for (const Crystal& c : kCrystals) {
-                SpellInt* r = s_.particles.Record(cursor, kShort);
-                if (r[PARTICLE_AGE] != 0) continue;
-                using namespace crystal;
-                r[PARTICLE_AGE] = 1;
-                r[PARTICLE_X] = (int64_t{s_.TargetX()} + c.dx) * 100;
-                r[PARTICLE_Y] = (int64_t{s_.TargetY()} + c.dy) * 100;
-                r[kScaleX] = c.scaleX;
-                r[kScaleY] = c.scaleY;
-                r[kAngle] = c.angle;
-                r[kAlpha] = c.alpha;
-                r[kImage] = c.image;
-                ++cursor;
-            }
-        }
-        s_.ForEachLive(kCrystalFirst, kCrystalEnd, kShort, [&](SpellInt* r) {
-            using namespace crystal;
-            BlendAdd(r[kAlpha]);
-            DrawRotatedXY(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScaleX]) / 1000, Real(r[kScaleY]) / 1000,
-                          Tenths(r[kAngle]), r[kImage]);
-            BlendNone();
-            ++r[PARTICLE_AGE];
-            r[kAlpha] -= 25;
-            if (r[kAlpha] <= 0) r[PARTICLE_AGE] = 0;
         });
     }
 
@@ -402,7 +252,7 @@ private:
                 }
                 BlendNone();
                 plat::SetDrawBright(255, 255, 255);
-                if (pass.advances) Move(r, 20, false);
+                if (pass.advances) fallingball::MoveSpark(r, 20, false);
             });
     }
 
@@ -426,75 +276,10 @@ private:
                     r[kAlpha] = R(600) + 400;
                 }
         s_.ForEachLive(kBigSparkFirst, kBigSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            DrawLayers(r, b.layers);
-            if (!Move(r, 3, true)) return;
+            fallingball::DrawSparkLayers(s_, r, b.layers, r[spark::kAlpha]);
+            if (!fallingball::MoveSpark(r, 3, true)) return;
             r[spark::kAlpha] -= 50;
             if (r[spark::kAlpha] < 1) r[PARTICLE_AGE] = 0;
-        });
-    }
-
-    void Petals(int f) {
-        if (f >= 20 && f <= 23)
-            for (int i = 0; i < 16; ++i)
-                if (SpellInt* r = s_.SpawnRecord(kSwirlFirst, kSwirlEnd, kShort)) {
-                    using namespace petal;
-                    r[PARTICLE_X] = (int64_t{s_.TargetX()} + 20 - R(40)) * 100;
-                    r[PARTICLE_Y] = (int64_t{s_.TargetY()} + 20 - R(40)) * 100;
-                    r[kRadius] = R(24000) + 24000;
-                    r[kOrbitAngle] = R(3599);
-                    r[kScale] = R(300) + 50;
-                    r[kRotation] = R(3599);
-                    r[kAlpha] = R(400) + 200;
-                    r[kCentreSpeedY] = -120 - R(1080);
-                    r[kOrbitStep] = R(60) + 12;
-                }
-        // Petals are never freed; once faded they only turn on unseen.
-        s_.ForEachLive(kSwirlFirst, kSwirlEnd, kShort, [&](SpellInt* r) {
-            using namespace petal;
-            const double orbit = Tenths(r[kOrbitAngle]);
-            const int x = SpellPixels(PolarX(r[kRadius], orbit) + r[PARTICLE_X]);
-            const int y = SpellPixels(PolarY(r[kRadius], orbit) / 3 + r[PARTICLE_Y]);
-            const double scale = Real(r[kScale]);
-            BlendAdd(r[kAlpha] / 2);
-            DrawRotatedXY(s_, x, y, scale / 1400, scale / 1400, 0, 3);
-            BlendAdd(r[kAlpha]);
-            DrawRotatedXY(s_, x, y, scale / 1000, scale / 1000, Tenths(r[kRotation]), 20);
-            ++r[PARTICLE_AGE];
-            r[PARTICLE_Y] += r[kCentreSpeedY];
-            r[kRadius] = ScaleDiv(r[kRadius], 101, 100);
-            r[kOrbitAngle] += r[kOrbitStep];
-            r[kScale] = ScaleDiv(r[kScale], 102, 100);
-            r[kRotation] += r[kAlpha];
-            r[kAlpha] -= 20;
-            if (r[kOrbitStep] >= 1) --r[kOrbitStep];
-        });
-    }
-
-    void RisingLights(int f) {
-        if (f >= 20 && f <= 24)
-            for (int i = 0; i < 8; ++i)
-                if (SpellInt* r = s_.SpawnRecord(kSwirlFirst, kSwirlEnd, kShort)) {
-                    using namespace spark;
-                    r[PARTICLE_X] = (int64_t{s_.TargetX()} + R(640) - 320) * 100;
-                    r[PARTICLE_Y] = (int64_t{s_.TargetY()} + R(120) - 60) * 100;
-                    r[kSpeed] = R(7500) + 500;
-                    r[kSpeedDivisor] = R(15) + 115;
-                    r[kDirection] = -900;
-                    r[kRotation] = R(3599);
-                    r[kScale] = R(3200) + 100;
-                    r[kRotationStep] = R(4) + 20;
-                    r[kScaleDivisor] = 115;
-                }
-        s_.ForEachLive(kSwirlFirst, kSwirlEnd, kShort, [&](SpellInt* r) {
-            using namespace spark;
-            const double scale = Real(r[kScale]), angle = Tenths(r[kRotation]);
-            BlendAdd(100);
-            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 2500, angle, 13);
-            BlendAdd(255);
-            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 1000, angle, 20);
-            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 1000, angle, 20);
-            BlendNone();
-            Move(r, 3, false);
         });
     }
 

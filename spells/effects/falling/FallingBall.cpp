@@ -43,6 +43,217 @@ constexpr int kSpeed = 3, kWidth = 4, kLength = 5, kAlpha = 6;
 
 using namespace fallingball_records;
 
+namespace {
+int R(int64_t n) {
+    return SpellRand(n);
+}
+int Px(const SpellInt& v) {
+    return SpellPixels(v);
+}
+} // namespace
+
+void DrawSparkLayers(CSpell& spell, const SpellInt* r, std::span<const Layer> layers, int64_t alpha) {
+    using namespace spark;
+    const double size = static_cast<double>(r[kSize]);
+    for (const Layer& layer : layers) {
+        BlendAdd(layer.alphaDivisor ? alpha / layer.alphaDivisor : layer.alpha);
+        DrawRotated(spell, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / layer.sizeDivisor,
+                    layer.rotated ? Tenths(r[kRotation]) : 0, layer.ownImage ? int64_t{r[kImage]} : layer.image);
+    }
+    BlendNone();
+}
+
+// Moves a spark, shard or orb one frame: age, position, speed; false when it is freed by size.
+bool MoveSpark(SpellInt* r, int64_t sizeLoss, bool turns) {
+    using namespace spark;
+    ++r[PARTICLE_AGE];
+    const double direction = Tenths(r[kDirection]);
+    r[PARTICLE_X] += PolarX(r[kSpeed], direction);
+    r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
+    r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
+    if (turns) r[kDirection] += r[kDirectionStep];
+    r[kSize] = ScaleDiv(r[kSize], 100, r[kSizeDivisor]) - sizeLoss;
+    r[kRotation] += r[kRotationStep];
+    if (r[kSize] < 10) {
+        r[PARTICLE_AGE] = 0;
+        return false;
+    }
+    return true;
+}
+
+// Smoke and fog drift: pushed along their direction (a third as far downwards), slowing.
+void Drift(SpellInt* r) {
+    using namespace drift;
+    ++r[PARTICLE_AGE];
+    const double direction = Degrees(r[kDirection]);
+    r[PARTICLE_X] += PolarX(r[kSpeed], direction);
+    r[PARTICLE_Y] += PolarY(r[kSpeed], direction) / 3;
+    r[kSpeed] = ScaleDiv(r[kSpeed], 100, 122);
+    r[kRotation] += r[kRotationStep];
+}
+
+void Smoke(CSpell& spell, int f, int speedRand) {
+    if (f >= 20 && f <= 23)
+        for (int i = 0; i < 8; ++i)
+            if (SpellInt* r = spell.SpawnRecord(kSmokeFirst, kSmokeEnd, kShort)) {
+                using namespace drift;
+                r[PARTICLE_X] = (int64_t{spell.TargetX()} + 150 - R(300)) * 100;
+                r[PARTICLE_Y] = (int64_t{spell.TargetY()} + 50 - R(100)) * 100;
+                r[kDirection] = R(359);
+                r[kSpeed] = 1000 + R(speedRand);
+                r[kSize] = 500 + R(500);
+                r[kRotation] = R(3599);
+                r[kAlpha] = 60 + R(60);
+                r[kRotationStep] = 20 - R(40);
+            }
+    // Never freed while the action lasts: each one is its own screen blend, visible or not.
+    spell.ForEachLive(kSmokeFirst, kSmokeEnd, kShort, [&](SpellInt* r) {
+        using namespace drift;
+        spell.system->BeginScreenBlend();
+        BlendAdd(r[kAlpha]);
+        DrawRotated(spell, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), static_cast<double>(r[kSize]) / 1000,
+                    Tenths(r[kRotation]), 5);
+        spell.system->EndScreenBlend();
+        Drift(r);
+        r[kAlpha] -= 7;
+        r[kSize] = ScaleDiv(r[kSize], 102, 100);
+    });
+}
+
+void Streaks(CSpell& spell, int f) {
+    if (f >= 20 && f <= 23)
+        for (int i = 0; i < 2; ++i)
+            if (SpellInt* r = spell.SpawnRecord(kStreakFirst, kStreakEnd, kShort)) {
+                using namespace streak;
+                r[PARTICLE_X] = (int64_t{spell.TargetX()} + R(480) - 240) * 100;
+                r[PARTICLE_Y] = (int64_t{spell.TargetY()} + R(160) - 80) * 100;
+                r[kSpeed] = -500;
+                r[kWidth] = 3000;
+                r[kLength] = 100 + R(500);
+                r[kAlpha] = 100 + R(200);
+            }
+    spell.ForEachLive(kStreakFirst, kStreakEnd, kShort, [&](SpellInt* r) {
+        using namespace streak;
+        BlendAdd(r[kAlpha]);
+        DrawRotatedXY(spell, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), static_cast<double>(r[kWidth]) / 1000,
+                      static_cast<double>(r[kLength]) / 1000, -angles::kQuarterTurn, 6);
+        BlendNone();
+        ++r[PARTICLE_AGE];
+        r[PARTICLE_Y] += r[kSpeed];
+        r[kLength] = ScaleDiv(r[kLength], 100, 106) - 5;
+        if (r[kLength] < 0) r[PARTICLE_AGE] = 0;
+        r[kAlpha] -= 5;
+    });
+}
+
+// Seven crystals placed once on frame 20 from record 2300 on (a live record is passed over); they stand and fade.
+void Crystals(CSpell& spell, int f) {
+    struct Crystal {
+        int dx, dy, scaleX, scaleY, angle, alpha, image;
+    };
+    static constexpr Crystal kCrystals[] = {
+        {.dx = 0, .dy = -156, .scaleX = 1400, .scaleY = 1400, .angle = -60, .alpha = 450, .image = 14},
+        {.dx = -110, .dy = -110, .scaleX = 1240, .scaleY = 1000, .angle = -180, .alpha = 500, .image = 15},
+        {.dx = -160, .dy = -50, .scaleX = 660, .scaleY = 800, .angle = -450, .alpha = 475, .image = 15},
+        {.dx = 144, .dy = -56, .scaleX = 660, .scaleY = 770, .angle = 400, .alpha = 500, .image = 15},
+        {.dx = 108, .dy = -108, .scaleX = 960, .scaleY = 1000, .angle = 120, .alpha = 450, .image = 15},
+        {.dx = -50, .dy = -24, .scaleX = 900, .scaleY = 500, .angle = 0, .alpha = 450, .image = 16},
+        {.dx = 20, .dy = -48, .scaleX = 1000, .scaleY = 900, .angle = 60, .alpha = 500, .image = 16},
+    };
+    constexpr int kFirst = 2300, kEnd = 2400;
+    if (f == 20) {
+        int cursor = kFirst;
+        for (const Crystal& c : kCrystals) {
+            SpellInt* r = spell.particles.Record(cursor, kShort);
+            if (r[PARTICLE_AGE] != 0) continue;
+            r[PARTICLE_AGE] = 1;
+            r[PARTICLE_X] = (int64_t{spell.TargetX()} + c.dx) * 100;
+            r[PARTICLE_Y] = (int64_t{spell.TargetY()} + c.dy) * 100;
+            r[3] = c.scaleX;
+            r[4] = c.scaleY;
+            r[5] = c.angle;
+            r[6] = c.alpha;
+            r[7] = c.image;
+            ++cursor;
+        }
+    }
+    spell.ForEachLive(kFirst, kEnd, kShort, [&](SpellInt* r) {
+        BlendAdd(r[6]);
+        DrawRotatedXY(spell, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), static_cast<double>(r[3]) / 1000,
+                      static_cast<double>(r[4]) / 1000, Tenths(r[5]), static_cast<int>(r[7].Get()));
+        BlendNone();
+        ++r[PARTICLE_AGE];
+        r[6] -= 25;
+        if (r[6] <= 0) r[PARTICLE_AGE] = 0;
+    });
+}
+
+// Petals circle on a flattened orbit that widens while their centre rises; never freed.
+void Petals(CSpell& spell, int f) {
+    constexpr int kFirst = 5000, kEnd = 5100;
+    enum { kRadius = 3, kOrbit = 4, kScale = 5, kRotation = 6, kAlpha = 7, kRise = 8, kOrbitStep = 9 };
+    if (f >= 20 && f <= 23)
+        for (int i = 0; i < 16; ++i)
+            if (SpellInt* r = spell.SpawnRecord(kFirst, kEnd, kShort)) {
+                r[PARTICLE_X] = (int64_t{spell.TargetX()} + 20 - R(40)) * 100;
+                r[PARTICLE_Y] = (int64_t{spell.TargetY()} + 20 - R(40)) * 100;
+                r[kRadius] = R(24000) + 24000;
+                r[kOrbit] = R(3599);
+                r[kScale] = R(300) + 50;
+                r[kRotation] = R(3599);
+                r[kAlpha] = R(400) + 200;
+                r[kRise] = -120 - R(1080);
+                r[kOrbitStep] = R(60) + 12;
+            }
+    spell.ForEachLive(kFirst, kEnd, kShort, [&](SpellInt* r) {
+        const double orbit = Tenths(r[kOrbit]), scale = static_cast<double>(r[kScale]);
+        const int x = SpellPixels(r[PARTICLE_X] + PolarX(r[kRadius], orbit));
+        const int y = SpellPixels(r[PARTICLE_Y] + PolarY(r[kRadius], orbit) / 3);
+        BlendAdd(r[kAlpha] / 2);
+        DrawRotatedXY(spell, x, y, scale / 1400, scale / 1400, 0, 3);
+        BlendAdd(r[kAlpha]);
+        DrawRotatedXY(spell, x, y, scale / 1000, scale / 1000, Tenths(r[kRotation]), 20);
+        ++r[PARTICLE_AGE];
+        r[PARTICLE_Y] += r[kRise];
+        r[kRadius] = ScaleDiv(r[kRadius], 101, 100);
+        r[kOrbit] += r[kOrbitStep];
+        r[kScale] = ScaleDiv(r[kScale], 102, 100);
+        r[kRotation] += r[kAlpha];
+        r[kAlpha] -= 20;
+        if (r[kOrbitStep] >= 1) --r[kOrbitStep];
+    });
+}
+
+// Light motes rising straight up, slowing and shrinking.
+void Motes(CSpell& spell, int f) {
+    constexpr int kFirst = 5000, kEnd = 5100;
+    if (f >= 20 && f <= 24)
+        for (int i = 0; i < 8; ++i)
+            if (SpellInt* r = spell.SpawnRecord(kFirst, kEnd, kShort)) {
+                using namespace spark;
+                r[PARTICLE_X] = (int64_t{spell.TargetX()} + R(640) - 320) * 100;
+                r[PARTICLE_Y] = (int64_t{spell.TargetY()} + R(120) - 60) * 100;
+                r[kSpeed] = R(7500) + 500;
+                r[kSpeedDivisor] = R(15) + 115;
+                r[kDirection] = -900;
+                r[kRotation] = R(3599);
+                r[kSize] = R(3200) + 100;
+                r[kRotationStep] = R(4) + 20;
+                r[kSizeDivisor] = 115;
+            }
+    spell.ForEachLive(kFirst, kEnd, kShort, [&](SpellInt* r) {
+        using namespace spark;
+        const double size = static_cast<double>(r[kSize]), turn = Tenths(r[kRotation]);
+        BlendAdd(100);
+        DrawRotated(spell, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 2500, turn, 13);
+        BlendAdd(255);
+        DrawRotated(spell, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 1000, turn, 20);
+        DrawRotated(spell, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 1000, turn, 20);
+        BlendNone();
+        MoveSpark(r, 3, false);
+    });
+}
+
 class Timeline {
 public:
     Timeline(CSpell& spell, const Style& style) : s_(spell), sys_(*spell.system), st_(style) {}
@@ -63,14 +274,14 @@ public:
         for (int pass = 1; pass < st_.crescentPasses; ++pass)
             Crescents(f);
         Sparks(f);
-        Smoke(f);
-        Streaks(f);
+        Smoke(s_, f, st_.smokeSpeedRand);
+        Streaks(s_, f);
         Fog(f);
         Orbs(f);
-        if (st_.crystals) Crystals(f);
+        if (st_.crystals) Crystals(s_, f);
         if (!st_.shardLayers.empty()) Shards(f);
-        if (st_.petals) Petals(f);
-        if (st_.motes) Motes(f);
+        if (st_.petals) Petals(s_, f);
+        if (st_.motes) Motes(s_, f);
         if (st_.magicCircle && f >= 20) {
             BlendAdd(300 - 20 * (int64_t{f} - 20));
             sys_.DrawTransformedImage(s_.TargetX(), s_.TargetY() - 60, 3.6, 1.2, 0, s_.Image(20));
@@ -86,8 +297,6 @@ public:
     }
 
 private:
-    static int R(int64_t n) { return SpellRand(n); }
-    static int Px(const SpellInt& v) { return SpellPixels(v); }
     int BallY(int f) const { return s_.TargetY() - st_.drop + CGameSystem::Tween(st_.drop, 20, TWEEN_EASE_IN, 3.0, f); }
 
     void Load() {
@@ -217,35 +426,6 @@ private:
         r[kDirectionStep] = spin.directionStepHalf - R(2 * int64_t{spin.directionStepHalf});
     }
 
-    void DrawLayers(const SpellInt* r, std::span<const Layer> layers, int64_t alpha) {
-        using namespace spark;
-        const double size = static_cast<double>(r[kSize]);
-        for (const Layer& layer : layers) {
-            BlendAdd(layer.alphaDivisor ? alpha / layer.alphaDivisor : layer.alpha);
-            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / layer.sizeDivisor,
-                        layer.rotated ? Tenths(r[kRotation]) : 0, layer.ownImage ? int64_t{r[kImage]} : layer.image);
-        }
-        BlendNone();
-    }
-
-    // Moves a spark, shard or orb one frame: age, position, speed; false when it is freed by size.
-    static bool Move(SpellInt* r, int64_t sizeLoss, bool turns) {
-        using namespace spark;
-        ++r[PARTICLE_AGE];
-        const double direction = Tenths(r[kDirection]);
-        r[PARTICLE_X] += PolarX(r[kSpeed], direction);
-        r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
-        r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
-        if (turns) r[kDirection] += r[kDirectionStep];
-        r[kSize] = ScaleDiv(r[kSize], 100, r[kSizeDivisor]) - sizeLoss;
-        r[kRotation] += r[kRotationStep];
-        if (r[kSize] < 10) {
-            r[PARTICLE_AGE] = 0;
-            return false;
-        }
-        return true;
-    }
-
     void Sparks(int f) {
         if (f >= 20 && f <= st_.sparkLastFrame)
             for (const SparkKind& k : st_.sparkKinds)
@@ -253,8 +433,8 @@ private:
                     if (SpellInt* r = s_.SpawnRecord(kSparkFirst, kSparkEnd))
                         SpawnSparkFields(r, k, st_.sparkDirection, kSparkSpin);
         s_.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            DrawLayers(r, st_.sparkLayers, 0);
-            Move(r, 3, true);
+            DrawSparkLayers(s_, r, st_.sparkLayers, 0);
+            MoveSpark(r, 3, true);
         });
     }
 
@@ -281,75 +461,10 @@ private:
                     r[kAlpha] = 400 + R(600);
                 }
         s_.ForEachLive(kShardFirst, kShardEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            DrawLayers(r, st_.shardLayers, r[spark::kAlpha]);
-            if (!Move(r, 3, true)) return;
+            DrawSparkLayers(s_, r, st_.shardLayers, r[spark::kAlpha]);
+            if (!MoveSpark(r, 3, true)) return;
             r[spark::kAlpha] -= 50;
             if (r[spark::kAlpha] < 1) r[PARTICLE_AGE] = 0;
-        });
-    }
-
-    // Smoke and fog drift: pushed along their direction (a third as far downwards), slowing.
-    static void Drift(SpellInt* r) {
-        using namespace drift;
-        ++r[PARTICLE_AGE];
-        const double direction = Degrees(r[kDirection]);
-        r[PARTICLE_X] += PolarX(r[kSpeed], direction);
-        r[PARTICLE_Y] += PolarY(r[kSpeed], direction) / 3;
-        r[kSpeed] = ScaleDiv(r[kSpeed], 100, 122);
-        r[kRotation] += r[kRotationStep];
-    }
-
-    void Smoke(int f) {
-        if (f >= 20 && f <= 23)
-            for (int i = 0; i < 8; ++i)
-                if (SpellInt* r = s_.SpawnRecord(kSmokeFirst, kSmokeEnd, kShort)) {
-                    using namespace drift;
-                    r[PARTICLE_X] = (int64_t{s_.TargetX()} + 150 - R(300)) * 100;
-                    r[PARTICLE_Y] = (int64_t{s_.TargetY()} + 50 - R(100)) * 100;
-                    r[kDirection] = R(359);
-                    r[kSpeed] = 1000 + R(st_.smokeSpeedRand);
-                    r[kSize] = 500 + R(500);
-                    r[kRotation] = R(3599);
-                    r[kAlpha] = 60 + R(60);
-                    r[kRotationStep] = 20 - R(40);
-                }
-        // Never freed while the action lasts: each one is its own screen blend, visible or not.
-        s_.ForEachLive(kSmokeFirst, kSmokeEnd, kShort, [&](SpellInt* r) {
-            using namespace drift;
-            sys_.BeginScreenBlend();
-            BlendAdd(r[kAlpha]);
-            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), static_cast<double>(r[kSize]) / 1000,
-                        Tenths(r[kRotation]), 5);
-            sys_.EndScreenBlend();
-            Drift(r);
-            r[kAlpha] -= 7;
-            r[kSize] = ScaleDiv(r[kSize], 102, 100);
-        });
-    }
-
-    void Streaks(int f) {
-        if (f >= 20 && f <= 23)
-            for (int i = 0; i < 2; ++i)
-                if (SpellInt* r = s_.SpawnRecord(kStreakFirst, kStreakEnd, kShort)) {
-                    using namespace streak;
-                    r[PARTICLE_X] = (int64_t{s_.TargetX()} + R(480) - 240) * 100;
-                    r[PARTICLE_Y] = (int64_t{s_.TargetY()} + R(160) - 80) * 100;
-                    r[kSpeed] = -500;
-                    r[kWidth] = 3000;
-                    r[kLength] = 100 + R(500);
-                    r[kAlpha] = 100 + R(200);
-                }
-        s_.ForEachLive(kStreakFirst, kStreakEnd, kShort, [&](SpellInt* r) {
-            using namespace streak;
-            BlendAdd(r[kAlpha]);
-            DrawRotatedXY(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), static_cast<double>(r[kWidth]) / 1000,
-                          static_cast<double>(r[kLength]) / 1000, -angles::kQuarterTurn, 6);
-            BlendNone();
-            ++r[PARTICLE_AGE];
-            r[PARTICLE_Y] += r[kSpeed];
-            r[kLength] = ScaleDiv(r[kLength], 100, 106) - 5;
-            if (r[kLength] < 0) r[PARTICLE_AGE] = 0;
-            r[kAlpha] -= 5;
         });
     }
 
@@ -407,118 +522,10 @@ private:
                         plat::SetDrawBright(255, 255, 255);
                     }
                 }
-                if (!pass.layers.empty()) DrawLayers(r, pass.layers, 0);
+                if (!pass.layers.empty()) DrawSparkLayers(s_, r, pass.layers, 0);
                 plat::SetDrawBright(255, 255, 255);
-                if (pass.advances) Move(r, 20, false);
+                if (pass.advances) MoveSpark(r, 20, false);
             });
-    }
-
-    // Seven crystals placed once on frame 20 from record 2300 on (a live record is passed over); they stand and fade.
-    void Crystals(int f) {
-        struct Crystal {
-            int dx, dy, scaleX, scaleY, angle, alpha, image;
-        };
-        static constexpr Crystal kCrystals[] = {
-            {.dx = 0, .dy = -156, .scaleX = 1400, .scaleY = 1400, .angle = -60, .alpha = 450, .image = 14},
-            {.dx = -110, .dy = -110, .scaleX = 1240, .scaleY = 1000, .angle = -180, .alpha = 500, .image = 15},
-            {.dx = -160, .dy = -50, .scaleX = 660, .scaleY = 800, .angle = -450, .alpha = 475, .image = 15},
-            {.dx = 144, .dy = -56, .scaleX = 660, .scaleY = 770, .angle = 400, .alpha = 500, .image = 15},
-            {.dx = 108, .dy = -108, .scaleX = 960, .scaleY = 1000, .angle = 120, .alpha = 450, .image = 15},
-            {.dx = -50, .dy = -24, .scaleX = 900, .scaleY = 500, .angle = 0, .alpha = 450, .image = 16},
-            {.dx = 20, .dy = -48, .scaleX = 1000, .scaleY = 900, .angle = 60, .alpha = 500, .image = 16},
-        };
-        constexpr int kFirst = 2300, kEnd = 2400;
-        if (f == 20) {
-            int cursor = kFirst;
-            for (const Crystal& c : kCrystals) {
-                SpellInt* r = s_.particles.Record(cursor, kShort);
-                if (r[PARTICLE_AGE] != 0) continue;
-                r[PARTICLE_AGE] = 1;
-                r[PARTICLE_X] = (int64_t{s_.TargetX()} + c.dx) * 100;
-                r[PARTICLE_Y] = (int64_t{s_.TargetY()} + c.dy) * 100;
-                r[3] = c.scaleX;
-                r[4] = c.scaleY;
-                r[5] = c.angle;
-                r[6] = c.alpha;
-                r[7] = c.image;
-                ++cursor;
-            }
-        }
-        s_.ForEachLive(kFirst, kEnd, kShort, [&](SpellInt* r) {
-            BlendAdd(r[6]);
-            DrawRotatedXY(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), static_cast<double>(r[3]) / 1000,
-                          static_cast<double>(r[4]) / 1000, Tenths(r[5]), static_cast<int>(r[7].Get()));
-            BlendNone();
-            ++r[PARTICLE_AGE];
-            r[6] -= 25;
-            if (r[6] <= 0) r[PARTICLE_AGE] = 0;
-        });
-    }
-
-    // Petals circle on a flattened orbit that widens while their centre rises; never freed.
-    void Petals(int f) {
-        constexpr int kFirst = 5000, kEnd = 5100;
-        enum { kRadius = 3, kOrbit = 4, kScale = 5, kRotation = 6, kAlpha = 7, kRise = 8, kOrbitStep = 9 };
-        if (f >= 20 && f <= 23)
-            for (int i = 0; i < 16; ++i)
-                if (SpellInt* r = s_.SpawnRecord(kFirst, kEnd, kShort)) {
-                    r[PARTICLE_X] = (int64_t{s_.TargetX()} + 20 - R(40)) * 100;
-                    r[PARTICLE_Y] = (int64_t{s_.TargetY()} + 20 - R(40)) * 100;
-                    r[kRadius] = R(24000) + 24000;
-                    r[kOrbit] = R(3599);
-                    r[kScale] = R(300) + 50;
-                    r[kRotation] = R(3599);
-                    r[kAlpha] = R(400) + 200;
-                    r[kRise] = -120 - R(1080);
-                    r[kOrbitStep] = R(60) + 12;
-                }
-        s_.ForEachLive(kFirst, kEnd, kShort, [&](SpellInt* r) {
-            const double orbit = Tenths(r[kOrbit]), scale = static_cast<double>(r[kScale]);
-            const int x = SpellPixels(r[PARTICLE_X] + PolarX(r[kRadius], orbit));
-            const int y = SpellPixels(r[PARTICLE_Y] + PolarY(r[kRadius], orbit) / 3);
-            BlendAdd(r[kAlpha] / 2);
-            DrawRotatedXY(s_, x, y, scale / 1400, scale / 1400, 0, 3);
-            BlendAdd(r[kAlpha]);
-            DrawRotatedXY(s_, x, y, scale / 1000, scale / 1000, Tenths(r[kRotation]), 20);
-            ++r[PARTICLE_AGE];
-            r[PARTICLE_Y] += r[kRise];
-            r[kRadius] = ScaleDiv(r[kRadius], 101, 100);
-            r[kOrbit] += r[kOrbitStep];
-            r[kScale] = ScaleDiv(r[kScale], 102, 100);
-            r[kRotation] += r[kAlpha];
-            r[kAlpha] -= 20;
-            if (r[kOrbitStep] >= 1) --r[kOrbitStep];
-        });
-    }
-
-    // Light motes rising straight up, slowing and shrinking.
-    void Motes(int f) {
-        constexpr int kFirst = 5000, kEnd = 5100;
-        if (f >= 20 && f <= 24)
-            for (int i = 0; i < 8; ++i)
-                if (SpellInt* r = s_.SpawnRecord(kFirst, kEnd, kShort)) {
-                    using namespace spark;
-                    r[PARTICLE_X] = (int64_t{s_.TargetX()} + R(640) - 320) * 100;
-                    r[PARTICLE_Y] = (int64_t{s_.TargetY()} + R(120) - 60) * 100;
-                    r[kSpeed] = R(7500) + 500;
-                    r[kSpeedDivisor] = R(15) + 115;
-                    r[kDirection] = -900;
-                    r[kRotation] = R(3599);
-                    r[kSize] = R(3200) + 100;
-                    r[kRotationStep] = R(4) + 20;
-                    r[kSizeDivisor] = 115;
-                }
-        s_.ForEachLive(kFirst, kEnd, kShort, [&](SpellInt* r) {
-            using namespace spark;
-            const double size = static_cast<double>(r[kSize]), turn = Tenths(r[kRotation]);
-            BlendAdd(100);
-            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 2500, turn, 13);
-            BlendAdd(255);
-            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 1000, turn, 20);
-            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 1000, turn, 20);
-            BlendNone();
-            Move(r, 3, false);
-        });
     }
 
     CSpell& s_;

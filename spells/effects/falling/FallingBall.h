@@ -10,9 +10,11 @@
 
 #include "spells/SpellFiles.h"
 
+#include <cstdint>
 #include <span>
 
 class CSpell;
+class SpellInt;
 
 namespace fallingball {
 
@@ -277,5 +279,25 @@ constexpr Style HighMember(std::span<const SpellFile> images, std::span<const ch
     s.shakeTailFrames = 7;
     return s;
 }
+
+// Record steps the falling balls share with the thrown orbs of 1521 to 1558.
+
+// Moves a spark-shaped record one frame (fields: speed 3, speed divisor 4, direction 5 in tenths, rotation 6,
+// size 7, rotation step 8, size divisor 9, direction step 10); false when its size falls below 10 and it is freed.
+bool MoveSpark(SpellInt* r, int64_t sizeLoss, bool turns);
+// Draws a spark-shaped record's layers (image field 11); an alpha-divided layer divides `alpha`.
+void DrawSparkLayers(CSpell& spell, const SpellInt* r, std::span<const Layer> layers, int64_t alpha);
+// Moves a smoke, fog or haze record (direction 3 in degrees, speed 4, rotation 6, rotation step 8) one frame.
+void Drift(SpellInt* r);
+// Eight smoke puffs a frame on frames 20 to 23 at records 1000-1099, speed 1000 + random 0..speedRand.
+void Smoke(CSpell& spell, int frame, int speedRand);
+// Two rising streaks a frame on frames 20 to 23 at records 1200-1299.
+void Streaks(CSpell& spell, int frame);
+// Seven ice crystals placed on frame 20 from record 2300 on; they stand and fade.
+void Crystals(CSpell& spell, int frame);
+// Sixteen petals a frame on frames 20 to 23 at records 5000-5099, circling a rising centre.
+void Petals(CSpell& spell, int frame);
+// Eight light motes a frame on frames 20 to 24 at records 5000-5099, rising and shrinking.
+void Motes(CSpell& spell, int frame);
 
 } // namespace fallingball
