@@ -204,16 +204,7 @@ private:
                 r[kAlpha] = R(200) + 120;
                 r[kRotationStep] = 0;
             }
-        s_.ForEachLive(kHazeFirst, kHazeEnd, kShort, [&](SpellInt* r) {
-            using namespace drift;
-            sys_.BeginScreenBlend();
-            BlendAdd(r[kAlpha]);
-            sys_.DrawTransformedImage(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScale]) / 1000,
-                                      Real(r[kScale]) / 3000, Tenths(r[kRotation]), s_.Image(7));
-            sys_.EndScreenBlend();
-            fallingball::Drift(r);
-            r[kAlpha] -= 10;
-        });
+        fallingball::StepFog(s_);
     }
 
     void Blobs(int f) {
@@ -224,13 +215,7 @@ private:
                         using namespace spark;
                         r[PARTICLE_X] = (int64_t{s_.TargetX()} + R(g.xRange) - g.xRange / 2) * 100;
                         r[PARTICLE_Y] = (int64_t{s_.TargetY()} + R(g.yRange) + g.yOffset) * 100;
-                        r[kSpeed] = R(1200) + 400;
-                        r[kSpeedDivisor] = R(15) + 110;
-                        r[kDirection] = -600 - R(600);
-                        r[kRotation] = R(3599);
-                        r[kScale] = R(4000) + 100;
-                        r[kRotationStep] = R(4) + 20;
-                        r[kScaleDivisor] = R(20) + 120;
+                        fallingball::SpawnOrbMotion(r);
                     }
         // A blob freed by one pass is skipped by the next.
         for (const OrbPass& pass : st_.blobPasses)

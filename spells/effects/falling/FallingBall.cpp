@@ -92,6 +92,32 @@ void Drift(SpellInt* r) {
     r[kRotation] += r[kRotationStep];
 }
 
+// Never freed while the action lasts; its speed and turn are 0, so it stays in place.
+void StepFog(CSpell& spell) {
+    spell.ForEachLive(kFogFirst, kFogEnd, kShort, [&](SpellInt* r) {
+        using namespace drift;
+        const double size = static_cast<double>(r[kSize]);
+        spell.system->BeginScreenBlend();
+        BlendAdd(r[kAlpha]);
+        spell.system->DrawTransformedImage(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 1000, size / 3000,
+                                           Tenths(r[kRotation]), spell.Image(7));
+        spell.system->EndScreenBlend();
+        Drift(r);
+        r[kAlpha] -= 10;
+    });
+}
+
+void SpawnOrbMotion(SpellInt* r) {
+    using namespace spark;
+    r[kSpeed] = 400 + R(1200);
+    r[kSpeedDivisor] = 110 + R(15);
+    r[kDirection] = -600 - R(600);
+    r[kRotation] = R(3599);
+    r[kSize] = 100 + R(4000);
+    r[kRotationStep] = 20 + R(4);
+    r[kSizeDivisor] = 120 + R(20);
+}
+
 void Smoke(CSpell& spell, int f, int speedRand) {
     if (f >= 20 && f <= 23)
         for (int i = 0; i < 8; ++i)
@@ -479,18 +505,7 @@ private:
                 r[kRotation] = R(3599);
                 r[kAlpha] = 120 + R(200);
             }
-        // Never freed while the action lasts; its speed and turn are 0, so it stays in place.
-        s_.ForEachLive(kFogFirst, kFogEnd, kShort, [&](SpellInt* r) {
-            using namespace drift;
-            const double size = static_cast<double>(r[kSize]);
-            sys_.BeginScreenBlend();
-            BlendAdd(r[kAlpha]);
-            sys_.DrawTransformedImage(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 1000, size / 3000,
-                                      Tenths(r[kRotation]), s_.Image(7));
-            sys_.EndScreenBlend();
-            Drift(r);
-            r[kAlpha] -= 10;
-        });
+        StepFog(s_);
     }
 
     void Orbs(int f) {
@@ -501,13 +516,7 @@ private:
                         using namespace spark;
                         r[PARTICLE_X] = (int64_t{s_.TargetX()} + R(k.xRange) - k.xOffset) * 100;
                         r[PARTICLE_Y] = (int64_t{s_.TargetY()} + R(k.yRange) - k.yOffset) * 100;
-                        r[kSpeed] = 400 + R(1200);
-                        r[kSpeedDivisor] = 110 + R(15);
-                        r[kDirection] = -600 - R(600);
-                        r[kRotation] = R(3599);
-                        r[kSize] = 100 + R(4000);
-                        r[kRotationStep] = 20 + R(4);
-                        r[kSizeDivisor] = 120 + R(20);
+                        SpawnOrbMotion(r);
                     }
         for (const OrbPass& pass : st_.orbPasses)
             s_.ForEachLive(st_.orbFirst, st_.orbEnd, kShort, [&](SpellInt* r) {

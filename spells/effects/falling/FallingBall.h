@@ -289,6 +289,10 @@ bool MoveSpark(SpellInt* r, int64_t sizeLoss, bool turns);
 void DrawSparkLayers(CSpell& spell, const SpellInt* r, std::span<const Layer> layers, int64_t alpha);
 // Moves a smoke, fog or haze record (direction 3 in degrees, speed 4, rotation 6, rotation step 8) one frame.
 void Drift(SpellInt* r);
+// Draws and moves the fog records 1300-1399 one frame; the caller spawns them.
+void StepFog(CSpell& spell);
+// Draws an orb record's speed, slowing, direction, rotation, size, turn and shrink, in that order.
+void SpawnOrbMotion(SpellInt* r);
 // Eight smoke puffs a frame on frames 20 to 23 at records 1000-1099, speed 1000 + random 0..speedRand.
 void Smoke(CSpell& spell, int frame, int speedRand);
 // Two rising streaks a frame on frames 20 to 23 at records 1200-1299.
