@@ -27,6 +27,20 @@ constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSca
 namespace drift {
 constexpr int kDirection = 3, kSpeed = 4, kScale = 5, kRotation = 6, kAlpha = 7, kRotationStep = 8;
 }
+// A spark group as the falling balls' spark kind: centred across, placed from its y offset down.
+constexpr fallingball::SparkKind SparkKindOf(const SparkGroup& g) {
+    return {.count = g.count,
+            .xRange = g.xRange,
+            .xOffset = g.xRange / 2,
+            .yRange = g.yRange,
+            .yOffset = -g.yOffset,
+            .speedBase = g.speedBase,
+            .speedRand = g.speedRand,
+            .speedDivisorBase = g.speedDivisorBase,
+            .speedDivisorRand = g.speedDivisorRand,
+            .sizeRand = g.scaleRand,
+            .sizeDivisorRand = g.scaleDivisorRand};
+}
 } // namespace thrownorb_records
 
 using namespace thrownorb_records;
@@ -171,19 +185,8 @@ private:
         if (f >= 20 && f <= 24)
             for (const SparkGroup& g : st_.sparkGroups)
                 for (int i = 0; i < g.count; ++i)
-                    if (SpellInt* r = s_.SpawnRecord(kSparkFirst, kSparkEnd)) {
-                        using namespace spark;
-                        r[PARTICLE_X] = (int64_t{s_.TargetX()} + R(g.xRange) - g.xRange / 2) * 100;
-                        r[PARTICLE_Y] = (int64_t{s_.TargetY()} + R(g.yRange) + g.yOffset) * 100;
-                        r[kSpeed] = R(g.speedRand) + g.speedBase;
-                        r[kSpeedDivisor] = R(g.speedDivisorRand) + g.speedDivisorBase;
-                        r[kDirection] = -1050;
-                        r[kRotation] = R(3599);
-                        r[kScale] = R(g.scaleRand) + 10;
-                        r[kRotationStep] = R(100) + 20;
-                        r[kScaleDivisor] = R(g.scaleDivisorRand) + 106;
-                        r[kDirectionStep] = 24 - R(48);
-                    }
+                    if (SpellInt* r = s_.SpawnRecord(kSparkFirst, kSparkEnd))
+                        fallingball::SpawnSparkFields(s_, r, SparkKindOf(g), -1050, fallingball::kSparkSpin);
         s_.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             fallingball::DrawSparkLayers(s_, r, st_.sparkLayers, r[spark::kAlpha]);
             fallingball::MoveSpark(r, 3, true);
@@ -243,20 +246,24 @@ private:
 
     void BigSparks(int f) {
         const thrownorb::BigSparks& b = st_.bigSparks;
+        const fallingball::SparkKind kind = {.count = b.count,
+                                             .xRange = 240,
+                                             .xOffset = 120,
+                                             .yRange = 80,
+                                             .yOffset = 40,
+                                             .speedBase = 400,
+                                             .speedRand = b.speedRand,
+                                             .speedDivisorBase = b.speedDivisorBase,
+                                             .speedDivisorRand = b.speedDivisorRand,
+                                             .sizeRand = b.scaleRand,
+                                             .sizeDivisorRand = 10};
+        const fallingball::Spin spin = {
+            .rotationStepBase = 16, .rotationStepRand = 48, .directionStepHalf = b.directionStepRange};
         if (f >= 20 && f <= 24)
             for (int i = 0; i < b.count; ++i)
                 if (SpellInt* r = s_.SpawnRecord(kBigSparkFirst, kBigSparkEnd)) {
                     using namespace spark;
-                    r[PARTICLE_X] = (int64_t{s_.TargetX()} + R(240) - 120) * 100;
-                    r[PARTICLE_Y] = (int64_t{s_.TargetY()} + R(80) - 40) * 100;
-                    r[kSpeed] = R(b.speedRand) + 400;
-                    r[kSpeedDivisor] = R(b.speedDivisorRand) + b.speedDivisorBase;
-                    r[kDirection] = -1200;
-                    r[kRotation] = R(3599);
-                    r[kScale] = R(b.scaleRand) + 10;
-                    r[kRotationStep] = R(48) + 16;
-                    r[kScaleDivisor] = R(10) + 106;
-                    r[kDirectionStep] = b.directionStepRange - R(2 * int64_t{b.directionStepRange});
+                    fallingball::SpawnSparkFields(s_, r, kind, -1200, spin);
                     r[kImage] = 14 - R(2);
                     r[kAlpha] = R(600) + 400;
                 }

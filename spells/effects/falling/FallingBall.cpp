@@ -52,6 +52,21 @@ int Px(const SpellInt& v) {
 }
 } // namespace
 
+// The fields a spark and a shard share, from a kind's numbers, drawn once each in field order.
+void SpawnSparkFields(CSpell& spell, SpellInt* r, const SparkKind& k, int direction, const Spin& spin) {
+    using namespace spark;
+    r[PARTICLE_X] = (int64_t{spell.TargetX()} + R(k.xRange) - k.xOffset) * 100;
+    r[PARTICLE_Y] = (int64_t{spell.TargetY()} + R(k.yRange) - k.yOffset) * 100;
+    r[kSpeed] = k.speedBase + R(k.speedRand);
+    r[kSpeedDivisor] = k.speedDivisorBase + R(k.speedDivisorRand);
+    r[kDirection] = direction;
+    r[kRotation] = R(3599);
+    r[kSize] = 10 + R(k.sizeRand);
+    r[kRotationStep] = spin.rotationStepBase + R(spin.rotationStepRand);
+    r[kSizeDivisor] = 106 + R(k.sizeDivisorRand);
+    r[kDirectionStep] = spin.directionStepHalf - R(2 * int64_t{spin.directionStepHalf});
+}
+
 void DrawSparkLayers(CSpell& spell, const SpellInt* r, std::span<const Layer> layers, int64_t alpha) {
     using namespace spark;
     const double size = static_cast<double>(r[kSize]);
@@ -431,33 +446,12 @@ private:
         BlendNone();
     }
 
-    // How a spawn turns: rotation step base + random 0..rand, direction step half - random 0..2 x half.
-    struct Spin {
-        int rotationStepBase, rotationStepRand, directionStepHalf;
-    };
-    static constexpr Spin kSparkSpin = {.rotationStepBase = 20, .rotationStepRand = 100, .directionStepHalf = 24};
-
-    // The fields a spark and a shard share, from a kind's numbers, drawn once each in field order.
-    void SpawnSparkFields(SpellInt* r, const SparkKind& k, int direction, const Spin& spin) {
-        using namespace spark;
-        r[PARTICLE_X] = (int64_t{s_.TargetX()} + R(k.xRange) - k.xOffset) * 100;
-        r[PARTICLE_Y] = (int64_t{s_.TargetY()} + R(k.yRange) - k.yOffset) * 100;
-        r[kSpeed] = k.speedBase + R(k.speedRand);
-        r[kSpeedDivisor] = k.speedDivisorBase + R(k.speedDivisorRand);
-        r[kDirection] = direction;
-        r[kRotation] = R(3599);
-        r[kSize] = 10 + R(k.sizeRand);
-        r[kRotationStep] = spin.rotationStepBase + R(spin.rotationStepRand);
-        r[kSizeDivisor] = 106 + R(k.sizeDivisorRand);
-        r[kDirectionStep] = spin.directionStepHalf - R(2 * int64_t{spin.directionStepHalf});
-    }
-
     void Sparks(int f) {
         if (f >= 20 && f <= st_.sparkLastFrame)
             for (const SparkKind& k : st_.sparkKinds)
                 for (int i = 0; i < k.count; ++i)
                     if (SpellInt* r = s_.SpawnRecord(kSparkFirst, kSparkEnd))
-                        SpawnSparkFields(r, k, st_.sparkDirection, kSparkSpin);
+                        SpawnSparkFields(s_, r, k, st_.sparkDirection, kSparkSpin);
         s_.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             DrawSparkLayers(s_, r, st_.sparkLayers, 0);
             MoveSpark(r, 3, true);
@@ -482,7 +476,7 @@ private:
             for (int i = 0; i < kShard.count; ++i)
                 if (SpellInt* r = s_.SpawnRecord(kShardFirst, kShardEnd)) {
                     using namespace spark;
-                    SpawnSparkFields(r, kShard, -1200, kShardSpin);
+                    SpawnSparkFields(s_, r, kShard, -1200, kShardSpin);
                     r[kImage] = 14 - R(2);
                     r[kAlpha] = 400 + R(600);
                 }

@@ -282,6 +282,14 @@ constexpr Style HighMember(std::span<const SpellFile> images, std::span<const ch
 
 // Record steps the falling balls share with the thrown orbs of 1521 to 1558.
 
+// How a spawn turns: rotation step base + random 0..rand, direction step half - random 0..2 x half.
+struct Spin {
+    int rotationStepBase, rotationStepRand, directionStepHalf;
+};
+inline constexpr Spin kSparkSpin = {.rotationStepBase = 20, .rotationStepRand = 100, .directionStepHalf = 24};
+// Places a spark-shaped record at the target from a kind's numbers (its count is not read) and draws its motion,
+// once each in field order; the direction is in tenths of a degree.
+void SpawnSparkFields(CSpell& spell, SpellInt* r, const SparkKind& k, int direction, const Spin& spin);
 // Moves a spark-shaped record one frame (fields: speed 3, speed divisor 4, direction 5 in tenths, rotation 6,
 // size 7, rotation step 8, size divisor 9, direction step 10); false when its size falls below 10 and it is freed.
 bool MoveSpark(SpellInt* r, int64_t sizeLoss, bool turns);
