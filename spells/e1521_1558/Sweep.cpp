@@ -1,6 +1,7 @@
 #include "spells/e1521_1558/Sweep.h"
 
 #include "spells/e1521_1558/SkillTimeline.h"
+#include "spells/effects/falling/FallingBall.h"
 
 #include <string>
 
@@ -95,23 +96,8 @@ private:
         p[kHeading] = 1200;
     }
 
-    // Moves a spark or smoke puff one frame; false when its scale falls below 10 and it is freed.
-    static bool Move(SpellInt* r) {
-        using namespace spark;
-        ++r[PARTICLE_AGE];
-        const double direction = Tenths(r[kDirection]);
-        r[PARTICLE_X] += PolarX(r[kSpeed], direction);
-        r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
-        r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
-        r[kDirection] += r[kDirectionStep];
-        r[kScale] = ScaleDiv(r[kScale], 100, r[kScaleDivisor]) - 3;
-        r[kRotation] += r[kRotationStep];
-        if (r[kScale] < 10) {
-            r[PARTICLE_AGE] = 0;
-            return false;
-        }
-        return true;
-    }
+    // Moves a spark or smoke puff one frame (the falling balls' spark fields); false when it is freed.
+    static bool Move(SpellInt* r) { return fallingball::MoveSpark(r, 3, true); }
 
     void Smoke() {
         s_.ForEachLive(kSmokeFirst, kSmokeEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
