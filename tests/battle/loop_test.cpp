@@ -503,6 +503,48 @@ TEST_F(EndTest, VictoryPaysOnceAndHandsBackAfterTheTransition) {
     EXPECT_EQ(battle->state, BATTLE_INTRO);
 }
 
+// Bonds: the front row twice (its own point and the whole party's), the reserve once. The MP regain reaches the
+// front row and the first four reserve slots only.
+TEST_F(EndTest, LeavingRaisesBondsByRowAndRegainsMpOfFrontAndFirstReserves) {
+    Member(4, 5);
+    Member(8, 9);
+    battle->state = BATTLE_VICTORY;
+    Frame();
+    sys->transitionCounter = 32;
+    Frame();
+    ASSERT_EQ(sys->scene, SCENE_DUNGEON);
+    const struct { int character, bond; } bonds[] = {{1, 2}, {4, 2}, {5, 1}, {9, 1}, {6, 0}};
+    for (const auto& b : bonds)
+        EXPECT_EQ(party->characters[b.character]->bond, b.bond) << b.character;
+
+    const struct {
+        std::initializer_list<int> skills;
+        int frontMax, reserveMax;
+    } regains[] = {{{2110}, 3, 0}, {{2110, 2111}, 5, 0}, {{2110, 2112, 2113}, 7, 2}, {{2113}, 0, 0}};
+    for (const auto& c : regains) {
+        Unlearn(1);
+        Learn(1, c.skills);
+        // Every draw within 1..n, and n itself drawn in some round.
+        int64_t front = 0, reserve = 0;
+        for (int round = 0; round < 20; ++round) {
+            for (int slot : {0, 1, 2, 3})
+                Member(slot, slot + 1)->mp = 0;
+            Member(4, 5)->mp = 0;
+            Member(8, 9)->mp = 0;
+            battle->RegainMpAfterBattle();
+            for (int slot : {0, 1, 2, 3}) {
+                EXPECT_GE(battle->units[slot]->mp, c.frontMax > 0 ? 1 : 0);
+                front = std::max(front, battle->units[slot]->mp);
+            }
+            EXPECT_GE(battle->units[4]->mp, c.reserveMax > 0 ? 1 : 0);
+            reserve = std::max(reserve, battle->units[4]->mp);
+            EXPECT_EQ(battle->units[8]->mp, 0);
+        }
+        EXPECT_EQ(front, c.frontMax);
+        EXPECT_EQ(reserve, c.reserveMax);
+    }
+}
+
 TEST_F(EndTest, UnpaidRematchPaysNothing) {
     sys->scene = SCENE_TOWN_BATTLE;
     world.town->rematchPays = 0;
