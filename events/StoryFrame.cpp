@@ -32,14 +32,17 @@ constexpr int kIntroductionWait = 120;
 constexpr int kBannerX = 180, kBannerY = 480;
 constexpr int kBannerWaitFrames = 10;
 
-// A ring of the encounter ornament: its still scale, where it closes from, and its turn per frame in degrees.
+// A ring of the encounter ornament: its still scale, where it closes from, the signed distance it tweens over, and
+// its turn per frame in degrees. The distance is written out rather than computed from the two scales, whose
+// difference is not the same double (6.4 - 0.1 is not 6.3).
 struct Ring {
     double still;
     double from;
+    double travel;
     double turn;
 };
 constexpr Ring kRings[] = {
-    {0.1, 6.4, 16}, {0.2, 10, -16}, {0.4, 16.4, 32}, {2, 24, -32}, {4, 0.4, -16},
+    {0.1, 6.4, -6.3, 16}, {0.2, 10, -9.8, -16}, {0.4, 16.4, -16, 32}, {2, 24, -22, -32}, {4, 0.4, 3.6, -16},
 };
 
 int Clamp255(int64_t v) {
@@ -60,9 +63,8 @@ void DrawRings(CGameSystem& s, RingMotion motion, int f) {
         double degrees = 0;
         if (motion != RingMotion::Still) degrees = ring.turn * f;
         if (motion == RingMotion::Closing) {
-            const double travel = ring.still - ring.from;
-            const double tween = CGameSystem::TweenReal(std::abs(travel), kBuildUpFrames, TWEEN_EASE_OUT, 3.0, f);
-            scale = ring.from + (travel < 0 ? -tween : tween);
+            const double tween = CGameSystem::TweenReal(std::abs(ring.travel), kBuildUpFrames, TWEEN_EASE_OUT, 3.0, f);
+            scale = ring.from + (ring.travel < 0 ? -tween : tween);
         }
         s.DrawRotatedImage(kCentreX, kCentreY, scale, degrees * kRadiansPerDegree, image, 1, 0, 0);
     }

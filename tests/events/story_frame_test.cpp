@@ -15,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <iterator>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -131,6 +134,41 @@ TEST_F(StoryFrameTest, BuildUpSpawnsRisingParticlesForNineteenFramesAndMovesOnAt
         EXPECT_EQ(p.direction, -9000);
         break;
     }
+}
+
+// The five rings close from their outer scales by a tween of exactly the distance each names (the fifth grows),
+// turning by their degrees a frame.
+TEST_F(StoryFrameTest, BuildUpRingsCloseByTheirOwnTweenDistances) {
+    struct Ring {
+        double from, travel, turn;
+    };
+    const Ring rings[] = {{6.4, -6.3, 16}, {10, -9.8, -16}, {16.4, -16, 32}, {24, -22, -32}, {0.4, 3.6, -16}};
+    const int ornament = plat::MakeScreen(8, 8, true);
+    ASSERT_GT(ornament, 0);
+    const int kept = sys->systemImages[IMG_RECT_ORNAMENT3];
+    sys->systemImages[IMG_RECT_ORNAMENT3] = ornament;
+    event.step = 41;
+    for (int f : {1, 7, 13, 20}) {
+        SCOPED_TRACE(f);
+        event.frame = f;
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        RunBuildUp(event, {0, 255, 150}, {0, 255, 150});
+        plat::EnableDrawLog(false);
+        std::vector<plat::DrawLogEntry> draws;
+        for (const plat::DrawLogEntry& d : plat::GetDrawLog())
+            if (d.op == "DrawRotaGraph" && d.image == ornament) draws.push_back(d);
+        ASSERT_EQ(draws.size(), std::size(rings));
+        for (size_t i = 0; i < draws.size(); ++i) {
+            const Ring& r = rings[i];
+            const double t = CGameSystem::TweenReal(std::abs(r.travel), kBuildUpFrames, TWEEN_EASE_OUT, 3.0, f);
+            EXPECT_EQ(draws[i].reals[0], r.from + (r.travel < 0 ? -t : t)) << i;
+            EXPECT_EQ(draws[i].reals[1], r.turn * f * 0.01745329) << i;
+        }
+    }
+    plat::ClearDrawLog();
+    sys->systemImages[IMG_RECT_ORNAMENT3] = kept;
+    plat::DeleteImage(ornament);
 }
 
 TEST_F(StoryFrameTest, ReturnFadePlaysItsMusicFirstAndRunsItsEndWorkOnFrameSixty) {
