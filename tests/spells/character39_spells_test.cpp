@@ -364,6 +364,51 @@ TEST_F(Character39SpellTest, MarkStealsRaisedBuffs) {
     }
 }
 
+// 782 plays at its target, 784 at its actor: the three flattened glows of the base point and the falling body
+// (the rock pillar at the target's centre, the spear at the actor) follow that anchor, wherever the other stands.
+TEST_F(Character39SpellTest, ReserveTimelineFollowsItsAnchor) {
+    system->skipHitStop = 1;
+    const struct Case {
+        int id;
+        bool atActor;
+    } cases[] = {{782, false}, {784, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = MakeThrough(c.id, 19);
+        const int saved[2] = {s.images[1], s.images[90]};
+        const int glow = plat::MakeScreen(8, 8, true), body = plat::MakeScreen(8, 8, true);
+        s.images[1] = glow;
+        s.images[90] = body;
+        system->shakeX = system->shakeY = 0;
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        s.Animate(20);
+        plat::EnableDrawLog(false);
+        const int actor = battle->actorSlot;
+        const int x = c.atActor ? s.UnitX(actor) : s.TargetX(), y = c.atActor ? s.UnitY(actor) : s.TargetY();
+        ASSERT_NE(s.UnitX(actor), s.TargetX());
+        const int bodyY = c.atActor ? y - 560 + CGameSystem::Tween(280, 40, TWEEN_EASE_OUT, 2.0, 20)
+                                    : s.TargetCenterY() - 300 + CGameSystem::Tween(320, 40, TWEEN_EASE_OUT, 2.0, 20);
+        std::vector<std::pair<int, int>> glows, bodies;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            // A flattened glow is a quad at angle 0: its centre is halfway between two opposite corners.
+            if (e.image == glow) glows.emplace_back((e.ints[0] + e.ints[4]) / 2, (e.ints[1] + e.ints[5]) / 2);
+            if (e.image == body) bodies.emplace_back(e.ints[0], e.ints[1]);
+        }
+        plat::ClearDrawLog();
+        ASSERT_EQ(glows.size(), 3u);
+        for (const auto& [gx, gy] : glows) {
+            EXPECT_NEAR(gx, x, 1);
+            EXPECT_NEAR(gy, y, 1);
+        }
+        EXPECT_EQ(bodies, (std::vector<std::pair<int, int>>{{c.atActor ? x : s.TargetCenterX(), bodyY}}));
+        s.images[1] = saved[0];
+        s.images[90] = saved[1];
+        plat::DeleteImage(glow);
+        plat::DeleteImage(body);
+    }
+}
+
 // 781's pillar, frame by frame from its landing: the three glows at the base go under the seal, and the seal under
 // the pillar drawn twice (798's pillars put the glows over them instead).
 TEST_F(Character39SpellTest, DropLaysItsGlowsUnderTheSealAndThePillar) {
