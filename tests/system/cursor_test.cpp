@@ -1,10 +1,12 @@
 // Cursor helpers: which button wins, each layout's wrap rules, the timer restart and the select sound on every move.
+#include "party/CParty.h"
 #include "system/CGameSystem.h"
 #include "tests/platform/audio_test_util.h"
 #include "tests/support/GameTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -147,6 +149,27 @@ TEST_F(CursorTest, EveryOperationFollowsItsButtonOrderAndWrapRules) {
         SCOPED_TRACE(testing::Message() << c.name << " from " << c.from << " to " << c.to);
         EXPECT_EQ(Move(*c.op, c.from, c.keys, c.moved), c.to);
     }
+}
+
+TEST_F(CursorTest, RosterGridGrowsARowAsTheRosterReachesFurther) {
+    CParty party(system_.get());
+    system_->party = &party;
+    struct Case {
+        int highest, from;
+        std::vector<int> keys;
+        int to;
+    };
+    const Case cases[] = {
+        {24, 5, {kUp}, 17},    {25, 5, {kUp}, 29},   {36, 5, {kUp}, 29},    {37, 5, {kUp}, 41},   {40, 5, {kUp}, 41},
+        {25, 23, {kDown}, 35}, {25, 24, {kDown}, 0}, {37, 35, {kDown}, 47}, {48, 40, {kDown}, 4}, {24, 12, {kDown}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "highest " << c.highest << " from " << c.from);
+        std::fill(std::begin(party.joined), std::end(party.joined), 0);
+        party.joined[c.highest] = 1;
+        EXPECT_EQ(Move([&](int& i, int& t) { system_->MoveRosterCursor(i, t); }, c.from, c.keys, true), c.to);
+    }
+    system_->party = nullptr;
 }
 
 TEST_F(CursorTest, PagedListWalksColumnsAcrossPagesAndWrapsRowsInAColumn) {
