@@ -1,6 +1,7 @@
 // The training screen through the draw log: the count arrows at the limits of the choice, the level shown on the
 // give-back screen, the level-up flash, the banner of the empty stat-item list, the roster's tint behind the stat-item
-// list, the facility name in English and which pieces of the count screen move with the screen's shake.
+// list, the facility name in English, which pieces of the count screen move with the screen's shake, and the growth
+// screen's arrows and red bars by the allocation.
 #include "tests/town/TownDisplayFixture.h"
 
 namespace {
@@ -205,6 +206,42 @@ TEST_F(TrainingDisplayTest, RosterBackdropIsDarkWhileTheItemListHasTheFocus) {
         EXPECT_EQ(backdrops, 1);
         EXPECT_GE(cells, 1);
     }
+}
+
+TEST_F(TrainingDisplayTest, GrowthArrowsAndRedBarsFollowTheAllocation) {
+    constexpr double kHalfTurn = 3.1415922;
+    struct Case {
+        std::vector<int> alloc;
+        int cursor;
+        bool plus, minus;
+        int bars;
+    };
+    const Case cases[] = {
+        {{50, 45, 0, 0, 0, 0}, 0, true, true, 2},   // 95 in all: still raisable
+        {{50, 50, 0, 0, 0, 0}, 1, false, true, 2},  // 100 in all: no plus
+        {{50, 45, 0, 0, 0, 0}, 2, true, false, 2},  // an empty category: no minus
+        {{91, 4, 0, 0, 0, 0}, 1, true, false, 2},   // below 5: no minus, yet its bar
+        {{95, 0, 0, 0, 0, 5}, 5, false, true, 2},   // the last category at 5
+        {{0, 0, 0, 0, 0, 100}, 6, false, false, 1}, // the total row has no arrows
+    };
+    Member(kCharacter);
+    party->CopyToPreview(0, kCharacter);
+    sys->frameCounter = 20;
+    for (const int state : {13, 61})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "state " << state << " cursor " << c.cursor);
+            town->trainingState = state;
+            town->growthCursor = c.cursor;
+            std::copy(c.alloc.begin(), c.alloc.end(), party->Character(0)->growthAlloc);
+            Draw();
+            // Each arrow's glow is drawn twice, in two blends.
+            EXPECT_EQ(RotatedDraws(IMG_TRIANGLE_GAUSS, 1.1, 0.0), c.plus ? 2 : 0);
+            EXPECT_EQ(RotatedDraws(IMG_TRIANGLE_GAUSS, 1.1, kHalfTurn), c.minus ? 2 : 0);
+            int bars = 0;
+            for (const auto& e : Ops("DrawExtendGraph", Image(IMG_GRADATION_RIGHT)))
+                if (e.r == 200 && e.g == 0 && e.b == 0) ++bars;
+            EXPECT_EQ(bars, c.bars);
+        }
 }
 
 TEST_F(TrainingDisplayTest, KeeperShowsOnlyOnceJoined) {
