@@ -1,7 +1,7 @@
 // The training screen through the draw log: the count arrows at the limits of the choice, the level shown on the
 // give-back screen, the level-up flash, the banner of the empty stat-item list, the roster's tint behind the stat-item
-// list, the facility name in English, which pieces of the count screen move with the screen's shake, and the growth
-// screen's arrows and red bars by the allocation.
+// list, the facility name in English, which pieces of the count screen move with the screen's shake, the growth
+// screen's arrows and red bars by the allocation, and the character's own stats after each of its frames.
 #include "tests/town/TownDisplayFixture.h"
 
 namespace {
@@ -242,6 +242,28 @@ TEST_F(TrainingDisplayTest, GrowthArrowsAndRedBarsFollowTheAllocation) {
                 if (e.r == 200 && e.g == 0 && e.b == 0) ++bars;
             EXPECT_EQ(bars, c.bars);
         }
+}
+
+TEST_F(TrainingDisplayTest, GrowthScreenLeavesTheCharacterWithItsOwnStatsAndFull) {
+    ASSERT_NE(party->eventManager, nullptr);
+    party->eventManager->flags[120] = EVENT_FLAG_DONE; // growth points count from its scene on
+    CCharacter& record = Member(kCharacter, 30);
+    const int alloc[6] = {50, 50, 0, 0, 0, 0};
+    std::copy(std::begin(alloc), std::end(alloc), record.growthAlloc);
+    record.RecalcStats(1, 0, 0, 0, -1);
+    const std::vector<int64_t> bare(record.stats, record.stats + 8);
+    record.RecalcStats(1, 0, 0, 0, 0);
+    const std::vector<int64_t> own(record.stats, record.stats + 8);
+    ASSERT_NE(bare, own);
+    party->CopyToPreview(0, kCharacter);
+    for (const int state : {13, 61}) {
+        SCOPED_TRACE(state);
+        town->trainingState = state;
+        record.hp = 1;
+        Draw();
+        EXPECT_EQ(std::vector<int64_t>(record.stats, record.stats + 8), own);
+        EXPECT_EQ(record.hp, record.stats[STAT_MAX_HP]);
+    }
 }
 
 TEST_F(TrainingDisplayTest, KeeperShowsOnlyOnceJoined) {
