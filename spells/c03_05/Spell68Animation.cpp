@@ -10,6 +10,7 @@
 #include "spells/CSpell.h"
 #include "spells/effects/glows/TargetLayers.h"
 #include "spells/effects/rising/RisingCircle.h"
+#include "spells/effects/rising/RisingOrbRaise.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -72,8 +73,8 @@ public:
         tl::UpdateShadowOrbs(s_, kOrbs);
         if (f >= 16 && f <= 39)
             for (int i = 0; i < 6; ++i)
-                risingcircle::SpawnFanStreak(s_, kFanFirst, kFanEnd, f, tx, ty - 120);
-        risingcircle::UpdateFanStreaks(s_, kFanFirst, kFanEnd);
+                risingorb::SpawnRingStreak(s_, kFanFirst, kFanEnd, tx, ty - 120, f, 30);
+        risingorb::UpdateRingStreaks(s_, kFanFirst, kFanEnd);
         BlendNone();
         if (f >= 1 && f <= 19) risingcircle::SpawnBeam(s_, kRiserFirst, kRiserEnd);
         risingcircle::UpdateBeams(s_, kRiserFirst, kRiserEnd, 2);

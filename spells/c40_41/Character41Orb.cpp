@@ -11,6 +11,7 @@
 #include "spells/c40_41/Character40Parts.h"
 #include "spells/c40_41/Character41Parts.h"
 #include "spells/effects/rising/RisingCircle.h"
+#include "spells/effects/rising/RisingOrbRaise.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -79,8 +80,8 @@ public:
         }
         if (f >= 16 && f <= 39)
             for (int i = 0; i < 6; ++i)
-                risingcircle::SpawnFanStreak(s_, kLines, kSparks, frame, tx, ty - 120);
-        risingcircle::UpdateFanStreaks(s_, kLines, kSparks);
+                risingorb::SpawnRingStreak(s_, kLines, kSparks, tx, ty - 120, frame, 30);
+        risingorb::UpdateRingStreaks(s_, kLines, kSparks);
         SpellBlend(plat::kBlendNone, 255);
         if (f <= 19) SpawnTargetPillar(s_, kGlowsUp, 200, -9000);
         UpdatePillars(s_, kGlowsUp, 200, 1);

@@ -8,6 +8,7 @@
 #include "spells/RisingSpark.h"
 #include "spells/effects/glows/GlowLooks.h"
 #include "spells/effects/rising/RisingCircle.h"
+#include "spells/effects/rising/RisingOrbRaise.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -63,8 +64,8 @@ public:
         if (f >= 16) Circle(f);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
         for (int i = 0; f >= 16 && f <= 39 && i < 6; ++i)
-            risingcircle::SpawnFanStreak(s_, kStreakFirst, kStreakEnd, f, tx_, ty_ - 40);
-        risingcircle::UpdateFanStreaks(s_, kStreakFirst, kStreakEnd);
+            risingorb::SpawnRingStreak(s_, kStreakFirst, kStreakEnd, tx_, ty_ - 40, f, 30);
+        risingorb::UpdateRingStreaks(s_, kStreakFirst, kStreakEnd);
         if (f >= 1 && f <= 19) risingcircle::SpawnBeam(s_, kBeamFirst, kBeamEnd);
         risingcircle::UpdateBeams(s_, kBeamFirst, kBeamEnd, 1);
         if (f >= 1 && f <= 32) {

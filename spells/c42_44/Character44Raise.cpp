@@ -4,6 +4,7 @@
 
 #include "platform/plat.h"
 #include "spells/effects/rising/RisingCircle.h"
+#include "spells/effects/rising/RisingOrbRaise.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -58,8 +59,8 @@ public:
         }
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
         for (int i = 0; f >= 16 && f <= 39 && i < 6; ++i)
-            risingcircle::SpawnFanStreak(s_, kStreakFirst, kStreakEnd, f, x, y - 40);
-        risingcircle::UpdateFanStreaks(s_, kStreakFirst, kStreakEnd);
+            risingorb::SpawnRingStreak(s_, kStreakFirst, kStreakEnd, x, y - 40, f, 30);
+        risingorb::UpdateRingStreaks(s_, kStreakFirst, kStreakEnd);
         if (f >= 1 && f <= 19) risingcircle::SpawnBeam(s_, kBeamFirst, kBeamEnd);
         risingcircle::UpdateBeams(s_, kBeamFirst, kBeamEnd, 1);
         if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 130 - 5 * f);

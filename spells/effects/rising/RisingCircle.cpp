@@ -30,48 +30,6 @@ void SpawnGlows(CSpell& spell, int first, int end, int f, int x, int y) {
         risingorb::SpawnOrbSpark(spell, first, end, int64_t{x} * 100, int64_t{y} * 100 - lift, 10);
 }
 
-void SpawnFanStreak(CSpell& spell, int first, int end, int f, int x, int y) {
-    namespace k = fan;
-    int index = -1;
-    SpellInt* r = spell.SpawnRecord(first, end, SPELL_PARTICLE_INTS, &index);
-    if (!r) return;
-    r[PARTICLE_X] = int64_t{x} * 100;
-    r[PARTICLE_Y] = int64_t{y} * 100;
-    r[k::kRadius] = SpellRand(1200) + 12000;
-    r[k::kAngle] = 1200 * (int64_t{f} - 16) + 2000 - SpellRand(4000) + 18000 * (index % 2);
-    r[k::kSpeed] = SpellRand(1200) + 4800;
-    r[k::kSpeedFactor] = 80 - SpellRand(5);
-    r[k::kDirection] = -9000;
-    r[k::kDrawAngle] = 9000;
-    r[k::kWidth] = SpellRand(1200) + 600;
-    r[k::kHeight] = SpellRand(800) + 200;
-    r[k::kAlpha3] = 1600 - 40 * int64_t{f};
-    r[k::kWidthFactor] = 90;
-    r[k::kHeightFactor] = 95 - SpellRand(5);
-    r[k::kImage] = 30;
-}
-
-void UpdateFanStreaks(CSpell& spell, int first, int end) {
-    namespace k = fan;
-    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double a = Hundredths(r[k::kAngle]);
-        const int64_t px = r[PARTICLE_X] + PolarX(r[k::kRadius], a);
-        const int64_t py = r[PARTICLE_Y] + PolarY(r[k::kRadius], a) / 3;
-        SpellBlend(plat::kBlendAdd, r[k::kAlpha3] / 3);
-        DrawRotatedXY(spell, SpellPixels(px), SpellPixels(py), static_cast<double>(r[k::kWidth]) / 1000,
-                      static_cast<double>(r[k::kHeight]) / 1000, Hundredths(r[k::kDrawAngle]), r[k::kImage]);
-        ++r[PARTICLE_AGE];
-        const double heading = Hundredths(r[k::kDirection]);
-        r[PARTICLE_X] += PolarX(r[k::kSpeed], heading);
-        r[PARTICLE_Y] += PolarY(r[k::kSpeed], heading);
-        r[k::kSpeed] = ScaleDiv(r[k::kSpeed], r[k::kSpeedFactor], 100);
-        r[k::kWidth] = ScaleDiv(r[k::kWidth], r[k::kWidthFactor], 100);
-        r[k::kHeight] = AddSaturate64(ScaleDiv(r[k::kHeight], r[k::kHeightFactor], 100), -3);
-        r[k::kAlpha3] -= 16;
-        if (r[k::kHeight] <= 0 || r[k::kAlpha3] <= 0) r[PARTICLE_AGE] = 0;
-    });
-}
-
 void SpawnBeam(CSpell& spell, int first, int end) {
     namespace k = beam;
     SpellInt* r = spell.SpawnRecord(first, end);

@@ -1,6 +1,7 @@
 // A small orb rising from a point under two wider circles that open out, all turning 12 degrees a frame, with what
-// rises with it: glows lifted with the orb, streaks fanning up around it on a flattened orbit, and beams rising from
-// below the screen's bottom edge (two raising spells share them). Positions in whole pixels unless told otherwise.
+// rises with it: glows lifted with the orb and beams rising from below the screen's bottom edge (two raising spells
+// share them); the streaks fanning up around it are the rising-orb raise's ring streaks. Positions in whole pixels
+// unless told otherwise.
 //
 // Used by spells 271 and 445 and by the shared animations of characters 3-5, 41, 43 and 44.
 #pragma once
@@ -10,13 +11,6 @@
 class CSpell;
 
 namespace risingcircle {
-
-// A fanning streak: it circles a centre on an orbit flattened to a third while the centre flies up and slows.
-namespace fan {
-constexpr int kRadius = 3, kAngle = 4; // angle in 1/100 degree
-constexpr int kSpeed = 5, kSpeedFactor = 6, kDirection = 7, kDrawAngle = 8;
-constexpr int kWidth = 9, kHeight = 10, kAlpha3 = 11, kWidthFactor = 12, kHeightFactor = 13, kImage = 14;
-} // namespace fan
 
 // A beam rising from below the bottom edge, widening and flattening.
 namespace beam {
@@ -30,13 +24,6 @@ void DrawCircles(CSpell& spell, int f, int x, int y);
 // Frames 16 to 34: eight slow glows of image 10 into [first, end), scattered about (x, y - 30) and lifted with the
 // orb.
 void SpawnGlows(CSpell& spell, int first, int end, int f, int x, int y);
-
-// A streak of frame f into [first, end) about the centre (x, y); records of odd index start on the opposite side of
-// the orbit.
-void SpawnFanStreak(CSpell& spell, int first, int end, int f, int x, int y);
-// Draws (additive, a third of its alpha) and advances every live streak of [first, end); the blend is left as it
-// is.
-void UpdateFanStreaks(CSpell& spell, int first, int end);
 
 // A beam into [first, end) under the target's centre, spread 200 px either side.
 void SpawnBeam(CSpell& spell, int first, int end);

@@ -6,6 +6,7 @@
 #include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 
 #include <cstdint>
 #include <iterator>
@@ -101,7 +102,7 @@ void UpdateRingStreaks(CSpell& spell, int first, int end) {
         r[PARTICLE_Y] += PolarY(r[kRise], rise);
         r[kRise] = ScaleDiv(r[kRise], r[kRiseFactor], 100);
         r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
-        r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYFactor], 100) - 3;
+        r[kScaleY] = AddSaturate64(ScaleDiv(r[kScaleY], r[kScaleYFactor], 100), -3);
         r[kAlpha3] -= 16;
         if (r[kScaleY] <= 0 || r[kAlpha3] <= 0) r[PARTICLE_AGE] = 0;
     });

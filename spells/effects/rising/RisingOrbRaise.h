@@ -3,8 +3,8 @@
 // and a short flash. One timeline (impact 20, end 58 unless a variant says otherwise) for the raising spells that
 // share it, with a variant's files and its few layers and numbers of its own.
 //
-// Used by spells 369 and 388; by the shared animations of characters 17, 18, 23, 30, 32, 36 and 37; and by the effect
-// RisingCircle.
+// Used by spells 369 and 388; by the shared animations of characters 3-5, 17, 18, 23, 30, 32, 36, 37, 41, 43 and 44;
+// and by the effect RisingCircle.
 #pragma once
 
 #include "spells/SpellFiles.h"
