@@ -177,7 +177,7 @@ private:
             sys_.DrawRotatedImage(bx, by - 1200, static_cast<double>(r[kScaleX]) / 50, 0, s_.Image(1), 1, 0, 1);
         sys_.EndScreenBlend();
         Emit(r, a, px, py, f);
-        AdvanceOrb(r);
+        AdvanceOrb(r, 10, 20);
     }
 
     GlowSpawn Upward(int64_t px, int64_t py, int64_t scaleX, int image) const {

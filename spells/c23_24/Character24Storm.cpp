@@ -286,18 +286,7 @@ private:
         if (age >= 21 && age <= 25)
             s_.SpawnBurst(kBurstFirst, kBurstEnd, SaturateInt(r[kBaseX]), SaturateInt(r[kBaseY]), 240, 32,
                           SaturateInt(1200 + 400 * (age - 21)), 24, 12, 12, 8, 400, -20, 500, -25, 10);
-        AdvanceOrb(r, 22, 20);
-    }
-    // The orb's advance, its alpha falling by `fade` a frame from age `fadeAge` on; it is never freed.
-    static void AdvanceOrb(SpellInt* r, int fadeAge, int fade) {
-        using namespace br::orb;
-        r[PARTICLE_AGE] += 1;
-        r[kDistance] = ScaleDiv(r[kDistance], r[kDistancePercent], 100);
-        if (r[kDistance] > 0) r[kDistance] += r[kDistanceStep];
-        r[kDirection] += r[kDirectionStep];
-        r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXPercent], 100);
-        r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYPercent], 100);
-        if (r[PARTICLE_AGE] >= fadeAge) r[kAlpha] -= fade;
+        br::AdvanceOrb(r, 22, 20);
     }
     // The two rings spreading flat from the landing point, `since` frames after they appeared.
     void LandingRings(int x, int y, const SpellInt* r, int64_t age, int64_t since) {
@@ -364,7 +353,7 @@ private:
                 sl[slash::kSize] = 3000 + SpellRand(3000);
                 sl[slash::kAngle] = SpellRand(3599);
             }
-        AdvanceOrb(r, 60, 15);
+        br::AdvanceOrb(r, 60, 15);
     }
     void UpdateSlashes() {
         s_.ForEachLive(kSlashFirst, kSlashEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {

@@ -202,10 +202,16 @@ TEST_F(Character23SpellTest, RayAndOrbRecordsAdvanceByTheirFields) {
     o[orb::kAlpha] = 255;
     for (int age = 1; age <= 12; ++age) {
         EXPECT_EQ(o[orb::kDistance], age <= 11 ? 240000 - 24000 * (age - 1) : 0) << age;
-        AdvanceOrb(o);
+        AdvanceOrb(o, 10, 20);
     }
     EXPECT_EQ(o[orb::kAlpha], 255 - 20 * 4);
     EXPECT_EQ(o[orb::kScaleX], 400);
+    // The fade starts at the age its caller gives and falls by its caller's step.
+    o[PARTICLE_AGE] = 1;
+    o[orb::kAlpha] = 255;
+    for (int i = 0; i < 12; ++i)
+        AdvanceOrb(o, 6, 15);
+    EXPECT_EQ(o[orb::kAlpha], 255 - 15 * 8);
 }
 
 // A bolt's near end passes its radius on the fourth advance and the bolt ends on the sixteenth; its wedge lies back

@@ -39,7 +39,7 @@ int64_t OrbY(const SpellInt* r) {
     return r[orb::kBaseY] + PolarY(r[orb::kDistance], Hundredths(r[orb::kDirection]));
 }
 
-void AdvanceOrb(SpellInt* r) {
+void AdvanceOrb(SpellInt* r, int fadeAge, int fade) {
     using namespace orb;
     r[PARTICLE_AGE] += 1;
     r[kDistance] = ScaleDiv(r[kDistance], r[kDistancePercent], 100);
@@ -47,7 +47,7 @@ void AdvanceOrb(SpellInt* r) {
     r[kDirection] += r[kDirectionStep];
     r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXPercent], 100);
     r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYPercent], 100);
-    if (r[PARTICLE_AGE] >= 10) r[kAlpha] -= 20;
+    if (r[PARTICLE_AGE] >= fadeAge) r[kAlpha] -= fade;
 }
 
 Wedge BoltWedge(const SpellInt* r, int64_t imageWidth) {

@@ -80,8 +80,8 @@ void UpdateRays(CSpell& spell, int first, int end, int image);
 int64_t OrbX(const SpellInt* r);
 int64_t OrbY(const SpellInt* r);
 // One frame of an orb: aged; distance by its percent, then its step while above 0; turned; both scales by their
-// percents; from age 10 on its alpha falls by 20 a frame. An orb is never freed.
-void AdvanceOrb(SpellInt* r);
+// percents; from age `fadeAge` on its alpha falls by `fade` a frame. An orb is never freed.
+void AdvanceOrb(SpellInt* r, int fadeAge, int fade);
 
 // The wedge of a bolt as drawn this frame, in 1/100 pixel: C1 and C4 at its near end, C2 and C3 at its far end, in the
 // quadrilateral draw's order (top left, top right, bottom right, bottom left).
