@@ -2,6 +2,7 @@
 // tips list and the full-screen tip reader, the achievement board and the milestone rewards with the claim notice.
 // Besides drawing, the reader writes the scroll limit of the tip on screen.
 #include "town/CTown.h"
+#include "town/ScreenEffects.h"
 
 #include "items/CItemData.h"
 #include "party/CParty.h"
@@ -100,30 +101,8 @@ void DrawBackdrop(CTown& town, const Theme& c) {
     Set(plat::kBlendAdd, 170, c);
     DrawRings(s, 1440, 540);
     ResetDrawState();
-    if (s.frameCounter % 4 == 0) {
-        // Drawn in this order so that the random sequence does not depend on the compiler.
-        const int y = plat::Rand(1080) * 100;
-        const int speed = plat::Rand(2500) + 500;
-        const int speedDivisor = plat::Rand(8) + 102;
-        const int direction = CGameSystem::RandomSigned(600);
-        const int turn = CGameSystem::RandomSigned(100);
-        const int scale = plat::Rand(800) + 100;
-        const int scaleDivisor = plat::Rand(3) + 102;
-        s.SpawnSceneParticle(0, y, c.r, c.g, c.b, c.r, c.g, c.b, speed, speedDivisor, direction, turn, scale,
-                             scaleDivisor, 12000, -100, 1);
-    }
+    if (s.frameCounter % 4 == 0) town_effects::SpawnDriftingSpark(s, c.r, c.g, c.b);
     s.DrawSceneParticles(50, 50);
-    ResetDrawState();
-}
-
-// The band along the lower middle and the half-tone behind the keeper.
-void DrawBandAndHalfTone(CGameSystem& s, const Theme& c) {
-    Set(plat::kBlendAlpha, 170, c);
-    s.DrawImageStretched(0, 630, 1920, 830, s.systemImages[IMG_GRADATION_UP], 1, 0);
-    plat::SetDrawBright(0, 0, 0);
-    s.DrawImageStretched(0, 630, 1920, 830, s.systemImages[IMG_GRADATION_UP], 1, 0);
-    Set(plat::kBlendAdd, 200, c);
-    s.DrawRotatedImage(1440, 540, 1.0, 0.0, s.systemImages[IMG_HALF_TONE_W2], 1, 0, 0);
     ResetDrawState();
 }
 
@@ -131,7 +110,7 @@ void DrawBandAndHalfTone(CGameSystem& s, const Theme& c) {
 int DrawMenuPanel(CTown& town, const Theme& c) {
     CGameSystem& s = *town.system;
     const int plate = town.locationNameImages[FACILITY_ARCHIVE];
-    DrawBandAndHalfTone(s, c);
+    town_effects::DrawBandAndHalfTone(s, c.r, c.g, c.b, 1);
     if (town.party) {
         Set(plat::kBlendMul, 255, c);
         town.party->DrawPortrait(1140, 1520, kSpeaker, 1.88, 0);
@@ -289,7 +268,7 @@ void DrawBoard(CTown& town, const Theme& c) {
     plat::SetDrawBlendMode(plat::kBlendAlpha, uidraw::Ramp(16, opened, 128));
     plat::DrawBox(0, 0, 1920, 1080, kBlack, true);
     ResetDrawState();
-    DrawBandAndHalfTone(s, c);
+    town_effects::DrawBandAndHalfTone(s, c.r, c.g, c.b, 1);
     Set(plat::kBlendMul, 255, c);
     if (town.party) town.party->DrawPortrait(1280, 1280, kBoardCharacter, 1.66, 0);
     plat::SetDrawBlendMode(plat::kBlendAdd, 200);

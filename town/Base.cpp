@@ -4,6 +4,7 @@
 // unequip, provision and chest rows.
 #include "town/CTown.h"
 #include "town/FacilitySteps.h"
+#include "town/ScreenEffects.h"
 
 #include "events/CEventManager.h"
 #include "items/CItemData.h"
@@ -403,17 +404,7 @@ int ProvisionUnderCursor(const CTown& town) {
 void CraftBurst(CTown& town) {
     CGameSystem& s = *town.system;
     const AttributeColor& c = town.facilityColors[FACILITY_BASE];
-    for (int i = 0; i < kCraftParticles; ++i) {
-        // One after another so the random sequence does not depend on the compiler.
-        const int x = plat::Rand(1920) * 100;
-        const int speed = plat::Rand(40000) + 4000;
-        const int speedDivisor = plat::Rand(50) + 100;
-        const int turn = CGameSystem::RandomSigned(10);
-        const int scale = plat::Rand(12800) + 400;
-        const int scaleDivisor = plat::Rand(10) + 110;
-        s.SpawnOverlayParticle(x, 120960, c.red, c.green, c.blue, c.red, c.green, c.blue, speed, speedDivisor, -9000,
-                               turn, scale, scaleDivisor, 600, -10, 1);
-    }
+    town_effects::SpawnRisingBurst(s, kCraftParticles, c.red, c.green, c.blue);
 }
 
 void UpdateProvisions(CTown& town) {

@@ -3,6 +3,7 @@
 // held chests and the recruits), each with its question or message. The side list and the two formation overlays
 // are drawn by their own files.
 #include "town/FacilityPieces.h"
+#include "town/ScreenEffects.h"
 
 #include "dungeon/CDungeon.h"
 #include "events/CEventManager.h"
@@ -202,15 +203,7 @@ void DrawMenuView(CTown& town, const Colour& c) {
     CGameSystem& s = *town.system;
     const int plate = town.locationNameImages[FACILITY_BASE];
 
-    SetBlend(plat::kBlendAlpha, 170);
-    Tint(c);
-    s.DrawImageStretched(0, 630, 1920, 830, s.systemImages[IMG_GRADATION_UP], 1, 0);
-    Tint(0, 0, 0);
-    s.DrawImageStretched(0, 630, 1920, 830, s.systemImages[IMG_GRADATION_UP], 1, 0);
-    SetBlend(plat::kBlendAdd, 200);
-    Tint(c);
-    s.DrawRotatedImage(1440, 540, 1.0, 0.0, s.systemImages[IMG_HALF_TONE_W2], 1, 0, 0);
-    ResetDrawState();
+    town_effects::DrawBandAndHalfTone(s, c.r, c.g, c.b, 1);
 
     // Once she has left the base, the host only stands here again after joining the party.
     if (Flag(town, kHostLeftFlag) < EVENT_FLAG_DONE || Joined(town, kHost)) DrawHost(town, c, plate);

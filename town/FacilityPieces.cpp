@@ -1,4 +1,5 @@
 #include "town/FacilityPieces.h"
+#include "town/ScreenEffects.h"
 
 #include "events/CEventManager.h"
 #include "items/CItemData.h"
@@ -75,18 +76,7 @@ void DrawFacilityFrame(CTown& town, const FacilityLayout& layout, bool shade) {
     s.DrawRotatedImage(1440, 540, 3.0, angle, s.systemImages[IMG_RECT_ORNAMENT3], 1, 0, 1);
     s.DrawRotatedImage(1440, 540, 4.0, -angle, s.systemImages[IMG_RECT_ORNAMENT3], 1, 0, 1);
     ResetDrawState();
-    if (f % 4 == 0) {
-        // Drawn in this order so that the random sequence does not depend on the compiler.
-        const int y = plat::Rand(1080) * 100;
-        const int speed = 500 + plat::Rand(2500);
-        const int speedDivisor = 102 + plat::Rand(8);
-        const int direction = CGameSystem::RandomSigned(600);
-        const int turn = CGameSystem::RandomSigned(100);
-        const int size = 100 + plat::Rand(800);
-        const int sizeDivisor = 102 + plat::Rand(3);
-        s.SpawnSceneParticle(0, y, c.r, c.g, c.b, c.r, c.g, c.b, speed, speedDivisor, direction, turn, size,
-                             sizeDivisor, 12000, -100, 1);
-    }
+    if (f % 4 == 0) town_effects::SpawnDriftingSpark(s, c.r, c.g, c.b);
     s.DrawSceneParticles(50, 50);
 }
 
@@ -98,15 +88,7 @@ void DrawFacilityMenu(CTown& town, const FacilityLayout& layout, bool keeperShow
     const int facility = std::clamp(town.facility, 0, TOWN_FACILITY_COUNT - 1);
     const int plate = town.locationNameImages[facility];
 
-    SetBlend(plat::kBlendAlpha, 170);
-    Tint(c);
-    s.DrawImageStretched(0, 630, 1920, 830, s.systemImages[IMG_GRADATION_UP], 1, 0);
-    Tint(0, 0, 0);
-    s.DrawImageStretched(0, 630, 1920, 830, s.systemImages[IMG_GRADATION_UP], 1, 0);
-    SetBlend(plat::kBlendAdd, 200);
-    Tint(c);
-    s.DrawRotatedImage(1440, 540, 1.0, 0.0, s.systemImages[IMG_HALF_TONE_W2], 1, 0, 0);
-    ResetDrawState();
+    town_effects::DrawBandAndHalfTone(s, c.r, c.g, c.b, 1);
 
     if (keeperShown && town.party) {
         SetBlend(plat::kBlendMul, 255);

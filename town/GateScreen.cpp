@@ -7,6 +7,7 @@
 #include "system/DrawHelpers.h"
 #include "system/TextBuffer.h"
 #include "town/CTown.h"
+#include "town/ScreenEffects.h"
 
 #include <algorithm>
 
@@ -82,19 +83,6 @@ void DrawOrnamentPair(CGameSystem& s, const int* colour) {
     uidraw::ResetDrawState();
 }
 
-// A spark drifting in from the left edge; the random values are drawn in a fixed order.
-void SpawnSpark(CGameSystem& s, const int* c) {
-    const int y = plat::Rand(1080) * 100;
-    const int speed = plat::Rand(2500) + 500;
-    const int speedDivisor = plat::Rand(8) + 102;
-    const int direction = CGameSystem::RandomSigned(600);
-    const int turn = CGameSystem::RandomSigned(100);
-    const int scale = plat::Rand(800) + 100;
-    const int scaleDivisor = plat::Rand(3) + 102;
-    s.SpawnSceneParticle(0, y, c[0], c[1], c[2], c[0], c[1], c[2], speed, speedDivisor, direction, turn, scale,
-                         scaleDivisor, 12000, -100, 1);
-}
-
 // The highlighted dungeon's name, right-aligned over a dark band with the box ornaments.
 void DrawNameBlock(CGameSystem& s, const CDungeon& dungeon, int d, const int* c) {
     const std::u16string* full = dungeon.GetPlaceName(d, 3);
@@ -132,17 +120,10 @@ void CTown::DrawGate() {
         s.DrawImageStretched(1440, 0, 1920, 1080, s.systemImages[IMG_GRADATION_W_LEFT], 1, 0);
     DrawOrnamentPair(s, c);
 
-    if (s.frameCounter % 4 == 0) SpawnSpark(s, c);
+    if (s.frameCounter % 4 == 0) town_effects::SpawnDriftingSpark(s, c[0], c[1], c[2]);
     s.DrawSceneParticles(50, 50);
 
-    Set(plat::kBlendAlpha, 170, c[0], c[1], c[2]);
-    s.DrawImageStretched(0, 630, 1920, 830, s.systemImages[IMG_GRADATION_UP], 1, 0);
-    plat::SetDrawBright(0, 0, 0);
-    s.DrawImageStretched(0, 630, 1920, 830, s.systemImages[IMG_GRADATION_UP], 1, 0);
-
-    Set(plat::kBlendAdd, 200, c[0], c[1], c[2]);
-    s.DrawRotatedImage(1440, 540, 1.0, 0.0, s.systemImages[IMG_HALF_TONE_W2], 1, 0, 0);
-    uidraw::ResetDrawState();
+    town_effects::DrawBandAndHalfTone(s, c[0], c[1], c[2], 1);
     s.DrawRotatedImage(1360, 479, 1.0, 0.0, dungeonThumbnail, 1, 0, 1);
     DrawOrnamentPair(s, c);
 

@@ -8,6 +8,7 @@
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "town/FacilityPieces.h"
+#include "town/ScreenEffects.h"
 
 #include <algorithm>
 
@@ -99,15 +100,7 @@ void DrawHost(CTown& town, const Colour& c, int plate) {
 void DrawMainPanel(CTown& town, const Colour& c, int menuWidth) {
     CGameSystem& s = *town.system;
     const int plate = town.locationNameImages[FACILITY_GUILD];
-    SetBlend(plat::kBlendAlpha, 170);
-    Tint(c);
-    s.DrawImageStretched(0, 630, 1920, 830, Image(s, IMG_GRADATION_UP), 1, 0);
-    Tint(0, 0, 0);
-    s.DrawImageStretched(0, 630, 1920, 830, Image(s, IMG_GRADATION_UP), 1, 0);
-    SetBlend(plat::kBlendAdd, 200);
-    Tint(c);
-    s.DrawRotatedImage(1440, 540, 1.0, 0.0, Image(s, IMG_HALF_TONE_W2), 1, 0, 0);
-    ResetDrawState();
+    town_effects::DrawBandAndHalfTone(s, c.r, c.g, c.b, 1);
 
     if (town.party && (Flag(town, kHostFlag) < EVENT_FLAG_DONE || Joined(town, kHost))) DrawHost(town, c, plate);
     ResetDrawState();

@@ -3,6 +3,7 @@
 #include "town/CTown.h"
 #include "town/FacilityPieces.h"
 #include "town/FacilitySteps.h"
+#include "town/ScreenEffects.h"
 
 #include "events/CEventManager.h"
 #include "items/CItemData.h"
@@ -106,17 +107,7 @@ void CelebrationBurst(CTown& town) {
     CGameSystem& s = *town.system;
     s.PlaySystemSe(SE_FORGE);
     const AttributeColor& c = town.facilityColors[FACILITY_TRAINING];
-    for (int i = 0; i < kBurstParticles; ++i) {
-        // One after another so the random sequence does not depend on the compiler.
-        const int x = plat::Rand(1920) * 100;
-        const int speed = plat::Rand(40000) + 4000;
-        const int speedDivisor = plat::Rand(50) + 100;
-        const int turn = CGameSystem::RandomSigned(10);
-        const int scale = plat::Rand(12800) + 400;
-        const int scaleDivisor = plat::Rand(10) + 110;
-        s.SpawnOverlayParticle(x, 120960, c.red, c.green, c.blue, c.red, c.green, c.blue, speed, speedDivisor, -9000,
-                               turn, scale, scaleDivisor, 600, -10, 1);
-    }
+    town_effects::SpawnRisingBurst(s, kBurstParticles, c.red, c.green, c.blue);
 }
 
 // Stored exp pays for single levels from the present one until `target` or the exp runs out.

@@ -1,6 +1,7 @@
 // The workshop's screen: the facility frame, then the layer of the current state (menu, weapon grades, upgrade and
 // crafting pages, orders, the dealer, the sale pages) with their confirmations, messages and forging flashes.
 #include "town/FacilityPieces.h"
+#include "town/ScreenEffects.h"
 
 #include "events/CEventManager.h"
 #include "items/CItemData.h"
@@ -136,15 +137,7 @@ void DrawMenu(CTown& town) {
     const bool english = s.language == LANG_ENGLISH;
     const int plate = town.locationNameImages[FACILITY_WORKSHOP];
 
-    SetBlend(plat::kBlendAlpha, 170);
-    Tint(c);
-    s.DrawImageStretched(0, 630, 1920, 830, s.systemImages[IMG_GRADATION_UP], 1, 0);
-    Tint(0, 0, 0);
-    s.DrawImageStretched(0, 630, 1920, 830, s.systemImages[IMG_GRADATION_UP], 1, 0);
-    SetBlend(plat::kBlendAdd, 200);
-    Tint(c);
-    s.DrawRotatedImage(1440, 540, 1.0, 0.0, s.systemImages[IMG_HALF_TONE_W2], 0, 0, 0);
-    ResetDrawState();
+    town_effects::DrawBandAndHalfTone(s, c.r, c.g, c.b, 0);
 
     if (KeeperShown(town, kClerk) && town.party) {
         SetBlend(plat::kBlendMul, 255);
@@ -462,18 +455,7 @@ void DrawOrders(CTown& town) {
         Banner(town, 344, kLineOrderTooLarge);
         break;
     case 46:
-        if (Secondary(town) == 1) {
-            for (int n = 0; n < 128; ++n) {
-                const int x = plat::Rand(1920) * 100;
-                const int speed = plat::Rand(40000) + 4000;
-                const int speedDivisor = plat::Rand(50) + 100;
-                const int turn = CGameSystem::RandomSigned(10);
-                const int scale = plat::Rand(12800) + 400;
-                const int scaleDivisor = plat::Rand(10) + 110;
-                s.SpawnOverlayParticle(x, 120960, t.r, t.g, t.b, t.r, t.g, t.b, speed, speedDivisor, -9000, turn, scale,
-                                       scaleDivisor, 600, -10, 1);
-            }
-        }
+        if (Secondary(town) == 1) town_effects::SpawnRisingBurst(s, 128, t.r, t.g, t.b);
         Banner(town, 344, kLineOrderHandedOver);
         ItemInfo(town, 432, workshopOrders[0].itemId, 255);
         break;
