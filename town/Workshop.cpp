@@ -149,6 +149,34 @@ void MovePageCursor(CTown& town, int pages, bool setMaterial) {
     if (setMaterial && town.itemData) town.itemData->SetUpgradeMaterial(before);
 }
 
+// Back from a question to the list it was asked over.
+void BackToList(CTown& town, int list) {
+    town.workshopState = list;
+    town.rowTimer = 0;
+    town.system->PlaySystemSe(SE_CANCEL);
+}
+
+// The forging animation runs its frames, then the list comes back.
+void FinishForging(CTown& town, int list) {
+    town.effectTimer = AddSaturate(town.effectTimer, 1);
+    if (town.effectTimer < kForgeFrames) return;
+    town.workshopState = list;
+    town.system->PlaySystemSe(SE_SELECT);
+}
+
+// A message closes, once it has stood for its frames, with OK or Cancel, back to `back`.
+void CloseMessage(CTown& town, int back) {
+    CGameSystem& s = *town.system;
+    if (s.secondaryFrameCounter < kMessageFrames) return;
+    if (Triggered(s, BUTTON_OK)) {
+        town.workshopState = back;
+        s.PlaySystemSe(SE_DECISION);
+    } else if (Triggered(s, BUTTON_CANCEL)) {
+        town.workshopState = back;
+        s.PlaySystemSe(SE_CANCEL);
+    }
+}
+
 // The party's page cache after an upgrade or a craft, so that the list shows the new states at once.
 template <typename State> void RefreshPageStates(CTown& town, State state) {
     if (!town.party) return;
@@ -332,22 +360,14 @@ void UpdateUpgrade(CTown& town) {
                 else
                     Upgrade(town, 1);
             } else {
-                town.workshopState = kUpgradeList;
-                town.rowTimer = 0;
-                s.PlaySystemSe(SE_CANCEL);
+                BackToList(town, kUpgradeList);
             }
         } else if (Triggered(s, BUTTON_CANCEL)) {
-            town.workshopState = kUpgradeList;
-            town.rowTimer = 0;
-            s.PlaySystemSe(SE_CANCEL);
+            BackToList(town, kUpgradeList);
         }
         break;
     case kUpgrading:
-        town.effectTimer = AddSaturate(town.effectTimer, 1);
-        if (town.effectTimer >= kForgeFrames) {
-            town.workshopState = kUpgradeList;
-            s.PlaySystemSe(SE_SELECT);
-        }
+        FinishForging(town, kUpgradeList);
         break;
     default:
         break;
@@ -387,17 +407,11 @@ void UpdateCraft(CTown& town) {
             }
             s.PlaySystemSe(SE_FORGE);
         } else if (Triggered(s, BUTTON_OK) || Triggered(s, BUTTON_CANCEL)) {
-            town.workshopState = kCraftList;
-            town.rowTimer = 0;
-            s.PlaySystemSe(SE_CANCEL);
+            BackToList(town, kCraftList);
         }
         break;
     case kCrafting:
-        town.effectTimer = AddSaturate(town.effectTimer, 1);
-        if (town.effectTimer >= kForgeFrames) {
-            town.workshopState = kCraftList;
-            s.PlaySystemSe(SE_SELECT);
-        }
+        FinishForging(town, kCraftList);
         break;
     default:
         break;
@@ -437,20 +451,11 @@ void UpdateOrders(CTown& town) {
             town.workshopState = kMenu;
             s.PlaySystemSe(SE_DECISION);
         } else if (Triggered(s, BUTTON_OK) || Triggered(s, BUTTON_CANCEL)) {
-            town.workshopState = kOrderList;
-            town.rowTimer = 0;
-            s.PlaySystemSe(SE_CANCEL);
+            BackToList(town, kOrderList);
         }
         break;
     case kOrderTooLarge:
-        if (s.secondaryFrameCounter < kMessageFrames) break;
-        if (Triggered(s, BUTTON_OK)) {
-            town.workshopState = kOrderList;
-            s.PlaySystemSe(SE_DECISION);
-        } else if (Triggered(s, BUTTON_CANCEL)) {
-            town.workshopState = kOrderList;
-            s.PlaySystemSe(SE_CANCEL);
-        }
+        CloseMessage(town, kOrderList);
         break;
     case kOrderHandedOver:
         if (s.secondaryFrameCounter == 1) s.PlaySystemSe(SE_FORGE);
@@ -556,14 +561,7 @@ void UpdateSale(CTown& town) {
         }
         break;
     case kLastCopy:
-        if (s.secondaryFrameCounter < kMessageFrames) break;
-        if (Triggered(s, BUTTON_OK)) {
-            town.workshopState = kSaleList;
-            s.PlaySystemSe(SE_DECISION);
-        } else if (Triggered(s, BUTTON_CANCEL)) {
-            town.workshopState = kSaleList;
-            s.PlaySystemSe(SE_CANCEL);
-        }
+        CloseMessage(town, kSaleList);
         break;
     default:
         break;
