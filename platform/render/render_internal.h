@@ -219,6 +219,13 @@ void ReleaseIdleScratch(uint64_t unusedFrames);
 // Reads back rows top first, 4 bytes a pixel, converted to straight alpha (255 on opaque kinds).
 bool ReadRect(Texture* t, Rect r, uint8_t* out);
 bool ReadRawRect(Texture* t, Rect r, uint8_t* out);
+// The texture of an image handle or of the back screen, and the image's rectangle (texels) on it; no texture for a
+// handle that names neither.
+struct TextureRegion {
+    Texture* tex = nullptr;
+    Rect r;
+};
+TextureRegion ImageRegion(int image);
 
 // Ink masks and plans (ink.cpp).
 void InkForget(Texture* t);

@@ -127,16 +127,14 @@ void SetRenderShortcuts(bool on) {
     S().shortcuts = on;
 }
 
+render::TextureRegion render::ImageRegion(int image) {
+    if (image == kBackScreen) return {S().backScreen, Rect{0, 0, kScreenWidth, kScreenHeight}};
+    if (const Image* im = S().images.Get(image)) return {im->tex, im->r};
+    return {};
+}
+
 bool ReadImagePixels(int image, std::vector<uint8_t>* rgba) {
-    Texture* t = nullptr;
-    Rect r;
-    if (image == kBackScreen) {
-        t = S().backScreen;
-        r = Rect{0, 0, kScreenWidth, kScreenHeight};
-    } else if (const Image* im = S().images.Get(image)) {
-        t = im->tex;
-        r = im->r;
-    }
+    const auto [t, r] = ImageRegion(image);
     if (!t) return false;
     rgba->resize(static_cast<size_t>(r.w) * static_cast<size_t>(r.h) * 4);
     return ReadRect(t, r, rgba->data());

@@ -307,15 +307,7 @@ void ScreenFlip() {
 
 int ReadPixel(int image, int x, int y, uint8_t rgba[4]) {
     if (!rgba || !Raster()) return kFail;
-    Texture* t = nullptr;
-    Rect r;
-    if (image == kBackScreen) {
-        t = S().backScreen;
-        r = Rect{0, 0, kScreenWidth, kScreenHeight};
-    } else if (const Image* im = S().images.Get(image)) {
-        t = im->tex;
-        r = im->r;
-    }
+    const auto [t, r] = ImageRegion(image);
     if (!t || x < 0 || y < 0 || x >= r.w || y >= r.h) return kFail;
     uint8_t px[4];
     if (!ReadRect(t, Rect{r.x + x, r.y + y, 1, 1}, px)) return kFail;
