@@ -125,10 +125,8 @@ void UpdateMenu(CTown& town) {
     CGameSystem& s = *town.system;
     if (town_update::FirstFrameOfBase(town, town.enhanceState)) return;
     if (Triggered(s, BUTTON_UP) || Triggered(s, BUTTON_DOWN)) {
-        const int step = Triggered(s, BUTTON_UP) ? kMenuEntries - 1 : 1;
-        town.menuCursor = (std::clamp(town.menuCursor, 0, kMenuEntries - 1) + step) % kMenuEntries;
-        town.menuTimer = 0;
-        s.PlaySystemSe(SE_SELECT);
+        town.menuCursor = std::clamp(town.menuCursor, 0, kMenuEntries - 1);
+        s.MoveCursorUpDown(town.menuCursor, kMenuEntries - 1, town.menuTimer);
     } else if (Triggered(s, BUTTON_OK)) {
         const int entry = std::clamp(town.menuCursor, 0, kMenuEntries - 1);
         if (entry == kExtraEntry && town_pieces::Flag(town, kExtraFlag) < EVENT_FLAG_DONE) {

@@ -149,10 +149,8 @@ void UpdateMenu(CTown& town) {
     CGameSystem& s = *town.system;
     if (FirstFrameOfBase(town, town.guildState)) return;
     if (Triggered(s, BUTTON_UP) || Triggered(s, BUTTON_DOWN)) {
-        const int step = Triggered(s, BUTTON_UP) ? kMenuEntries - 1 : 1;
-        town.menuCursor = (std::clamp(town.menuCursor, 0, kMenuEntries - 1) + step) % kMenuEntries;
-        town.menuTimer = 0;
-        s.PlaySystemSe(SE_SELECT);
+        town.menuCursor = std::clamp(town.menuCursor, 0, kMenuEntries - 1);
+        s.MoveCursorUpDown(town.menuCursor, kMenuEntries - 1, town.menuTimer);
     } else if (Triggered(s, BUTTON_OK)) {
         if (!EntryAvailable(town, town.menuCursor)) {
             s.PlaySystemSe(SE_ERROR);

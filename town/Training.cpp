@@ -136,10 +136,8 @@ void UpdateMenu(CTown& town) {
         for (int id = 1; id <= kRecomputedLast; ++id)
             if (CCharacter* c = Member(town, id)) Recompute(*c);
     if (Triggered(s, BUTTON_UP) || Triggered(s, BUTTON_DOWN)) {
-        const int step = Triggered(s, BUTTON_UP) ? kMenuEntries - 1 : 1;
-        town.menuCursor = (std::clamp(town.menuCursor, 0, kMenuEntries - 1) + step) % kMenuEntries;
-        town.menuTimer = 0;
-        s.PlaySystemSe(SE_SELECT);
+        town.menuCursor = std::clamp(town.menuCursor, 0, kMenuEntries - 1);
+        s.MoveCursorUpDown(town.menuCursor, kMenuEntries - 1, town.menuTimer);
     }
     if (Triggered(s, BUTTON_OK)) {
         const int entry = std::clamp(town.menuCursor, 0, kMenuEntries - 1);
