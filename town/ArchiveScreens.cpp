@@ -50,7 +50,6 @@ constexpr int kRewardRows = 20;
 // The reader shows 828 pixels of text less a margin of 48.
 constexpr int kReaderHeight = 780;
 constexpr double kRadiansPerTenth = 0.001745329;
-constexpr double kPlateAngle = 1.0471666666666668;
 constexpr uint32_t kBlack = plat::GetColour(0, 0, 0);
 
 struct Theme {
@@ -128,15 +127,9 @@ int DrawMenuPanel(CTown& town, const Theme& c) {
     const std::u16string_view name = TownLine(town, kLineFacilityName);
     const int w = Width(s, FONT_AA_144, name);
     const uint32_t hubColour = FacilityTheme(town, town.hubCursor + 1).Value();
-    plat::DrawBox(1912, 0, 1916, 792, hubColour, true);
-    plat::DrawBox(1940 - w, 798, 1940, 826, hubColour, true);
-    plat::DrawString(1952 - w, 799, TownLine(town, kLineFacilityLabel), kWhite, s.fonts[FONT_AA_26]);
-
     const int t = town.facilityTimer;
-    plat::SetDrawBlendMode(plat::kBlendAlpha, uidraw::Ramp(4, t, 255));
-    s.DrawRotatedImage(1902 - Tween(240, 90, 3.0, t), 652, 0.75,
-                       kPlateAngle - CGameSystem::TweenReal(kPlateAngle, 90, TWEEN_EASE_OUT, 3.0, t), plate, 1, 0, 1);
-    ResetDrawState();
+    town_effects::DrawNamePlate(s, hubColour, 1940 - w, 1952 - w, TownLine(town, kLineFacilityLabel), plate,
+                                uidraw::Ramp(4, t, 255), t);
     s.DrawGlowText(1940 - w, 660, kWhite, c.r, c.g, c.b, 128, 255, 64, s.fonts[FONT_AA_144], name);
     ResetDrawState();
 

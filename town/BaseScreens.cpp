@@ -216,17 +216,9 @@ void DrawMenuView(CTown& town, const Colour& c) {
     const std::u16string_view name = Line(town.text, kLineFacilityName + FACILITY_BASE);
     const int tw = Width(s, FONT_AA_144, name);
     const uint32_t hubColour = FacilityColour(town, town.hubCursor + 1).Value();
-    plat::DrawBox(1912, 0, 1916, 792, hubColour, true);
-    plat::DrawBox(1940 - tw, 798, 1940, 826, hubColour, true);
-    plat::DrawString(1952 - tw, 799, Line(town.text, kLineFacilityCaption + FACILITY_BASE), kWhite,
-                     s.fonts[FONT_AA_26]);
-
     const int t = town.facilityTimer;
-    SetBlend(plat::kBlendAlpha, Ramp(4, t, 255));
-    Tint(255, 255, 255);
-    s.DrawRotatedImage(1902 - Ease(240, 90, 3.0, t), 652, 0.75, kPlateAngle - EaseReal(kPlateAngle, 90, 3.0, t), plate,
-                       1, 0, 1);
-    ResetDrawState();
+    town_effects::DrawNamePlate(s, hubColour, 1940 - tw, 1952 - tw,
+                                Line(town.text, kLineFacilityCaption + FACILITY_BASE), plate, Ramp(4, t, 255), t);
     Glow(s, 1940 - tw, 660, c, 128, 255, 64, FONT_AA_144, name);
     ResetDrawState();
 

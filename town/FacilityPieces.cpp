@@ -119,16 +119,9 @@ void DrawFacilityMenu(CTown& town, const FacilityLayout& layout, bool keeperShow
 
     ResetDrawState();
     const Colour d = FacilityColour(town, town.hubCursor + 1);
-    plat::DrawBox(1912, 0, 1916, 792, d.Value(), true);
-    plat::DrawBox(layout.nameBoxRight - l, 798, 1940, 826, d.Value(), true);
-    plat::DrawString(1952 - l, 799, Line(town.text, 600 + facility), kWhite, s.fonts[FONT_AA_26]);
-
     const int t = town.facilityTimer;
-    SetBlend(plat::kBlendAlpha, Linear(0, 4, t));
-    Tint(255, 255, 255);
-    s.DrawRotatedImage(1902 - Ease(240, 90, 3.0, t), 652, 0.75, kPlateAngle - EaseReal(kPlateAngle, 90, 3.0, t), plate,
-                       1, 0, 1);
-    ResetDrawState();
+    town_effects::DrawNamePlate(s, d.Value(), layout.nameBoxRight - l, 1952 - l, Line(town.text, 600 + facility), plate,
+                                Linear(0, 4, t), t);
 
     if (english) {
         Glow(s, layout.englishRight - l, layout.englishY[0], c, 128, 255, 64, layout.englishFont, first);

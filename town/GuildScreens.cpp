@@ -113,16 +113,9 @@ void DrawMainPanel(CTown& town, const Colour& c, int menuWidth) {
     const int tw = Width(s, FONT_AA_144, name);
     ResetDrawState();
     const Colour hub = FacilityColour(town, town.hubCursor + 1);
-    plat::DrawBox(1912, 0, 1916, 792, hub.Value(), true);
-    plat::DrawBox(1940 - tw, 798, 1940, 826, hub.Value(), true);
-    plat::DrawString(1952 - tw, 799, Line(town.text, kLineGuildCaption), kWhite, Font(s, FONT_AA_26));
-
     const int t = town.facilityTimer;
-    SetBlend(plat::kBlendAlpha, Linear(0, 4, t));
-    Tint(255, 255, 255);
-    s.DrawRotatedImage(1902 - Ease(240, 90, 3.0, t), 652, 0.75, kPlateAngle - EaseReal(kPlateAngle, 90, 3.0, t), plate,
-                       1, 0, 1);
-    ResetDrawState();
+    town_effects::DrawNamePlate(s, hub.Value(), 1940 - tw, 1952 - tw, Line(town.text, kLineGuildCaption), plate,
+                                Linear(0, 4, t), t);
     Glow(s, 1940 - tw, 660, c, 128, 255, 64, FONT_AA_144, name);
 
     if (town.guildState <= kStateDungeonPicker)

@@ -1,5 +1,7 @@
 #include "town/ScreenEffects.h"
 
+#include "town/FacilityPieces.h"
+
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "system/DrawHelpers.h"
@@ -15,6 +17,19 @@ void DrawBandAndHalfTone(CGameSystem& s, int r, int g, int b, int toneTrans) {
     plat::SetDrawBlendMode(plat::kBlendAdd, 200);
     plat::SetDrawBright(r, g, b);
     s.DrawRotatedImage(1440, 540, 1.0, 0.0, s.systemImages[IMG_HALF_TONE_W2], toneTrans, 0, 0);
+    uidraw::ResetDrawState();
+}
+
+void DrawNamePlate(CGameSystem& s, uint32_t hubColour, int boxLeft, int captionX, std::u16string_view caption,
+                   int plate, int alpha, int t) {
+    using town_pieces::kPlateAngle;
+    plat::DrawBox(1912, 0, 1916, 792, hubColour, true);
+    plat::DrawBox(boxLeft, 798, 1940, 826, hubColour, true);
+    plat::DrawString(captionX, 799, caption, uidraw::kWhite, s.fonts[FONT_AA_26]);
+    plat::SetDrawBlendMode(plat::kBlendAlpha, alpha);
+    plat::SetDrawBright(255, 255, 255);
+    s.DrawRotatedImage(1902 - CGameSystem::Tween(240, 90, TWEEN_EASE_OUT, 3.0, t), 652, 0.75,
+                       kPlateAngle - CGameSystem::TweenReal(kPlateAngle, 90, TWEEN_EASE_OUT, 3.0, t), plate, 1, 0, 1);
     uidraw::ResetDrawState();
 }
 

@@ -164,15 +164,8 @@ void DrawMenu(CTown& town) {
     const int w =
         english ? std::max(Width(s, FONT_AA_144, first), Width(s, FONT_AA_144, second)) : Width(s, FONT_AA_144, name);
     const Colour d = FacilityColour(town, town.hubCursor + 1);
-    plat::DrawBox(1912, 0, 1916, 792, d.Value(), true);
-    plat::DrawBox(1940 - w, 798, 1940, 826, d.Value(), true);
-    DrawText(s, 1952 - w, 799, Line(town.text, 604), kWhite, FONT_AA_26);
-
     const int t = town.facilityTimer;
-    SetBlend(plat::kBlendAlpha, Linear(0, 4, t));
-    s.DrawRotatedImage(1902 - Ease(240, 90, 3.0, t), 652, 0.75, kPlateAngle - EaseReal(kPlateAngle, 90, 3.0, t), plate,
-                       1, 0, 1);
-    ResetDrawState();
+    town_effects::DrawNamePlate(s, d.Value(), 1940 - w, 1952 - w, Line(town.text, 604), plate, Linear(0, 4, t), t);
     if (english) {
         Glow(s, 1940 - w, 527, c, 128, 255, 64, FONT_AA_144, first);
         Glow(s, 1940 - w, 660, c, 128, 255, 64, FONT_AA_144, second);
