@@ -20,6 +20,15 @@ int Scaled(int k, int alpha) {
     return uidraw::Scaled(k, uidraw::FadeCapped(alpha));
 }
 
+// The choice plate in the given colour, blend mode and opacity: left cap, stretched middle, right cap.
+void DrawChoicePlate(CGameSystem& s, int x, int y, int w, int red, int green, int blue, int mode, int alpha) {
+    plat::SetDrawBright(red, green, blue);
+    plat::SetDrawBlendMode(mode, Scaled(255, alpha));
+    s.DrawImage(x, y, s.systemImages[IMG_CHOICE_BASE1_1], 1, 0);
+    s.DrawImageStretched(x + 80, y, x + w - 10, y + 36, s.systemImages[IMG_CHOICE_BASE1_2], 1, 0);
+    s.DrawImage(x + w - 10, y, s.systemImages[IMG_CHOICE_BASE1_3], 1, 0);
+}
+
 // A zero-terminated text up to its end or a carriage return.
 std::u16string_view TextOf(const char16_t* text) {
     size_t n = 0;
@@ -67,21 +76,13 @@ void CGameSystem::DrawChoiceBase(int x, int y, int width, int red, int green, in
     DrawImageStretched(sx + 86, sy, sx + w - 4, sy + 48, systemImages[IMG_CHOICE_BASE_SHADOW1_2], 1, 0);
     DrawImage(sx + w - 4, sy, systemImages[IMG_CHOICE_BASE_SHADOW1_3], 1, 0);
 
-    plat::SetDrawBright(red, green, blue);
-    plat::SetDrawBlendMode(plat::kBlendAlpha, Scaled(255, alpha));
-    DrawImage(x, y, systemImages[IMG_CHOICE_BASE1_1], 1, 0);
-    DrawImageStretched(x + 80, y, x + w - 10, y + 36, systemImages[IMG_CHOICE_BASE1_2], 1, 0);
-    DrawImage(x + w - 10, y, systemImages[IMG_CHOICE_BASE1_3], 1, 0);
+    DrawChoicePlate(*this, x, y, w, red, green, blue, plat::kBlendAlpha, alpha);
     EndWidget();
 }
 
 void CGameSystem::DrawChoiceBaseFlat(int x, int y, int width, int red, int green, int blue, int alpha) {
     const int w = std::max(width, 100);
-    plat::SetDrawBright(red, green, blue);
-    plat::SetDrawBlendMode(plat::kBlendAdd, Scaled(255, alpha));
-    DrawImage(x, y, systemImages[IMG_CHOICE_BASE1_1], 1, 0);
-    DrawImageStretched(x + 80, y, x + w - 10, y + 36, systemImages[IMG_CHOICE_BASE1_2], 1, 0);
-    DrawImage(x + w - 10, y, systemImages[IMG_CHOICE_BASE1_3], 1, 0);
+    DrawChoicePlate(*this, x, y, w, red, green, blue, plat::kBlendAdd, alpha);
     EndWidget();
 }
 
