@@ -98,11 +98,7 @@ void CParty::DrawStatComparison(int x, int y, int id, int r, int g, int b, int h
     for (int s = 0; s < kStatRows; ++s) {
         const PlatePlace place = StatGridPlace(x, y, s);
         const Change change = Compare(preview->stats[s], own->stats[s]);
-        if (s <= STAT_MAX_TP)
-            system->DrawChoiceBase(place.x, place.y, place.width, TwoThirds(r), TwoThirds(g), TwoThirds(b), alpha, 4,
-                                   4);
-        else
-            system->DrawChoiceBase(place.x, place.y, place.width, r, g, b, alpha, 4, 4);
+        DrawStatPlate(*system, place, s, r, g, b, alpha);
         if (change != Change::None) DrawChangeMarks(*this, place, change, a);
         // The labels follow the character, so a preview never changes them.
         DrawStatPlateLabel(*this, place, s, *own, r, g, b, a);

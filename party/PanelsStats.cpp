@@ -14,6 +14,13 @@ std::u16string_view PartyLine(const CParty& party, int line) {
     return uidraw::Line(party.text, line);
 }
 
+void DrawStatPlate(CGameSystem& sys, const PlatePlace& place, int s, int r, int g, int b, int alpha) {
+    if (s <= STAT_MAX_TP)
+        sys.DrawChoiceBase(place.x, place.y, place.width, TwoThirds(r), TwoThirds(g), TwoThirds(b), alpha, 4, 4);
+    else
+        sys.DrawChoiceBase(place.x, place.y, place.width, r, g, b, alpha, 4, 4);
+}
+
 void DrawStatPlateLabel(CParty& party, const PlatePlace& place, int s, const CCharacter& labels, int r, int g, int b,
                         double a) {
     CGameSystem& sys = *party.system;
@@ -61,12 +68,7 @@ void CParty::DrawStatTable(int x, int y, int id, int r, int g, int b, int hue, i
     const int font = system->fonts[FONT_EDGE_26];
     for (int s = 0; s < kStatRows; ++s) {
         const PlatePlace place = StatGridPlace(x, y, s);
-        // Max HP, MP and TP sit on darker plates than the other seven.
-        if (s <= STAT_MAX_TP)
-            system->DrawChoiceBase(place.x, place.y, place.width, TwoThirds(r), TwoThirds(g), TwoThirds(b), alpha, 4,
-                                   4);
-        else
-            system->DrawChoiceBase(place.x, place.y, place.width, r, g, b, alpha, 4, 4);
+        DrawStatPlate(*system, place, s, r, g, b, alpha);
         DrawStatPlateLabel(*this, place, s, *c, r, g, b, a);
         plat::SetDrawBlendMode(plat::kBlendAlpha, Scaled(255, a));
         LineText value;

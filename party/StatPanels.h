@@ -12,6 +12,7 @@
 
 class CParty;
 class CCharacter;
+class CGameSystem;
 
 namespace statpanel {
 
@@ -80,6 +81,8 @@ constexpr int ResistNameLine(int table, int k) {
     return (table == 0 ? 20 : 30) + k;
 }
 
+// The plate of stat s at `place`: Max HP, MP and TP sit on darker plates than the other seven.
+void DrawStatPlate(CGameSystem& sys, const PlatePlace& place, int s, int r, int g, int b, int alpha);
 // The icon and the label of stat plate s: the icon tinted and brightened, then the stat's name with the number of
 // stat items used on it (taken from `labels`). Ends with the alpha blend of the texts and a white multiplier.
 void DrawStatPlateLabel(CParty& party, const PlatePlace& place, int s, const CCharacter& labels, int r, int g, int b,
