@@ -168,6 +168,20 @@ void CDungeon::DrawMapView(int facing_, int stepFrame) {
 
     const int r = themeColor[0], g = themeColor[1], b = themeColor[2];
     const int p = s.AnimPhase(80);
+    // The grid over a mapped walkable cell: a pulsing outline, a white one and a shade in the theme, at the blend
+    // amounts of the pass.
+    const auto drawGrid = [&](int sx, int sy, int pulse, int white, int shade) {
+        const int b4 = BobY(sy, 8, 4, p);
+        plat::SetDrawBlendMode(plat::kBlendAdd, pulse);
+        drawShaken(sx, b4, 0.9, gridImage);
+        plat::SetDrawBright(255, 255, 255);
+        plat::SetDrawBlendMode(plat::kBlendAlpha, white);
+        drawShaken(sx, b4, 0.94, gridImage);
+        plat::SetDrawBright(r / 2, g / 2, b / 2);
+        plat::SetDrawBlendMode(plat::kBlendAlpha, shade);
+        drawShaken(sx, BobY(sy, 12, 4, p), 0.98, gridImage2);
+        plat::SetDrawBright(255, 255, 255);
+    };
     const int motion = state == DUNGEON_IDLE ? 0 : state == DUNGEON_STEPPING ? 1 : -1;
     MarkerIndex markerIndex;
     markerIndex.Build(eventManager, x0, y0, x1, y1);
@@ -193,18 +207,8 @@ void CDungeon::DrawMapView(int facing_, int stepFrame) {
                 plat::SetDrawBlendMode(plat::kBlendAlpha, Knowledge(cell) == 1 ? 0 : kTileFadeStep * fade);
                 drawTile(over, sx, sy);
             }
-            if (gridOverlay >= 1 && hasMain && mapped && walkable) {
-                const int b4 = BobY(sy, 8, 4, p);
-                plat::SetDrawBlendMode(plat::kBlendAdd, p < 40 ? 50 + 2 * p : 210 - 2 * p);
-                drawShaken(sx, b4, 0.9, gridImage);
-                plat::SetDrawBright(255, 255, 255);
-                plat::SetDrawBlendMode(plat::kBlendAlpha, 170);
-                drawShaken(sx, b4, 0.94, gridImage);
-                plat::SetDrawBright(r / 2, g / 2, b / 2);
-                plat::SetDrawBlendMode(plat::kBlendAlpha, 255);
-                drawShaken(sx, BobY(sy, 12, 4, p), 0.98, gridImage2);
-                plat::SetDrawBright(255, 255, 255);
-            }
+            if (gridOverlay >= 1 && hasMain && mapped && walkable)
+                drawGrid(sx, sy, p < 40 ? 50 + 2 * p : 210 - 2 * p, 170, 255);
             if (hasMain && mapped && HasUnmappedWalkableNeighbour(cx, cy) == 1) {
                 const int fade = FadeOf(cell);
                 const int b6 = BobY(sy, 8, 6, p);
@@ -235,16 +239,7 @@ void CDungeon::DrawMapView(int facing_, int stepFrame) {
             for (int cx = x0; cx <= x1; ++cx) {
                 const int main = layerG[cx][cy];
                 if (!IsTile(main) || automap[cx][cy] < AUTOMAP_MAPPED || IsWalkableTile(main) != 1) continue;
-                const int sx = cellX(cx, cy), b4 = BobY(cellY(cx, cy), 8, 4, p);
-                plat::SetDrawBlendMode(plat::kBlendAdd, p < 40 ? p + 10 : 80 - p);
-                drawShaken(sx, b4, 0.9, gridImage);
-                plat::SetDrawBright(255, 255, 255);
-                plat::SetDrawBlendMode(plat::kBlendAlpha, 70);
-                drawShaken(sx, b4, 0.94, gridImage);
-                plat::SetDrawBright(r / 2, g / 2, b / 2);
-                plat::SetDrawBlendMode(plat::kBlendAlpha, 100);
-                drawShaken(sx, BobY(cellY(cx, cy), 12, 4, p), 0.98, gridImage2);
-                plat::SetDrawBright(255, 255, 255);
+                drawGrid(cellX(cx, cy), cellY(cx, cy), p < 40 ? p + 10 : 80 - p, 70, 100);
             }
         }
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
