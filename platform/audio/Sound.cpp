@@ -297,15 +297,9 @@ int LoadSound(std::string_view path, int buffers) {
 }
 
 int DeleteSound(int sound) {
-    auto& s = State();
-    Sound* snd = s.sounds.Get(sound);
-    if (!snd) return kFail;
-    {
-        std::lock_guard<std::mutex> lock(s.mutex);
-        for (Voice& v : snd->voices)
-            s.mixer.Stop(v);
-    }
-    s.sounds.Remove(sound);
+    // Its voices leave the mixer first, under the lock, so that no mix reads the samples as they go.
+    if (StopSound(sound) == kFail) return kFail;
+    State().sounds.Remove(sound);
     UpdateStats();
     TrimCache();
     return 0;
