@@ -772,6 +772,34 @@ TEST_F(KitTree, WordsSayWhatTheyLabel) {
             EXPECT_FALSE(name.back() >= u'0' && name.back() <= u'9') << "Buff.tsv line " << n;
         }
 
+        // The buffs whose rule every battle shows (the cut-in's effect rows, the buff lists, the popups) are named by
+        // what they touch, not numbered: an ailment 10..16 as the status screen names the resistance to it (Party.tsv
+        // 30..36), 16 being the death ailment; a stat percent 40..46 by the stat's short name (Party.tsv 13..19); an
+        // element resistance 60..68 with its element's name (Party.tsv 20..28); the damage taken and dealt percents
+        // 89 and 90 each by its own word. Their descriptions are no filler either.
+        struct NamedBuffs {
+            int first, last, partyLine; // partyLine: the Party.tsv line of the first, or 0 for none
+            bool exact;
+        };
+        const NamedBuffs namedBuffs[] = {
+            {10, 16, 30, true}, {40, 46, 13, true}, {60, 68, 20, false}, {89, 90, 0, false}};
+        for (const NamedBuffs& g : namedBuffs)
+            for (int k = g.first; k <= g.last; ++k) {
+                const std::u16string& record = buffs[k - 1];
+                const std::u16string name = FirstField(record);
+                const std::u16string about = record.substr(std::min(record.size(), name.size() + 1));
+                EXPECT_FALSE(HasFiller(name, en ? u"Buff" : u"バフ")) << "Buff.tsv line " << k;
+                EXPECT_FALSE(HasFiller(about, en ? u"About" : u"説明")) << "Buff.tsv line " << k;
+                if (g.partyLine == 0) continue;
+                const std::u16string& stat = party[g.partyLine + k - g.first - 1];
+                if (g.exact)
+                    EXPECT_EQ(name, stat) << "Buff.tsv line " << k;
+                else
+                    EXPECT_NE(name.find(stat), std::u16string::npos) << "Buff.tsv line " << k;
+            }
+        EXPECT_TRUE(HasCue(FirstField(buffs[16 - 1]), {en ? u"death" : u"死"})) << "Buff.tsv line 16";
+        EXPECT_NE(FirstField(buffs[89 - 1]), FirstField(buffs[90 - 1]));
+
         // The common commands' spells (Spell.tsv line = spell id) show in their cut-ins under the command bar's
         // names: the attacks 10, 11 and 17 as the attack entry (Battle.tsv 20), charge, defend and escape as theirs;
         // the pursuits 15 and 16 and the follow-up 18 are named, not numbered.

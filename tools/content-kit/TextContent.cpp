@@ -273,10 +273,10 @@ void AddCharacterTexts(TextTable& table, const std::string& file, Lang lang) {
 const char* const kStatsEn[27] = {"HP",        "MP",      "TP",    "ATK",       "DEF",     "MAG",     "MND",
                                   "SPD",       "ACC",     "EVA",   "Fire",      "Ice",     "Thunder", "Wind",
                                   "Earth",     "Water",   "Light", "Dark",      "Neutral", "Poison",  "Sleep",
-                                  "Paralysis", "Silence", "Blind", "Confusion", "Stun",    "Weaken"};
+                                  "Paralysis", "Silence", "Blind", "Confusion", "Death",   "Weaken"};
 const char* const kStatsJp[27] = {"HP",   "MP", "TP",   "攻撃", "防御", "魔力", "精神", "速度", "命中",
                                   "回避", "炎", "氷",   "雷",   "風",   "地",   "水",   "光",   "闇",
-                                  "無",   "毒", "睡眠", "麻痺", "沈黙", "暗闇", "混乱", "気絶", "弱体"};
+                                  "無",   "毒", "睡眠", "麻痺", "沈黙", "暗闇", "混乱", "即死", "弱体"};
 
 // Party.tsv lines the party panels name: main stats at 10 + StatId (0..9), element resistances at 20..27, the neutral
 // resistance at 28, ailments and the lowering resistance at 30..37 (StatId 19..26), then the panels' labels.
@@ -622,10 +622,34 @@ void AddPartyLabels(TextTable& table, Lang lang) {
 // Buff.tsv names: the buff's number in brackets, since many formats put a count or a percent right after the name
 // ("[Buff 403]1 up"). Lines that hold words instead are set after these.
 void AddBuffNames(TextTable& table, Lang lang) {
+    const bool en = lang == Lang::English;
     for (int k = 3; k <= 999; ++k) {
         const std::string n = std::to_string(k);
-        table.Set(k, (lang == Lang::English ? "[Buff " + n + "]\tAbout " : "〔バフ" + n + "〕\t説明") + n + "\t");
+        table.Set(k, (en ? "[Buff " + n + "]\tAbout " : "〔バフ" + n + "〕\t説明") + n + "\t");
     }
+    // The buffs whose rules every battle shows are named by what they touch: the ailments 10..16 as the resistance
+    // to each (StatId k + 9; 16 is the death ailment), the stat percents 40..46 by the stat (StatId k - 37), the
+    // element resistances 60..68 by the element (StatId k - 50), and the damage taken and dealt percents 89 and 90.
+    const auto set = [&](int k, const std::string& name, const std::string& about) {
+        table.Set(k, name + "\t" + about + "\t");
+    };
+    for (int k = 10; k <= 16; ++k) {
+        const std::string name = StatName(k + 9, lang);
+        set(k, name, en ? "An ailment: " + name + "." : name + "の状態異常。");
+    }
+    for (int k = 40; k <= 46; ++k) {
+        const std::string name = StatName(k - 37, lang);
+        set(k, name, en ? name + " raised or lowered by a percent." : name + "が割合で上下する。");
+    }
+    for (int k = 60; k <= 68; ++k) {
+        const std::string element = StatName(k - 50, lang);
+        set(k, en ? element + " resist" : element + "耐性",
+            en ? "The resistance to " + element + " raised or lowered." : element + "への耐性が上下する。");
+    }
+    set(89, en ? "Damage taken" : "被ダメージ",
+        en ? "The damage taken changed by a percent." : "受けるダメージが割合で変わる。");
+    set(90, en ? "Damage dealt" : "与ダメージ",
+        en ? "The damage dealt changed by a percent." : "与えるダメージが割合で変わる。");
 }
 
 void WriteTable(Output& out, Lang lang, const char* file, const TextTable& table) {
