@@ -1115,6 +1115,12 @@ TEST_F(KitTree, TownWordsFitTheirPlaces) {
         ASSERT_GE(town.size(), 999u);
         const auto line = [&](int n) -> const std::u16string& { return town[n - 1]; };
 
+        // A facility's large name (English lines 482..495, two a facility; Japanese 11..17) is right-aligned to x
+        // 1940, 20 pixels past the screen's edge: it ends in a space, so that its last letter stops on screen.
+        for (int n = en ? 482 : 11; n <= (en ? 495 : 17); ++n)
+            EXPECT_TRUE(line(n).size() > 1 && line(n).back() == u' ' && line(n)[line(n).size() - 2] != u' ')
+                << "Town.tsv line " << n;
+
         // The key hint over the roster grids, whose cursor moves in all four directions.
         EXPECT_TRUE(HasCue(line(9), {en ? u"arrow" : u"方向"})) << "Town.tsv line 9";
         EXPECT_FALSE(HasCue(line(9), {u"up/down", u"上下"})) << "Town.tsv line 9";
@@ -1408,7 +1414,10 @@ TEST_F(KitTree, ItemEnemyAndStoryWordsFitTheirPlaces) {
             for (int row = 0; row < 3; ++row)
                 EXPECT_EQ(lower(item(803 + k, 1)).find(lower(battle[145 + row - 1])) != std::u16string::npos, row == k)
                     << "item " << 803 + k << " and Battle.tsv line " << 145 + row;
-        EXPECT_NE(item(806, 1).find(town[12 - 1]), std::u16string::npos) << "item 806";
+        std::u16string enhancement = town[12 - 1]; // without the closing space its large name carries
+        while (!enhancement.empty() && enhancement.back() == u' ')
+            enhancement.pop_back();
+        EXPECT_NE(item(806, 1).find(enhancement), std::u16string::npos) << "item 806";
         EXPECT_TRUE(HasCue(item(806, 1), {en ? u"in full" : u"全額"})) << "item 806";
         EXPECT_NE(lower(item(819, 1)).find(lower(party[74 - 1]).substr(0, en ? 9 : 2)), std::u16string::npos)
             << "item 819";

@@ -325,8 +325,13 @@ TextTable MakeTownTable(Lang lang) {
     table.Add("#Town.tsv");
     for (int line = 2; line <= kLastLine; ++line)
         table.Add(Placeholder(lang, "Town", "タウン", line));
-    for (const Line& l : kLines)
-        table.Set(l.number, lang == Lang::English ? l.english : l.japanese);
+    // A facility's large name (English 482..495, Japanese 11..17) is right-aligned 20 pixels past the screen's edge;
+    // a closing space keeps its last letter on screen.
+    const bool en = lang == Lang::English;
+    for (const Line& l : kLines) {
+        const bool facilityName = en ? l.number >= 482 && l.number <= 495 : l.number >= 11 && l.number <= 17;
+        table.Set(l.number, std::string(en ? l.english : l.japanese) + (facilityName ? " " : ""));
+    }
     return table;
 }
 
