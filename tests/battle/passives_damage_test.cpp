@@ -5,6 +5,7 @@
 #include "party/CSkillData.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -575,6 +576,75 @@ TEST_F(PassivesTest, ReactionsAndStrikerEffects) {
     battle->ComputeDamage();
     EXPECT_EQ(Pending(12), 0);
     EXPECT_EQ(battle->units[0]->hp, 500 + 120);
+}
+
+// One hit per row with its skills (of character 1 in slot 0), buffs and special-effect totals: the damage the slot
+// keeps, and the buffs and the gauge gain the hit leaves. Rows without a roll: the percent upgrades, the threshold of
+// buff 84, the reactions of a struck member and the special effects of the struck and of the striking member.
+TEST_F(PassivesTest, PercentStepsReactionsAndEffects) {
+    struct Case {
+        const char* name;
+        int attacker, target, power, spellId;
+        std::vector<int> skills;
+        std::vector<BuffSet> buffs;
+        std::vector<std::pair<int, int>> effects; // special-effect type and total of character 1
+        bool weakElement;                         // the hit lands on a resistance of 80
+        int64_t pending;
+        std::vector<BuffSet> after; // buff values as the hit leaves them
+        int gaugeSlot = -1;
+        int gaugeGain = 0;
+    };
+    const Case cases[] = {
+        {"damage taken raised by 4353", 0, 12, 1000, 10, {4353}, {{12, 89, 50, 2}}, {}, false, 1740, {}},
+        {"damage taken raised by 4354", 0, 12, 1000, 10, {4353, 4354}, {{12, 89, 50, 2}}, {}, false, 1860, {}},
+        {"no raise on a lowered damage taken", 0, 12, 1000, 10, {4353}, {{12, 89, -50, 2}}, {}, false, 500, {}},
+        {"damage dealt", 0, 12, 1000, 10, {}, {{0, 90, 20, 2}}, {}, false, 1200, {}},
+        {"damage dealt of spell 26 with 2136", 0, 12, 1000, 26, {2136}, {{0, 90, 20, 2}}, {}, false, 1300, {}},
+        {"damage dealt of spell 63 with 2213", 0, 12, 1000, 63, {2213}, {{0, 90, 20, 2}}, {}, false, 1400, {}},
+        {"2136 only for spell 26", 0, 12, 1000, 63, {2136}, {{0, 90, 20, 2}}, {}, false, 1200, {}},
+        {"basic-attack dealt percent", 0, 12, 1000, 11, {}, {{0, 110, 20, 2}}, {}, false, 1200, {}},
+        {"basic-attack dealt percent, other spell", 0, 12, 1000, 12, {}, {{0, 110, 20, 2}}, {}, false, 1000, {}},
+        {"threshold 84 stops a larger hit", 12, 0, 1000, 10, {}, {{0, 84, 500}}, {}, false, 0, {}},
+        {"threshold 84 lets a smaller hit pass", 12, 0, 400, 10, {}, {{0, 84, 500}}, {}, false, 400, {}},
+        {"3001: buff 354 into damage dealt", 12, 0, 1000, 10, {3001}, {{0, 354, 5}}, {}, false, 1000, {{0, 90, 15}}},
+        {"3002: buff 354 into damage taken", 12, 0, 1000, 10, {3002}, {{0, 354, 5}}, {}, false, 1000, {{0, 89, -10}}},
+        {"3115 charges the share of max HP", 12, 0, 500, 10, {3115}, {}, {}, false, 500, {{0, 358, 50}}},
+        {"3131 raises the charge by 12 %", 12, 0, 500, 10, {3115, 3131}, {}, {}, false, 500, {{0, 358, 56}}},
+        {"3132 raises it by 20 %", 12, 0, 500, 10, {3115, 3131, 3132}, {}, {}, false, 500, {{0, 358, 60}}},
+        {"3875 and 3878 stack", 12, 0, 500, 10, {3875, 3878}, {}, {}, false, 500, {{0, 401, 1}, {0, 402, 1}}},
+        {"struck: 155 raises 40..46", 12, 0, 500, 10, {}, {}, {{155, 5}}, false, 500, {{0, 40, 5}, {0, 46, 5}}},
+        {"struck: 156 fills the gauge", 12, 0, 500, 10, {}, {}, {{156, 3}}, false, 500, {}, 0, 90},
+        {"struck: 168 on a weak element", 12, 0, 400, 10, {}, {}, {{168, 2}}, true, 500, {}, 0, 100},
+        {"struck: 168 not on a neutral one", 12, 0, 500, 10, {}, {}, {{168, 2}}, false, 500, {}, 0, 0},
+        {"struck: 167 on a weak element", 12, 0, 400, 10, {}, {}, {{167, 4}}, true, 500, {{0, 41, 4}}},
+        {"striker: 163 raises its stats", 0, 12, 400, 10, {}, {}, {{163, 6}}, true, 500, {{0, 42, 6}}},
+        {"striker: 164 fills its gauge", 0, 12, 400, 10, {}, {}, {{164, 3}}, true, 500, {}, 0, 60},
+        {"striker: 164 needs a weak element", 0, 12, 500, 10, {}, {}, {{164, 3}}, false, 500, {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSpell& spell = Duel(c.attacker, c.target, c.power);
+        spell.spellId = c.spellId;
+        if (c.weakElement) {
+            spell.noElement = 0;
+            spell.elementFlags[0] = 1;
+            battle->units[c.target]->stats[STAT_ELEMENT_RESIST_FIRST] = 80;
+        }
+        Unlearn(1);
+        for (int skill : c.skills)
+            Learn(1, {skill});
+        auto& totals = party->characters[1]->specialEffects;
+        std::fill(std::begin(totals), std::end(totals), 0);
+        for (const auto& [type, total] : c.effects)
+            Effect(1, type) = total;
+        Set(c.buffs);
+        std::fill(std::begin(battle->gauges), std::end(battle->gauges), 0);
+        battle->ComputeDamage();
+        EXPECT_EQ(Pending(c.target), c.pending);
+        for (const BuffSet& a : c.after)
+            EXPECT_EQ(Buff(a.slot, a.buffId).value, a.value) << "buff " << a.buffId;
+        if (c.gaugeSlot >= 0) EXPECT_EQ(battle->gauges[c.gaugeSlot], c.gaugeGain);
+    }
 }
 
 // ---- The actor's effects after the pass
