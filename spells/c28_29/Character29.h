@@ -2,12 +2,13 @@
 // strengthen the spells and spent at impact, and the records their animations share.
 //
 // Most animations start alike: a glow at the target's feet, a skull orb sinking onto the target (sinkingorb records)
-// that sheds sparks and rising motes, and upright streaks (lightpillar records). Sparks and motes are drift records
-// in the glow layout (glow:: fields); their size shrinks by 3 after its divisor each frame.
+// that sheds sparks and rising motes, and upright streaks (lightpillar records). Sparks and motes are drifting sparks
+// (spells/effects/glows/DriftingSparks.h) that fade and shrink by 3 after their divisor each frame.
 #pragma once
 
 #include "spells/CSpell.h"
 #include "spells/SpellToolkit.h"
+#include "spells/effects/glows/DriftingSparks.h"
 
 #include <cstdint>
 
@@ -65,27 +66,11 @@ bool BeginFrame(CSpell& s, int frame, int hit, int end, const char* sound, const
     return true;
 }
 
-// A drift record in the glow layout; image is a spark's first image (unused by motes).
-struct DriftSpawn {
-    int64_t x, y;
-    int speed, speedDivisor, direction, rotation, size, rotationStep, sizeDivisor, directionStep, alpha, alphaStep,
-        image;
-};
-void WriteDrift(SpellInt* r, const DriftSpawn& d);
-// A drift record in the first free record of [first, end): `draw` gives its numbers (a braced list draws them in
-// field order) only once a free record is found, so a spawn into a full range draws nothing.
-template <typename Draw> void SpawnDrift(CSpell& s, int first, int end, Draw&& draw) {
-    SpellInt* r = s.SpawnRecord(first, end);
-    if (r) WriteDrift(r, draw());
-}
 // Sparks: additive alpha / 2 image at size / 2000, additive alpha image + 1 at size / 800 and image + 2 at size /
 // 1000 turned by the rotation; then the drift.
 void UpdateSparks(CSpell& s, int first, int end);
 // Motes: additive alpha, one image (`image`, or the record's own when negative) at size / 1000; then the drift.
 void UpdateMotes(CSpell& s, int first, int end, int image);
-// The drift: moves along the direction (tenths of a degree), slows, turns, shrinks (freed below 10), spins and, with
-// `fades`, steps the alpha (freed below 0).
-void Drift(SpellInt* r, bool fades);
 
 // Additive `param`: the halo at 2.4 x 0.8 and 1.2 x 0.4 under the target, then (circle >= 0) the circle laid flat,
 // 1.2 + 0.015 x frame wide, a third as high, turning 9 degrees a frame.
@@ -94,9 +79,6 @@ void GlowCircle(CSpell& s, int frame, int64_t param, int halo, int circle);
 void FootGlow(CSpell& s, int frame, int halo);
 // The skull orb of frame 8, 240 px above the target's centre, sinking.
 void SpawnSkullOrb(CSpell& s, int first, int end);
-// Spark and mote spawns around a skull orb (spells 581, 588, 589, 590).
-void SkullSparks(CSpell& s, const SpellInt* orb, int first, int end, int count, int image);
-void SkullMotes(CSpell& s, const SpellInt* orb, int first, int end, int count, int image);
 // The rising wisps of 582, 585, 586, 587 and 597: motes without a spin (no rotation or rotation step is drawn).
 // 582 and 585 draw the direction step last; 586, 587 and 597 right after the direction.
 enum class WispDraws { StepLast, StepAfterDirection };

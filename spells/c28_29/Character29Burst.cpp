@@ -182,40 +182,40 @@ int AnimateSummonBurst(CSpell& s, int frame) {
     if (timed && frame >= 30 && frame <= 41) ThrowGlows(s, x, y);
     if (timed && frame >= 30 && frame <= 39)
         for (int i = 0; i < 2; ++i)
-            SpawnDrift(s, kPuffFirst, kPuffEnd, [&] {
-                return DriftSpawn{.x = (int64_t{x} + SpellRandSigned(600)) * 100,
-                                  .y = (int64_t{y} + SpellRand(440) - 440) * 100,
-                                  .speed = SpellRand(800) + 400,
-                                  .speedDivisor = SpellRand(15) + 110,
-                                  .direction = -600 - SpellRand(600),
-                                  .rotation = SpellRand(3599),
-                                  .size = SpellRand(4000) + 100,
-                                  .rotationStep = SpellRand(4) + 20,
-                                  .sizeDivisor = SpellRand(20) + 120,
-                                  .directionStep = 0,
-                                  .alpha = 0,
-                                  .alphaStep = 0,
-                                  .image = 0};
+            driftingsparks::SpawnAt(s, kPuffFirst, kPuffEnd, [&] {
+                return driftingsparks::Spawn{.x = (int64_t{x} + SpellRandSigned(600)) * 100,
+                                             .y = (int64_t{y} + SpellRand(440) - 440) * 100,
+                                             .speed = SpellRand(800) + 400,
+                                             .speedDivisor = SpellRand(15) + 110,
+                                             .direction = -600 - SpellRand(600),
+                                             .rotation = SpellRand(3599),
+                                             .size = SpellRand(4000) + 100,
+                                             .rotationStep = SpellRand(4) + 20,
+                                             .sizeDivisor = SpellRand(20) + 120,
+                                             .directionStep = 0,
+                                             .alpha = 0,
+                                             .alphaStep = 0,
+                                             .image = 0};
             });
     s.ForEachLive(kTimerFirst, kTimerEnd, SPELL_PARTICLE_INTS, [](SpellInt* r) { ++r[PARTICLE_AGE]; });
     UpdatePuffs(s);
     if (frame >= 2 && frame <= 9)
         for (int i = 0; i < 5; ++i) {
             const int spread = 3200 * frame + 8000;
-            SpawnDrift(s, kSplashFirst, kSplashEnd, [&] {
-                return DriftSpawn{.x = int64_t{cx} * 100 + SpellRandSigned(spread),
-                                  .y = int64_t{cy} * 100 + SpellRandSigned(spread),
-                                  .speed = 0,
-                                  .speedDivisor = SpellRand(15) + 115,
-                                  .direction = SpellRandSigned(3599),
-                                  .rotation = SpellRandSigned(3599),
-                                  .size = SpellRand(30 * frame + 480) + 160,
-                                  .rotationStep = 0,
-                                  .sizeDivisor = 110,
-                                  .directionStep = 0,
-                                  .alpha = SpellRand(300) + 300,
-                                  .alphaStep = -20 - SpellRand(5),
-                                  .image = 0};
+            driftingsparks::SpawnAt(s, kSplashFirst, kSplashEnd, [&] {
+                return driftingsparks::Spawn{.x = int64_t{cx} * 100 + SpellRandSigned(spread),
+                                             .y = int64_t{cy} * 100 + SpellRandSigned(spread),
+                                             .speed = 0,
+                                             .speedDivisor = SpellRand(15) + 115,
+                                             .direction = SpellRandSigned(3599),
+                                             .rotation = SpellRandSigned(3599),
+                                             .size = SpellRand(30 * frame + 480) + 160,
+                                             .rotationStep = 0,
+                                             .sizeDivisor = 110,
+                                             .directionStep = 0,
+                                             .alpha = SpellRand(300) + 300,
+                                             .alphaStep = -20 - SpellRand(5),
+                                             .image = 0};
             });
         }
     UpdateSplashes(s, kSplashFirst, kSplashEnd, 30);

@@ -98,20 +98,20 @@ void Glitter(CSpell& s, const SpellInt* r, int64_t age) {
     const int64_t glitters = 10 - age / 2;
     for (int64_t i = 0; i < glitters; ++i)
         // Alpha 256 with no step: drawn at 128 and full strength, never fading.
-        SpawnDrift(s, kGlitterFirst, kGlitterEnd, [&] {
-            return DriftSpawn{.x = r[PARTICLE_X] + 1000 - SpellRand(2000),
-                              .y = r[PARTICLE_Y] + 4000 - SpellRand(8000),
-                              .speed = SpellRand(3200) + 100,
-                              .speedDivisor = SpellRand(15) + 110,
-                              .direction = SaturateInt(r[beam::kDirection] / 10 + 100 - SpellRand(200)),
-                              .rotation = SpellRand(3599),
-                              .size = SpellRand(480) + 160,
-                              .rotationStep = SpellRand(30) + 10,
-                              .sizeDivisor = SpellRand(10) + 106,
-                              .directionStep = 2 - SpellRand(4),
-                              .alpha = 256,
-                              .alphaStep = 0,
-                              .image = 22};
+        driftingsparks::SpawnAt(s, kGlitterFirst, kGlitterEnd, [&] {
+            return driftingsparks::Spawn{.x = r[PARTICLE_X] + 1000 - SpellRand(2000),
+                                         .y = r[PARTICLE_Y] + 4000 - SpellRand(8000),
+                                         .speed = SpellRand(3200) + 100,
+                                         .speedDivisor = SpellRand(15) + 110,
+                                         .direction = SaturateInt(r[beam::kDirection] / 10 + 100 - SpellRand(200)),
+                                         .rotation = SpellRand(3599),
+                                         .size = SpellRand(480) + 160,
+                                         .rotationStep = SpellRand(30) + 10,
+                                         .sizeDivisor = SpellRand(10) + 106,
+                                         .directionStep = 2 - SpellRand(4),
+                                         .alpha = 256,
+                                         .alphaStep = 0,
+                                         .image = 22};
         });
 }
 
@@ -136,8 +136,8 @@ int AnimateOrbBurst(CSpell& s, int frame) {
     FootGlow(s, frame, 31);
     if (frame == 8) SpawnSkullOrb(s, kOrbFirst, kOrbEnd);
     sinkingorb::UpdateOrbs(s, kOrbFirst, kOrbEnd, kLook, frame, kHit, [&](const SpellInt* o, int a) {
-        if (a < 20) SkullSparks(s, o, kSparkFirst, kSparkEnd, 3, 40);
-        if (a < 36) SkullMotes(s, o, kMoteFirst, kMoteEnd, 4, 31);
+        if (a < 20) driftingsparks::SkullSparks(s, o, kSparkFirst, kSparkEnd, 3, 40);
+        if (a < 36) driftingsparks::SkullMotes(s, o, kMoteFirst, kMoteEnd, 4, 31);
     });
     Sheddings(s, frame);
     if (frame >= 18 && frame <= 36 && frame % 6 == 0) {
@@ -186,26 +186,26 @@ int AnimateOrbCircle(CSpell& s, int frame) {
         if (o[sinkingorb::kAlpha] < 1) return;
         const int64_t a = o[PARTICLE_AGE];
         if (a < 30) {
-            SkullSparks(s, o, kSparkFirst, kSparkEnd, 3, 40);
+            driftingsparks::SkullSparks(s, o, kSparkFirst, kSparkEnd, 3, 40);
             const int64_t spread = a * 1000 + 8000;
             for (int i = 0; i < 5; ++i)
-                SpawnDrift(s, kSparkFirst, kSparkEnd, [&] {
-                    return DriftSpawn{.x = o[PARTICLE_X] + SpellRandSigned(spread),
-                                      .y = o[PARTICLE_Y] + SpellRandSigned(spread),
-                                      .speed = SpellRand(1600) + 100,
-                                      .speedDivisor = SpellRand(15) + 110,
-                                      .direction = SpellRandSigned(3599),
-                                      .rotation = SpellRand(3599),
-                                      .size = SpellRand(1600) + 160,
-                                      .rotationStep = SpellRand(30) + 10,
-                                      .sizeDivisor = SpellRand(10) + 115,
-                                      .directionStep = SpellRandSigned(24),
-                                      .alpha = 255,
-                                      .alphaStep = 0,
-                                      .image = 40};
+                driftingsparks::SpawnAt(s, kSparkFirst, kSparkEnd, [&] {
+                    return driftingsparks::Spawn{.x = o[PARTICLE_X] + SpellRandSigned(spread),
+                                                 .y = o[PARTICLE_Y] + SpellRandSigned(spread),
+                                                 .speed = SpellRand(1600) + 100,
+                                                 .speedDivisor = SpellRand(15) + 110,
+                                                 .direction = SpellRandSigned(3599),
+                                                 .rotation = SpellRand(3599),
+                                                 .size = SpellRand(1600) + 160,
+                                                 .rotationStep = SpellRand(30) + 10,
+                                                 .sizeDivisor = SpellRand(10) + 115,
+                                                 .directionStep = SpellRandSigned(24),
+                                                 .alpha = 255,
+                                                 .alphaStep = 0,
+                                                 .image = 40};
                 });
         }
-        if (a < 36) SkullMotes(s, o, kMoteFirst, kMoteEnd, 4, 31);
+        if (a < 36) driftingsparks::SkullMotes(s, o, kMoteFirst, kMoteEnd, 4, 31);
     });
     Sheddings(s, frame);
     if (frame >= 10 && frame <= 40 && frame % 2 == 0) {

@@ -21,38 +21,6 @@ void DrawBeam(CSpell& s, const SpellInt* r, double widthAdd, int image) {
 
 using namespace character29parts;
 
-void WriteDrift(SpellInt* r, const DriftSpawn& d) {
-    r[PARTICLE_X] = d.x;
-    r[PARTICLE_Y] = d.y;
-    r[glow::kSpeed] = d.speed;
-    r[glow::kSpeedDivisor] = d.speedDivisor;
-    r[glow::kDirection] = d.direction;
-    r[glow::kRotation] = d.rotation;
-    r[glow::kScale] = d.size;
-    r[glow::kRotationStep] = d.rotationStep;
-    r[glow::kScaleDivisor] = d.sizeDivisor;
-    r[glow::kDirectionStep] = d.directionStep;
-    r[glow::kAlpha] = d.alpha;
-    r[glow::kAlphaStep] = d.alphaStep;
-    r[glow::kImage] = d.image;
-}
-
-void Drift(SpellInt* r, bool fades) {
-    ++r[PARTICLE_AGE];
-    const double direction = Tenths(r[glow::kDirection]);
-    r[PARTICLE_X] += PolarX(r[glow::kSpeed], direction);
-    r[PARTICLE_Y] += PolarY(r[glow::kSpeed], direction);
-    r[glow::kSpeed] = ScaleDiv(r[glow::kSpeed], 100, r[glow::kSpeedDivisor]);
-    r[glow::kDirection] += r[glow::kDirectionStep];
-    r[glow::kScale] = ScaleDiv(r[glow::kScale], 100, r[glow::kScaleDivisor]);
-    r[glow::kScale] -= 3;
-    if (r[glow::kScale] < 10) r[PARTICLE_AGE] = 0;
-    r[glow::kRotation] += r[glow::kRotationStep];
-    if (!fades) return;
-    r[glow::kAlpha] += r[glow::kAlphaStep];
-    if (r[glow::kAlpha] < 0) r[PARTICLE_AGE] = 0;
-}
-
 void UpdateSparks(CSpell& s, int first, int end) {
     s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         if (s.system) {
@@ -65,7 +33,7 @@ void UpdateSparks(CSpell& s, int first, int end) {
             DrawRotatedAt(s, r, size / 1000, Tenths(r[glow::kRotation]), SaturateInt(image + 2));
             SpellBlend(plat::kBlendNone, 255);
         }
-        Drift(r, true);
+        driftingsparks::Drift(r, true, 3, angles::kTenthDegree);
     });
 }
 
@@ -77,7 +45,7 @@ void UpdateMotes(CSpell& s, int first, int end, int image) {
                           image >= 0 ? image : r[glow::kImage].Get());
             SpellBlend(plat::kBlendNone, 255);
         }
-        Drift(r, true);
+        driftingsparks::Drift(r, true, 3, angles::kTenthDegree);
     });
 }
 
@@ -102,60 +70,22 @@ void SpawnSkullOrb(CSpell& s, int first, int end) {
     summoning::SpawnOrb(s, first, end);
 }
 
-void SkullSparks(CSpell& s, const SpellInt* orb, int first, int end, int count, int image) {
-    for (int i = 0; i < count; ++i)
-        SpawnDrift(s, first, end, [&] {
-            return DriftSpawn{.x = orb[PARTICLE_X] + SpellRandSigned(8000),
-                              .y = orb[PARTICLE_Y] + SpellRandSigned(8000),
-                              .speed = SpellRand(800) + 100,
-                              .speedDivisor = SpellRand(15) + 110,
-                              .direction = SpellRandSigned(3599),
-                              .rotation = SpellRand(3599),
-                              .size = SpellRand(1600) + 160,
-                              .rotationStep = SpellRand(30) + 10,
-                              .sizeDivisor = SpellRand(10) + 106,
-                              .directionStep = SpellRandSigned(24),
-                              .alpha = 255,
-                              .alphaStep = 0,
-                              .image = image};
-        });
-}
-
-void SkullMotes(CSpell& s, const SpellInt* orb, int first, int end, int count, int image) {
-    for (int i = 0; i < count; ++i)
-        SpawnDrift(s, first, end, [&] {
-            return DriftSpawn{.x = orb[PARTICLE_X] + SpellRandSigned(12000),
-                              .y = orb[PARTICLE_Y] + SpellRandSigned(9000) - 2000,
-                              .speed = SpellRand(1600) + 100,
-                              .speedDivisor = SpellRand(15) + 110,
-                              .direction = SpellRandSigned(100) - 900,
-                              .rotation = SpellRand(3599),
-                              .size = SpellRand(1200) + 160,
-                              .rotationStep = SpellRand(30) + 10,
-                              .sizeDivisor = SpellRand(10) + 106,
-                              .directionStep = SpellRandSigned(24),
-                              .alpha = 0,
-                              .alphaStep = SpellRand(12) + 12,
-                              .image = image};
-        });
-}
-
 void SkullWisps(CSpell& s, const SpellInt* orb, int first, int end, int count, WispDraws order) {
     for (int i = 0; i < count; ++i)
-        SpawnDrift(s, first, end, [&] {
-            DriftSpawn d{.x = orb[PARTICLE_X] + SpellRandSigned(12000),
-                         .y = orb[PARTICLE_Y] + SpellRandSigned(9000) - 2000,
-                         .speed = SpellRand(1600) + 100,
-                         .speedDivisor = SpellRand(15) + 110,
-                         .direction = SpellRandSigned(100) - 900,
-                         .rotation = 0,
-                         .size = 0,
-                         .rotationStep = 0,
-                         .sizeDivisor = 0,
-                         .directionStep = 0,
-                         .alpha = 0,
-                         .alphaStep = 0,
-                         .image = 31};
+        driftingsparks::SpawnAt(s, first, end, [&] {
+            driftingsparks::Spawn d{.x = orb[PARTICLE_X] + SpellRandSigned(12000),
+                                    .y = orb[PARTICLE_Y] + SpellRandSigned(9000) - 2000,
+                                    .speed = SpellRand(1600) + 100,
+                                    .speedDivisor = SpellRand(15) + 110,
+                                    .direction = SpellRandSigned(100) - 900,
+                                    .rotation = 0,
+                                    .size = 0,
+                                    .rotationStep = 0,
+                                    .sizeDivisor = 0,
+                                    .directionStep = 0,
+                                    .alpha = 0,
+                                    .alphaStep = 0,
+                                    .image = 31};
             if (order == WispDraws::StepAfterDirection) d.directionStep = SpellRandSigned(24);
             d.size = SpellRand(1200) + 160;
             d.sizeDivisor = SpellRand(10) + 106;

@@ -392,20 +392,20 @@ int AnimateSpearStrike(CSpell& s, int frame) {
     if (frame >= 22 && frame <= 39)
         for (int i = 0; i < 2; ++i) {
             const int spread = 17600 + 880 * (frame - 22);
-            SpawnDrift(s, spear::kBloodFirst, spear::kBloodEnd, [&] {
-                return DriftSpawn{.x = int64_t{s.TargetCenterX()} * 100 + SpellRandSigned(spread),
-                                  .y = int64_t{s.TargetCenterY()} * 100 + SpellRandSigned(spread),
-                                  .speed = 0,
-                                  .speedDivisor = 100,
-                                  .direction = 0,
-                                  .rotation = SpellRandSigned(3599),
-                                  .size = 160 + SpellRand(480 + 30 * frame),
-                                  .rotationStep = 0,
-                                  .sizeDivisor = 110,
-                                  .directionStep = 0,
-                                  .alpha = SpellRand(300) + 300,
-                                  .alphaStep = -20 - SpellRand(5),
-                                  .image = 0};
+            driftingsparks::SpawnAt(s, spear::kBloodFirst, spear::kBloodEnd, [&] {
+                return driftingsparks::Spawn{.x = int64_t{s.TargetCenterX()} * 100 + SpellRandSigned(spread),
+                                             .y = int64_t{s.TargetCenterY()} * 100 + SpellRandSigned(spread),
+                                             .speed = 0,
+                                             .speedDivisor = 100,
+                                             .direction = 0,
+                                             .rotation = SpellRandSigned(3599),
+                                             .size = 160 + SpellRand(480 + 30 * frame),
+                                             .rotationStep = 0,
+                                             .sizeDivisor = 110,
+                                             .directionStep = 0,
+                                             .alpha = SpellRand(300) + 300,
+                                             .alphaStep = -20 - SpellRand(5),
+                                             .image = 0};
             });
         }
     UpdateSplashes(s, spear::kBloodFirst, spear::kBloodEnd, 50);

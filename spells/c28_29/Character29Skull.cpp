@@ -40,20 +40,20 @@ struct WideMotes {
 void SpawnWideMotes(CSpell& s, const SpellInt* orb, int64_t a, const WideMotes& m) {
     const int64_t r = m.spreadPerAge * a + m.spread;
     for (int i = 0; i < m.count; ++i)
-        SpawnDrift(s, kMoteFirst, kMoteEnd, [&] {
-            return DriftSpawn{.x = orb[PARTICLE_X] + SpellRandSigned(r),
-                              .y = orb[PARTICLE_Y] + SpellRandSigned(r),
-                              .speed = SpellRand(100 * a + 400) + 200,
-                              .speedDivisor = SpellRand(15) + 110,
-                              .direction = SpellRandSigned(100) - 900,
-                              .rotation = SpellRand(3599),
-                              .size = SpellRand(m.sizePerAge * a + m.size) + 320,
-                              .rotationStep = SpellRand(30) + 10,
-                              .sizeDivisor = SpellRand(10) + 106,
-                              .directionStep = SpellRandSigned(24),
-                              .alpha = 0,
-                              .alphaStep = SpellRand(m.alphaStep) + m.alphaStep,
-                              .image = m.image};
+        driftingsparks::SpawnAt(s, kMoteFirst, kMoteEnd, [&] {
+            return driftingsparks::Spawn{.x = orb[PARTICLE_X] + SpellRandSigned(r),
+                                         .y = orb[PARTICLE_Y] + SpellRandSigned(r),
+                                         .speed = SpellRand(100 * a + 400) + 200,
+                                         .speedDivisor = SpellRand(15) + 110,
+                                         .direction = SpellRandSigned(100) - 900,
+                                         .rotation = SpellRand(3599),
+                                         .size = SpellRand(m.sizePerAge * a + m.size) + 320,
+                                         .rotationStep = SpellRand(30) + 10,
+                                         .sizeDivisor = SpellRand(10) + 106,
+                                         .directionStep = SpellRandSigned(24),
+                                         .alpha = 0,
+                                         .alphaStep = SpellRand(m.alphaStep) + m.alphaStep,
+                                         .image = m.image};
         });
 }
 
@@ -68,7 +68,7 @@ void UpdateEmbers(CSpell& s) {
             s.system->DrawRotatedImage(x, y, size / 1000, Tenths(r[glow::kRotation]), s.Image(21), 1, 0, 1);
             SpellBlend(plat::kBlendNone, 255);
         }
-        Drift(r, true);
+        driftingsparks::Drift(r, true, 3, angles::kTenthDegree);
     });
 }
 
@@ -95,8 +95,8 @@ int AnimateSkullRaise(CSpell& s, int frame) {
         }
         const int64_t a = o[PARTICLE_AGE];
         if (a < 20) {
-            SkullSparks(s, o, kSparkFirst, kSparkEnd, 3, 10);
-            SkullMotes(s, o, kMoteFirst, kMoteEnd, 4, 1);
+            driftingsparks::SkullSparks(s, o, kSparkFirst, kSparkEnd, 3, 10);
+            driftingsparks::SkullMotes(s, o, kMoteFirst, kMoteEnd, 4, 1);
         }
         if (a >= 16 && a <= 32)
             SpawnWideMotes(s, o, a,
@@ -112,20 +112,20 @@ int AnimateSkullRaise(CSpell& s, int frame) {
     UpdateMotes(s, kMoteFirst, kMoteEnd, -1);
     if (frame >= 24 && frame <= 47)
         for (int i = 0; i < 3; ++i)
-            SpawnDrift(s, kEmberFirst, kEmberEnd, [&] {
-                return DriftSpawn{.x = (int64_t{s.TargetCenterX()} + SpellRandSigned(200)) * 100,
-                                  .y = (int64_t{s.TargetCenterY()} + SpellRandSigned(200)) * 100,
-                                  .speed = SpellRand(800) + 100,
-                                  .speedDivisor = SpellRand(15) + 110,
-                                  .direction = SpellRandSigned(120) - 900,
-                                  .rotation = SpellRand(3599),
-                                  .size = SpellRand(2400) + 160,
-                                  .rotationStep = SpellRand(30) + 10,
-                                  .sizeDivisor = SpellRand(10) + 112,
-                                  .directionStep = SpellRandSigned(24),
-                                  .alpha = 255,
-                                  .alphaStep = 0,
-                                  .image = 0};
+            driftingsparks::SpawnAt(s, kEmberFirst, kEmberEnd, [&] {
+                return driftingsparks::Spawn{.x = (int64_t{s.TargetCenterX()} + SpellRandSigned(200)) * 100,
+                                             .y = (int64_t{s.TargetCenterY()} + SpellRandSigned(200)) * 100,
+                                             .speed = SpellRand(800) + 100,
+                                             .speedDivisor = SpellRand(15) + 110,
+                                             .direction = SpellRandSigned(120) - 900,
+                                             .rotation = SpellRand(3599),
+                                             .size = SpellRand(2400) + 160,
+                                             .rotationStep = SpellRand(30) + 10,
+                                             .sizeDivisor = SpellRand(10) + 112,
+                                             .directionStep = SpellRandSigned(24),
+                                             .alpha = 255,
+                                             .alphaStep = 0,
+                                             .image = 0};
             });
     UpdateEmbers(s);
     Streaks(s, frame, 20, 40, 3);
@@ -138,8 +138,8 @@ int AnimateSkullSummon(CSpell& s, int frame) {
     if (frame >= 1 && frame <= 43) GlowCircle(s, frame, 10 * frame, 1, 2);
     if (frame == 8) SpawnSkullOrb(s, kSkullFirst, kSkullEnd);
     sinkingorb::UpdateOrbs(s, kSkullFirst, kSkullEnd, kLook, frame, kHit, [&](const SpellInt* o, int a) {
-        if (a < 20) SkullSparks(s, o, kSparkFirst, kSparkEnd, 3, 10);
-        if (a < 36) SkullMotes(s, o, kMoteFirst, kMoteEnd, 4, 1);
+        if (a < 20) driftingsparks::SkullSparks(s, o, kSparkFirst, kSparkEnd, 3, 10);
+        if (a < 36) driftingsparks::SkullMotes(s, o, kMoteFirst, kMoteEnd, 4, 1);
         if (a >= 16)
             SpawnWideMotes(s, o, a,
                            {.count = 4,

@@ -75,7 +75,7 @@ void Burst(CSpell& s, const SpellInt* w, int64_t x, int64_t y, int frame) {
     s.HitStop(frame, frame, frame, w[wheel::kPause].Get());
     SpawnLongRays(s, kRingStreakFirst, kRingStreakEnd, x, y, 10, 4, 48);
     for (int i = 0; i < 80; ++i)
-        SpawnDrift(s, kSparkFirst, kSparkEnd, [&] {
+        driftingsparks::SpawnAt(s, kSparkFirst, kSparkEnd, [&] {
             // k first: one spark in four (k 0) is slow and shrinks slowly.
             const int k = SpellRand(3);
             const int64_t sx = x + SpellRandSigned(4000), sy = y + SpellRandSigned(4000);
@@ -89,19 +89,19 @@ void Burst(CSpell& s, const SpellInt* w, int64_t x, int64_t y, int frame) {
             const int rotationStep = SpellRand(30) + 10;
             int scaleDivisor = SpellRand(10) + 116;
             if (k == 0) scaleDivisor = SpellRand(4) + 106;
-            return DriftSpawn{.x = sx,
-                              .y = sy,
-                              .speed = speed,
-                              .speedDivisor = divisor,
-                              .direction = direction,
-                              .rotation = rotation,
-                              .size = scale,
-                              .rotationStep = rotationStep,
-                              .sizeDivisor = scaleDivisor,
-                              .directionStep = SpellRandSigned(24),
-                              .alpha = 255,
-                              .alphaStep = 0,
-                              .image = 2};
+            return driftingsparks::Spawn{.x = sx,
+                                         .y = sy,
+                                         .speed = speed,
+                                         .speedDivisor = divisor,
+                                         .direction = direction,
+                                         .rotation = rotation,
+                                         .size = scale,
+                                         .rotationStep = rotationStep,
+                                         .sizeDivisor = scaleDivisor,
+                                         .directionStep = SpellRandSigned(24),
+                                         .alpha = 255,
+                                         .alphaStep = 0,
+                                         .image = 2};
         });
 }
 
@@ -113,36 +113,36 @@ void Trail(CSpell& s, const SpellInt* w, const WheelLook& look) {
     for (int i = 0; i < 3; ++i)
         SpawnTrailGlow(s, x, y, true, scale / 2, scale / 2, 400 - 20 * age, -10);
     for (int i = 0; i < 36; ++i)
-        SpawnDrift(s, kSparkFirst, kSparkEnd, [&] {
-            return DriftSpawn{.x = x + SpellRandSigned(10000),
-                              .y = y + SpellRandSigned(10000),
-                              .speed = SpellRand(10000) + 100,
-                              .speedDivisor = SpellRand(15) + 110,
-                              .direction = SpellRandSigned(150) + aim,
-                              .rotation = SpellRand(3599),
-                              .size = SpellRand(1800) + 160,
-                              .rotationStep = SpellRand(30) + 10,
-                              .sizeDivisor = SpellRand(10) + 106,
-                              .directionStep = SpellRandSigned(24),
-                              .alpha = 255,
-                              .alphaStep = 0,
-                              .image = 2};
+        driftingsparks::SpawnAt(s, kSparkFirst, kSparkEnd, [&] {
+            return driftingsparks::Spawn{.x = x + SpellRandSigned(10000),
+                                         .y = y + SpellRandSigned(10000),
+                                         .speed = SpellRand(10000) + 100,
+                                         .speedDivisor = SpellRand(15) + 110,
+                                         .direction = SpellRandSigned(150) + aim,
+                                         .rotation = SpellRand(3599),
+                                         .size = SpellRand(1800) + 160,
+                                         .rotationStep = SpellRand(30) + 10,
+                                         .sizeDivisor = SpellRand(10) + 106,
+                                         .directionStep = SpellRandSigned(24),
+                                         .alpha = 255,
+                                         .alphaStep = 0,
+                                         .image = 2};
         });
     for (int i = 0; i < 3; ++i)
-        SpawnDrift(s, kFogFirst, kFogEnd, [&] {
-            return DriftSpawn{.x = x + SpellRandSigned(10000),
-                              .y = y + SpellRandSigned(10000),
-                              .speed = SpellRand(3200) + 100,
-                              .speedDivisor = SpellRand(15) + 110,
-                              .direction = SpellRandSigned(100) + aim,
-                              .rotation = SpellRand(3599),
-                              .size = SpellRand(1600) + 160,
-                              .rotationStep = SpellRand(16) + 8,
-                              .sizeDivisor = SpellRand(2) + 100,
-                              .directionStep = SpellRandSigned(24),
-                              .alpha = SpellRand(50) + 100,
-                              .alphaStep = -6,
-                              .image = 0};
+        driftingsparks::SpawnAt(s, kFogFirst, kFogEnd, [&] {
+            return driftingsparks::Spawn{.x = x + SpellRandSigned(10000),
+                                         .y = y + SpellRandSigned(10000),
+                                         .speed = SpellRand(3200) + 100,
+                                         .speedDivisor = SpellRand(15) + 110,
+                                         .direction = SpellRandSigned(100) + aim,
+                                         .rotation = SpellRand(3599),
+                                         .size = SpellRand(1600) + 160,
+                                         .rotationStep = SpellRand(16) + 8,
+                                         .sizeDivisor = SpellRand(2) + 100,
+                                         .directionStep = SpellRandSigned(24),
+                                         .alpha = SpellRand(50) + 100,
+                                         .alphaStep = -6,
+                                         .image = 0};
         });
 }
 
@@ -245,20 +245,20 @@ void Blurs(CSpell& s, const WheelLook& look) {
         }
         if (r[PARTICLE_AGE] < 1) return;
         for (int i = 0; i < 12; ++i)
-            SpawnDrift(s, kSparkFirst, kSparkEnd, [&] {
-                return DriftSpawn{.x = r[PARTICLE_X] + SpellRandSigned(4800),
-                                  .y = r[PARTICLE_Y] + SpellRandSigned(4800),
-                                  .speed = SpellRand(r[blur::kSpeed] / 10),
-                                  .speedDivisor = SpellRand(15) + 120,
-                                  .direction = SpellRandSigned(3599),
-                                  .rotation = SpellRand(3599),
-                                  .size = SpellRand(r[blur::kScale] / 2),
-                                  .rotationStep = SpellRand(30) + 10,
-                                  .sizeDivisor = SpellRand(10) + 108,
-                                  .directionStep = SpellRandSigned(36),
-                                  .alpha = 255,
-                                  .alphaStep = -12,
-                                  .image = 7};
+            driftingsparks::SpawnAt(s, kSparkFirst, kSparkEnd, [&] {
+                return driftingsparks::Spawn{.x = r[PARTICLE_X] + SpellRandSigned(4800),
+                                             .y = r[PARTICLE_Y] + SpellRandSigned(4800),
+                                             .speed = SpellRand(r[blur::kSpeed] / 10),
+                                             .speedDivisor = SpellRand(15) + 120,
+                                             .direction = SpellRandSigned(3599),
+                                             .rotation = SpellRand(3599),
+                                             .size = SpellRand(r[blur::kScale] / 2),
+                                             .rotationStep = SpellRand(30) + 10,
+                                             .sizeDivisor = SpellRand(10) + 108,
+                                             .directionStep = SpellRandSigned(36),
+                                             .alpha = 255,
+                                             .alphaStep = -12,
+                                             .image = 7};
             });
     });
 }
@@ -284,7 +284,7 @@ void Fogs(CSpell& s) {
         SpellBlend(plat::kBlendAdd, r[glow::kAlpha]);
         s.system->DrawRotatedImage(x, y, scale / 1000, Tenths(r[glow::kRotation]), s.Image(6), 1, 0, 1);
         SpellBlend(plat::kBlendNone, 255);
-        Drift(r, true);
+        driftingsparks::Drift(r, true, 3, angles::kTenthDegree);
     });
 }
 

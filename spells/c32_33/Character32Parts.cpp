@@ -4,6 +4,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/SpellToolkit.h"
+#include "spells/effects/glows/DriftingSparks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -98,15 +99,7 @@ void SpawnDebrisBall(CSpell& spell, int first, int end, int64_t x, int64_t y) {
 }
 
 void AdvanceDebrisBall(SpellInt* r) {
-    using namespace debrisball;
-    ++r[PARTICLE_AGE];
-    const double direction = Tenths(r[kDirection]);
-    r[PARTICLE_X] += PolarX(r[kSpeed], direction);
-    r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
-    r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
-    r[kSize] = ScaleDiv(r[kSize], 100, r[kSizeDivisor]) - 33;
-    if (r[kSize] < 10) r[PARTICLE_AGE] = 0;
-    r[kAngle] += r[kSpin];
+    driftingsparks::Move(r, 33, false);
 }
 
 } // namespace character32

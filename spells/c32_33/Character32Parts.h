@@ -21,8 +21,8 @@ void SpawnFogLine(CSpell& spell, int first, int end, int64_t cx, int64_t cy);
 // line (additive 200, image `line` at / 100); each shrinks toward the centre and is freed at age 20.
 void UpdateFogLines(CSpell& spell, int first, int end, int fog, int line);
 
-// A ball of debris (angles in tenths of a degree): slow, turning, shrinking by its divisor and a third of a pixel a
-// frame; freed below size 10. Each animation draws its own.
+// A ball of debris (a drifting spark that does not turn; angles in tenths of a degree): slow, spinning, shrinking by
+// its divisor and a third of a pixel a frame; freed below size 10. Each animation draws its own.
 namespace debrisball {
 constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kAngle = 6, kSize = 7, kSpin = 8, kSizeDivisor = 9;
 } // namespace debrisball

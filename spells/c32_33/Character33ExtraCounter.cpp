@@ -4,6 +4,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/effects/glows/DriftingSparks.h"
 #include "spells/effects/strikes/LightStrike.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -171,7 +172,7 @@ private:
             DrawRotated(s_, SaturateInt(x), SaturateInt(y), size / 800, 0, 23);
             DrawRotated(s_, SaturateInt(x), SaturateInt(y), size / 1000, Tenths(r[kRotation]), 24);
             SpellBlend(plat::kBlendNone, 255);
-            lightstrike::AdvanceSpark(r);
+            driftingsparks::Move(r, 3, true);
         });
     }
 

@@ -15,7 +15,6 @@ class CSpell;
 namespace character34 {
 
 using clamped::FlatCircle;
-using lightstrike::AdvanceSpark;
 using lightstrike::Fade;
 using lightstrike::GatherLight;
 using lightstrike::StrikeLines;

@@ -1,7 +1,7 @@
 #include "spells/e1521_1558/Sweep.h"
 
 #include "spells/e1521_1558/SkillTimeline.h"
-#include "spells/effects/falling/FallingBall.h"
+#include "spells/effects/glows/DriftingSparks.h"
 
 #include <string>
 
@@ -96,8 +96,8 @@ private:
         p[kHeading] = 1200;
     }
 
-    // Moves a spark or smoke puff one frame (the falling balls' spark fields); false when it is freed.
-    static bool Move(SpellInt* r) { return fallingball::MoveSpark(r, 3, true); }
+    // Moves a spark or smoke puff one frame (a drifting spark); false when it is freed.
+    static bool Move(SpellInt* r) { return driftingsparks::Move(r, 3, true); }
 
     void Smoke() {
         s_.ForEachLive(kSmokeFirst, kSmokeEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {

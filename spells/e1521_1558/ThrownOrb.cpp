@@ -1,6 +1,7 @@
 #include "spells/e1521_1558/ThrownOrb.h"
 
 #include "spells/e1521_1558/SkillTimeline.h"
+#include "spells/effects/glows/DriftingSparks.h"
 
 #include <cmath>
 #include <string>
@@ -189,7 +190,7 @@ private:
                         fallingball::SpawnSparkFields(s_, r, SparkKindOf(g), -1050, fallingball::kSparkSpin);
         s_.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             fallingball::DrawSparkLayers(s_, r, st_.sparkLayers, r[spark::kAlpha]);
-            fallingball::MoveSpark(r, 3, true);
+            driftingsparks::Move(r, 3, true);
         });
     }
 
@@ -240,7 +241,7 @@ private:
                 }
                 BlendNone();
                 plat::SetDrawBright(255, 255, 255);
-                if (pass.advances) fallingball::MoveSpark(r, 20, false);
+                if (pass.advances) driftingsparks::Move(r, 20, false);
             });
     }
 
@@ -269,7 +270,7 @@ private:
                 }
         s_.ForEachLive(kBigSparkFirst, kBigSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             fallingball::DrawSparkLayers(s_, r, b.layers, r[spark::kAlpha]);
-            if (!fallingball::MoveSpark(r, 3, true)) return;
+            if (!driftingsparks::Move(r, 3, true)) return;
             r[spark::kAlpha] -= 50;
             if (r[spark::kAlpha] < 1) r[PARTICLE_AGE] = 0;
         });

@@ -323,11 +323,8 @@ private:
         return r;
     }
     static void DebrisStep(SpellInt* r) {
-        using namespace mote;
         queuedskills::MoveMote(r);
-        r[kScale] = int64_t{ScaleDiv(r[kScale], 100, r[kScaleDivisor])} - 20;
-        if (r[kScale] < 10) r[PARTICLE_AGE] = 0;
-        r[kRotation] += r[kRotationStep];
+        queuedskills::ShrinkMote(r, 20);
     }
     void Debris(int f) {
         using namespace mote;

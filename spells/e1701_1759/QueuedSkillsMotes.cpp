@@ -4,6 +4,7 @@
 #include "spells/e1701_1759/QueuedSkills.h"
 
 #include "platform/plat.h"
+#include "spells/effects/glows/DriftingSparks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -73,21 +74,13 @@ void ShedStreakSpark(CSpell& spell, int first, int end, const SpellInt* streak, 
     r[kDirectionStep] = turn - SpellRand(int64_t{2} * turn);
 }
 
+// A mote is a drifting spark.
 void MoveMote(SpellInt* r) {
-    using namespace mote;
-    ++r[PARTICLE_AGE];
-    const double direction = Tenths(r[kDirection]);
-    r[PARTICLE_X] += PolarX(r[kSpeed], direction);
-    r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
-    r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
-    r[kDirection] += r[kDirectionStep];
+    driftingsparks::Step(r, angles::kTenthDegree, true);
 }
 
 void ShrinkMote(SpellInt* r, int shrink) {
-    using namespace mote;
-    r[kScale] = int64_t{ScaleDiv(r[kScale], 100, r[kScaleDivisor])} - shrink;
-    if (r[kScale] < 10) r[PARTICLE_AGE] = 0;
-    r[kRotation] += r[kRotationStep];
+    driftingsparks::Shrink(r, shrink);
 }
 
 void UpdateSparkles(CSpell& spell) {

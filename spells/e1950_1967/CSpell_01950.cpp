@@ -18,7 +18,6 @@
 namespace spell01950 {
 
 using enemyskill1950wedge::RayGroup;
-using enemyskill1950wedge::Spark;
 
 constexpr int kLongFirst = 100, kLongEnd = 2000;
 constexpr int kShortFirst = 2100, kShortEnd = 3000;
@@ -63,20 +62,20 @@ constexpr RayGroup kShortStreaks{.distanceBase = 120,
 void SlashSparks(CSpell& s, const SpellInt* r, int64_t age) {
     const int64_t direction = r[bossslash::streak::kDirection] / 10;
     for (int64_t i = 0; i < 10 - age / 2; ++i)
-        enemyskill1950wedge::SpawnSpark(s, kSlashSparkFirst, kSlashSparkEnd, [&] {
-            return enemyskill1950wedge::Spark{.x = r[PARTICLE_X] + 1000 - SpellRand(2000),
-                                              .y = r[PARTICLE_Y] + 4000 - SpellRand(8000),
-                                              .speed = SpellRand(3200) + 100,
-                                              .speedDivisor = SpellRand(15) + 110,
-                                              .direction = SaturateInt(direction + 100 - SpellRand(200)),
-                                              .rotation = SpellRand(3599),
-                                              .size = SpellRand(480) + 160,
-                                              .rotationStep = SpellRand(30) + 10,
-                                              .sizeDivisor = SpellRand(10) + 106,
-                                              .directionStep = 2 - SpellRand(4),
-                                              .strength = 0,
-                                              .strengthStep = 0,
-                                              .image = 0};
+        driftingsparks::SpawnAt(s, kSlashSparkFirst, kSlashSparkEnd, [&] {
+            return driftingsparks::Spawn{.x = r[PARTICLE_X] + 1000 - SpellRand(2000),
+                                         .y = r[PARTICLE_Y] + 4000 - SpellRand(8000),
+                                         .speed = SpellRand(3200) + 100,
+                                         .speedDivisor = SpellRand(15) + 110,
+                                         .direction = SaturateInt(direction + 100 - SpellRand(200)),
+                                         .rotation = SpellRand(3599),
+                                         .size = SpellRand(480) + 160,
+                                         .rotationStep = SpellRand(30) + 10,
+                                         .sizeDivisor = SpellRand(10) + 106,
+                                         .directionStep = 2 - SpellRand(4),
+                                         .alpha = 0,
+                                         .alphaStep = 0,
+                                         .image = 0};
         });
 }
 
@@ -119,38 +118,8 @@ private:
             if (f == 44) r[PARTICLE_AGE] = 0;
             // The orb's last spawns, on the impact frame, see the age of the freed record.
             const int64_t age = r[PARTICLE_AGE];
-            for (int i = 0; age < 20 && i < 3; ++i)
-                enemyskill1950wedge::SpawnSpark(s_, kMoteFirst, kMoteEnd, [&] {
-                    return enemyskill1950wedge::Spark{.x = r[PARTICLE_X] + SpellRandSigned(8000),
-                                                      .y = r[PARTICLE_Y] + SpellRandSigned(8000),
-                                                      .speed = SpellRand(800) + 100,
-                                                      .speedDivisor = SpellRand(15) + 110,
-                                                      .direction = SpellRandSigned(3599),
-                                                      .rotation = SpellRand(3599),
-                                                      .size = SpellRand(1600) + 160,
-                                                      .rotationStep = SpellRand(30) + 10,
-                                                      .sizeDivisor = SpellRand(10) + 106,
-                                                      .directionStep = SpellRandSigned(24),
-                                                      .strength = 255,
-                                                      .strengthStep = 0,
-                                                      .image = 40};
-                });
-            for (int i = 0; age < 36 && i < 4; ++i)
-                enemyskill1950wedge::SpawnSpark(s_, kRisingFirst, kRisingEnd, [&] {
-                    return enemyskill1950wedge::Spark{.x = r[PARTICLE_X] + SpellRandSigned(12000),
-                                                      .y = r[PARTICLE_Y] + SpellRandSigned(9000) - 2000,
-                                                      .speed = SpellRand(1600) + 100,
-                                                      .speedDivisor = SpellRand(15) + 110,
-                                                      .direction = SpellRandSigned(100) - 900,
-                                                      .rotation = SpellRand(3599),
-                                                      .size = SpellRand(1200) + 160,
-                                                      .rotationStep = SpellRand(30) + 10,
-                                                      .sizeDivisor = SpellRand(10) + 106,
-                                                      .directionStep = SpellRandSigned(24),
-                                                      .strength = 0,
-                                                      .strengthStep = SpellRand(12) + 12,
-                                                      .image = 0};
-                });
+            if (age < 20) driftingsparks::SkullSparks(s_, r, kMoteFirst, kMoteEnd, 3, 40);
+            if (age < 36) driftingsparks::SkullMotes(s_, r, kRisingFirst, kRisingEnd, 4, 0);
         });
         SpellBlend(plat::kBlendNone, 255);
     }
@@ -169,7 +138,7 @@ private:
             sys_.DrawRotatedImage(x, y, size / 800, 0, s_.Image(image + 1), 1, 0, 1);
             sys_.DrawRotatedImage(x, y, size / 1000, turn, s_.Image(image + 2), 1, 0, 1);
             SpellBlend(plat::kBlendNone, 255);
-            enemyskill1950wedge::AdvanceSpark(r, motes, 3, angles::kTenthDegree);
+            driftingsparks::Drift(r, motes, 3, angles::kTenthDegree);
         });
     }
     // Rising sparks fade in from strength 0 and end once shrunk away.
@@ -180,7 +149,7 @@ private:
             sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                   static_cast<double>(r[kSize]) / 1000, 0, s_.Image(31), 1, 0, 1);
             SpellBlend(plat::kBlendNone, 255);
-            enemyskill1950wedge::AdvanceSpark(r, true, 3, angles::kTenthDegree);
+            driftingsparks::Drift(r, true, 3, angles::kTenthDegree);
         });
     }
 

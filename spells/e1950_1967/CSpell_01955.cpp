@@ -152,7 +152,7 @@ private:
             SpellBlend(plat::kBlendAdd, r[kStrength]);
             sys_.DrawRotatedImage(x, y, size / 800.0, turn, s_.Image(8), 1, 0, 1);
             sys_.DrawRotatedImage(x, y, size / 1000.0, turn, s_.Image(9), 1, 0, 1);
-            enemyskill1950wedge::AdvanceSpark(r, true, 3, angles::kTenthDegree);
+            driftingsparks::Drift(r, true, 3, angles::kTenthDegree);
         });
         SpellBlend(plat::kBlendNone, 255);
     }

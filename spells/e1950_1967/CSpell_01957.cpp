@@ -4,6 +4,7 @@
 #include "spells/CSpell.h"
 #include "spells/e1950_1967/EnemySkill1950Blasts.h"
 #include "spells/e1950_1967/Spells.h"
+#include "spells/effects/glows/DriftingSparks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
@@ -17,8 +18,8 @@ using namespace enemyskill1950blasts;
 constexpr int kEmberFirst = 200, kEmberEnd = 500;
 constexpr int kTrailFirst = 500, kTrailEnd = 1000;
 
-// An ember flying off a blast, slowing, turning and shrinking; unseen, it leaves a spark trail each frame (angles in
-// tenths of a degree).
+// An ember flying off a blast, a drifting spark; unseen, it leaves a spark trail each frame (angles in tenths of a
+// degree).
 namespace ember {
 constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSize = 7, kRotationStep = 8,
               kSizeDivisor = 9, kDirectionStep = 10;
@@ -87,16 +88,7 @@ public:
 private:
     void Embers() {
         s_.ForEachLive(kEmberFirst, kEmberEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            using namespace ember;
-            ++r[PARTICLE_AGE];
-            const double dir = Tenths(r[kDirection]);
-            r[PARTICLE_X] += PolarX(r[kSpeed], dir);
-            r[PARTICLE_Y] += PolarY(r[kSpeed], dir);
-            r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
-            r[kDirection] += r[kDirectionStep];
-            r[kRotation] += r[kRotationStep];
-            r[kSize] = int64_t{ScaleDiv(r[kSize], 100, r[kSizeDivisor])} - 10;
-            if (r[kSize] < 10) r[PARTICLE_AGE] = 0;
+            driftingsparks::Move(r, 10, true);
             SpawnSpark(r);
         });
     }

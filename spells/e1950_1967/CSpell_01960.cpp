@@ -170,7 +170,7 @@ private:
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                   static_cast<double>(r[kSize]) / 800, turn, s_.Image(30 + r[kChoice]), 1, 0, 1);
-            enemyskill1950wedge::AdvanceSpark(r, false, 3, angles::kTenthDegree);
+            driftingsparks::Drift(r, false, 3, angles::kTenthDegree);
             r[kAlpha] += r[kAlphaStep];
             if (r[kAlpha] < 0) r[kAlphaStep] = 0;
         });

@@ -98,20 +98,20 @@ private:
             }
             const int64_t age = r[PARTICLE_AGE], radius = r[wedge::kNear];
             for (int i = 0; age < 15 && i < 8; ++i)
-                enemyskill1950wedge::SpawnSpark(s_, kMoteFirst, kMoteEnd, [&] {
-                    return enemyskill1950wedge::Spark{.x = (q.p[2] + q.p[4]) / 2 + SpellRandSigned(radius / 10),
-                                                      .y = (q.p[3] + q.p[5]) / 2 + SpellRandSigned(radius / 10),
-                                                      .speed = SaturateInt(radius / 5 * SpellRand(100) / 100),
-                                                      .speedDivisor = SaturateInt(112 + SpellRand(12) + age),
-                                                      .direction = SaturateInt(r[wedge::kAngle] / 10),
-                                                      .rotation = SpellRand(3599),
-                                                      .size = SaturateInt(radius / 10 * SpellRand(100) / 100 + 160),
-                                                      .rotationStep = 10 + SpellRand(30),
-                                                      .sizeDivisor = 110 + SpellRand(4),
-                                                      .directionStep = 0,
-                                                      .strength = 0,
-                                                      .strengthStep = 0,
-                                                      .image = 0};
+                driftingsparks::SpawnAt(s_, kMoteFirst, kMoteEnd, [&] {
+                    return driftingsparks::Spawn{.x = (q.p[2] + q.p[4]) / 2 + SpellRandSigned(radius / 10),
+                                                 .y = (q.p[3] + q.p[5]) / 2 + SpellRandSigned(radius / 10),
+                                                 .speed = SaturateInt(radius / 5 * SpellRand(100) / 100),
+                                                 .speedDivisor = SaturateInt(112 + SpellRand(12) + age),
+                                                 .direction = SaturateInt(r[wedge::kAngle] / 10),
+                                                 .rotation = SpellRand(3599),
+                                                 .size = SaturateInt(radius / 10 * SpellRand(100) / 100 + 160),
+                                                 .rotationStep = 10 + SpellRand(30),
+                                                 .sizeDivisor = 110 + SpellRand(4),
+                                                 .directionStep = 0,
+                                                 .alpha = 0,
+                                                 .alphaStep = 0,
+                                                 .image = 0};
                 });
         });
     }
@@ -127,7 +127,7 @@ private:
             sys_.DrawRotatedImage(x, y, size / 1000, turn, s_.Image(2), 1, 0, 1);
             sys_.DrawRotatedImage(x, y, size / 1000, turn, s_.Image(3), 1, 0, 1);
             SpellBlend(plat::kBlendNone, 255);
-            enemyskill1950wedge::AdvanceSpark(r, false, 10, angles::kTenthDegree);
+            driftingsparks::Drift(r, false, 10, angles::kTenthDegree);
         });
     }
     void SpawnWave() {

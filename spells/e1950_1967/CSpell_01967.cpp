@@ -89,20 +89,20 @@ private:
             for (int i = 0; i < 2; ++i)
                 SpawnSpot(ex, ey);
             for (int i = 0; i < 15; ++i)
-                enemyskill1950wedge::SpawnSpark(s_, kSparkFirst, kSparkEnd, [&] {
-                    return enemyskill1950wedge::Spark{.x = sx + SpellRandSigned(1200),
-                                                      .y = sy + SpellRandSigned(1200),
-                                                      .speed = 10000 + SpellRand(50000),
-                                                      .speedDivisor = 120 + SpellRand(15),
-                                                      .direction = along,
-                                                      .rotation = SpellRand(3599),
-                                                      .size = 10 + SpellRand(3000),
-                                                      .rotationStep = 20 + SpellRand(100),
-                                                      .sizeDivisor = 125 + SpellRand(8),
-                                                      .directionStep = 0,
-                                                      .strength = 0,
-                                                      .strengthStep = 0,
-                                                      .image = 0};
+                driftingsparks::SpawnAt(s_, kSparkFirst, kSparkEnd, [&] {
+                    return driftingsparks::Spawn{.x = sx + SpellRandSigned(1200),
+                                                 .y = sy + SpellRandSigned(1200),
+                                                 .speed = 10000 + SpellRand(50000),
+                                                 .speedDivisor = 120 + SpellRand(15),
+                                                 .direction = along,
+                                                 .rotation = SpellRand(3599),
+                                                 .size = 10 + SpellRand(3000),
+                                                 .rotationStep = 20 + SpellRand(100),
+                                                 .sizeDivisor = 125 + SpellRand(8),
+                                                 .directionStep = 0,
+                                                 .alpha = 0,
+                                                 .alphaStep = 0,
+                                                 .image = 0};
                 });
             for (int i = 0; i < 8; ++i)
                 SpawnEndSpark(ex, ey);
@@ -139,21 +139,21 @@ private:
     // One in four flies fast toward the upper right, the others anywhere.
     void SpawnEndSpark(int x, int y) {
         // The kind is the spark's first number, so a spark that a full range does not make does not draw it either.
-        enemyskill1950wedge::SpawnSpark(s_, kSparkFirst, kSparkEnd, [&] {
+        driftingsparks::SpawnAt(s_, kSparkFirst, kSparkEnd, [&] {
             const int w = SpellRand(3);
-            return enemyskill1950wedge::Spark{.x = int64_t{x} + SpellRandSigned(5000),
-                                              .y = int64_t{y} + SpellRandSigned(5000),
-                                              .speed = (100 + SpellRand(5000)) * (w == 0 ? 3 : 1),
-                                              .speedDivisor = 125 + SpellRand(15),
-                                              .direction = w == 0 ? SpellRandSigned(2400) - 4500 : SpellRand(35999),
-                                              .rotation = SpellRand(3599),
-                                              .size = 10 + SpellRand(2000),
-                                              .rotationStep = 20 + SpellRand(100),
-                                              .sizeDivisor = 112 + SpellRand(8),
-                                              .directionStep = SpellRandSigned(32),
-                                              .strength = 0,
-                                              .strengthStep = 0,
-                                              .image = 0};
+            return driftingsparks::Spawn{.x = int64_t{x} + SpellRandSigned(5000),
+                                         .y = int64_t{y} + SpellRandSigned(5000),
+                                         .speed = (100 + SpellRand(5000)) * (w == 0 ? 3 : 1),
+                                         .speedDivisor = 125 + SpellRand(15),
+                                         .direction = w == 0 ? SpellRandSigned(2400) - 4500 : SpellRand(35999),
+                                         .rotation = SpellRand(3599),
+                                         .size = 10 + SpellRand(2000),
+                                         .rotationStep = 20 + SpellRand(100),
+                                         .sizeDivisor = 112 + SpellRand(8),
+                                         .directionStep = SpellRandSigned(32),
+                                         .alpha = 0,
+                                         .alphaStep = 0,
+                                         .image = 0};
         });
     }
     void Bands() {
@@ -200,7 +200,7 @@ private:
             sys_.DrawRotatedImage(x, y, size / 1000.0, turn, s_.Image(11), 1, 0, 1);
             sys_.DrawRotatedImage(x, y, size / 1000.0, turn, s_.Image(12), 1, 0, 1);
             SpellBlend(plat::kBlendNone, 255);
-            enemyskill1950wedge::AdvanceSpark(r, false, 3, angles::kHundredthDegree);
+            driftingsparks::Drift(r, false, 3, angles::kHundredthDegree);
         });
     }
 

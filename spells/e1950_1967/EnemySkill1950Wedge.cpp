@@ -13,10 +13,9 @@ namespace ray {
 constexpr int kDistance = 3, kLength = 4, kWidth = 5, kAngle = 6, kDivisor = 7, kAlpha = 8, kSpeed = 9,
               kLengthFactor = 10;
 }
-// A spark of the trail (glow layout).
+// A spark of the trail (a drifting spark): what its draws read.
 namespace trailspark {
-constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSize = 7, kRotationStep = 8,
-              kSizeDivisor = 9, kDirectionStep = 10, kStrength = 11, kStrengthStep = 12, kImage = 13;
+constexpr int kRotation = 6, kSize = 7;
 }
 
 Quad Corners(CSpell& spell, const SpellInt* w, int image) {
@@ -72,20 +71,21 @@ void SpawnTrail(CSpell& spell, const SpellInt* w, const Quad& q, const Trail& t)
     }
     const int64_t nearDistance = w[kNear];
     for (int i = 0; i < 24; ++i)
-        SpawnSpark(spell, t.sparkFirst, t.sparkEnd, [&] {
-            return Spark{.x = (q.p[2] + q.p[4]) / 2 + SpellRandSigned(nearDistance / t.spreadDivisor),
-                         .y = (q.p[3] + q.p[5]) / 2 + SpellRandSigned(nearDistance / t.spreadDivisor),
-                         .speed = SaturateInt(MulSaturate64(nearDistance / t.speedDivisor, SpellRand(90) + 10) / 100),
-                         .speedDivisor = SpellRand(10) + 110,
-                         .direction = SaturateInt(w[kAngle] / 10),
-                         .rotation = SpellRand(3599),
-                         .size = SaturateInt(MulSaturate64(nearDistance / t.sizeDivisor, SpellRand(100)) / 100 + 40),
-                         .rotationStep = SpellRand(30) + 10,
-                         .sizeDivisor = SpellRand(t.sizeDivisorRand) + t.sizeDivisorBase,
-                         .directionStep = 0,
-                         .strength = 0,
-                         .strengthStep = 0,
-                         .image = 0};
+        driftingsparks::SpawnAt(spell, t.sparkFirst, t.sparkEnd, [&] {
+            return driftingsparks::Spawn{
+                .x = (q.p[2] + q.p[4]) / 2 + SpellRandSigned(nearDistance / t.spreadDivisor),
+                .y = (q.p[3] + q.p[5]) / 2 + SpellRandSigned(nearDistance / t.spreadDivisor),
+                .speed = SaturateInt(MulSaturate64(nearDistance / t.speedDivisor, SpellRand(90) + 10) / 100),
+                .speedDivisor = SpellRand(10) + 110,
+                .direction = SaturateInt(w[kAngle] / 10),
+                .rotation = SpellRand(3599),
+                .size = SaturateInt(MulSaturate64(nearDistance / t.sizeDivisor, SpellRand(100)) / 100 + 40),
+                .rotationStep = SpellRand(30) + 10,
+                .sizeDivisor = SpellRand(t.sizeDivisorRand) + t.sizeDivisorBase,
+                .directionStep = 0,
+                .alpha = 0,
+                .alphaStep = 0,
+                .image = 0};
         });
 }
 
@@ -113,41 +113,8 @@ void UpdateSparks(CSpell& spell, int first, int end) {
         spell.system->DrawRotatedImage(x, y, size / 800, turn, spell.Image(2), 1, 0, 1);
         spell.system->DrawRotatedImage(x, y, size / 1000, turn, spell.Image(3), 1, 0, 1);
         SpellBlend(plat::kBlendNone, 255);
-        AdvanceSpark(r, false, 3, angles::kTenthDegree);
+        driftingsparks::Drift(r, false, 3, angles::kTenthDegree);
     });
-}
-
-void WriteSpark(SpellInt* r, const Spark& k) {
-    using namespace trailspark;
-    r[PARTICLE_X] = k.x;
-    r[PARTICLE_Y] = k.y;
-    r[kSpeed] = k.speed;
-    r[kSpeedDivisor] = k.speedDivisor;
-    r[kDirection] = k.direction;
-    r[kRotation] = k.rotation;
-    r[kSize] = k.size;
-    r[kRotationStep] = k.rotationStep;
-    r[kSizeDivisor] = k.sizeDivisor;
-    r[kDirectionStep] = k.directionStep;
-    r[kStrength] = k.strength;
-    r[kStrengthStep] = k.strengthStep;
-    r[kImage] = k.image;
-}
-
-void AdvanceSpark(SpellInt* r, bool strength, int shrink, double radiansPerUnit) {
-    using namespace trailspark;
-    ++r[PARTICLE_AGE];
-    const double dir = static_cast<double>(r[kDirection]) * radiansPerUnit;
-    r[PARTICLE_X] += PolarX(r[kSpeed], dir);
-    r[PARTICLE_Y] += PolarY(r[kSpeed], dir);
-    r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
-    r[kDirection] += r[kDirectionStep];
-    r[kSize] = int64_t{ScaleDiv(r[kSize], 100, r[kSizeDivisor])} - shrink;
-    if (r[kSize] < 10) r[PARTICLE_AGE] = 0;
-    r[kRotation] += r[kRotationStep];
-    if (!strength) return;
-    r[kStrength] += r[kStrengthStep];
-    if (r[kStrength] < 0) r[PARTICLE_AGE] = 0;
 }
 
 void SpawnRays(CSpell& spell, int64_t x, int64_t y, int first, int end, int groups, int perGroup, const RayGroup& g,

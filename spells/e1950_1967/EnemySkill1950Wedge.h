@@ -5,6 +5,7 @@
 
 #include "spells/CSpell.h"
 #include "spells/SpellToolkit.h"
+#include "spells/effects/glows/DriftingSparks.h"
 #include "system/Angles.h"
 
 namespace enemyskill1950wedge {
@@ -37,25 +38,8 @@ struct Trail {
 void SpawnTrail(CSpell& spell, const SpellInt* w, const Quad& q, const Trail& t);
 // Traces: drawn with their alpha (times alphaScale), fading by their step; freed below 0.
 void UpdateTraces(CSpell& spell, int first, int end, int image, int alphaScale);
-// Sparks (glow layout, angles in 1/10 degree) drawn with images[1] as halo and images[2], images[3] as cores.
+// Sparks (drifting sparks, angles in 1/10 degree) drawn with images[1] as halo and images[2], images[3] as cores.
 void UpdateSparks(CSpell& spell, int first, int end);
-// One advance of such a spark: age, motion, slowing, turning, shrinking by its divisor and `shrink` (freed below
-// 10), spinning; `strength` when the record also fades by its strength step (fields 11 and 12, freed below 0).
-// `radiansPerUnit` turns its direction into radians.
-void AdvanceSpark(SpellInt* r, bool strength, int shrink, double radiansPerUnit);
-// The numbers of one such spark, in the order a skill draws them.
-struct Spark {
-    int64_t x, y;
-    int speed, speedDivisor, direction, rotation, size, rotationStep, sizeDivisor, directionStep, strength,
-        strengthStep, image;
-};
-void WriteSpark(SpellInt* r, const Spark& k);
-// A spark in the first free slot of [first, end): `draw` gives its numbers (a braced list draws them in field order)
-// only once a slot is found, so a spark that a full range does not make draws nothing.
-template <typename Draw> void SpawnSpark(CSpell& spell, int first, int end, Draw&& draw) {
-    if (SpellInt* r = spell.SpawnRecord(first, end)) WriteSpark(r, draw());
-}
-
 // The fans of a closed wedge: groups of short rays in [shortFirst, shortEnd) and of long rays in [longFirst,
 // longEnd), all from the wedge's centre.
 struct Fans {

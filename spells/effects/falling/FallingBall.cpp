@@ -2,6 +2,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/effects/glows/DriftingSparks.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 
@@ -26,7 +27,7 @@ constexpr int kRadius = 3, kWidth = 4, kLength = 5, kAngle = 6, kShrink = 7, kAl
 namespace crescent {
 constexpr int kSize = 5, kAngle = 6;
 }
-// A spark or shard (20 ints) and an orb (10 ints) share the first fields.
+// A spark or shard (20 ints) and an orb (10 ints) share the first fields, a drifting spark's 3 to 10.
 namespace spark {
 constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSize = 7, kRotationStep = 8,
               kSizeDivisor = 9, kDirectionStep = 10, kImage = 11, kAlpha = 12;
@@ -76,24 +77,6 @@ void DrawSparkLayers(CSpell& spell, const SpellInt* r, std::span<const Layer> la
                     layer.rotated ? Tenths(r[kRotation]) : 0, layer.ownImage ? int64_t{r[kImage]} : layer.image);
     }
     BlendNone();
-}
-
-// Moves a spark, shard or orb one frame: age, position, speed; false when it is freed by size.
-bool MoveSpark(SpellInt* r, int64_t sizeLoss, bool turns) {
-    using namespace spark;
-    ++r[PARTICLE_AGE];
-    const double direction = Tenths(r[kDirection]);
-    r[PARTICLE_X] += PolarX(r[kSpeed], direction);
-    r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
-    r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
-    if (turns) r[kDirection] += r[kDirectionStep];
-    r[kSize] = ScaleDiv(r[kSize], 100, r[kSizeDivisor]) - sizeLoss;
-    r[kRotation] += r[kRotationStep];
-    if (r[kSize] < 10) {
-        r[PARTICLE_AGE] = 0;
-        return false;
-    }
-    return true;
 }
 
 // Smoke and fog drift: pushed along their direction (a third as far downwards), slowing.
@@ -291,7 +274,7 @@ void Motes(CSpell& spell, int f) {
         DrawRotated(spell, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 1000, turn, 20);
         DrawRotated(spell, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 1000, turn, 20);
         BlendNone();
-        MoveSpark(r, 3, false);
+        driftingsparks::Move(r, 3, false);
     });
 }
 
@@ -454,7 +437,7 @@ private:
                         SpawnSparkFields(s_, r, k, st_.sparkDirection, kSparkSpin);
         s_.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             DrawSparkLayers(s_, r, st_.sparkLayers, 0);
-            MoveSpark(r, 3, true);
+            driftingsparks::Move(r, 3, true);
         });
     }
 
@@ -482,7 +465,7 @@ private:
                 }
         s_.ForEachLive(kShardFirst, kShardEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             DrawSparkLayers(s_, r, st_.shardLayers, r[spark::kAlpha]);
-            if (!MoveSpark(r, 3, true)) return;
+            if (!driftingsparks::Move(r, 3, true)) return;
             r[spark::kAlpha] -= 50;
             if (r[spark::kAlpha] < 1) r[PARTICLE_AGE] = 0;
         });
@@ -527,7 +510,7 @@ private:
                 }
                 if (!pass.layers.empty()) DrawSparkLayers(s_, r, pass.layers, 0);
                 plat::SetDrawBright(255, 255, 255);
-                if (pass.advances) MoveSpark(r, 20, false);
+                if (pass.advances) driftingsparks::Move(r, 20, false);
             });
     }
 

@@ -290,9 +290,6 @@ inline constexpr Spin kSparkSpin = {.rotationStepBase = 20, .rotationStepRand = 
 // Places a spark-shaped record at the target from a kind's numbers (its count is not read) and draws its motion,
 // once each in field order; the direction is in tenths of a degree.
 void SpawnSparkFields(CSpell& spell, SpellInt* r, const SparkKind& k, int direction, const Spin& spin);
-// Moves a spark-shaped record one frame (fields: speed 3, speed divisor 4, direction 5 in tenths, rotation 6,
-// size 7, rotation step 8, size divisor 9, direction step 10); false when its size falls below 10 and it is freed.
-bool MoveSpark(SpellInt* r, int64_t sizeLoss, bool turns);
 // Draws a spark-shaped record's layers (image field 11); an alpha-divided layer divides `alpha`.
 void DrawSparkLayers(CSpell& spell, const SpellInt* r, std::span<const Layer> layers, int64_t alpha);
 // Moves a smoke, fog or haze record (direction 3 in degrees, speed 4, rotation 6, rotation step 8) one frame.

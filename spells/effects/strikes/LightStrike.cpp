@@ -3,6 +3,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/effects/glows/DriftingSparks.h"
 #include "system/CGameSystem.h"
 
 namespace lightstrike {
@@ -150,24 +151,11 @@ void Sparks(CSpell& s, int64_t f, int64_t x, int64_t y) {
         DrawRotated(s, SaturateInt(px), SaturateInt(py), size / 1000, rot, 8);
         DrawRotated(s, SaturateInt(px), SaturateInt(py), size / 1000, rot, 9);
         SpellBlend(plat::kBlendNone, 255);
-        AdvanceSpark(r);
+        driftingsparks::Move(r, 3, true);
     });
 }
 
 } // namespace strike
-
-void AdvanceSpark(SpellInt* r) {
-    using namespace glow;
-    ++r[PARTICLE_AGE];
-    const double direction = Tenths(r[kDirection]);
-    r[PARTICLE_X] += PolarX(r[kSpeed], direction);
-    r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
-    r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
-    r[kDirection] += r[kDirectionStep];
-    r[kScale] = ScaleDiv(r[kScale], 100, r[kScaleDivisor]) - 3;
-    if (r[kScale] < 10) r[PARTICLE_AGE] = 0;
-    r[kRotation] += r[kRotationStep];
-}
 
 int64_t Fade(int64_t f, int64_t until, int64_t rise, int64_t base, int64_t fall) {
     return f < until ? rise * f : base - fall * f;

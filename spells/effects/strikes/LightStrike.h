@@ -4,8 +4,6 @@
 // Used by the shared animations of characters 33 and 34.
 #pragma once
 
-#include "spells/SpellToolkit.h"
-
 #include <cstdint>
 
 class CSpell;
@@ -19,7 +17,5 @@ int64_t Fade(int64_t f, int64_t until, int64_t rise, int64_t base, int64_t fall)
 // 2100-2999 (images 3 and 6) and streaks 100-1999 (image 3) on 18-20, sparks 3000-3099 (7, 8, 9) on 16-20.
 void GatherLight(CSpell& s, int64_t f, int64_t x, int64_t y);
 void StrikeLines(CSpell& s, int64_t f, int64_t x, int64_t y);
-// The spark layout of the strike (tenths of a degree): moves, turns, shrinks by `size` x 100 / divisor - 3.
-void AdvanceSpark(SpellInt* r);
 
 } // namespace lightstrike
