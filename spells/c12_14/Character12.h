@@ -36,9 +36,5 @@ void RotXY(CGameSystem& sys, int64_t x, int64_t y, double scaleX, double scaleY,
 // 1/100 pixel: x = trunc(r cos a) + cx, y = trunc(r sin a) / flatten + cy.
 int64_t OrbitX(int64_t cx, int64_t radius, double radians);
 int64_t OrbitY(int64_t cy, int64_t radius, double radians, int flatten);
-// A spark record laid out as speed 3, speed divisor 4, direction 5 and rotation 6 in tenths of a degree, size 7,
-// rotation step 8, size divisor 9 and direction step 10: moves, slows, turns, shrinks by size x 100 / divisor -
-// sizeLoss and spins; freed when its size falls below 10.
-void AdvanceSpark(SpellInt* r, int sizeLoss);
 
 } // namespace character12

@@ -63,16 +63,4 @@ int64_t OrbitY(int64_t cy, int64_t radius, double radians, int flatten) {
     return int64_t{PolarY(radius, radians)} / flatten + cy;
 }
 
-void AdvanceSpark(SpellInt* r, int sizeLoss) {
-    const double direction = Tenths(r[5]);
-    r[PARTICLE_AGE] += 1;
-    r[PARTICLE_X] += PolarX(r[3], direction);
-    r[PARTICLE_Y] += PolarY(r[3], direction);
-    r[3] = ScaleDiv(r[3], 100, r[4]);
-    r[5] += r[10];
-    r[7] = int64_t{ScaleDiv(r[7], 100, r[9])} - sizeLoss;
-    if (r[7] < 10) r[PARTICLE_AGE] = 0;
-    r[6] += r[8];
-}
-
 } // namespace character12

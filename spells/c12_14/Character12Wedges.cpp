@@ -6,6 +6,7 @@
 #include "spells/CSpell.h"
 #include "spells/c12_14/Character12.h"
 #include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/glows/DriftingSparks.h"
 #include "system/CGameSystem.h"
 
 namespace character12 {
@@ -28,7 +29,7 @@ constexpr int kBeamSpeed = 3, kBeamSpeedPercent = 4, kBeamDirection = 5, kBeamSc
               kBeamScaleXPercent = 9, kBeamScaleYPercent = 10, kBeamAlpha = 11;
 // Beam trail.
 constexpr int kTrailScaleX = 4, kTrailScaleY = 5, kTrailAngle = 9, kTrailAlpha = 10;
-// Sparks of every kind (line sparks, orb sparks, the wedges' glow sparks): the layout of AdvanceSpark.
+// Sparks of every kind (line sparks, orb sparks, the wedges' glow sparks): drifting sparks.
 constexpr int kSparkSize = 7, kSparkRotation = 6;
 // Wedge.
 constexpr int kAngle = 1, kAngleStep = 2, kTipX = 3, kTipY = 4, kDistance = 5, kShrink = 6, kLengthFactor = 7,
@@ -331,7 +332,7 @@ void UpdateSparks(CSpell& s, CGameSystem& sys, int first, int end, const SparkLo
         Rot(sys, x, y, size / look.bodyDivisor, look.bodyDivisor == 1000 ? rotation : 0, s.Image(look.body));
         Rot(sys, x, y, size / 1000, rotation, s.Image(look.core));
         SpellBlend(plat::kBlendNone, 255);
-        AdvanceSpark(r, sizeLoss);
+        driftingsparks::Move(r, sizeLoss, true);
     });
 }
 

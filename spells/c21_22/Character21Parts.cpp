@@ -3,6 +3,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/effects/glows/DriftingSparks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -162,21 +163,8 @@ void UpdateSparks(CSpell& spell, int first, int end, int halo) {
         DrawRotatedAt(spell, r, size / 800, turn, halo + 1);
         DrawRotatedAt(spell, r, size / 1000, turn, halo + 2);
         SpellBlend(plat::kBlendNone, 255);
-        AdvanceSpark(r);
+        driftingsparks::Move(r, 3, true);
     });
-}
-
-void AdvanceSpark(SpellInt* r) {
-    r[PARTICLE_AGE] += 1;
-    const double a = Tenths(r[glow::kDirection]);
-    r[PARTICLE_X] += PolarX(r[glow::kSpeed], a);
-    r[PARTICLE_Y] += PolarY(r[glow::kSpeed], a);
-    r[glow::kSpeed] = ScaleDiv(r[glow::kSpeed], 100, r[glow::kSpeedDivisor]);
-    r[glow::kDirection] += r[glow::kDirectionStep];
-    r[glow::kScale] = ScaleDiv(r[glow::kScale], 100, r[glow::kScaleDivisor]);
-    r[glow::kScale] -= 3;
-    if (r[glow::kScale] < 10) r[PARTICLE_AGE] = 0;
-    r[glow::kRotation] += r[glow::kRotationStep];
 }
 
 void EdgeSparks(CSpell& spell, int first, int end, const SpellInt* r, const arcstreak::Corners& c, int count) {

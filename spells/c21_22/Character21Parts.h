@@ -66,10 +66,9 @@ struct Spark {
 // Fills a spark record the caller has taken: the caller takes the record first and draws the spark's numbers
 // after, so a spark that its full range drops draws nothing.
 void FillSpark(SpellInt* r, const Spark& s);
-// Halo images[halo], cores images[halo + 1] and images[halo + 2]; then each spark moves, slows, shrinks and spins.
+// Halo images[halo], cores images[halo + 1] and images[halo + 2]; then each spark moves as a drifting spark shrinking
+// by 3 (freed below 10).
 void UpdateSparks(CSpell& spell, int first, int end, int halo);
-// A spark's motion: moves along its direction, slows, turns, shrinks by its divisor less 3 (freed below 10), spins.
-void AdvanceSpark(SpellInt* r);
 // The sparks that fly off a wedge's far edge (the middle of corners 2 and 3) along its angle.
 void EdgeSparks(CSpell& spell, int first, int end, const SpellInt* r, const arcstreak::Corners& c, int count);
 // The sparks that burst from a wedge's point, up and forward of its direction: speed 500 + random 0..speedBound,

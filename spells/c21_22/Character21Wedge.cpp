@@ -7,6 +7,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/c21_22/Character21Parts.h"
+#include "spells/effects/glows/DriftingSparks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -246,7 +247,7 @@ void UpdateRingSparks(CSpell& spell) {
         const double scale = static_cast<double>(r[glow::kScale]) / 1000;
         DrawRotatedXYAt(spell, r, scale, scale / 3, Tenths(r[glow::kRotation]), 31);
         SpellBlend(plat::kBlendNone, 255);
-        AdvanceSpark(r);
+        driftingsparks::Move(r, 3, true);
         r[glow::kAlpha] += r[glow::kAlphaStep];
         if (r[glow::kAlpha] < 10) r[PARTICLE_AGE] = 0;
     });

@@ -84,9 +84,6 @@ inline constexpr SparkLook kPlainSparks{.halo = 0,
                                         .coreDivisor = 1000,
                                         .directionUnit = angles::kTenthDegree,
                                         .faded = false};
-// One frame of a spark's flight after its draw: aged, moved, slowed, turned, shrunk by its divisor less sizeStep
-// (freed below minSize), spun, and for a faded one faded (freed below 0).
-void AdvanceSpark(SpellInt* r, double directionUnit, int sizeStep, int minSize, bool faded);
 
 // Shards and debris thrown out from a centre in groups: each lies at its distance along its angle (tenths) and
 // moves outward. A shard's x scale (field 4, 1/100) shrinks by its factor (field 10), its y scale (field 5, 1/100)

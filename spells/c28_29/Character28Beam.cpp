@@ -2,6 +2,7 @@
 // second point that swings in beside it; lines fall, a dark eye opens over the screen, and a shock ring at the
 // target ends it.
 #include "spells/c28_29/Character28.h"
+#include "spells/effects/glows/DriftingSparks.h"
 
 #include "platform/plat.h"
 #include "system/Angles.h"
@@ -249,7 +250,7 @@ private:
             const double size = static_cast<double>(r[spark::kSize]) / 1000;
             sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), size, size / 3, 0,
                                     s_.Image(10), 1);
-            AdvanceSpark(r, angles::kHundredthDegree, 3, 10, true);
+            driftingsparks::Drift(r, true, 3, angles::kHundredthDegree);
         });
         SpellBlend(plat::kBlendNone, 255);
     }

@@ -5,6 +5,7 @@
 
 #include "platform/plat.h"
 #include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/glows/DriftingSparks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -305,7 +306,8 @@ private:
             SpellBlend(plat::kBlendAdd, r[spark::kAlpha]);
             sys_.DrawRotatedImage(x, y, size / 1000, turn, s_.Image(31), 1, 0, 1);
             sys_.DrawRotatedImage(x, y, size / 1000, turn, s_.Image(32), 1, 0, 1);
-            AdvanceSpark(r, angles::kTenthDegree, 2, 5, false);
+            driftingsparks::Step(r, angles::kTenthDegree, true);
+            driftingsparks::Shrink(r, 2, 5);
         });
         SpellBlend(plat::kBlendNone, 255);
     }
@@ -319,7 +321,7 @@ private:
             sys_.DrawRotatedImage(x, y, size, turn, s_.Image(40), 1, 0, 1);
             SpellBlend(plat::kBlendAdd, 255);
             sys_.DrawRotatedImage(x, y, size, turn, s_.Image(41), 1, 0, 1);
-            AdvanceSpark(r, angles::kTenthDegree, 20, 10, false); // a blur ball never turns (step 0)
+            driftingsparks::Move(r, 20, true); // a blur ball never turns (step 0)
         });
         SpellBlend(plat::kBlendNone, 255);
     }

@@ -6,6 +6,7 @@
 
 #include "platform/plat.h"
 #include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/glows/DriftingSparks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -157,7 +158,7 @@ private:
                 sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                       static_cast<double>(r[spark::kSize]) / pass.divisor + pass.extra,
                                       Tenths(r[spark::kRotation]), s_.Image(pass.image), 1, 0, 1);
-                if (pass.image == 31) AdvanceSpark(r, angles::kTenthDegree, 20, 10, false);
+                if (pass.image == 31) driftingsparks::Move(r, 20, true);
             });
         SpellBlend(plat::kBlendNone, 255);
     }

@@ -1,5 +1,6 @@
 // The streak and spark records character 28's animations share.
 #include "spells/c28_29/Character28.h"
+#include "spells/effects/glows/DriftingSparks.h"
 
 #include "platform/plat.h"
 #include "system/Angles.h"
@@ -56,21 +57,6 @@ SpellInt* SpawnSpark(CSpell& s, int first, int end, const SparkSpawn& v) {
     return r;
 }
 
-void AdvanceSpark(SpellInt* r, double directionUnit, int sizeStep, int minSize, bool faded) {
-    ++r[PARTICLE_AGE];
-    const double d = static_cast<double>(r[spark::kDirection]) * directionUnit;
-    r[PARTICLE_X] += PolarX(r[spark::kSpeed], d);
-    r[PARTICLE_Y] += PolarY(r[spark::kSpeed], d);
-    r[spark::kSpeed] = ScaleDiv(r[spark::kSpeed], 100, r[spark::kSpeedDivisor]);
-    r[spark::kDirection] += r[spark::kDirectionStep];
-    r[spark::kSize] = ScaleDiv(r[spark::kSize], 100, r[spark::kSizeDivisor]) - int64_t{sizeStep};
-    if (r[spark::kSize] < minSize) r[PARTICLE_AGE] = 0;
-    r[spark::kRotation] += r[spark::kRotationStep];
-    if (!faded) return;
-    r[spark::kAlpha] += r[spark::kAlphaStep];
-    if (r[spark::kAlpha] < 0) r[PARTICLE_AGE] = 0;
-}
-
 void UpdateSparks(CSpell& s, int first, int end, const SparkLook& look) {
     CGameSystem& sys = *s.system;
     s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
@@ -87,7 +73,7 @@ void UpdateSparks(CSpell& s, int first, int end, const SparkLook& look) {
             sys.DrawRotatedImage(x, y, size / look.bodyDivisor, look.bodyTurns ? turn : 0.0, s.Image(look.body), 1, 0,
                                  1);
         if (look.core >= 0) sys.DrawRotatedImage(x, y, size / look.coreDivisor, turn, s.Image(look.core), 1, 0, 1);
-        AdvanceSpark(r, look.directionUnit, 3, 10, look.faded);
+        driftingsparks::Drift(r, look.faded, 3, look.directionUnit);
     });
     SpellBlend(plat::kBlendNone, 255);
 }

@@ -134,8 +134,6 @@ void Streaks(CSpell& spell, int frame, int lastSpawn, int cx, int cy);
 void Shards(CSpell& spell, int frame, int lastSpawn, int cx, int cy);
 // Frames 16..20: eight sparks a frame within 20 px of the centre; drawn with images[7], [8] and [9].
 void Sparks(CSpell& spell, int frame, int cx, int cy);
-// A spark's move: along its direction (tenths of a degree), slowing, turning, spinning, shrinking (freed below 10).
-void AdvanceSpark(SpellInt* r);
 // Splashes of blood that keep still: fields 6 turn (tenths of a degree), 7 size (drawn / 800), 9 growth percent
 // (falling by 2 to 100), 11 alpha, 12 its step (0 once the alpha is below 0); never freed by the alpha.
 constexpr int kSplashTurn = 6, kSplashSize = 7, kSplashGrowth = 9, kSplashAlpha = 11, kSplashAlphaStep = 12;

@@ -1,6 +1,7 @@
 // Spell 618: a mandala descends over the target while bolts sweep in from the upper left and the upper right,
 // leaving afterimages and sparks; then the row burst of 603 goes off around the target itself.
 #include "spells/c30_31/Character30.h"
+#include "spells/effects/glows/DriftingSparks.h"
 
 #include "platform/plat.h"
 #include "system/Angles.h"
@@ -170,7 +171,7 @@ private:
             sys_.DrawRotatedImage(x, y, size / 800, 0, s_.Image(23), 1, 0, 1);
             sys_.DrawRotatedImage(x, y, size / 1000, Tenths(r[6]), s_.Image(24), 1, 0, 1);
             SpellBlend(plat::kBlendNone, 255);
-            rowburst::AdvanceSpark(r);
+            driftingsparks::Move(r, 3, true);
         });
     }
 

@@ -5,6 +5,7 @@
 
 #include "platform/plat.h"
 #include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/glows/DriftingSparks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -156,19 +157,6 @@ void Shards(CSpell& s, int f, int lastSpawn, int cx, int cy) {
     });
 }
 
-void AdvanceSpark(SpellInt* r) {
-    ++r[PARTICLE_AGE];
-    const double direction = Tenths(r[kSparkDirection]);
-    r[PARTICLE_X] += PolarX(r[kSparkSpeed], direction);
-    r[PARTICLE_Y] += PolarY(r[kSparkSpeed], direction);
-    r[kSparkSpeed] = ScaleDiv(r[kSparkSpeed], 100, r[kSparkDivisor]);
-    r[kSparkDirection] += r[kSparkTurn];
-    r[kSparkSize] = ScaleDiv(r[kSparkSize], 100, r[kSparkSizeDivisor]);
-    r[kSparkSize] -= 3;
-    if (r[kSparkSize] < 10) r[PARTICLE_AGE] = 0;
-    r[kSparkRotation] += r[kSparkRotationStep];
-}
-
 void Sparks(CSpell& s, int f, int cx, int cy) {
     for (int i = 0; f >= 16 && f <= 20 && i < 8; ++i) {
         SpellInt* r = s.SpawnRecord(kSparkFirst, kSparkEnd);
@@ -194,7 +182,7 @@ void Sparks(CSpell& s, int f, int cx, int cy) {
         DrawRotated(s, x, y, size / 1000, turn, 8);
         DrawRotated(s, x, y, size / 1000, turn, 9);
         SpellBlend(plat::kBlendNone, 255);
-        AdvanceSpark(r);
+        driftingsparks::Move(r, 3, true);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/effects/glows/DriftingSparks.h"
 #include "spells/effects/glows/MotesAndOrbs.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -107,7 +108,7 @@ void Run(CSpell& s, int frame) {
     s.ForEachLive(100, 1000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         DrawSpark(s, r, 3);
-        AdvanceMote(r);
+        driftingsparks::Move(r, 3, true);
     });
     for (int i = 0; f >= 5 && f <= 43 && i < 2; ++i)
         SpawnMote(s, 1000, 1500, true);

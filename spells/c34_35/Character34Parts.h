@@ -19,7 +19,6 @@ using lightstrike::Fade;
 using lightstrike::GatherLight;
 using lightstrike::StrikeLines;
 using motesorbs::AdvanceFlatSpark;
-using motesorbs::AdvanceMote;
 using motesorbs::AdvanceOrb;
 using motesorbs::SpawnMote;
 using motesorbs::SpawnOrb;

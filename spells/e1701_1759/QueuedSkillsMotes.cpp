@@ -80,7 +80,7 @@ void MoveMote(SpellInt* r) {
 }
 
 void ShrinkMote(SpellInt* r, int shrink) {
-    driftingsparks::Shrink(r, shrink);
+    driftingsparks::Shrink(r, shrink, 10);
 }
 
 void UpdateSparkles(CSpell& spell) {

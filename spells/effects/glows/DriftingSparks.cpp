@@ -12,11 +12,11 @@ void Step(SpellInt* r, double radiansPerUnit, bool turns) {
     if (turns) r[kDirection] += r[kDirectionStep];
 }
 
-bool Shrink(SpellInt* r, int64_t loss) {
+bool Shrink(SpellInt* r, int64_t loss, int64_t floor) {
     using namespace glow;
     r[kScale] = ScaleDiv(r[kScale], 100, r[kScaleDivisor]) - loss;
     r[kRotation] += r[kRotationStep];
-    if (r[kScale] < 10) {
+    if (r[kScale] < floor) {
         r[PARTICLE_AGE] = 0;
         return false;
     }
@@ -25,13 +25,13 @@ bool Shrink(SpellInt* r, int64_t loss) {
 
 bool Move(SpellInt* r, int64_t loss, bool turns) {
     Step(r, angles::kTenthDegree, turns);
-    return Shrink(r, loss);
+    return Shrink(r, loss, 10);
 }
 
 void Drift(SpellInt* r, bool fades, int64_t loss, double radiansPerUnit) {
     using namespace glow;
     Step(r, radiansPerUnit, true);
-    Shrink(r, loss);
+    Shrink(r, loss, 10);
     if (!fades) return;
     r[kAlpha] += r[kAlphaStep];
     if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;

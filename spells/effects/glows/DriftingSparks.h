@@ -3,9 +3,9 @@
 // alpha and its step in 11 and 12 and their first image slot in 13. Each frame a drift moves along its direction,
 // slows, turns, shrinks by its divisor less a loss (freed below size 10) and spins. Positions in 1/100 pixel.
 //
-// Used by the falling balls and thrown orbs of enemy skills 1501-1558, the light strike of characters 33 and 34, the
-// shared animations of characters 29 and 32, the motes of enemy skills 1701-1759 and the sparks of 1950-1967; the
-// skull orb's sparks and motes by character 29 and enemy skill 1950.
+// Used by the falling balls and thrown orbs of enemy skills 1501-1558, the light strike and the screen motes of
+// characters 33 and 34, the shared animations of characters 12, 21, 28, 29, 30 and 32, the motes of enemy skills
+// 1701-1759 and the sparks of 1950-1967; the skull orb's sparks and motes by character 29 and enemy skill 1950.
 #pragma once
 
 #include "spells/CSpell.h"
@@ -18,11 +18,11 @@ namespace driftingsparks {
 // Ages a drift, moves it along its direction (radiansPerUnit gives the direction's unit) and slows it; one that
 // `turns` adds its direction step.
 void Step(SpellInt* r, double radiansPerUnit, bool turns);
-// Shrinks it by its size divisor less `loss` and spins it; false when its size falls below 10 and it is freed.
-bool Shrink(SpellInt* r, int64_t loss);
-// Both, the direction in tenths of a degree.
+// Shrinks it by its size divisor less `loss` and spins it; false when its size falls below `floor` and it is freed.
+bool Shrink(SpellInt* r, int64_t loss, int64_t floor);
+// Both, the direction in tenths of a degree, freed below size 10.
 bool Move(SpellInt* r, int64_t loss, bool turns);
-// A turning drift's frame; one that `fades` then steps its alpha (freed below 0).
+// A turning drift's frame (freed below size 10); one that `fades` then steps its alpha (freed below 0).
 void Drift(SpellInt* r, bool fades, int64_t loss, double radiansPerUnit);
 
 // The numbers of one drift, in field order.

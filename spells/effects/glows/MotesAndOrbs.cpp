@@ -3,6 +3,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/effects/glows/DriftingSparks.h"
 #include "system/Angles.h"
 
 namespace motesorbs {
@@ -34,24 +35,13 @@ void SpawnMote(CSpell& s, int first, int end, bool turning) {
     r[kDirectionStep] = SpellRandSigned(20);
 }
 
-void AdvanceMote(SpellInt* r) {
-    using namespace glow;
-    ++r[PARTICLE_AGE];
-    Move(r, r[kSpeed], Tenths(r[kDirection]), 1);
-    r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
-    r[kDirection] += r[kDirectionStep];
-    r[kScale] = ScaleDiv(r[kScale], 100, r[kScaleDivisor]) - 3;
-    FreeBelow(r, r[kScale], 10);
-    r[kRotation] += r[kRotationStep];
-}
-
 void UpdateMotes(CSpell& s, int first, int end, int image, int alpha) {
     s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         BlendAdd(alpha);
         DrawRotated(s, SaturateInt(SpellPixels(r[PARTICLE_X])), SaturateInt(SpellPixels(r[PARTICLE_Y])),
                     static_cast<double>(r[glow::kScale]) / 1000, 0, image);
         BlendNone();
-        AdvanceMote(r);
+        driftingsparks::Move(r, 3, true);
     });
 }
 

@@ -20,9 +20,8 @@ bool FreeBelow(SpellInt* r, int64_t value, int64_t floor);
 
 // ---- Motes (20 ints, the glow layout in tenths of a degree): anywhere on the screen, slow, shrinking.
 void SpawnMote(CSpell& s, int first, int end, bool turning);
-// Moves, turns and shrinks a mote (or any record of that layout); frees it below size 10.
-void AdvanceMote(SpellInt* r);
-// Additive `alpha`, images[image] at size / 1000, then the advance; ends with blend mode none.
+// Additive `alpha`, images[image] at size / 1000, then the advance (a drifting spark's, shrinking by 3); ends with
+// blend mode none.
 void UpdateMotes(CSpell& s, int first, int end, int image, int alpha);
 
 // ---- Flat sparks (the glow layout, 1/100 degree): the advance, then `glows` glows of image 20 (scale 100 +
