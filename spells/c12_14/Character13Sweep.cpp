@@ -4,6 +4,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/glows/ShadedGlows.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -294,25 +295,10 @@ private:
         r[kImage] = 23;
     }
     void UpdateOrbs() {
-        auto draw = [&](const SpellInt* r, double divisor, int imageOffset) {
-            DrawRotatedAt(s_, r, static_cast<double>(r[orb::kSize]) / divisor, Tenths(r[orb::kRotation]),
-                          r[kImage] + imageOffset);
-        };
+        s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS,
+                       [&](SpellInt* r) { shadedglows::DrawUnderlay(s_, r, 25, 900, 750, r[kImage]); });
         s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            SpellBlend(plat::kBlendAlpha, 255);
-            plat::SetDrawBright(25, 25, 25);
-            draw(r, 900, 0);
-            draw(r, 750, 0);
-            SpellBlend(plat::kBlendNone, 255);
-            plat::SetDrawBright(255, 255, 255);
-        });
-        s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            SpellBlend(plat::kBlendAdd, 33);
-            draw(r, 660, 0);
-            SpellBlend(plat::kBlendAdd, 66);
-            draw(r, 800, 0);
-            SpellBlend(plat::kBlendAdd, 255);
-            draw(r, 1000, 1);
+            shadedglows::DrawGlow(s_, r, r[kImage], r[kImage], r[kImage] + 1);
             const int64_t size = r[orb::kSize];
             if (size > 330)
                 glowlooks::SpawnShedGlow(s_, kGlowFirst, kGlowEnd, r[PARTICLE_X], r[PARTICLE_Y], size,

@@ -4,6 +4,7 @@
 
 #include "platform/plat.h"
 #include "spells/RisingSpark.h"
+#include "spells/effects/glows/ShadedGlows.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
@@ -234,25 +235,10 @@ void UpdateOrbs(CSpell& s, int frame, const OrbLook& look) {
 // Ember fields: 3 speed, 4 speed divisor, 5 direction (tenths), 6 turn (tenths), 7 size, 8 turn step, 9 size divisor.
 void UpdateEmbers(CSpell& s, int first, int end) {
     if (s.system) {
-        auto draw = [&](const SpellInt* r, int64_t divisor, int image) {
-            DrawRotatedAt(s, r, Real(r[7]) / Real(divisor), Tenths(r[6]), image);
-        };
-        // A dark underlay first, so the glow reads against a bright background.
+        s.ForEachLive(first, end, SPELL_PARTICLE_INTS,
+                      [&](SpellInt* r) { shadedglows::DrawUnderlay(s, r, 50, 800, 660, 60); });
         s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            SpellBlend(plat::kBlendAlpha, 255);
-            plat::SetDrawBright(50, 50, 50);
-            draw(r, 800, 60);
-            draw(r, 660, 60);
-            SpellBlend(plat::kBlendNone, 255);
-            plat::SetDrawBright(255, 255, 255);
-        });
-        s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            SpellBlend(plat::kBlendAdd, 33);
-            draw(r, 660, 62);
-            SpellBlend(plat::kBlendAdd, 66);
-            draw(r, 800, 60);
-            SpellBlend(plat::kBlendAdd, 255);
-            draw(r, 1000, 61);
+            shadedglows::DrawGlow(s, r, 62, 60, 61);
             SpellBlend(plat::kBlendNone, 255);
         });
     }

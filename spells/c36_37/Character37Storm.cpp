@@ -4,6 +4,7 @@
 #include "spells/CSpell.h"
 #include "spells/RisingSpark.h"
 #include "spells/c36_37/Character37.h"
+#include "spells/effects/glows/ShadedGlows.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -84,24 +85,10 @@ void Storm(CSpell& s, int64_t f) {
             r[kRotationStep] = 20 + SpellRand(4);
             r[kSizeDivisor] = 112 + SpellRand(18);
         }
-    auto at = [&](const SpellInt* r, int64_t divisor, int image) {
-        DrawRotatedAt(s, r, static_cast<double>(r[kSize]) / static_cast<double>(divisor), Tenths(r[kRotation]), image);
-    };
+    s.ForEachLive(kStorm, kStormEnd, SPELL_PARTICLE_INTS,
+                  [&](SpellInt* r) { shadedglows::DrawUnderlay(s, r, 50, 800, 660, 10); });
     s.ForEachLive(kStorm, kStormEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        SpellBlend(plat::kBlendAlpha, 255);
-        plat::SetDrawBright(50, 50, 50);
-        at(r, 800, 10);
-        at(r, 660, 10);
-        SpellBlend(plat::kBlendNone, 255);
-        plat::SetDrawBright(255, 255, 255);
-    });
-    s.ForEachLive(kStorm, kStormEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        SpellBlend(plat::kBlendAdd, 33);
-        at(r, 660, 12);
-        SpellBlend(plat::kBlendAdd, 66);
-        at(r, 800, 10);
-        SpellBlend(plat::kBlendAdd, 255);
-        at(r, 1000, 11);
+        shadedglows::DrawGlow(s, r, 12, 10, 11);
         const int64_t size = r[kSize];
         if (size > 330)
             SpawnGlow(s, kGlows, kGlowsEnd,

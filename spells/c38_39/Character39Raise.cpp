@@ -5,6 +5,7 @@
 #include "spells/SpellToolkit.h"
 #include "spells/c38_39/Character39.h"
 #include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/glows/ShadedGlows.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -102,24 +103,10 @@ void Blobs(CSpell& s, int64_t f) {
                 r[kRotationStep] = SpellRand(4) + 20;
                 r[kSizeDivisor] = SpellRand(18) + 112;
             }
-    auto draw = [&](SpellInt* r, double divisor, int slot) {
-        DrawRotatedAt(s, r, static_cast<double>(r[kSize]) / divisor, Tenths(r[kRotation]), slot);
-    };
+    s.ForEachLive(kBlobs, kBlobsEnd, kBlobInts,
+                  [&](SpellInt* r) { shadedglows::DrawUnderlay(s, r, 50, 800, 660, 40); });
     s.ForEachLive(kBlobs, kBlobsEnd, kBlobInts, [&](SpellInt* r) {
-        SpellBlend(plat::kBlendAlpha, 255);
-        plat::SetDrawBright(50, 50, 50);
-        draw(r, 800, 40);
-        draw(r, 660, 40);
-        SpellBlend(plat::kBlendNone, 255);
-        plat::SetDrawBright(255, 255, 255);
-    });
-    s.ForEachLive(kBlobs, kBlobsEnd, kBlobInts, [&](SpellInt* r) {
-        SpellBlend(plat::kBlendAdd, 33);
-        draw(r, 660, 42);
-        SpellBlend(plat::kBlendAdd, 66);
-        draw(r, 800, 40);
-        SpellBlend(plat::kBlendAdd, 255);
-        draw(r, 1000, 41);
+        shadedglows::DrawGlow(s, r, 42, 40, 41);
         SpellBlend(plat::kBlendNone, 255);
         r[PARTICLE_AGE] += 1;
         const double direction = Tenths(r[kDirection]);

@@ -5,6 +5,7 @@
 
 #include "platform/plat.h"
 #include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/glows/ShadedGlows.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -166,24 +167,10 @@ private:
             r[8] = 20 + SpellRand(4);
             r[9] = 120 + SpellRand(10);
         }
-        const auto draw = [&](const SpellInt* r, double divisor, int image) {
-            DrawRotatedAt(s_, r, static_cast<double>(r[7]) / divisor, Tenths(r[6]), image);
-        };
+        s_.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS,
+                       [&](SpellInt* r) { shadedglows::DrawUnderlay(s_, r, 25, 800, 660, 60); });
         s_.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            SpellBlend(plat::kBlendAlpha, 255);
-            plat::SetDrawBright(25, 25, 25);
-            draw(r, 800, 60);
-            draw(r, 660, 60);
-            SpellBlend(plat::kBlendNone, 255);
-            plat::SetDrawBright(255, 255, 255);
-        });
-        s_.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            SpellBlend(plat::kBlendAdd, 33);
-            draw(r, 660, 62);
-            SpellBlend(plat::kBlendAdd, 66);
-            draw(r, 800, 60);
-            SpellBlend(plat::kBlendAdd, 255);
-            draw(r, 1000, 61);
+            shadedglows::DrawGlow(s_, r, 62, 60, 61);
             const int64_t size = r[7];
             if (size > 330) glowlooks::SpawnShedGlow(s_, kGlowFirst, kGlowEnd, r[PARTICLE_X], r[PARTICLE_Y], size, 0);
             ++r[PARTICLE_AGE];
