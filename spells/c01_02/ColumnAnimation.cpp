@@ -7,6 +7,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/effects/glows/OrbitingPetals.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
@@ -276,20 +277,7 @@ private:
         using namespace petal;
         if (f >= 1 && f <= 20)
             for (int i = 0; i < 6; ++i) {
-                SpellInt* r = s_.SpawnRecord(500, 1000);
-                if (!r) continue;
-                r[PARTICLE_X] = (int64_t{Cx()} + SpellRandSigned(80)) * 100;
-                r[PARTICLE_Y] = (int64_t{By()} + SpellRandSigned(80) - 80) * 100;
-                r[kRadius] = SpellRand(24000) + 12000;
-                r[kRadiusGrowth] = SpellRand(2) + 102;
-                r[kOrbitAngle] = SpellRand(35999);
-                r[kOrbitSpeed] = SpellRand(900) + 300;
-                r[kScaleX] = SpellRand(550) + 50;
-                r[kScaleY] = SpellRand(550) + 50;
-                r[kScaleGrowth] = SpellRand(2) + 102;
-                r[kTurn] = SpellRand(35999);
-                r[kTurnSpeed] = SpellRand(1000);
-                r[kAlpha] = SpellRand(250) + 250;
+                orbitingpetals::Spawn(s_, 500, 1000, Cx(), int64_t{By()} - 80, orbitingpetals::kPetal);
             }
         s_.ForEachLive(500, 1000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double orbit = Hundredths(r[kOrbitAngle]);

@@ -9,6 +9,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/c06_07/Character7.h"
+#include "spells/effects/glows/OrbitingPetals.h"
 #include "system/CGameSystem.h"
 
 namespace spell00150 {
@@ -120,21 +121,17 @@ private:
     }
 
     void SpawnFeather() {
-        using namespace feather;
-        SpellInt* r = s_.SpawnRecord(kFeatherFirst, kFeatherEnd);
-        if (!r) return;
-        r[kCentreX] = (int64_t{s_.ScreenCenterX()} + RS(80)) * 100;
-        r[kCentreY] = (int64_t{s_.TargetBaseY()} + RS(80) - 80) * 100;
-        r[kRadius] = R(24000) + 24000;
-        r[kRadiusGrowth] = R(2) + 102;
-        r[kOrbit] = R(35999);
-        r[kOrbitStep] = R(900) + 300;
-        r[kScaleX] = R(550) + 50;
-        r[kScaleY] = R(550) + 50;
-        r[kScaleGrowth] = R(2) + 102;
-        r[kRotation] = R(35999);
-        r[kRotationStep] = R(1000);
-        r[kAlpha] = R(250) + 250;
+        orbitingpetals::Spawn(s_, kFeatherFirst, kFeatherEnd, s_.ScreenCenterX(), int64_t{s_.TargetBaseY()} - 80,
+                              {.radiusBase = 24000,
+                               .radiusRand = 24000,
+                               .radiusPercentBase = 102,
+                               .radiusPercentRand = 2,
+                               .orbitStepBase = 300,
+                               .orbitStepRand = 900,
+                               .scaleBase = 50,
+                               .scaleRand = 550,
+                               .scalePercentBase = 102,
+                               .scalePercentRand = 2});
     }
 
     void Feather(int f, SpellInt* r) {

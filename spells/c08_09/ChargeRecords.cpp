@@ -1,6 +1,8 @@
 // The records of the charge spells: bubbles, waves, fog puffs, petals and flares spawned, drawn and moved.
 #include "spells/c08_09/ChargeAnimation.h"
 
+#include "spells/effects/glows/OrbitingPetals.h"
+
 namespace character8 {
 
 namespace chargespells {
@@ -141,21 +143,19 @@ void Animation::SpawnFogPuff(int f, int image) {
 }
 
 void Animation::SpawnPetal() {
-    SpellInt* r = s_.SpawnRecord(kPetalFirst, kPetalEnd);
+    SpellInt* r = orbitingpetals::Spawn(s_, kPetalFirst, kPetalEnd, kCentreX, kCentreY,
+                                        {.radiusBase = 12000,
+                                         .radiusRand = 36000,
+                                         .radiusPercentBase = 102,
+                                         .radiusPercentRand = 4,
+                                         .orbitStepBase = 300,
+                                         .orbitStepRand = 900,
+                                         .scaleBase = 50,
+                                         .scaleRand = 550,
+                                         .scalePercentBase = 102,
+                                         .scalePercentRand = 2});
     if (!r) return;
     using namespace petal;
-    r[PARTICLE_X] = (int64_t{kCentreX} + SpellRandSigned(80)) * 100;
-    r[PARTICLE_Y] = (int64_t{kCentreY} + SpellRandSigned(80)) * 100;
-    r[kRadius] = 12000 + SpellRand(36000);
-    r[kRadiusFactor] = 102 + SpellRand(4);
-    r[kAngle] = SpellRand(35999);
-    r[kAngularSpeed] = 300 + SpellRand(900);
-    r[kScaleX] = 50 + SpellRand(550);
-    r[kScaleY] = 50 + SpellRand(550);
-    r[kScaleFactor] = 102 + SpellRand(2);
-    r[kRotation] = SpellRand(35999);
-    r[kRotationStep] = SpellRand(1000);
-    r[kAlpha] = 250 + SpellRand(250);
     r[kImage] = 30;
     // One petal in five flies out twice as fast and twice as large.
     if (SpellRand(4) == 0) {

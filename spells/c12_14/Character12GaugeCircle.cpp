@@ -5,6 +5,7 @@
 #include "spells/c12_14/Character12.h"
 #include "spells/effects/gathering/ConvergingLines.h"
 #include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/glows/OrbitingPetals.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 
@@ -163,20 +164,7 @@ void UpdateMist(CSpell& s, CGameSystem& sys, int f, int c, int b) {
 void UpdatePetals(CSpell& s, CGameSystem& sys, int f, int c, int b) {
     if (f <= 20)
         for (int i = 0; i < 6; ++i) {
-            SpellInt* r = s.SpawnRecord(kPetals, kPetalsEnd);
-            if (!r) break;
-            r[PARTICLE_X] = (int64_t{c} + SpellRandSigned(80)) * 100;
-            r[PARTICLE_Y] = (int64_t{b} - 80 + SpellRandSigned(80)) * 100;
-            r[kPetalRadius] = SpellRand(24000) + 12000;
-            r[kPetalRadiusPercent] = SpellRand(2) + 102;
-            r[kPetalOrbit] = SpellRand(35999);
-            r[kPetalOrbitStep] = SpellRand(900) + 300;
-            r[kPetalScaleX] = SpellRand(550) + 50;
-            r[kPetalScaleY] = SpellRand(550) + 50;
-            r[kPetalScalePercent] = SpellRand(2) + 102;
-            r[kPetalRotation] = SpellRand(35999);
-            r[kPetalRotationStep] = SpellRand(1000);
-            r[kPetalAlpha] = SpellRand(250) + 250;
+            if (!orbitingpetals::Spawn(s, kPetals, kPetalsEnd, c, int64_t{b} - 80, orbitingpetals::kPetal)) break;
         }
     s.ForEachLive(kPetals, kPetalsEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double orbit = Hundredths(r[kPetalOrbit]);

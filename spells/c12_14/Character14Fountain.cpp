@@ -6,6 +6,7 @@
 #include "spells/RisingSpark.h"
 #include "spells/effects/fog/FogFountain.h"
 #include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/glows/OrbitingPetals.h"
 
 #include <iterator>
 
@@ -269,22 +270,18 @@ private:
     }
 
     void SpawnPetal() {
-        using namespace petal;
-        SpellInt* r = s_.SpawnRecord(1400, 1600);
-        if (!r) return;
-        r[PARTICLE_X] = (int64_t{s_.TargetX()} + SpellRandSigned(80)) * 100;
-        r[PARTICLE_Y] = (int64_t{s_.TargetY()} + SpellRandSigned(80) - 80) * 100;
-        r[kRadius] = SpellRand(32000) + 32000;
-        r[kRadiusFactor] = SpellRand(2) + 102;
-        r[kAngle] = SpellRand(35999);
-        r[kAngleStep] = SpellRand(1600) + 400;
-        r[kWidth] = SpellRand(550) + 150;
-        r[kHeight] = SpellRand(550) + 150;
-        r[kScaleFactor] = SpellRand(5) + 102;
-        r[kRotation] = SpellRand(35999);
-        r[kRotationStep] = SpellRand(1000);
-        r[kAlpha] = SpellRand(250) + 250;
-        r[kImage] = 18;
+        SpellInt* r = orbitingpetals::Spawn(s_, 1400, 1600, s_.TargetX(), int64_t{s_.TargetY()} - 80,
+                                            {.radiusBase = 32000,
+                                             .radiusRand = 32000,
+                                             .radiusPercentBase = 102,
+                                             .radiusPercentRand = 2,
+                                             .orbitStepBase = 400,
+                                             .orbitStepRand = 1600,
+                                             .scaleBase = 150,
+                                             .scaleRand = 550,
+                                             .scalePercentBase = 102,
+                                             .scalePercentRand = 5});
+        if (r) r[petal::kImage] = 18;
     }
 
     void UpdatePetals() {

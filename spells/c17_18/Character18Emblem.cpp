@@ -7,6 +7,7 @@
 #include "spells/c17_18/Character17.h"
 #include "spells/effects/falling/FallingPress.h"
 #include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/glows/OrbitingPetals.h"
 #include "spells/effects/rising/RisingOrbRaise.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -131,20 +132,7 @@ private:
         using namespace petal;
         if (f <= 10)
             for (int i = 0; i < 6; ++i) {
-                SpellInt* r = s_.SpawnRecord(kPetalFirst, kPetalEnd);
-                if (!r) continue;
-                r[PARTICLE_X] = (960 + int64_t{SpellRandSigned(80)}) * 100;
-                r[PARTICLE_Y] = (676 + int64_t{SpellRandSigned(80)}) * 100;
-                r[kRadius] = 12000 + SpellRand(24000);
-                r[kGrowth] = 102 + SpellRand(2);
-                r[kAngle] = SpellRand(35999);
-                r[kSpeed] = 300 + SpellRand(900);
-                r[kWidth] = 50 + SpellRand(550);
-                r[kHeight] = 50 + SpellRand(550);
-                r[kScaleGrowth] = 102 + SpellRand(2);
-                r[kRotation] = SpellRand(35999);
-                r[kSpin] = SpellRand(1000);
-                r[kAlpha] = 250 + SpellRand(250);
+                orbitingpetals::Spawn(s_, kPetalFirst, kPetalEnd, 960, 676, orbitingpetals::kPetal);
             }
         s_.ForEachLive(kPetalFirst, kPetalEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double a = Hundredths(r[kAngle]);

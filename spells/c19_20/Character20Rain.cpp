@@ -12,6 +12,7 @@
 #include "spells/CSpell.h"
 #include "spells/SpellToolkit.h"
 #include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/glows/OrbitingPetals.h"
 #include "spells/effects/rings/WaveRings.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -267,20 +268,18 @@ private:
         using namespace petal;
         if (f >= 15 && f <= 20)
             for (int i = 0; i < 10; ++i) {
-                SpellInt* r = s_.SpawnRecord(kPetalFirst, kPetalEnd);
-                if (!r) break;
-                r[PARTICLE_X] = (int64_t{s_.TargetX()} + SpellRandSigned(80)) * 100;
-                r[PARTICLE_Y] = (int64_t{s_.TargetY()} + SpellRandSigned(80) - 80) * 100;
-                r[kDistance] = 12000 + SpellRand(24000);
-                r[kDistanceFactor] = 102 + SpellRand(2);
-                r[kDirection] = SpellRand(35999);
-                r[kDirectionStep] = 200 + SpellRand(600);
-                r[kWidth] = 33 + SpellRand(333);
-                r[kHeight] = 33 + SpellRand(333);
-                r[kSizeFactor] = 102 + SpellRand(1);
-                r[kRotation] = SpellRand(35999);
-                r[kRotationStep] = SpellRand(1000);
-                r[kAlpha] = 250 + SpellRand(250);
+                if (!orbitingpetals::Spawn(s_, kPetalFirst, kPetalEnd, s_.TargetX(), int64_t{s_.TargetY()} - 80,
+                                           {.radiusBase = 12000,
+                                            .radiusRand = 24000,
+                                            .radiusPercentBase = 102,
+                                            .radiusPercentRand = 2,
+                                            .orbitStepBase = 200,
+                                            .orbitStepRand = 600,
+                                            .scaleBase = 33,
+                                            .scaleRand = 333,
+                                            .scalePercentBase = 102,
+                                            .scalePercentRand = 1}))
+                    break;
             }
         s_.ForEachLive(kPetalFirst, kPetalEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double direction = Hundredths(r[kDirection]);

@@ -10,6 +10,7 @@
 #include "spells/CSpell.h"
 #include "spells/TrailDivisors.h"
 #include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/glows/OrbitingPetals.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -261,20 +262,18 @@ private:
     }
     void SpawnRing() {
         using namespace orbit;
-        SpellInt* r = s_.SpawnRecord(kRingFirst, kRingEnd);
+        SpellInt* r = orbitingpetals::Spawn(s_, kRingFirst, kRingEnd, tx_, int64_t{ty_} - 80,
+                                            {.radiusBase = 24000,
+                                             .radiusRand = 24000,
+                                             .radiusPercentBase = 103,
+                                             .radiusPercentRand = 3,
+                                             .orbitStepBase = 180,
+                                             .orbitStepRand = 900,
+                                             .scaleBase = 240,
+                                             .scaleRand = 240,
+                                             .scalePercentBase = 103,
+                                             .scalePercentRand = 3});
         if (!r) return;
-        r[PARTICLE_X] = (int64_t{tx_} + SpellRandSigned(80)) * 100;
-        r[PARTICLE_Y] = (int64_t{ty_} - 80 + SpellRandSigned(80)) * 100;
-        r[kRadius] = 24000 + SpellRand(24000);
-        r[kRadiusFactor] = 103 + SpellRand(3);
-        r[kAngle] = SpellRand(35999);
-        r[kAngleStep] = 180 + SpellRand(900);
-        r[kScaleX] = 240 + SpellRand(240);
-        r[kScaleY] = 240 + SpellRand(240);
-        r[kScaleFactor] = 103 + SpellRand(3);
-        r[kRotation] = SpellRand(35999);
-        r[kRotationStep] = SpellRand(1000);
-        r[kAlpha] = 250 + SpellRand(250);
         r[kAlphaStep] = -10;
         r[kRise] = 0;
     }

@@ -9,6 +9,7 @@
 #include "spells/c25_27/Character25.h"
 #include "spells/effects/falling/FallingPress.h"
 #include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/glows/OrbitingPetals.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
@@ -195,20 +196,8 @@ private:
 
     void SpawnDrift() {
         using namespace drift;
-        SpellInt* r = s_.SpawnRecord(kDriftFirst, kDriftEnd);
+        SpellInt* r = orbitingpetals::Spawn(s_, kDriftFirst, kDriftEnd, tx_, int64_t{ty_} - 80, orbitingpetals::kPetal);
         if (!r) return;
-        r[PARTICLE_X] = (int64_t{tx_} + SpellRandSigned(80)) * 100;
-        r[PARTICLE_Y] = (int64_t{ty_} - 80 + SpellRandSigned(80)) * 100;
-        r[kRadius] = SpellRand(24000) + 12000;
-        r[kRadiusPercent] = SpellRand(2) + 102;
-        r[kOrbitAngle] = SpellRand(35999);
-        r[kOrbitStep] = SpellRand(900) + 300;
-        r[kScaleX] = SpellRand(550) + 50;
-        r[kScaleY] = SpellRand(550) + 50;
-        r[kScalePercent] = SpellRand(2) + 102;
-        r[kRotation] = SpellRand(35999);
-        r[kRotationStep] = SpellRand(1000);
-        r[kAlpha] = SpellRand(250) + 250;
         r[kImage] = 61;
         r[kUnderImage] = 0;
     }

@@ -3,6 +3,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/c36_37/Character37.h"
+#include "spells/effects/glows/OrbitingPetals.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -58,22 +59,19 @@ void Feathers(CSpell& s, int64_t f, int by) {
     using namespace feather;
     CGameSystem& sys = *s.system;
     if (f >= 1 && f <= 20)
-        for (int i = 0; i < 6; ++i) {
-            SpellInt* r = s.SpawnRecord(kFeathers, kFeathersEnd);
-            if (!r) break;
-            r[PARTICLE_X] = (960 + int64_t{SpellRandSigned(80)}) * 100;
-            r[PARTICLE_Y] = (int64_t{by} + SpellRandSigned(80) - 80) * 100;
-            r[kRadius] = 24000 + SpellRand(24000);
-            r[kRadiusGrow] = 102 + SpellRand(2);
-            r[kPhase] = SpellRand(35999);
-            r[kPhaseStep] = 300 + SpellRand(900);
-            r[kScaleX] = 50 + SpellRand(400);
-            r[kScaleY] = 50 + SpellRand(400);
-            r[kScaleGrow] = 102 + SpellRand(2);
-            r[kAngle] = SpellRand(35999);
-            r[kAngleStep] = SpellRand(1000);
-            r[kLevel] = 250 + SpellRand(250);
-        }
+        for (int i = 0; i < 6; ++i)
+            if (!orbitingpetals::Spawn(s, kFeathers, kFeathersEnd, 960, int64_t{by} - 80,
+                                       {.radiusBase = 24000,
+                                        .radiusRand = 24000,
+                                        .radiusPercentBase = 102,
+                                        .radiusPercentRand = 2,
+                                        .orbitStepBase = 300,
+                                        .orbitStepRand = 900,
+                                        .scaleBase = 50,
+                                        .scaleRand = 400,
+                                        .scalePercentBase = 102,
+                                        .scalePercentRand = 2}))
+                break;
     s.ForEachLive(kFeathers, kFeathersEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double phase = Hundredths(r[kPhase]);
         const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], phase);

@@ -12,6 +12,7 @@
 #include "spells/SpellToolkit.h"
 #include "spells/c40_41/Character40Parts.h"
 #include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/glows/OrbitingPetals.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -243,21 +244,20 @@ private:
     }
 
     void SpawnPetal(int64_t f) {
-        SpellInt* r = s_.SpawnRecord(kPetals, kPetals + 300);
-        if (!r) return;
-        r[kCentreX] = (int64_t{s_.ScreenCenterX()} + SpellRandSigned(80)) * 100;
-        r[kCentreY] = (int64_t{s_.TargetBaseY()} - 80 + SpellRandSigned(80)) * 100;
-        r[kRadius] = 24000 + SpellRand(24000);
-        r[kGrowth] = 102 + SpellRand(2);
-        r[kOrbit] = SpellRand(35999);
-        const int step = 300 + SpellRand(900);
-        r[kOrbitStep] = f > 40 ? step / 2 : step;
-        r[kWidth] = 50 + SpellRand(550);
-        r[kHeight] = 50 + SpellRand(550);
-        r[kScaleGrowth] = 102 + SpellRand(2);
-        r[kTurn] = SpellRand(35999);
-        r[kTurnStep] = SpellRand(1000);
-        r[kAlpha] = 250 + SpellRand(250);
+        SpellInt* r =
+            orbitingpetals::Spawn(s_, kPetals, kPetals + 300, s_.ScreenCenterX(), int64_t{s_.TargetBaseY()} - 80,
+                                  {.radiusBase = 24000,
+                                   .radiusRand = 24000,
+                                   .radiusPercentBase = 102,
+                                   .radiusPercentRand = 2,
+                                   .orbitStepBase = 300,
+                                   .orbitStepRand = 900,
+                                   .scaleBase = 50,
+                                   .scaleRand = 550,
+                                   .scalePercentBase = 102,
+                                   .scalePercentRand = 2});
+        // Late petals orbit at half the step.
+        if (r && f > 40) r[kOrbitStep] = r[kOrbitStep] / 2;
     }
 
     void Petals(int64_t f) {

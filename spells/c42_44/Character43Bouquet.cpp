@@ -5,6 +5,7 @@
 #include "spells/c42_44/Character43.h"
 #include "spells/c42_44/Character43Orbs.h"
 #include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/glows/OrbitingPetals.h"
 
 #include "platform/plat.h"
 #include "system/Angles.h"
@@ -65,21 +66,7 @@ public:
 
 private:
     void SpawnPetal(int tx, int ty) {
-        using namespace petal;
-        SpellInt* r = s_.SpawnRecord(kPetalFirst, kPetalEnd);
-        if (!r) return;
-        r[PARTICLE_X] = (int64_t{tx} + SpellRandSigned(80)) * 100;
-        r[PARTICLE_Y] = (int64_t{ty} + SpellRandSigned(80) - 80) * 100;
-        r[kRadius] = SpellRand(24000) + 12000;
-        r[kRadiusFactor] = SpellRand(2) + 102;
-        r[kAngle] = SpellRand(35999);
-        r[kAngleStep] = SpellRand(900) + 300;
-        r[kScaleX] = SpellRand(550) + 50;
-        r[kScaleY] = SpellRand(550) + 50;
-        r[kScaleFactor] = SpellRand(2) + 102;
-        r[kRotation] = SpellRand(35999);
-        r[kRotationStep] = SpellRand(1000);
-        r[kAlpha] = SpellRand(250) + 250;
+        orbitingpetals::Spawn(s_, kPetalFirst, kPetalEnd, tx, int64_t{ty} - 80, orbitingpetals::kPetal);
     }
 
     void Petal(SpellInt* r, int f) {
