@@ -8,6 +8,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/TrailDivisors.h"
+#include "spells/effects/glows/OrbitingPetals.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 
@@ -93,21 +94,8 @@ private:
     }
 
     void SpawnOrbit(int f) {
-        SpellInt* r = s_.SpawnRecord(kOrbitFirst, kOrbitEnd);
-        if (!r) return;
-        using namespace orbit;
-        const int64_t t = f;
-        r[PARTICLE_X] = int64_t{s_.ScreenCenterX()} * 100;
-        r[PARTICLE_Y] = (int64_t{s_.TargetBaseY()} - 80) * 100;
-        r[kRadius] = 12000 + R(2000 * t + 24000);
-        r[kRadiusFactor] = 102 + R(2);
-        r[kAngle] = R(35999);
-        r[kAngleStep] = 300 + R(900);
-        r[kSize] = 20 * t + 600 + R(50 * t + 600);
-        r[kSizeFactor] = 88 - R(4);
-        r[kRotation] = R(35999);
-        r[kRotationStep] = R(1000);
-        r[kAlpha] = 250 + R(250);
+        orbitingpetals::SpawnSpiralLight(s_, kOrbitFirst, kOrbitEnd, int64_t{s_.ScreenCenterX()} * 100,
+                                         (int64_t{s_.TargetBaseY()} - 80) * 100, f);
     }
 
     void Orbit(int f, SpellInt* r) {

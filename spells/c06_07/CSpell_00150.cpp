@@ -122,16 +122,7 @@ private:
 
     void SpawnFeather() {
         orbitingpetals::Spawn(s_, kFeatherFirst, kFeatherEnd, s_.ScreenCenterX(), int64_t{s_.TargetBaseY()} - 80,
-                              {.radiusBase = 24000,
-                               .radiusRand = 24000,
-                               .radiusPercentBase = 102,
-                               .radiusPercentRand = 2,
-                               .orbitStepBase = 300,
-                               .orbitStepRand = 900,
-                               .scaleBase = 50,
-                               .scaleRand = 550,
-                               .scalePercentBase = 102,
-                               .scalePercentRand = 2});
+                              orbitingpetals::kWidePetal);
     }
 
     void Feather(int f, SpellInt* r) {

@@ -4,6 +4,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/glows/OrbitingPetals.h"
 #include "system/Angles.h"
 
 namespace character13 {
@@ -22,20 +23,8 @@ constexpr int kRadius = 3, kRadiusPercent = 4, kAngle = 5, kAngleStep = 6, kSize
 
 void SpawnSpiral(CSpell& spell, int frame, int64_t cx, int64_t cy) {
     using namespace character13whirl;
-    SpellInt* r = spell.SpawnRecord(kSpiralFirst, kSpiralEnd);
+    SpellInt* r = orbitingpetals::SpawnSpiralLight(spell, kSpiralFirst, kSpiralEnd, cx, cy, int64_t{frame} - 50);
     if (!r) return;
-    const int64_t late = int64_t{frame} - 50;
-    r[PARTICLE_X] = cx;
-    r[PARTICLE_Y] = cy;
-    r[kRadius] = 12000 + SpellRand(late * 2000 + 24000);
-    r[kRadiusPercent] = 102 + SpellRand(2);
-    r[kAngle] = SpellRand(35999);
-    r[kAngleStep] = 300 + SpellRand(900);
-    r[kSize] = late * 20 + 600 + SpellRand(late * 50 + 600);
-    r[kSizePercent] = 88 - SpellRand(4);
-    r[kRotation] = SpellRand(35999);
-    r[kRotationStep] = SpellRand(1000);
-    r[kAlpha] = 250 + SpellRand(250);
     r[kRise] = -1200 - SpellRand(2400);
 }
 

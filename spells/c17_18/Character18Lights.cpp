@@ -4,6 +4,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/glows/OrbitingPetals.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -20,19 +21,8 @@ constexpr int kRadius = 3, kGrowth = 4, kAngle = 5, kAngleStep = 6, kSize = 7, k
 
 void SpawnRingLight(CSpell& spell, const LightRing& ring, long long x, long long y, long long t) {
     using namespace character18lights;
-    SpellInt* r = spell.SpawnRecord(ring.first, ring.end);
+    SpellInt* r = orbitingpetals::SpawnSpiralLight(spell, ring.first, ring.end, x, y, t);
     if (!r) return;
-    r[PARTICLE_X] = x;
-    r[PARTICLE_Y] = y;
-    r[kRadius] = 12000 + int64_t{SpellRand(2000 * t + 24000)};
-    r[kGrowth] = 102 + SpellRand(2);
-    r[kAngle] = SpellRand(35999);
-    r[kAngleStep] = 300 + SpellRand(900);
-    r[kSize] = 20 * t + 600 + SpellRand(50 * t + 600);
-    r[kSizeFactor] = 88 - SpellRand(4);
-    r[kRotation] = SpellRand(35999);
-    r[kRotationStep] = SpellRand(1000);
-    r[kAlpha] = 250 + SpellRand(250);
     if (ring.rises) r[kRise] = -1200 - SpellRand(2400);
 }
 

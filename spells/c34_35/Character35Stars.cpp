@@ -7,6 +7,7 @@
 #include "spells/SpellToolkit.h"
 #include "spells/c34_35/Character35Parts.h"
 #include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/glows/OrbitingPetals.h"
 #include "system/CGameSystem.h"
 
 #include <cstdint>
@@ -88,21 +89,7 @@ private:
         converginglines::Update(s_, rays);
     }
 
-    void SpawnStar(int64_t f, int64_t cy) {
-        SpellInt* r = s_.SpawnRecord(500, 1000);
-        if (!r) return;
-        r[PARTICLE_X] = 960 * 100;
-        r[PARTICLE_Y] = cy * 100;
-        r[kRadius] = SpellRand(2000 * f + 24000) + 12000;
-        r[kRadiusFactor] = SpellRand(2) + 102;
-        r[kAngle] = SpellRand(35999);
-        r[kAngleSpeed] = SpellRand(900) + 300;
-        r[kSize] = 20 * f + SpellRand(50 * f + 600) + 600;
-        r[kSizeFactor] = 88 - SpellRand(4);
-        r[kRotation] = SpellRand(35999);
-        r[kRotationStep] = SpellRand(1000);
-        r[kAlpha] = SpellRand(250) + 250;
-    }
+    void SpawnStar(int64_t f, int64_t cy) { orbitingpetals::SpawnSpiralLight(s_, 500, 1000, 960 * 100, cy * 100, f); }
 
     void UpdateStars(int64_t f) {
         GlowSink glows(s_, 7000, 8000);

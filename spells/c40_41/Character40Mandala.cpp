@@ -244,18 +244,8 @@ private:
     }
 
     void SpawnPetal(int64_t f) {
-        SpellInt* r =
-            orbitingpetals::Spawn(s_, kPetals, kPetals + 300, s_.ScreenCenterX(), int64_t{s_.TargetBaseY()} - 80,
-                                  {.radiusBase = 24000,
-                                   .radiusRand = 24000,
-                                   .radiusPercentBase = 102,
-                                   .radiusPercentRand = 2,
-                                   .orbitStepBase = 300,
-                                   .orbitStepRand = 900,
-                                   .scaleBase = 50,
-                                   .scaleRand = 550,
-                                   .scalePercentBase = 102,
-                                   .scalePercentRand = 2});
+        SpellInt* r = orbitingpetals::Spawn(s_, kPetals, kPetals + 300, s_.ScreenCenterX(),
+                                            int64_t{s_.TargetBaseY()} - 80, orbitingpetals::kWidePetal);
         // Late petals orbit at half the step.
         if (r && f > 40) r[kOrbitStep] = r[kOrbitStep] / 2;
     }

@@ -28,4 +28,22 @@ SpellInt* Spawn(CSpell& s, int first, int end, int64_t x, int64_t y, const Range
     return r;
 }
 
+SpellInt* SpawnSpiralLight(CSpell& s, int first, int end, int64_t x, int64_t y, int64_t t) {
+    SpellInt* r = s.SpawnRecord(first, end);
+    if (!r) return nullptr;
+    using namespace petal;
+    r[PARTICLE_X] = x;
+    r[PARTICLE_Y] = y;
+    r[kRadius] = 12000 + SpellRand(2000 * t + 24000);
+    r[kRadiusPercent] = 102 + SpellRand(2);
+    r[kOrbit] = SpellRand(35999);
+    r[kOrbitStep] = 300 + SpellRand(900);
+    r[kScaleX] = 20 * t + 600 + SpellRand(50 * t + 600);
+    r[kScalePercent] = 88 - SpellRand(4);
+    r[kRotation] = SpellRand(35999);
+    r[kRotationStep] = SpellRand(1000);
+    r[kAlpha] = 250 + SpellRand(250);
+    return r;
+}
+
 } // namespace orbitingpetals

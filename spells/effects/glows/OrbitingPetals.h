@@ -3,8 +3,8 @@
 // and 8, 1/1000) growing by theirs (9), turned by their rotation (10, 1/100 degree; its step in 11), at their alpha
 // (12). Each animation draws and moves its own.
 //
-// Used by spells 150 and 507 and by the shared animations of characters 1 and 2, 8 and 9, 12, 14, 18, 20, 24, 37,
-// 40 and 43.
+// Used by spells 39, 150 and 507 and by the shared animations of characters 1 and 2, 8 and 9, 12 to 14, 18, 20, 24,
+// 35, 37, 40 and 43.
 #pragma once
 
 #include <cstdint>
@@ -32,9 +32,26 @@ inline constexpr Ranges kPetal{.radiusBase = 12000,
                                .scaleRand = 550,
                                .scalePercentBase = 102,
                                .scalePercentRand = 2};
+// The same from twice as far out (24000..48000).
+inline constexpr Ranges kWidePetal{.radiusBase = 24000,
+                                   .radiusRand = 24000,
+                                   .radiusPercentBase = 102,
+                                   .radiusPercentRand = 2,
+                                   .orbitStepBase = 300,
+                                   .orbitStepRand = 900,
+                                   .scaleBase = 50,
+                                   .scaleRand = 550,
+                                   .scalePercentBase = 102,
+                                   .scalePercentRand = 2};
 // A petal in the first free record of [first, end) about (x, y) in pixels, each moved by RandomSigned(80) (x
 // first), with a random orbit angle and rotation, a rotation step of random 0..1000 and an alpha of 250 + random
 // 0..250, drawn in field order; null, and nothing drawn, when the range is full.
 SpellInt* Spawn(CSpell& s, int first, int end, int64_t x, int64_t y, const Ranges& k);
+
+// A light circling (x, y) (1/100 pixel) on a spiral `t` frames into its window: radius 12000 + random 0..2000 t +
+// 24000, growing 2-3 % a frame, orbiting 3-12 degrees a frame, one size (field 7; field 8 is not written) of 20 t +
+// 600 + random 0..50 t + 600 keeping 85-88 % a frame, then the petal's rotation, its step and alpha; null, and
+// nothing drawn, when the range is full.
+SpellInt* SpawnSpiralLight(CSpell& s, int first, int end, int64_t x, int64_t y, int64_t t);
 
 } // namespace orbitingpetals
