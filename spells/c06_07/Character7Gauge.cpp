@@ -9,6 +9,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/effects/glows/CirclingSpirits.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/CGameSystem.h"
 
 namespace character7 {
@@ -29,21 +31,17 @@ constexpr int kAngle = 6;     // 1/10 degree
 constexpr int kAlpha = 7;
 constexpr int kAngleStep = 8;
 } // namespace mist
-// A feather orbiting a fixed centre on a flat ellipse whose radius grows.
+// A feather orbiting a fixed centre on a flat ellipse whose radius grows (a spinning circling spirit): what its draws
+// read.
 namespace feather {
 constexpr int kCentreX = 1;
 constexpr int kCentreY = 2;
 constexpr int kRadius = 3;
-constexpr int kGrowth = 4;    // percent each frame, 2 less each frame down to 100
-constexpr int kRadiusAdd = 5; // 1/100 pixel each frame
-constexpr int kOrbit = 6;     // 1/100 degree
-constexpr int kOrbitStep = 7;
-constexpr int kStepDecay = 8; // percent each frame
-constexpr int kSize = 9;      // scale x 500
-constexpr int kSizeChange = 10;
+constexpr int kGrowth = 4; // percent each frame, 2 less each frame down to 100
+constexpr int kOrbit = 6;  // 1/100 degree
+constexpr int kSize = 9;   // scale x 500
 constexpr int kAlpha = 11;
 constexpr int kRotation = 12;
-constexpr int kRotationStep = 13;
 } // namespace feather
 
 constexpr SpellFile kImages[] = {
@@ -136,23 +134,8 @@ private:
     void Feathers(int f) {
         using namespace feather;
         if (f == 1)
-            for (int k = 0; k < 4; ++k) {
-                SpellInt* r = s_.SpawnRecord(kFeatherFirst, kFeatherEnd);
-                if (!r) break;
-                r[kCentreX] = int64_t{s_.TargetCenterX()} * 100;
-                r[kCentreY] = int64_t{s_.TargetCenterY()} * 100;
-                r[kRadius] = 10000;
-                r[kGrowth] = 124;
-                r[kRadiusAdd] = 400;
-                r[kOrbit] = 9000 * k + 2400;
-                r[kOrbitStep] = 3200;
-                r[kStepDecay] = 90;
-                r[kSize] = 800;
-                r[kSizeChange] = 100;
-                r[kAlpha] = 0;
-                r[kRotation] = R(35999);
-                r[kRotationStep] = R(1200) + 400;
-            }
+            for (int k = 0; k < 4; ++k)
+                if (!circlingspirits::Spawn(s_, kFeatherFirst, kFeatherEnd, k, true)) break;
         s_.ForEachLive(kFeatherFirst, kFeatherEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Feather(f, r); });
     }
 
@@ -170,33 +153,9 @@ private:
         sys_.DrawRotatedImage(x, y, scale, rotation, s_.Image(20), 1, 0, 1);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         for (int i = 0; i < 4; ++i)
-            SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                      {.x = px + RS(1000),
-                       .y = py + RS(1000),
-                       .speed = R(30 * (r[kGrowth] - 100)) + 500,
-                       .speedDivisor = R(10) + 125,
-                       .direction = RS(36000),
-                       .directionStep = RS(100),
-                       .rotation = R(35999),
-                       .rotationStep = R(400) + 100,
-                       .scale = R(2400) + 100,
-                       .scaleDivisor = R(5) + 110,
-                       .alpha = r[kAlpha].Get(),
-                       .alphaStep = 0,
-                       .image = 10});
-        ++r[PARTICLE_AGE];
-        r[kRadius] = int64_t{ScaleDiv(r[kRadius], r[kGrowth], 100)} + r[kRadiusAdd];
-        if (r[kGrowth] > 100) r[kGrowth] -= 2;
-        r[kOrbit] += r[kOrbitStep];
-        r[kOrbitStep] = ScaleDiv(r[kOrbitStep], r[kStepDecay], 100);
-        r[kSize] = ScaleDiv(r[kSize], r[kSizeChange], 100);
-        if (f < 20) {
-            if (r[kAlpha] < 255) r[kAlpha] += 15;
-        } else {
-            r[kAlpha] -= 20;
-        }
-        if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
-        r[kRotation] += r[kRotationStep];
+            glowlooks::SpawnRingBurstGlow(s_, kSparkFirst, kSparkEnd, px, py, 30 * (r[kGrowth] - 100), r[kAlpha].Get(),
+                                          10);
+        circlingspirits::Advance(r, f, true);
     }
 
     CSpell& s_;

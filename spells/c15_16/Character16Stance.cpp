@@ -9,6 +9,8 @@
 #include "spells/CSpell.h"
 #include "spells/effects/gathering/ConvergingLines.h"
 #include "spells/effects/gathering/GatheringOrbs.h"
+#include "spells/effects/glows/CirclingSpirits.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -32,16 +34,13 @@ constexpr converginglines::LineSet kStreaks{.first = 300,
 constexpr int kFigureFirst = 500, kFigureEnd = 600;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 
-// A figure: circles the target on an orbit flattened to a third, widening; fades in, holds, fades out.
+// A figure: circles the target on an orbit flattened to a third, widening; fades in, holds, fades out (a circling
+// spirit): what its draws read.
 namespace figure {
 constexpr int kRadius = 3;
 constexpr int kRadiusFactor = 4;
-constexpr int kRadiusGrowth = 5;
 constexpr int kAngle = 6; // 1/100 degree
-constexpr int kAngleStep = 7;
-constexpr int kAngleStepFactor = 8;
 constexpr int kScale = 9;
-constexpr int kScaleFactor = 10;
 constexpr int kAlpha = 11;
 } // namespace figure
 
@@ -116,22 +115,7 @@ private:
         DrawRotated(s_, SaturateInt(x_), SaturateInt(y_ - 100), 4.0, 0, 1);
     }
 
-    void SpawnFigure(int k) {
-        SpellInt* r = s_.SpawnRecord(kFigureFirst, kFigureEnd);
-        if (!r) return;
-        using namespace figure;
-        r[PARTICLE_X] = int64_t{s_.TargetCenterX()} * 100;
-        r[PARTICLE_Y] = int64_t{s_.TargetCenterY()} * 100;
-        r[kRadius] = 10000;
-        r[kRadiusFactor] = 124;
-        r[kRadiusGrowth] = 400;
-        r[kAngle] = 9000 * k + 2400;
-        r[kAngleStep] = 3200;
-        r[kAngleStepFactor] = 90;
-        r[kScale] = 800;
-        r[kScaleFactor] = 100;
-        r[kAlpha] = 0;
-    }
+    void SpawnFigure(int k) { circlingspirits::Spawn(s_, kFigureFirst, kFigureEnd, k, false); }
 
     void Figure(int f, SpellInt* r) {
         using namespace figure;
@@ -143,32 +127,9 @@ private:
         DrawRotated(s_, SaturateInt(PixelsOf(px)), SaturateInt(PixelsOf(py)), r[kScale] / 1000.0, -angles::kQuarterTurn,
                     20);
         for (int i = 0; i < 4; ++i)
-            SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {.x = px + SpellRandSigned(1000),
-                       .y = py + SpellRandSigned(1000),
-                       .speed = 500 + SpellRand(30 * (r[kRadiusFactor] - 100)),
-                       .speedDivisor = 125 + SpellRand(10),
-                       .direction = SpellRandSigned(36000),
-                       .directionStep = SpellRandSigned(100),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(400),
-                       .scale = 100 + SpellRand(2400),
-                       .scaleDivisor = 110 + SpellRand(5),
-                       .alpha = r[kAlpha].Get(),
-                       .alphaStep = 0,
-                       .image = 10});
-        ++r[PARTICLE_AGE];
-        r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100) + r[kRadiusGrowth];
-        if (r[kRadiusFactor] > 100) r[kRadiusFactor] -= 2;
-        r[kAngle] += r[kAngleStep];
-        r[kAngleStep] = ScaleDiv(r[kAngleStep], r[kAngleStepFactor], 100);
-        r[kScale] = ScaleDiv(r[kScale], r[kScaleFactor], 100);
-        if (f < 20) {
-            if (r[kAlpha] < 255) r[kAlpha] += 15;
-        } else {
-            r[kAlpha] -= 20;
-        }
-        if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+            glowlooks::SpawnRingBurstGlow(s_, kGlowFirst, kGlowEnd, px, py, 30 * (r[kRadiusFactor] - 100),
+                                          r[kAlpha].Get(), 10);
+        circlingspirits::Advance(r, f, false);
     }
 
     CSpell& s_;

@@ -6,6 +6,7 @@
 #include "spells/CSpell.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c47_48/Character48Parts.h"
+#include "spells/effects/glows/CirclingSpirits.h"
 #include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -17,9 +18,8 @@ namespace feathers48 {
 
 constexpr int kMistFirst = 1, kMistEnd = 200, kFeatherFirst = 500, kFeatherEnd = 600;
 constexpr int kTrailFirst = 7000, kTrailEnd = 8000, kGlowFirst = 8000, kGlowEnd = 10000;
-// Feather fields (1 and 2 the centre it circles).
-constexpr int kRadius = 3, kRadiusFactor = 4, kRadiusStep = 5, kOrbit = 6, kOrbitSpeed = 7, kOrbitFactor = 8, kSize = 9,
-              kAlpha = 11, kSpin = 12, kSpinStep = 13;
+// Feather fields (1 and 2 the centre it circles; a spinning circling spirit) that its draws read.
+constexpr int kRadius = 3, kRadiusFactor = 4, kOrbit = 6, kSize = 9, kAlpha = 11, kSpin = 12;
 
 class Feathers {
 public:
@@ -72,22 +72,8 @@ private:
     }
 
     void SpawnFeathers() {
-        for (int i = 0; i < 4; ++i) {
-            SpellInt* r = s_.SpawnRecord(kFeatherFirst, kFeatherEnd);
-            if (!r) return;
-            r[PARTICLE_X] = int64_t{s_.TargetCenterX()} * 100;
-            r[PARTICLE_Y] = int64_t{s_.TargetCenterY()} * 100;
-            r[kRadius] = 10000;
-            r[kRadiusFactor] = 124;
-            r[kRadiusStep] = 400;
-            r[kOrbit] = 9000 * i + 2400;
-            r[kOrbitSpeed] = 3200;
-            r[kOrbitFactor] = 90;
-            r[kSize] = 800;
-            r[kAlpha] = 0;
-            r[kSpin] = SpellRand(35999);
-            r[kSpinStep] = SpellRand(1200) + 400;
-        }
+        for (int i = 0; i < 4; ++i)
+            if (!circlingspirits::Spawn(s_, kFeatherFirst, kFeatherEnd, i, true)) return;
     }
 
     void UpdateFeather(SpellInt* r, int64_t f) {
@@ -103,18 +89,8 @@ private:
         for (int i = 0; i < 4; ++i)
             glowlooks::SpawnRingBurstGlow(s_, kGlowFirst, kGlowEnd, px, py, 30 * (r[kRadiusFactor] - 100),
                                           r[kAlpha].Get(), 10);
-        ++r[PARTICLE_AGE];
-        r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100) + r[kRadiusStep];
-        if (r[kRadiusFactor] > 100) r[kRadiusFactor] -= 2;
-        r[kOrbit] += r[kOrbitSpeed];
-        r[kOrbitSpeed] = ScaleDiv(r[kOrbitSpeed], r[kOrbitFactor], 100);
-        if (f < 20) {
-            if (r[kAlpha] < 255) r[kAlpha] += 15;
-        } else {
-            r[kAlpha] -= 20;
-            if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
-        }
-        r[kSpin] += r[kSpinStep];
+        // The size keeps its percent of 100: it never changes.
+        circlingspirits::Advance(r, f, true);
     }
 
     // (40 - f) / 4 lines a frame, spread wider the further the frame is from 12.

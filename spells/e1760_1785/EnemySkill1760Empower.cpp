@@ -3,6 +3,8 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/e1760_1785/EnemySkill1760Streaks.h"
+#include "spells/effects/glows/CirclingSpirits.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -28,10 +30,10 @@ namespace orb {
 constexpr int kDistance = 3, kAngle = 4, kSize = 5, kRotation = 6, kRotationStep = 7, kDistanceFactor = 8,
               kSizeFactor = 9;
 }
-// A spirit spiralling outward on a flattened ellipse (angle in hundredths of a degree).
+// A spirit spiralling outward on a flattened ellipse (angle in hundredths of a degree; a circling spirit): what its
+// draws read.
 namespace spirit {
-constexpr int kRadius = 3, kRadiusFactor = 4, kRadiusAddend = 5, kAngle = 6, kStep = 7, kStepFactor = 8, kSize = 9,
-              kSizeFactor = 10, kAlpha = 11;
+constexpr int kRadius = 3, kRadiusFactor = 4, kAngle = 6, kSize = 9, kAlpha = 11;
 }
 
 constexpr double kUpright = -1.5707961;
@@ -178,22 +180,7 @@ private:
         SpellBlend(plat::kBlendNone, 255);
     }
 
-    void SpawnSpirit(int i) {
-        SpellInt* r = s_.SpawnRecord(kSpiritFirst, kSpiritEnd);
-        if (!r) return;
-        using namespace spirit;
-        r[PARTICLE_X] = int64_t{s_.TargetCenterX()} * 100;
-        r[PARTICLE_Y] = int64_t{s_.TargetCenterY()} * 100;
-        r[kRadius] = 10000;
-        r[kRadiusFactor] = 124;
-        r[kRadiusAddend] = 400;
-        r[kAngle] = 9000 * i + 2400;
-        r[kStep] = 3200;
-        r[kStepFactor] = 90;
-        r[kSize] = 800;
-        r[kSizeFactor] = 100;
-        r[kAlpha] = 0;
-    }
+    void SpawnSpirit(int i) { circlingspirits::Spawn(s_, kSpiritFirst, kSpiritEnd, i, false); }
     void Spirits(int64_t f) {
         using namespace spirit;
         s_.ForEachLive(kSpiritFirst, kSpiritEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
@@ -207,32 +194,9 @@ private:
             DrawRotated(s_, SaturateInt(px / 100), SaturateInt(py / 100), static_cast<double>(r[kSize]) / 1000,
                         kUpright, 20);
             for (int i = 0; i < 4; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = px + SpellRandSigned(1000),
-                           .y = py + SpellRandSigned(1000),
-                           .speed = SpellRand((r[kRadiusFactor] - 100) * 30) + 500,
-                           .speedDivisor = SpellRand(10) + 125,
-                           .direction = SpellRandSigned(36000),
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(2400) + 100,
-                           .scaleDivisor = SpellRand(5) + 110,
-                           .alpha = SaturateInt(alpha),
-                           .alphaStep = 0,
-                           .image = 10});
-            ++r[PARTICLE_AGE];
-            r[kRadius] = int64_t{ScaleDiv(r[kRadius], r[kRadiusFactor], 100)} + r[kRadiusAddend];
-            if (r[kRadiusFactor] > 100) r[kRadiusFactor] -= 2;
-            r[kAngle] += r[kStep];
-            r[kStep] = ScaleDiv(r[kStep], r[kStepFactor], 100);
-            r[kSize] = ScaleDiv(r[kSize], r[kSizeFactor], 100);
-            if (f >= 1 && f <= 19) {
-                if (r[kAlpha] < 255) r[kAlpha] += 15;
-            } else if (f >= 20) {
-                r[kAlpha] -= 20;
-            }
-            if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+                glowlooks::SpawnRingBurstGlow(s_, kGlowFirst, kGlowEnd, px, py, (r[kRadiusFactor] - 100) * 30,
+                                              SaturateInt(alpha), 10);
+            circlingspirits::Advance(r, f, false);
         });
         SpellBlend(plat::kBlendNone, 255);
     }
