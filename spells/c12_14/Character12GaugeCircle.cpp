@@ -4,6 +4,7 @@
 #include "spells/CSpell.h"
 #include "spells/c12_14/Character12.h"
 #include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/gathering/GatheringOrbs.h"
 #include "spells/effects/glows/GlowLooks.h"
 #include "spells/effects/glows/OrbitingPetals.h"
 #include "system/CGameSystem.h"
@@ -97,17 +98,12 @@ void DrawCircle(CSpell& s, CGameSystem& sys, int f, int c, int b) {
 void UpdateOrbs(CSpell& s, CGameSystem& sys, int f, int c, int b) {
     if (f <= 26)
         for (int i = 0; i < 2; ++i) {
-            SpellInt* r = s.SpawnRecord(kOrbs, kOrbsEnd);
-            if (!r) break;
-            r[PARTICLE_X] = int64_t{c} * 100;
-            r[PARTICLE_Y] = (int64_t{b} - 80) * 100;
-            r[kOrbRadius] = SpellRand(72000) + 24000;
-            r[kOrbAngle] = SpellRand(3599);
-            r[kOrbSize] = SpellRand(2400) + 100;
-            r[kOrbRotation] = SpellRand(3599);
-            r[kOrbRotationStep] = SpellRand(48) - 24;
-            r[kOrbRadiusPercent] = 94 - SpellRand(6);
-            r[kOrbSizePercent] = 88 - SpellRand(10);
+            gatheringorbs::SpawnOrb(s, kOrbs, kOrbsEnd, int64_t{c}, int64_t{b} - 80,
+                                    gatheringorbs::OrbRanges{.distanceBase = 24000,
+                                                             .distanceRange = 72000,
+                                                             .sizeBase = 100,
+                                                             .sizeRange = 2400,
+                                                             .distanceKeptBase = 94});
         }
     s.ForEachLive(kOrbs, kOrbsEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double a = Tenths(r[kOrbAngle]);

@@ -6,6 +6,7 @@
 #include "spells/CSpell.h"
 #include "spells/effects/fog/TargetMist.h"
 #include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/gathering/GatheringOrbs.h"
 #include "spells/effects/glows/TargetLayers.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -115,17 +116,7 @@ void DrawLayers(CSpell& spell, int frame, int tx, int ty) {
 }
 
 void SpawnMote(CSpell& spell, int tx, int ty) {
-    SpellInt* r = spell.SpawnRecord(mote::kFirst, mote::kEnd);
-    if (!r) return;
-    r[PARTICLE_X] = int64_t{tx} * 100;
-    r[PARTICLE_Y] = (int64_t{ty} - 140) * 100;
-    r[mote::kRadius] = 24000 + SpellRand(24000);
-    r[mote::kAngle] = SpellRand(3599);
-    r[mote::kScale] = 600 + SpellRand(1200);
-    r[mote::kSpin] = SpellRand(3599);
-    r[mote::kSpinStep] = SpellRand(48) - 24;
-    r[mote::kRadiusFactor] = 96 - SpellRand(6);
-    r[mote::kScaleFactor] = 88 - SpellRand(10);
+    gatheringorbs::SpawnOrb(spell, mote::kFirst, mote::kEnd, int64_t{tx}, int64_t{ty} - 140, 24000);
 }
 
 void UpdateMotes(CSpell& spell) {

@@ -5,6 +5,7 @@
 
 #include "platform/plat.h"
 #include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/gathering/GatheringOrbs.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
@@ -99,19 +100,7 @@ public:
     }
 
 private:
-    void SpawnOrb(int cx, int cy) {
-        SpellInt* r = s_.SpawnRecord(200, 300);
-        if (!r) return;
-        r[PARTICLE_X] = int64_t{cx} * 100;
-        r[PARTICLE_Y] = int64_t{cy} * 100;
-        r[3] = 24000 + SpellRand(36000);
-        r[4] = SpellRand(3599);
-        r[5] = 600 + SpellRand(1200);
-        r[6] = SpellRand(3599);
-        r[7] = SpellRand(48) - 24;
-        r[8] = 96 - SpellRand(6);
-        r[9] = 88 - SpellRand(10);
-    }
+    void SpawnOrb(int cx, int cy) { gatheringorbs::SpawnOrb(s_, 200, 300, int64_t{cx}, int64_t{cy}, 36000); }
 
     void UpdateOrbs() {
         s_.ForEachLive(200, 300, SPELL_PARTICLE_INTS, [&](SpellInt* r) {

@@ -6,6 +6,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/SpellToolkit.h"
+#include "spells/effects/gathering/GatheringOrbs.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -85,19 +86,7 @@ private:
         DrawRotated(s_, static_cast<int>(x), static_cast<int>(y), scale, radians, image);
     }
 
-    void SpawnBall() {
-        SpellInt* r = s_.SpawnRecord(200, 300);
-        if (!r) return;
-        r[PARTICLE_X] = int64_t{cx_} * 100;
-        r[PARTICLE_Y] = int64_t{cy_} * 100;
-        r[kDistance] = 24000 + SpellRand(36000);
-        r[kDirection] = SpellRand(3599);
-        r[kSize] = 600 + SpellRand(1200);
-        r[kSpinAngle] = SpellRand(3599);
-        r[kSpin] = SpellRand(48) - 24;
-        r[kDistanceFactor] = 96 - SpellRand(6);
-        r[kSizeFactor] = 88 - SpellRand(10);
-    }
+    void SpawnBall() { gatheringorbs::SpawnOrb(s_, 200, 300, int64_t{cx_}, int64_t{cy_}, 36000); }
 
     void Balls() {
         s_.ForEachLive(200, 300, SPELL_PARTICLE_INTS, [&](SpellInt* r) {

@@ -4,6 +4,7 @@
 #include "spells/CSpell.h"
 #include "spells/c36_37/Character37.h"
 #include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/gathering/GatheringOrbs.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -42,17 +43,12 @@ void Bubbles(CSpell& s, int64_t f, int tx, int ty) {
     CGameSystem& sys = *s.system;
     if (f >= 1 && f <= 23)
         for (int i = 0; i < 2; ++i) {
-            SpellInt* r = s.SpawnRecord(kBubbles, kBubblesEnd);
-            if (!r) break;
-            r[PARTICLE_X] = int64_t{tx} * 100;
-            r[PARTICLE_Y] = (int64_t{ty} - 100) * 100;
-            r[kRadius] = 24000 + SpellRand(24000);
-            r[kPhase] = SpellRand(3599);
-            r[kSize] = 400 + SpellRand(800);
-            r[kAngle] = SpellRand(3599);
-            r[kAngleStep] = SpellRand(48) - 24;
-            r[kRadiusKeep] = 96 - SpellRand(6);
-            r[kSizeKeep] = 88 - SpellRand(10);
+            gatheringorbs::SpawnOrb(s, kBubbles, kBubblesEnd, int64_t{tx}, int64_t{ty} - 100,
+                                    gatheringorbs::OrbRanges{.distanceBase = 24000,
+                                                             .distanceRange = 24000,
+                                                             .sizeBase = 400,
+                                                             .sizeRange = 800,
+                                                             .distanceKeptBase = 96});
         }
     auto at = [](const SpellInt* r, int axis) {
         const double phase = Tenths(r[kPhase]);

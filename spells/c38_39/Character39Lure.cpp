@@ -6,6 +6,7 @@
 #include "spells/SpellToolkit.h"
 #include "spells/c38_39/Character38Guard.h"
 #include "spells/c38_39/Character39.h"
+#include "spells/effects/gathering/GatheringOrbs.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -155,17 +156,12 @@ void Sparks(CSpell& s, int64_t f, int cx, int cy) {
 void Orbs(CSpell& s, int64_t f, int cx, int cy) {
     CGameSystem& sys = *s.system;
     if (f >= 1 && f <= 19)
-        if (SpellInt* r = s.SpawnRecord(kOrbs, kOrbsEnd)) {
-            r[PARTICLE_X] = int64_t{cx} * 100;
-            r[PARTICLE_Y] = int64_t{cy} * 100;
-            r[kOrbDistance] = SpellRand(72000) + 24000;
-            r[kOrbDirection] = SpellRand(3599);
-            r[kOrbSize] = SpellRand(1200) + 600;
-            r[kOrbRotation] = SpellRand(3599);
-            r[kOrbRotationStep] = SpellRand(48) - 24;
-            r[kOrbDistanceFactor] = 94 - SpellRand(6);
-            r[kOrbSizeFactor] = 88 - SpellRand(10);
-        }
+        gatheringorbs::SpawnOrb(s, kOrbs, kOrbsEnd, int64_t{cx}, int64_t{cy},
+                                gatheringorbs::OrbRanges{.distanceBase = 24000,
+                                                         .distanceRange = 72000,
+                                                         .sizeBase = 600,
+                                                         .sizeRange = 1200,
+                                                         .distanceKeptBase = 94});
     s.ForEachLive(kOrbs, kOrbsEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double direction = Tenths(r[kOrbDirection]);
         const int64_t px = r[PARTICLE_X] + PolarX(r[kOrbDistance], direction);

@@ -3,6 +3,7 @@
 #include "spells/c42_44/Character42.h"
 
 #include "platform/plat.h"
+#include "spells/effects/gathering/GatheringOrbs.h"
 #include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -70,18 +71,7 @@ private:
     void Orbs(int f) {
         // Fields: 3 distance, 4 direction (tenths), 5 size, 6 rotation (tenths), 7 rotation step,
         // 8 distance factor, 9 size factor.
-        if (f >= 1 && f <= 35)
-            if (SpellInt* r = s_.SpawnRecord(kOrbFirst, kOrbEnd)) {
-                r[PARTICLE_X] = int64_t{cx_} * 100;
-                r[PARTICLE_Y] = int64_t{cy_} * 100;
-                r[3] = 24000 + SpellRand(36000);
-                r[4] = SpellRand(3599);
-                r[5] = 600 + SpellRand(1200);
-                r[6] = SpellRand(3599);
-                r[7] = SpellRand(48) - 24;
-                r[8] = 96 - SpellRand(6);
-                r[9] = 88 - SpellRand(10);
-            }
+        if (f >= 1 && f <= 35) gatheringorbs::SpawnOrb(s_, kOrbFirst, kOrbEnd, int64_t{cx_}, int64_t{cy_}, 36000);
         s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double direction = Tenths(r[4]);
             const int64_t px = r[PARTICLE_X] + PolarX(r[3], direction);

@@ -7,6 +7,7 @@
 #include "spells/CSpell.h"
 #include "spells/SpellToolkit.h"
 #include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/gathering/GatheringOrbs.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -324,20 +325,7 @@ private:
         LoadImageFiles(s_, kImages, kSpellImageStems);
     }
 
-    void SpawnBall(int tx, int ty) {
-        SpellInt* r = s_.SpawnRecord(200, 300);
-        if (!r) return;
-        using namespace ball;
-        r[PARTICLE_X] = int64_t{tx} * 100;
-        r[PARTICLE_Y] = int64_t{ty} * 100 - 10000;
-        r[kRadius] = SpellRand(24000) + 24000;
-        r[kAngle] = SpellRand(3599);
-        r[kSize] = SpellRand(1200) + 600;
-        r[kRotation] = SpellRand(3599);
-        r[kRotationStep] = SpellRand(48) - 24;
-        r[kRadiusPercent] = 96 - SpellRand(6);
-        r[kSizePercent] = 88 - SpellRand(10);
-    }
+    void SpawnBall(int tx, int ty) { gatheringorbs::SpawnOrb(s_, 200, 300, int64_t{tx}, int64_t{ty} - 100, 24000); }
 
     void Balls() {
         s_.ForEachLive(200, 300, SPELL_PARTICLE_INTS, [&](SpellInt* r) {

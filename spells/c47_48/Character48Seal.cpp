@@ -7,6 +7,7 @@
 #include "spells/SpellToolkit.h"
 #include "spells/c47_48/Character48Parts.h"
 #include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/gathering/GatheringOrbs.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -78,19 +79,7 @@ private:
         LoadImageFiles(s_, kImages, kSpellImageStems);
     }
 
-    void SpawnSpark(int64_t cx, int64_t cy) {
-        SpellInt* r = s_.SpawnRecord(kSparkFirst, kSparkEnd);
-        if (!r) return;
-        r[PARTICLE_X] = cx * 100;
-        r[PARTICLE_Y] = cy * 100;
-        r[kRadius] = SpellRand(24000) + 24000;
-        r[kAngle] = SpellRand(3599);
-        r[kSize] = SpellRand(1200) + 600;
-        r[kRotation] = SpellRand(3599);
-        r[kRotationStep] = SpellRand(48) - 24;
-        r[kRadiusFactor] = 96 - SpellRand(6);
-        r[kSizeFactor] = 88 - SpellRand(10);
-    }
+    void SpawnSpark(int64_t cx, int64_t cy) { gatheringorbs::SpawnOrb(s_, kSparkFirst, kSparkEnd, cx, cy, 24000); }
 
     void UpdateSpark(SpellInt* r) {
         const double a = Tenths(r[kAngle]);

@@ -3,6 +3,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/e1760_1785/EnemySkill1760Streaks.h"
+#include "spells/effects/gathering/GatheringOrbs.h"
 #include "spells/effects/glows/CirclingSpirits.h"
 #include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
@@ -96,18 +97,7 @@ private:
     }
 
     void SpawnOrb() {
-        SpellInt* r = s_.SpawnRecord(kOrbFirst, kOrbEnd);
-        if (!r) return;
-        using namespace orb;
-        r[PARTICLE_X] = int64_t{s_.TargetX()} * 100;
-        r[PARTICLE_Y] = (int64_t{s_.TargetY()} - 100) * 100;
-        r[kDistance] = SpellRand(24000) + 24000;
-        r[kAngle] = SpellRand(3599);
-        r[kSize] = SpellRand(1200) + 600;
-        r[kRotation] = SpellRand(3599);
-        r[kRotationStep] = SpellRand(48) - 24;
-        r[kDistanceFactor] = 96 - SpellRand(6);
-        r[kSizeFactor] = 88 - SpellRand(10);
+        gatheringorbs::SpawnOrb(s_, kOrbFirst, kOrbEnd, int64_t{s_.TargetX()}, int64_t{s_.TargetY()} - 100, 24000);
     }
     void Orbs() {
         using namespace orb;

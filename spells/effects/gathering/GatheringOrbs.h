@@ -2,7 +2,8 @@
 // off around it. The orbs draw a halo from image slot 1 and a core from slot 2 and shed glows of slot 10; the fog
 // draws slot 3. Records of 20 ints; fields 1 and 2 hold the centre (orbs) or the position (fog) in 1/100 pixel.
 //
-// Used by spell 409 and by the shared animations of characters 8-9, 16, 17 and 20 to 22.
+// Used by spell 409 and by the shared animations of characters 8-9, 16, 17 and 20 to 22; the orb spawn also places
+// the orbs that characters 12, 24, 31, 32, 37, 39, 42, 47 and 48 and enemy skills 1760-1785 draw their own way.
 #pragma once
 
 #include <cstdint>
