@@ -13,6 +13,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/effects/rings/RingWaves.h"
+#include "spells/effects/strikes/BossSlash.h"
 #include "spells/effects/strikes/SlashStroke.h"
 #include "system/CGameSystem.h"
 
@@ -284,21 +285,9 @@ private:
     // A cut line starts twice the mark's reach behind it and flies through it along the mark's angle.
     void SpawnCutLine(const SpellInt* m) {
         using namespace slashstroke::slash;
-        SpellInt* r = s_.SpawnRecord(kCutFirst, kCutEnd);
+        SpellInt* r = bossslash::SpawnStreakAt(s_, kCutFirst, kCutEnd, m[PARTICLE_X], m[PARTICLE_Y], m[mark::kAngle],
+                                               m[mark::kReach], m[mark::kSize]);
         if (!r) return;
-        const int64_t reach = m[mark::kReach];
-        const double back = Hundredths(m[mark::kAngle] + 18000);
-        r[PARTICLE_X] = m[PARTICLE_X] + int64_t{PolarX(2 * reach, back)};
-        r[PARTICLE_Y] = m[PARTICLE_Y] + int64_t{PolarY(2 * reach, back)};
-        r[kSpeed] = reach;
-        r[kSpeedPercent] = 80;
-        r[kDirection] = m[mark::kAngle];
-        r[kDirectionPercent] = 100;
-        r[kWidth] = m[mark::kSize];
-        r[kHeight] = m[mark::kSize] / 2;
-        r[kWidthPercent] = 97;
-        r[kHeightPercent] = 90;
-        r[kLineAlpha] = 1;
         r[kImageBase] = m[mark::kImageBase];
     }
 

@@ -3,6 +3,7 @@
 #include "spells/c12_14/Character14.h"
 #include "spells/c12_14/Spells14.h"
 #include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/strikes/BossSlash.h"
 #include "spells/effects/strikes/SlashStroke.h"
 
 namespace spell00284 {
@@ -156,21 +157,9 @@ private:
 
     void SpawnSlash(const SpellInt* p) {
         using namespace slashstroke::slash;
-        SpellInt* r = s_.SpawnRecord(kSlash.slashes.first, kSlash.slashes.end);
+        SpellInt* r = bossslash::SpawnStreakAt(s_, kSlash.slashes.first, kSlash.slashes.end, p[PARTICLE_X],
+                                               p[PARTICLE_Y], p[point::kDirection], p[point::kSpeed], p[point::kSize]);
         if (!r) return;
-        const double back = Hundredths(character14::Real(p[point::kDirection] + 18000));
-        const int64_t run = MulSaturate64(p[point::kSpeed], 2);
-        r[PARTICLE_X] = p[PARTICLE_X] + int64_t{PolarX(run, back)};
-        r[PARTICLE_Y] = p[PARTICLE_Y] + int64_t{PolarY(run, back)};
-        r[kSpeed] = p[point::kSpeed];
-        r[kSpeedPercent] = 80;
-        r[kDirection] = p[point::kDirection];
-        r[kDirectionPercent] = 100;
-        r[kWidth] = p[point::kSize];
-        r[kHeight] = p[point::kSize] / 2;
-        r[kWidthPercent] = 97;
-        r[kHeightPercent] = 90;
-        r[kLineAlpha] = 1;
         r[kImageBase] = 0;
     }
 

@@ -5,6 +5,7 @@
 
 #include "platform/plat.h"
 #include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/strikes/BossSlash.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -173,21 +174,9 @@ private:
     // The slash starts twice its speed behind the point along its direction and crosses it.
     void SpawnSlash(SpellInt* im) {
         using namespace slash;
-        SpellInt* r = s_.SpawnRecord(kFirst, kEnd);
+        SpellInt* r = bossslash::SpawnStreakAt(s_, kFirst, kEnd, im[PARTICLE_X], im[PARTICLE_Y], im[impact::kAngle],
+                                               im[impact::kSlashSpeed], im[impact::kSize]);
         if (!r) return;
-        const int64_t speed = im[impact::kSlashSpeed];
-        const double back = Hundredths(im[impact::kAngle] + 18000);
-        r[PARTICLE_X] = im[PARTICLE_X] + PolarX(2 * speed, back);
-        r[PARTICLE_Y] = im[PARTICLE_Y] + PolarY(2 * speed, back);
-        r[kSpeed] = speed;
-        r[kSpeedKeep] = 80;
-        r[kAngle] = im[impact::kAngle];
-        r[kAngleFactor] = 100;
-        r[kWidth] = im[impact::kSize];
-        r[kHeight] = im[impact::kSize] / 2;
-        r[kWidthKeep] = 97;
-        r[kHeightKeep] = 90;
-        r[kCoreAlpha] = 1;
         r[kDivisor] = im[impact::kDivisor];
     }
 

@@ -35,23 +35,29 @@ void Glows(CSpell& s, const SpellInt* r, int64_t count, int spread, int speedRan
 
 using namespace bossslash_detail;
 
-SpellInt* SpawnStreak(CSpell& spell, const SpellInt* c, int first, int end) {
+SpellInt* SpawnStreakAt(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t angle, int64_t length,
+                        int64_t size) {
     SpellInt* r = spell.SpawnRecord(first, end);
     if (!r) return nullptr;
     using namespace streak;
-    const double back = Hundredths(c[cut::kAngle] + 18000);
-    r[PARTICLE_X] = c[PARTICLE_X] + PolarX(2 * c[cut::kLength], back);
-    r[PARTICLE_Y] = c[PARTICLE_Y] + PolarY(2 * c[cut::kLength], back);
-    r[kSpeed] = c[cut::kLength];
+    const double back = Hundredths(angle + 18000);
+    r[PARTICLE_X] = x + PolarX(2 * length, back);
+    r[PARTICLE_Y] = y + PolarY(2 * length, back);
+    r[kSpeed] = length;
     r[kSpeedFactor] = 80;
-    r[kDirection] = c[cut::kAngle];
+    r[kDirection] = angle;
     r[kDirectionFactor] = 100;
-    r[kStretch] = c[cut::kSize];
-    r[kThickness] = c[cut::kSize] / 2;
+    r[kStretch] = size;
+    r[kThickness] = size / 2;
     r[kStretchFactor] = 97;
     r[kThicknessFactor] = 90;
     r[kCoreAlpha] = 1;
     return r;
+}
+
+SpellInt* SpawnStreak(CSpell& spell, const SpellInt* c, int first, int end) {
+    return SpawnStreakAt(spell, first, end, c[PARTICLE_X], c[PARTICLE_Y], c[cut::kAngle], c[cut::kLength],
+                         c[cut::kSize]);
 }
 
 void SpawnStreaksOfCuts(CSpell& spell, int cutFirst, int cutEnd, int streakAge, int first, int end) {

@@ -3,7 +3,8 @@
 // pixel, angles in 1/100 degree. A skill spawns and draws its cuts its own way; the streaks and afterimages follow
 // the rules here (a skill may also make and draw streaks itself and use only AdvanceStreak).
 //
-// Used by spells 1950 and 1962 and by the shared animations of characters 46 and 48 and of enemy skills 1760 and 1950.
+// Used by spells 1950 and 1962 and by the shared animations of characters 46 and 48 and of enemy skills 1760 and 1950;
+// its streak spawn also by spell 284, the slash strokes, character 7's comet cuts and the queued skills' bites.
 #pragma once
 
 #include "spells/SpellToolkit.h"
@@ -38,8 +39,12 @@ struct Ranges {
     int streakFirst, streakEnd, afterFirst, afterEnd;
 };
 
-// The streak of a cut in the first free record of [first, end): two lengths behind the cut, flying along it. Null
-// when the range is full.
+// A streak in the first free record of [first, end) that starts two lengths (1/100 pixel) behind the point (x, y)
+// and flies through it along `angle` (1/100 degree) at that length a frame, slowing to 80 % a frame, its stretch
+// `size` and thickness size / 2 keeping 97 % and 90 %, its core from alpha 1. Null when the range is full.
+SpellInt* SpawnStreakAt(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t angle, int64_t length,
+                        int64_t size);
+// The streak of a cut, from its point, angle, length and size. Null when the range is full.
 SpellInt* SpawnStreak(CSpell& spell, const SpellInt* cutRecord, int first, int end);
 // Every live cut of [cutFirst, cutEnd) whose age is `streakAge` makes its streak (ages before this frame's ageing).
 void SpawnStreaksOfCuts(CSpell& spell, int cutFirst, int cutEnd, int streakAge, int first, int end);

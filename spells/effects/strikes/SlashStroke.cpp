@@ -3,6 +3,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/strikes/BossSlash.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
@@ -112,20 +113,9 @@ using namespace slashstrokedetail;
 
 void LaunchSlash(CSpell& spell, const Numbers& n, const SlashLaunch& l) {
     using namespace slash;
-    SpellInt* r = spell.SpawnRecord(n.slashes.first, n.slashes.end);
+    SpellInt* r =
+        bossslash::SpawnStreakAt(spell, n.slashes.first, n.slashes.end, l.x, l.y, l.direction, l.speed, l.width);
     if (!r) return;
-    const double back = Hundredths(int64_t{l.direction} + kHalfTurn);
-    r[PARTICLE_X] = l.x + int64_t{PolarX(2 * int64_t{l.speed}, back)};
-    r[PARTICLE_Y] = l.y + int64_t{PolarY(2 * int64_t{l.speed}, back)};
-    r[kSpeed] = l.speed;
-    r[kSpeedPercent] = 80;
-    r[kDirection] = l.direction;
-    r[kDirectionPercent] = 100;
-    r[kWidth] = l.width;
-    r[kHeight] = l.width / 2;
-    r[kWidthPercent] = 97;
-    r[kHeightPercent] = 90;
-    r[kLineAlpha] = 1;
     r[kLineDivisor] = l.lineDivisor;
     r[kImageBase] = l.imageBase;
 }
