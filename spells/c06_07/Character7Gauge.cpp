@@ -135,7 +135,7 @@ private:
         using namespace feather;
         if (f == 1)
             for (int k = 0; k < 4; ++k)
-                if (!circlingspirits::Spawn(s_, kFeatherFirst, kFeatherEnd, k, true)) break;
+                if (!circlingspirits::Spawn(s_, kFeatherFirst, kFeatherEnd, k, 2400, 800, true)) break;
         s_.ForEachLive(kFeatherFirst, kFeatherEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Feather(f, r); });
     }
 
@@ -155,7 +155,7 @@ private:
         for (int i = 0; i < 4; ++i)
             glowlooks::SpawnRingBurstGlow(s_, kSparkFirst, kSparkEnd, px, py, 30 * (r[kGrowth] - 100), r[kAlpha].Get(),
                                           10);
-        circlingspirits::Advance(r, f, true);
+        circlingspirits::Advance(r, f, 20, true);
     }
 
     CSpell& s_;

@@ -115,7 +115,7 @@ private:
         DrawRotated(s_, SaturateInt(x_), SaturateInt(y_ - 100), 4.0, 0, 1);
     }
 
-    void SpawnFigure(int k) { circlingspirits::Spawn(s_, kFigureFirst, kFigureEnd, k, false); }
+    void SpawnFigure(int k) { circlingspirits::Spawn(s_, kFigureFirst, kFigureEnd, k, 2400, 800, false); }
 
     void Figure(int f, SpellInt* r) {
         using namespace figure;
@@ -129,7 +129,7 @@ private:
         for (int i = 0; i < 4; ++i)
             glowlooks::SpawnRingBurstGlow(s_, kGlowFirst, kGlowEnd, px, py, 30 * (r[kRadiusFactor] - 100),
                                           r[kAlpha].Get(), 10);
-        circlingspirits::Advance(r, f, false);
+        circlingspirits::Advance(r, f, 20, false);
     }
 
     CSpell& s_;

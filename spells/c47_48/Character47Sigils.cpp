@@ -8,6 +8,8 @@
 #include "spells/SpellToolkit.h"
 #include "spells/effects/gathering/ConvergingLines.h"
 #include "spells/effects/gathering/GatheringOrbs.h"
+#include "spells/effects/glows/CirclingSpirits.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -25,10 +27,9 @@ namespace drop {
 constexpr int kDistance = 3, kDuration = 4, kScale = 5, kScalePercent = 6, kRotation = 7, kRotationStep = 8, kAlpha = 9,
               kAlphaStep = 10;
 }
-// An orbit sigil: swings out on a flat ellipse round its centre, slowing.
+// An orbit sigil: swings out on a flat ellipse round its centre, slowing (a circling spirit): what its draws read.
 namespace orbit {
-constexpr int kRadius = 3, kGrowth = 4, kRadiusStep = 5, kAngle = 6, kAngleStep = 7, kAngleStepPercent = 8, kScale = 9,
-              kScalePercent = 10, kBlend = 11;
+constexpr int kRadius = 3, kGrowth = 4, kAngle = 6, kScale = 9, kBlend = 11;
 }
 
 // How the orbit sigils of a spell look: the records, whether a halo (image + 1, twice the size) is drawn under the
@@ -43,22 +44,8 @@ struct OrbitLook {
 
 // Four sigils round the target's centre, a quarter turn apart from `angle`.
 void SpawnOrbits(CSpell& s, const OrbitLook& look, int angle, int scale) {
-    for (int i = 0; i < 4; ++i) {
-        SpellInt* r = s.SpawnRecord(look.first, look.end);
-        if (!r) return;
-        using namespace orbit;
-        r[PARTICLE_X] = int64_t{s.TargetCenterX()} * 100;
-        r[PARTICLE_Y] = int64_t{s.TargetCenterY()} * 100;
-        r[kRadius] = 10000;
-        r[kGrowth] = 124;
-        r[kRadiusStep] = 400;
-        r[kAngle] = i * 9000 + angle;
-        r[kAngleStep] = 3200;
-        r[kAngleStepPercent] = 90;
-        r[kScale] = scale;
-        r[kScalePercent] = 100;
-        r[kBlend] = 0;
-    }
+    for (int i = 0; i < 4; ++i)
+        if (!circlingspirits::Spawn(s, look.first, look.end, i, angle, scale, false)) return;
 }
 
 void UpdateOrbits(CSpell& s, const OrbitLook& look, int64_t frame) {
@@ -76,32 +63,9 @@ void UpdateOrbits(CSpell& s, const OrbitLook& look, int64_t frame) {
         sys.DrawRotatedImage(SpellPixels(px), SpellPixels(py), scale / 1000, -angles::kQuarterTurn, s.Image(look.image),
                              1, 0, 1);
         for (int i = 0; i < 4; ++i)
-            SpawnGlow(s, look.glowFirst, look.glowEnd,
-                      {.x = px + SpellRandSigned(1000),
-                       .y = py + SpellRandSigned(1000),
-                       .speed = SaturateInt(int64_t{SpellRand((r[kGrowth] - 100) * 30)} + 500),
-                       .speedDivisor = SpellRand(10) + 125,
-                       .direction = SpellRandSigned(36000),
-                       .directionStep = SpellRandSigned(100),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(2400) + 100,
-                       .scaleDivisor = SpellRand(5) + 110,
-                       .alpha = r[kBlend].Get(),
-                       .alphaStep = 0,
-                       .image = look.sparkImage});
-        r[PARTICLE_AGE] += 1;
-        r[kRadius] = ScaleDiv(r[kRadius], r[kGrowth], 100) + r[kRadiusStep];
-        if (r[kGrowth] > 100) r[kGrowth] -= 2;
-        r[kAngle] += r[kAngleStep];
-        r[kAngleStep] = ScaleDiv(r[kAngleStep], r[kAngleStepPercent], 100);
-        r[kScale] = ScaleDiv(r[kScale], r[kScalePercent], 100);
-        if (frame < look.fadeFrame) {
-            if (r[kBlend] < 255) r[kBlend] += 15;
-        } else {
-            r[kBlend] -= 20;
-        }
-        if (r[kBlend] < 0) r[PARTICLE_AGE] = 0;
+            glowlooks::SpawnRingBurstGlow(s, look.glowFirst, look.glowEnd, px, py, (r[kGrowth] - 100) * 30,
+                                          r[kBlend].Get(), look.sparkImage);
+        circlingspirits::Advance(r, frame, look.fadeFrame, false);
     });
     SpellBlend(plat::kBlendNone, 255);
 }

@@ -73,7 +73,7 @@ private:
 
     void SpawnFeathers() {
         for (int i = 0; i < 4; ++i)
-            if (!circlingspirits::Spawn(s_, kFeatherFirst, kFeatherEnd, i, true)) return;
+            if (!circlingspirits::Spawn(s_, kFeatherFirst, kFeatherEnd, i, 2400, 800, true)) return;
     }
 
     void UpdateFeather(SpellInt* r, int64_t f) {
@@ -90,7 +90,7 @@ private:
             glowlooks::SpawnRingBurstGlow(s_, kGlowFirst, kGlowEnd, px, py, 30 * (r[kRadiusFactor] - 100),
                                           r[kAlpha].Get(), 10);
         // The size keeps its percent of 100: it never changes.
-        circlingspirits::Advance(r, f, true);
+        circlingspirits::Advance(r, f, 20, true);
     }
 
     // (40 - f) / 4 lines a frame, spread wider the further the frame is from 12.

@@ -170,7 +170,7 @@ private:
         SpellBlend(plat::kBlendNone, 255);
     }
 
-    void SpawnSpirit(int i) { circlingspirits::Spawn(s_, kSpiritFirst, kSpiritEnd, i, false); }
+    void SpawnSpirit(int i) { circlingspirits::Spawn(s_, kSpiritFirst, kSpiritEnd, i, 2400, 800, false); }
     void Spirits(int64_t f) {
         using namespace spirit;
         s_.ForEachLive(kSpiritFirst, kSpiritEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
@@ -186,7 +186,7 @@ private:
             for (int i = 0; i < 4; ++i)
                 glowlooks::SpawnRingBurstGlow(s_, kGlowFirst, kGlowEnd, px, py, (r[kRadiusFactor] - 100) * 30,
                                               SaturateInt(alpha), 10);
-            circlingspirits::Advance(r, f, false);
+            circlingspirits::Advance(r, f, 20, false);
         });
         SpellBlend(plat::kBlendNone, 255);
     }

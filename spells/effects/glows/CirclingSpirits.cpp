@@ -8,7 +8,7 @@ namespace spirit {
 constexpr int kRadiusAdded = 5, kAngleStep = 7, kAngleStepPercent = 8, kSizePercent = 10, kRotationStep = 13;
 } // namespace spirit
 
-SpellInt* Spawn(CSpell& s, int first, int end, int k, bool spins) {
+SpellInt* Spawn(CSpell& s, int first, int end, int k, int angle, int size, bool spins) {
     SpellInt* r = s.SpawnRecord(first, end);
     if (!r) return nullptr;
     using namespace spirit;
@@ -17,10 +17,10 @@ SpellInt* Spawn(CSpell& s, int first, int end, int k, bool spins) {
     r[kRadius] = 10000;
     r[kRadiusPercent] = 124;
     r[kRadiusAdded] = 400;
-    r[kAngle] = 9000 * k + 2400;
+    r[kAngle] = 9000 * k + angle;
     r[kAngleStep] = 3200;
     r[kAngleStepPercent] = 90;
-    r[kSize] = 800;
+    r[kSize] = size;
     r[kSizePercent] = 100;
     r[kAlpha] = 0;
     if (!spins) return r;
@@ -29,7 +29,7 @@ SpellInt* Spawn(CSpell& s, int first, int end, int k, bool spins) {
     return r;
 }
 
-void Advance(SpellInt* r, int64_t frame, bool spins) {
+void Advance(SpellInt* r, int64_t frame, int64_t fadeFrame, bool spins) {
     using namespace spirit;
     ++r[PARTICLE_AGE];
     r[kRadius] = int64_t{ScaleDiv(r[kRadius], r[kRadiusPercent], 100)} + r[kRadiusAdded];
@@ -37,7 +37,7 @@ void Advance(SpellInt* r, int64_t frame, bool spins) {
     r[kAngle] += r[kAngleStep];
     r[kAngleStep] = ScaleDiv(r[kAngleStep], r[kAngleStepPercent], 100);
     r[kSize] = ScaleDiv(r[kSize], r[kSizePercent], 100);
-    if (frame < 20) {
+    if (frame < fadeFrame) {
         if (r[kAlpha] < 255) r[kAlpha] += 15;
     } else {
         r[kAlpha] -= 20;
