@@ -5,6 +5,7 @@
 #include "spells/e1760_1785/EnemySkill1760Cards.h"
 #include "spells/e1760_1785/Spells.h"
 #include "spells/effects/glows/TargetLayers.h"
+#include "spells/effects/rings/RingWaves.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -28,11 +29,6 @@ constexpr targetlayers::ShadowOrbs kOrbs{.first = kOrbFirst,
                                          .halo = 12,
                                          .glowFirst = kGlowFirst,
                                          .glowImage = 2};
-// A wave spinning flat on the centre ever faster (hundredths of a degree), flaring up to its peak, then fading.
-namespace wave {
-constexpr int kAngle = 3, kAngleStep = 4, kAngleStepFactor = 5, kWidth = 8, kWidthFactor = 9, kHeight = 10,
-              kHeightFactor = 11, kAlpha = 12, kAlphaStep = 13, kFalling = 14, kPeak = 15;
-}
 // A ray shooting out from the centre along its angle (tenths of a degree), growing; freed at age 20.
 namespace ray {
 constexpr int kDistance = 3, kWidth = 4, kHeight = 5, kAngle = 6, kDistanceFactor = 7, kWidthFactor = 8,
@@ -111,56 +107,10 @@ private:
         targetlayers::SpawnShadowOrb(s_, kOrbs, x, y, 400, 40 * k + 400, 100 * k + 2000);
     }
     void SpawnWave(bool kindA) {
-        SpellInt* r = s_.SpawnRecord(kWaveFirst, kWaveEnd);
-        if (!r) return;
-        using namespace wave;
-        r[PARTICLE_X] = kCenterX;
-        r[PARTICLE_Y] = kCenterY;
-        r[kAngle] = SpellRand(35999);
-        r[kAngleStep] = SpellRandSigned(600) + 100;
-        r[kAngleStepFactor] = kindA ? SpellRand(4) + 103 : SpellRand(2) + 103;
-        r[kWidth] = SpellRand(1200) + 300;
-        r[kWidthFactor] = SpellRandSigned(5) + 100;
-        if (kindA) {
-            r[kHeight] = SpellRand(1200) + 300;
-            r[kHeightFactor] = SpellRandSigned(5) + 100;
-            r[kAlphaStep] = SpellRand(32) + 32;
-        } else {
-            r[kHeight] = r[kWidth] / 3;
-            r[kHeightFactor] = r[kWidthFactor];
-            r[kAlphaStep] = SpellRand(24) + 24;
-        }
-        r[kAlpha] = 0;
-        r[kFalling] = 0;
-        r[kPeak] = 300;
+        ringwave::Spawn(s_, kWaveFirst, kWaveEnd, kCenterX, kCenterY,
+                        kindA ? ringwave::Shape::Wide : ringwave::Shape::Narrow, 1200, 300);
     }
-    void Waves() {
-        using namespace wave;
-        s_.ForEachLive(kWaveFirst, kWaveEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-            const double a = Hundredths(r[kAngle]);
-            const double w = static_cast<double>(r[kWidth]), h = static_cast<double>(r[kHeight]);
-            SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            plat::SetDrawBright(255, 255, 255);
-            sys_.DrawTransformedImage(x, y, w / 960, h / 960, a, s_.Image(31));
-            sys_.DrawTransformedImage(x, y, w / 1000, h / 1000, a, s_.Image(30));
-            ++r[PARTICLE_AGE];
-            r[kAngle] += r[kAngleStep];
-            r[kAngleStep] = ScaleDiv(r[kAngleStep], r[kAngleStepFactor], 100);
-            r[kWidth] = ScaleDiv(r[kWidth], r[kWidthFactor], 100);
-            r[kHeight] = ScaleDiv(r[kHeight], r[kHeightFactor], 100);
-            if (r[kFalling] == 0)
-                r[kAlpha] += r[kAlphaStep];
-            else
-                r[kAlpha] -= r[kAlphaStep];
-            if (r[kAlpha] < 0) {
-                r[PARTICLE_AGE] = 0;
-                return;
-            }
-            if (r[kFalling] == 0 && r[kAlpha] >= r[kPeak]) r[kFalling] = 1;
-        });
-        SpellBlend(plat::kBlendNone, 255);
-    }
+    void Waves() { ringwave::Update(s_, kWaveFirst, kWaveEnd, 31, 30); }
 
     void SpawnRay(int64_t f) {
         SpellInt* r = s_.SpawnRecord(kRayFirst, kRayEnd);

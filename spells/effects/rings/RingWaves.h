@@ -1,6 +1,6 @@
 // Ring waves (records of 20 ints): a ring that spins faster every frame, fades in to its peak and out again.
 //
-// Used by spells 303 and 319 and by the shared animations of characters 7 and 18.
+// Used by spells 303, 319 and 1779 and by the shared animations of characters 7 and 18.
 #pragma once
 
 #include "spells/SpellToolkit.h"
