@@ -17,9 +17,8 @@ namespace character33 {
 
 namespace markcircles {
 
-// Orb fields (direction in hundredths of a degree).
-constexpr int kSpeed = 3, kSpeedFactor = 4, kDirection = 5, kDirectionStep = 6, kScale = 7, kScaleFactor = 8,
-              kAlpha = 9, kAlphaStep = 10, kHomeX = 11, kHomeY = 12, kSpread = 13;
+// Orb fields (the shared orb's, direction in hundredths of a degree, then its home point and glow spread).
+constexpr int kDirection = 5, kScale = 7, kAlpha = 9, kHomeX = 11, kHomeY = 12, kSpread = 13;
 constexpr int kCentreX = 960;
 
 class MarkCircles {
@@ -100,18 +99,8 @@ private:
 
     // An orb rising straight up from (x, y); `index` gets the record's index (-1 when the range is full).
     SpellInt* SpawnOrb(int64_t x, int64_t y, int speed, int factor, int scale, int spread, int* index = nullptr) {
-        SpellInt* r = s_.SpawnRecord(1, 100, SPELL_PARTICLE_INTS, index);
+        SpellInt* r = motesorbs::SpawnOrb(s_, 1, 100, x, y, speed, factor, scale, index);
         if (!r) return nullptr;
-        r[PARTICLE_X] = x;
-        r[PARTICLE_Y] = y;
-        r[kSpeed] = speed;
-        r[kSpeedFactor] = factor;
-        r[kDirection] = -9000;
-        r[kDirectionStep] = 0;
-        r[kScale] = scale;
-        r[kScaleFactor] = 100;
-        r[kAlpha] = 0;
-        r[kAlphaStep] = 25;
         r[kHomeX] = x;
         r[kHomeY] = y;
         r[kSpread] = spread;
@@ -153,23 +142,9 @@ private:
             sys_.DrawRotatedImage(x, y, scale, 0, s_.Image(11), 1, 0, 1);
             if (!seven_) SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
             sys_.DrawRotatedImage(x, y, static_cast<double>(r[kScale]) / 2000, 0, s_.Image(10), 1, 0, 1);
-            ++r[PARTICLE_AGE];
-            const double dir = Hundredths(r[kDirection]);
-            r[PARTICLE_X] += PolarX(r[kSpeed], dir);
-            r[PARTICLE_Y] += PolarY(r[kSpeed], dir);
-            r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
-            r[kDirection] += r[kDirectionStep];
-            r[kScale] = ScaleDiv(r[kScale], r[kScaleFactor], 100);
+            // The shared orb's move and fade, turning at age 20.
+            if (!motesorbs::AdvanceOrb(r, 0, 20, true)) return;
             const int64_t age = r[PARTICLE_AGE];
-            if (age < 20)
-                r[kAlpha] += r[kAlphaStep];
-            else
-                r[kAlpha] -= r[kAlphaStep] / 2;
-            if (age == 20) r[kAlpha] = 255;
-            if (r[kAlpha] < 0) {
-                r[PARTICLE_AGE] = 0;
-                return;
-            }
             const int64_t ox = r[PARTICLE_X], oy = r[PARTICLE_Y];
             const int od = static_cast<int>(r[kDirection]);
             const int64_t spread = r[kSpread];
@@ -204,11 +179,16 @@ private:
                                 .alphaStep = 0,
                                 .image = 20});
             if (age >= 10 && age <= (four_ ? 19 : 23))
-                motesorbs::SpawnFlatSpark(s_, 7000, 8000, ox, oy, 100, four_ ? 800 : seven_ ? 900 : 600,
-                                          four_ ? -24 : seven_ ? -30 : -20, 20);
+                motesorbs::SpawnFlatSpark(s_, 7000, 8000, ox, oy, 100,
+                                          four_    ? 800
+                                          : seven_ ? 900
+                                                   : 600,
+                                          four_    ? -24
+                                          : seven_ ? -30
+                                                   : -20,
+                                          20);
         });
     }
-
 
     void FlatSparks() {
         s_.ForEachLive(7000, 8000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
