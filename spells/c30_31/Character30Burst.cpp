@@ -5,7 +5,7 @@
 
 #include "platform/plat.h"
 #include "spells/effects/gathering/ConvergingLines.h"
-#include "spells/effects/glows/DriftingSparks.h"
+#include "spells/effects/strikes/LightStrike.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -24,7 +24,7 @@ constexpr int kSplashFirst = 3200, kSplashEnd = 3300;
 // Record fields of the thrown layers (angles in tenths of a degree).
 constexpr int kDistance = 3, kScaleX = 4, kScaleY = 5, kAngle = 6, kDivisor = 7, kAlpha = 8, kSpeed = 9, kThin = 10;
 constexpr int kSparkSpeed = 3, kSparkDivisor = 4, kSparkDirection = 5, kSparkRotation = 6, kSparkSize = 7,
-              kSparkRotationStep = 8, kSparkSizeDivisor = 9, kSparkTurn = 10;
+              kSparkRotationStep = 8, kSparkTurn = 10;
 
 constexpr converginglines::LineSet kLines = {.first = kLineFirst,
                                              .end = kLineEnd,
@@ -158,32 +158,7 @@ void Shards(CSpell& s, int f, int lastSpawn, int cx, int cy) {
 }
 
 void Sparks(CSpell& s, int f, int cx, int cy) {
-    for (int i = 0; f >= 16 && f <= 20 && i < 8; ++i) {
-        SpellInt* r = s.SpawnRecord(kSparkFirst, kSparkEnd);
-        if (!r) break;
-        r[PARTICLE_X] = (int64_t{cx} - 20 + SpellRand(40)) * 100;
-        r[PARTICLE_Y] = (int64_t{cy} - 20 + SpellRand(40)) * 100;
-        r[kSparkSpeed] = SpellRand(4500) + 500;
-        r[kSparkDivisor] = SpellRand(15) + 115;
-        r[kSparkDirection] = SpellRand(3599);
-        r[kSparkRotation] = SpellRand(3599);
-        r[kSparkSize] = SpellRand(1500) + 10;
-        r[kSparkRotationStep] = SpellRand(100) + 20;
-        r[kSparkSizeDivisor] = SpellRand(8) + 112;
-        r[kSparkTurn] = 20 - SpellRand(40);
-    }
-    s.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-        const double size = static_cast<double>(r[kSparkSize]), turn = Tenths(r[kSparkRotation]);
-        SpellBlend(plat::kBlendAdd, 128);
-        DrawRotated(s, x, y, size / 2000, 0, 7);
-        DrawRotated(s, x, y, size / 500, turn, 8);
-        SpellBlend(plat::kBlendAdd, 255);
-        DrawRotated(s, x, y, size / 1000, turn, 8);
-        DrawRotated(s, x, y, size / 1000, turn, 9);
-        SpellBlend(plat::kBlendNone, 255);
-        driftingsparks::Move(r, 3, true);
-    });
+    lightstrike::StrikeSparks(s, f, cx, cy);
 }
 
 void UpdateSplashes(CSpell& s, int first, int end, int image) {

@@ -7,6 +7,7 @@
 #include "spells/c38_39/Character38Guard.h"
 #include "spells/c38_39/Character39.h"
 #include "spells/effects/gathering/GatheringOrbs.h"
+#include "spells/effects/strikes/LightStrike.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -21,7 +22,6 @@ namespace lure39 {
 constexpr int kLines = 10, kLinesEnd = 100;
 constexpr int kLong = 100, kLongEnd = 2000;
 constexpr int kOuter = 2100, kOuterEnd = 3000;
-constexpr int kSparks = 3000, kSparksEnd = 3100;
 constexpr int kOrbs = 3100, kOrbsEnd = 3200;
 constexpr int kHaze = 3200, kHazeEnd = 3400;
 constexpr int kGlows = 8000, kGlowsEnd = 10000;
@@ -29,9 +29,6 @@ constexpr int kGlows = 8000, kGlowsEnd = 10000;
 // Streak fields (outer and long): field 7 is the outer streak's divisor or the long streak's y-scale factor.
 constexpr int kDistance = 3, kScaleX = 4, kScaleY = 5, kAngle = 6, kDivisor = 7, kAlpha = 8, kSpeed = 9,
               kScaleXFactor = 10;
-// Spark fields.
-constexpr int kSparkSpeed = 3, kSparkSpeedDivisor = 4, kSparkDirection = 5, kSparkRotation = 6, kSparkSize = 7,
-              kSparkRotationStep = 8, kSparkSizeDivisor = 9, kSparkDirectionStep = 10;
 // Orb fields.
 constexpr int kOrbDistance = 3, kOrbDirection = 4, kOrbSize = 5, kOrbRotation = 6, kOrbRotationStep = 7,
               kOrbDistanceFactor = 8, kOrbSizeFactor = 9;
@@ -116,41 +113,7 @@ void LongStreaks(CSpell& s) {
 }
 
 void Sparks(CSpell& s, int64_t f, int cx, int cy) {
-    CGameSystem& sys = *s.system;
-    if (f >= 16 && f <= 20)
-        for (int i = 0; i < 8; ++i)
-            if (SpellInt* r = s.SpawnRecord(kSparks, kSparksEnd)) {
-                r[PARTICLE_X] = (int64_t{cx} + SpellRand(40) - 20) * 100;
-                r[PARTICLE_Y] = (int64_t{cy} + SpellRand(40) - 20) * 100;
-                r[kSparkSpeed] = SpellRand(4500) + 500;
-                r[kSparkSpeedDivisor] = SpellRand(15) + 115;
-                r[kSparkDirection] = SpellRand(3599);
-                r[kSparkRotation] = SpellRand(3599);
-                r[kSparkSize] = SpellRand(1500) + 10;
-                r[kSparkRotationStep] = SpellRand(100) + 20;
-                r[kSparkSizeDivisor] = SpellRand(8) + 112;
-                r[kSparkDirectionStep] = 20 - SpellRand(40);
-            }
-    s.ForEachLive(kSparks, kSparksEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-        const double size = static_cast<double>(r[kSparkSize]), turn = Tenths(r[kSparkRotation]);
-        SpellBlend(plat::kBlendAdd, 128);
-        sys.DrawRotatedImage(x, y, size / 2000, 0, s.Image(7), 1, 0, 1);
-        sys.DrawRotatedImage(x, y, size / 500, turn, s.Image(8), 1, 0, 1);
-        SpellBlend(plat::kBlendAdd, 255);
-        sys.DrawRotatedImage(x, y, size / 1000, turn, s.Image(8), 1, 0, 1);
-        sys.DrawRotatedImage(x, y, size / 1000, turn, s.Image(9), 1, 0, 1);
-        SpellBlend(plat::kBlendNone, 255);
-        r[PARTICLE_AGE] += 1;
-        const double direction = Tenths(r[kSparkDirection]);
-        r[PARTICLE_X] += PolarX(r[kSparkSpeed], direction);
-        r[PARTICLE_Y] += PolarY(r[kSparkSpeed], direction);
-        r[kSparkSpeed] = ScaleDiv(r[kSparkSpeed], 100, r[kSparkSpeedDivisor]);
-        r[kSparkDirection] += r[kSparkDirectionStep];
-        r[kSparkSize] = ScaleDiv(r[kSparkSize], 100, r[kSparkSizeDivisor]) - 3;
-        if (r[kSparkSize] < 10) r[PARTICLE_AGE] = 0;
-        r[kSparkRotation] += r[kSparkRotationStep];
-    });
+    lightstrike::StrikeSparks(s, f, cx, cy);
 }
 
 void Orbs(CSpell& s, int64_t f, int cx, int cy) {

@@ -124,8 +124,31 @@ void OutwardStreaks(CSpell& s, int64_t f, int64_t x, int64_t y) {
     });
 }
 
-void Sparks(CSpell& s, int64_t f, int64_t x, int64_t y) {
-    // The glow layout, named in full: this namespace's own kDirection and kAlpha are the rays' fields.
+} // namespace strike
+
+int64_t Fade(int64_t f, int64_t until, int64_t rise, int64_t base, int64_t fall) {
+    return f < until ? rise * f : base - fall * f;
+}
+
+void GatherLight(CSpell& s, int64_t f, int64_t x, int64_t y) {
+    if (f <= 15) {
+        SpellBlend(plat::kBlendAdd, 12 * f);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), 10 - 0.55 * static_cast<double>(f), 0, 1);
+        SpellBlend(plat::kBlendAdd, 480 - 20 * f);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), 13.3 - 0.7 * static_cast<double>(f), 0, 10);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), 13.3 - 0.7 * static_cast<double>(f), 0, 0);
+    } else {
+        const double d = static_cast<double>(f - 16);
+        SpellBlend(plat::kBlendAdd, 300 - 15 * (f - 16));
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), 4 + 0.1 * d, 0, 7);
+        SpellBlend(plat::kBlendAdd, 300 - 10 * (f - 16));
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), 0.5 + 0.01 * d, 0, 1);
+    }
+    SpellBlend(plat::kBlendNone, 255);
+}
+
+void StrikeSparks(CSpell& s, int64_t f, int64_t x, int64_t y) {
+    // The glow layout, named in full (the rays' fields share its names).
     if (f >= 16 && f <= 20)
         for (int i = 0; i < 8; ++i) {
             SpellInt* r = s.SpawnRecord(3000, 3100);
@@ -155,34 +178,11 @@ void Sparks(CSpell& s, int64_t f, int64_t x, int64_t y) {
     });
 }
 
-} // namespace strike
-
-int64_t Fade(int64_t f, int64_t until, int64_t rise, int64_t base, int64_t fall) {
-    return f < until ? rise * f : base - fall * f;
-}
-
-void GatherLight(CSpell& s, int64_t f, int64_t x, int64_t y) {
-    if (f <= 15) {
-        SpellBlend(plat::kBlendAdd, 12 * f);
-        DrawRotated(s, SaturateInt(x), SaturateInt(y), 10 - 0.55 * static_cast<double>(f), 0, 1);
-        SpellBlend(plat::kBlendAdd, 480 - 20 * f);
-        DrawRotated(s, SaturateInt(x), SaturateInt(y), 13.3 - 0.7 * static_cast<double>(f), 0, 10);
-        DrawRotated(s, SaturateInt(x), SaturateInt(y), 13.3 - 0.7 * static_cast<double>(f), 0, 0);
-    } else {
-        const double d = static_cast<double>(f - 16);
-        SpellBlend(plat::kBlendAdd, 300 - 15 * (f - 16));
-        DrawRotated(s, SaturateInt(x), SaturateInt(y), 4 + 0.1 * d, 0, 7);
-        SpellBlend(plat::kBlendAdd, 300 - 10 * (f - 16));
-        DrawRotated(s, SaturateInt(x), SaturateInt(y), 0.5 + 0.01 * d, 0, 1);
-    }
-    SpellBlend(plat::kBlendNone, 255);
-}
-
 void StrikeLines(CSpell& s, int64_t f, int64_t x, int64_t y) {
     strike::ConvergingLines(s, f, x * 100, y * 100);
     strike::OutwardLines(s, f, x * 100, y * 100);
     strike::OutwardStreaks(s, f, x * 100, y * 100);
-    strike::Sparks(s, f, x, y);
+    StrikeSparks(s, f, x, y);
 }
 
 } // namespace lightstrike
