@@ -22,6 +22,12 @@ namespace feather {
 constexpr int kRadius = 3, kRadiusGrow = 4, kPhase = 5, kPhaseStep = 6, kScaleX = 7, kScaleY = 8, kScaleGrow = 9,
               kAngle = 10, kAngleStep = 11, kLevel = 12;
 }
+// The feathers are the wide petals with a narrower scale range (50..450).
+constexpr orbitingpetals::Ranges kFeatherRanges = [] {
+    orbitingpetals::Ranges k = orbitingpetals::kWidePetal;
+    k.scaleRand = 400;
+    return k;
+}();
 
 void Swirls(CSpell& s, int64_t f, int by) {
     using namespace ellipse;
@@ -60,17 +66,7 @@ void Feathers(CSpell& s, int64_t f, int by) {
     CGameSystem& sys = *s.system;
     if (f >= 1 && f <= 20)
         for (int i = 0; i < 6; ++i)
-            if (!orbitingpetals::Spawn(s, kFeathers, kFeathersEnd, 960, int64_t{by} - 80,
-                                       {.radiusBase = 24000,
-                                        .radiusRand = 24000,
-                                        .radiusPercentBase = 102,
-                                        .radiusPercentRand = 2,
-                                        .orbitStepBase = 300,
-                                        .orbitStepRand = 900,
-                                        .scaleBase = 50,
-                                        .scaleRand = 400,
-                                        .scalePercentBase = 102,
-                                        .scalePercentRand = 2}))
+            if (!orbitingpetals::Spawn(s, kFeathers, kFeathersEnd, 960, int64_t{by} - 80, kFeatherRanges))
                 break;
     s.ForEachLive(kFeathers, kFeathersEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double phase = Hundredths(r[kPhase]);

@@ -5,6 +5,7 @@
 #include "spells/c42_44/Character43Orbs.h"
 
 #include "platform/plat.h"
+#include "spells/effects/falling/FallingBall.h"
 #include "spells/effects/fog/StanceEmblem.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -51,12 +52,7 @@ void UpdateFog(CSpell& s) {
         SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
         s.system->DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                    static_cast<double>(r[kSize]) / 1000, Tenths(r[kRotation]), s.Image(3), 1, 0, 1);
-        ++r[PARTICLE_AGE];
-        const double direction = Degrees(r[kDirection]);
-        r[PARTICLE_X] += PolarX(r[kSpeed], direction);
-        r[PARTICLE_Y] += PolarY(r[kSpeed], direction) / 3;
-        r[kSpeed] = ScaleDiv(r[kSpeed], 100, 122);
-        r[kRotation] += r[kRotationStep];
+        fallingball::Drift(r);
         r[kAlpha] -= 7;
         r[kSize] = ScaleDiv(r[kSize], 102, 100);
     });

@@ -33,16 +33,11 @@ inline constexpr Ranges kPetal{.radiusBase = 12000,
                                .scalePercentBase = 102,
                                .scalePercentRand = 2};
 // The same from twice as far out (24000..48000).
-inline constexpr Ranges kWidePetal{.radiusBase = 24000,
-                                   .radiusRand = 24000,
-                                   .radiusPercentBase = 102,
-                                   .radiusPercentRand = 2,
-                                   .orbitStepBase = 300,
-                                   .orbitStepRand = 900,
-                                   .scaleBase = 50,
-                                   .scaleRand = 550,
-                                   .scalePercentBase = 102,
-                                   .scalePercentRand = 2};
+inline constexpr Ranges kWidePetal = [] {
+    Ranges k = kPetal;
+    k.radiusBase = 24000;
+    return k;
+}();
 // A petal in the first free record of [first, end) about (x, y) in pixels, each moved by RandomSigned(80) (x
 // first), with a random orbit angle and rotation, a rotation step of random 0..1000 and an alpha of 250 + random
 // 0..250, drawn in field order; null, and nothing drawn, when the range is full.
