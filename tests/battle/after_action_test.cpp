@@ -3,6 +3,7 @@
 
 #include "party/CSkillData.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -350,6 +351,55 @@ TEST_F(FollowUpTest, LearnedSpellsReplaceTheStrikeByLaterRolls) {
             Unlearn(1);
         }
         EXPECT_TRUE(seen[0] && seen[1] && seen[2] && seen[3]) << upgraded;
+    }
+}
+
+// A roll is drawn only for a pair of skill and spell that are both learned, so a missing half leaves the generator
+// untouched for that roll and the later draws keep their places.
+TEST_F(FollowUpTest, OnlyFullyLearnedPairsDrawTheirRolls) {
+    struct Case {
+        const char* name;
+        std::vector<int> learned;
+        std::vector<int> rolled; // the spells whose rolls are drawn, in order
+    };
+    const Case cases[] = {
+        {"first pair", {2302, 105, 2306}, {105}},
+        {"second pair, upgraded", {2303, 106, 2305, 2306}, {106}},
+        {"third pair", {2304, 107, 2306}, {107}},
+        {"first and third", {2302, 105, 2304, 107, 2306}, {105, 107}},
+        {"skills without their spells", {2302, 2303, 2304, 2305, 2306}, {}},
+        {"spells without their skills", {105, 106, 107, 2306}, {}},
+    };
+    for (const Case& c : cases) {
+        const bool upgraded = std::find(c.learned.begin(), c.learned.end(), 2305) != c.learned.end();
+        const auto chance = [&](int spell) {
+            const int base = spell == 105 ? 20 : spell == 106 ? 15 : 10;
+            return upgraded ? base + 5 : base;
+        };
+        for (uint32_t seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed));
+            Clear();
+            for (auto& action : battle->actionQueue)
+                action = {};
+            Holder(0, 1);
+            Enemy(12);
+            for (int skill : c.learned)
+                Learn(1, {skill});
+            battle->targetSlot = 12;
+            const std::vector<int> d = Peek(seed, {99, 99, 99, 99});
+            battle->QueueFollowUp(0);
+            int spell = 18;
+            for (size_t i = 0; i < c.rolled.size(); ++i)
+                if (d[i] < chance(c.rolled[i])) spell = c.rolled[i];
+            const size_t buffRoll = c.rolled.size();
+            const std::vector<BattleAction> queued = Queue();
+            ASSERT_EQ(queued.size(), 1u);
+            EXPECT_EQ(queued[0].spellId, spell);
+            EXPECT_EQ(Buff(0, 111).value, spell != 18 && d[buffRoll] < 50 ? 50 : 0);
+            // The next number is the first one the follow-up left undrawn.
+            EXPECT_EQ(plat::Rand(99), d[spell != 18 ? buffRoll + 1 : buffRoll]);
+            Unlearn(1);
+        }
     }
 }
 
