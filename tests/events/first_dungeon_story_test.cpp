@@ -391,6 +391,49 @@ TEST_F(FirstDungeonStoryTest, FirstBossStormShakesForNineteenFramesAndTheMusicCh
     EXPECT_EQ(sys->shakeRequest, 0);
 }
 
+// 01036's sparks draw their numbers in the particle's order, then the pool its own two: the column on the right (x,
+// speed, turn, scale, scale divisor) on every frame of steps 171 to 421 before the step's own work, none before and
+// none from the hand-over on; the storm's two from the left edge (y, speed, turn, scale, scale divisor) on each frame
+// of step 42; the rising pairs of step 171 and the build-up's five (RandomSigned(n) draws R(2n)).
+TEST_F(FirstDungeonStoryTest, FirstBossSparksDrawTheirFieldsInOrder) {
+    using Bounds = std::vector<int>;
+    const Bounds column = {480, 10000, 66, 2400, 2, 35999, 400};
+    const Bounds storm = {1080, 32000, 66, 4000, 2, 35999, 400};
+    const Bounds rising = {1920, 500, 66, 2400, 2, 35999, 400}; // on the step's first frame
+    const Bounds buildUp = {1920, 20000, 66, 2400, 2, 35999, 400};
+    struct Case {
+        int step, frame;
+        std::vector<const Bounds*> sparks;
+    };
+    const Case cases[] = {
+        {41, 30, {}},
+        {42, 3, {&storm, &storm}},
+        {170, 2, {}},
+        {171, 1, {&column, &rising, &rising}},
+        {171, 100, {&column}},
+        {300, 2, {&column}},
+        {421, 5, {&column, &buildUp, &buildUp, &buildUp, &buildUp, &buildUp}},
+        {423, 2, {}},
+    };
+    std::unique_ptr<CEvent> e = Start(1036, 3);
+    ASSERT_NE(e, nullptr);
+    Update(*e, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " frame " << c.frame);
+        e->step = c.step;
+        e->frame = c.frame - 1;
+        plat::ArmRandLog(200);
+        Update(*e, false);
+        plat::DisarmRandLog();
+        Bounds expected, bounds;
+        for (const Bounds* spark : c.sparks)
+            expected.insert(expected.end(), spark->begin(), spark->end());
+        for (const plat::RandDraw& d : plat::GetRandLog())
+            bounds.push_back(d.bound);
+        EXPECT_EQ(bounds, expected);
+    }
+}
+
 // The flashes rise up to their pivot and fall from it, clamped to what the platform draws; a curtain clears the
 // scene on its change frame only and moves on on its end frame.
 TEST_F(FirstDungeonStoryTest, FlashesAndCurtainsFollowTheirFrames) {

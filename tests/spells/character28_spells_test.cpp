@@ -149,6 +149,63 @@ TEST_F(Character28SpellTest, DimAndFlashByFrame) {
     }
 }
 
+// The draws of one frame, group by group: each group's bounds `times` times over (RandomSigned(n) draws R(2n)).
+struct DrawGroup {
+    int times;
+    std::vector<int> bounds;
+};
+
+// 563, 564 and 567 draw their numbers in field order: four converging streaks a frame up to frame 17, an orb on its
+// spawn frame (563 and 564 anchored at random, 567 at the target centre with only its size random), and each orb in
+// flight its five sparks and a puff; 567's orb lands on frame 16 and bursts into ten shard groups, four debris groups,
+// fourteen sparks and two puffs.
+TEST_F(Character28SpellTest, OrbFamilyDrawsItsNumbersInFieldOrder) {
+    system->skipHitStop = 1;
+    const DrawGroup streaks = {4, {2000, 1200, 3599, 20}};
+    const DrawGroup sparks = {5, {4000, 4000, 1600, 15, 3599, 3599, 3500, 30, 10, 48}};
+    const DrawGroup puff = {1, {10000, 10000, 3599, 3599, 1500, 4, 10}};
+    std::vector<DrawGroup> landing = {streaks};
+    for (int g = 0; g < 10; ++g) {
+        landing.push_back({1, {40, 48, 3599}});
+        landing.push_back({8, {20, 24, 120, 60, 10, 300, 1200, 12}});
+    }
+    for (int g = 0; g < 4; ++g) {
+        landing.push_back({1, {50, 88, 3599}});
+        landing.push_back({3, {20, 44, 1500, 60, 20, 300, 2400, 12}});
+    }
+    landing.push_back({8, {4000, 4000, 4500, 15, 3599, 3599, 2500, 100, 8, 40}});
+    landing.push_back({6, {4000, 4000, 9000, 15, 480, 3599, 4000, 100, 8, 40}});
+    landing.push_back({2, {64000, 64000, 1200, 15, 600, 3599, 3300, 4, 20}});
+    struct Case {
+        int id, frame;
+        std::vector<DrawGroup> groups;
+    };
+    const Case cases[] = {
+        {563, 7, {streaks}},
+        {563, 8, {streaks, {1, {20000, 20000, 20000, 4000, 9000, 1600, 2000}}, sparks, puff}},
+        {563, 18, {sparks, puff, sparks, puff}},
+        {564, 9, {streaks, {1, {64000, 32000, 40000, 4000, 9000, 900, 2000}}, sparks, puff}},
+        {567, 4, {streaks, {1, {2000}}, sparks, puff}},
+        {567, 16, landing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        size_t draws = 0;
+        for (const DrawGroup& g : c.groups)
+            draws += static_cast<size_t>(g.times) * g.bounds.size();
+        plat::ArmRandLog(draws + 100);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        for (const DrawGroup& g : c.groups)
+            for (int i = 0; i < g.times; ++i)
+                for (int bound : g.bounds)
+                    w.Next(bound);
+        w.ExpectEnd();
+    }
+}
+
 // Records stay in their ranges: groups that stop spawning empty out, and 562's dark streaks stand still from 44.
 TEST_F(Character28SpellTest, RecordGroupsByFrame) {
     system->skipHitStop = 1;

@@ -201,6 +201,50 @@ TEST_F(Character32SpellTest, GlowsOf647RiseOncePerBand) {
     w.ExpectEnd();
 }
 
+// 641 draws its numbers in the order of the particles' arguments and fields: the rock's six trail glows while it
+// flies and eight once it has burst, the column's eight glows while it is younger than 30 and fifteen more from age 22
+// to 28, a puff of smoke on frames 1 to 19, a ground ring on frames 30 to 39, four glows rising below the target and
+// two anywhere along the bottom edge (RandomSigned(n) draws R(2n)).
+TEST_F(Character32SpellTest, Spell641DrawsItsNumbersInFieldOrder) {
+    system->skipHitStop = 1;
+    const std::vector<int> trail = {9600, 9600, 2400, 10, 72000, 200, 35999, 400, 3500, 10};
+    const std::vector<int> impact = {9600, 9600, 10000, 10, 21000, 200, 35999, 400, 6000, 10};
+    const std::vector<int> column = {32000, 32000, 10000, 15, 1000, 200, 35999, 400, 4000, 10};
+    const std::vector<int> landing = {8000, 4000, 12000, 15, 18000, 200, 35999, 400, 8800, 10};
+    const std::vector<int> smoke = {400, 160, 360, 240, 200, 15};
+    const std::vector<int> ring = {600, 20, 35999};
+    const std::vector<int> below = {480, 50000, 15, 1000, 200, 35999, 400, 10000, 10};
+    const std::vector<int> edge = {2112, 50000, 15, 1000, 200, 35999, 400, 10000, 10};
+    struct Group {
+        int times;
+        const std::vector<int>* bounds;
+    };
+    struct Case {
+        int frame;
+        std::vector<Group> groups;
+    };
+    const Case cases[] = {
+        {10, {{6, &trail}, {1, &smoke}}},
+        {12, {{6, &trail}, {8, &column}, {1, &smoke}}},
+        {30, {{6, &trail}, {8, &column}, {1, &ring}, {4, &below}, {2, &edge}}},
+        {34, {{8, &impact}, {8, &column}, {15, &landing}, {1, &ring}, {4, &below}, {2, &edge}}},
+        {42, {{2, &edge}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        CSpell& s = MakeThrough(641, c.frame - 1);
+        plat::ArmRandLog(4000);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        for (const Group& g : c.groups)
+            for (int i = 0; i < g.times; ++i)
+                for (int bound : *g.bounds)
+                    w.Next(bound);
+        w.ExpectEnd();
+    }
+}
+
 // Spell 643's converging lines draw their distance only in a free record: twelve a frame for twenty frames do not fit
 // in 200 records, and a line that finds none draws nothing.
 TEST_F(Character32SpellTest, Spell643LinesIntoAFullRangeDrawNothing) {
