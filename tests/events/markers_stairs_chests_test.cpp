@@ -10,6 +10,7 @@
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "tests/platform/audio_test_util.h"
 #include "tests/support/GameTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -20,6 +21,8 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace markers_stairs_chests_test {
 
@@ -140,6 +143,32 @@ TEST_F(MarkerEventTest, ChestPaysAtTheNoticeAndSettlesAtTheEnd) {
     auto again = events->CreateEvent(40, 41, kChest, 1074, 5);
     EXPECT_EQ(again->symbol, 6);
     EXPECT_EQ(again->trigger, TRIGGER_NONE);
+}
+
+// The notice's sounds: the chest's second sound on notice frame 20, its first and then the item sound on frame 54,
+// and no other frame plays any of them.
+TEST_F(MarkerEventTest, ChestNoticeSoundsOnFrames20And54) {
+    testsupport::WriteBytes("se.wav", audiotest::MakeDcWav(48000, 1000));
+    Start(0, 40, 41, kChest, 1074);
+    RunUntilStep(10);
+    // Stand-ins for the content's sounds, which the test folder lacks.
+    for (int slot : {0, 1}) {
+        plat::DeleteSound(running->sounds[slot]);
+        running->sounds[slot] = plat::LoadSound("se.wav", 1);
+    }
+    sys->seHandles[SE_ITEM_GET] = plat::LoadSound("se.wav", 1);
+    const int sounds[] = {running->sounds[0], running->sounds[1], sys->seHandles[SE_ITEM_GET]};
+    std::vector<std::pair<int, int>> heard; // notice frame, index into `sounds`
+    for (int i = 0; i < 60; ++i) {
+        for (int h : sounds)
+            plat::StopSound(h);
+        Frame();
+        for (int k = 0; k < 3; ++k)
+            if (plat::IsSoundPlaying(sounds[k])) heard.emplace_back(running->frame, k);
+    }
+    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{20, 1}, {54, 0}, {54, 2}}));
+    plat::DeleteSound(sys->seHandles[SE_ITEM_GET]);
+    sys->seHandles[SE_ITEM_GET] = 0;
 }
 
 // A saved game may hold the counters at INT_MAX; opening one more chest keeps them there.
