@@ -4,7 +4,7 @@
 #include "spells/c30_31/Character30.h"
 
 #include "platform/plat.h"
-#include "spells/effects/rising/RisingOrbRaise.h"
+#include "spells/effects/rising/RisingCircle.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -21,8 +21,6 @@ constexpr int kPillarFirst = 100, kPillarEnd = 200, kSwirlFirst = 7800, kSwirlEn
 // Swirl fields: the streak hangs on an ellipse of the radius around a climbing centre (fields 1, 2).
 constexpr int kRadius = 3, kOrbit = 4, kSpeed = 5, kSpeedFactor = 6, kClimb = 7, kAngle = 8, kScaleX = 9, kScaleY = 10,
               kBlend = 11, kScaleXFactor = 12, kScaleYFactor = 13, kImage = 14;
-// Pillar fields.
-constexpr int kRise = 3, kWidth = 4, kHeight = 5, kAlpha = 6, kWidthFactor = 7, kPillarAngle = 8;
 
 struct AscentLook {
     int id;
@@ -111,8 +109,8 @@ public:
         for (int i = 0; f >= 16 && f <= 39 && i < 6; ++i)
             SpawnSwirl(f);
         Swirls();
-        if (f >= 1 && f <= 19) SpawnPillar();
-        Pillars();
+        if (f >= 1 && f <= 19) risingcircle::SpawnBeam(s_, kPillarFirst, kPillarEnd);
+        risingcircle::UpdateBeams(s_, kPillarFirst, kPillarEnd, 1);
         if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 130 - 5 * f);
         sys_.shakeRequest = f >= 16 && f <= 23 ? 6 * (24 - f) : 0;
     }
@@ -126,22 +124,11 @@ private:
 
     // The ball rising out of a turning circle, two wider circles below it, and the sparks that follow it up.
     void Ball(int f, int tx, int ty) {
-        const double t = static_cast<double>(f) - 16;
-        const double turn = Degrees(12.0 * f);
-        const int h = Tw(240, 30, 3.0, f - 16);
         SpellBlend(plat::kBlendAdd, 600 - 20 * (int64_t{f} - 16));
         // Slot 7 is never loaded: this draw shows nothing.
-        DrawRotated(s_, tx, ty + 60, 4 + 0.1 * t, 0, 7);
-        DrawRotated(s_, tx, ty + 30 - h, 1.33, 0, 33);
-        DrawRotated(s_, tx, ty + 30 - h, 1.33, 0, 33);
-        sys_.DrawTransformedImage(tx, ty + 30 - h, 0.75, 0.25, turn, s_.Image(32));
-        SpellBlend(plat::kBlendAdd, 400 - 20 * (int64_t{f} - 16));
-        const double inner = 1.2 + 0.012 * t, outer = 1.6 + 0.018 * t;
-        sys_.DrawTransformedImage(tx, ty - 20, inner, inner / 3, turn, s_.Image(32));
-        sys_.DrawTransformedImage(tx, ty - 40, outer, outer / 3, turn, s_.Image(32));
-        for (int i = 0; f <= 34 && i < 8; ++i)
-            risingorb::SpawnOrbSpark(s_, kGlowFirst, 10000, int64_t{tx} * 100,
-                                     int64_t{ty} * 100 - Tw(24000, 30, 3.0, f - 16), 10);
+        DrawRotated(s_, tx, ty + 60, 4 + 0.1 * (static_cast<double>(f) - 16), 0, 7);
+        risingcircle::DrawCircles(s_, f, tx, ty + 30);
+        risingcircle::SpawnGlows(s_, kGlowFirst, 10000, f, tx, ty);
     }
 
     void SpawnSwirl(int f) {
@@ -185,36 +172,6 @@ private:
             if (r[kScaleY] <= 0 || r[kBlend] <= 0) r[PARTICLE_AGE] = 0;
         });
         SpellBlend(plat::kBlendNone, 255);
-    }
-
-    void SpawnPillar() {
-        SpellInt* r = s_.SpawnRecord(kPillarFirst, kPillarEnd);
-        if (!r) return;
-        r[PARTICLE_X] = (int64_t{s_.TargetCenterX()} - 200 + SpellRand(400)) * 100;
-        r[PARTICLE_Y] = 118800;
-        r[kRise] = -2000;
-        r[kWidth] = 120 + SpellRand(360);
-        r[kHeight] = 120 + SpellRand(240);
-        r[kAlpha] = 100 + SpellRand(200);
-        r[kWidthFactor] = 115 + SpellRand(15);
-        r[kPillarAngle] = -9000;
-    }
-
-    void Pillars() {
-        s_.ForEachLive(kPillarFirst, kPillarEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                    static_cast<double>(r[kWidth]) / 1000, static_cast<double>(r[kHeight]) / 1000,
-                                    Hundredths(r[kPillarAngle]), s_.Image(1), 1);
-            SpellBlend(plat::kBlendNone, 255);
-            ++r[PARTICLE_AGE];
-            r[PARTICLE_Y] += r[kRise];
-            r[kWidth] = ScaleDiv(r[kWidth], r[kWidthFactor], 100);
-            r[kHeight] = ScaleDiv(r[kHeight], 100, 105);
-            r[kHeight] -= 4;
-            if (r[kHeight] < 0) r[PARTICLE_AGE] = 0;
-            r[kAlpha] -= 5;
-        });
     }
 
     CSpell& s_;

@@ -3,7 +3,7 @@
 // share them); the streaks fanning up around it are the rising-orb raise's ring streaks. Positions in whole pixels
 // unless told otherwise.
 //
-// Used by spells 271 and 445 and by the shared animations of characters 3-5, 41, 43 and 44.
+// Used by spells 271 and 445 and by the shared animations of characters 3-5, 30, 41, 43 and 44.
 #pragma once
 
 #include <cstdint>
