@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -216,6 +217,122 @@ TEST_F(Character36SpellTest, ScrollHeadTurnsToFadingAtAge20) {
     EXPECT_EQ(Field(s, 1, 16), 1);
     StepHeads(s);
     EXPECT_EQ(Field(s, 1, 12), 360);
+}
+
+// 726's heads fade at the age their int 17 holds, give their stamps the alpha step of their int 18 and run through
+// all twelve colours of the wheel.
+TEST_F(Character36SpellTest, WheelHeadsFadeAtTheirOwnAgeAndRunTheWholeWheel) {
+    CSpell& s = Make(726);
+    character36::SpawnScrollHead(s, 1, 2,
+                                 {96000, 54000, 0, 100, 0, 0, 100, 3000, 100, 900, 100, 40, 40, 10, 1, 0, 7, -30});
+    const auto step = [&] { character36::UpdateWheelHeads(s, 1, 2, 100, 1000, 11, 6000, 8000, 0); };
+    for (int k = 1; k <= 5; ++k)
+        step();
+    EXPECT_EQ((std::vector<int>{Field(s, 1, 0), Field(s, 1, 12), Field(s, 1, 16)}), (std::vector<int>{6, 240, 0}));
+    step();
+    EXPECT_EQ((std::vector<int>{Field(s, 1, 0), Field(s, 1, 12), Field(s, 1, 16)}), (std::vector<int>{7, 400, 1}));
+    step();
+    EXPECT_EQ(Field(s, 1, 12), 360);
+    const int codes[] = {10, 11, 0, 1, 2, 3, 4};
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(testing::Message() << "stamp " << i);
+        const int* tint = character36::SCROLL_COLOUR_WHEEL[codes[i]];
+        const int stamp = 100 + i;
+        EXPECT_EQ(Field(s, stamp, 13), -30);
+        EXPECT_EQ((std::vector<int>{Field(s, stamp, 14), Field(s, stamp, 15), Field(s, stamp, 16)}),
+                  (std::vector<int>{tint[0], tint[1], tint[2]}));
+    }
+}
+
+// 726's timeline: on frames 1 to 11 a wide head 1200 px out and then a near head 300 px out, each drawing only its
+// angle; on frames 28 to 43 three bursting heads 200 px out, each drawing its angle and then its speed. Each kind
+// moves, fades and leaves stamps by numbers of its own.
+TEST_F(Character36SpellTest, HeadsOf726ByKind) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(726);
+    const int cx = s.TargetCenterX() * 100, cy = s.TargetCenterY() * 100;
+    const auto within1 = [](int got, int64_t want) { return got >= want - 1 && got <= want + 1; };
+    const auto at = [](int distance, int theta, bool sine) {
+        const double a = theta * 0.0001745329;
+        return static_cast<int64_t>(distance * (sine ? std::sin(a) : std::cos(a)));
+    };
+    plat::ArmRandLog(100000);
+    s.Animate(1);
+    plat::DisarmRandLog();
+    int wide = 0, close = 0;
+    {
+        spelltest::RandWalk w;
+        wide = w.Next(35999);
+        close = w.Next(35999);
+        // Each head's stamp image, then its four glows, from its speed and stamp width.
+        for (const auto& [speed, width] : {std::pair{30000, 10000}, std::pair{6000, 2000}}) {
+            w.Next(7);
+            for (int g = 0; g < 4; ++g)
+                w.Each({2 * speed, 2 * speed, speed, 10, 80, 35999, 400, width, 5});
+        }
+        for (int k = 0; k < 3; ++k) // the target sparks, each tinted
+            w.Each({2400, 2400, 20, 10, 35999, 80, 35999, 400, 520, 5, 11});
+        w.ExpectEnd();
+    }
+    // After one step: age, speed and its percent, direction, step and its percent, width, height and their percents,
+    // alpha and its step, colour, counter, fading flag, fading age, stamp alpha step.
+    const auto head = [&](int r) {
+        std::vector<int> v;
+        for (int field : {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})
+            v.push_back(Field(s, r, field));
+        return v;
+    };
+    EXPECT_EQ(head(1), (std::vector<int>{2, 28500, 95, wide + 9000 + 1714, 1679, 98, 9500, 95, 760, 95, 80, 40, 1, 2, 0,
+                                         10, -30}));
+    EXPECT_EQ(head(2), (std::vector<int>{2, 6000, 100, close + 9000 + 1500, 1500, 100, 2000, 100, 800, 100, 80, 40, 1,
+                                         2, 0, 20, -6}));
+    // Their stamps stand where the heads were made, one frame of fading spent.
+    for (const auto& [stamp, distance, theta, width, fade] :
+         {std::tuple{100, 120000, wide, 10000, -30}, std::tuple{101, 30000, close, 2000, -6}}) {
+        SCOPED_TRACE(stamp);
+        EXPECT_TRUE(within1(Field(s, stamp, 1), cx + at(distance, theta, false))) << Field(s, stamp, 1);
+        EXPECT_TRUE(within1(Field(s, stamp, 2), cy + at(distance, theta, true))) << Field(s, stamp, 2);
+        EXPECT_EQ((std::vector<int>{Field(s, stamp, 8), Field(s, stamp, 10), Field(s, stamp, 12), Field(s, stamp, 13)}),
+                  (std::vector<int>{width, 800, 40 + fade, fade}));
+    }
+
+    // The near head fades from its age 20 and has run through the whole wheel by then.
+    std::map<int, std::vector<int>> nearHead;
+    for (int f = 2; f <= 27; ++f) {
+        s.Animate(f);
+        if (f == 11 || f == 12 || f == 18 || f == 19) nearHead[f] = {Field(s, 2, 14), Field(s, 2, 12), Field(s, 2, 16)};
+    }
+    EXPECT_EQ(nearHead, (std::map<int, std::vector<int>>{
+                            {11, {11, 480, 0}}, {12, {0, 520, 0}}, {18, {6, 760, 0}}, {19, {7, 400, 1}}}));
+
+    ASSERT_LT(Live(s, 100, 1000), 850);
+    plat::ArmRandLog(100000);
+    s.Animate(28);
+    plat::DisarmRandLog();
+    int theta[3] = {}, speed[3] = {};
+    {
+        spelltest::RandWalk w;
+        for (int k = 0; k < 3; ++k) {
+            theta[k] = w.Next(35999);
+            speed[k] = 10000 + w.Next(5000);
+        }
+    }
+    std::vector<int> burst, stamps;
+    for (int r = 1; r < 100; ++r)
+        if (Field(s, r, 0) >= 1 && Field(s, r, 18) == -40) burst.push_back(r);
+    for (int r = 100; r < 1000; ++r)
+        if (Field(s, r, 0) >= 1 && Field(s, r, 13) == -40) stamps.push_back(r);
+    ASSERT_EQ(burst.size(), 3u);
+    ASSERT_EQ(stamps.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const int v = speed[k];
+        EXPECT_EQ(head(burst[k]), (std::vector<int>{2, v * 110 / 100, 110, theta[k] + 9000 + 200, 200, 100,
+                                                    v / 3 * 110 / 100, 110, 1120, 140, 80, 40, 1, 2, 0, 10, -40}));
+        EXPECT_TRUE(within1(Field(s, stamps[k], 1), cx + at(20000, theta[k], false))) << Field(s, stamps[k], 1);
+        EXPECT_TRUE(within1(Field(s, stamps[k], 2), cy + at(20000, theta[k], true))) << Field(s, stamps[k], 2);
+        EXPECT_EQ(Field(s, stamps[k], 8), v / 3);
+    }
 }
 
 // A full stamp range makes no stamp and a full glow range no glow, but the head moves on either way.
