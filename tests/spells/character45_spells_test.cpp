@@ -123,6 +123,44 @@ TEST_F(Character45SpellTest, LiveRecordsByFrame) {
     }
 }
 
+// 904's first orb, on frame 1: its numbers drawn in field order, then its twelve head sparks from the shrunk radius
+// and five streaks. The second, on frame 12, takes record 1 and the pink set; each bursts into 24 shards of its own
+// set and keeps its record at age 40.
+TEST_F(Character45SpellTest, OrbsOf904) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(904);
+    plat::ArmRandLog(100000);
+    s.Animate(1);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    const int dx = w.Next(480), dy = w.Next(480), r = w.Next(1600), angle = w.Next(35999), step = w.Next(600),
+              head = w.Next(600);
+    const int radius = (r + 1600) * 100 * 90 / 100;
+    for (int k = 0; k < 12; ++k)
+        w.Each({radius / 2 * 2, radius / 2 * 2, radius / 2, 15, 71998, 480, 35999, 400, radius / 5, 10});
+    for (int k = 0; k < 5; ++k)
+        w.Each({2000, 1200, 3599, 20});
+    w.ExpectEnd();
+    std::vector<int> orb;
+    for (int field = 0; field <= 10; ++field)
+        orb.push_back(Field(s, 0, field));
+    EXPECT_EQ(orb, (std::vector<int>{2, (s.TargetCenterX() + 240 - dx) * 100, (s.TargetCenterY() + 240 - dy) * 100,
+                                     radius, 90, angle + step + 600, step + 600, (head + 1200) * 90 / 100, 90, 0, 12}));
+    for (int f = 2; f <= 12; ++f)
+        s.Animate(f);
+    EXPECT_EQ((std::vector<int>{Field(s, 1, 0), Field(s, 1, 4), Field(s, 1, 8), Field(s, 1, 9), Field(s, 1, 10)}),
+              (std::vector<int>{2, 90, 90, 50, 12}));
+    for (int f = 13; f <= 50; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Field(s, 0, 0), 40);
+    EXPECT_EQ(Field(s, 1, 0), 40);
+    EXPECT_EQ(Live(s, 200, 500), 48);
+    for (int k = 0; k < 24; ++k) {
+        EXPECT_EQ(Field(s, 200 + k, 11), 30) << k;
+        EXPECT_EQ(Field(s, 224 + k, 11), 80) << k;
+    }
+}
+
 // A streak: its numbers at the making, then 19 draws racing toward the centre.
 TEST_F(Character45SpellTest, StreakRacesInAndFreesItself) {
     system->skipHitStop = 1;
