@@ -167,6 +167,32 @@ TEST_F(Character48SpellTest, SwordAngles) {
     EXPECT_EQ(Field(s, 42, 7), -5000);
 }
 
+// 974's first frame: its spark, drawn in field order and shedding a glow toward the centre once it has moved; then
+// three fog puffs and six lines, each drawn in field order.
+TEST_F(Character48SpellTest, SealOf974DrawsItsPartsInFieldOrder) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(974);
+    plat::ArmRandLog(100000);
+    s.Animate(1);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    const int radius = w.Next(24000), angle = w.Next(3599), size = w.Next(1200), rotation = w.Next(3599),
+              spin = w.Next(48), kept = w.Next(6), shrink = w.Next(10);
+    const int grown = (600 + size) * (88 - shrink) / 100 - 10;
+    w.Each({1600, 1600, 800, 10, 1200, 200, 35999, 400, 10 * grown, 10});
+    for (int k = 0; k < 3; ++k)
+        w.Each({160, 160, 359, 2400, 500, 3599, 70, 40});
+    for (int k = 0; k < 6; ++k)
+        w.Each({2000, 1200, 3599, 20});
+    w.ExpectEnd();
+    std::vector<int> spark;
+    for (int field = 0; field <= 9; ++field)
+        spark.push_back(Field(s, 200, field));
+    EXPECT_EQ(spark, (std::vector<int>{2, s.TargetCenterX() * 100, s.TargetCenterY() * 100,
+                                       (24000 + radius) * (96 - kept) / 100, angle, grown, rotation + spin - 24,
+                                       spin - 24, 96 - kept, 88 - shrink}));
+}
+
 // 965's mist fills its 199 records during frame 17: the seven puffs that still find a record draw their numbers in
 // field order, and the attempts that find none draw nothing, so the feathers' glows come next; then the lines.
 TEST_F(Character48SpellTest, MistDrawsOnlyForTheRecordsItTakes) {
