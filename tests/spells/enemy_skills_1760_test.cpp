@@ -609,6 +609,35 @@ TEST_F(EnemySkill1760Test, SelfDestructionGivesUpTheWholeHpAndChargeSkillsSpendT
     EXPECT_EQ(Buff(16, 168).value, 5);
 }
 
+// The curse's frame 10: three inward lines, then two orbs, then one shed spark of every orb still above size 330 in
+// record order, then seven sprays, each record's numbers drawn in the order of its fields.
+TEST_F(EnemySkill1760Test, CurseDrawsItsPartsInFieldOrder) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(1763);
+    for (int f = 1; f <= 9; ++f)
+        s.Animate(f);
+    std::vector<int> sizes;
+    for (int r = 400; r < 600 && Field(s, r, 0) >= 1; ++r)
+        sizes.push_back(Field(s, r, 7));
+    ASSERT_EQ(sizes.size(), 4u);
+    plat::ArmRandLog(100000);
+    s.Animate(10);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    for (int k = 0; k < 3; ++k)
+        w.Each({3200, 1200, 3599, 20});
+    for (int k = 0; k < 2; ++k) {
+        w.Each({400, 300, 400, 15, 3599, 3599});
+        sizes.push_back(480 + w.Next(1400));
+        w.Each({4, 18});
+    }
+    for (int size : sizes)
+        if (size > 330) w.Each({4 * size, 4 * size, 3 * size, 15, 35999, 35999, 400, size, 8});
+    for (int k = 0; k < 7; ++k)
+        w.Each({12000, 10, 71998, 200, 35999, 900, 400, 10});
+    w.ExpectEnd();
+}
+
 TEST_F(EnemySkill1760Test, EachRandomValueIsDrawnOncePerMentionOverTheWholeAction) {
     // Draws over frames 1 to `last`, counted from the skills' spawn rules; every range stays far from full.
     struct Case {
