@@ -16,7 +16,7 @@ constexpr int kOrbFirst = 400, kOrbEnd = 600;
 constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
 // An inward line: its drawn point lies `radius` from (x, y) along its angle; it closes in and shrinks.
 namespace line {
-constexpr int kRadius = 3, kWidth = 4, kLength = 5, kAngle = 6, kShrink = 7, kImage = 19;
+constexpr int kRadius = 3, kLength = 4, kWidth = 5, kAngle = 6, kShrink = 7, kImage = 19;
 }
 // Dark orbs that bloom, drift, turn and shrink, spraying glows while they are large.
 constexpr targetlayers::ShadowOrbs kOrbs{.first = kOrbFirst,
@@ -94,9 +94,9 @@ private:
                     r[PARTICLE_X] = int64_t{s_.TargetCenterX()} * 100;
                     r[PARTICLE_Y] = int64_t{s_.TargetCenterY()} * 100;
                     r[kRadius] = (320 + int64_t{SpellRand(3200)}) * 100;
-                    r[kWidth] = r[kRadius] * 100 / 100000;
-                    r[kWidth] = r[kWidth] * (200 + SpellRand(1200)) / 100;
                     r[kLength] = r[kRadius] * 100 / 100000;
+                    r[kLength] = r[kLength] * (200 + SpellRand(1200)) / 100;
+                    r[kWidth] = r[kRadius] * 100 / 100000;
                     r[kAngle] = SpellRand(3599);
                     r[kShrink] = 130 + SpellRand(20);
                     r[kImage] = 3;
@@ -106,15 +106,15 @@ private:
             const double theta = Tenths(r[kAngle]);
             const int x = SpellPixels(PolarX(r[kRadius], theta) + r[PARTICLE_X]);
             const int y = SpellPixels(PolarY(r[kRadius], theta) + r[PARTICLE_Y]);
-            const double width = static_cast<double>(r[kWidth]), length = static_cast<double>(r[kLength]);
+            const double length = static_cast<double>(r[kLength]), width = static_cast<double>(r[kWidth]);
             SpellBlend(plat::kBlendAdd, 100);
-            sys_.DrawRotatedImageXY(x, y, width / 16, length / 16, theta, s_.Image(r[kImage] + 1), 1);
+            sys_.DrawRotatedImageXY(x, y, length / 16, width / 16, theta, s_.Image(r[kImage] + 1), 1);
             SpellBlend(plat::kBlendAdd, 200);
-            sys_.DrawRotatedImageXY(x, y, width / 100, length / 100, theta, s_.Image(r[kImage]), 1);
+            sys_.DrawRotatedImageXY(x, y, length / 100, width / 100, theta, s_.Image(r[kImage]), 1);
             if (++r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
             r[kRadius] = ScaleDiv(r[kRadius], 100, r[kShrink]);
-            r[kWidth] = ScaleDiv(r[kWidth], 100, r[kShrink]);
             r[kLength] = ScaleDiv(r[kLength], 100, r[kShrink]);
+            r[kWidth] = ScaleDiv(r[kWidth], 100, r[kShrink]);
         });
     }
 
