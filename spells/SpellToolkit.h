@@ -247,6 +247,14 @@ inline int PolarX(int64_t length, double radians) {
 inline int PolarY(int64_t length, double radians) {
     return TruncSaturate(static_cast<double>(length) * angles::SinOf(radians));
 }
+// A point at `radius` from (cx, cy) along an angle in radians, all in 1/100 pixel, its height divided by `flatten`
+// (3: an ellipse lying on the ground): x = trunc(r cos a) + cx, y = trunc(r sin a) / flatten + cy.
+inline int64_t OrbitX(int64_t cx, int64_t radius, double radians) {
+    return cx + int64_t{PolarX(radius, radians)};
+}
+inline int64_t OrbitY(int64_t cy, int64_t radius, double radians, int flatten) {
+    return cy + int64_t{PolarY(radius, radians)} / flatten;
+}
 
 // Angles: radians of an angle counted in whole, tenth or hundredth degrees, in the game's own units. An integer
 // angle (a record field, a frame count) becomes a double before the product, exactly as every rotation, heading and

@@ -32,9 +32,5 @@ void AnimateGaugeCircle(CSpell& spell, int f);      // 247
 // ---- Drawing shorthands shared by the animations (transparent, not mirrored, shaken).
 void Rot(CGameSystem& sys, int64_t x, int64_t y, double scale, double angle, int image);
 void RotXY(CGameSystem& sys, int64_t x, int64_t y, double scaleX, double scaleY, double angle, int image);
-// A point on a circle around (cx, cy), flattened vertically by `flatten` (3: an ellipse seen from the side), all in
-// 1/100 pixel: x = trunc(r cos a) + cx, y = trunc(r sin a) / flatten + cy.
-int64_t OrbitX(int64_t cx, int64_t radius, double radians);
-int64_t OrbitY(int64_t cy, int64_t radius, double radians, int flatten);
 
 } // namespace character12

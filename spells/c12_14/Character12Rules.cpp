@@ -55,12 +55,4 @@ void RotXY(CGameSystem& sys, int64_t x, int64_t y, double scaleX, double scaleY,
     sys.DrawRotatedImageXY(SaturateInt(x), SaturateInt(y), scaleX, scaleY, angle, image, 1);
 }
 
-int64_t OrbitX(int64_t cx, int64_t radius, double radians) {
-    return int64_t{PolarX(radius, radians)} + cx;
-}
-
-int64_t OrbitY(int64_t cy, int64_t radius, double radians, int flatten) {
-    return int64_t{PolarY(radius, radians)} / flatten + cy;
-}
-
 } // namespace character12

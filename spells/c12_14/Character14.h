@@ -49,10 +49,10 @@ inline double Real(int64_t v) {
 // A record's point at `radius` from its centre (fields 1 and 2) along an angle in radians, in 1/100 pixel; the
 // height is divided by `flatten` (an ellipse lying on the ground for 3).
 inline int64_t OrbitX(const SpellInt* r, int64_t radius, double radians) {
-    return r[PARTICLE_X] + int64_t{PolarX(radius, radians)};
+    return ::OrbitX(r[PARTICLE_X], radius, radians);
 }
 inline int64_t OrbitY(const SpellInt* r, int64_t radius, double radians, int flatten) {
-    return r[PARTICLE_Y] + int64_t{PolarY(radius, radians)} / flatten;
+    return ::OrbitY(r[PARTICLE_Y], radius, radians, flatten);
 }
 // The start of every frame: the screen dim over the action, and the files (by their paths) on frame 1.
 inline void FrameStart(CSpell& s, int frame, int endFrame, int dimAlpha, std::span<const SpellFile> images,

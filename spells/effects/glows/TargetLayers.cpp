@@ -78,10 +78,10 @@ constexpr int kSizeDivisor = 9;
 
 // The point at `distance` from (ax, ay) along `radians`, in whole pixels.
 int OrbitX(int64_t ax, int64_t distance, double radians) {
-    return SpellPixels(ax + PolarX(distance, radians));
+    return SpellPixels(::OrbitX(ax, distance, radians));
 }
 int OrbitY(int64_t ay, int64_t distance, double radians) {
-    return SpellPixels(ay + PolarY(distance, radians));
+    return SpellPixels(::OrbitY(ay, distance, radians, 1));
 }
 double Over(int64_t v, double d) {
     return static_cast<double>(v) / d;
