@@ -132,6 +132,54 @@ TEST_F(ComparePanelTest, AHigherResistanceIsStillARiseAndArrowsShareOneColumn) {
     ExpectBlend(icon[0], kBlendAlpha, 255, 255, 255, 255);
 }
 
+// A changed plate is drawn in layers: plate, overlay, strip, icon, label, value, then the arrow (its glow twice, then
+// its body), before the next plate begins.
+TEST_F(ComparePanelTest, AChangedPlateDrawsItsLayersInOrder) {
+    struct Case {
+        const char* what;
+        int stat;
+        int before; // plates drawn before the changed one
+        int after;  // and after it
+        int icon;
+        int icons; // draws of the icon
+        std::u16string label, value;
+    };
+    const Case cases[] = {
+        {"stat table", 3, 3, 6, party->elemIconsG[3], 2, u"P13", u"1503"},
+        {"resistances", 12, 2, 13, party->elemIcons[12], 1, u"P22", u"1512"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        party->CopyToPreview(0, kId);
+        Preview().stats[c.stat] += 1000;
+        plat::ClearDrawLog();
+        if (c.stat < 10)
+            party->DrawStatComparison(kX, kY, kId, kR, kG, kB, 0, 255);
+        else
+            party->DrawResistanceComparison(kX, kY, kId, kR, kG, kB, 255);
+        std::vector<std::string> got;
+        for (const auto& e : plat::GetDrawLog()) {
+            if (e.op == "DrawGraph" && e.image == Image(IMG_CHOICE_BASE1_1)) got.push_back("plate");
+            if (e.op == "DrawExtendGraph" && e.image == Image(IMG_GRADATION_UP)) got.push_back("overlay");
+            if (e.op == "DrawBox") got.push_back("strip");
+            if (e.op == "DrawGraph" && e.image == c.icon) got.push_back("icon");
+            if (e.op == "DrawString" && e.text == c.label) got.push_back("label");
+            if (e.op == "DrawString" && e.text == c.value) got.push_back("value");
+            if (e.op == "DrawModiGraph" && e.image == Image(IMG_TRIANGLE_GAUSS)) got.push_back("glow");
+            if (e.op == "DrawModiGraph" && e.image == Image(IMG_TRIANGLE)) got.push_back("body");
+        }
+        std::vector<std::string> want(c.before, "plate");
+        for (const char* layer : {"plate", "overlay", "strip"})
+            want.push_back(layer);
+        for (int i = 0; i < c.icons; ++i)
+            want.push_back("icon");
+        for (const char* layer : {"label", "value", "glow", "glow", "body"})
+            want.push_back(layer);
+        want.insert(want.end(), c.after, "plate");
+        EXPECT_EQ(got, want);
+    }
+}
+
 TEST_F(ComparePanelTest, LabelsFollowTheCharacterNotThePreview) {
     CCharacter& own = Record(kId);
     own.statItemUses[5] = 2;

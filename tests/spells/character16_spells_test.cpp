@@ -102,6 +102,37 @@ TEST_F(Character16SpellTest, ShakeByFrame) {
     }
 }
 
+// The full-screen boxes of a frame, as mode and parameter: the dim (alpha 220, ramped over the first and last ten
+// frames), then the white additive flash of 326-329 on frames 30 to 35 (216 - 6 f); 330 never flashes.
+TEST_F(Character16SpellTest, DimAndFlashByFrame) {
+    system->skipHitStop = 1;
+    using Boxes = std::vector<std::pair<int, int>>;
+    constexpr int kAlpha = plat::kBlendAlpha, kAdd = plat::kBlendAdd;
+    struct Case {
+        int id;
+        std::map<int, Boxes> boxes;
+    };
+    const Case cases[] = {
+        {326,
+         {{1, {{kAlpha, 22}}},
+          {29, {{kAlpha, 220}}},
+          {30, {{kAlpha, 220}, {kAdd, 36}}},
+          {35, {{kAlpha, 220}, {kAdd, 6}}},
+          {36, {{kAlpha, 220}}},
+          {75, {{kAlpha, 198}}}}},
+        {329, {{30, {{kAlpha, 220}, {kAdd, 36}}}, {33, {{kAlpha, 220}, {kAdd, 18}}}, {36, {{kAlpha, 220}}}}},
+        {330, {{9, {{kAlpha, 198}}}, {12, {{kAlpha, 220}}}, {35, {{kAlpha, 198}}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f <= c.boxes.rbegin()->first; ++f) {
+            const Boxes got = spelltest::ScreenBoxesOfFrame(s, f);
+            if (c.boxes.count(f)) EXPECT_EQ(got, c.boxes.at(f)) << f;
+        }
+    }
+}
+
 TEST_F(Character16SpellTest, RecordsMarkTheirTimelines) {
     system->skipHitStop = 1;
     // Spell 321's hundred line records run full: 6 a frame living 19 frames leave 4 free on frame 22.

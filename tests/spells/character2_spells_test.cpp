@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <string>
@@ -378,6 +379,60 @@ TEST_F(Character2SpellTest, CrescentColumnsStandWhereTheyWereSpawned) {
     EXPECT_EQ(Live(fog, 1, 200), 198);
     fog.Animate(34);
     EXPECT_EQ(Live(fog, 1, 200), 199);
+}
+
+// Frame 15 of spells 41 and 42, the layers of images 0 to 4 in draw order with their blends: the band (additive
+// 295 - 8 f), the crescents of frames 4 to 11 (alpha 200 - 10 age over image 4, additive 400 - 20 age over image 0,
+// the later ones clamped), every streak at its own alpha, then the glows (41: image 2 twice and 3; 42: 2 and 3).
+TEST_F(Character2SpellTest, RiseLayersDrawInOrderWithTheirBlends) {
+    system->skipHitStop = 1;
+    struct Layer {
+        int slot, mode, param;
+        bool operator==(const Layer&) const = default;
+    };
+    constexpr int kFrame = 15;
+    for (int id : {41, 42}) {
+        SCOPED_TRACE(id);
+        CSpell& s = MakeThrough(id, kFrame - 1);
+        spelltest::StandInEverySlot(s);
+        const int glowsBefore = Live(s, 200, 300, kShortWidth);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(kFrame);
+        std::vector<Layer> got;
+        int bandX = 0, bandY = 0;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            const int slot = spelltest::SlotOf(s, e.image);
+            if (slot < 0 || slot > 4) continue;
+            if (got.empty() && e.ints.size() >= 8) {
+                bandX = (e.ints[0] + e.ints[2] + e.ints[4] + e.ints[6]) / 4;
+                bandY = (e.ints[1] + e.ints[3] + e.ints[5] + e.ints[7]) / 4;
+            }
+            got.push_back({slot, e.blendMode, e.blendParam});
+        }
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(false);
+
+        std::vector<Layer> want = {{2, plat::kBlendAdd, 295 - 8 * kFrame}};
+        for (int k = 1; k <= 8; ++k) {
+            const int age = kFrame - (3 + k) + 1;
+            want.push_back({4, plat::kBlendAlpha, 200 - 10 * age});
+            want.push_back({0, plat::kBlendAdd, std::min(255, 400 - 20 * age)});
+        }
+        // One streak a frame from frame 1, none freed yet; each was drawn at its alpha before this frame's - 5.
+        for (int rec = 100; rec < 100 + kFrame; ++rec)
+            want.push_back({1, plat::kBlendAdd, std::min(255, Field(s, rec, 6, kShortWidth) + 5)});
+        // Every glow live before the frame and the one it spawns is drawn, a glow freed on this frame included.
+        for (int g = 0; g < glowsBefore + 1; ++g) {
+            want.push_back({2, plat::kBlendAdd, 255});
+            if (id == 41) want.push_back({2, plat::kBlendAdd, 255});
+            want.push_back({3, plat::kBlendAdd, 255});
+        }
+        EXPECT_EQ(got.size(), want.size());
+        EXPECT_TRUE(got == want);
+        EXPECT_EQ(bandX, s.TargetCenterX());
+        EXPECT_EQ(bandY, s.TargetCenterY() + 100);
+    }
 }
 
 } // namespace

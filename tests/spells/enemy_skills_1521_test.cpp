@@ -138,6 +138,27 @@ TEST_F(EnemySkill1521Test, ImpactEndSoundsSoundPercentShakeAndLoadsByFrame) {
     system->sePercent = 100;
 }
 
+// The full-screen boxes of 1556's frames, as mode and parameter: the dim (alpha 210, ramped by 21 over the first and
+// last ten frames), then the white additive flash of frames 20 to 24 (50 - 10 (f - 20)).
+TEST_F(EnemySkill1521Test, DimAndFlashOf1556ByFrame) {
+    using Boxes = std::vector<std::pair<int, int>>;
+    constexpr int kAlpha = plat::kBlendAlpha, kAdd = plat::kBlendAdd;
+    const std::map<int, Boxes> want = {{1, {{kAlpha, 21}}},
+                                       {9, {{kAlpha, 189}}},
+                                       {19, {{kAlpha, 210}}},
+                                       {20, {{kAlpha, 210}, {kAdd, 50}}},
+                                       {24, {{kAlpha, 210}, {kAdd, 10}}},
+                                       {25, {{kAlpha, 210}}},
+                                       {40, {{kAlpha, 210}}},
+                                       {41, {{kAlpha, 189}}},
+                                       {49, {{kAlpha, 21}}}};
+    CSpell& s = Make(1556);
+    for (int f = 1; f <= want.rbegin()->first; ++f) {
+        const Boxes got = spelltest::ScreenBoxesOfFrame(s, f);
+        if (want.count(f)) EXPECT_EQ(got, want.at(f)) << f;
+    }
+}
+
 TEST_F(EnemySkill1521Test, TheOrbIsLastDrawnOnFrame20AtItsLandingPointAndScale) {
     const struct {
         int id, dx, dy;
