@@ -70,8 +70,8 @@ void CheckLineup(Fields& in) {
     }
 }
 
-bool HeaderSound(const std::vector<uint8_t>& bytes) {
-    Fields in(bytes);
+// The header's fields before the formation: what the slot lists show as numbers.
+void CheckHeaderSummary(Fields& in) {
     in.Take(1, 1, 1); // used
     in.Int64();       // play time
     in.Int(0, kMaxLevel);
@@ -79,6 +79,11 @@ bool HeaderSound(const std::vector<uint8_t>& bytes) {
     in.Int64(MAX_PARTY_TOTAL);
     in.Int(); // battles won
     in.Int(0, kLastAchievement);
+}
+
+bool HeaderSound(const std::vector<uint8_t>& bytes) {
+    Fields in(bytes);
+    CheckHeaderSummary(in);
     in.Ints(kFormationSlots, 0, PLAYABLE_CHARACTER_COUNT);
     return in.Sound();
 }
@@ -163,6 +168,12 @@ bool TableSound(int file, const std::vector<uint8_t>& bytes) {
 } // namespace slot_checks
 
 namespace save_files {
+
+bool HeaderSummarySound(const std::vector<uint8_t>& bytes) {
+    slot_checks::Fields in(bytes);
+    slot_checks::CheckHeaderSummary(in);
+    return in.Sound();
+}
 
 bool CharacterFileSound(const std::vector<uint8_t>& bytes) {
     using namespace slot_checks;

@@ -110,6 +110,8 @@ bool ReadSlotImage(int slot, SlotImage& image);
 bool SlotImageSound(const SlotImage& image);
 // The same for one character file's bytes.
 bool CharacterFileSound(const std::vector<uint8_t>& bytes);
+// The same for a header's fields before its formation (whose unknown ids the lists show as empty places).
+bool HeaderSummarySound(const std::vector<uint8_t>& bytes);
 // Puts the image's automaps in the working folder, then its state into the game; false when the automaps could not be
 // put in place (the working automaps and the game state are then as they were).
 bool CommitSlotImage(CGameSystem& system, int slot, SlotImage& image);

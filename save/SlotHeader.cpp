@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace slot_header {
 
@@ -99,11 +100,14 @@ bool CGameSystem::WriteSlotHeader(int slot) {
 void CGameSystem::ReadSlotHeader(int slot) {
     if (slot < 1 || slot > SAVE_SLOT_COUNT) return;
     const std::string path = save_files::HeaderPath(slot);
-    io::BinaryReader in;
-    const bool opened = io::OpenBinary(path, in, save_files::kMaxFileBytes);
-    slotSummaries[slot] = opened ? save_files::DecodeHeader(in, party) : SaveSlotInfo{};
-    // A missing header is a slot never saved; one that is there but cannot be read would otherwise empty the slot
-    // without a word.
-    const bool damaged = opened ? in.Size() < save_files::kHeaderFieldBytes : plat::FileExists(path);
+    std::vector<uint8_t> bytes;
+    const bool opened = io::ReadFile(path, bytes, save_files::kMaxFileBytes);
+    // A missing header is a slot never saved; one that is there but cannot be read, or holds numbers no game
+    // writes (a negative play time, say), would otherwise empty the slot or list those numbers without a word. The
+    // load refuses such a slot too.
+    const bool damaged = opened ? bytes.size() < save_files::kHeaderFieldBytes || !save_files::HeaderSummarySound(bytes)
+                                : plat::FileExists(path);
+    io::BinaryReader in(std::move(bytes));
+    slotSummaries[slot] = opened && !damaged ? save_files::DecodeHeader(in, party) : SaveSlotInfo{};
     if (damaged) io::ReportFailure(path, "read", "damaged", "the slot counts as empty");
 }

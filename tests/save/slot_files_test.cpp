@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -166,6 +168,13 @@ TEST_F(SlotFilesTest, DamagedHeadersReadAsEmptySlotsAndUnknownIdsAsEmptyPlaces) 
     std::string foreignIds = good;
     foreignIds.replace(33, 4, BigEndian(49, 4));
     foreignIds.replace(37, 4, std::string(4, '\xFF'));
+    // The header with the bytes at `offset` replaced.
+    const auto with = [&good](size_t offset, const std::string& bytes) {
+        return std::string(good).replace(offset, bytes.size(), bytes);
+    };
+    const std::string largest =
+        with(1, BigEndian(INT64_MAX, 8) + BigEndian(MAX_CHARACTER_LEVEL, 4) + BigEndian(PLAYABLE_CHARACTER_COUNT, 4) +
+                    BigEndian(MAX_PARTY_TOTAL, 8) + BigEndian(INT_MAX, 4) + BigEndian(200, 4));
 
     struct Case {
         const char* name;
@@ -184,6 +193,16 @@ TEST_F(SlotFilesTest, DamagedHeadersReadAsEmptySlotsAndUnknownIdsAsEmptyPlaces) 
         {"long tail", true, good + std::string(5000, '\x11'), 1, 5, 15, 3, false},
         {"oversized", true, good + std::string(save_files::kMaxFileBytes, '\0'), 0, 0, 0, 0, true},
         {"ids without a playable record", true, foreignIds, 1, 5, 0, 0, false},
+        {"the largest numbers a game writes", true, largest, 1, MAX_PARTY_TOTAL, 15, 3, false},
+        // Numbers no game writes: the lists would show them as they stand, and the load refuses the slot.
+        {"used byte 0", true, with(0, std::string(1, '\0')), 0, 0, 0, 0, true},
+        {"used byte 2", true, with(0, "\x02"), 0, 0, 0, 0, true},
+        {"negative play time", true, with(1, std::string(8, '\xFF')), 0, 0, 0, 0, true},
+        {"negative average level", true, with(9, std::string(4, '\xFF')), 0, 0, 0, 0, true},
+        {"more members than can join", true, with(13, BigEndian(PLAYABLE_CHARACTER_COUNT + 1, 4)), 0, 0, 0, 0, true},
+        {"money past the cap", true, with(17, BigEndian(MAX_PARTY_TOTAL + 1, 8)), 0, 0, 0, 0, true},
+        {"negative battles won", true, with(25, BigEndian(INT_MIN, 4)), 0, 0, 0, 0, true},
+        {"achievements past the last", true, with(29, BigEndian(201, 4)), 0, 0, 0, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
