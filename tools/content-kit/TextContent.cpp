@@ -537,9 +537,10 @@ void AddDungeonTexts(TextTable& table, Lang lang) {
             {989, "Follow the trail into the woods", "森の中の足跡をたどる"},
             {990, "Go deeper into the sunken halls", "沈んだ回廊の奥へ進む"},
             {991, "Hear what the guild has to say", "ギルドで話を聞く"},
-            {992, "Find the third lost stone", "三つ目の失われた石を探す"},
-            {993, "Find the second lost stone", "二つ目の失われた石を探す"},
-            {994, "Find the first lost stone", "一つ目の失われた石を探す"},
+            // These three wait on town scenes, not on the map: each names what brings its scene about.
+            {992, "Boost each of one member's six stats 8 times", "一人の6つの能力をそれぞれ8回強化する"},
+            {993, "Defeat 12 kinds of enemies and visit the guild", "12種類の魔物を倒してギルドへ行く"},
+            {994, "Craft 3 sub-equipment at the workshop", "工房でサブ装備を3つ作る"},
             {995, "Return to the town", "町へ戻る"},
             {996, "Defeat the guardian of the floor", "階層の主を倒す"},
             {997, "Search the floor for a way on", "先へ進む道を探す"},
