@@ -852,6 +852,21 @@ TEST_F(KitTree, WordsSayWhatTheyLabel) {
             EXPECT_FALSE(HasCue(objective, {u"stone", u"石"})) << "Dungeon.tsv line " << step.line;
         }
 
+        // The objectives that lead to a dungeon's scenes name that dungeon (its place name, Dungeon.tsv 4d + 10):
+        // 989 is shown from the town's scene 123, which opens the second dungeon's story, until 02112 there; 975 from
+        // 02112, which carries the party into the third dungeon, until that dungeon's 03011.
+        const auto lower = [](std::u16string text) {
+            for (char16_t& c : text)
+                if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+            return text;
+        };
+        for (const auto& [objectiveLine, dungeonNo] : {std::pair{989, 2}, std::pair{975, 3}}) {
+            const std::u16string place = lower(dungeon[4 * dungeonNo + 10 - 1]);
+            ASSERT_FALSE(place.empty());
+            EXPECT_NE(lower(dungeon[objectiveLine - 1]).find(place), std::u16string::npos)
+                << "Dungeon.tsv line " << objectiveLine << " and dungeon " << dungeonNo;
+        }
+
         // The base's craft question (Town.tsv 186) is asked about the one provision under the cursor.
         ASSERT_GE(town.size(), 186u);
         if (en) {

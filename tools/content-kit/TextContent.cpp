@@ -530,11 +530,13 @@ void AddDungeonTexts(TextTable& table, Lang lang) {
         table.Set(500 + i, ProvisionCounterWord(700 + i, lang));
     // The objectives the dungeon's map lists while their story step is open.
     SetAll(table, lang,
-           {{975, "Cross the flooded halls", "水没した回廊を越える"},
+           // 975 waits on the first scene of the ashen woods, where the story has just carried the party; 989 on
+           // the scenes of the sunken halls that follow the town's scene 123.
+           {{975, "Find a way through the ashen woods", "灰の森を抜ける道を探す"},
             {976, "Find the missing companion", "行方不明の仲間を探す"},
             {977, "Open the sealed door", "封印された扉を開く"},
             {988, "Reach the heart of the woods", "森の奥へたどり着く"},
-            {989, "Follow the trail into the woods", "森の中の足跡をたどる"},
+            {989, "Follow the trail into the sunken halls", "沈んだ回廊へ続く足跡をたどる"},
             {990, "Go deeper into the sunken halls", "沈んだ回廊の奥へ進む"},
             {991, "Hear what the guild has to say", "ギルドで話を聞く"},
             // These three wait on town scenes, not on the map: each names what brings its scene about.
