@@ -833,8 +833,9 @@ TEST_F(KitTree, WordsSayWhatTheyLabel) {
                 << "Party.tsv lines " << title << " and " << points;
         }
 
-        // The map's objectives that wait on a town scene (Dungeon.tsv 992..994: the enhancement's, the guild's and
-        // the workshop's) name the place and the count that bring the scene about, not something to find on a floor.
+        // The map's objectives that wait on a town scene (Dungeon.tsv 990: the guild's scene 121; 992..994: the
+        // enhancement's, the guild's and the workshop's) name the place and the count that bring the scene about, not
+        // something to find on a floor.
         const std::vector<std::u16string> dungeon = ReadTable(run.content / "txt1" / lang / "Dungeon.tsv", true);
         ASSERT_GE(dungeon.size(), 994u);
         struct TownStep {
@@ -842,14 +843,15 @@ TEST_F(KitTree, WordsSayWhatTheyLabel) {
             const char16_t* place[2];
             const char16_t* count;
         };
-        const TownStep steps[] = {{992, {u"boost", u"強化"}, u"8"},
+        const TownStep steps[] = {{990, {u"guild", u"ギルド"}, nullptr},
+                                  {992, {u"boost", u"強化"}, u"8"},
                                   {993, {u"guild", u"ギルド"}, u"12"},
                                   {994, {u"workshop", u"工房"}, u"3"}};
         for (const TownStep& step : steps) {
             const std::u16string& objective = dungeon[step.line - 1];
             EXPECT_TRUE(HasCue(objective, {step.place[en ? 0 : 1]})) << "Dungeon.tsv line " << step.line;
-            EXPECT_TRUE(HasCue(objective, {step.count})) << "Dungeon.tsv line " << step.line;
-            EXPECT_FALSE(HasCue(objective, {u"stone", u"石"})) << "Dungeon.tsv line " << step.line;
+            if (step.count) EXPECT_TRUE(HasCue(objective, {step.count})) << "Dungeon.tsv line " << step.line;
+            EXPECT_FALSE(HasCue(objective, {u"stone", u"石", u"halls", u"回廊"})) << "Dungeon.tsv line " << step.line;
         }
 
         // The objectives that lead to a dungeon's scenes name that dungeon (its place name, Dungeon.tsv 4d + 10):

@@ -537,9 +537,9 @@ void AddDungeonTexts(TextTable& table, Lang lang) {
             {977, "Open the sealed door", "封印された扉を開く"},
             {988, "Reach the heart of the woods", "森の奥へたどり着く"},
             {989, "Follow the trail into the sunken halls", "沈んだ回廊へ続く足跡をたどる"},
-            {990, "Go deeper into the sunken halls", "沈んだ回廊の奥へ進む"},
+            {990, "Visit the guild in the town", "町のギルドを訪ねる"},
             {991, "Hear what the guild has to say", "ギルドで話を聞く"},
-            // These three wait on town scenes, not on the map: each names what brings its scene about.
+            // 990 and these three wait on town scenes, not on the map: each names what brings its scene about.
             {992, "Boost each of one member's six stats 8 times", "一人の6つの能力をそれぞれ8回強化する"},
             {993, "Defeat 12 kinds of enemies and visit the guild", "12種類の魔物を倒してギルドへ行く"},
             {994, "Craft 3 sub-equipment at the workshop", "工房でサブ装備を3つ作る"},
