@@ -59,15 +59,22 @@ public:
 
     int Read(int16_t* out, int frames) override {
         int produced = 0, failures = 0;
-        while (produced < frames) {
+        while (produced < frames && !broken_) {
             float** pcm = nullptr;
             int link = 0;
             const long n = ov_read_float(&vf_, &pcm, frames - produced, &link);
             if (n == 0) break;
-            if (n < 0) {
+            if (n == OV_HOLE) {
                 // A hole or a bad packet: skip it, but give up on a stream that never recovers.
                 if (++failures > 8) break;
                 continue;
+            }
+            if (n < 0) {
+                // A link whose decoder cannot be set up (a damaged codebook): the library keeps the half-built
+                // codebooks and, asked again by a read or a seek, decodes with them and divides by zero. The stream
+                // ends here for good.
+                broken_ = true;
+                break;
             }
             const vorbis_info* vi = ov_info(&vf_, link);
             if (!vi || vi->channels < 1 || n > frames - produced) break;
@@ -86,13 +93,20 @@ public:
         return produced;
     }
 
-    bool Rewind() override { return ov_pcm_seek(&vf_, 0) == 0 || ov_raw_seek(&vf_, 0) == 0; }
+    bool Rewind() override {
+        if (broken_) return false;
+        int seek = ov_pcm_seek(&vf_, 0);
+        if (seek != 0 && seek != OV_EBADLINK) seek = ov_raw_seek(&vf_, 0);
+        broken_ = seek == OV_EBADLINK; // the same failure, met while seeking
+        return seek == 0;
+    }
 
 private:
     Bytes bytes_;
     MemoryReader reader_;
     OggVorbis_File vf_{};
     bool open_ = false;
+    bool broken_ = false;
 };
 
 } // namespace

@@ -128,6 +128,9 @@ TEST(AudioDecoder, MalformedInputIsRefusedOrBounded) {
     std::string mp3Noise = std::string(mp3, 0, 4) + noise; // a valid frame header, then garbage
     // A second link that ends after its first page: refused, and the codec library leaks a few bytes reading it.
     const std::string cutLink = ogg + audiotest::OggFirstPageWith(ogg, 14, 0x1234, 4);
+    // A codeword length in the setup header raised to the largest: the codebook's tree cannot be built, so the
+    // decoder cannot be set up, though the headers read as sound.
+    const std::string badCodebook = audiotest::OggWithPageBytes(ogg, 1, 1000, 0xFF, 1);
 
     struct Case {
         const char* what;
@@ -142,6 +145,7 @@ TEST(AudioDecoder, MalformedInputIsRefusedOrBounded) {
         {"ogg cut in its headers", ogg.substr(0, 120), -1},
         {"ogg cut in half", ogg.substr(0, ogg.size() / 2), -2},
         {"ogg chained to a link cut after its first page", cutLink, -1},
+        {"ogg whose codebook cannot be built, read again and rewound", badCodebook, 0},
         {"ID3 tag claiming more than the file", std::string("ID3\x04\0\0\x7F\x7F\x7F\x7F", 10) + noise, -2},
         {"mp3 cut after its first frame", mp3.substr(0, 200), -2},
         {"mp3 header and noise", mp3Noise, -2},

@@ -116,4 +116,20 @@ inline std::string OggWithFirstPage(const std::string& ogg, size_t offset, uint3
     return page + ogg.substr(page.size());
 }
 
+// The stream with `width` bytes at `offset` (counted from the start of the stream) replaced inside its page number
+// `pageIndex` (0 = the first), and that page's CRC made good again.
+inline std::string OggWithPageBytes(const std::string& ogg, int pageIndex, size_t offset, uint32_t value, int width) {
+    size_t start = 0, length = 0;
+    for (int page = 0; page <= pageIndex; ++page) {
+        start += length;
+        const size_t segments = static_cast<uint8_t>(ogg[start + 26]);
+        length = 27 + segments;
+        for (size_t i = 0; i < segments; ++i)
+            length += static_cast<uint8_t>(ogg[start + 27 + i]);
+    }
+    std::string page = Patched(ogg.substr(start, length), offset - start, value, width);
+    page = Patched(page, 22, OggCrc(page));
+    return ogg.substr(0, start) + page + ogg.substr(start + length);
+}
+
 } // namespace audiotest
