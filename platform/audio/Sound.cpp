@@ -50,6 +50,7 @@ struct SoundData {
     int rate = 0;
     int64_t wholeLimit = 0; // longest decode (frames) before the file streams instead
     std::string path;       // as the load that read the file named it, for the report of a decode that fails later
+    bool silenceReported = false; // a stream whose body gave nothing has been reported
 
     size_t MemoryBytes() const {
         return pcm.samples.capacity() * sizeof(int16_t) + (bytes ? bytes->size() : 0) + sizeof(*this);
@@ -351,6 +352,12 @@ int PlaySound(int sound, int playType, bool fromStart) {
     if (data.kind == SoundData::Kind::Streamed) {
         v.loop = loop;
         if (!PrepareStream(v, data, fromStart)) return kFail;
+        if (v.windowFrames == 0 && v.atEnd) {
+            // Its header was sound, its body gives nothing: said once, however often it is played.
+            if (!data.silenceReported) detail::ReportLoadFailure(data.path, LoadFailure::Undecodable);
+            data.silenceReported = true;
+            return kFail;
+        }
     } else {
         v.pcm = data.pcm.samples.data();
         v.pcmFrames = data.pcm.frames;

@@ -398,11 +398,16 @@ TEST_F(AudioTest, EachFailedSoundReachesTheLoadFailureHookOnce) {
     std::filesystem::resize_file("huge.ogg", (size_t{64} << 20) + 1);
     testsupport::WriteBytes("noise.ogg", std::string(3000, '\x5A'));
     testsupport::WriteBytes("headers.ogg", ogg.substr(0, headers));
+    // Long enough to stream; a codeword length in its setup header raised to the largest leaves its decoder without
+    // a codebook it can build, though its headers read as sound.
+    plat::SetSoundStreamFromFile(true);
+    testsupport::WriteBytes(
+        "music.ogg", audiotest::OggWithPageBytes(testsupport::ReadBytes(FixturePath("tone_11s.ogg")), 1, 408, 0xFF, 1));
     using Failures = std::vector<std::pair<std::string, plat::LoadFailure>>;
     const Failures expected = {
         {"missing.ogg", plat::LoadFailure::Missing},     {"folder.ogg", plat::LoadFailure::Missing},
         {"huge.ogg", plat::LoadFailure::Missing},        {"noise.ogg", plat::LoadFailure::Undecodable},
-        {"headers.ogg", plat::LoadFailure::Undecodable},
+        {"headers.ogg", plat::LoadFailure::Undecodable}, {"music.ogg", plat::LoadFailure::Undecodable},
     };
     Failures failures;
     plat::SetLoadFailureHook([](std::string_view path, plat::LoadFailure why,
