@@ -25,6 +25,7 @@ constexpr std::u16string_view kTitles[] = {
 // Seventeen tab-terminated fields; a tab in the format skips any run of white space, the line break included.
 constexpr const char* kRowFormat =
     "%[^\t]\t%d\t%d\t%d\t%[^\t]\t%[^\t]\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%[^\t]\t";
+constexpr int kRowFields = 17;
 
 constexpr bool IsTableSpace(char16_t c) {
     return c == u' ' || (c >= u'\t' && c <= u'\r');
@@ -95,6 +96,7 @@ bool CSpellData::Parse(std::u16string text) {
     scanner.Skip(header.end);
 
     std::u16string nameText, power, defense, about;
+    bool rowsWhole = true;
     for (int id = SPELL_ROW_FIRST; id <= SPELL_ROW_LAST; ++id) {
         // Fresh buffers per row: a row that ends early must not inherit the texts of the row before.
         nameText.clear();
@@ -107,10 +109,13 @@ bool CSpellData::Parse(std::u16string text) {
             &hitBonus[id], &actionValue[id], &spellCt[id], &castTurnMultiple[id], &castTurnMin[id], &turnCost[id],
             &tpCost[id], &damageRateMin[id], &damageRateMax[id], io::Into(about, SPELL_NAME_CHARS));
         if (read == io::WideScanner::kEof) break; // every later row would read nothing as well
+        // A field that does not read (a bare sign, an empty text) leaves the rest of the line to the next row; a
+        // row cut off by the end of the file is a short table, not a malformed one.
+        if (read != spelltable::kRowFields && !scanner.AtEnd()) rowsWhole = false;
         name.Set(id, nameText);
         powerText.Set(id, power);
         defenseText.Set(id, defense);
         description.Set(id, about);
     }
-    return header.matched;
+    return header.matched && rowsWhole;
 }

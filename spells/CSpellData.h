@@ -29,7 +29,8 @@ public:
     // Reads the table from the file's decoded UTF-16 text (tests and fuzzing). The header's sixteen titles are
     // matched as the stream reader matches them: a title that differs stops the header where it differs, and the
     // rows are then read from that point on. A row that ends early leaves its remaining fields empty or 0; rows
-    // past the end of the text stay empty. False when the header did not hold all its titles.
+    // past the end of the text stay empty. False when the header did not hold all its titles, or when a row before
+    // the end of the text did not hold all seventeen fields (the rows after it are then read out of step).
     bool Parse(std::u16string text);
 
     static constexpr bool HasRow(int id) { return id >= SPELL_ROW_FIRST && id <= SPELL_ROW_LAST; }

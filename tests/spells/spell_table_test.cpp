@@ -85,11 +85,15 @@ TEST(SpellTable, HeaderTitleMismatchStopsTheHeaderWhereItDiffers) {
     EXPECT_TRUE(t->powerText[2].empty());
 }
 
-TEST(SpellTable, HeaderWithoutItsTitlesIsReportedOnce) {
+TEST(SpellTable, DamagedHeaderOrRowIsReportedOnce) {
     std::u16string renamed = Header();
     renamed.replace(renamed.find(u"範囲"), 2, u"射程");
     std::u16string lineFeedsOnly = Header();
     lineFeedsOnly.erase(lineFeedsOnly.find(u"\r\n"), 1);
+    // Row 2's MP cost (one digit) as a bare sign: the rest of the line goes to row 3. An empty power text moves
+    // every later field of its row one place on.
+    std::u16string bareSign = Row(2);
+    bareSign.replace(bareSign.find(u'\t') + 1, 1, u"-");
     const struct Case {
         const char* name;
         std::u16string text;
@@ -102,6 +106,10 @@ TEST(SpellTable, HeaderWithoutItsTitlesIsReportedOnce) {
         {"cut inside the titles", Header().substr(0, 40), true},
         {"no first title", Header().substr(Header().find(u'\t')) + Row(2), true},
         {"rows without a header", Row(2) + Row(3), true},
+        {"every row", spelltest::FullTable(), false},
+        {"the last row cut short", Header() + Row(2) + Row(3).substr(0, 11), false},
+        {"a number that is a bare sign", Header() + bareSign + Row(3), true},
+        {"a text that is empty", Header() + Row(2, "") + Row(3), true},
     };
     const std::string kPath = "Content/txt1/EN/Spell.tsv";
     for (const Case& c : cases) {
