@@ -4,6 +4,7 @@
 #include "party/CParty.h"
 #include "party/CSkillData.h"
 #include "system/SafeMath.h"
+#include "system/io/Files.h"
 #include "system/io/Path.h"
 #include "system/io/Scanner.h"
 
@@ -35,6 +36,12 @@ bool ReferenceMet(int reference, const int (&learned)[TREE_ROWS][TREE_COLUMNS]) 
     return learned[row][column] >= 1;
 }
 
+// A line that stops short of its last value before the end of the file is malformed: the rest of it is read as
+// the next row and the later rows slip down. A file that ends early is only short.
+bool ScannedWhole(const io::WideScanner& scanner, int read, int count) {
+    return read == count || scanner.AtEnd();
+}
+
 bool InGrid(int row, int column) {
     return row >= 0 && row < TREE_ROWS && column >= 0 && column < TREE_COLUMNS;
 }
@@ -59,6 +66,7 @@ void CCharacter::LoadTreeM(int n) {
     if (!io::OpenWide(path, scanner, io::TableMark::Required)) return;
     static const std::string kFormat = RowFormat("%d/%d");
     scanner.Skip(1); // byte-order mark
+    bool whole = true;
     for (int r = 1; r <= kRowCount; ++r) {
         if (r > 1) scanner.Skip(1); // first character of the line end; the scan skips the rest as white space
         // A line that does not scan completely leaves its remaining entries without a node.
@@ -67,7 +75,7 @@ void CCharacter::LoadTreeM(int n) {
             &values[0],  &values[1],  &values[2],  &values[3],  &values[4],  &values[5],  &values[6],  &values[7],
             &values[8],  &values[9],  &values[10], &values[11], &values[12], &values[13], &values[14], &values[15],
             &values[16], &values[17], &values[18], &values[19], &values[20], &values[21], &values[22], &values[23]};
-        scanner.ScanArgs(kFormat, args, TREE_COLUMNS * 2);
+        if (!ScannedWhole(scanner, scanner.ScanArgs(kFormat, args, TREE_COLUMNS * 2), TREE_COLUMNS * 2)) whole = false;
         for (int c = 0; c < TREE_COLUMNS; ++c) {
             const int nodeId = values[2 * c];
             const int code = values[2 * c + 1];
@@ -78,20 +86,23 @@ void CCharacter::LoadTreeM(int n) {
             if (code >= 100000000) treeMPrereq[r][c][2] = code / 1000000 % 1000;
         }
     }
+    if (!whole) io::ReportDamaged(path, "damaged");
 }
 
 void CCharacter::LoadTreeT() {
     io::WideScanner scanner;
-    if (io::OpenWide("Content/data1/SkillTree/00_T.csv", scanner, io::TableMark::Required)) {
+    static constexpr const char* kTreeTPath = "Content/data1/SkillTree/00_T.csv";
+    if (io::OpenWide(kTreeTPath, scanner, io::TableMark::Required)) {
         static const std::string kFormat = RowFormat("%lf");
         scanner.Skip(1);
+        bool whole = true;
         for (int r = 1; r <= kRowCount; ++r) {
             if (r > 1) scanner.Skip(1);
             double values[TREE_COLUMNS] = {};
             io::ScanArg<char16_t> args[TREE_COLUMNS] = {&values[0], &values[1], &values[2],  &values[3],
                                                         &values[4], &values[5], &values[6],  &values[7],
                                                         &values[8], &values[9], &values[10], &values[11]};
-            scanner.ScanArgs(kFormat, args, TREE_COLUMNS);
+            if (!ScannedWhole(scanner, scanner.ScanArgs(kFormat, args, TREE_COLUMNS), TREE_COLUMNS)) whole = false;
             for (int c = 0; c < TREE_COLUMNS; ++c) {
                 const double v = values[c];
                 // Beyond the int range (or not a number) the conversions below would be undefined: no node.
@@ -108,6 +119,7 @@ void CCharacter::LoadTreeT() {
                 if (d % 1000 >= 100) treeTPrereq[r][c][2] = static_cast<int>(d % 1000);
             }
         }
+        if (!whole) io::ReportDamaged(kTreeTPath, "damaged");
     }
 
     // The class picks place the character's own nodes; the prerequisites of those cells stay as read.

@@ -3,6 +3,7 @@
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "party/CSkillData.h"
+#include "system/io/Files.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -359,6 +360,48 @@ TEST_F(SkillTrees, DamagedTreeFilesStayInsideTheGrids) {
             EXPECT_EQ(c.treeM[3][2], 1033);
             EXPECT_EQ(c.treeT[1][5], 7101);
         }
+    }
+}
+
+TEST_F(SkillTrees, MalformedRowsAreReportedOnce) {
+    // Row 2 of each tree with one value that does not scan: a bare sign, or a separator that is not a comma.
+    std::vector<std::string> signM = TreeM(), spaceM = TreeM(), signT = TreeT();
+    signM[1] = Row({"1021/-"}, "0/0");
+    spaceM[1] = Row({"1021/101"}, "0/0");
+    spaceM[1][8] = ' ';
+    signT[1] = Row({"-", "7012.305050101"}, "0");
+    std::string cut = Utf16File(TreeM());
+    cut.resize(cut.size() / 3);
+    const struct Case {
+        const char* name;
+        std::string m, t;
+        const char* reported; // the file named, or null
+    } cases[] = {
+        {"intact", Utf16File(TreeM()), Utf16File(TreeT()), nullptr},
+        {"LF line ends", Utf16File(TreeM(), "\n"), Utf16File(TreeT(), "\n"), nullptr},
+        {"cut inside a row", cut, Utf16File(TreeT()), nullptr},
+        {"a bare sign in tree M", Utf16File(signM), Utf16File(TreeT()), "01_M.csv"},
+        {"a space for a comma in tree M", Utf16File(spaceM), Utf16File(TreeT()), "01_M.csv"},
+        {"a bare sign in tree T", Utf16File(TreeM()), Utf16File(signT), "00_T.csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ScopedWorkDir dir("party-trees-malformed");
+        io::ForgetReports();
+        testsupport::WriteBytes(kTreeM1, c.m);
+        testsupport::WriteBytes(kTreeT, c.t);
+        testing::internal::CaptureStderr();
+        app::World world;
+        world.BuildSystem();
+        world.BuildObjects();
+        world.party->CreateCharacters(); // every record reads both trees
+        const std::string err = testing::internal::GetCapturedStderr();
+        // The fixture has no other tables: only the reports of damage count.
+        size_t damaged = 0;
+        for (size_t at = err.find("(damaged)"); at != std::string::npos; at = err.find("(damaged)", at + 1))
+            ++damaged;
+        EXPECT_EQ(damaged, c.reported ? 1u : 0u) << err;
+        if (c.reported) EXPECT_NE(err.find(std::string(c.reported) + " (damaged)"), std::string::npos) << err;
     }
 }
 
