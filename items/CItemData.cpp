@@ -6,6 +6,7 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
+#include "system/io/Files.h"
 #include "system/io/Path.h"
 #include "system/io/Scanner.h"
 
@@ -97,7 +98,11 @@ public:
             args_.emplace_back(first + i);
         return *this;
     }
-    void Scan(io::WideScanner& in, const std::string& format) { in.ScanArgs(format, args_.data(), args_.size()); }
+    // False when a field before the end of the file did not read: the rest of that record is then read as the next
+    // one. A file that ends inside a record is only short.
+    bool Scan(io::WideScanner& in, const std::string& format) {
+        return in.ScanArgs(format, args_.data(), args_.size()) == static_cast<int>(args_.size()) || in.AtEnd();
+    }
 
 private:
     std::vector<io::ScanArg<char16_t>> args_;
@@ -227,7 +232,8 @@ CItemData::CItemData(CGameSystem* system_) : system(system_) {
     const int language = system ? system->language : LANG_JAPANESE;
     for (int file = 0; file < FILE_COUNT; ++file) {
         io::WideScanner in;
-        if (io::OpenWide(io::TextPath(language, kFileNames[file]), in, kFileMarks[file])) LoadItemFile(file, in);
+        const std::string path = io::TextPath(language, kFileNames[file]);
+        if (io::OpenWide(path, in, kFileMarks[file]) && !LoadItemFile(file, in)) io::ReportDamaged(path, "damaged");
     }
     for (int id = ITEM_SPECIAL_FIRST; id <= ITEM_SPECIAL_LAST; ++id)
         itemSeen[id] = 1;
@@ -246,31 +252,32 @@ int CItemData::CategoryOf(int id) {
 
 // ---- Item files
 
-void CItemData::LoadItemFile(int file, io::WideScanner& in) {
+bool CItemData::LoadItemFile(int file, io::WideScanner& in) {
+    bool whole = true;
     switch (file) {
     case FILE_MAIN_EQUIP:
         for (int row = 1; row <= 1000; ++row)
-            ReadMainEquipRow(in, row);
+            whole = ReadMainEquipRow(in, row) && whole;
         break;
     case FILE_MAIN_SP_ITEM:
         for (int n = 1; n <= ITEM_SP_LAST - 1000; ++n)
-            ReadMainSPItemRow(in, n);
+            whole = ReadMainSPItemRow(in, n) && whole;
         break;
     case FILE_SUB_EQUIP:
         for (int id = ITEM_SUB_EQUIP_FIRST; id <= ITEM_SUB_EQUIP_LAST; ++id)
-            ReadSubEquipRow(in, id);
+            whole = ReadSubEquipRow(in, id) && whole;
         break;
     case FILE_MATERIAL_ITEM:
         for (int id = ITEM_MATERIAL_FIRST; id <= ITEM_MATERIAL_LAST; ++id)
-            ReadMaterialItemRow(in, id);
+            whole = ReadMaterialItemRow(in, id) && whole;
         break;
     case FILE_REST_ITEM:
         for (int id = ITEM_PROVISION_FIRST; id <= ITEM_PROVISION_LAST; ++id)
-            ReadRestItemRow(in, id);
+            whole = ReadRestItemRow(in, id) && whole;
         break;
     case FILE_SPECIAL_ITEM:
         for (int id = ITEM_SPECIAL_FIRST; id <= ITEM_SPECIAL_LAST; ++id) {
-            ReadSpecialItemRow(in, id);
+            whole = ReadSpecialItemRow(in, id) && whole;
             itemSeen[id] = 1;
         }
         break;
@@ -284,88 +291,96 @@ void CItemData::LoadItemFile(int file, io::WideScanner& in) {
     default:
         break;
     }
+    return whole;
 }
 
 // The two files framed by line ends: a byte-order mark before the first record, CR LF before every later one.
-void CItemData::ReadMainEquipRow(io::WideScanner& in, int row) {
+bool CItemData::ReadMainEquipRow(io::WideScanner& in, int row) {
     static const std::string kFormat = RecordFormat(5, "");
     in.Skip(row == 1 ? 1 : 2);
     std::u16string name;
-    Record().Text(name).Ints(mainEquipRecipe[row], 5).Scan(in, kFormat);
+    const bool whole = Record().Text(name).Ints(mainEquipRecipe[row], 5).Scan(in, kFormat);
     KeepRecipeCodes(mainEquipRecipe[row], 5);
     if (!name.empty()) text.Set(ITEM_TEXT_MAIN_EQUIP + row, std::move(name));
+    return whole;
 }
 
-void CItemData::ReadMainSPItemRow(io::WideScanner& in, int n) {
+bool CItemData::ReadMainSPItemRow(io::WideScanner& in, int n) {
     static const std::string kFormat = RecordFormat(13, "");
     in.Skip(n == 1 ? 1 : 2);
     const int id = 1000 + n;
     std::u16string name;
-    Record()
-        .Text(name)
-        .Ints(&spItemEffect[n], 1)
-        .Ints(&itemValue[id], 1)
-        .Ints(&itemOfferable[id], 1)
-        .Ints(spItemSlots[n], 10)
-        .Scan(in, kFormat);
+    const bool whole = Record()
+                           .Text(name)
+                           .Ints(&spItemEffect[n], 1)
+                           .Ints(&itemValue[id], 1)
+                           .Ints(&itemOfferable[id], 1)
+                           .Ints(spItemSlots[n], 10)
+                           .Scan(in, kFormat);
     KeepEffectCodes(&spItemEffect[n], 1);
     if (!name.empty()) text.Set(id, std::move(name));
+    return whole;
 }
 
 // The other four files end every record with a tab, and their closing white space runs up to the next record.
-void CItemData::ReadSubEquipRow(io::WideScanner& in, int id) {
+bool CItemData::ReadSubEquipRow(io::WideScanner& in, int id) {
     static const std::string kFormat = RecordFormat(55, "\t%[^\t]\t");
     std::u16string name, description;
-    Record()
-        .Text(name)
-        .Ints(subEquipFilter[id], 15)
-        .Ints(subEquipStats[id], 27)
-        .Ints(subEquipRegen[id], 2)
-        .Ints(&subEquipLevelPercent[id], 1)
-        .Ints(&itemValue[id], 1)
-        .Ints(&itemOfferable[id], 1)
-        .Ints(subEquipRecipe[id], 4)
-        .Ints(subEquipEffects[id], 3)
-        .Ints(&subEquipUpgradeMaterial[id], 1)
-        .Text(description)
-        .Scan(in, kFormat);
+    const bool whole = Record()
+                           .Text(name)
+                           .Ints(subEquipFilter[id], 15)
+                           .Ints(subEquipStats[id], 27)
+                           .Ints(subEquipRegen[id], 2)
+                           .Ints(&subEquipLevelPercent[id], 1)
+                           .Ints(&itemValue[id], 1)
+                           .Ints(&itemOfferable[id], 1)
+                           .Ints(subEquipRecipe[id], 4)
+                           .Ints(subEquipEffects[id], 3)
+                           .Ints(&subEquipUpgradeMaterial[id], 1)
+                           .Text(description)
+                           .Scan(in, kFormat);
     KeepRecipeCodes(subEquipRecipe[id], 4);
     KeepEffectCodes(subEquipEffects[id], 3);
     // The material becomes part of a recipe code (id x 100 + quantity): keep it inside the id space.
     if (!IsItemId(subEquipUpgradeMaterial[id])) subEquipUpgradeMaterial[id] = 0;
     if (!name.empty()) text.Set(id, std::move(name));
     if (!description.empty()) text.Set(ITEM_TEXT_DESCRIPTION + id, std::move(description));
+    return whole;
 }
 
-void CItemData::ReadMaterialItemRow(io::WideScanner& in, int id) {
+bool CItemData::ReadMaterialItemRow(io::WideScanner& in, int id) {
     static const std::string kFormat = RecordFormat(2, "\t%[^\t]\t");
     std::u16string name, description;
-    Record().Text(name).Ints(&itemValue[id], 1).Ints(&itemOfferable[id], 1).Text(description).Scan(in, kFormat);
+    const bool whole =
+        Record().Text(name).Ints(&itemValue[id], 1).Ints(&itemOfferable[id], 1).Text(description).Scan(in, kFormat);
     if (!name.empty()) text.Set(id, std::move(name));
     if (!description.empty()) text.Set(ITEM_TEXT_DESCRIPTION + id, std::move(description));
+    return whole;
 }
 
-void CItemData::ReadRestItemRow(io::WideScanner& in, int id) {
+bool CItemData::ReadRestItemRow(io::WideScanner& in, int id) {
     static const std::string kFormat = RecordFormat(7, "\t%[^\t]\t");
     std::u16string name, description;
-    Record()
-        .Text(name)
-        .Ints(&itemValue[id], 1)
-        .Ints(&itemOfferable[id], 1)
-        .Ints(provisionRecipe[id - 700], 5)
-        .Text(description)
-        .Scan(in, kFormat);
+    const bool whole = Record()
+                           .Text(name)
+                           .Ints(&itemValue[id], 1)
+                           .Ints(&itemOfferable[id], 1)
+                           .Ints(provisionRecipe[id - 700], 5)
+                           .Text(description)
+                           .Scan(in, kFormat);
     KeepRecipeCodes(provisionRecipe[id - 700], 5);
     if (!name.empty()) text.Set(id, std::move(name));
     if (!description.empty()) text.Set(ITEM_TEXT_DESCRIPTION + id, std::move(description));
+    return whole;
 }
 
-void CItemData::ReadSpecialItemRow(io::WideScanner& in, int id) {
+bool CItemData::ReadSpecialItemRow(io::WideScanner& in, int id) {
     static const std::string kFormat = RecordFormat(0, "\t%[^\t]\t");
     std::u16string name, description;
-    Record().Text(name).Text(description).Scan(in, kFormat);
+    const bool whole = Record().Text(name).Text(description).Scan(in, kFormat);
     if (!name.empty()) text.Set(id, std::move(name));
     if (!description.empty()) text.Set(ITEM_TEXT_DESCRIPTION + id, std::move(description));
+    return whole;
 }
 
 // ---- Inventory, crafting and upgrades

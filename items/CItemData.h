@@ -104,8 +104,9 @@ public:
     static constexpr int FILE_SPECIAL_EFFECT = 6;
     static constexpr int FILE_COUNT = 7;
     // Reads every record of one item file from an open scanner (positioned at the file's first character) into
-    // the tables and texts, as construction does for that file. Other files are ignored.
-    void LoadItemFile(int file, io::Scanner<char16_t>& in);
+    // the tables and texts, as construction does for that file. Other files are ignored. False when a record before
+    // the end of the file did not read all its fields.
+    bool LoadItemFile(int file, io::Scanner<char16_t>& in);
 
     // ---- Inventory, crafting and upgrades
     // Adds items, or money for id 0 (to the held money only). Ids outside 0..1200 are ignored.
@@ -167,10 +168,10 @@ public:
     int icons[30] = {}; // sheet s, cell k at 5 s + k
 
 private:
-    void ReadMainEquipRow(io::Scanner<char16_t>& in, int row);
-    void ReadMainSPItemRow(io::Scanner<char16_t>& in, int n);
-    void ReadSubEquipRow(io::Scanner<char16_t>& in, int id);
-    void ReadMaterialItemRow(io::Scanner<char16_t>& in, int id);
-    void ReadRestItemRow(io::Scanner<char16_t>& in, int id);
-    void ReadSpecialItemRow(io::Scanner<char16_t>& in, int id);
+    bool ReadMainEquipRow(io::Scanner<char16_t>& in, int row);
+    bool ReadMainSPItemRow(io::Scanner<char16_t>& in, int n);
+    bool ReadSubEquipRow(io::Scanner<char16_t>& in, int id);
+    bool ReadMaterialItemRow(io::Scanner<char16_t>& in, int id);
+    bool ReadRestItemRow(io::Scanner<char16_t>& in, int id);
+    bool ReadSpecialItemRow(io::Scanner<char16_t>& in, int id);
 };

@@ -2,6 +2,7 @@
 // selection, bounded texts, range-checked ids, and missing, short, cut and oversized files.
 #include "items/CItemData.h"
 #include "system/CGameSystem.h"
+#include "system/io/Files.h"
 #include "tests/support/GameTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -269,6 +270,42 @@ TEST_F(ItemTablesTest, CutLongAndOversizedFilesStayInsideTheirLimits) {
 
     EXPECT_EQ(data->text[801], u"");
     EXPECT_EQ(itemSeen[801], 1);
+}
+
+TEST_F(ItemTablesTest, RecordsWithAFieldThatDoesNotReadAreReportedOnce) {
+    const std::u16string mainEquip = std::u16string(1, kBom) + u"One\t1\t2\t3\t4\t5\r\nTwo\t6\t7\t8\t9\t10\r\n";
+    const std::u16string material = Record(u"Ore", {23, 1}, u"Rock") + u"\r\n" + Record(u"Fang", {37, 1}, u"Tooth");
+    std::u16string mainEquipSign = mainEquip, materialSign = material;
+    mainEquipSign[mainEquipSign.find(u'2')] = u'-';
+    materialSign[materialSign.find(u'1')] = u'-';
+    const struct Case {
+        const char* name;
+        const char* file;
+        std::u16string content;
+        bool reported;
+    } cases[] = {
+        {"line-framed, intact", "MainEquip.tsv", mainEquip, false},
+        {"line-framed, cut inside a record", "MainEquip.tsv", mainEquip.substr(0, 20), false},
+        {"line-framed, a bare sign", "MainEquip.tsv", mainEquipSign, true},
+        {"tab-framed, intact", "MaterialItem.tsv", material, false},
+        {"tab-framed, a bare sign", "MaterialItem.tsv", materialSign, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ScopedWorkDir dir("item-malformed");
+        io::ForgetReports();
+        Write("JP", c.file, c.content);
+        testing::internal::CaptureStderr();
+        Load();
+        Load();
+        const std::string err = testing::internal::GetCapturedStderr();
+        // The folder holds no other item file: only the reports of damage count.
+        size_t damaged = 0;
+        for (size_t at = err.find("(damaged)"); at != std::string::npos; at = err.find("(damaged)", at + 1))
+            ++damaged;
+        EXPECT_EQ(damaged, c.reported ? 1u : 0u) << err;
+        if (c.reported) EXPECT_NE(err.find(std::string(c.file) + " (damaged)"), std::string::npos) << err;
+    }
 }
 
 TEST(ItemCategory, FollowsTheIdRanges) {
