@@ -112,6 +112,8 @@ TEST_F(Character19SpellTest, RecordCountsOfTheSpawns) {
     const Case cases[] = {
         {381, 0, 100, {{1, 0}, {2, 1}, {60, 1}}},
         {382, 0, 100, {{1, 0}, {2, 1}, {3, 1}, {28, 14}, {30, 14}}},
+        {383, 0, 100, {{1, 0}, {2, 1}, {60, 1}}},
+        {383, 100, 200, {{21, 0}, {22, 8}}},
         {385, 500, 600, {{1, 4}, {51, 4}, {52, 0}}},
         {389, 10, 200, {{19, 0}, {20, 10}, {24, 50}, {57, 0}}},
         {389, 200, 300, {{1, 2}}},
@@ -126,13 +128,30 @@ TEST_F(Character19SpellTest, RecordCountsOfTheSpawns) {
             }
         }
     }
-    // The falling image reaches its anchor on frame 21's update and stays there.
-    CSpell& s = Make(381);
-    std::map<int, int> distance = {{2, 304000}, {20, 16000}, {21, 0}, {40, 0}};
-    for (int f = 1; f <= 40; ++f) {
-        s.Animate(f);
-        if (distance.count(f)) {
-            EXPECT_EQ(s.particles.Peek(3), distance[f]) << "frame " << f;
+    // The falling image reaches its anchor on frame 21's update and stays there; 383's is larger, brighter and
+    // falls from further up, faster.
+    struct Fall {
+        int id;
+        std::map<int, int> distance; // frame: distance after it
+        int scale, alpha;
+    };
+    const Fall falls[] = {
+        {381, {{2, 304000}, {20, 16000}, {21, 0}, {40, 0}}, 660, 255},
+        {383, {{2, 380000}, {20, 20000}, {21, 0}, {40, 0}}, 1440, 300},
+    };
+    for (const Fall& c : falls) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f <= 40; ++f) {
+            s.Animate(f);
+            if (c.distance.count(f)) {
+                EXPECT_EQ(s.particles.Peek(3), c.distance.at(f)) << "frame " << f;
+            }
+            if (f == 2) {
+                EXPECT_EQ(s.particles.Peek(8), c.scale);
+                EXPECT_EQ(s.particles.Peek(10), c.scale);
+                EXPECT_EQ(s.particles.Peek(12), c.alpha);
+            }
         }
     }
 }
