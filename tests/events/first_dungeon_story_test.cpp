@@ -391,6 +391,14 @@ TEST_F(FirstDungeonStoryTest, FirstBossStormShakesForNineteenFramesAndTheMusicCh
     EXPECT_EQ(sys->shakeRequest, 0);
 }
 
+// 01037 fades the floor's music out by two a frame in its opening (silent from frame 50) and starts the talk's music
+// at full volume on frame 90; its ending fades by three a frame and starts the floor's music at full volume on
+// frame 30.
+TEST_F(FirstDungeonStoryTest, SecondBossFadesTheMusicInItsOpeningAndItsEnding) {
+    CheckMusicTimeline(1037, 0, 10, 201, {{1, 201, 98}, {49, 201, 2}, {50, 201, 0}, {89, 201, 0}, {90, 206, 100}});
+    CheckMusicTimeline(1037, EVENT_STEP_ENDING, EVENT_STEP_ENDING, 206, {{1, 206, 97}, {29, 206, 13}, {30, 201, 100}});
+}
+
 // 01036's sparks draw their numbers in the particle's order, then the pool its own two: the column on the right (x,
 // speed, turn, scale, scale divisor) on every frame of steps 171 to 421 before the step's own work, none before and
 // none from the hand-over on; the storm's two from the left edge (y, speed, turn, scale, scale divisor) on each frame
