@@ -552,7 +552,8 @@ TEST_F(PassTurnTest, LastActionRescuesDoNotQueueTheSpellThatFelledThem) {
         int skill;
         int felledBy;
         int64_t mp;
-        std::vector<BattleAction> queued; // actor slot 0, target: the unit itself or the actor in slot 12
+        std::vector<BattleAction> queued; // actor: the felled member, target: the unit itself or the actor in slot 12
+        int slot = 0;                     // the felled member's; a reserve member (4..11) has no last action
     };
     const Case cases[] = {
         {2138, 39, 0, {}},
@@ -565,18 +566,21 @@ TEST_F(PassTurnTest, LastActionRescuesDoNotQueueTheSpellThatFelledThem) {
         {2972, 379, 0, {}},
         {2972, 366, 0, {{379, 0, 0, 1}}},
         {2519, 199, 0, {}},
+        {2519, 10, 0, {{199, 0, 12, 1}}},
+        {2519, 10, 0, {{199, 3, 12, 1}}, 3},
+        {2519, 10, 0, {}, 4},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.skill * 1000 + c.felledBy);
+        SCOPED_TRACE(testing::Message() << c.skill << " felled by " << c.felledBy << " in slot " << c.slot);
         Fresh();
-        Member(0, 1, 0)->mp = c.mp;
+        Member(c.slot, 1, 0)->mp = c.mp;
         Foe(12);
         Learn(1, {c.skill});
         Spell(c.felledBy);
         battle->actorSlot = 12;
-        battle->koFlags[0] = 1;
+        battle->koFlags[c.slot] = 1;
         battle->ApplyRescueRules();
-        EXPECT_EQ(battle->koFlags[0], c.queued.empty() ? 1 : 0);
+        EXPECT_EQ(battle->koFlags[c.slot], c.queued.empty() ? 1 : 0);
         const std::vector<BattleAction> queued = Queue();
         ASSERT_EQ(queued.size(), c.queued.size());
         for (size_t i = 0; i < queued.size(); ++i)
