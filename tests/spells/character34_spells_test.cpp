@@ -1,5 +1,6 @@
 // The classes of character 34's spells and of character 33's 667, 668 and 679 as the battle builds them: impact and end
-// frames, hit stops, silent sounds, the dim and the flashes, the shakes, where the orbs of 667 and 684 start.
+// frames, hit stops, silent sounds, the dim and the flashes, the shakes, where the orbs of 667 and 684 start, when
+// 668 sheds its trails.
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 
@@ -145,6 +146,29 @@ TEST_F(Character34SpellTest, OrbsStartWhereTheirRecordsPlaceThem) {
     for (int r = 0; r <= 10; ++r)
         EXPECT_EQ(Field(arc, r, 1) / 100, xs[r]) << "record " << r;
     EXPECT_EQ(Live(arc, 0, 100), 11);
+}
+
+// 668's sparks come from frame 4, three small and one large a frame (records 10..99), its motes two a frame from frame
+// 5 (records 1000..1499); each spark younger than 20 sheds a trail (records 100..999) on the frames that are
+// multiples of 3, at 20 times its age: on frame 6 the sparks of frames 4, 5 and 6 shed at 80, 60 and 40.
+TEST_F(Character34SpellTest, SurgeSparksShedTrailsOnEveryThirdFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int frames, sparks, trails, motes;
+    };
+    const Case cases[] = {{3, 0, 0, 0}, {4, 4, 0, 0}, {5, 8, 0, 2}, {6, 12, 12, 4}, {8, 20, 12, 8}, {9, 24, 36, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frames);
+        CSpell& s = MakeThrough(668, c.frames);
+        EXPECT_EQ(Live(s, 10, 100), c.sparks);
+        EXPECT_EQ(Live(s, 100, 1000), c.trails);
+        EXPECT_EQ(Live(s, 1000, 1500), c.motes);
+    }
+    CSpell& s = MakeThrough(668, 6);
+    std::map<int, int> alphas;
+    for (int r = 100; r < 1000; ++r)
+        if (Field(s, r, 0) > 0) ++alphas[Field(s, r, 11)];
+    EXPECT_EQ(alphas, (std::map<int, int>{{40, 4}, {60, 4}, {80, 4}}));
 }
 
 // A wave ellipse draws its numbers in the order of its fields: angle, its step and factor, the mark's orbit radius
