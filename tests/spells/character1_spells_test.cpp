@@ -1,6 +1,6 @@
 // Character 1's spells 21 to 25: their numbers by the acting character, their timelines (impact, end, sounds, hit
-// stops) and their animations running on, defined, long after the end while the battle waits for a button; and the
-// order of the draws of spell 39's light lines.
+// stops; also those of 27 and 28) and their animations running on, defined, long after the end while the battle
+// waits for a button; and the order of the draws of spell 39's light lines.
 #include "spells/SpellRegistry.h"
 #include "tests/battle/RulesFixture.h"
 #include "tests/spells/SpellFixture.h"
@@ -41,8 +41,8 @@ constexpr const char* kImages[] = {
     "Card02_CY",          "Card02_RE",        "CLight01_BL",      "CLight01_GR",        "CLight01_RE",
     "SRing02_PH",         "SRing02_CY",       "SRing02_OR",       "Line02_BL",          "Line02_CY",
     "Line02_OR"};
-constexpr const char* kSounds[] = {"00021_0", "00021_1", "00021_2", "00002",   "ss001",
-                                   "ss002",   "00022",   "00023",   "00023_1", "00025"};
+constexpr const char* kSounds[] = {"00021_0", "00021_1", "00021_2", "00002",   "ss001", "ss002", "00022",
+                                   "00023",   "00023_1", "00025",   "00026_1", "00027", "00012"};
 
 class Character1SpellTest : public rulestest::RulesTest {
 protected:
@@ -165,6 +165,9 @@ const Timeline kTimelines[] = {
     {23, 30, 60, {{1, 0}, {1, 1}}, {32, 33, 34, 35}, 35},
     {24, 30, 64, {{1, 0}, {1, 2}, {1, 3}, {6, 1}, {15, 2}, {30, 4}}, {32, 33, 34, 35}, 50},
     {25, 16, 60, {{1, 0}, {1, 1}}, {17, 18, 19, 20}, 50},
+    // The descending card: at its main frame 28 plays two handles of one sound where 27 plays one.
+    {27, 32, 96, {{1, 2}, {30, 0}, {30, 1}, {30, 3}}, {33, 34, 35, 36, 37, 38}, 35},
+    {28, 32, 96, {{1, 2}, {30, 0}, {30, 1}, {30, 3}, {30, 4}}, {33, 34, 35, 36, 37, 38}, 35},
 };
 
 TEST_F(Character1SpellTest, ImpactEndSoundsAndHitStopsByFrame) {
@@ -246,11 +249,11 @@ TEST_F(Character1SpellTest, FarPastTheEndOnlyLastingRecordsStay) {
             EXPECT_TRUE(bandSaturated);
         }
         // Nothing is spawned any more, and every particle that frees itself has: only the streak records of
-        // spell 21 (never freed) remain.
+        // spell 21 and the four rune rings of 27 and 28 (never freed) remain.
         int live = 0;
         for (int rec = 0; rec < SPELL_PARTICLE_COUNT; ++rec)
             live += s.particles.Peek(rec * SPELL_PARTICLE_INTS) > 0 ? 1 : 0;
-        EXPECT_EQ(live, t.id == 21 ? 9 : 0);
+        EXPECT_EQ(live, t.id == 21 ? 9 : t.id == 27 || t.id == 28 ? 4 : 0);
     }
 }
 
