@@ -481,10 +481,10 @@ TEST_F(PassivesTest, SpellSpecificAttackRules) {
     EXPECT_EQ(Pending(12), 780);
 }
 
-// Flat points of spells 625, 663, 681 and 683 from the target's lowered DEF or ailments, each with its popup (663's
-// names 3708, though 3707 raises it); 625's needs a front actor.
+// Flat points of spells 625, 663, 681, 683, 764 and 924 from the target's lowered DEF or EVA or its ailments, each
+// with its popup (663's names 3708, though 3707 raises it); 625's, 764's and 924's need a front actor.
 TEST_F(PassivesTest, AilmentPointsOfCharacterSpellsAndTheirPopups) {
-    for (int skill : {3606, 3707, 3708, 3761, 3776, 3777})
+    for (int skill : {3606, 3707, 3708, 3761, 3776, 3777, 3979, 4366})
         world.skillData->names.Set(skill, SkillLabel(skill));
     struct Case {
         const char* name;
@@ -515,6 +515,17 @@ TEST_F(PassivesTest, AilmentPointsOfCharacterSpellsAndTheirPopups) {
          {{12, 10, 1}, {12, 11, 2}, {12, 15, 3}},
          1090,
          {u"S3776acts"}},
+        // 764 adds 12 and the size of the EVA lowering.
+        {"764 on EVA lowered by 30", 764, {3979}, {{12, 46, -30}}, 1042, {u"S3979acts"}},
+        {"764 on EVA lowered by 1", 764, {3979}, {{12, 46, -1}}, 1013, {u"S3979acts"}},
+        {"764 on EVA at 0", 764, {3979}, {}, 1000, {}},
+        {"764 on raised EVA", 764, {3979}, {{12, 46, 5}}, 1000, {}},
+        {"764 without the skill", 764, {3978}, {{12, 46, -30}}, 1000, {}},
+        {"764 from the back row", 764, {3979}, {{12, 46, -30}}, 1000, {}, 4},
+        {"924 on buff 15", 924, {4366}, {{12, 15, 1}}, 1066, {u"S4366acts"}},
+        {"924 on a lowered buff 15", 924, {4366}, {{12, 15, -5}}, 1000, {}},
+        {"924 without the skill", 924, {4365}, {{12, 15, 1}}, 1000, {}},
+        {"924 from the back row", 924, {4366}, {{12, 15, 1}}, 1000, {}, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
