@@ -133,6 +133,37 @@ TEST_F(MarkerMoverTest, WarpsAndPushesMoveThePartyBehindAFade) {
     }
 }
 
+// The black box of a warp's run: 5 x frame over the fade out, 255 - 5 x frame over the fade in, clamped to 0..255,
+// alpha blended, the whole screen; the party moves under the full black of the out's last frame.
+TEST_F(MarkerMoverTest, WarpFadesOutThenInByFiveAFrame) {
+    struct Case {
+        int call, param;
+    };
+    const Case cases[] = {{1, 5}, {30, 150}, {51, 255}, {60, 255}, {61, 250}, {100, 55}, {111, 0}, {120, 0}};
+    Party(88, 72, FACING_DOWN);
+    Start(3, 88, 72, kWarp, 72088);
+    plat::EnableDrawLog(true);
+    size_t next = 0;
+    for (int call = 1; call <= 120 && next < std::size(cases); ++call) {
+        plat::ClearDrawLog();
+        Frame();
+        if (call != cases[next].call) continue;
+        SCOPED_TRACE(call);
+        const plat::DrawLogEntry* last = nullptr;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawBox") last = &e;
+        ASSERT_NE(last, nullptr);
+        const plat::DrawLogEntry& box = *last;
+        EXPECT_EQ(box.ints, (std::vector<int>{0, 0, 1920, 1080, 0, 1}));
+        EXPECT_EQ(box.blendMode, plat::kBlendAlpha);
+        EXPECT_EQ(box.blendParam, cases[next].param);
+        ++next;
+    }
+    plat::EnableDrawLog(false);
+    plat::ClearDrawLog();
+    EXPECT_EQ(next, std::size(cases));
+}
+
 TEST_F(MarkerMoverTest, PassageOpensWithOkOrCancelAndLeavesTwoPushTiles) {
     for (int answer : {kCounterOk, kCounterCancel}) {
         SCOPED_TRACE(answer);
