@@ -95,6 +95,8 @@ TEST_F(Character39SpellTest, ShakeRequestsByFrame) {
         std::map<int, int> shakes;
     };
     const Case cases[] = {
+        // 764 writes a request on every frame: 0 from frame 70 on.
+        {764, {{1, 0}, {2, 2}, {19, 36}, {20, 40}, {49, 40}, {50, 20}, {69, 1}, {70, 0}, {74, 0}}},
         {782, {{15, 0}, {16, 16}, {23, 2}, {24, 0}}},
         {783, {{12, 0}, {13, 51}, {29, 3}, {30, 0}}},
         {785, {{7, 0}, {8, 40}, {19, 40}, {20, 40}, {21, 38}, {39, 2}, {40, 0}}},
@@ -108,7 +110,9 @@ TEST_F(Character39SpellTest, ShakeRequestsByFrame) {
     }
 }
 
-// 798 takes pillar records 0..4 on frames 4..20 and record 5 on frame 36; 799's single spear, press and rising point.
+// 798 takes pillar records 0..4 on frames 4..20 and record 5 on frame 36; 799's single spear, press and rising point;
+// 764's orbit record, kept when it stops at frame 48, and its lines, four a frame to frame 49, each freed after its
+// eleventh draw.
 TEST_F(Character39SpellTest, OwnRecordsOfTheFollowUps) {
     system->skipHitStop = 1;
     struct Case {
@@ -120,6 +124,8 @@ TEST_F(Character39SpellTest, OwnRecordsOfTheFollowUps) {
         {799, 30, 300, 400, 1},     {799, 400, 300, 400, 0}, // the rising point fades after 46 updates
         {799, 400, 1500, 1700, 48},                          // four fogs a frame on 32..43, never freed
         {783, 10, 100, 200, 1},     {783, 400, 0, 100, 1},   {783, 400, 100, 200, 1},
+        {764, 1, 0, 10, 1},         {764, 400, 0, 10, 1},    {764, 1, 500, 800, 4},
+        {764, 11, 500, 800, 40},    {764, 49, 500, 800, 40}, {764, 60, 500, 800, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " through " << c.frames << " in " << c.first);
