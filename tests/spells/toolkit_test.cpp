@@ -270,6 +270,29 @@ TEST_F(ToolkitTest, TrailsLiveAtMost31DrawsAndLeaveAtTheWidenedScreen) {
     EXPECT_EQ(spell->Particle(j)[PARTICLE_AGE], 0);
 }
 
+// A trail leaves by any edge of the screen widened by half its size (-960..2880 by -540..1620 pixels) in the update
+// that takes it there; short of an edge it lives on (off heading 0 a step of 200 moves 199).
+TEST_F(ToolkitTest, TrailsLeaveByEveryEdgeOfTheWidenedScreen) {
+    const struct {
+        const char* edge;
+        int x, y, direction;
+        bool freed;
+    } cases[] = {
+        {"right", 287900, 54000, 0, true},     {"short of right", 287700, 54000, 0, false},
+        {"left", -95900, 54000, 18000, true},  {"short of left", -95700, 54000, 18000, false},
+        {"top", 96000, -53900, -9000, true},   {"short of top", 96000, -53700, -9000, false},
+        {"bottom", 96000, 161900, 9000, true}, {"short of bottom", 96000, 161700, 9000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edge);
+        const int i = spell->SpawnTrailParticle(100, 200, c.x, c.y, 200, 100, c.direction, 0, 20, 100, 255, 4, 6, 0);
+        ASSERT_EQ(i, 100);
+        spell->UpdateTrailParticles(100, 200, 0, 10, 0, 2, 1, 130, 12, 110);
+        EXPECT_EQ(spell->Particle(i)[PARTICLE_AGE], c.freed ? 0 : 2);
+        spell->Particle(i)[PARTICLE_AGE] = 0;
+    }
+}
+
 TEST_F(ToolkitTest, TrailChildrenAreGlowsOfTheChildImage) {
     spell->SpawnTrailParticle(100, 200, 96000, 54000, 5200, 95, -9000, 10, 200, 150, 200, 4, 6, 3);
     spell->UpdateTrailParticlesAlpha(100, 200, 0, 10, 2, 2, 1, 130, 12, 110);
