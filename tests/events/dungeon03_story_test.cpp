@@ -10,6 +10,7 @@
 #include <climits>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace dungeon03_story_test {
 
@@ -117,6 +118,31 @@ TEST_F(StoryEventTest, TheFinaleEmbersDriftOverEverythingFromTheFirstFlashToTheE
         const EffectFrame got = PlayEffect(3011, c.step, c.frame);
         EXPECT_EQ(got.sparks.size(), c.sceneSparks);
         EXPECT_EQ(got.overlaySparks, c.overlaySparks);
+    }
+}
+
+// Character 14 joins on the first frame of the ending and takes the first empty formation entry, once: standing in
+// the formation already it is not placed again, and a full formation leaves it joined but outside.
+TEST_F(StoryEventTest, CharacterFourteenTakesTheFirstEmptyFormationEntryOnce) {
+    using Formation = std::vector<int>;
+    const struct {
+        const char* name;
+        Formation before, after;
+    } cases[] = {
+        {"first gap", {1, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 14, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"already standing", {0, 2, 14, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 2, 14, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"full", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+    };
+    CParty& party = *world.party;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::copy(c.before.begin(), c.before.end(), std::begin(party.formation));
+        party.joined[14] = 0;
+        std::unique_ptr<CEvent> e = Start(3013, 0);
+        ASSERT_NE(e, nullptr);
+        ASSERT_EQ(Play(*e).result, EVENT_FINISHED);
+        EXPECT_EQ(Formation(std::begin(party.formation), std::end(party.formation)), c.after);
+        EXPECT_GE(party.joined[14], 1);
     }
 }
 
