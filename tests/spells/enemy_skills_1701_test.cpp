@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -231,6 +233,45 @@ TEST_F(EnemySkill1701Test, RecordsArePlacedInTheirWindowsOnly) {
     CSpell& rain = MakeThrough(1707, 6);
     EXPECT_EQ(Live(rain, 100, 1000), Live(rain, 10, 100));
     EXPECT_GT(Live(rain, 100, 1000), 0);
+}
+
+// 1705's wedge, made on frame 5 only: its apex lies 11999 left of and 20784 below the target's centre (1/100 px), it
+// spans 45 degrees either side of its axis turned half a turn, shrinks to 66 % each frame and leaves the quad it drew
+// as an afterimage at alpha 300 that loses 20 a frame.
+TEST_F(EnemySkill1701Test, WedgeSweepsInFromTheUpperRightLeavingAfterimages) {
+    CSpell& s = MakeThrough(1705, 4);
+    EXPECT_EQ(Live(s, 3100, 3200), 0);
+    // The wedge's length is a share of the width of images[0]: one of 40 pixels, which the spell releases.
+    plat::DeleteImage(s.images[0]);
+    s.images[0] = plat::MakeScreen(40, 8, true);
+    s.Animate(5);
+    const int apexX = s.TargetCenterX() * 100 - 11999, apexY = s.TargetCenterY() * 100 + 20784;
+    EXPECT_EQ(Live(s, 3100, 3200), 1);
+    EXPECT_EQ(Field(s, 3100, 3), apexX);
+    EXPECT_EQ(Field(s, 3100, 4), apexY);
+    EXPECT_EQ(Field(s, 3100, 5), 158400);
+    EXPECT_EQ(Field(s, 3100, 7), 21120);
+    int w = 0, h = 0;
+    ASSERT_EQ(plat::GetImageSize(s.images[0], &w, &h), 0);
+    ASSERT_EQ(w, 40);
+    const int64_t inner = 240000, outer = inner + int64_t{w} * 100 * 32000 / 1000;
+    const struct {
+        int64_t distance;
+        int angle; // 1/100 degree
+    } corners[] = {{inner, 25500}, {outer, 25500}, {outer, 34500}, {inner, 34500}};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const double radians = corners[k].angle * 0.0001745329;
+        EXPECT_EQ(Field(s, 3200, 1 + 2 * k),
+                  apexX + static_cast<int64_t>(static_cast<double>(corners[k].distance) * std::cos(radians)));
+        EXPECT_EQ(Field(s, 3200, 2 + 2 * k),
+                  apexY + static_cast<int64_t>(static_cast<double>(corners[k].distance) * std::sin(radians)));
+    }
+    EXPECT_EQ(Field(s, 3200, 9), 300);
+    s.Animate(6);
+    EXPECT_EQ(Live(s, 3100, 3200), 1);
+    EXPECT_EQ(Field(s, 3200, 9), 280);
+    EXPECT_EQ(Field(s, 3201, 9), 300);
 }
 
 // The 1701 petals and sparks start on a line that moves right each frame, at the target's height.
