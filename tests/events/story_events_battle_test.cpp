@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -55,6 +57,13 @@ const std::vector<int> kArmedByPrologue = [] {
         v.push_back(n);
     return v;
 }();
+
+int Mask(const CEvent& e) {
+    int mask = 0;
+    for (int i = 0; i < EVENT_PORTRAIT_SLOTS; ++i)
+        if (e.portraits[i].enabled != 0) mask |= 1 << i;
+    return mask;
+}
 
 void PrintTo(const StoryCase& c, std::ostream* os) {
     *os << "event " << c.number;
@@ -218,6 +227,88 @@ TEST_F(StoryDefeatTest, PrologueSwapsThePartySpriteSilencesTheFirstIntroAndRefil
     EXPECT_NE(sys->seHandles[SE_ENCOUNT], 0);
     Update(*e);
     EXPECT_EQ(hero->tp, 80);
+}
+
+using FloorOneSceneTest = StoryEventsBattleTest;
+
+// 1026 and 1028 step by step: the portrait places on their frames, how long each fixed step lasts, and the encounter
+// colour of the build-up's flash and of the hand-over's.
+TEST_F(FloorOneSceneTest, PortraitsTimingsAndEncounterColoursOfTheFloorOneBattleScenes) {
+    struct Place {
+        int step, frame, slot, id;
+    };
+    struct Scene {
+        int number, param, slotMask;
+        std::vector<Place> places;
+        std::map<int, int> fixedSteps; // step -> the frame on which it moves on
+        int buildUp, handOver;
+        uint32_t colour;
+    };
+    const Scene scenes[] = {
+        {1026,
+         30,
+         (1 << 9) | (1 << 10),
+         {{1, 1, 11, 200},
+          {11, 1, 1, 227},
+          {11, 14, 2, 0},
+          {11, 15, 2, 227},
+          {31, 1, 11, 0},
+          {31, 1, 0, 200},
+          {43, 59, 0, 0},
+          {43, 59, 11, 0},
+          {44, 1, 11, 200}},
+         {{0, 90}, {1, 60}, {11, 75}, {31, 20}, {41, 20}, {42, 60}, {43, 60}, {44, 90}},
+         41,
+         42,
+         plat::GetColour(170, 85, 255)},
+        {1028,
+         1,
+         (1 << 9) | (1 << 10) | (1 << 11),
+         {{1, 1, 11, 1}, {23, 59, 11, 0}, {24, 1, 11, 1}},
+         {{0, 90}, {1, 60}, {21, 20}, {22, 60}, {23, 60}, {24, 50}},
+         21,
+         22,
+         plat::GetColour(0, 255, 150)},
+    };
+    plat::EnableDrawLog(true);
+    for (const Scene& c : scenes) {
+        SCOPED_TRACE(c.number);
+        WriteText(c.number);
+        events->flags[c.number] = EVENT_FLAG_ARMED;
+        std::unique_ptr<CEvent> e = events->CreateEvent(74, 135, c.number, c.param, -1);
+        ASSERT_NE(e, nullptr);
+        std::vector<bool> seen(c.places.size(), false);
+        std::map<int, int> left;
+        std::vector<std::pair<int, int>> flashes; // (step, strength) of the additive full-screen boxes of frame 1
+        int result = EVENT_CONTINUE;
+        for (int frame = 0; frame < 20000 && result == EVENT_CONTINUE; ++frame) {
+            const int step = e->step, stepFrame = e->frame;
+            plat::ClearDrawLog();
+            result = Update(*e);
+            if (frame == 0) EXPECT_EQ(Mask(*e), c.slotMask);
+            if (e->step != step && c.fixedSteps.count(step)) left[step] = stepFrame + 1;
+            if (stepFrame == 0 && (step == c.buildUp || step == c.handOver))
+                for (const plat::DrawLogEntry& d : plat::GetDrawLog())
+                    if (d.op == "DrawBox" && d.blendMode == plat::kBlendAdd && d.ints.size() >= 5 &&
+                        d.ints[2] == 1920 && d.ints[3] == 1080 && static_cast<uint32_t>(d.ints[4]) == c.colour)
+                        flashes.emplace_back(step, d.blendParam);
+            for (size_t i = 0; i < c.places.size(); ++i) {
+                const Place& k = c.places[i];
+                if (e->step != k.step || e->frame != k.frame) continue;
+                seen[i] = true;
+                EXPECT_EQ(e->portraits[k.slot].id, k.id)
+                    << "step " << k.step << " frame " << k.frame << " slot " << k.slot;
+            }
+            if (sys->scene == SCENE_BATTLE) sys->scene = SCENE_DUNGEON;
+        }
+        ASSERT_EQ(result, EVENT_FINISHED);
+        for (size_t i = 0; i < c.places.size(); ++i)
+            EXPECT_TRUE(seen[i]) << "step " << c.places[i].step << " frame " << c.places[i].frame;
+        EXPECT_EQ(left, c.fixedSteps);
+        const std::vector<std::pair<int, int>> expected = {{c.buildUp, 12}, {c.handOver, 230}};
+        EXPECT_EQ(flashes, expected);
+    }
+    plat::EnableDrawLog(false);
 }
 
 } // namespace

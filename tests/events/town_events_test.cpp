@@ -20,9 +20,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -624,6 +626,81 @@ TEST_F(TownEventsTest, CuesShakesAndParticlesComeOnTheirFrames) {
         pending.push_back(&k);
     }
     play();
+}
+
+// The wide additive glows of scenes 156 and 158 (the impact's white flash, the violet wave's wash, the white fade),
+// read from the draw log on the frames of their steps, and the values every particle of 156's violet wave starts with.
+TEST_F(TownEventsTest, Scene156And158GlowsAndTheVioletWaveParticles) {
+    constexpr uint32_t kWhite = plat::GetColour(255, 255, 255), kViolet = plat::GetColour(200, 100, 255);
+    constexpr int kNone = -1;
+    struct Glow {
+        int number, step, frame;
+        uint32_t colour;
+        int strength; // kNone: no additive full-screen box on that frame
+    };
+    const Glow glows[] = {
+        {156, 261, 1, kWhite, 138},    {156, 261, 10, kWhite, 30},  {156, 261, 11, kWhite, kNone},
+        {156, 261, 89, kWhite, kNone}, {156, 331, 1, kViolet, 254}, {156, 331, 2, kViolet, 248},
+        {156, 331, 43, kViolet, 2},    {156, 331, 44, kViolet, 0},  {156, 331, 99, kViolet, 0},
+        {156, 491, 1, kWhite, kNone},  {158, 191, 1, kWhite, 255},  {158, 191, 4, kWhite, 255},
+        {158, 191, 5, kWhite, 250},    {158, 191, 29, kWhite, 10},  {158, 191, 30, kWhite, 0},
+    };
+    plat::EnableDrawLog(true);
+    for (int number : {156, 158}) {
+        SCOPED_TRACE(number);
+        for (const TownCase& c : TownCases())
+            if (c.number == number) WriteText(number, c.lineCount);
+        std::vector<bool> seen(std::size(glows), false);
+        int waveFrames = 0, waveParticles = 0;
+        plat::ClearDrawLog();
+        ASSERT_TRUE(Play(number, [&](const CEvent& e, int) {
+            std::vector<std::pair<uint32_t, int>> boxes;
+            for (const plat::DrawLogEntry& d : plat::GetDrawLog())
+                if (d.op == "DrawBox" && d.blendMode == plat::kBlendAdd && d.ints.size() >= 5 && d.ints[0] == 0 &&
+                    d.ints[1] == 0 && d.ints[2] == 1920 && d.ints[3] == 1080)
+                    boxes.emplace_back(static_cast<uint32_t>(d.ints[4]), d.blendParam);
+            plat::ClearDrawLog();
+            for (size_t i = 0; i < std::size(glows); ++i) {
+                const Glow& g = glows[i];
+                if (g.number != number || g.step != e.step || g.frame != e.frame) continue;
+                seen[i] = true;
+                const std::vector<std::pair<uint32_t, int>> expected =
+                    g.strength == kNone ? std::vector<std::pair<uint32_t, int>>{}
+                                        : std::vector<std::pair<uint32_t, int>>{{g.colour, g.strength}};
+                EXPECT_EQ(boxes, expected) << "step " << g.step << " frame " << g.frame;
+            }
+            // Spawned after the pool was drawn and moved this frame: a particle of age 1 shows its start values.
+            if (number != 156 || e.step != 331 || e.frame < 1 || e.frame > 49) return;
+            ++waveFrames;
+            for (const SystemParticle& p : sys->sceneParticles) {
+                if (p.age != 1) continue;
+                ++waveParticles;
+                EXPECT_EQ(p.x, -19200);
+                EXPECT_TRUE(p.y >= 0 && p.y <= 108000 && p.y % 100 == 0) << p.y;
+                EXPECT_TRUE(p.speed >= 1000 && p.speed <= 41000) << p.speed;
+                EXPECT_EQ(p.speedDivisor, 115);
+                EXPECT_EQ(p.direction, 0);
+                EXPECT_TRUE(p.directionStep >= -33 && p.directionStep <= 33) << p.directionStep;
+                EXPECT_TRUE(p.scale >= 100 && p.scale <= 3300) << p.scale;
+                EXPECT_TRUE(p.scaleDivisor >= 102 && p.scaleDivisor <= 104) << p.scaleDivisor;
+                EXPECT_EQ(p.alpha, 1200);
+                EXPECT_EQ(p.alphaStep, -40);
+                EXPECT_EQ(std::make_tuple(p.haloRed, p.haloGreen, p.haloBlue), std::make_tuple(200, 100, 255));
+                EXPECT_EQ(std::make_tuple(p.bodyRed, p.bodyGreen, p.bodyBlue), std::make_tuple(200, 100, 255));
+                EXPECT_EQ(p.additive, 1);
+            }
+        }));
+        for (size_t i = 0; i < std::size(glows); ++i)
+            if (glows[i].number == number)
+                EXPECT_TRUE(seen[i]) << "step " << glows[i].step << " frame " << glows[i].frame;
+        if (number == 156) {
+            // 7 - frame / 7 on frames 1 to 49: 7 on frames 1 to 6, then seven frames each of 6 down to 1, none on
+            // frame 49.
+            EXPECT_EQ(waveFrames, 49);
+            EXPECT_EQ(waveParticles, 6 * 7 + 7 * (6 + 5 + 4 + 3 + 2 + 1));
+        }
+    }
+    plat::EnableDrawLog(false);
 }
 
 } // namespace

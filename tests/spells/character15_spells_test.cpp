@@ -2,6 +2,7 @@
 // rules they run at the cast and the impact, and their timelines (impact, end, sounds, shakes, hit stops) with
 // their animations running on, defined, long after the end.
 #include "tests/spells/SpellGroupTest.h"
+#include "tests/spells/StandInImage.h"
 
 #include <gtest/gtest.h>
 
@@ -449,6 +450,55 @@ TEST_F(Character15SpellTest, CardsStrikeOnTheirFramesAndTheLastLandsOnTheTarget)
         if (c.id == 301) {
             EXPECT_EQ(s.particles.Peek(last * SPELL_PARTICLE_INTS + 1), s.TargetCenterX() * 100);
             EXPECT_EQ(s.particles.Peek(last * SPELL_PARTICLE_INTS + 2), s.TargetCenterY() * 100);
+        }
+    }
+}
+
+// The layers of 301's cards by age, on a stand-in image in each slot: the first card's glows and ring on its spawn
+// frame (6) and its approach draws, then its flare from age 10 (frame 15) where the card itself stands at its record's
+// point, and the last card's doubled glow on frame 24. Card images from base 10: 10 ring, 11 glow, 12 large glow,
+// 16 large ring, 17 the card.
+TEST_F(Character15SpellTest, Spell301CardLayersByAge) {
+    system->skipHitStop = 1;
+    constexpr int A = plat::kBlendAdd, L = plat::kBlendAlpha;
+    constexpr double kDeg = 0.01745329;
+    struct Case {
+        int frame, slot, nth;
+        int blend, param;
+        double scale, angle;
+        bool atRecord; // drawn at the first card's record point
+    };
+    const Case cases[] = {
+        {6, 11, 0, A, 50, 0.32, 0, true},
+        {6, 11, 1, A, 50, 0.16, 0, true},
+        {6, 10, 0, A, 30, 4.8, 0, true},
+        {6, 17, 0, A, 255, 1600.0 / 1400, 48 * kDeg, false},
+        {6, 17, 1, L, 255, 1600.0 / 1500, 48 * kDeg, false},
+        {10, 10, 0, A, 150, 6 - 1.2 * 5, 0, true},
+        {14, 10, 0, A, 255, 6 - 1.2 * 9, 0, true},
+        {15, 12, 0, A, 255, 1.0, 0, true},
+        {15, 11, 0, A, 255, 0.4, 0, true},
+        {15, 16, 0, A, 255, 1.6, 0, true},
+        {15, 17, 0, A, 255, 1.6, 120 * kDeg, true},
+        {19, 12, 0, A, 240, 1.0, 0, true},
+        {24, 11, 2, A, 50, 0.64, 0, false},
+        {24, 11, 3, A, 50, 0.32, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame << " slot " << c.slot << " draw " << c.nth);
+        CSpell& s = MakeThrough(301, c.frame - 1);
+        spelltest::StandInImage image(s, c.slot);
+        const std::vector<plat::DrawLogEntry> draws = image.Draws(c.frame);
+        ASSERT_GT(draws.size(), static_cast<size_t>(c.nth));
+        const plat::DrawLogEntry& e = draws[static_cast<size_t>(c.nth)];
+        ASSERT_EQ(e.op, "DrawRotaGraph");
+        EXPECT_NEAR(e.reals[0], c.scale, 1e-9);
+        EXPECT_NEAR(e.reals[1], c.angle, 1e-9);
+        EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(c.blend, c.param));
+        if (c.atRecord) {
+            const std::vector<int> at = {static_cast<int>(s.particles.Peek(1) / 100),
+                                         static_cast<int>(s.particles.Peek(2) / 100), 1, 0};
+            EXPECT_EQ(e.ints, at);
         }
     }
 }
