@@ -266,6 +266,73 @@ TEST_F(MenuBarTest, OpeningThrowsTwoSparksAFrameForTwelveFrames) {
     EXPECT_EQ(live(), 10);
 }
 
+// The bar's own sparks, under it and under every screen frame: one drifting spark in the theme colour on every fourth
+// frame, from the left edge, with the generator's draws in field order. The frame that spawns a spark also moves it
+// once, so it is held against the spark those values make after the same move.
+TEST_F(MenuBarTest, DriftingSparksEveryFourthFrameCarryTheirDrawsInFieldOrder) {
+    auto fields = [](const SystemParticle& p) {
+        return std::vector<int>({p.age,
+                                 p.x,
+                                 p.y,
+                                 p.speed,
+                                 p.speedDivisor,
+                                 p.direction,
+                                 p.directionStep,
+                                 p.rotation,
+                                 p.rotationStep,
+                                 p.scale,
+                                 p.scaleDivisor,
+                                 p.alpha,
+                                 p.alphaStep,
+                                 p.haloRed,
+                                 p.haloGreen,
+                                 p.haloBlue,
+                                 p.bodyRed,
+                                 p.bodyGreen,
+                                 p.bodyBlue,
+                                 p.additive});
+    };
+    auto live = [&] {
+        return std::count_if(std::begin(sys->sceneParticles), std::end(sys->sceneParticles),
+                             [](const SystemParticle& p) { return p.age >= 1; });
+    };
+    struct Case {
+        const char* name;
+        bool screenFrame;
+        int f;
+        bool spawns;
+    };
+    const Case cases[] = {
+        {"BarFrame1", false, 1, false},  {"BarFrame3", false, 3, false},   {"BarFrame4", false, 4, true},
+        {"BarFrame20", false, 20, true}, {"ScreenFrame6", true, 6, false}, {"ScreenFrame8", true, 8, true},
+    };
+    menu->barPhase = MENU_BAR_OPEN;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sys->frameCounter = c.f;
+        // y, speed, speed divisor, direction, turn, scale, scale divisor; the spawn then draws its rotation and spin.
+        plat::SeedRand(31 + c.f);
+        std::vector<int> d;
+        for (int bound : {1080, 2500, 8, 1200, 200, 800, 3})
+            d.push_back(plat::Rand(bound));
+        sys->ClearSceneParticles();
+        sys->SpawnSceneParticle(0, d[0] * 100, 0, 255, 200, 0, 255, 200, 500 + d[1], 102 + d[2], 600 - d[3], 100 - d[4],
+                                100 + d[5], 102 + d[6], 12000, -100, 1);
+        sys->DrawSceneParticles(50, 50);
+        const std::vector<int> expected = fields(sys->sceneParticles[0]);
+
+        sys->ClearSceneParticles();
+        plat::SeedRand(31 + c.f);
+        if (c.screenFrame)
+            menu->DrawScreenFrame();
+        else
+            menu->DrawBar();
+        ASSERT_EQ(live(), c.spawns ? 1 : 0);
+        if (c.spawns) EXPECT_EQ(fields(sys->sceneParticles[0]), expected);
+    }
+    sys->ClearSceneParticles();
+}
+
 TEST_F(MenuBarTest, TextTableLinesByNumber) {
     // A short table: header, then lines 2..4; the last one without its line end.
     std::string bytes;

@@ -559,4 +559,94 @@ TEST_F(MenuOptionsTest, PageDrawing) {
     sys->shakeX = sys->shakeY = 0;
 }
 
+// How the page fades in and the grid appears row by row: the darkening with the page's age, the grid's own darkening
+// and every row's cells with the grid's age, one frame apart; the reset row's red outline and the colour over the
+// half of the cursor's column from the ninth frame; the wash to the title with its age.
+TEST_F(MenuOptionsTest, PageAndGridFadeInRowByRow) {
+    const int colour[3] = {10, 20, 30};
+    auto ramp = [](int k, int t, int cap) { return std::clamp(k * t, 0, cap); };
+    // The slanted bands whose top edge starts at (x, y), with their brightness.
+    auto bandsAt = [&](int x, int y) {
+        std::vector<plat::DrawLogEntry> out;
+        for (const auto& e : Ops("DrawModiGraph", Image(IMG_BOX_WHITE)))
+            if (Head(e, 2) == std::vector<int>({x, y})) out.push_back(e);
+        return out;
+    };
+    auto bandIn = [&](int x, int y, int r, int g, int b) {
+        for (const auto& e : bandsAt(x, y))
+            if (e.r == r && e.g == g && e.b == b) return e;
+        ADD_FAILURE() << "no band at " << x << "," << y << " in " << r << "," << g << "," << b;
+        return plat::DrawLogEntry{};
+    };
+    auto screenBoxes = [&](uint32_t c) {
+        std::vector<plat::DrawLogEntry> out;
+        for (const auto& e : Ops("DrawBox"))
+            if (Head(e, 4) == std::vector<int>({0, 0, plat::kScreenWidth, plat::kScreenHeight}) &&
+                static_cast<uint32_t>(e.ints[4]) == c)
+                out.push_back(e);
+        return out;
+    };
+    const uint32_t black = plat::GetColour(0, 0, 0);
+    struct Case {
+        int state, p0, p1, cell;
+    };
+    const Case cases[] = {
+        {OPTIONS_LIST, 1, 0, 0},      {OPTIONS_LIST, 11, 0, 0},      {OPTIONS_KEYS, 30, 0, 8},
+        {OPTIONS_KEYS, 30, 1, 18},    {OPTIONS_KEYS, 30, 8, 8},      {OPTIONS_KEYS, 30, 9, 8},
+        {OPTIONS_KEYS, 30, 9, 18},    {OPTIONS_KEYS, 30, 18, 3},     {OPTIONS_KEY_CAPTURE, 30, 40, 8},
+        {OPTIONS_TO_TITLE, 30, 1, 0}, {OPTIONS_TO_TITLE, 30, 43, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.state << " P0 " << c.p0 << " P1 " << c.p1 << " cell " << c.cell);
+        plat::ClearDrawLog();
+        menu->optionsState = c.state;
+        menu->optionCursors[0] = 6;
+        menu->optionCursors[1] = c.cell;
+        menu->panelFrames[0] = c.p0;
+        menu->panelFrames[1] = c.p1;
+        menu->DrawOptions(colour[0], colour[1], colour[2], 0);
+
+        const bool grid = c.state >= OPTIONS_KEYS && c.state < OPTIONS_TO_TITLE;
+        const auto dark = screenBoxes(black);
+        ASSERT_EQ(dark.size(), grid ? 2u : 1u);
+        ExpectBlend(dark[0], plat::kBlendAlpha, ramp(12, c.p0, 128), 255, 255, 255);
+        if (grid) ExpectBlend(dark[1], plat::kBlendAlpha, ramp(17, c.p1, 170), 255, 255, 255);
+        const auto wash = screenBoxes(plat::GetColour(255, 255, 255));
+        ASSERT_EQ(wash.size(), c.state == OPTIONS_TO_TITLE ? 1u : 0u);
+        if (!wash.empty()) EXPECT_EQ(wash[0].blendMode, plat::kBlendAdd);
+        if (!wash.empty()) EXPECT_EQ(wash[0].blendParam, std::min(255, 6 * c.p1));
+        if (!grid) continue;
+
+        const int cursorRow = c.cell % 10, cursorColumn = c.cell / 10;
+        for (int i = 0; i <= 8; ++i) {
+            SCOPED_TRACE(i);
+            int x = 824, y = 334;
+            CGameSystem::MovePolar(x, y, 44 * i, 105);
+            const int alpha = ramp(17, c.p1 - i, 170);
+            if (i == 8) {
+                EXPECT_EQ(bandIn(x + 376, y, 255, 255, 255).blendParam, alpha);
+                const auto outline = bandsAt(x + 372, y - 4);
+                ASSERT_EQ(outline.size(), cursorRow == 8 ? 1u : 0u);
+                if (outline.empty()) continue;
+                ExpectBlend(outline[0], plat::kBlendAlpha, ramp(200, c.p1 - 8, 200), 255, 0, 0);
+                EXPECT_EQ(outline[0].ints[2] - outline[0].ints[0], 417);
+                const auto half = bandIn(x + 376 + 208 * cursorColumn, y, colour[0], colour[1], colour[2]);
+                EXPECT_EQ(half.blendParam, ramp(15, c.p1 - 8, 150));
+                EXPECT_EQ(half.ints[2] - half.ints[0], 200);
+                continue;
+            }
+            EXPECT_EQ(bandIn(x, y, colour[0], colour[1], colour[2]).blendParam, alpha);
+            for (int column = 0; column < 2; ++column) {
+                EXPECT_EQ(bandIn(x + 376 + 208 * column, y, 255, 255, 255).blendParam, alpha);
+                const auto enlarged = bandsAt(x + 372 + 208 * column, y - 4);
+                const bool onCursor = cursorRow == i && cursorColumn == column;
+                ASSERT_EQ(enlarged.size(), onCursor ? 1u : 0u);
+                if (onCursor) ExpectBlend(enlarged[0], plat::kBlendAlpha, alpha, colour[0], colour[1], colour[2]);
+            }
+            EXPECT_EQ(bandsAt(x + 792, y).size(), i < 6 ? 1u : 0u);
+            if (i < 6) EXPECT_EQ(bandIn(x + 792, y, 100, 100, 100).blendParam, alpha);
+        }
+    }
+}
+
 } // namespace menu_options_test

@@ -8,9 +8,12 @@
 #include "party/CSkillData.h"
 #include "spells/CSpell.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace skill_tree_test {
 
@@ -377,6 +380,60 @@ TEST_F(SkillTreeDrawTest, ClosedRowsBlindAndPanel) {
     DrawFrame(30);
     EXPECT_TRUE(OfImage(menu->skillTreeBlind).empty());
     EXPECT_TRUE(OfImage(C().portraits[PORTRAIT_STAND_L]).empty());
+}
+
+// The tree view's rising sparks: one on every third frame, anywhere on the screen, straight up, in the theme colour,
+// with the generator's draws in field order. The frame that spawns a spark also moves it once, so it is held against
+// the spark those values make after the same move. The member choice has the frame's drifting sparks instead.
+TEST_F(SkillTreeDrawTest, RisingSparksEveryThirdFrameCarryTheirDrawsInFieldOrder) {
+    auto fields = [](const SystemParticle& p) {
+        return std::vector<int>({p.age,
+                                 p.x,
+                                 p.y,
+                                 p.speed,
+                                 p.speedDivisor,
+                                 p.direction,
+                                 p.directionStep,
+                                 p.rotation,
+                                 p.rotationStep,
+                                 p.scale,
+                                 p.scaleDivisor,
+                                 p.alpha,
+                                 p.alphaStep,
+                                 p.haloRed,
+                                 p.haloGreen,
+                                 p.haloBlue,
+                                 p.bodyRed,
+                                 p.bodyGreen,
+                                 p.bodyBlue,
+                                 p.additive});
+    };
+    auto live = [&] {
+        return std::count_if(std::begin(sys->sceneParticles), std::end(sys->sceneParticles),
+                             [](const SystemParticle& p) { return p.age >= 1; });
+    };
+    for (const auto& [f, spawns] :
+         {std::pair{1, false}, std::pair{2, false}, std::pair{3, true}, std::pair{4, false}, std::pair{30, true}}) {
+        SCOPED_TRACE(f);
+        // x, y, speed, speed divisor, turn, scale, scale divisor; the spawn then draws its rotation and spin.
+        plat::SeedRand(53 + f);
+        std::vector<int> d;
+        for (int bound : {1920, 1080, 1000, 3, 200, 500, 2})
+            d.push_back(plat::Rand(bound));
+        sys->ClearSceneParticles();
+        sys->SpawnSceneParticle(d[0] * 100, d[1] * 100, 0, 255, 200, 0, 255, 200, 200 + d[2], 100 + d[3], -9000,
+                                100 - d[4], 100 + d[5], 102 + d[6], 12000, -100, 1);
+        sys->DrawSceneParticles(50, 50);
+        const std::vector<int> expected = fields(sys->sceneParticles[0]);
+
+        OpenTree(MENU_FROM_TOWN, 100);
+        sys->ClearSceneParticles();
+        plat::SeedRand(53 + f);
+        DrawFrame(f);
+        ASSERT_EQ(live(), spawns ? 1 : 0);
+        if (spawns) EXPECT_EQ(fields(sys->sceneParticles[0]), expected);
+    }
+    sys->ClearSceneParticles();
 }
 
 TEST_F(SkillTreeDrawTest, PortraitSlidesInAndFades) {
