@@ -138,6 +138,38 @@ TEST_F(EnhancementRulesTest, ResetsOtherThanThePartialReturnItemsAndUnlearnTheTr
     skillCost[kSkill] = savedCost;
 }
 
+// Moving over the modes shows the character as each mode leaves it: no boosts, and for the modes that return the
+// stat items none of their uses either; the character itself keeps everything until the reset is confirmed.
+TEST_F(EnhancementRulesTest, ResetModePreviewShowsWhatEachModeTakesAway) {
+    struct Move {
+        int button, mode;
+        bool usesKept;
+    };
+    const Move moves[] = {{BUTTON_DOWN, 1, false}, {BUTTON_DOWN, 2, false}, {BUTTON_DOWN, 0, true},
+                          {BUTTON_UP, 2, false},   {BUTTON_UP, 1, false},   {BUTTON_UP, 0, true}};
+    CCharacter& c = Member(kId);
+    c.boosts[1] = 4;
+    c.boosts[5] = 2;
+    c.statItemUses[0] = 3;
+    c.statItemUses[9] = 1;
+    town->enhanceState = 21;
+    town->enhanceCursor = 0;
+    const std::vector<int> boosts(c.boosts, c.boosts + 6), uses(c.statItemUses, c.statItemUses + 10);
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.mode);
+        town->enhanceCursorTimer = 9;
+        EXPECT_EQ(Step(m.button), SE_SELECT);
+        EXPECT_EQ(town->enhanceCursor, m.mode);
+        EXPECT_EQ(town->enhanceCursorTimer, 0);
+        const CCharacter& preview = *party->Character(0);
+        EXPECT_EQ(std::vector<int>(preview.boosts, preview.boosts + 6), std::vector<int>(6, 0));
+        EXPECT_EQ(std::vector<int>(preview.statItemUses, preview.statItemUses + 10),
+                  m.usesKept ? uses : std::vector<int>(10, 0));
+        EXPECT_EQ(std::vector<int>(c.boosts, c.boosts + 6), boosts);
+        EXPECT_EQ(std::vector<int>(c.statItemUses, c.statItemUses + 10), uses);
+    }
+}
+
 TEST_F(EnhancementRulesTest, RefundIsPaidByTheStepTable) {
     struct Case {
         int64_t pending;
