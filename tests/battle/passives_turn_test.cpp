@@ -525,6 +525,215 @@ TEST_F(PassTurnTest, LastBlockTakesTwoThirdsOfTheWholePoison) {
     }
 }
 
+// Which random numbers each block draws: a roll is made only once the conditions written before it hold, and a few
+// rolls are made whatever the unit holds. Popups are kept from drawing, so the log shows the rules' own draws.
+TEST_F(PassTurnTest, BlocksDrawOnlyWhereTheirConditionsHold) {
+    struct Set {
+        int slot, buff;
+        int64_t value;
+    };
+    struct Case {
+        const char* what;
+        int block, slot;
+        std::vector<int> skills; // learned by character 1, in slot 0
+        std::vector<Set> buffs;
+        int effect75;
+        std::vector<int> bounds;
+    };
+    const std::vector<int> k29(5, 99); // block 29: five draws for every unit
+    auto then29 = [&](std::vector<int> first) {
+        first.insert(first.end(), k29.begin(), k29.end());
+        return first;
+    };
+    const std::vector<Set> boons = {{0, 310, 1}, {0, 311, 1}, {0, 312, 1}, {0, 313, 1}, {0, 317, 1}};
+    const std::vector<Set> ailing = {{12, 10, 1}, {13, 11, 1}, {1, 14, 1}};
+    const Case cases[] = {
+        {"2455 rolls before it looks at each boon", 0, 0, {2455}, boons, 0, {99, 99, 99, 99, 99}},
+        {"2506 while 321 is held", 0, 0, {2506}, {{0, 321, 1}}, 0, {}},
+        {"2506 without 321", 0, 0, {2506}, {}, 0, {99}},
+        {"2552 while 324 is held", 0, 0, {2552}, {{0, 324, 1}}, 0, {}},
+        {"2554 rolls for the members without 324", 0, 0, {2554}, {{1, 324, 1}, {2, 324, 1}}, 0, {99, 99}},
+        {"2321", 0, 0, {2321}, {}, 0, {99}},
+        {"2622 rolls once per further ailing unit", 0, 0, {2621, 2622}, ailing, 0, {99, 99}},
+        {"an enemy in the first block", 0, 12, {}, {}, 0, {}},
+        {"an enemy in the last block", 2, 12, {}, {}, 0, k29},
+        {"a member holding none of 446..450", 2, 0, {}, {}, 0, k29},
+        {"3910 without buff 11", 2, 0, {3910}, {}, 0, k29},
+        {"3910 with buff 11", 2, 0, {3910}, {{0, 11, 1}}, 0, then29({99})},
+        {"buff 404 draws even at a chance of 100", 2, 0, {}, {{0, 404, 1}, {0, 403, 1}}, 0, then29({99})},
+        {"effect 75 without an ailment", 2, 0, {}, {}, 50, k29},
+        {"effect 75 with buff 16 alone, no ailment", 2, 0, {}, {{0, 16, 1}}, 50, k29},
+        {"effect 75 with an ailment", 2, 0, {}, {{0, 10, 1}}, 50, then29({99})},
+        {"4201: one of eight", 2, 0, {4201}, {}, 0, then29({7})},
+        {"4206 draws again", 2, 0, {4201, 4206}, {}, 0, then29({7, 3})},
+        {"4207 draws again", 2, 0, {4201, 4207}, {}, 0, then29({7, 3})},
+        {"4201 while 435 is held", 2, 0, {4201}, {{0, 435, 1}}, 0, k29},
+        {"4357 while 453 is held", 2, 0, {4357}, {{0, 453, 1}}, 0, k29},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        for (int s : {0, 1, 2, 3})
+            Front(s, 1 + s);
+        for (int s = SLOT_ENEMY_FIRST; s < UNIT_SLOT_COUNT; ++s)
+            Foe(s);
+        LearnAll(1, c.skills);
+        party->characters[1]->specialEffects[75] = c.effect75;
+        for (const Set& b : c.buffs)
+            SetBuff(b.slot, b.buff, b.value);
+        FillPopups();
+        plat::ArmRandLog(64);
+        Block(c.block, c.slot);
+        plat::DisarmRandLog();
+        std::vector<int> bounds;
+        for (const plat::RandDraw& d : plat::GetRandLog())
+            bounds.push_back(d.bound);
+        EXPECT_EQ(bounds, c.bounds);
+    }
+}
+
+// What the last block's draws decide: the stance of 4201, the side block 30 strikes, buff 404's spending of buff
+// 403, and block 29's ending of buffs 446..450 by value alone.
+TEST_F(PassTurnTest, LastBlockRollsPickStancesSidesAndEndings) {
+    NameThings({4352}, {403, 404, 438, 442, 443});
+    auto setUp = [&](std::initializer_list<int> skills) {
+        Fresh();
+        for (int s : {0, 1, 2, 3})
+            Front(s, 1 + s);
+        for (int s = SLOT_ENEMY_FIRST; s < UNIT_SLOT_COUNT; ++s)
+            Foe(s);
+        Learn(1, skills);
+    };
+
+    // Block 27: the first roll is made with either upgrade too, and the upgrade's roll replaces it.
+    const struct {
+        std::vector<int> skills;
+        int stance;
+    } stances[] = {{{4201}, 443}, {{4201, 4206}, 438}, {{4201, 4207}, 442}};
+    for (const auto& c : stances) {
+        SCOPED_TRACE(c.stance);
+        setUp({});
+        LearnAll(1, c.skills);
+        SetBuff(0, 437, 1, 4);
+        SeedWhere({7, 3}, [](const std::vector<int>& d) { return d[0] == 7 && d[1] == 2; });
+        Block(2, 0);
+        for (int b = 436; b <= 443; ++b)
+            EXPECT_EQ(Buff(0, b).value + Buff(0, b).turns, b == c.stance ? 1 : 0) << b;
+        EXPECT_NE(Shown(u"B" + Digits(c.stance) + u" L98"), nullptr);
+    }
+
+    // Block 30: below 50 a front member (rose popup), else an enemy (cyan), after block 29's five draws.
+    const struct {
+        int roll, pick, slot;
+        std::vector<int> colour;
+    } strikes[] = {{49, 2, 2, {200, 150, 150}}, {50, 2, 14, {175, 255, 255}}};
+    for (const auto& c : strikes) {
+        SCOPED_TRACE(c.roll);
+        setUp({4352});
+        SeedWhere({99, 99, 99, 99, 99, 99, c.slot < SLOT_ENEMY_FIRST ? 3 : 4},
+                  [&](const std::vector<int>& d) { return d[5] == c.roll && d[6] == c.pick; });
+        Block(2, 0);
+        for (int s = 0; s < UNIT_SLOT_COUNT; ++s)
+            if (battle->units[s]) EXPECT_EQ(Buff(s, 89).value, s == c.slot ? 10 : 0) << s;
+        const PopupText* popup = Shown(u"S4352 L99");
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Colour(popup), c.colour);
+        const int x = CGameSystem::SlotScreenX(c.slot);
+        EXPECT_TRUE(popup->x >= x - 80 && popup->x <= x + 160) << "placed at the struck slot";
+    }
+
+    // Block 14: buff 403 is spent first; buff 404 ends once 403 is gone; with skill 3928 a roll of 75 fails.
+    const struct {
+        bool skill3928;
+        int roll;
+        int64_t b403;
+        int64_t after403, after404;
+        std::u16string shown;
+    } spending[] = {
+        {false, 99, 2, 1, 1, u"B4031 L97"}, {false, 99, 1, 0, 1, u"B4031 L97"}, {false, 99, 0, 0, 0, u"B404 L97"},
+        {true, 74, 2, 1, 1, u"B4031 L97"},  {true, 75, 2, 2, 1, u""},
+    };
+    for (const auto& c : spending) {
+        SCOPED_TRACE(testing::Message() << c.skill3928 << " " << c.roll << " " << c.b403);
+        setUp({});
+        if (c.skill3928) Learn(1, {3928});
+        SetBuff(0, 404, 1, 5);
+        SetBuff(0, 403, c.b403);
+        SeedWhere({99}, [&](const std::vector<int>& d) { return d[0] == c.roll; });
+        Block(2, 0);
+        EXPECT_EQ(Buff(0, 403).value, c.after403);
+        EXPECT_EQ(Buff(0, 404).value, c.after404);
+        EXPECT_EQ(Buff(0, 404).turns, c.after404 == 0 ? 0 : 5);
+        if (!c.shown.empty()) EXPECT_NE(Shown(c.shown), nullptr);
+        if (c.shown.empty()) EXPECT_TRUE(Popups().empty());
+    }
+
+    // Block 29, for an enemy too: each of the five draws ends its buff below the chance (15, or 7 with skill 4308);
+    // only the value ends, the turns stay.
+    const struct {
+        int slot;
+        bool skill4308;
+    } endings[] = {{12, false}, {0, true}};
+    for (const auto& c : endings) {
+        SCOPED_TRACE(c.slot);
+        setUp({});
+        if (c.skill4308) Learn(1, {4308});
+        for (int b = 446; b <= 450; ++b)
+            SetBuff(c.slot, b, 1, 3);
+        FillPopups();
+        const int chance = c.skill4308 ? 7 : 15;
+        // Ends 446 and 450; 448 is drawn between the two chances, so it ends only at 15.
+        const std::vector<int> draws = SeedWhere({99, 99, 99, 99, 99}, [&](const std::vector<int>& d) {
+            return d[0] < 7 && d[1] >= 15 && d[2] >= 7 && d[2] < 15 && d[3] >= 15 && d[4] < 7;
+        });
+        Block(2, c.slot);
+        for (int b = 446; b <= 450; ++b) {
+            EXPECT_EQ(Buff(c.slot, b).value, draws[b - 446] < chance ? 0 : 1) << b;
+            EXPECT_EQ(Buff(c.slot, b).turns, 3) << b;
+        }
+    }
+}
+
+// Block 2 caps the count of units holding buff 15 by the first branch that applies: 10 with 3767, else 7 with 3766,
+// else 5; so with 3766 a count of 6 or 7 still gives 5, and with 3767 alone a count of 8 to 10 gives 5.
+TEST_F(PassTurnTest, AilmentCountCapsByTheFirstBranchThatApplies) {
+    const struct {
+        std::vector<int> skills;
+        int holders, shown;
+    } cases[] = {
+        {{}, 5, 5},
+        {{}, 9, 5},
+        {{3766}, 7, 5},
+        {{3766}, 8, 7},
+        {{3766}, 10, 7},
+        {{3767}, 9, 5},
+        {{3767}, 11, 10},
+        {{3766, 3767}, 6, 5},
+        {{3766, 3767}, 8, 7},
+        {{3766, 3767}, 10, 7},
+        {{3766, 3767}, 11, 10},
+    };
+    constexpr int kOrder[] = {0, 1, 2, 3, 12, 13, 14, 15, 16, 4, 5, 6, 7, 8, 9, 10, 11};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.skills.size() << " skills, " << c.holders << " holders");
+        Fresh();
+        for (int i = 0; i < c.holders; ++i) {
+            const int s = kOrder[i];
+            if (s >= SLOT_ENEMY_FIRST)
+                Foe(s);
+            else
+                Front(s, 1 + s);
+            SetBuff(s, 15, 100);
+        }
+        Learn(1, {3765});
+        LearnAll(1, c.skills);
+        SetBuff(0, 396, 3, 2);
+        Block(2, 0);
+        EXPECT_EQ(Popups(), std::vector<std::u16string>{u"B396" + Digits(c.shown) + u" L98"});
+        EXPECT_EQ(Buff(0, 396).turns, 0) << "cleared before the count is added";
+    }
+}
+
 // ---- Rescues
 
 TEST_F(PassTurnTest, TwoRescuesOfOneMemberBothFireAndTheOtherStaysDown) {
