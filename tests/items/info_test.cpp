@@ -237,6 +237,11 @@ TEST_F(InfoTest, EffectLineShowsTheEffectsTheLevelUnlocked) {
 }
 
 TEST_F(InfoTest, DescriptionLayoutFollowsLanguageCategoryAndLineCount) {
+    // A line that fits the sub-equipment width but not the narrower width the other categories draw at.
+    std::u16string between = u"ab";
+    while (Width(between + u" ab ", FONT_AA_26) <= 1600)
+        between += u" ab";
+    ASSERT_GT(Width(between, FONT_AA_26), 1540);
     const struct {
         const char* name;
         int id, language;
@@ -248,6 +253,8 @@ TEST_F(InfoTest, DescriptionLayoutFollowsLanguageCategoryAndLineCount) {
         {"Japanese sub-equipment", 6, 0, u"L1@L2@L3@L4@L5@L6", 144, kY + 118, FONT_EDGE_26, 29},
         {"English material, seven lines", 520, 1, u"L1@L2@L3@L4@L5@L6@L7", 175, kY + 64, FONT_EDGE_20, 22},
         {"English provision, six lines", 720, 1, u"L1@L2@L3@L4@L5@L6", 175, kY + 64, FONT_EDGE_26, 29},
+        // Counted at the sub-equipment width: six lines, although the text then wraps to seven.
+        {"English special item, counted at 1612", 860, 1, u"L1@L2@L3@L4@L5@" + between, 175, kY + 64, FONT_EDGE_26, 29},
         {"Japanese special item", 1000, 0, u"L1@L2", 144, kY + 64, FONT_EDGE_26, 29},
     };
     for (const auto& c : cases) {

@@ -133,6 +133,24 @@ TEST_F(Levels, GainingLevelsRefillsTheRecord) {
     party_.GainLevels(CHARACTER_COUNT, 5);
 }
 
+TEST_F(Levels, GainingLevelsOnThePreviewEquipsThePreview) {
+    // Sub-equipment 5 adds 7 accuracy; the preview copy keeps character 4's number.
+    constexpr int kItem = 5;
+    const int saved = subEquipStats[kItem][STAT_ACC];
+    subEquipStats[kItem][STAT_ACC] = 7;
+    party_.CopyToPreview(0, 4);
+    CCharacter& preview = w_.Record(0);
+    CCharacter& own = w_.Record(4);
+    ASSERT_EQ(preview.id, 4);
+    party_.GainLevels(0, 1);
+    const int64_t bare = preview.stats[STAT_ACC], ownAcc = own.stats[STAT_ACC];
+    preview.subEquip[0] = kItem;
+    party_.GainLevels(0, 1);
+    EXPECT_EQ(preview.stats[STAT_ACC], bare + 7);
+    EXPECT_EQ(own.stats[STAT_ACC], ownAcc);
+    subEquipStats[kItem][STAT_ACC] = saved;
+}
+
 TEST_F(Levels, ExperienceBonusAppliesOnlyWhenAsked) {
     CCharacter& r = w_.Record(6);
     r.specialEffects[172] = 15;

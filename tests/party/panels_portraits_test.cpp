@@ -32,8 +32,9 @@ protected:
         party->speakerPortraits[100].standL = MakeImage(200, 600);
         party->speakerPortraits[999].standL = MakeImage(200, 600);
         party->speakerPortraits[150].standL = 0;
+        // One wider icon: each icon advances the row by its own width.
         for (int k = 10; k < 18; ++k)
-            party->elemIcons[k] = MakeImage(48, 48);
+            party->elemIcons[k] = MakeImage(k == 15 ? 70 : 48, 48);
         party->text.Set(68, u"P068");
         party->text.Set(115, u"P115");
         party->text.Set(116, u"P116");
@@ -180,7 +181,7 @@ TEST_P(ElementRows, ListResistedThenWeakElements) {
         cx += width(label) + 8;
         for (int k : elements) {
             want.push_back({u"", k, cx});
-            cx += 48 - 8;
+            cx += (k == 5 ? 70 : 48) - 8;
         }
         if (elements.empty()) {
             want.push_back({u"P068", 0, cx});

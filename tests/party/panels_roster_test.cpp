@@ -254,6 +254,46 @@ TEST_F(RosterPanelTest, PurposeBandsShowTheirValuesAtTheCellBottom) {
     EXPECT_EQ(Head(FindText(u"5"), 2), (std::vector<int>{32 + Width(u"G", FONT_EDGE_20), bottom - 29}));
 }
 
+TEST_F(RosterPanelTest, GrowthAndLevelBandsDimWhatTheirPurposeDims) {
+    const int bottom = 92 + 480;
+    CCharacter& c = Member(1, 1);
+    const int alloc[6] = {40, 0, 25, 0, 35, 0};
+    std::copy(std::begin(alloc), std::end(alloc), c.growthAlloc);
+    party->DrawRosterGrid(16, 44, -10, 0, kR, kG, kB, 100, 2);
+    EXPECT_EQ(Head(At(Ops("DrawBox"), 2), 5), (std::vector<int>{32, bottom - 90, 132, bottom, Colour(kR, kG, kB)}));
+    const std::u16string labels[6] = {u"P10", u"P13", u"P14", u"P15", u"P16", u"P17"};
+    std::vector<plat::DrawLogEntry> lines;
+    for (const auto& e : Texts())
+        if (e.image == Font(FONT_EDGE_14)) lines.push_back(e);
+    ASSERT_EQ(lines.size(), 12u);
+    for (int j = 0; j < 6; ++j) {
+        SCOPED_TRACE(j);
+        const int colour = alloc[j] == 0 ? Colour(128, 128, 128) : Colour(255, 255, 255);
+        EXPECT_EQ(lines[2 * j].text, labels[j]);
+        EXPECT_EQ(Head(lines[2 * j], 3), (std::vector<int>{34, bottom - 88 + 14 * j, colour}));
+        EXPECT_EQ(lines[2 * j + 1].text, U(std::to_string(alloc[j]) + "%"));
+        EXPECT_EQ(Head(lines[2 * j + 1], 3), (std::vector<int>{74, bottom - 88 + 14 * j, colour}));
+        ExpectBlend(lines[2 * j + 1], plat::kBlendAlpha, 255, 255, 255, 255);
+    }
+
+    // The level band dims below level 2 for the reset item too, never for purpose 4.
+    const struct {
+        int purpose, level;
+        bool dim;
+    } cases[] = {{3, 1, true}, {3, 2, false}, {806, 1, true}, {806, 2, false}, {4, 1, false}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(testing::Message() << "purpose " << t.purpose << " level " << t.level);
+        plat::ClearDrawLog();
+        c.level = t.level;
+        party->DrawRosterGrid(16, 44, -10, 0, kR, kG, kB, 100, t.purpose);
+        const auto level = FindText(U("P40 " + std::to_string(t.level)));
+        EXPECT_EQ(Head(level, 2), (std::vector<int>{34, bottom - 32}));
+        EXPECT_EQ(level.image, Font(FONT_EDGE_26));
+        const int bright = t.dim ? 128 : 255;
+        ExpectBlend(level, plat::kBlendAlpha, t.dim ? 128 : 255, bright, bright, bright);
+    }
+}
+
 TEST_F(RosterPanelTest, FormationMarksSetApartTheMemberBeingPlaced) {
     Member(1);
     Member(2);
