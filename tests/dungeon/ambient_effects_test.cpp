@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -199,6 +200,112 @@ TEST_F(AmbientEffectsTest, DarkStretchHidesTheLightBands) {
         EXPECT_EQ(!Ops("DrawModiGraph", sys->versatileImages[1]).empty(), c.haze);
         EXPECT_EQ(band[0], c.age);
         EXPECT_EQ(band[3], c.alpha);
+    }
+}
+
+// The spawn rules draw their random values one by one in the order below. A frame later the new record holds them,
+// aged and moved once, and was drawn where it was born.
+TEST_F(AmbientEffectsTest, SpawnsDrawTheirRandomValuesInOrder) {
+    // A seed whose first Rand(n) is 0, so that the frame's first spawn goes ahead.
+    const auto opening = [](int n) {
+        uint32_t seed = 1;
+        for (;; ++seed) {
+            plat::SeedRand(seed);
+            if (plat::Rand(n) == 0) break;
+        }
+        return seed;
+    };
+    // Runs one frame of the dungeon from that seed, then replays the seed up to the spawn's first value.
+    const auto frame = [&](int dungeon, int gate) {
+        std::fill(std::begin(d->ambientParticles), std::end(d->ambientParticles), 0);
+        const uint32_t seed = opening(gate);
+        plat::SeedRand(seed);
+        Draw(dungeon);
+        plat::SeedRand(seed);
+        plat::Rand(gate);
+    };
+    const auto point = [](const plat::DrawLogEntry& e) { return std::vector<int>(e.ints.begin(), e.ints.begin() + 2); };
+    d->y = 0;
+
+    {
+        SCOPED_TRACE("dungeon 1, light band");
+        frame(1, 18);
+        const int x = (plat::Rand(3200) - 640) * 100;
+        const int step = plat::Rand(20) + 10;
+        const int xScale = plat::Rand(270) + 30;
+        const int yScale = plat::Rand(120) + 15;
+        const int* rec = Record(10, 0);
+        EXPECT_EQ(std::vector<int>(rec, rec + 10),
+                  (std::vector<int>{2, x, -27000, step, step, 0, xScale, yScale, 98, 110}));
+    }
+    {
+        SCOPED_TRACE("dungeon 2, spark of the first kind");
+        frame(2, 2);
+        const int x = plat::Rand(1920);
+        const int y = plat::Rand(270) + 1080;
+        int speed = plat::Rand(16000) + 2000;
+        const int speedDivisor = plat::Rand(15) + 110;
+        const int direction = CGameSystem::RandomSigned(300) - 9000;
+        const int rotation = plat::Rand(35999);
+        int scale = plat::Rand(2000) + 100;
+        const int spin = plat::Rand(400) + 100;
+        const int scaleDivisor = plat::Rand(10) + 110;
+        const int turn = CGameSystem::RandomSigned(100);
+        const int alpha = plat::Rand(300) + 300;
+        if (plat::Rand(19) == 0) {
+            speed *= 3;
+            scale *= 3;
+        }
+        const auto drawn = Ops("DrawRotaGraph", sys->versatileImages[1]);
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(point(drawn[0]), (std::vector<int>{x, y}));
+        EXPECT_DOUBLE_EQ(drawn[0].reals[0], scale / 1000.0);
+        const int* rec = Record(20, 0);
+        EXPECT_EQ(std::vector<int>(rec + 3, rec + 20),
+                  (std::vector<int>{speed * 100 / speedDivisor, speedDivisor, direction + turn, rotation + spin,
+                                    scale * 100 / scaleDivisor - 2, spin, scaleDivisor, turn, alpha - 20, -20, 255, 0,
+                                    255, 255, 0, 255, 1}));
+    }
+    {
+        SCOPED_TRACE("dungeon 4, leaf");
+        frame(4, 3);
+        const bool falling = plat::Rand(1) == 0;
+        const int x = plat::Rand(3840) - 960;
+        const int speed = falling ? plat::Rand(500) + 100 : plat::Rand(166) + 33;
+        const int direction = plat::Rand(900) + (falling ? 450 : 2250);
+        const int turn = falling ? 12 - plat::Rand(24) : 15 - plat::Rand(30);
+        const int scale = plat::Rand(130) + 20;
+        const int rotation = plat::Rand(3599);
+        const int spin = falling ? 90 - plat::Rand(180) : 45 - plat::Rand(90);
+        const int tile = 98 - plat::Rand(4);
+        const auto drawn = Ops("DrawRotaGraph", d->tileImages[tile]);
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(point(drawn[0]), (std::vector<int>{x, falling ? -108 : 1188}));
+        EXPECT_DOUBLE_EQ(drawn[0].reals[0], scale / 100.0);
+        const int* rec = Record(10, 0);
+        EXPECT_EQ((std::vector<int>{rec[0], rec[3], rec[4], rec[5], rec[6], rec[7], rec[8], rec[9]}),
+                  (std::vector<int>{2, speed, direction + turn, turn, scale, rotation + spin, spin, tile}));
+    }
+    {
+        SCOPED_TRACE("dungeon 6, rising streak");
+        frame(6, 1);
+        const int x = plat::Rand(3840) - 960;
+        const int speed = plat::Rand(880) + 440;
+        const int direction = plat::Rand(300) + 2700;
+        const int turn = direction < 2850 ? plat::Rand(3) : -plat::Rand(3);
+        const int scale = plat::Rand(88) + 6;
+        const int alpha = plat::Rand(16000) + 8000;
+        const int rotation = plat::Rand(359);
+        const int speedDivisor = plat::Rand(26) + 1004;
+        const auto drawn = Ops("DrawRotaGraph", d->tileImages[98]);
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(point(drawn[0]), (std::vector<int>{x, 1620}));
+        EXPECT_DOUBLE_EQ(drawn[0].reals[0], scale / 100.0);
+        EXPECT_DOUBLE_EQ(drawn[0].reals[1], rotation * 0.01745329);
+        const int* rec = Record(10, 0);
+        EXPECT_EQ((std::vector<int>{rec[0], rec[3], rec[4], rec[5], rec[6], rec[7], rec[8], rec[9]}),
+                  (std::vector<int>{2, speed * 1000 / speedDivisor, direction + turn, turn, scale, alpha - 100,
+                                    rotation, speedDivisor}));
     }
 }
 

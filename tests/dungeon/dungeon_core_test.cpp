@@ -7,6 +7,7 @@
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "platform/plat.h"
+#include "platform/render/png_codec.h"
 #include "system/CGameSystem.h"
 #include "tests/support/GameTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -269,6 +271,49 @@ TEST_F(DungeonTest, AutomapFileKeepsOnlyTheHundreds) {
     EXPECT_FALSE(d->SaveAutomap(1, 5));
     EXPECT_EQ(d->automap[7][7], 200);
     std::filesystem::remove_all("Content/data1/Dungeon/OD/0105_OD.txt");
+}
+
+// Every floor entry reloads the tile pictures by the dungeon's numbering and sets its offsets; the first dungeon's
+// third floor numbers its tiles 1 to 29 apart, and the next floor entered numbers them as usual again.
+TEST_F(DungeonTest, FloorGraphicsNumberTheTilesOfEachDungeonAndFloor) {
+    // Pictures of dungeon 1 told apart by their widths: GridNN.png is NN pixels wide.
+    for (int n : {1, 2, 4, 18, 21, 23, 30}) {
+        const std::vector<uint8_t> pixels(static_cast<size_t>(n) * 4, 255);
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(plat::detail::EncodePng(pixels.data(), n, 1, n * 4, true, true, &png));
+        char path[64];
+        std::snprintf(path, sizeof path, "Content/img1/Dungeon/D01/Grid%02d.png", n);
+        testsupport::WriteBytes(path, std::string(png.begin(), png.end()));
+    }
+    // The width of the tile's picture; 0 without a picture, -1 when its file is missing.
+    const auto picture = [this](int tile) {
+        int w = 0, h = 0;
+        return plat::GetImageSize(d->tileImages[tile], &w, &h) == 0 ? w : (d->tileImages[tile] == 0 ? 0 : -1);
+    };
+    constexpr int kNone = 0, kMissing = -1;
+    struct Case {
+        int dungeon, floor, tile, picture, dx, dy;
+    };
+    // In order: each row enters its floor anew.
+    // clang-format off
+    const Case cases[] = {
+        {1, 1, 1, 1, 2, 56},      {1, 1, 2, 2, 0, 0},       {1, 1, 4, 4, 0, -72},     {1, 1, 21, 21, 0, 0},
+        {1, 3, 1, 1, 2, 56},      {1, 3, 2, 18, 0, 4},      {1, 3, 3, 2, 0, 0},       {1, 3, 18, 18, 0, 4},
+        {1, 3, 21, 4, 0, -72},    {1, 3, 22, 23, 0, -72},   {1, 3, 4, kNone, 0, 0},   {1, 3, 8, kNone, 0, 0},
+        {1, 3, 23, kNone, 0, 0},  {1, 3, 29, kNone, 0, 0},  {1, 3, 30, 30, 0, 0},
+        {1, 2, 2, 2, 0, 0},       {1, 2, 4, 4, 0, -72},     {1, 2, 23, 23, 0, -72},
+        {4, 1, 13, kMissing, 23, -71},   {4, 1, 37, kMissing, -9, -84},   {8, 1, 36, kMissing, 2, -206},
+        {9, 1, 13, kMissing, 0, 0},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dungeon " << c.dungeon << " floor " << c.floor << " tile " << c.tile);
+        d->LoadFloorGraphics(c.dungeon, c.floor);
+        EXPECT_EQ(picture(c.tile), c.picture);
+        if (c.picture != kNone)
+            EXPECT_EQ((std::vector<int>{d->tileOffsets[c.tile][0], d->tileOffsets[c.tile][1]}),
+                      (std::vector<int>{c.dx, c.dy}));
+    }
 }
 
 TEST_F(DungeonTest, PassabilityTilesPassagesAndTheMapEdge) {
