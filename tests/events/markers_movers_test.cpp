@@ -7,6 +7,7 @@
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "tests/support/GameTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace markers_movers_test {
@@ -400,6 +402,120 @@ TEST_F(MarkerMoverTest, LeverRevealsItsRectangle) {
     EXPECT_EQ(Finish(&frames), EVENT_FINISHED_REMOVE_MARKER);
     EXPECT_EQ(frames, 80);
     EXPECT_EQ(events->flags[5150], EVENT_FLAG_DONE);
+}
+
+// Each lever marks its own rectangle on frame 60 of its flash; a lever of another number marks the cell (0, 0).
+TEST_F(MarkerMoverTest, EachLeverRevealsItsOwnRectangle) {
+    struct Case {
+        int param, x1, x2, y1, y2;
+    };
+    const Case cases[] = {{5150, 88, 94, 64, 72},  {5151, 64, 72, 87, 94},  {5152, 93, 102, 75, 81},
+                          {5153, 67, 75, 95, 100}, {5154, 94, 111, 92, 97}, {5155, 80, 86, 91, 104},
+                          {5149, 0, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.param);
+        for (auto& column : d->automap)
+            std::fill(std::begin(column), std::end(column), 0);
+        Party(120, 120, FACING_UP);
+        Start(8, 120, 120, kLever, c.param);
+        for (int i = 1; i <= 10; ++i)
+            Frame(i == 10 ? kCounterOk : -1);
+        ASSERT_EQ(running->step, 10);
+        for (int i = 0; i < 60; ++i)
+            Frame();
+        for (int x = c.x1; x <= c.x2; ++x)
+            for (int y = c.y1; y <= c.y2; ++y)
+                ASSERT_GE(d->automap[x][y], AUTOMAP_MAPPED) << x << "," << y;
+        // The reveal reaches two cells beyond each side of the rectangle, and not three.
+        for (int beyond : {2, 3}) {
+            const bool reached = beyond == 2;
+            for (const auto& [x, y] : {std::pair{c.x2 + beyond, c.y1}, std::pair{c.x1, c.y2 + beyond},
+                                       std::pair{c.x1 - beyond, c.y2}, std::pair{c.x2, c.y1 - beyond}}) {
+                if (x >= 0 && y >= 0) EXPECT_EQ(d->automap[x][y] >= AUTOMAP_MAPPED, reached) << x << "," << y;
+            }
+        }
+    }
+}
+
+// The pushed object is drawn at its cell's place on the screen and slides one cell over 20 frames; a drop then
+// darkens the screen, fills the hole on frame 45 and lifts the dark again.
+TEST_F(MarkerMoverTest, APushedObjectSlidesOnTheScreenAndADropFadesThroughBlack) {
+    testsupport::DrawLogSession log;
+    log.Start();
+    const int a10 = CGameSystem::Tween(80, 20, TWEEN_EASE_OUT, 2.0, 10);
+    const int b10 = CGameSystem::Tween(40, 20, TWEEN_EASE_OUT, 2.0, 10);
+    constexpr int kNoDraw = -1, kNoBox = -1;
+    struct Row {
+        int frame;
+        int x, y; // the object's centre, kNoDraw when it is not drawn
+        int box;  // the black box's alpha, kNoBox without one
+        int hole; // the tile beyond after the call
+    };
+    struct Scenario {
+        const char* name;
+        int partyX, partyY, facing, tile;
+        std::vector<Row> rows;
+    };
+    // The object stands on (96, 94). From (96, 95) its cell is drawn at (1040, 420); from (95, 94) at (1040, 500).
+    const Scenario scenarios[] = {
+        {"drop facing up",
+         96,
+         95,
+         FACING_UP,
+         9,
+         {{0, 1040, 380, kNoBox, 9},
+          {10, 1040 + a10, 380 - b10, kNoBox, 9},
+          {20, 1120, 340, 0, 9},
+          {30, 1120, 340, 200, 9},
+          {44, 1120, 340, 255, 9},
+          {45, kNoDraw, 0, 255, 36},
+          {50, kNoDraw, 0, 200, 36},
+          {59, kNoDraw, 0, 20, 36}}},
+        {"slide facing right",
+         95,
+         94,
+         FACING_RIGHT,
+         3,
+         {{0, 1040, 460, kNoBox, 3}, {10, 1040 + a10, 460 + b10, kNoBox, 3}, {20, 1120, 500, kNoBox, 3}}},
+    };
+    for (const Scenario& sc : scenarios) {
+        SCOPED_TRACE(sc.name);
+        Party(sc.partyX, sc.partyY, sc.facing);
+        const int beyondX = sc.facing == FACING_RIGHT ? 97 : 96, beyondY = sc.facing == FACING_RIGHT ? 94 : 93;
+        d->layerG[beyondX][beyondY] = sc.tile;
+        Start(6, 96, 94, kObject, 0);
+        running->images[0] = plat::MakeScreen(8, 8, true);
+        size_t next = 0;
+        for (int call = 1; call <= 61 && next < sc.rows.size(); ++call) {
+            plat::ClearDrawLog();
+            Frame();
+            const Row& row = sc.rows[next];
+            if (running->frame != row.frame) continue;
+            ++next;
+            SCOPED_TRACE(testing::Message() << "frame " << row.frame);
+            const auto drawn = testsupport::LoggedOps("DrawRotaGraph");
+            if (row.x == kNoDraw) {
+                EXPECT_TRUE(drawn.empty());
+            } else {
+                ASSERT_EQ(drawn.size(), 1u);
+                EXPECT_EQ(std::vector<int>(drawn[0].ints.begin(), drawn[0].ints.begin() + 2),
+                          (std::vector<int>{row.x, row.y}));
+            }
+            const auto boxes = testsupport::LoggedOps("DrawBox");
+            if (row.box == kNoBox) {
+                EXPECT_TRUE(boxes.empty());
+            } else {
+                ASSERT_EQ(boxes.size(), 1u);
+                EXPECT_EQ(boxes[0].blendMode, plat::kBlendAlpha);
+                EXPECT_EQ(boxes[0].blendParam, row.box);
+                EXPECT_EQ(std::vector<int>(boxes[0].ints.begin(), boxes[0].ints.begin() + 5),
+                          (std::vector<int>{0, 0, 1920, 1080, 0}));
+            }
+            EXPECT_EQ(d->layerG[beyondX][beyondY], row.hole);
+        }
+        EXPECT_EQ(next, sc.rows.size()) << "every row's frame was reached";
+        d->layerG[beyondX][beyondY] = 1;
+    }
 }
 
 TEST_F(MarkerMoverTest, InspectionArmsItsFlagEveryTime) {
