@@ -213,6 +213,78 @@ TEST_F(CommandScreenTest, SpellRowsShowElementsCostsAndWhyTheyAreBlocked) {
     }
 }
 
+TEST_F(CommandScreenTest, CommandBarGrowsInWithItsFrameCounters) {
+    // From the state's first frame the veils deepen to their caps, the right-hand bands grow only from frames 5 and
+    // 3 while the column's band grows at once, and the selected icon bursts on the first two frames after a move.
+    const int box = sys->systemImages[IMG_BOX_WHITE];
+    const struct {
+        int f, m;
+        int veil, dimDown, glowUp;          // the black box and the two gradients over the whole screen
+        int sideDrop, glowDrop, columnDrop; // how far the bands at x 1344, 1152 and 240 reach down the slant
+        int burst;                          // sparks at the selected icon
+    } cases[] = {
+        {0, 0, 0, 0, 0, 0, 0, 0, 5},
+        {3, 1, 36, 75, 60, 0, 182, 501, 5},
+        {5, 2, 60, 125, 100, 182, 501, 756, 0},
+        {12, 20, 128, 255, 200, 1020, 1115, 1147, 0},
+    };
+    sys->frameCounter = 1; // no drifting sparks this frame
+    const int cx = 244 - 32, cy = 212 + 40;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.f);
+        battle->stepFrames = c.f;
+        battle->menuTimer = c.m;
+        sys->ClearOverlayParticles();
+        Redraw(0);
+
+        // The black veil (alpha blending), then the two gradients over the whole screen.
+        const auto& log = plat::GetDrawLog();
+        size_t veil = log.size();
+        for (size_t k = 0; k < log.size() && veil == log.size(); ++k)
+            if (log[k].op == "DrawBox" && log[k].blendMode == plat::kBlendAlpha &&
+                Head(log[k], 5) == std::vector<int>{0, 0, 1920, 1080, 0})
+                veil = k;
+        ASSERT_LT(veil + 2, log.size());
+        EXPECT_EQ(log[veil].blendParam, c.veil);
+        const auto& down = log[veil + 1];
+        EXPECT_EQ(down.image, sys->systemImages[IMG_GRADATION_W_DOWN]);
+        EXPECT_EQ(Head(down, 4), (std::vector<int>{0, 0, 1920, 1080}));
+        ExpectBlend(down, plat::kBlendMul, c.dimDown);
+        ExpectBright(down, {kTint[0] / 2, kTint[1] / 2, kTint[2] / 2});
+        const auto& up = log[veil + 2];
+        EXPECT_EQ(up.image, sys->systemImages[IMG_GRADATION_W_UP]);
+        EXPECT_EQ(Head(up, 4), (std::vector<int>{0, 0, 1920, 1080}));
+        ExpectBlend(up, plat::kBlendAdd, c.glowUp);
+        ExpectBright(up, {kTint[0], kTint[1], kTint[2]});
+
+        std::vector<int> drops(3, -1);
+        for (const auto& e : Ops("DrawModiGraph", box)) {
+            const int slot = e.ints[0] == 1344 ? 0 : e.ints[0] == 1152 ? 1 : e.ints[0] == 240 ? 2 : -1;
+            if (slot >= 0 && e.ints[1] == 0) drops[slot] = e.ints[7];
+        }
+        EXPECT_EQ(drops, (std::vector<int>{c.sideDrop, c.glowDrop, c.columnDrop}));
+
+        int burst = 0;
+        for (const SystemParticle& p : sys->overlayParticles)
+            if (p.age >= 1 && p.alpha == 1200 && p.x == 100 * cx && p.y == 100 * cy) ++burst;
+        EXPECT_EQ(burst, c.burst);
+    }
+}
+
+TEST_F(CommandScreenTest, NamePlateLinesStandLeftOfTheFullName) {
+    battle->units[0]->turnCount = 7;
+    Redraw(0);
+    const int right = 1904 - Width(actorName, FONT_AA_88);
+    const std::u16string turn = B(100) + u" 7", level = u"P4012";
+    ExpectAt(Find(turn), right - Width(turn, FONT_AA_36) - 12, 758);
+    const int levelX = right - Width(level, FONT_AA_54) - 12;
+    ExpectAt(Find(level), levelX, 798);
+    int rules = 0;
+    for (const auto& e : Ops("DrawBox"))
+        if (Head(e, 4) == std::vector<int>{levelX, 790, right - 12, 792}) ++rules;
+    EXPECT_EQ(rules, 1);
+}
+
 // ---- Effectiveness marks and captions
 
 TEST_F(CommandScreenTest, MarkWordAndGlowFollowTheResistanceBand) {
