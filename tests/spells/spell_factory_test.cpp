@@ -250,6 +250,44 @@ TEST_F(DefendTest, ClosingGlowOnFrame19) {
     EXPECT_EQ(ring[0].second, 15);
 }
 
+TEST_F(DefendTest, GlowsByFrameChargeAndDefend) {
+    // Charge closes with a brighter ring; from frame 20 both show the steady glow, defend also its icon, slowly
+    // growing, and a second ring that widens and fades faster.
+    struct Draw {
+        int slot;
+        double scale;
+        int param;
+    };
+    struct Case {
+        int spellId, frame;
+        std::vector<Draw> draws; // of image slots 1, 2, 4 and 5, in drawing order
+    };
+    const Case cases[] = {
+        {SPELL_CHARGE, 19, {{1, 0.5, 228}, {1, 1.9, 228}, {2, 0.76, 20}}},
+        {SPELL_CHARGE, 25, {{1, 2.5, 215}}},
+        {SPELL_DEFEND, 20, {{1, 2.5, 255}, {4, 1.0, 255}, {5, 3.0, 255}}},
+        {SPELL_DEFEND, 25, {{1, 2.5, 215}, {4, 1.05, 200}, {5, 3.5, 50}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.spellId << " frame " << c.frame);
+        CSpell& s = Make(c.spellId);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<Draw> draws;
+        for (const plat::DrawLogEntry& e : testsupport::LoggedOps("DrawRotaGraph"))
+            for (int slot : {1, 2, 4, 5})
+                if (s.images[slot] > 0 && e.image == s.images[slot]) draws.push_back({slot, e.reals[0], e.blendParam});
+        ASSERT_EQ(draws.size(), c.draws.size());
+        for (size_t k = 0; k < draws.size(); ++k) {
+            EXPECT_EQ(draws[k].slot, c.draws[k].slot) << k;
+            EXPECT_NEAR(draws[k].scale, c.draws[k].scale, 1e-9) << k;
+            EXPECT_EQ(draws[k].param, c.draws[k].param) << k;
+        }
+    }
+}
+
 TEST_F(DefendTest, KeepsAnimatingForAsLongAsTheBattleWaits) {
     CSpell& s = Make(SPELL_DEFEND);
     for (int f = 1; f <= 400; ++f)
