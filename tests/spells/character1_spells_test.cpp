@@ -217,6 +217,35 @@ TEST_F(Character1SpellTest, ImpactEndSoundsAndHitStopsByFrame) {
     }
 }
 
+// Spell 26 keeps eight sounds (two handles of one file) and waits differently long in its two hit stops.
+TEST_F(Character1SpellTest, Spell26CuesItsSoundsAndTwoHitStops) {
+    for (const char* name : {"00026", "00026_2", "00026_3"})
+        testsupport::WriteBytes(std::string("Content/se1/Spell/") + name + ".ogg", SilentWav());
+    CSpell& s = Make(26);
+    std::vector<std::pair<int, int>> played, waits; // (frame, sound slot), (frame, milliseconds)
+    for (int f = 1; f <= 140; ++f) {
+        const plat::Stats before = plat::GetStats();
+        s.Animate(f);
+        const plat::Stats after = plat::GetStats();
+        if (after.waitCalls != before.waitCalls)
+            waits.emplace_back(f, static_cast<int>(after.waitMsTotal - before.waitMsTotal));
+        for (int slot = 0; slot < 8; ++slot)
+            if (s.sounds[slot] > 0 && plat::IsSoundPlaying(s.sounds[slot]) == 1) {
+                played.emplace_back(f, slot);
+                plat::StopSound(s.sounds[slot]);
+            }
+    }
+    const std::vector<std::pair<int, int>> cues = {{1, 1},  {1, 5},  {31, 2}, {31, 4}, {31, 6}, {31, 7}, {76, 3},
+                                                   {76, 4}, {78, 0}, {84, 0}, {90, 0}, {96, 0}, {102, 0}};
+    EXPECT_EQ(played, cues);
+    std::vector<std::pair<int, int>> stops;
+    for (int f = 35; f <= 39; ++f)
+        stops.emplace_back(f, 50);
+    for (int f = 78; f <= 82; ++f)
+        stops.emplace_back(f, 77);
+    EXPECT_EQ(waits, stops);
+}
+
 // ---- Long after the end: the battle calls on until the player closes the action
 
 TEST_F(Character1SpellTest, FarPastTheEndOnlyLastingRecordsStay) {
