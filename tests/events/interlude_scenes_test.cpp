@@ -1,7 +1,7 @@
 // The town scenes whose talk is broken by curtains, flashes, pauses and a black screen (107, 110, 114, 115, 117 to
 // 120, 127): each played through on the real objects, with its lines, its length with OK held, its flags and the
-// town's counter; the pauses that run without a key and empty portraits on their own frames; the keys that hide the
-// text window; the growth reset that closes 120.
+// town's counter; the pauses that run without a key and empty portraits on their own frames; the curtains and the
+// black layer frame by frame; the keys that hide the text window; the growth reset that closes 120.
 #include "app/World.h"
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
@@ -222,6 +223,58 @@ TEST_F(InterludeScenesTest, SomeRunsHideTheTextAsTheirLastLineIsPassed) {
         EXPECT_EQ(event->step, c.next);
         EXPECT_EQ(event->currentLine, c.hides ? 0 : line);
     }
+}
+
+// The black boxes over the talk, frame by frame: each curtain rises by its rate up to its pivot and falls from 300
+// after it, clears the scene on its change frame and moves on at its end; 119's black layer closes in by 4 a frame
+// and lifts from 280, and its pause empties the portraits on frame 70 while the text window is left as it is.
+TEST_F(InterludeScenesTest, CurtainsAndTheBlackLayerFollowTheirOpacityFrameByFrame) {
+    struct Case {
+        int number, step, next, end;
+        // From this frame on the portraits are gone (0: they stay), and the text window with them when clearsText.
+        int clearOn;
+        bool clearsText;
+        int (*opacity)(int f);
+    };
+    const Case cases[] = {
+        {107, 301, 310, 120, 60, true, [](int f) { return f < 60 ? 5 * f : 300 - 5 * (f - 60); }},
+        {114, 281, 300, 60, 20, true, [](int f) { return f < 20 ? 15 * f : 300 - 15 * (f - 20); }},
+        {115, 91, 110, 150, 50, true, [](int f) { return f < 60 ? 6 * f : 300 - 6 * (f - 60); }},
+        {115, 161, 210, 150, 50, true, [](int f) { return f < 60 ? 6 * f : 300 - 6 * (f - 60); }},
+        {117, 131, 190, 60, 20, true, [](int f) { return f < 20 ? 15 * f : 300 - 15 * (f - 20); }},
+        {119, 91, 110, 120, 60, true, [](int f) { return f < 60 ? 15 * f : 300 - 15 * (f - 60); }},
+        {119, 731, 800, 120, 60, true, [](int f) { return f < 60 ? 15 * f : 300 - 15 * (f - 60); }},
+        {119, 401, 570, 90, 70, false, [](int f) { return 4 * f; }},
+        {119, 571, 580, 150, 0, false, [](int f) { return 280 - 4 * f; }},
+    };
+    plat::EnableDrawLog(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number << " step " << c.step);
+        std::unique_ptr<CEvent> event = At(c.number, c.step);
+        ASSERT_NE(event, nullptr);
+        event->SetPortrait(11, 1);
+        event->currentLine = 13;
+        for (int f = 1; f <= c.end; ++f) {
+            plat::ClearDrawLog();
+            Frame(*event, false);
+            // The last black full-screen box of the frame.
+            int opacity = -1;
+            for (const plat::DrawLogEntry& d : plat::GetDrawLog())
+                if (d.op == "DrawBox" && d.blendMode == plat::kBlendAlpha && d.ints.size() >= 5 && d.ints[0] == 0 &&
+                    d.ints[1] == 0 && d.ints[2] == 1920 && d.ints[3] == 1080 && d.ints[4] == 0)
+                    opacity = d.blendParam;
+            ASSERT_EQ(opacity, std::clamp(c.opacity(f), 0, 255)) << f;
+            const bool cleared = c.clearOn != 0 && f >= c.clearOn;
+            ASSERT_EQ(event->portraits[11].id, cleared ? 0 : 1) << f;
+            ASSERT_EQ(event->currentLine, cleared && c.clearsText ? 0 : 13) << f;
+            if (f < c.end) {
+                ASSERT_EQ(event->step, c.step) << f;
+            }
+        }
+        EXPECT_EQ(event->step, c.next);
+        EXPECT_EQ(event->frame, 0);
+    }
+    plat::EnableDrawLog(false);
 }
 
 // Scene 120 closes by putting every character's growth on max HP and refilling them, joined or not, on the frame its

@@ -192,6 +192,20 @@ TEST_F(PrologueFinaleTest, TheNewStartLeavesCharacterOneAloneAndTheFirstPartyLea
     EXPECT_EQ(second.battles, 0);
     for (int step : {1221, 1222, 1223})
         EXPECT_EQ(second.framesInStep.at(step), 120) << step;
+    // The steps that wait no key: the opening, the pauses, the dark passages, the burst and the fade after it.
+    for (auto [step, frames] : {std::pair{0, 90},
+                                {1, 40},
+                                {21, 120},
+                                {22, 131},
+                                {201, 40},
+                                {251, 260},
+                                {252, 241},
+                                {341, 91},
+                                {501, 240},
+                                {502, 41},
+                                {731, 90},
+                                {732, 41}})
+        EXPECT_EQ(second.framesInStep.at(step), frames) << step;
     EXPECT_EQ(second.framesInStep.at(11223), 61);
     EXPECT_EQ(second.lines, Range({{1, 2}, {6, 20}, {21, 25}, {33, 34}, {35, 50}, {56, 73}, {79, 122}}));
     EXPECT_EQ(Row(party->formation), (std::vector<int>{1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -270,6 +284,43 @@ TEST_F(PrologueFinaleTest, TheShakeFollowsItsStepAndFrame) {
         sys->shakeRequest = 99;
         event->Update();
         EXPECT_EQ(sys->shakeRequest, c.shake) << c.step << " frame " << c.frame;
+    }
+}
+
+// The forming of the first party: each portrait placed or taken away on its frame and not on the one before, and
+// each part's music started at full volume on its frame.
+TEST_F(PrologueFinaleTest, TheFirstPartyPlacesItsPortraitsAndStartsItsMusicOnTheirFrames) {
+    struct Place {
+        int step, frame, slot, before, id;
+    };
+    for (const Place& c :
+         {Place{1, 1, 11, 0, 1}, Place{22, 1, 10, 0, 9}, Place{22, 51, 9, 0, 2}, Place{22, 61, 8, 0, 3},
+          Place{22, 71, 7, 0, 203}, Place{201, 1, 7, 5, 0}, Place{201, 1, 11, 0, 203}, Place{252, 181, 11, 0, 1},
+          Place{341, 1, 9, 0, 2}, Place{341, 31, 8, 0, 3}, Place{502, 1, 11, 0, 1}, Place{732, 1, 11, 0, 100}}) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " frame " << c.frame << " slot " << c.slot);
+        for (int frame : {c.frame - 1, c.frame}) {
+            if (frame < 1) continue;
+            std::unique_ptr<CEvent> event = StartAt(1029, c.step, frame);
+            ASSERT_NE(event, nullptr);
+            event->SetPortrait(c.slot, c.before);
+            event->Update();
+            EXPECT_EQ(event->portraits[c.slot].id, frame == c.frame ? c.id : c.before) << frame;
+        }
+    }
+    struct Music {
+        int step, frame, music;
+    };
+    for (const Music& c : {Music{21, 60, 206}, Music{252, 121, 201}, Music{501, 120, 101}}) {
+        SCOPED_TRACE(c.step);
+        for (int frame : {c.frame - 1, c.frame}) {
+            std::unique_ptr<CEvent> event = StartAt(1029, c.step, frame);
+            ASSERT_NE(event, nullptr);
+            sys->bgmId = 0;
+            sys->bgmPercent = 50;
+            event->Update();
+            EXPECT_EQ(sys->bgmId, frame == c.frame ? c.music : 0) << frame;
+            if (frame == c.frame) EXPECT_EQ(sys->bgmPercent, 100);
+        }
     }
 }
 

@@ -231,8 +231,8 @@ TEST_F(StoryDefeatTest, PrologueSwapsThePartySpriteSilencesTheFirstIntroAndRefil
 
 using FloorOneSceneTest = StoryEventsBattleTest;
 
-// 1026 and 1028 step by step: the portrait places on their frames, how long each fixed step lasts, and the encounter
-// colour of the build-up's flash and of the hand-over's.
+// 1025, 1026 and 1028 step by step: the portrait places on their frames, how long each fixed step lasts, and the
+// encounter colour of the build-up's flash and of the hand-over's.
 TEST_F(FloorOneSceneTest, PortraitsTimingsAndEncounterColoursOfTheFloorOneBattleScenes) {
     struct Place {
         int step, frame, slot, id;
@@ -245,6 +245,20 @@ TEST_F(FloorOneSceneTest, PortraitsTimingsAndEncounterColoursOfTheFloorOneBattle
         uint32_t colour;
     };
     const Scene scenes[] = {
+        {1025,
+         0,
+         (1 << 9) | (1 << 10),
+         {{2, 1, 11, 200},
+          {31, 1, 0, 202},
+          {41, 1, 9, 227},
+          {41, 9, 8, 0},
+          {41, 10, 8, 227},
+          {113, 59, 10, 0},
+          {114, 1, 10, 200}},
+         {{0, 60}, {1, 90}, {2, 60}, {31, 75}, {41, 50}, {111, 20}, {112, 60}, {113, 60}, {114, 60}},
+         111,
+         112,
+         plat::GetColour(150, 0, 255)},
         {1026,
          30,
          (1 << 9) | (1 << 10),
