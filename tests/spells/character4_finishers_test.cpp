@@ -230,6 +230,15 @@ TEST_F(Character4FinisherTest, LayersSpawnOnTheirFramesAndLiveTheirSpan) {
         {"84 makes no fog pillars", 84, 1600, 1700, {{60, 0}}},
         {"85 one ball, freed past the right edge", 85, 1, 100, {{1, 1}, {49, 1}, {50, 0}}},
         {"87 three balls, kept once past the edge", 87, 1, 100, {{35, 1}, {36, 2}, {44, 3}, {200, 3}}},
+        {"85 crescents: 2 a frame on 1..49, life 20", 85, 100, 500, {{1, 2}, {19, 36}, {49, 36}, {66, 2}, {67, 0}}},
+        {"85 streaks: 12 a frame on 1..26, frozen from 40",
+         85,
+         500,
+         1000,
+         {{1, 12}, {18, 216}, {27, 204}, {39, 60}, {60, 60}}},
+        {"85 fragments from frame 29", 85, 1000, 1500, {{28, 0}, {29, 10}}},
+        {"85 flash bands: 14 on frame 39", 85, 1500, 2000, {{38, 0}, {39, 14}}},
+        {"87 flash bands: 24 on 39, 45, 51", 87, 1500, 2000, {{38, 0}, {39, 24}, {44, 24}, {45, 48}, {51, 72}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
