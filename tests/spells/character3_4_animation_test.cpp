@@ -1,12 +1,15 @@
 // The animations of spells 61 to 68 and 81 to 83: impact and end frames, the sounds of each frame, the shake
-// requests and hit stops, a few counts of their layers, and the animations running on, defined, long after the end.
+// requests and hit stops, a few counts of their layers, spell 64's moon, and the animations running on, defined, long
+// after the end.
 #include "spells/SpellRegistry.h"
 #include "tests/battle/RulesFixture.h"
 #include "tests/platform/audio_test_util.h"
 #include "tests/spells/SpellFixture.h"
+#include "tests/spells/StandInImage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <map>
@@ -260,6 +263,49 @@ TEST_F(Character3_4AnimationTest, LayersSpawnOnTheirFramesAndLiveTheirSpan) {
             while (f < frame)
                 s.Animate(++f);
             EXPECT_EQ(Live(s, c.first, c.end, c.width), live) << "after frame " << frame;
+        }
+    }
+}
+
+// Spell 64's moon: the target glow and the moon's halo at the target centre, the bright moon drawn twice half a pixel
+// a frame up and to the right of it, then its dark copy at the centre, each in its own blend by the frame.
+TEST_F(Character3_4AnimationTest, Spell64MoonSlidesOutOfItsShadow) {
+    system->skipHitStop = 1;
+    struct Draw {
+        int blend, param, dx, dy;
+        double scale;
+        int bright;
+    };
+    const auto ramp = [](int f, int rise, int base, int fall) {
+        return std::clamp(f < 10 ? rise * f : base - fall * f, 0, 255);
+    };
+    constexpr int A = plat::kBlendAdd, L = plat::kBlendAlpha;
+    for (int f : {5, 40, 55}) {
+        const std::map<int, std::vector<Draw>> bySlot = {
+            {28, {{A, ramp(f, 25, 360, 6), 0, 0, 4.0, 255}, {A, ramp(f, 24, 480, 8), 0, 0, 5.0 + 0.01 * f, 255}}},
+            {29,
+             {{A, ramp(f, 24, 480, 8), f / 2, -(f / 2), 1.0 + 0.001 * f, 255},
+              {A, ramp(f, 24, 480, 8), f / 2, -(f / 2), 1.0 + 0.001 * f, 255},
+              {L, ramp(f, 24, 960, 16), 0, 0, 1.0, 25}}},
+        };
+        for (const auto& [slot, expected] : bySlot) {
+            SCOPED_TRACE(testing::Message() << "frame " << f << " slot " << slot);
+            CSpell& s = Make(64);
+            for (int g = 1; g < f; ++g)
+                s.Animate(g);
+            spelltest::StandInImage image(s, slot);
+            const std::vector<plat::DrawLogEntry> draws = image.Draws(f);
+            ASSERT_EQ(draws.size(), expected.size());
+            for (size_t i = 0; i < draws.size(); ++i) {
+                const plat::DrawLogEntry& e = draws[i];
+                const Draw& d = expected[i];
+                ASSERT_EQ(e.op, "DrawRotaGraph") << i;
+                EXPECT_EQ(e.ints, (std::vector<int>{s.TargetCenterX() + d.dx, s.TargetCenterY() + d.dy, 1, 0})) << i;
+                EXPECT_NEAR(e.reals[0], d.scale, 1e-9) << i;
+                EXPECT_EQ(e.reals[1], 0.0) << i;
+                EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(d.blend, d.param)) << i;
+                EXPECT_EQ((std::vector<int>{e.r, e.g, e.b}), (std::vector<int>(3, d.bright))) << i;
+            }
         }
     }
 }
