@@ -239,6 +239,43 @@ TEST_F(Character43SpellTest, LayersAreDrawnWhereTheirRecordsStand) {
     }
 }
 
+// Every random draw of a sample frame, step by step and each record's in the order of its fields.
+TEST_F(Character43SpellTest, SampleFramesDrawInStepAndFieldOrder) {
+    using spelltest::Bounds;
+    using spelltest::Join;
+    using spelltest::Times;
+    constexpr int kAny = spelltest::kAnyBound;
+    system->skipHitStop = 1;
+    // 864 and 865, frame 16: eight glows about the rising orb, six streaks (radius, angle, rise and its factor,
+    // scales, y-scale factor), a beam, eight glows of the burst (spread 280000 - 5000 x 16), three rising sparks.
+    const Bounds blessing16 = Join({Times(8, {6000, 6000, 2000, 10, 35999, 80, 35999, 400, 2000, 5}),
+                                    Times(6, {1200, 4000, 1200, 5, 1200, 800, 5}),
+                                    {400, 360, 240, 200, 15},
+                                    Times(8, {400000, 400000, 1200, 10, 71998, 200, 35999, 400, 800, 8}),
+                                    Times(3, {1920, 50000, 15, 1000, 200, 35999, 400, 10000, 10})});
+    // 866, frame 1: ten fog records of kind A and eight of kind B; two sinking glows; one spark from below the
+    // target; twelve screen sparks (spread 275000); the emblem and its three glows; one trail (spread 112), then the
+    // trail update's two divisors and the trail's two children (scale first).
+    const Bounds hold1 = Join({Times(10, {38400, 8000, 400, 600, 4, 1000, 35999, 1600, 64, 8, 1}),
+                               Times(8, {38400, 12000, 200, 300, 500, 35999, 200, 48, 8, 2}),
+                               Times(2, {32000, 64000, 4000, 15, 1000, 240, 35999, 400, 3600, 10}),
+                               {768, 50000, 15, 1000, 200, 35999, 400, 10000, 10},
+                               Times(12, {550000, 550000, 4500, 10, 71998, 200, 35999, 400, 1000, 8}),
+                               {2400},
+                               Times(3, {7200, 7200, 2400, 15, 4000, 480, 35999, 400, 1200, 10}),
+                               {224, 24800, 4, 300, 5},
+                               {10, 5},
+                               Times(2, {kAny, 400, 35999, 200, 1600, kAny, 400, 400})});
+    const struct {
+        int id, frame;
+        const Bounds& draws;
+    } cases[] = {{864, 16, blessing16}, {865, 16, blessing16}, {866, 1, hold1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        spelltest::ExpectBounds(spelltest::BoundsOf(spelltest::RandDrawsOn(Make(c.id), c.frame)), c.draws);
+    }
+}
+
 // 863's ripples draw the factor shared by both scales once, ahead of their fields, then fill the fields in order.
 // Frame 40 with every earlier record cleared: one ripple, then three rising sparks.
 TEST_F(Character43SpellTest, RippleDrawsItsScaleFactorFirst) {

@@ -288,6 +288,31 @@ TEST_F(Character47SpellTest, MandalaSpellsDimTheScreenForTheirOwnLength) {
     }
 }
 
+// Frame 8 of the mandala spells, every draw in order: the first mandala (scale 600) sheds a feather, the feather
+// its dust (its speed is the feather's own), then the streaks from the left (951: three, then six of spread 160;
+// 952: two, then four), the trail update's two divisors and each streak's two children (scale first).
+TEST_F(Character47SpellTest, MandalaSpellsFrame8DrawsInStepAndFieldOrder) {
+    using spelltest::Join;
+    using spelltest::Times;
+    constexpr int kAny = spelltest::kAnyBound;
+    system->skipHitStop = 1;
+    const spelltest::Bounds feather = {20000, 20000, 12000, 10, 2400, 200, 35999, 1200, 4800, 5, 20};
+    const spelltest::Bounds dust = {2000, 2000, kAny, 10, 2400, 240, 35999, 400, 1000, 10};
+    const auto streak = [](int spread) { return spelltest::Bounds{2 * spread, 30400, 4, 300, 5}; };
+    const spelltest::Bounds child = {kAny, 400, 35999, 200, 1600, kAny, 400, 400};
+    const struct { int id, first, more; } cases[] = {{951, 3, 6}, {952, 2, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        spelltest::ExpectBounds(spelltest::BoundsOf(spelltest::RandDrawsOn(Make(c.id), 8)),
+                                Join({feather,
+                                      dust,
+                                      Times(c.first, streak(32 * 8)),
+                                      Times(c.more, streak(160)),
+                                      {10, 5},
+                                      Times(2 * (c.first + c.more), child)}));
+    }
+}
+
 // 948's fog puffs are never freed (69 of them), its balls and rays are.
 TEST_F(Character47SpellTest, StripRecords948) {
     CSpell& s = MakeThrough(948, 44);

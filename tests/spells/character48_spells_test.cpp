@@ -167,6 +167,38 @@ TEST_F(Character48SpellTest, SwordAngles) {
     EXPECT_EQ(Field(s, 42, 7), -5000);
 }
 
+// Every draw of a frame of the cuts, in order. 963, frame 12: the two streams (four glows a side), the second cut's
+// place, the glow bursts of the cut of frame 9 (age 4, size 1000), then the glows of its slash (age 5: 7 and 1) and
+// of the new cut's (age 2: 10 and 4). 964, frame 31: the two streams (six a side), then the cut of frame 30 at age
+// 2: three blood records and thirty smoke puffs (size 1440 / 30 + 30), and its slash at age 3: 9 and 3 glows.
+TEST_F(Character48SpellTest, CutsDrawInStepAndFieldOrder) {
+    using spelltest::Bounds;
+    using spelltest::Join;
+    using spelltest::Times;
+    system->skipHitStop = 1;
+    const Bounds near = {4800, 4800, 6400, 15, 200, 200, 35999, 400, 640, 10};
+    const Bounds wide = {9600, 9600, 25600, 15, 200, 200, 35999, 400, 7200, 10};
+    const Bounds cuts963 = Join({Times(8, {40000, 15, 35999, 400, 8000, 10}),
+                                 {40000, 40000},
+                                 Times(16, {4000, 4000, 1000, 15, 35999, 200, 35999, 400, 333, 10}),
+                                 Times(12, {4000, 4000, 4000, 15, 35999, 200, 35999, 400, 2000, 10}),
+                                 Times(7, near),
+                                 wide,
+                                 Times(10, near),
+                                 Times(4, wide)});
+    const Bounds cuts964 =
+        Join({Times(12, {40000, 15, 240, 35999, 400, 12800, 10}), Times(3, {64000, 64000, 7198, 1200, 300, 6}),
+              Times(30, {780, 1560, 120, 100, 5}), Times(9, near), Times(3, wide)});
+    const struct {
+        int id, frame;
+        const Bounds& draws;
+    } cases[] = {{963, 12, cuts963}, {964, 31, cuts964}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        spelltest::ExpectBounds(spelltest::BoundsOf(spelltest::RandDrawsOn(Make(c.id), c.frame)), c.draws);
+    }
+}
+
 // 974's first frame: its spark, drawn in field order and shedding a glow toward the centre once it has moved; then
 // three fog puffs and six lines, each drawn in field order.
 TEST_F(Character48SpellTest, SealOf974DrawsItsPartsInFieldOrder) {
