@@ -5,11 +5,13 @@
 
 #include "party/CUnit.h"
 #include "platform/plat.h"
+#include "platform/render/png_codec.h"
 #include "system/GameConstants.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -432,6 +434,52 @@ TEST_F(EnemySkill1591Test, CirclesAndCrescentsStandWhereTheyShould) {
         EXPECT_EQ(Field(middle, n, PARTICLE_Y, 10), (644 - 120 * (n - 1000)) * 100) << n;
     }
     EXPECT_EQ(Live(middle, 1000, 1100, 10), 6);
+}
+
+// 1626 to 1629 play 1621's timeline with files of their own, slot by slot. Every file of the four is written with a
+// width of its own, so the width a slot's handle reports tells which file went into it.
+TEST_F(EnemySkill1591Test, RaisingMembersLoadTheirOwnFileIntoEachSlot) {
+    static constexpr int kSlots[] = {0, 1, 2, 3, 4, 5, 10, 11, 12};
+    struct Member {
+        int id;
+        const char* files[9];
+    };
+    const Member members[] = {
+        {1626,
+         {"SlashMoon01_YE", "Line02_CY", "Blur01_CY", "CLight01_CY", "SlashMoon01_CY", "CLight01_YE", "Blur01_CY",
+          "Spark01_YE", "Spark02_WH"}},
+        {1627,
+         {"SlashMoon01_PU", "Line02_PU", "Blur01_PU", "CLight01_PU", "SlashMoon01_PU", "CLight01_PU", "Blur01_PU",
+          "Spark01_BL", "Spark02_WH"}},
+        {1628,
+         {"SlashMoon01_PI", "Line02_OR", "Blur01_OR", "CLight01_OR", "SlashMoon01_OR", "CLight01_PI", "Blur01_OR",
+          "Spark01_PI", "Spark02_WH"}},
+        {1629,
+         {"SlashMoon01_OL", "Line02_CY", "Blur01_CY", "CLight01_CU", "SlashMoon01_CY", "CLight01_OL", "Blur01_CY",
+          "Spark01_OL", "Spark02_WH"}},
+    };
+    std::map<std::string, int> widths;
+    for (const Member& m : members)
+        for (const char* name : m.files)
+            widths.emplace(name, static_cast<int>(widths.size()) + 1);
+    for (const auto& [name, width] : widths) {
+        const std::vector<uint8_t> pixels(static_cast<size_t>(width) * 4, 200);
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(plat::detail::EncodePng(pixels.data(), width, 1, width * 4, true, true, &png));
+        testsupport::WriteBytes("Content/img1/Spell/" + name + ".png", std::string(png.begin(), png.end()));
+    }
+    for (const Member& m : members) {
+        SCOPED_TRACE(m.id);
+        const CSpell& s = MakeThrough(m.id, 1);
+        for (size_t i = 0; i < std::size(kSlots); ++i) {
+            SCOPED_TRACE(kSlots[i]);
+            int width = 0, height = 0;
+            ASSERT_EQ(plat::GetImageSize(s.images[kSlots[i]], &width, &height), 0);
+            EXPECT_EQ(width, widths.at(m.files[i])) << m.files[i];
+        }
+        // The wide glow and the glows' halo are one file under two handles.
+        EXPECT_NE(s.images[2], s.images[10]);
+    }
 }
 
 // The random draws of each timeline over its whole action, walked in order against the emitters' fields (each
