@@ -317,15 +317,28 @@ TEST_F(EnemySkill1703Test, SpawnsDrawInFieldOrderOnceARecordIsFree) {
         {1711, 60, 150, shadow},
         {1711, 60, 155, shadow},
         {1711, 60, 230, {40, 3300, 350, 3599, 20, 40, 3300, 400, 3599, 20, 40, 3300, 400, 3599, 20}},
+        // 1703, frame 1: the walnut's spin, its first two sparks (heading 0 to 259.9 degrees), then five converging
+        // lines. Frame 26: two sparks, twenty inner groups (three draws, then eight streaks of eight), eight outer
+        // groups of three, twelve sparkles and eight petals; 1776 draws in all.
+        {1703, 1, 0, {35999, 2000, 8000, 125, 15, 2599, 3599, 125, 30, 10, 4}},
+        {1703, 1, 21, {2000, 1200, 3599, 20, 2000, 1200, 3599, 20}},
+        {1703, 26, 0, {2000, 8000, 125, 15, 2599, 3599, 125, 30, 10, 4}},
+        {1703, 26, 20, {40, 4, 3599, 20, 24, 120, 60, 10, 300, 1200, 12, 20, 24}},
+        {1703, 26, 20 + 20 * 67, {50, 6, 3599, 20, 44, 1500, 60, 20, 300, 2400, 12, 20}},
+        {1703, 26, 20 + 20 * 67 + 8 * 27, {40, 40, 7500, 20, 3599, 3599, 2000, 100, 8, 40}},
+        {1703, 26, 20 + 20 * 67 + 8 * 27 + 12 * 10, {40, 40, 9500, 25, 3599, 3599, 600, 100, 5, 80}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " from " << c.offset);
         CSpell& s = MakeThrough(c.id, c.frame - 1);
-        plat::ArmRandLog(1000);
+        plat::ArmRandLog(2000);
         s.Animate(c.frame);
         plat::DisarmRandLog();
         if (c.id == 1711 && c.frame == 60) {
             EXPECT_EQ(plat::RandDrawCount(), 245);
+        }
+        if (c.id == 1703 && c.frame == 26) {
+            EXPECT_EQ(plat::RandDrawCount(), 20 + 20 * 67 + 8 * 27 + 12 * 10 + 8 * 10);
         }
         const std::vector<plat::RandDraw>& log = plat::GetRandLog();
         ASSERT_LE(c.offset + c.bounds.size(), log.size());
@@ -422,6 +435,62 @@ TEST_F(EnemySkill1703Test, TheWalnutArcsOntoTheTargetAndTheBitesOpen) {
         // The two bites stand on opposite sides of the centre.
         EXPECT_NEAR(at[0].first + at[1].first, 0, 2);
         EXPECT_NEAR(at[0].second + at[1].second, 0, 2);
+    }
+}
+
+// 1703's closing ring (images 1, 10 and 0 at the target's centre) fades in as it shrinks up to frame 23; from frame
+// 24 the flash (images 7 and 1) grows as it fades, over a white box that loses 8 a frame and is gone from frame 34.
+TEST_F(EnemySkill1703Test, TheRingClosesOnTheTargetThenTheFlashGrows) {
+    for (const char* name : {"SRing01_YE", "Blur01_YE", "SRing01B_YE", "Blur01_OR"})
+        testsupport::WriteBytes(std::string("Content/img1/Spell/") + name + ".png", battletest::OnePixelPng());
+    Spawn(14, 101);
+    Act(14, 101, 0);
+    struct Draw {
+        int slot, param;
+        double scale;
+    };
+    struct Case {
+        int frame;
+        std::vector<Draw> draws; // the first draw of each slot; slots 0, 1, 7 and 10 not named draw nothing
+        int box;                 // the white box's parameter, -1 for none
+    };
+    const Case cases[] = {
+        {1, {{1, 12, 11.5}, {10, 255, 15.4}, {0, 255, 15.4}}, -1},
+        {20, {{1, 240, 2.0}, {10, 96, 4.0}, {0, 96, 4.0}}, -1},
+        {23, {{1, 255, 0.5}, {10, 24, 2.2}, {0, 24, 2.2}}, -1},
+        {24, {{7, 255, 4.0}, {1, 255, 0.5}}, 80},
+        {30, {{7, 210, 4.6}, {1, 240, 0.56}}, 32},
+        {33, {{7, 165, 4.9}, {1, 210, 0.59}}, 8},
+        {40, {{7, 60, 5.6}, {1, 140, 0.66}}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        CSpell& s = MakeThrough(1703, c.frame - 1);
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        s.Animate(c.frame);
+        plat::EnableDrawLog(false);
+        std::map<int, const plat::DrawLogEntry*> first;
+        int box = -1;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            for (int slot : {0, 1, 7, 10})
+                if (e.image == s.images[slot] && !first.count(slot)) first[slot] = &e;
+            if (e.op == "DrawBox" && e.ints.size() >= 5 && e.ints[4] == 0xFFFFFF) box = e.blendParam;
+        }
+        EXPECT_EQ(first.size(), c.draws.size());
+        for (const Draw& d : c.draws) {
+            SCOPED_TRACE(d.slot);
+            ASSERT_TRUE(first.count(d.slot));
+            const plat::DrawLogEntry& e = *first[d.slot];
+            EXPECT_EQ(e.blendMode, plat::kBlendAdd);
+            EXPECT_EQ(e.blendParam, d.param);
+            ASSERT_GE(e.reals.size(), 1u);
+            EXPECT_NEAR(e.reals[0], d.scale, 1e-9);
+            EXPECT_EQ(e.ints[0], s.TargetCenterX());
+            EXPECT_EQ(e.ints[1], s.TargetCenterY());
+        }
+        EXPECT_EQ(box, c.box);
+        plat::ClearDrawLog();
     }
 }
 
