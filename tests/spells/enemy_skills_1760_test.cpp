@@ -441,6 +441,8 @@ TEST_F(EnemySkill1760Test, LastGaspsStrengthenTheOthersAndFeedTheParty) {
         Member(0, 1)->tp = 2;
         Member(2, 2)->tp = 9;
         Member(6, 3)->tp = 4;
+        NameThings({}, {9});
+        party->text.Set(12, u"P12");
         for (PopupText& popup : system->popupTexts)
             popup.timer = 0;
         Impact(c.id, 13);
@@ -462,8 +464,15 @@ TEST_F(EnemySkill1760Test, LastGaspsStrengthenTheOthersAndFeedTheParty) {
         EXPECT_EQ(battle->units[0]->tp, 2 + c.tpGain);
         EXPECT_EQ(battle->units[2]->tp, std::min(9 + c.tpGain, 10));
         EXPECT_EQ(battle->units[6]->tp, 4 + c.tpGain);
-        // A popup on each occupied front slot only.
+        // A popup on each occupied front slot only: line 12 of the party's texts, the name of buff 9 and the gain, in
+        // yellow-green.
         EXPECT_EQ(Popups().size(), c.tpGain > 0 ? 2u : 0u);
+        for (const PopupText& popup : system->popupTexts) {
+            if (popup.timer < 1) continue;
+            EXPECT_EQ(std::u16string(popup.text), u"P12B9 " + Digits(c.tpGain));
+            EXPECT_EQ((std::vector<int>{popup.red, popup.green, popup.blue}), (std::vector<int>{150, 255, 0}));
+            EXPECT_EQ(popup.font, system->fonts[FONT_EDGE_26]);
+        }
         battle->units[6].reset();
         battle->units[2].reset();
     }
