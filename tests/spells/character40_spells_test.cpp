@@ -363,4 +363,90 @@ TEST_F(Character40SpellTest, BurstLinesOf803DrawInFieldOrder) {
     EXPECT_EQ(Live(s, 1000, 2000), 27);
 }
 
+// 807's portrait at the screen's centre from the hit: an alpha-blended layer, then an additive one, both fading by 10
+// a frame from 200, drawn before the big ring (slot 7) so that the rest of the frame lies over it.
+TEST_F(Character40SpellTest, PortraitOf807FadesUnderTheRing) {
+    using Layer = std::pair<int, int>; // blend mode and parameter of a draw of slot 50
+    constexpr int A = plat::kBlendAlpha, D = plat::kBlendAdd;
+    struct Case {
+        int frame;
+        std::vector<Layer> layers;
+    };
+    const Case cases[] = {{39, {}}, {40, {{A, 200}, {D, 200}}}, {50, {{A, 100}, {D, 100}}}, {59, {{A, 10}, {D, 10}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        CSpell& s = Through(807, 1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f < c.frame; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<Layer> layers;
+        bool ring = false;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            const int slot = spelltest::SlotOf(s, e.image);
+            ring = ring || slot == 7;
+            if (slot != 50) continue;
+            EXPECT_FALSE(ring) << "drawn over the ring";
+            EXPECT_EQ(e.op, "DrawRotaGraph");
+            EXPECT_EQ((std::vector<int>(e.ints.begin(), e.ints.begin() + 2)), (std::vector<int>{960, 540}));
+            EXPECT_EQ((std::vector<double>(e.reals.begin(), e.reals.begin() + 2)), (std::vector<double>{2.0, 0.0}));
+            layers.emplace_back(e.blendMode, e.blendParam);
+        }
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(layers, c.layers);
+        EXPECT_EQ(ring, c.frame >= 40);
+    }
+}
+
+// The emitters after the hit on an emptied area, draw by draw: (90 - F) / 10 + 2 rising trails spread 32 (F - 40) +
+// 240 pixels either side of the middle (805, 806 through frame 65, 807 through 71), then the sparks rising from the
+// orbit's centre (806: (66 - F) / 4 + 2 over 64 pixels through frame 65; 807: (72 - F) / 4 + 4 over 96 pixels through
+// frame 71), then the trails' update with its two divisors and two sparks per trail.
+TEST_F(Character40SpellTest, RisingTrailsAndSparksAfterTheHit) {
+    struct Case {
+        int id, frame, trails, sparks, width;
+    };
+    const Case cases[] = {
+        {805, 40, 7, 0, 0},  {805, 65, 4, 0, 0},   {805, 66, 0, 0, 0},  {806, 40, 7, 8, 64}, {806, 65, 4, 2, 64},
+        {806, 66, 0, 0, 64}, {807, 40, 7, 12, 96}, {807, 65, 4, 5, 96}, {807, 71, 3, 4, 96}, {807, 72, 0, 0, 96},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Through(c.id, c.frame - 1);
+        for (int record = 0; record < 10000; ++record)
+            s.particles.Record(record)[0] = 0;
+        plat::ArmRandLog(4000);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        const int t = c.frame - 40;
+        for (int i = 0; i < c.trails; ++i)
+            w.Each({2 * (32 * t + 240), 800 * t + 24000, 4, 300, 5});
+        for (int i = 0; i < c.sparks; ++i)
+            w.Each({c.width, 50000, 15, 1000, 200, 35999, 400, 6000, 10});
+        w.Each({10, 5});
+        for (int i = 0; i < 2 * c.trails; ++i)
+            w.Each({-1, 400, 35999, 200, 1600, -1, 400, 400});
+        w.ExpectEnd();
+    }
+}
+
+// A streak takes its height from the age a of the orbit glow that throws it: 100 + k (60 - a)^2, k 1 for 805 and
+// 806 and 3 for 807 (ages 38 at the hit and 39 a frame later).
+TEST_F(Character40SpellTest, StreaksTakeTheirHeightFromTheGlowsAge) {
+    struct Case {
+        int id, glows, k;
+    };
+    for (const Case& c : {Case{805, 6, 1}, Case{806, 6, 1}, Case{807, 10, 3}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Through(c.id, 41);
+        EXPECT_EQ(Live(s, 100, 500), 2 * c.glows);
+        EXPECT_EQ(Field(s, 100, 5), 100 + c.k * 22 * 22);
+        EXPECT_EQ(Field(s, 100 + c.glows, 5), 100 + c.k * 21 * 21);
+    }
+}
+
 } // namespace

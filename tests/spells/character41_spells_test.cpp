@@ -419,4 +419,85 @@ TEST_F(Character41SpellTest, StreaksLinesAndGlowsOf831) {
     EXPECT_EQ(Live(Through(831, 39), 5000, 6000), 0);
 }
 
+// The first claw strike of 827 and 828 on an emptied area (frame 6), draw by draw: the frame's streaks (827 one within
+// 240 pixels of the target, 828 two within 320), the point, then for each of its three lines after their first pass
+// two afterimages and nine sparks (827 at fixed ranges of speed and scale, 828 at half the line's speed and width).
+// The afterimages are drawn once (827) or twice (828) on their first pass and fade by 30 or 24.
+TEST_F(Character41SpellTest, FirstClawStrikeDrawsInOrder) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, streaks, spread, strikeRange, copies, fade;
+        bool fromLine;
+    };
+    for (const Case& c : {Case{827, 1, 240, 3000, 1, 30, false}, Case{828, 2, 320, 24000, 2, 24, true}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Through(c.id, 1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f <= 5; ++f)
+            s.Animate(f);
+        for (int record = 0; record < 10000; ++record)
+            s.particles.Record(record)[0] = 0;
+        plat::ArmRandLog(4000);
+        const std::vector<spelltest::SlotDraw> draws = spelltest::SlotDrawsOfFrame(s, 6);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        for (int i = 0; i < c.streaks; ++i)
+            w.Each({2 * c.spread, 600, 240, 80, 150});
+        w.Each({16000, 16000, c.strikeRange});
+        const int size = 5000 - w.Next(2000);
+        const int speed = 5 * size * 90 / 100, scaleX = size / 10 * 12 * 97 / 100;
+        for (int i = 0; i < 3 * 9; ++i)
+            w.Each({2000, 8000, c.fromLine ? speed / 2 : 3200, 15, 1000, 200, 35999, 400, c.fromLine ? scaleX / 2 : 480,
+                    10});
+        w.ExpectEnd();
+        int lineDraws = 0;
+        for (const spelltest::SlotDraw& d : draws)
+            lineDraws += d.slot == 4 ? 1 : 0;
+        EXPECT_EQ(lineDraws, 3 + 6 * c.copies);
+        EXPECT_EQ(Live(s, 300, 1000), 6);
+        EXPECT_EQ(Field(s, 300, 10), 36 - c.fade);
+    }
+}
+
+// The switches' fixed layers by frame, as (slot, blend parameter) in draw order: the white and coloured glows at the
+// target (21, 21, 20, 20) on frames 1-35, then from frame 8 the red glows (31, 31) and the mandala (30), and the wide
+// red glow (31) that fades faster. The mandala rises a pixel a frame from 320 pixels above the target.
+TEST_F(Character41SpellTest, FixedLayersOfTheSwitches) {
+    system->skipHitStop = 1;
+    using Layer = std::pair<int, int>;
+    struct Case {
+        int id, frame;
+        std::vector<Layer> layers;
+    };
+    const Case cases[] = {
+        {832, 5, {{21, 250}, {21, 250}, {20, 250}, {20, 250}}},
+        {832, 8, {{21, 231}, {21, 231}, {20, 231}, {20, 231}, {31, 0}, {31, 0}, {30, 0}, {31, 0}}},
+        {832, 12, {{21, 199}, {21, 199}, {20, 199}, {20, 199}, {31, 80}, {31, 80}, {30, 80}, {31, 80}}},
+        {833, 25, {{21, 95}, {21, 95}, {20, 95}, {20, 95}, {31, 216}, {31, 216}, {30, 216}, {31, 130}}},
+        {832, 36, {{31, 84}, {31, 84}, {30, 84}, {31, 20}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Through(c.id, 1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f < c.frame; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<Layer> layers;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            const int slot = spelltest::SlotOf(s, e.image);
+            if (slot != 20 && slot != 21 && slot != 30 && slot != 31) continue;
+            layers.emplace_back(slot, e.blendParam);
+            if (slot == 30) {
+                EXPECT_EQ(e.ints.at(1), s.TargetY() - 320 - c.frame);
+            }
+        }
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(layers, c.layers);
+    }
+}
+
 } // namespace

@@ -212,4 +212,60 @@ TEST_F(Character42SpellTest, StrikeDrawsItsZeroTermsInFieldOrder) {
     }
 }
 
+// The comets: 842's one from frame 4, 845's six on frames 4, 12, ..., 44 in records 0-5, each turning 3 degrees a
+// frame, those in even records one way and those in odd records the other; a comet's first trail takes its height
+// from the comet's age (842: 40 a + 120 + 30 (24 - a)^2; 845: 10 a + 200 + 20 (12 - a)^2, at age 2).
+TEST_F(Character42SpellTest, CometsTurnByTheirRecordAndTrailByTheirAge) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, trailHeight, comets;
+        std::vector<std::pair<int, int>> directions; // record, direction after frame 44
+    };
+    const Case cases[] = {
+        {842, 2 * 40 + 120 + 22 * 22 * 30, 1, {{0, 9000 + 41 * 300}}},
+        {845, 2 * 10 + 200 + 10 * 10 * 20, 6, {{0, 9000 + 41 * 300}, {1, 9000 - 33 * 300}, {5, 9000 - 300}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const CSpell& first = MakeThrough(c.id, 4);
+        EXPECT_EQ(Live(first, 0, 10), 1);
+        EXPECT_EQ(Live(first, 10, 500), 1);
+        EXPECT_EQ(Field(first, 10, 5), c.trailHeight);
+        const CSpell& s = MakeThrough(c.id, 44);
+        EXPECT_EQ(Live(s, 0, 10), c.comets);
+        for (const auto& [record, direction] : c.directions)
+            EXPECT_EQ(Field(s, record, 4), direction) << "record " << record;
+    }
+}
+
+// 853's hit frame on an emptied area, draw by draw: the streak rising from below the screen, five glow balls (the
+// first spread three times as wide, five times as fast and large), each ball's glow on its first (even) age, then the
+// four glows at the target and the one from the bottom edge.
+TEST_F(Character42SpellTest, GlowBallsAndSparksOf853AtTheHit) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(853, 9);
+    for (int record = 0; record < 10000; ++record)
+        s.particles.Record(record)[0] = 0;
+    plat::ArmRandLog(4000);
+    s.Animate(10);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    w.Each({400, 360, 240, 200, 15});
+    std::vector<int> sizes;
+    for (int i = 0; i < 5; ++i) {
+        w.Each({i == 0 ? 600 : 200, i == 0 ? 500 : 400, 400});
+        const int size = (10 + w.Next(160)) * (i == 0 ? 5 : 1);
+        w.Each({3599, 10});
+        sizes.push_back(size * 85 / 100 - 5);
+    }
+    for (int size : sizes)
+        w.Each({1600, 1600, 300, 10, 1200, 200, 35999, 400, 10 * size, 10});
+    for (int i = 0; i < 4; ++i)
+        w.Each({120, 80, 15000, 10, 400, 200, 35999, 400, 1200, 10});
+    w.Each({960, 50000, 15, 400, 200, 35999, 400, 10000, 10});
+    w.ExpectEnd();
+    EXPECT_EQ(Live(s, 200, 300), 5);
+    EXPECT_EQ(Field(s, 200, 4), sizes[0]);
+}
+
 } // namespace

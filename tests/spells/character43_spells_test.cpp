@@ -293,4 +293,69 @@ TEST_F(Character43SpellTest, RippleDrawsItsScaleFactorFirst) {
     w.ExpectEnd();
 }
 
+// 862's bouquet over the target from the hit: additive 1080 - 20 x frame (full through frame 41, nothing from 54), the
+// bouquet at scale 0.6 + frame / 100, then its wide glow (6 by 3), both 160 pixels above the target.
+TEST_F(Character43SpellTest, BouquetOf862GrowsAndFades) {
+    system->skipHitStop = 1;
+    struct Draw {
+        int slot, param;
+        double scale;
+    };
+    struct Case {
+        int frame;
+        std::vector<Draw> draws;
+    };
+    const Case cases[] = {
+        {23, {}},
+        {24, {{10, 255, 0.84}, {0, 255, 6.0}}},
+        {42, {{10, 240, 1.02}, {0, 240, 6.0}}},
+        {53, {{10, 20, 1.13}, {0, 20, 6.0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        CSpell& s = MakeThrough(862, 1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f < c.frame; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<Draw> draws;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            const int slot = spelltest::SlotOf(s, e.image);
+            // The petals' glows draw slot 0 too, unstretched.
+            if (slot != 10 && !(slot == 0 && e.op == "DrawModiGraph")) continue;
+            if (slot == 10) {
+                EXPECT_EQ((std::vector<int>(e.ints.begin(), e.ints.begin() + 2)),
+                          (std::vector<int>{s.TargetX(), s.TargetY() - 160}));
+            }
+            draws.push_back({slot, e.blendParam, slot == 10 ? e.reals.at(0) : 6.0});
+        }
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(false);
+        ASSERT_EQ(draws.size(), c.draws.size());
+        for (size_t i = 0; i < draws.size(); ++i) {
+            EXPECT_EQ(draws[i].slot, c.draws[i].slot) << i;
+            EXPECT_EQ(draws[i].param, c.draws[i].param) << i;
+            EXPECT_DOUBLE_EQ(draws[i].scale, c.draws[i].scale) << i;
+        }
+    }
+}
+
+// 862's petals circle on at their own pace until frame 31; on frame 32 their orbit step is halved and from then on
+// they fade by 12 a frame.
+TEST_F(Character43SpellTest, PetalsOf862SlowAndFadeFromFrame32) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(862, 31);
+    EXPECT_EQ(Live(s, 0, 500), 60);
+    const int alpha = Field(s, 0, 12), step = Field(s, 0, 6), angle = Field(s, 0, 5);
+    s.Animate(32);
+    EXPECT_EQ(Field(s, 0, 5), angle + step);
+    EXPECT_EQ(Field(s, 0, 6), step / 2);
+    EXPECT_EQ(Field(s, 0, 12), alpha - 12);
+    s.Animate(33);
+    EXPECT_EQ(Field(s, 0, 5), angle + step + step / 2);
+    EXPECT_EQ(Field(s, 0, 12), alpha - 24);
+}
+
 } // namespace
