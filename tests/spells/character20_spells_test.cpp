@@ -1,4 +1,5 @@
-// The classes of character 20's spells: their cut-ins and numbers, their timelines (impact, end, shakes).
+// The classes of character 20's spells: their cut-ins and numbers, their timelines (impact, end, shakes, sounds,
+// hit stops), and what the slashes of 407 keep and recolour.
 #include "spells/c19_20/Character20.h"
 #include "tests/spells/SpellGroupTest.h"
 
@@ -13,9 +14,12 @@ namespace {
 
 constexpr int kCharacter = 20;
 
+constexpr const char* kSoundNames[] = {"slash002_1.mp3", "bomb001_1.mp3", "curse005.mp3", "slash002.mp3",
+                                       "impact007.mp3"};
+
 class Character20SpellTest : public spelltest::SpellGroupTest {
 protected:
-    Character20SpellTest() : SpellGroupTest("character20_spells", {}) {}
+    Character20SpellTest() : SpellGroupTest("character20_spells", kSoundNames) {}
 
     void SetUp() override {
         SpellGroupTest::SetUp();
@@ -100,6 +104,42 @@ TEST_F(Character20SpellTest, StreaksAndRingsShedGlowsOfSlotZero) {
         EXPECT_GT(streaks, 0);
         EXPECT_GT(glows, 0);
     }
+}
+
+// 407: the opening sounds, a slash every sixth frame up to the red turn at 36, which adds two more sounds and the
+// hit stops; nine centres and nine slashes kept to the end; and every smoke, burst and glow record drawn in its green
+// image before the turn and in its red one from it.
+TEST_F(Character20SpellTest, SlashCrossSoundsStopsRecordsAndRedTurn) {
+    system->skipHitStop = 0;
+    CSpell& s = Make(407);
+    struct Kind {
+        int first, end, field, green, red;
+    };
+    const Kind kinds[] = {{5000, 6000, smoke::kImage, 30, 31},
+                          {6000, 8000, burst::spark::kImage, 20, 23},
+                          {8000, 10000, glow::kImage, 40, 43}};
+    std::map<int, int> images; // frame: live records of the three kinds checked after it
+    const spelltest::FrameLog log = spelltest::RunFrames(s, 28, 60, 70, [&](int f) {
+        for (const Kind& k : kinds)
+            for (int i = k.first; i < k.end; ++i) {
+                if (Field(s, i, PARTICLE_AGE) <= 0) continue;
+                ++images[f];
+                ASSERT_EQ(Field(s, i, k.field), f >= 36 ? k.red : k.green) << "frame " << f << " record " << i;
+            }
+        if (f == 33 || f == 70) {
+            EXPECT_EQ(Live(s, 0, 100), 9) << "frame " << f;
+            EXPECT_EQ(Live(s, 100, 200), 9) << "frame " << f;
+        }
+    });
+    const std::map<int, std::vector<int>> sounds = {{1, {2, 3}}, {6, {1}},  {12, {1}},        {18, {1}},
+                                                    {24, {1}},   {30, {1}}, {36, {1, 11, 12}}};
+    EXPECT_EQ(log.sounds, sounds);
+    std::map<int, std::pair<int64_t, int64_t>> stops;
+    for (int f = 36; f <= 39; ++f)
+        stops[f] = {1, 50};
+    EXPECT_EQ(log.waits, stops);
+    EXPECT_GT(images[35], 0);
+    EXPECT_GT(images[36], 0);
 }
 
 } // namespace
