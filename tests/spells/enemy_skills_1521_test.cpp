@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -181,8 +183,8 @@ TEST_F(EnemySkill1521Test, SmokeSpawnsFiveAFrameUntilItsLastFrameAndAdvancesOnce
     // After a frame, a smoke record born on it has age 2 when it advances once a frame (1555), 3 when twice (1557).
     const struct {
         int id, frame, newborn, count;
-    } cases[] = {{1555, 20, 2, 5}, {1555, 24, 2, 5}, {1555, 25, 2, 0}, {1557, 20, 3, 5},
-                 {1557, 27, 3, 5}, {1557, 28, 3, 0}, {1554, 24, 2, 5}, {1558, 24, 3, 6}};
+    } cases[] = {{1555, 20, 2, 5}, {1555, 24, 2, 5}, {1555, 25, 2, 0}, {1557, 20, 3, 5}, {1557, 27, 3, 5},
+                 {1557, 28, 3, 0}, {1554, 24, 2, 5}, {1558, 24, 3, 6}, {1553, 24, 3, 5}, {1553, 25, 3, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
         const CSpell& s = MakeThrough(c.id, c.frame);
@@ -361,6 +363,79 @@ TEST_F(EnemySkill1521Test, ThrownOrbsDrawInFieldOrder) {
         for (const plat::RandDraw& d : plat::GetRandLog())
             bounds.push_back(d.bound);
         EXPECT_EQ(bounds, expected);
+    }
+}
+
+// One image draw: its slot, blend, grey of the colour multiplier, place, scale and angle.
+struct LayerDraw {
+    int slot, mode, param, grey, x, y;
+    double scale, angle;
+    bool operator==(const LayerDraw&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const LayerDraw& d) {
+    return out << "{slot " << d.slot << ", blend " << d.mode << " " << d.param << ", grey " << d.grey << ", at " << d.x
+               << " " << d.y << ", scale " << d.scale << ", angle " << d.angle << "}";
+}
+
+// The shadows under the blobs and the layers of the big sparks, against the records they draw, on a frame after the
+// last blob spawn: each live blob's two shadows (image 3 under alpha 255 at a grey multiplier, size / 800 then / 660,
+// turned by its rotation), and each big spark's halo (image 13), core (12) and own image (alpha / 2, size / 2000,
+// turned), the halo at alpha or alpha / 2.
+TEST_F(EnemySkill1521Test, HighMembersShadeTheirBlobsAndLayerTheirBigSparks) {
+    using Draw = LayerDraw;
+    const struct {
+        int id, frame, grey, haloDivisor;
+    } cases[] = {{1553, 25, 100, 1}, {1554, 25, 100, 2}, {1555, 25, 100, 1}, {1557, 28, 0, 1}};
+    constexpr double kTenth = 0.001745329;
+    const auto param = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        plat::SeedRand(5);
+        CSpell& s = MakeThrough(c.id, 1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f < c.frame; ++f)
+            s.Animate(f);
+        std::vector<Draw> shadows, bigSparks;
+        for (int r = 2400; r < 2500; ++r) {
+            if (Field(s, r, 0, 10) <= 0) continue;
+            const int x = Field(s, r, 1, 10) / 100, y = Field(s, r, 2, 10) / 100;
+            const double size = Field(s, r, 7, 10), angle = Field(s, r, 6, 10) * kTenth;
+            for (double divisor : {800.0, 660.0})
+                shadows.push_back({3, plat::kBlendAlpha, 255, c.grey, x, y, size / divisor, angle});
+        }
+        for (int r = 1250; r < 1500; ++r) {
+            if (Field(s, r, 0) <= 0) continue;
+            const int x = Field(s, r, 1) / 100, y = Field(s, r, 2) / 100, alpha = Field(s, r, 12);
+            const double size = Field(s, r, 7);
+            bigSparks.push_back({13, plat::kBlendAdd, param(alpha / c.haloDivisor), 255, x, y, size / 1000, 0});
+            bigSparks.push_back({12, plat::kBlendAdd, param(alpha), 255, x, y, size / 1000, 0});
+            bigSparks.push_back(
+                {Field(s, r, 11), plat::kBlendAdd, param(alpha / 2), 255, x, y, size / 2000, Field(s, r, 6) * kTenth});
+        }
+        ASSERT_FALSE(shadows.empty());
+        ASSERT_FALSE(bigSparks.empty());
+        system->shakeX = system->shakeY = 0;
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        s.Animate(c.frame);
+        plat::EnableDrawLog(false);
+        std::vector<Draw> drawn, tinted;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawRotaGraph") {
+                const Draw d{spelltest::SlotOf(s, e.image),
+                             e.blendMode,
+                             e.blendParam,
+                             e.r,
+                             e.ints[0],
+                             e.ints[1],
+                             e.reals[0],
+                             e.reals[1]};
+                drawn.push_back(d);
+                if (e.r != 255 || e.g != 255 || e.b != 255) tinted.push_back(d);
+            }
+        plat::ClearDrawLog();
+        EXPECT_EQ(tinted, shadows);
+        EXPECT_NE(std::search(drawn.begin(), drawn.end(), bigSparks.begin(), bigSparks.end()), drawn.end());
     }
 }
 
