@@ -11,6 +11,8 @@
 #include <climits>
 #include <functional>
 #include <map>
+#include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -458,6 +460,137 @@ TEST_F(EnemySkill1561Test, FarPastTheEndOnlyLastingRecordsStay) {
         EXPECT_EQ(system->shakeRequest, 0);
         // Streaks, fog, lines and bursts have all been freed; only sparks, bubbles and trails stay.
         EXPECT_EQ(Live(s, 1, 1000) + Live(s, 1500, 3000), 0);
+    }
+}
+
+// One draw of a burst: its slot, blend, colour multiplier (0xRRGGBB), and for a rotated image its scale and angle.
+struct BurstDraw {
+    int slot, mode, param, rgb;
+    double scale, angle;
+    bool operator==(const BurstDraw&) const = default;
+    auto operator<=>(const BurstDraw&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const BurstDraw& d) {
+    return out << "{slot " << d.slot << ", blend " << d.mode << " " << d.param << ", rgb " << std::hex << d.rgb
+               << std::dec << ", scale " << d.scale << ", angle " << d.angle << "}";
+}
+
+// On frame 25 of each burst member: the broad streaks' image, blend and tint beside the thin streaks (additive 200,
+// white), and each spark's layers against its record (share of its alpha, image, size divisor, upright or turned by
+// its rotation, tint), with the dark halos under the sparks of 1567 and 1577.
+TEST_F(EnemySkill1561Test, BurstMembersTintTheirBroadStreaksAndLayerTheirSparks) {
+    enum Share { kWhole, kTwoThirds, kHalf };
+    struct Layer {
+        Share share;
+        int slot, divisor;
+        bool turned;
+        int rgb;
+    };
+    constexpr int kWhite = 0xFFFFFF;
+    using Layers = std::vector<Layer>;
+    const Layers plain = {{kWhole, 1, 1500, false, kWhite},
+                          {kWhole, 2, 1000, false, kWhite},
+                          {kWhole, 3, 1000, true, kWhite},
+                          {kWhole, 3, 1000, true, kWhite}};
+    const Layers warm = {{kTwoThirds, 1, 1500, false, 0xFFAA80},
+                         {kTwoThirds, 2, 1000, false, kWhite},
+                         {kTwoThirds, 3, 1000, true, kWhite},
+                         {kTwoThirds, 3, 1000, true, kWhite}};
+    const Layers doubled = {{kHalf, 1, 1500, false, kWhite},
+                            {kWhole, 2, 660, true, kWhite},
+                            {kWhole, 2, 1000, true, kWhite},
+                            {kWhole, 3, 1000, true, kWhite},
+                            {kWhole, 3, 1000, true, kWhite}};
+    const Layers wideHalo = {{kTwoThirds, 1, 2000, false, kWhite},
+                             {kWhole, 2, 1000, false, kWhite},
+                             {kWhole, 3, 1000, true, kWhite},
+                             {kWhole, 3, 1000, true, kWhite}};
+    Layers shadowed = {{kWhole, 1, 3000, false, kWhite},
+                       {kWhole, 2, 800, true, kWhite},
+                       {kWhole, 2, 800, true, kWhite},
+                       {kWhole, 3, 1000, true, kWhite}};
+    const Layers shadowedOneStar = shadowed;
+    shadowed.push_back({kWhole, 3, 1000, true, kWhite});
+    const Layers oneStar = {
+        {kWhole, 1, 1500, false, kWhite}, {kWhole, 2, 1000, true, kWhite}, {kWhole, 3, 1000, true, kWhite}};
+    const Layers faint = {{kTwoThirds, 1, 1500, false, kWhite},
+                          {kTwoThirds, 2, 600, true, kWhite},
+                          {kTwoThirds, 2, 1000, true, kWhite},
+                          {kTwoThirds, 3, 1000, true, kWhite},
+                          {kTwoThirds, 3, 1000, true, kWhite}};
+    constexpr int kAlpha = plat::kBlendAlpha, kAdd = plat::kBlendAdd;
+    const struct {
+        int id;
+        BurstDraw broad; // scale and angle unused
+        const Layers& layers;
+        bool darkHalos;
+    } cases[] = {
+        {1561, {4, kAlpha, 50, 0xC86464, 0, 0}, plain, false},
+        {1562, {4, kAlpha, 64, 0x6464C8, 0, 0}, plain, false},
+        {1563, {0, kAlpha, 50, 0x9664C8, 0, 0}, warm, false},
+        {1564, {4, kAlpha, 50, 0x46C88C, 0, 0}, doubled, false},
+        {1565, {4, kAlpha, 50, 0xA046A0, 0, 0}, plain, false},
+        {1566, {4, kAlpha, 50, 0x468C8C, 0, 0}, wideHalo, false},
+        {1567, {4, kAdd, 128, 0x8C46D2, 0, 0}, shadowed, true},
+        {1568, {4, kAlpha, 50, 0x468CA0, 0, 0}, faint, false},
+        {1571, {4, kAlpha, 50, 0xC86464, 0, 0}, plain, false},
+        {1572, {4, kAlpha, 64, 0x6464C8, 0, 0}, plain, false},
+        {1573, {0, kAlpha, 50, 0x9664C8, 0, 0}, warm, false},
+        {1574, {4, kAlpha, 50, 0x46C88C, 0, 0}, doubled, false},
+        {1575, {4, kAlpha, 50, 0xA046A0, 0, 0}, oneStar, false},
+        {1576, {4, kAlpha, 50, 0x468C8C, 0, 0}, wideHalo, false},
+        {1577, {4, kAdd, 128, 0x8C46D2, 0, 0}, shadowedOneStar, true},
+        {1578, {4, kAlpha, 50, 0x468CA0, 0, 0}, faint, false},
+    };
+    constexpr double kTenth = 0.001745329;
+    const auto clamp = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        plat::SeedRand(7);
+        CSpell& s = MakeThrough(c.id, 1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f < 25; ++f)
+            s.Animate(f);
+        // Each visible spark's draws in its turn, and the dark halos of all of them before.
+        std::vector<std::vector<BurstDraw>> sparks;
+        std::vector<BurstDraw> halos;
+        for (int r = 1000; r < 1500; ++r) {
+            const int alpha = Field(s, r, 11);
+            if (Field(s, r, 0) <= 0 || alpha <= 0) continue;
+            const double size = Field(s, r, 7), angle = Field(s, r, 6) * kTenth;
+            std::vector<BurstDraw>& draws = sparks.emplace_back();
+            for (const Layer& l : c.layers) {
+                const int64_t share = l.share == kWhole ? alpha : l.share == kTwoThirds ? 2 * alpha / 3 : alpha / 2;
+                draws.push_back({l.slot, kAdd, clamp(share), l.rgb, size / l.divisor, l.turned ? angle : 0});
+            }
+            if (c.darkHalos)
+                for (double divisor : {2400.0, 3000.0})
+                    halos.push_back({1, kAlpha, clamp(alpha), 0, size / divisor, 0});
+        }
+        ASSERT_GT(sparks.size(), 20u);
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        s.Animate(25);
+        plat::EnableDrawLog(false);
+        std::vector<BurstDraw> rotated, dark;
+        std::set<BurstDraw> streaks;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            const int slot = spelltest::SlotOf(s, e.image);
+            const BurstDraw d{slot, e.blendMode, e.blendParam, (e.r << 16) | (e.g << 8) | e.b, 0, 0};
+            if (e.op == "DrawModiGraph" && slot != 13) streaks.insert(d);
+            if (e.op != "DrawRotaGraph") continue;
+            const BurstDraw full{d.slot, d.mode, d.param, d.rgb, e.reals[0], e.reals[1]};
+            rotated.push_back(full);
+            if (d.rgb == 0 && d.param > 0) dark.push_back(full); // a halo at 0 or below shows nothing
+        }
+        plat::ClearDrawLog();
+        EXPECT_EQ(streaks, (std::set<BurstDraw>{c.broad, {0, kAdd, 200, kWhite, 0, 0}}));
+        EXPECT_EQ(dark, halos);
+        // Every visible spark draws its layers in a row; the first that does not is shown.
+        const auto missing = std::find_if(sparks.begin(), sparks.end(), [&](const std::vector<BurstDraw>& draws) {
+            return std::search(rotated.begin(), rotated.end(), draws.begin(), draws.end()) == rotated.end();
+        });
+        EXPECT_TRUE(missing == sparks.end()) << (missing == sparks.end() ? BurstDraw{} : missing->front());
     }
 }
 
