@@ -36,12 +36,12 @@ void Load(CSpell& s, int id, bool top) {
                {20, "Content/img1/Spell/MagicCircle02_CY.png"},
                {21, "Content/img1/Spell/SRing01B_PH.png"},
                {22, "Content/img1/Spell/SRing04_PH.png"}});
+    // The sound is loaded once, with the first images.
     if (top)
-        LoadFiles(s, id,
-                  {{30, "Content/img1/Spell/Blur01_BL.png"},
-                   {31, "Content/img1/Spell/Ball02_PU.png"},
-                   {32, "Content/img1/Spell/Blur01_BL.png"},
-                   {40, "Content/img1/Spell/Slash01_PU.png"}});
+        LoadImageFiles(s, {{30, "Content/img1/Spell/Blur01_BL.png"},
+                           {31, "Content/img1/Spell/Ball02_PU.png"},
+                           {32, "Content/img1/Spell/Blur01_BL.png"},
+                           {40, "Content/img1/Spell/Slash01_PU.png"}});
 }
 
 // A spark flung from (x, y) in every direction, fading from 3000.

@@ -47,11 +47,11 @@ void Load(CSpell& s, const SealRaise& v) {
                {42, "Content/img1/Spell/Lightning01B_BL.png"},
                {43, "Content/img1/Spell/Lightning01C_BL.png"},
                {44, "Content/img1/Spell/Lightning01D_BL.png"}});
+    // The sound is loaded once, with the first images.
     if (cyan)
-        LoadFiles(s, v.id,
-                  {{50, "Content/img1/Spell/Blur01_BL.png"},
-                   {51, "Content/img1/Spell/Ball02_CY.png"},
-                   {52, "Content/img1/Spell/Blur01_BL.png"}});
+        LoadImageFiles(s, {{50, "Content/img1/Spell/Blur01_BL.png"},
+                           {51, "Content/img1/Spell/Ball02_CY.png"},
+                           {52, "Content/img1/Spell/Blur01_BL.png"}});
 }
 
 void Seal(CSpell& s, int64_t f) {

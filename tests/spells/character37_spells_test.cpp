@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -164,6 +166,159 @@ TEST_F(Character37SpellTest, SlashColumnStacksUpward) {
     const int base = s.TargetCenterY() + 100;
     for (int r = 1; r <= 8; ++r)
         EXPECT_EQ(Field(s, r, PARTICLE_Y), (base - 30 * (r - 1)) * 100) << "slash " << r;
+}
+
+// With no file under Content/, every load fails and names its path: the files of frame 1 in the order they are
+// loaded, each with the slot it went into, and none loaded twice.
+class Character37FilesTest : public spelltest::SpellGroupTest {
+protected:
+    Character37FilesTest() : SpellGroupTest("character37_files", {}) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+    }
+
+    struct Log {
+        const CSpell* spell = nullptr;
+        std::vector<std::string> paths;
+        std::vector<std::vector<int64_t>> handles; // images then sounds, as each load began
+    };
+    static std::vector<int64_t> Handles(const CSpell& s) {
+        std::vector<int64_t> h(s.images, s.images + SPELL_IMAGE_COUNT);
+        h.insert(h.end(), s.sounds, s.sounds + SPELL_SOUND_COUNT);
+        return h;
+    }
+    // "images[k] = path" or "sounds[k] = path" for each load of frame 1, in order.
+    std::vector<std::string> FilesOfFrame1(int id) {
+        CSpell& s = Make(id);
+        Log log{.spell = &s};
+        plat::SetLoadFailureHook(
+            [](std::string_view path, plat::LoadFailure, void* context) {
+                Log& l = *static_cast<Log*>(context);
+                l.paths.emplace_back(path);
+                l.handles.push_back(Handles(*l.spell));
+            },
+            &log);
+        s.Animate(1);
+        plat::SetLoadFailureHook(nullptr, nullptr);
+        log.handles.push_back(Handles(s));
+        std::vector<std::string> files;
+        for (size_t i = 0; i < log.paths.size(); ++i) {
+            std::string slot = "?";
+            for (int k = 0; k < SPELL_IMAGE_COUNT + SPELL_SOUND_COUNT; ++k)
+                if (log.handles[i][k] != log.handles[i + 1][k])
+                    slot = k < SPELL_IMAGE_COUNT ? "images[" + std::to_string(k) + "]"
+                                                 : "sounds[" + std::to_string(k - SPELL_IMAGE_COUNT) + "]";
+            files.push_back(slot + " = " + log.paths[i]);
+        }
+        return files;
+    }
+};
+
+TEST_F(Character37FilesTest, FilesOfTheFirstFrame) {
+    struct Case {
+        int id;
+        bool soundFirst; // the order of the sound among the files is given
+        std::vector<std::pair<int, const char*>> images;
+    };
+    const Case cases[] = {
+        {745,
+         true,
+         {{0, "Blur01_BL"},
+          {1, "Spark01_PU"},
+          {2, "Spark02_WH"},
+          {3, "CLine01_BL"},
+          {4, "Fog01C_BL"},
+          {9, "LightningBlur01_CY"},
+          {10, "Lightning01A_BL"},
+          {11, "Lightning01B_BL"},
+          {12, "Lightning01C_BL"},
+          {13, "Lightning01D_BL"},
+          {20, "MagicCircle02_CY"},
+          {21, "SRing01B_PH"},
+          {22, "SRing04_PH"},
+          {30, "Blur01_BL"},
+          {31, "Ball02_PU"},
+          {32, "Blur01_BL"},
+          {40, "Slash01_PU"}}},
+        {746,
+         true,
+         {{1, "Blur01_PU"},
+          {10, "Blur01_BL"},
+          {11, "Spark01_PU"},
+          {12, "Spark02_WH"},
+          {30, "CLine01_PU"},
+          {32, "MagicCircle03_BL"},
+          {33, "Ball02_BL"},
+          {40, "LightningBlur01_CY"},
+          {41, "Lightning01A_BL"},
+          {42, "Lightning01B_BL"},
+          {43, "Lightning01C_BL"},
+          {44, "Lightning01D_BL"}}},
+        {747,
+         false,
+         {{1, "Blur01_CY"},
+          {10, "Blur01_BL"},
+          {11, "Spark01_CY"},
+          {12, "Spark02_WH"},
+          {30, "CLine01_CY"},
+          {32, "MagicCircle03_BL"},
+          {33, "Ball02_BL"},
+          {40, "LightningBlur01_CY"},
+          {41, "Lightning01A_BL"},
+          {42, "Lightning01B_BL"},
+          {43, "Lightning01C_BL"},
+          {44, "Lightning01D_BL"},
+          {50, "Blur01_BL"},
+          {51, "Ball02_CY"},
+          {52, "Blur01_BL"}}},
+        {748,
+         false,
+         {{1, "Blur01_PU"},
+          {10, "Blur01_PU"},
+          {11, "Spark01_PI"},
+          {12, "Spark02_WH"},
+          {22, "MagicCircle04_CY"},
+          {30, "Feather01_YE"},
+          {31, "Blur01_CY"},
+          {32, "Blur01_PI"},
+          {33, "Spark01_PI"},
+          {34, "Spark02_WH"},
+          {40, "CLine01_CY"},
+          {50, "Wave02_PU"},
+          {51, "Wave01B_PU"}}},
+        {750,
+         false,
+         {{0, "SlashMoon01_CY"},
+          {1, "Line02_BL"},
+          {2, "Blur01_BL"},
+          {3, "Ball01_CY"},
+          {4, "SlashMoon01_BL"},
+          {10, "Blur01_BL"},
+          {11, "Spark01_CY"},
+          {12, "Spark02_WH"},
+          {30, "Paralys01_YE"},
+          {31, "Paralys02_YE"},
+          {32, "Blur01_OR"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string sound = "sounds[0] = Content/se1/Spell/00" + std::to_string(c.id) + ".ogg";
+        std::vector<std::string> want;
+        if (c.soundFirst) want.push_back(sound);
+        for (const auto& [slot, name] : c.images)
+            want.push_back("images[" + std::to_string(slot) + "] = Content/img1/Spell/" + name + ".png");
+        std::vector<std::string> got = FilesOfFrame1(c.id);
+        if (!c.soundFirst) {
+            EXPECT_EQ(std::count(got.begin(), got.end(), sound), 1);
+            std::erase(got, sound);
+        }
+        EXPECT_EQ(got, want);
+    }
 }
 
 } // namespace
