@@ -168,6 +168,45 @@ TEST_F(Character37SpellTest, SlashColumnStacksUpward) {
         EXPECT_EQ(Field(s, r, PARTICLE_Y), (base - 30 * (r - 1)) * 100) << "slash " << r;
 }
 
+// 745 holds its circle at (960, 54): the circle (slot 20) under its blend, from frame 30 its flattened copies opening
+// under theirs, and from frame 15 the widening rings (21 twice, then 22), as slot and blend parameter in draw order.
+TEST_F(Character37SpellTest, CircleHeldAtTheTopFadesByFrame) {
+    system->skipHitStop = 1;
+    using Draw = std::pair<int, int>; // slot, additive parameter
+    const std::map<int, std::vector<Draw>> want = {
+        {5, {{20, 250}}},
+        {20, {{20, 255}, {21, 75}, {21, 75}, {22, 75}}},
+        {35, {{20, 255}, {20, 250}, {20, 250}, {20, 100}, {21, 100}, {21, 100}, {22, 100}}},
+        {45, {{20, 160}, {20, 240}, {20, 240}, {20, 170}, {21, 0}, {21, 0}, {22, 0}}},
+    };
+    CSpell& s = MakeThrough(745, 1);
+    spelltest::StandInEverySlot(s);
+    for (int f = 2; f <= want.rbegin()->first; ++f) {
+        if (!want.count(f)) {
+            s.Animate(f);
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(f);
+        std::vector<Draw> got;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            const int slot = spelltest::SlotOf(s, e.image);
+            if (slot < 20 || slot > 22) continue;
+            EXPECT_EQ(e.blendMode, plat::kBlendAdd);
+            got.emplace_back(slot, e.blendParam);
+            if (e.op == "DrawRotaGraph") {
+                ASSERT_GE(e.ints.size(), 2u);
+                EXPECT_EQ(e.ints[0], 960);
+                EXPECT_EQ(e.ints[1], 54);
+            }
+        }
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(got, want.at(f));
+    }
+}
+
 // With no file under Content/, every load fails and names its path: the files of frame 1 in the order they are
 // loaded, each with the slot it went into, and none loaded twice.
 class Character37FilesTest : public spelltest::SpellGroupTest {
