@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -229,6 +230,59 @@ TEST_F(Character28SpellTest, RecordGroupsByFrame) {
     s.Animate(45);
     EXPECT_EQ(Field(s, 3000, 0), age);
     EXPECT_GT(age, 0);
+}
+
+// The mind lowerings and 565's beam, every draw of one frame in step order. 561 and 562 on frame 10: the outer
+// streaks (distance, x and y scale, angle, growth), the inner streaks, a ring, the frame's ten sparks (562 moving one
+// in five to a random place with a new size) and 562's dark streak. 565 on frame 32, its driver aged 24: a falling
+// line, two beams toward the second point, two glows there, twenty sparks from the first point, twelve around the
+// second (a kind drawn first; kind 0 heads anywhere), one from below the screen, then the beams' random widths.
+TEST_F(Character28SpellTest, MindAndBeamFramesDrawInStepOrder) {
+    system->skipHitStop = 1;
+    for (int id : {561, 562, 565}) {
+        SCOPED_TRACE(id);
+        const int f = id == 565 ? 32 : 10;
+        CSpell& s = MakeThrough(id, f - 1);
+        plat::ArmRandLog(20000);
+        s.Animate(f);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        if (id == 565) {
+            const int age = f - 8;
+            w.Each({30 * (f - 28) * 2, 360, 240, 200, 50});
+            for (int i = 0; i < 2; ++i)
+                w.Each({1000, 67});
+            for (int i = 0; i < 2; ++i)
+                w.Each({2 * (20 * age + 1200), 2 * (20 * age + 1200), 30 * age + 400});
+            for (int i = 0; i < 20; ++i)
+                w.Each({2 * (130 * age + 1200), 2 * (130 * age + 1200), 50000, 15, 3599, 3000, 100, 20});
+            for (int i = 0; i < age / 6 + 8; ++i) {
+                const int kind = w.Next(3);
+                w.Each(
+                    {10000, 10000, 5000, 250 * age, 15, kind == 0 ? 35999 : 4800, 3599, 2000, 150 * age, 100, 8, 64});
+            }
+            for (int i = 0; i < age / 5 - 3; ++i)
+                w.Each({2304, 300 * age + 10000, 15, 3000, 3599, 300 * age + 3000, 100, 10, 48});
+            // Beams live eleven frames, two a frame since frame 10.
+            for (int i = 0; i < 22; ++i)
+                w.Next(300);
+            w.ExpectEnd();
+            continue;
+        }
+        const bool strong = id == 562;
+        for (int i = 0; i < 8; ++i)
+            w.Each(strong ? std::initializer_list<int>{160, 1000, 300, 3599, 20}
+                          : std::initializer_list<int>{40, 300, 350, 3599, 20});
+        for (int i = 0; i < 20; ++i)
+            w.Each({240, 100, 300, 3599, 16});
+        w.Each({10000, 10000, 60, 4});
+        for (int i = 0; i < f; ++i) {
+            w.Each({4800 * f, 4800 * f, (strong ? 40 : 100) * f, 15, 7198, 3599, 20 * f + 100, 40, 8, 40});
+            if (strong && w.Next(4) == 0) w.Each({24000, 24000, 300});
+        }
+        if (strong) w.Each({15, 250, 200, 3599, 16});
+        w.ExpectEnd();
+    }
 }
 
 } // namespace

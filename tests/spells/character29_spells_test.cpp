@@ -368,4 +368,67 @@ TEST_F(Character29SpellTest, RingGroupsDrawNothingOnceTheirRangeIsFull) {
     }
 }
 
+// The chain strikes from their hit frame on, every draw in step order: the skull's glows and wisps; the burst centre's
+// wide puffs (speed, turn, width, height, one factor for both, rotation, spin, alpha, fade, style) and narrow puffs,
+// then from its fifth frame its glows toward the aim point and around the aim point (a kind drawn first; kind 0 flies
+// off faster with a new heading); 586's and 597's ghosts on even frames and their light columns, each live column
+// shedding two glows of its own speed and scale; the glows rising under the target and across the screen.
+TEST_F(Character29SpellTest, ChainStrikesDrawInStepOrderFromTheirHit) {
+    system->skipHitStop = 1;
+    const std::initializer_list<int> wide = {8000, 400, 600, 1000, 4, 35999, 1600, 64, 8, 1};
+    const std::initializer_list<int> narrow = {12000, 200, 300, 500, 35999, 200, 48, 8};
+    const std::initializer_list<int> towardAim = {25600, 25600, 60000, 15, 35999, 400, 5000, 8};
+    const std::initializer_list<int> columnGlow = {400, 400, -1, 10, 1600, 200, 35999, 400, -1, 5};
+    const std::initializer_list<int> rising = {50000, 15, 1000, 200, 35999, 400, 10000, 10};
+    struct Case {
+        int id, frame;
+    };
+    for (const Case& c : {Case{586, 24}, Case{597, 24}, Case{586, 27}, Case{597, 28}, Case{587, 24}, Case{587, 27}}) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        const bool ghosts = c.id != 587;
+        const int f = c.frame;
+        CSpell& s = MakeThrough(c.id, f - 1);
+        plat::ArmRandLog(20000);
+        s.Animate(f);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        const int skullAge = f - 6, centreAge = f - 22;
+        if (skullAge < 20)
+            for (int i = 0; i < 3; ++i)
+                w.Each(kSkullGlow);
+        if (skullAge < 36)
+            for (int i = 0; i < 4; ++i)
+                w.Each(kChainWisp);
+        for (int i = 0; i < 10; ++i)
+            w.Each(wide);
+        for (int i = 0; i < 8; ++i)
+            w.Each(narrow);
+        if (centreAge >= 5) {
+            for (int i = 0; i < 10; ++i)
+                w.Each(towardAim);
+            for (int i = 0; i < 15; ++i) {
+                const int kind = w.Next(3);
+                w.Each({10000, 10000, 16000, 15, 35999, 200, 35999, 400, 8000, 8});
+                if (kind == 0) w.Next(4800);
+            }
+        }
+        if (ghosts) {
+            if (f % 2 == 0) w.Each({24 * (f - 24), 8 * (f - 24), 2400, 1920, 1000, 1200});
+            for (int i = 0; i < 4; ++i)
+                w.Each({240 * (f - 24), 800 * f + 24000, 4, 5, 300});
+            for (int i = 0; i < 2 * 4 * (f - 23); ++i)
+                w.Each(columnGlow);
+        }
+        for (int i = 0; i < 4; ++i) {
+            w.Next(480);
+            w.Each(rising);
+        }
+        for (int i = 0; i < (ghosts ? 8 : 3); ++i) {
+            w.Next(2112);
+            w.Each(rising);
+        }
+        w.ExpectEnd();
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -260,6 +261,43 @@ TEST_F(Character30SpellTest, SidewaysEmittersDrawTheirOwnYSpread) {
             }
             EXPECT_EQ(yBounds, want);
         }
+    }
+}
+
+// Every draw of a frame in step order (-1: a bound that varies). 605's orb sheds four sparks and a soft glow a
+// frame, each soft glow in its first 19 frames a spark of its own, and even frames add light columns. 611 on frame
+// 56, its bites quiet: the orb's eight sparks and three feathers, a spark from each feather in its first 19 frames,
+// then eight light lines hanging from the top edge.
+TEST_F(Character30SpellTest, FlyingOrbFramesDrawInStepOrder) {
+    system->skipHitStop = 1;
+    const std::initializer_list<int> orbSpark = {60000, 40000, -1, 10, 2400, 240, 35999, 400, 5000, 10};
+    const std::initializer_list<int> softGlow = {20000, 20000, -1, 10, 2400, 240, 35999, 1200, 1200, 5, 20};
+    const std::initializer_list<int> glowSpark = {2000, 2000, -1, 10, 2400, 240, 35999, 400, 1000, 10};
+    struct Case {
+        int id, frame, sparks, softGlows, columns, columnSpread;
+    };
+    for (const Case& c : {Case{605, 1, 4, 1, 0, 0}, Case{605, 2, 4, 1, 1, 90}, Case{605, 16, 4, 1, 2, 300},
+                          Case{611, 56, 8, 3, 8, 1300}}) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        const int softFirst = c.id == 605 ? 4500 : 3500;
+        // Glows aged 1 to 19 when this frame's sparks are shed, the new ones included.
+        int young = c.softGlows;
+        for (int record = softFirst; record < softFirst + 500; ++record)
+            young += Field(s, record, 0) >= 1 && Field(s, record, 0) <= 19 ? 1 : 0;
+        plat::ArmRandLog(20000);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        for (int i = 0; i < c.sparks; ++i)
+            w.Each(orbSpark);
+        for (int i = 0; i < c.softGlows; ++i)
+            w.Each(softGlow);
+        for (int i = 0; i < young; ++i)
+            w.Each(glowSpark);
+        for (int i = 0; i < c.columns; ++i)
+            w.Each({2 * c.columnSpread, 360, 240, 200, 50});
+        w.ExpectEnd();
     }
 }
 

@@ -241,3 +241,40 @@ TEST_F(Character31SpellTest, DrillDrawsEveryImageUntinted) {
         EXPECT_EQ(t.tinted, std::set<int>{});
     }
 }
+
+// 621's draws in step order. Frame 1: the first plate's place, its first glow spray and twelve converging streaks.
+// Frame 11: the second plate's place; the first plate, landing, sprays both ways and makes a ring puff (its scale
+// drawn before the puff's own numbers); the second sprays upward; then four motes rise near the target and three
+// across the screen.
+TEST_F(Character31SpellTest, PlateFramesDrawInStepOrder) {
+    system->skipHitStop = 1;
+    const std::initializer_list<int> spray1 = {32000, 32000, 10000, 15, 1000, 200, 35999, 400, 2000, 10};
+    const std::initializer_list<int> spray2 = {8000, 4000, 12000, 15, 18000, 200, 35999, 400, 4000, 10};
+    const std::initializer_list<int> rising = {50000, 15, 1000, 200, 35999, 400, 10000, 10};
+    for (int frame : {1, 11}) {
+        SCOPED_TRACE(frame);
+        CSpell& s = MakeThrough(621, frame - 1);
+        plat::ArmRandLog(4000);
+        s.Animate(frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        w.Each({640, 120});
+        if (frame == 11) {
+            for (int i = 0; i < 8; ++i)
+                w.Each(spray1);
+            for (int i = 0; i < 15; ++i)
+                w.Each(spray2);
+            w.Each({400, 20, 35999});
+        }
+        for (int i = 0; i < 8; ++i)
+            w.Each(spray1);
+        if (frame == 1)
+            for (int i = 0; i < 12; ++i)
+                w.Each({2000, 1200, 3599, 20});
+        for (int i = 0; frame == 11 && i < 7; ++i) {
+            w.Next(i < 4 ? 480 : 2112);
+            w.Each(rising);
+        }
+        w.ExpectEnd();
+    }
+}

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -228,6 +229,46 @@ TEST_F(Character35SpellTest, StarsSpawnedPerFrame) {
     EXPECT_EQ(Live(s, 500, 1000), 6);
     s.Animate(3);
     EXPECT_EQ(Live(s, 500, 1000), 10);
+}
+
+// 709's draws in step order (-1: a bound that varies). Frame 2: two drops below the falling bubble, then the rising
+// lines' two divisors, drawn on every frame. Frame 30: eight waves, two glows from each wave's shedding point, six
+// orbs (the first wider and lower), a glow from each orb on its even age, four rising lines with their triple roll,
+// the two divisors, then two glows from each of the twelve live lines, each drawing its numbers from the scale back
+// to the position.
+TEST_F(Character35SpellTest, BubbleFramesDrawInStepOrder) {
+    system->skipHitStop = 1;
+    {
+        CSpell& s = MakeThrough(709, 1);
+        plat::ArmRandLog(4000);
+        s.Animate(2);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        for (int i = 0; i < 2; ++i)
+            w.Each({2000, 15, 200, 35999, 400, 800, 10});
+        w.Each({10, 5});
+        w.ExpectEnd();
+    }
+    CSpell& s = MakeThrough(709, 29);
+    plat::ArmRandLog(20000);
+    s.Animate(30);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    for (int i = 0; i < 8; ++i)
+        w.Each({35999, 5, 5, 30000, 4, 200, 10, 15});
+    for (int i = 0; i < 16; ++i)
+        w.Each({6400, 6400, -1, 15, 35999, 720, 35999, 400, 520, 10});
+    w.Each({640, 500, 400, 160, 3599, 10});
+    for (int i = 0; i < 5; ++i)
+        w.Each({200, 400, 400, 160, 3599, 10});
+    for (int i = 0; i < 6; ++i)
+        w.Each({1600, 1600, 300, 10, 1200, 200, 35999, 400, -1, 10});
+    for (int i = 0; i < 4; ++i)
+        w.Each({384, 48000, 4, 300, 5});
+    w.Each({10, 5});
+    for (int i = 0; i < 24; ++i)
+        w.Each({-1, 400, 35999, 200, 1600, -1, 400, 400});
+    w.ExpectEnd();
 }
 
 } // namespace
