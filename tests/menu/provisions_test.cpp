@@ -379,4 +379,88 @@ TEST_F(ProvisionsTest, SlotRowsDrawn) {
     itemCount[kSlotItem] = 0;
 }
 
+// The panel's slanted side is S x 39 + 12 pixels long along 105 degrees, S = 3 + the slot items held.
+TEST_F(ProvisionsTest, PanelLengthFollowsTheSlotCount) {
+    const struct {
+        int slotItems;
+        int lowerLeft[2]; // (496, 442) plus the integer parts of length x (cos, sin) 105 degrees
+    } cases[] = {{0, {496 - 33, 442 + 124}}, {1, {496 - 43, 442 + 162}}, {17, {496 - 204, 442 + 765}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slotItems);
+        itemCount[kSlotItem] = c.slotItems;
+        OpenProvisions(MENU_FROM_TOWN);
+        menu->panelFrames[0] = 40;
+        plat::ClearDrawLog();
+        menu->DrawProvisions();
+        std::vector<plat::DrawLogEntry> panels;
+        for (const auto& e : Ops("DrawModiGraph", Image(IMG_BOX_WHITE)))
+            if (e.blendMode == plat::kBlendAlpha && e.blendParam == 200 && e.r == 0 && e.g == 127 && e.b == 100)
+                panels.push_back(e);
+        ASSERT_EQ(panels.size(), 1u);
+        EXPECT_EQ(std::vector<int>(panels[0].ints.begin(), panels[0].ints.begin() + 4),
+                  (std::vector<int>{496, 442, 496 + 740, 442}));
+        EXPECT_EQ(panels[0].ints[6], c.lowerLeft[0]);
+        EXPECT_EQ(panels[0].ints[7], c.lowerLeft[1]);
+    }
+    itemCount[kSlotItem] = 0;
+}
+
+// Eating: the white flash fades from 200 by 7 a frame; the 80 rising particles come on the frame with P2 = 1 only,
+// each drawing x, speed, speed divisor, turn, scale and scale divisor in that order.
+TEST_F(ProvisionsTest, EatingFlashAndRisingParticles) {
+    OpenProvisions(MENU_FROM_DUNGEON);
+    menu->provisionState = 21;
+    const struct {
+        int p2, flash, particles;
+    } cases[] = {{0, 200, 0}, {1, 193, 80}, {2, 186, 0}, {28, 4, 0}, {29, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.p2);
+        for (SystemParticle& p : sys->overlayParticles)
+            p = SystemParticle{};
+        menu->panelFrames[2] = c.p2;
+        plat::ClearDrawLog();
+        plat::ArmRandLog(10000);
+        menu->DrawProvisions();
+        plat::DisarmRandLog();
+        const std::vector<plat::RandDraw> draws = plat::GetRandLog();
+
+        const auto boxes = Ops("DrawBox");
+        ASSERT_FALSE(boxes.empty());
+        const plat::DrawLogEntry& flash = boxes.back();
+        EXPECT_EQ(std::vector<int>(flash.ints.begin(), flash.ints.begin() + 4), (std::vector<int>{0, 0, 1920, 1080}));
+        EXPECT_EQ(flash.blendMode, plat::kBlendAdd);
+        EXPECT_EQ(flash.blendParam, c.flash);
+
+        // The spawns come last in the frame: six draws of their own each, then the pool's rotation and rotation
+        // step. Other parts of the screen spawn overlay particles too; the eating ones start below the screen.
+        std::vector<const SystemParticle*> rising;
+        for (const SystemParticle& p : sys->overlayParticles)
+            if (p.age >= 1 && p.y == 120960) rising.push_back(&p);
+        ASSERT_EQ(rising.size(), static_cast<size_t>(c.particles));
+        const size_t spawnDraws = rising.size() * 8;
+        ASSERT_GE(draws.size(), spawnDraws);
+        for (size_t n = 0; n < rising.size(); ++n) {
+            SCOPED_TRACE(n);
+            const plat::RandDraw* d = &draws[draws.size() - spawnDraws + n * 8];
+            const int bounds[] = {1920, 40000, 50, 20, 12800, 10};
+            for (int k = 0; k < 6; ++k)
+                ASSERT_EQ(d[k].bound, bounds[k]);
+            const SystemParticle& p = *rising[n];
+            EXPECT_EQ(p.age, 1);
+            EXPECT_EQ(p.x, 100 * d[0].result);
+            EXPECT_EQ(p.speed, 4000 + d[1].result);
+            EXPECT_EQ(p.speedDivisor, 100 + d[2].result);
+            EXPECT_EQ(p.direction, -9000);
+            EXPECT_EQ(p.directionStep, 10 - d[3].result);
+            EXPECT_EQ(p.scale, 400 + d[4].result);
+            EXPECT_EQ(p.scaleDivisor, 110 + d[5].result);
+            EXPECT_EQ(p.alpha, 600);
+            EXPECT_EQ(p.alphaStep, -10);
+            EXPECT_EQ(p.additive, 1);
+            EXPECT_EQ((std::array<int, 6>{p.haloRed, p.haloGreen, p.haloBlue, p.bodyRed, p.bodyGreen, p.bodyBlue}),
+                      (std::array<int, 6>{0, 255, 200, 0, 255, 200}));
+        }
+    }
+}
+
 } // namespace provisions_test
