@@ -376,4 +376,95 @@ TEST_F(Character6SpellTest, FarPastTheEndOnlyLastingRecordsStay) {
     }
 }
 
+// ---- The gear ring of 124 and 125: each record's numbers after its first frame (spawned and updated once)
+
+TEST_F(Character6SpellTest, GearRingRecordsTakeTheirNumbers) {
+    system->skipHitStop = 1;
+    auto drawsOn = [&](CSpell& s, int frame) {
+        for (int f = 1; f < frame; ++f)
+            s.Animate(f);
+        plat::ArmRandLog(100000);
+        s.Animate(frame);
+        plat::DisarmRandLog();
+    };
+    // The first gear of frame 1 draws radius, radius factor, angle, angle step, height, rotation, rotation step and
+    // alpha step, in this order, before anything else of the frame.
+    for (const auto& [id, factorBase] : {std::pair{124, 90}, std::pair{125, 91}}) {
+        SCOPED_TRACE(id);
+        CSpell& s = Make(id);
+        drawsOn(s, 1);
+        spelltest::RandWalk w;
+        const int64_t radius = int64_t{w.Next(1920)} * 100 + 40000, factor = factorBase - w.Next(10);
+        const int64_t angle = w.Next(35999), angleStep = 800 - w.Next(1600);
+        const int64_t width = (100000 - radius) / 6, height = (w.Next(50) + 50) * width / 100;
+        const int64_t rotation = w.Next(35999), rotationStep = 1600 - w.Next(3200), alphaStep = w.Next(8) + 12;
+        const std::vector<int64_t> want = {2,
+                                           s.TargetCenterX() * 100,
+                                           s.TargetCenterY() * 100,
+                                           radius * factor / 100 - 400,
+                                           factor,
+                                           angle + angleStep,
+                                           angleStep,
+                                           width * factor / 100,
+                                           factor,
+                                           height * factor / 100,
+                                           factor,
+                                           rotation + rotationStep,
+                                           rotationStep,
+                                           alphaStep,
+                                           alphaStep};
+        for (int field = 0; field < static_cast<int>(want.size()); ++field)
+            EXPECT_EQ(Field(s, 100, field), want[static_cast<size_t>(field)]) << "gear field " << field;
+    }
+    // The first speed line of frame 6 draws radius, length, angle and shrink divisor before anything else.
+    {
+        CSpell& s = Make(124);
+        drawsOn(s, 6);
+        spelltest::RandWalk w;
+        const int64_t radius = (int64_t{w.Next(2000)} + 320) * 100, thickness = radius * 100 / 160000;
+        const int64_t length = (w.Next(1200) + 200) * thickness / 100, angle = w.Next(3599), shrink = w.Next(20) + 120;
+        const std::vector<int64_t> want = {2,
+                                           s.TargetCenterX() * 100,
+                                           s.TargetCenterY() * 100,
+                                           radius * 100 / shrink,
+                                           length * 100 / 120,
+                                           thickness * 100 / shrink,
+                                           angle,
+                                           shrink};
+        for (int field = 0; field < static_cast<int>(want.size()); ++field)
+            EXPECT_EQ(Field(s, 0, field), want[static_cast<size_t>(field)]) << "line field " << field;
+    }
+    // Ring glow i on a circle of 160 px around the target centre, i and i + count / 2 on one point facing and
+    // turning opposite ways; its fog trail of the same frame (its glow's age 2: height 33 + 10 x 10 x 10). A full
+    // turn in the angle's factor falls just short of 2 pi, so its cosine truncates to 15999.
+    const struct {
+        int id, frame, glow;
+        int dx, dy, rotation, rotationStep, alpha;
+    } glows[] = {
+        {124, 40, 0, 16000, 0, 9100, 100, 380},        {124, 40, 9, 12944, -9404, 41500, 100, 380},
+        {124, 40, 10, 15999, 0, 26900, -100, 380},     {124, 40, 11, 12944, 9404, 30500, -100, 380},
+        {124, 40, 19, 12944, -9404, 59300, -100, 380}, {125, 56, 0, 16000, 0, 9050, 50, 780},
+        {125, 56, 1, 14782, 6122, 11300, 50, 780},     {125, 56, 16, 15999, 0, 26950, -50, 780},
+        {125, 56, 17, 14782, 6122, 29200, -50, 780},   {125, 56, 31, 14782, -6122, 60700, -50, 780},
+    };
+    for (const auto& c : glows) {
+        SCOPED_TRACE(testing::Message() << c.id << " glow " << c.glow);
+        CSpell& s = MakeThrough(c.id, c.frame);
+        const int64_t x = s.TargetCenterX() * 100 + c.dx, y = s.TargetCenterY() * 100 + c.dy;
+        const std::vector<int64_t> glow = {2, x, y, c.rotation, c.rotationStep, 500, 100, 500, 100, c.alpha, -20};
+        for (int field = 0; field < static_cast<int>(glow.size()); ++field)
+            EXPECT_EQ(Field(s, 200 + c.glow, field), glow[static_cast<size_t>(field)]) << "glow field " << field;
+        const std::vector<int64_t> fog = {2, x, y, c.rotation, 1660, 1033, 166, 100, 270, -30};
+        for (int field = 0; field < static_cast<int>(fog.size()); ++field)
+            EXPECT_EQ(Field(s, 300 + c.glow, field), fog[static_cast<size_t>(field)]) << "fog field " << field;
+    }
+    // Nine frames on, the glow's age is 11: its new trail is 33 + 10 x 1 x 1 high.
+    {
+        CSpell& s = MakeThrough(124, 49);
+        EXPECT_EQ(Field(s, 300 + 9 * 20, 0), 2);
+        EXPECT_EQ(Field(s, 300 + 9 * 20, 3), 9000 + 10 * 100);
+        EXPECT_EQ(Field(s, 300 + 9 * 20, 5), 43);
+    }
+}
+
 } // namespace
