@@ -26,6 +26,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace first_dungeon_story_test {
@@ -397,6 +398,48 @@ TEST_F(FirstDungeonStoryTest, FirstBossStormShakesForNineteenFramesAndTheMusicCh
 TEST_F(FirstDungeonStoryTest, SecondBossFadesTheMusicInItsOpeningAndItsEnding) {
     CheckMusicTimeline(1037, 0, 10, 201, {{1, 201, 98}, {49, 201, 2}, {50, 201, 0}, {89, 201, 0}, {90, 206, 100}});
     CheckMusicTimeline(1037, EVENT_STEP_ENDING, EVENT_STEP_ENDING, 206, {{1, 206, 97}, {29, 206, 13}, {30, 201, 100}});
+}
+
+// 01114's two flashes, whatever is pressed: the white box rises and falls on its own frames (10 x f, from 30 on
+// 450 - 5 x f; 8 x f, from 100 on 580 - 3 x f), two rising sparks a frame up to frame 99 of the first and 199 of the
+// second, the sound on each first frame, the new form at once under the first, slot 11 emptied in the second; the
+// talk's music from line 3 and the ending's fade into the floor's music.
+TEST_F(FirstDungeonStoryTest, SecondFloorBossFlashesSparksAndFormsByFrame) {
+    struct Case {
+        int step, frame, flash, sparks;
+    };
+    const Case cases[] = {
+        {61, 1, 10, 2},     {61, 29, 255, 2},  {61, 45, 225, 2},  {61, 89, 5, 2},
+        {61, 90, 0, 2},     {61, 99, 0, 2},    {61, 100, 0, 0},   {61, 120, 0, 0},
+        {221, 1, 8, 2},     {221, 31, 248, 2}, {221, 99, 255, 2}, {221, 100, 255, 2},
+        {221, 150, 130, 2}, {221, 193, 1, 2},  {221, 199, 0, 2},  {221, 200, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " frame " << c.frame);
+        const EffectFrame got = PlayEffect(1114, c.step, c.frame);
+        ExpectBoxes(got.boxes, {kVeil, {kWhiteColour, plat::kBlendAdd, c.flash}});
+        EXPECT_EQ(static_cast<int>(got.sparks.size()), c.sparks);
+        for (const SystemParticle& p : got.sparks)
+            EXPECT_EQ((std::array<int, 3>{p.haloRed, p.haloGreen, p.haloBlue}), (std::array<int, 3>{150, 0, 255}));
+    }
+
+    const PortraitCase portraits[] = {
+        {1114, 61, 29, {}},
+        {1114, 61, 30, {{2, 204, 0}}},
+        {1114, 221, 99, {}},
+        {1114, 221, 100, {{11, 0, 112}}},
+        {1114, 221, 250, {{11, 0, 112}}, kPresetLine, kAllSlots, 230},
+    };
+    for (const PortraitCase& c : portraits)
+        CheckPortraitCase(c);
+
+    for (const auto& [step, frame, sounds] :
+         {std::tuple{61, 1, std::vector<int>{0}}, std::tuple{61, 2, std::vector<int>{}},
+          std::tuple{221, 1, std::vector<int>{0}}, std::tuple{221, 100, std::vector<int>{}}})
+        EXPECT_EQ(SoundsOfFrame(1114, step, frame), sounds) << "step " << step << " frame " << frame;
+
+    CheckMusicTimeline(1114, 30, 30, 201, {{1, 206, 100}});
+    CheckMusicTimeline(1114, EVENT_STEP_ENDING, EVENT_STEP_ENDING, 206, {{1, 206, 97}, {29, 206, 13}, {30, 201, 100}});
 }
 
 // 01036's sparks draw their numbers in the particle's order, then the pool its own two: the column on the right (x,
