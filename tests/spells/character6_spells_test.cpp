@@ -458,6 +458,33 @@ TEST_F(Character6SpellTest, GearRingRecordsTakeTheirNumbers) {
         for (int field = 0; field < static_cast<int>(fog.size()); ++field)
             EXPECT_EQ(Field(s, 300 + c.glow, field), fog[static_cast<size_t>(field)]) << "fog field " << field;
     }
+    // Each glow sheds its embers on every frame it is drawn, the frame it is freed included, and its sparks while its
+    // new age is 1 to 20 (124) or 30 (125); the burst from the target centre draws four a frame with ranges that
+    // grow from frame 40 on (negative before 38). Each spark draws its numbers in the order of its arguments
+    // (RandomSigned(n) draws R(2n)).
+    {
+        const spelltest::Bounds embers = {7200, 7200, 2400, 15, 9000, 480, 35999, 400, 1200, 10};
+        const spelltest::Bounds sparks = {4800, 4800, 30000, 15, 35999, 400, 5000, 8};
+        auto burst = [](int f) {
+            return spelltest::Bounds{(f - 40) * 1200 + 3000, 15, 35999, 35999, 400, (f - 40) * 500 + 1000, 8};
+        };
+        const struct {
+            int id, frame, embers, sparks, bursts;
+        } frames[] = {
+            {124, 29, 0, 0, 0},    {124, 30, 0, 0, 4},   {124, 38, 0, 0, 4},     {124, 40, 40, 100, 4},
+            {124, 58, 40, 100, 0}, {124, 59, 40, 0, 0},  {124, 60, 40, 0, 0},    {124, 61, 0, 0, 0},
+            {125, 39, 0, 0, 0},    {125, 40, 0, 0, 4},   {125, 56, 128, 320, 4}, {125, 84, 128, 320, 0},
+            {125, 85, 128, 0, 0},  {125, 96, 128, 0, 0}, {125, 97, 0, 0, 0},
+        };
+        for (const auto& c : frames) {
+            SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+            CSpell& s = Make(c.id);
+            const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, c.frame);
+            EXPECT_EQ(spelltest::RunsOf(draws, embers), c.embers);
+            EXPECT_EQ(spelltest::RunsOf(draws, sparks), c.sparks);
+            EXPECT_EQ(spelltest::RunsOf(draws, burst(c.frame)), c.bursts);
+        }
+    }
     // Nine frames on, the glow's age is 11: its new trail is 33 + 10 x 1 x 1 high.
     {
         CSpell& s = MakeThrough(124, 49);
