@@ -177,6 +177,31 @@ const PhaseCase kPhases[] = {
 INSTANTIATE_TEST_SUITE_P(Phases, PopupPhaseTest, ::testing::ValuesIn(kPhases),
                          [](const auto& info) { return "t" + std::to_string(info.param.t); });
 
+TEST_F(PopupsTest, EachListedFontCentresByItsNominalSize) {
+    const struct {
+        int slot, size;
+    } cases[] = {{FONT_AA_14, 14},   {FONT_AA_20, 20},   {FONT_AA_26, 26},   {FONT_AA_36, 36},
+                 {FONT_AA_54, 54},   {FONT_AA_88, 88},   {FONT_EDGE_14, 14}, {FONT_EDGE_20, 20},
+                 {FONT_EDGE_26, 26}, {FONT_EDGE_36, 36}, {FONT_EDGE_54, 54}, {FONT_EDGE_88, 88}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        sys->fonts[FONT_AA_26] = 0;
+        const int kept = sys->fonts[c.slot];
+        sys->fonts[c.slot] = listed;
+        Place(0, 50, 700, 300, listed, u"Heal");
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        sys->DrawPopupTexts();
+        const auto texts = LoggedOps("DrawString");
+        const auto glows = LoggedOps("DrawExtendGraph");
+        ASSERT_EQ(texts.size(), 1u);
+        ASSERT_EQ(glows.size(), 1u);
+        EXPECT_EQ(texts[0].ints[1], 300 - c.size / 2);
+        EXPECT_EQ(glows[0].ints[3], 300 - c.size / 2 + c.size + 20);
+        sys->fonts[c.slot] = kept;
+    }
+}
+
 TEST_F(PopupsTest, FontWithoutNominalSizeCentresNothingVertically) {
     Place(0, 50, 700, 300, other, u"Notice");
     const int w = plat::GetStringWidth(u"Notice", other);
