@@ -397,6 +397,59 @@ TEST_F(ListWindow, NewCursorRowBurstsWithSparksAndStreaks) {
     EXPECT_LE(drift, 1);
 }
 
+// The numbers of a new cursor row's particles in the order drawn, and where they land: per spark its speed and
+// divisor, direction, turn, scale and divisor; per streak its height first; then the drift's 1-in-11 roll, and its
+// own numbers only when the roll is 0. (Each spawn also draws the particle's rotation and rotation step.)
+TEST_F(ListWindow, CursorRowParticlesDrawTheirNumbersInOrder) {
+    const auto [rx, ry] = Row(50);
+    (void)rx;
+    const std::vector<int> spark = {800, 10, 71998, 200, 2000, 10, 35999, 400};
+    const std::vector<int> streak = {54, 40000, 10, 200, 2000, 10, 35999, 400};
+    const std::vector<int> drift = {54, 10000, 5, 1000, 5, 35999, 400};
+    bool drifted = false, still = false;
+    for (uint32_t seed = 1; seed <= 200 && !(drifted && still); ++seed) {
+        SCOPED_TRACE(seed);
+        sys->ClearOverlayParticles();
+        plat::SeedRand(seed);
+        plat::ArmRandLog(1000);
+        Draw(1, 0, 20, 3, 1, 1);
+        plat::DisarmRandLog();
+        const std::vector<plat::RandDraw> log = plat::GetRandLog();
+        ASSERT_GT(log.size(), 80u);
+        const bool drifts = log[80].result == 0;
+        std::vector<int> want;
+        for (int k = 0; k < 5; ++k)
+            want.insert(want.end(), spark.begin(), spark.end());
+        for (int k = 0; k < 5; ++k)
+            want.insert(want.end(), streak.begin(), streak.end());
+        want.push_back(10);
+        if (drifts) want.insert(want.end(), drift.begin(), drift.end());
+        std::vector<int> got;
+        for (const plat::RandDraw& d : log)
+            got.push_back(d.bound);
+        ASSERT_EQ(got, want);
+
+        const SystemParticle& first = sys->overlayParticles[0];
+        EXPECT_EQ((std::vector<int>{first.speed, first.speedDivisor, first.direction, first.directionStep, first.scale,
+                                    first.scaleDivisor}),
+                  (std::vector<int>{100 + log[0].result, 115 + log[1].result, 35999 - log[2].result,
+                                    100 - log[3].result, 100 + log[4].result, 115 + log[5].result}));
+        const SystemParticle& lane = sys->overlayParticles[5];
+        EXPECT_EQ((std::vector<int>{lane.y, lane.speed, lane.speedDivisor, lane.directionStep, lane.scale,
+                                    lane.scaleDivisor}),
+                  (std::vector<int>{(ry + log[40].result) * 100, 1000 + log[41].result, 115 + log[42].result,
+                                    100 - log[43].result, 100 + log[44].result, 115 + log[45].result}));
+        if (drifts) {
+            const SystemParticle& d = sys->overlayParticles[10];
+            EXPECT_EQ((std::vector<int>{d.y, d.speed, d.speedDivisor, d.scale, d.scaleDivisor}),
+                      (std::vector<int>{(ry + log[81].result) * 100, 1000 + log[82].result, 105 + log[83].result,
+                                        100 + log[84].result, 105 + log[85].result}));
+        }
+        (drifts ? drifted : still) = true;
+    }
+    EXPECT_TRUE(drifted && still);
+}
+
 TEST_F(ListWindow, SettledCursorRowOnlyDriftsNowAndThen) {
     plat::SeedRand(11);
     const auto [rx, ry] = Row(50);
