@@ -76,6 +76,49 @@ TEST_F(BuffRules, AddBuffRuleOfEachGroup) {
     }
 }
 
+// Every capped counter stops at its base cap whatever the turns, and records the amount asked; a lowering below 0 is
+// kept only by 130..157 and 425, 426, 427 and 455, every other counter ends.
+TEST_F(BuffRules, EveryCappedCounterStopsAtItsBaseCap) {
+    struct CapRow {
+        std::vector<int> ids;
+        int64_t cap;
+    };
+    const CapRow rows[] = {
+        {{19}, 999999},
+        {{130, 131, 143, 156, 157}, 9999},
+        {{357, 358}, 150},
+        {{80, 81, 305, 419, 420, 455, 331, 353}, 100},
+        {{352}, 66},
+        {{409}, 40},
+        {{344, 168, 300, 301, 303, 323, 328, 330, 333, 334, 336, 354, 374, 376, 390, 408, 423, 424, 452}, 10},
+        {{418}, 8},
+        {{309, 347, 396, 308, 350, 372, 373, 398, 401, 402, 403, 425, 426, 427, 428, 445}, 5},
+        {{162, 375}, 4},
+        {{326, 327, 364, 458, 459, 365, 366, 367, 388, 389, 397}, 3},
+        {{361, 377, 370}, 1},
+    };
+    const std::vector<int> keepsBelowZero = {130, 131, 143, 156, 157, 425, 426, 427, 455};
+    for (const CapRow& row : rows)
+        for (int id : row.ids) {
+            SCOPED_TRACE(id);
+            Clear();
+            Unlearn(1);
+            Member(0, 1);
+            battle->appliedBuffs[0][id] = 0;
+            battle->AddBuff(0, id, 1000000000, 7, 1);
+            EXPECT_EQ(Buff(0, id).value, row.cap);
+            EXPECT_EQ(Buff(0, id).turns, 0);
+            EXPECT_EQ(battle->appliedBuffs[0][id], 1000000000);
+
+            Clear();
+            Member(0, 1);
+            battle->AddBuff(0, id, -5, 7, 0);
+            const bool keeps = std::count(keepsBelowZero.begin(), keepsBelowZero.end(), id) != 0;
+            EXPECT_EQ(Buff(0, id).value, keeps ? -5 : 0);
+            EXPECT_EQ(Buff(0, id).turns, 0);
+        }
+}
+
 TEST_F(BuffRules, AddBuffRecordsAddUpExceptWhereTheRuleSets) {
     Member(0, 1);
     battle->AddBuff(0, 40, 10, 0, 1);
