@@ -333,6 +333,43 @@ TEST_F(CommandScreenTest, MarkWordAndGlowFollowTheResistanceBand) {
     }
 }
 
+// The ring grows and fades with the play clock, whatever the whole seconds; only the two rings shake with the screen.
+TEST_F(CommandScreenTest, MarkRingPulsesWithThePlayClockAndAloneShakes) {
+    Spell();
+    Put(13, 101);
+    const int sx = CGameSystem::SlotScreenX(13), sy = CGameSystem::SlotScreenY(13);
+    sys->shakeX = 5;
+    sys->shakeY = -3;
+    const struct { int seconds, frame, param; } cases[] = {{0, 0, 240}, {7, 30, 120}, {2, 59, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        sys->playSeconds = c.seconds;
+        sys->frameInSecond = c.frame;
+        plat::ClearDrawLog();
+        battle->DrawElementEffectiveness(1, 1);
+        const auto rings = Ops("DrawRotaGraph", sys->versatileImages[0]);
+        ASSERT_EQ(rings.size(), 2u);
+        for (const auto& ring : rings)
+            EXPECT_EQ(Head(ring, 2), (std::vector<int>{sx + 5, sy - 3}));
+        EXPECT_DOUBLE_EQ(rings[0].reals[0], 1.33);
+        EXPECT_DOUBLE_EQ(rings[1].reals[0], 1.33 + 0.05 * c.frame);
+        ExpectBlend(rings[1], plat::kBlendAdd, c.param);
+        ExpectBright(rings[1], {255, 255, 255});
+
+        ExpectAt(Find(B(123)), sx - Width(B(123), FONT_EDGE_26) / 2 - 2, sy - 13);
+        const auto def = Ops("DrawRotaGraph", party->elemIconsG[STAT_DEF]);
+        const auto none = Ops("DrawRotaGraph", party->elemIcons[18]);
+        ASSERT_EQ(def.size(), 1u);
+        ASSERT_EQ(none.size(), 1u);
+        EXPECT_EQ(Head(def[0], 2), (std::vector<int>{sx + 12, sy + 45 + 9}));
+        EXPECT_EQ(Head(none[0], 2), (std::vector<int>{sx - 23 + 12, sy + 45 + 23 + 11}));
+        const auto bands = Ops("DrawModiGraph", sys->systemImages[IMG_GRADATION_W_RIGHT]);
+        ASSERT_EQ(bands.size(), 2u);
+        EXPECT_EQ(Head(bands[0], 2), (std::vector<int>{sx + 6, sy + 45 - 1}));
+        EXPECT_EQ(Head(bands[1], 2), (std::vector<int>{sx - 23 + 6, sy + 45 + 23 - 1}));
+    }
+}
+
 TEST_F(CommandScreenTest, MarksNeedADamagingSpellAndAnEnemy) {
     Put(12, 101);
     Put(14, 102);
