@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -356,6 +358,82 @@ TEST_F(Character2SpellTest, FarPastTheEndOnlyLastingRecordsStay) {
 }
 
 // ---- A few marks of the animations
+
+// Spell 48 shakes harder and longer than the rest of the family: 24 through frame 31, then 56 - frame to frame 55.
+TEST_F(Character2SpellTest, Spell48ShakesHardThenEasesOff) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(48);
+    const std::map<int, int> want = {{1, 24}, {31, 24}, {32, 24}, {40, 16}, {55, 1}, {56, -7}, {80, -7}};
+    EXPECT_EQ(ShakesByFrame(s, want, -7), want);
+}
+
+// Frame 2 of spell 48, every random draw in order: two streaks, six petals, a spark from each of the twelve petals
+// (its scale drawn up to the petal's scale x), two framework sparks and one more with an image of the three sets.
+TEST_F(Character2SpellTest, Spell48DrawsItsPetalsAndSparksInOrder) {
+    using spelltest::kAnyBound;
+    system->skipHitStop = 1;
+    CSpell& s = Make(48);
+    const spelltest::Bounds spark = {1920, 50000, 15, 1000, 200, 35999, 400, 10000, 10};
+    const spelltest::Bounds want = spelltest::Join({
+        spelltest::Times(2, {1920, 360, 240, 200, 15}),
+        spelltest::Times(6, {160, 160, 24000, 2, 35999, 900, 550, 550, 2, 35999, 1000, 250}),
+        spelltest::Times(12, {10, 35999, 200, 35999, 400, kAnyBound, 10, 2}),
+        spark,
+        spark,
+        spark,
+        {2},
+    });
+    spelltest::ExpectBounds(spelltest::BoundsOf(spelltest::RandDrawsOn(s, 2)), want);
+    EXPECT_EQ(Live(s, 500, 1000), 12);
+}
+
+// Frame 10 of spell 48: three flat circles at the column's foot, 100, 80 and 60 below the base line, at the column's
+// rising strength, each 2 + 0.01 f, 2.5 + 0.02 f and 3 + 0.03 f wide and a third as high, turned 8 degrees a frame,
+// the middle one the other way; and each live petal drawn as its glow (additive) under its petal (alpha).
+TEST_F(Character2SpellTest, Spell48TurnsThreeCirclesAndDrawsEachPetalTwice) {
+    system->skipHitStop = 1;
+    constexpr int kFrame = 10, kSide = 300;
+    CSpell& s = MakeThrough(48, kFrame - 1);
+    spelltest::StandInEverySlot(s, kSide, kSide);
+    plat::EnableDrawLog(true);
+    plat::ClearDrawLog();
+    s.Animate(kFrame);
+    struct Circle {
+        int dy;
+        double scale, turnSign;
+    };
+    const Circle circles[] = {
+        {100, 2.0 + 0.01 * kFrame, 1}, {80, 2.5 + 0.02 * kFrame, -1}, {60, 3.0 + 0.03 * kFrame, 1}};
+    size_t circle = 0;
+    int glows = 0, petals = 0;
+    for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+        const int slot = spelltest::SlotOf(s, e.image);
+        if (slot == 31 || slot == 30) {
+            EXPECT_EQ(e.blendMode, slot == 31 ? plat::kBlendAdd : plat::kBlendAlpha);
+            EXPECT_GE(e.blendParam, 250);
+            ++(slot == 31 ? glows : petals);
+        }
+        if (slot != 20) continue;
+        ASSERT_LT(circle, std::size(circles));
+        ASSERT_GE(e.ints.size(), 8u);
+        const Circle& c = circles[circle++];
+        SCOPED_TRACE(c.dy);
+        const std::vector<int>& q = e.ints;
+        EXPECT_NEAR((q[0] + q[2] + q[4] + q[6]) / 4.0, s.ScreenCenterX(), 1.0);
+        EXPECT_NEAR((q[1] + q[3] + q[5] + q[7]) / 4.0, s.TargetBaseY() + c.dy, 1.0);
+        // The top edge: the image's width turned, then scaled along the screen's axes.
+        const double turn = c.turnSign * 8 * kFrame * 0.01745329;
+        EXPECT_NEAR(q[2] - q[0], kSide * std::cos(turn) * c.scale, 2.0);
+        EXPECT_NEAR(q[3] - q[1], kSide * std::sin(turn) * c.scale / 3, 2.0);
+        EXPECT_EQ(e.blendMode, plat::kBlendAdd);
+        EXPECT_EQ(e.blendParam, 20 * kFrame);
+    }
+    plat::ClearDrawLog();
+    plat::EnableDrawLog(false);
+    EXPECT_EQ(circle, std::size(circles));
+    EXPECT_EQ(glows, 6 * kFrame);
+    EXPECT_EQ(petals, 6 * kFrame);
+}
 
 TEST_F(Character2SpellTest, CrescentColumnsStandWhereTheyWereSpawned) {
     system->skipHitStop = 1;
