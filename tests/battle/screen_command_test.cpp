@@ -370,6 +370,29 @@ TEST_F(CommandScreenTest, MarkRingPulsesWithThePlayClockAndAloneShakes) {
     }
 }
 
+// In English the word wraps at 192 pixels and is centred on its last line, the lines above it rising by 16 each.
+TEST_F(CommandScreenTest, EnglishMarkWordCentresOnItsLastLine) {
+    sys->language = LANG_ENGLISH;
+    Spell();
+    Put(13, 101);
+    const int sx = CGameSystem::SlotScreenX(13), sy = CGameSystem::SlotScreenY(13);
+    const int font = Font(FONT_EDGE_26);
+    const uint32_t white = plat::GetColour(255, 255, 255);
+    for (const std::u16string word : {u"Even", u"Hardly hurt at all by this blow, it seems"}) {
+        SCOPED_TRACE(Narrow(word));
+        battle->texts.Set(123, word);
+        plat::ClearDrawLog();
+        battle->DrawElementEffectiveness(1, 1);
+        const int n = sys->CountWrappedLines(192, font, word) - 1;
+        const int w = sys->MeasureWrappedLastLine(192, 1, white, 1, font, word);
+        const auto lines = Ops("DrawString", font);
+        ASSERT_EQ(static_cast<int>(lines.size()), n + 1);
+        ExpectAt(lines[0], sx - w / 2 - 2, sy - 14 - (26 * n + 2) / 2 - 3 * n);
+        ExpectBlend(lines[0], plat::kBlendAlpha, 100);
+        if (word.size() > 10) EXPECT_GE(n, 1);
+    }
+}
+
 TEST_F(CommandScreenTest, MarksNeedADamagingSpellAndAnEnemy) {
     Put(12, 101);
     Put(14, 102);
