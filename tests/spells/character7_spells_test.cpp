@@ -4,6 +4,7 @@
 #include "spells/SpellRegistry.h"
 #include "tests/battle/RulesFixture.h"
 #include "tests/spells/SpellFixture.h"
+#include "tests/spells/StandInImage.h"
 
 #include <gtest/gtest.h>
 
@@ -397,13 +398,55 @@ TEST_F(Character7SpellTest, FliersStartWhereTheirSpellsSay) {
         EXPECT_EQ(Live(s, 0, 90), 8);
         EXPECT_EQ(Field(s, 0, 12), s.TargetCenterX() * 100 + 64000);
         EXPECT_EQ(Field(s, 2, 13), s.TargetCenterY() * 100 + 64000 / 3);
-        for (int f = 23; f <= 51; ++f)
+        // The great blade starts 1200 px above the centre at a quarter turn of 1.5707961, short of a full -120000
+        // (trunc(120000 sin) is -119999), and takes its first step of 360 down, 359 once truncated, on frame 32.
+        for (int f = 23; f <= 32; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 90, 100), 1);
+        EXPECT_EQ(Field(s, 90, 1), s.TargetCenterX() * 100);
+        EXPECT_EQ(Field(s, 90, 2), s.TargetCenterY() * 100 - 119999 + 359);
+        EXPECT_EQ(Field(s, 90, 3), 432) << "speed x 1.2";
+        for (int f = 33; f <= 51; ++f)
             s.Animate(f);
         EXPECT_EQ(Live(s, 0, 90), 0);
         EXPECT_EQ(Live(s, 90, 100), 1);
         for (int f = 52; f <= 61; ++f)
             s.Animate(f);
         EXPECT_EQ(Live(s, 90, 100), 0);
+    }
+}
+
+// Spell 146's ring closes onto the target mirrored, passes through zero on the impact frame and opens again as it
+// fades. It sets no blend of its own before frame 56: it draws unblended under the dim's reset, then under the first
+// magic circle's fade, then under the second circle's (not the first's, long faded out by frame 53).
+TEST_F(Character7SpellTest, Spell146RingDrawsUnderTheBlendLeftBeforeItUntilTheImpact) {
+    struct Case {
+        int frame, blendMode, blendParam; // blendParam -1: not checked
+    };
+    const Case cases[] = {
+        {5, plat::kBlendNone, -1},  {29, plat::kBlendAdd, 255}, {47, plat::kBlendAdd, 60},  {53, plat::kBlendAdd, 255},
+        {56, plat::kBlendAdd, 255}, {62, plat::kBlendAdd, 208}, {65, plat::kBlendAdd, 112},
+    };
+    CSpell& s = Make(146);
+    s.Animate(1);
+    spelltest::StandInImage ring(s, 4, 60, 60);
+    int f = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        for (; f < c.frame; ++f)
+            s.Animate(f);
+        const std::vector<plat::DrawLogEntry> draws = ring.Draws(f++);
+        ASSERT_EQ(draws.size(), 1u);
+        const plat::DrawLogEntry& e = draws[0];
+        EXPECT_EQ(e.blendMode, c.blendMode);
+        if (c.blendParam >= 0) {
+            EXPECT_EQ(e.blendParam, c.blendParam);
+        }
+        // Scale 5 x (frame - 56) x 0.8 wide, a third of it high, on a 60-pixel image.
+        const double scale = std::abs(4.0 * (c.frame - 56));
+        const spelltest::HalfExtent half = spelltest::HalfExtentOf(e);
+        EXPECT_NEAR(half.x, scale * 30, 1);
+        EXPECT_NEAR(half.y, scale / 3 * 30, 1);
     }
 }
 
