@@ -2,6 +2,7 @@
 // by the acting character (an enemy caster included), the rules they run at the cast and the impact, their timelines
 // (impact, end, sounds, hit stops, shakes).
 #include "tests/spells/SpellGroupTest.h"
+#include "tests/spells/StandInImage.h"
 
 #include <gtest/gtest.h>
 
@@ -374,6 +375,80 @@ TEST_F(Character9SpellTest, RecordCountsOfTheSpawns) {
     CSpell& icicle = MakeThrough(181, 21);
     EXPECT_EQ(icicle.particles.Peek(3), 0);
     EXPECT_EQ(icicle.particles.Peek(0), 16);
+}
+
+// The rings of the icicle spells. 181 draws its floor circle and both rings at the target; 183 its larger floor
+// circle at the screen's centre and, for each icicle, a small ring at its anchor (under the icicle's own alpha until
+// age 20), with a landing ring before it from age 20. Their sizes are read on frame 30, where the turn of 12 degrees
+// a frame comes full circle.
+TEST_F(Character9SpellTest, IcicleRingsLieWhereTheyLand) {
+    system->skipHitStop = 1;
+    struct Ring {
+        int slot;
+        int record; // the icicle whose anchor is the centre; -1: the target (TX, TY); -2: (960, TY)
+        int blend;
+        double scale; // below 0: not read (a turned draw)
+    };
+    struct Case {
+        int id, frame;
+        std::vector<Ring> rings;
+    };
+    const Case cases[] = {
+        {181, 30, {{2, -1, 180, 1.6}, {3, -1, 30, 20}, {3, -1, 210, 5.96}}},
+        {183,
+         23,
+         {{2, -2, 255, -1},
+          {3, 0, 255, -1},
+          {3, 0, 255, -1},
+          {3, 1, 255, -1},
+          {3, 2, 255, -1},
+          {3, 3, 255, -1},
+          {3, 4, 255, -1}}},
+        {183,
+         30,
+         {{2, -2, 180, 1.9},
+          {3, 0, 0, 11},
+          {3, 0, 195, 2.84},
+          {3, 1, 165, 7},
+          {3, 1, 255, 2.36},
+          {3, 2, 255, 1.88},
+          {3, 3, 255, 1.4},
+          {3, 4, 255, 0.92},
+          {3, 5, 255, 0.44}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        s.Animate(1);
+        spelltest::StandInImage circle(s, 2, 30, 30), rings(s, 3, 30, 30);
+        for (int f = 2; f < c.frame; ++f)
+            s.Animate(f);
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        s.Animate(c.frame);
+        plat::EnableDrawLog(false);
+        std::vector<plat::DrawLogEntry> draws;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.image == s.images[2] || e.image == s.images[3]) draws.push_back(e);
+        plat::ClearDrawLog();
+        ASSERT_EQ(draws.size(), c.rings.size());
+        for (size_t k = 0; k < draws.size(); ++k) {
+            SCOPED_TRACE(k);
+            const Ring& want = c.rings[k];
+            const plat::DrawLogEntry& e = draws[k];
+            EXPECT_EQ(e.image, s.images[want.slot]);
+            EXPECT_EQ(e.blendMode, plat::kBlendAdd);
+            EXPECT_EQ(e.blendParam, want.blend);
+            const int x = want.record >= 0 ? Field(s, want.record, 1) / 100 : want.record == -1 ? s.TargetX() : 960;
+            const int y = want.record >= 0 ? Field(s, want.record, 2) / 100 : s.TargetY();
+            EXPECT_NEAR((e.ints[0] + e.ints[4]) / 2, x, 1);
+            EXPECT_NEAR((e.ints[1] + e.ints[5]) / 2, y, 1);
+            if (want.scale < 0) continue;
+            const spelltest::HalfExtent half = spelltest::HalfExtentOf(e);
+            EXPECT_NEAR(half.x, want.scale * 15, 1);
+            EXPECT_NEAR(half.y, want.scale / 3 * 15, 1);
+        }
+    }
 }
 
 } // namespace
