@@ -4,6 +4,8 @@
 #include "tests/spells/Character10_11Fixture.h"
 #include "tests/spells/StandInImage.h"
 
+#include <utility>
+
 namespace {
 
 using character10_11test::Timeline;
@@ -197,6 +199,69 @@ TEST_F(Character10SpellTest, FloorGlowDrawsFlattenedByWholeThirds) {
             EXPECT_EQ(e.blendParam, c.blend);
         }
         EXPECT_EQ(got, c.draws);
+    }
+}
+
+// The large emblem spells play the small ones' drop centred on the screen instead of on the target's x, and add the
+// widening ring about (960, ty - 80). On frame 20: the three ellipses about ty, the three magic circles (the first
+// risen an eased 83 px from 30 px below ty), the emblem 240 px above ty (for the large forms followed by its four
+// orbiting copies), and the ring under additive 12 f at scale 1.875 (the eased part) + 0.6, a third of it high.
+TEST_F(Character10SpellTest, LargeEmblemsCentreOnTheScreenWithTheirRing) {
+    system->skipHitStop = 1;
+    struct Layer {
+        int slot, draws; // the first of them read
+        int yOffset;     // from ty
+    };
+    const Layer layers[] = {{1, 3, 0}, {32, 3, 30 - 83}, {90, 1, -240}};
+    struct Case {
+        int id;
+        bool large;
+    };
+    for (const Case c : {Case{206, false}, Case{209, true}, Case{208, false}, Case{211, true}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        s.Animate(1);
+        ASSERT_NE(s.TargetX(), 960) << "a target off the screen's centre";
+        spelltest::StandInImage ellipse(s, 1, 30, 30), circle(s, 32, 30, 30), emblem(s, 90, 30, 30), ring(s, 4, 30, 30);
+        for (int f = 2; f < 20; ++f)
+            s.Animate(f);
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        s.Animate(20);
+        plat::EnableDrawLog(false);
+        const std::vector<plat::DrawLogEntry> log = plat::GetDrawLog();
+        plat::ClearDrawLog();
+        auto drawsOf = [&](int slot) {
+            std::vector<plat::DrawLogEntry> out;
+            for (const plat::DrawLogEntry& e : log)
+                if (e.image == s.images[slot]) out.push_back(e);
+            return out;
+        };
+        // A rotated draw names its centre, a four-corner draw its corners.
+        auto centre = [](const plat::DrawLogEntry& e) {
+            const std::vector<int>& v = e.ints;
+            if (e.op == "DrawModiGraph" && v.size() >= 8) return std::pair{(v[0] + v[4]) / 2, (v[1] + v[5]) / 2};
+            return v.size() >= 2 ? std::pair{v[0], v[1]} : std::pair{-1, -1};
+        };
+        const int x = c.large ? 960 : s.TargetX();
+        for (const Layer& l : layers) {
+            SCOPED_TRACE(l.slot);
+            const std::vector<plat::DrawLogEntry> draws = drawsOf(l.slot);
+            ASSERT_EQ(draws.size(), static_cast<size_t>(l.draws + (c.large && l.slot == 90 ? 4 : 0)));
+            EXPECT_NEAR(centre(draws[0]).first, x, 1);
+            EXPECT_NEAR(centre(draws[0]).second, s.TargetY() + l.yOffset, 1);
+        }
+        const std::vector<plat::DrawLogEntry> rings = drawsOf(4);
+        ASSERT_EQ(rings.size(), c.large ? 1u : 0u);
+        if (!c.large) continue;
+        const plat::DrawLogEntry& e = rings[0];
+        EXPECT_EQ(e.blendMode, plat::kBlendAdd);
+        EXPECT_EQ(e.blendParam, 240);
+        EXPECT_NEAR(centre(e).first, 960, 1);
+        EXPECT_NEAR(centre(e).second, s.TargetY() - 80, 1);
+        const spelltest::HalfExtent half = spelltest::HalfExtentOf(e);
+        EXPECT_NEAR(half.x, 2.475 * 15, 1);
+        EXPECT_NEAR(half.y, 2.475 / 3 * 15, 1);
     }
 }
 
