@@ -231,6 +231,20 @@ TEST_F(Character30SpellTest, FlyingOrbStaysOffScreen) {
     }
 }
 
+// 608's converging streaks: 6 a frame on frames 1-9 and 7 on frames 10-19 (124 in all) in records 100-499, each drawn
+// on 19 frames and freed by the update that brings its age to 20, so the last go after frame 37.
+TEST_F(Character30SpellTest, Spell608StreaksLiveNineteenFrames) {
+    system->skipHitStop = 1;
+    const std::map<int, int> want = {{1, 6}, {9, 54}, {10, 61}, {18, 117}, {19, 118}, {20, 112}, {36, 7}, {37, 0}};
+    CSpell& s = Make(608);
+    std::map<int, int> live;
+    for (int f = 1; f <= 37; ++f) {
+        s.Animate(f);
+        if (want.contains(f)) live[f] = Live(s, 100, 500);
+    }
+    EXPECT_EQ(live, want);
+}
+
 // The comet's sideways emitters D and E draw x S(4000), y, speed, its divisor and a turn of S(1000) in that order, all
 // of D's emits before E's. 608 widens D's y spread to S(4500) and leaves E's at S(4000), on comet ages 20 to 32 with 15
 // emits each; 607 has S(4000) for both, on ages 20 to 28 with 12 each. The comet's age is the frame less one.
