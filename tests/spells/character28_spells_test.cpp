@@ -1,9 +1,12 @@
 // Character 28's spell classes 561..571 as the battle builds them: impact and end frames, hit stops, the silence of
-// their sounds, the screen dim, shakes and flash boxes, the records they keep.
+// their sounds, the screen dim, shakes and flash boxes, the records they keep, and the layers of 568 and 569.
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <map>
 #include <tuple>
@@ -204,6 +207,96 @@ TEST_F(Character28SpellTest, OrbFamilyDrawsItsNumbersInFieldOrder) {
                 for (int bound : g.bounds)
                     w.Next(bound);
         w.ExpectEnd();
+    }
+}
+
+// An ease-in tween of a real target: target x (t / duration)^e, 0 before the start and the target from the end on.
+double EaseIn(double target, int duration, double exponent, int t) {
+    if (t <= 0) return 0;
+    return std::min(target, target / std::pow(duration, exponent) * std::pow(t, exponent));
+}
+
+// The layers of 568 and 569 at the target, slot by slot: each draw's blend, parameter (as the platform clamps it),
+// height above the target centre, scale, brightness and screen-blend pass, in order. Slot 0 also holds the sparks'
+// glows (additive 128), drawn after the layers.
+TEST_F(Character28SpellTest, GuardLayersBySlotAndFrame) {
+    system->skipHitStop = 1;
+    struct Draw {
+        int blend, param, dy;
+        double scale;
+        int bright = 255;
+        bool pass = false; // inside a screen-blend pass
+    };
+    constexpr int A = plat::kBlendAdd, M = plat::kBlendMul;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    using Layers = std::map<int, std::vector<Draw>>;
+    const auto guard = [&](int f) {
+        const int a = p(f <= 9 ? 12 * f : 300 - 10 * (f - 10));
+        const double ring = f <= 9 ? 0.1 + 0.01 * f : 0.2 + EaseIn(8.0, 20, 3.0, f - 10);
+        Layers l = {{0, {{A, a, 0, 1.0 + 0.1 * f}}}, {10, {{A, a, 0, ring}, {A, a, 0, ring}}}, {21, {}}};
+        if (f >= 24) {
+            const Draw eye = {A, p(300 - 30 * (f - 24)), -24, 0.5};
+            l[21] = {eye, eye, {A, p(128 - 5 * (f - 24)), -48, 2.5}};
+        }
+        return l;
+    };
+    const auto strong = [&](int f) {
+        Layers l = {{0, {}}, {10, {}}, {21, {}}, {22, {}}, {23, {}}, {24, {}}};
+        if (f >= 4) {
+            const Draw shock = {A, p(f <= 23 ? 15 * (f - 4) : 300 - 30 * (f - 24)), 0,
+                                0.5 + EaseIn(8.0, 20, 4.0, f - 4)};
+            l[23] = {shock, shock};
+            l[24] = {shock};
+        }
+        if (f >= 24) l[0].push_back({M, p(450 - 15 * f), 0, 5.0 + 0.05 * f, 50});
+        const int glow = p(f <= 9 ? 12 * f : 370 - 7 * f), moon = p(f <= 9 ? 12 * f : 380 - 8 * f);
+        l[0].push_back({A, glow, 0, 0.5 + 0.05 * f});
+        l[0].push_back({A, glow, 0, 1.5 + 0.1 * f});
+        if (f <= 23) l[22] = {{A, moon, 0, 0.33 + 0.0066 * f, 255, true}, {A, moon, 0, 0.33 + 0.0066 * f}};
+        if (f <= 9) l[10] = {{A, moon, 0, 0.4 + 0.01 * f}};
+        for (const auto& [from, target] : {std::pair(10, 8.0), {15, 8.0}, {20, 10.0}, {25, 12.0}})
+            if (f >= from) l[10].push_back({A, moon, 0, 0.5 + EaseIn(target, 20, 3.0, f - from)});
+        if (f >= 24) {
+            const Draw eye = {A, p(300 - 24 * (f - 24)), -24, 0.5};
+            l[21] = {eye, eye, {M, p(300 - 12 * (f - 24)), -48, 2.5 + 0.01 * (f - 24)}};
+        }
+        return l;
+    };
+    struct Case {
+        int id, frame;
+    };
+    const Case cases[] = {{568, 5},  {568, 10}, {568, 24}, {568, 31}, {568, 40}, {569, 3}, {569, 4},
+                          {569, 15}, {569, 23}, {569, 24}, {569, 27}, {569, 30}, {569, 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, 1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f < c.frame; ++f)
+            s.Animate(f);
+        std::map<int, std::vector<spelltest::LayerDraw>> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, c.frame))
+            got[d.slot].push_back(d);
+        for (const auto& [slot, want] : c.id == 568 ? guard(c.frame) : strong(c.frame)) {
+            SCOPED_TRACE(testing::Message() << "slot " << slot);
+            const std::vector<spelltest::LayerDraw>& draws = got[slot];
+            ASSERT_GE(draws.size(), want.size());
+            for (size_t i = 0; i < draws.size(); ++i) {
+                const plat::DrawLogEntry& e = draws[i].e;
+                if (i >= want.size()) {
+                    EXPECT_EQ(slot, 0) << i;
+                    EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(A, 128)) << i;
+                    continue;
+                }
+                const Draw& d = want[i];
+                ASSERT_EQ(e.op, "DrawRotaGraph") << i;
+                EXPECT_EQ(e.ints, (std::vector<int>{s.TargetCenterX(), s.TargetCenterY() + d.dy, 1, 0})) << i;
+                EXPECT_NEAR(e.reals[0], d.scale, 1e-9) << i;
+                EXPECT_EQ(e.reals[1], 0.0) << i;
+                EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(d.blend, d.param)) << i;
+                EXPECT_EQ((std::vector<int>{e.r, e.g, e.b}), (std::vector<int>(3, d.bright))) << i;
+                EXPECT_EQ(draws[i].pass, d.pass) << i;
+            }
+        }
     }
 }
 
