@@ -1,12 +1,15 @@
 // Character 16's animations 321 to 335: the impact and end frames, the frame-1 sounds and the hit stops of each, a few
 // marks of their records (the line range that runs full, the card's spin, the figures' fade, the orb's end) and the
-// screen shake by frame; and every animation running on, defined, long after its end.
+// screen shake by frame; the layers of 326 to 330; and every animation running on, defined, long after its end.
 #include "spells/SpellToolkit.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -189,6 +192,147 @@ TEST_F(Character16SpellTest, RecordsMarkTheirTimelines) {
             if (f == 7 || f == 8 || f == 43 || f == 44) orb.push_back(Live(s, 10, 100));
         }
         EXPECT_EQ(orb, (std::vector<int>{0, 1, 1, 0}));
+    }
+}
+
+// A tween of a real target by the curves the layers use: 0 before the start, the target from the duration on.
+double TweenOf(double target, int duration, bool easeIn, double exponent, int t) {
+    if (t <= 0) return 0;
+    const double v =
+        easeIn ? target / std::pow(duration, exponent) * std::pow(t, exponent)
+               : target - target / std::pow(duration, exponent) * std::pow(std::max(duration - t, 0), exponent);
+    return std::clamp(v, 0.0, target);
+}
+
+// One layer draw: the slot, inside a screen-blend pass or not, the blend and its parameter (as the platform clamps
+// it), the kind (rotated, quad along the image's axes, transformed along the screen's), centre, scales and angle.
+enum LayerKind { kRotated, kQuad, kTransformed };
+struct LayerRow {
+    int slot;
+    bool pass;
+    int blend, param;
+    LayerKind kind;
+    double x, y, scaleX, scaleY, radians;
+};
+constexpr int kStandIn = 300; // the stand-in images' width and height
+
+void ExpectLayerDraw(const spelltest::LayerDraw& d, const LayerRow& r) {
+    EXPECT_EQ(d.slot, r.slot);
+    EXPECT_EQ(d.pass, r.pass);
+    EXPECT_EQ(std::pair(d.e.blendMode, d.e.blendParam), std::pair(r.blend, r.param));
+    if (r.kind != kRotated) {
+        spelltest::ExpectCorners(d.e, {r.x, r.y, r.scaleX, r.scaleY, r.radians, r.kind == kTransformed}, kStandIn,
+                                 kStandIn);
+        return;
+    }
+    ASSERT_EQ(d.e.op, "DrawRotaGraph");
+    EXPECT_EQ(d.e.ints, (std::vector<int>{int(r.x), int(r.y), 1, 0}));
+    ASSERT_EQ(d.e.reals.size(), 2u);
+    EXPECT_NEAR(d.e.reals[0], r.scaleX, 1e-9);
+    EXPECT_NEAR(d.e.reals[1], r.radians, 1e-6);
+}
+
+// The layers of 326 to 329 on the middle column, in draw order: the column and its glow until frame 29; from frame 30
+// the ground rings, the flat circles and the column in screen-blend passes, the glow, the sign and the inner ring
+// (328 and 329 add the second disc and two magic circles); the card's glow and the card at the line sinking onto the
+// base line while frame 99 lasts, at the width it had before the frame's spin. The flakes, pillars, mantras and sparks
+// draw into slots of their own.
+TEST_F(Character16SpellTest, CardLayersByFrame) {
+    system->skipHitStop = 1;
+    constexpr int A = plat::kBlendAdd, L = plat::kBlendAlpha;
+    constexpr double kDeg = 0.01745329, kUp = -1.5707961;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto rows = [&](int id, int f, double b, int width) {
+        const bool grand = id >= 328;
+        const double t = f - 30;
+        std::vector<LayerRow> r;
+        if (f <= 29) {
+            r.push_back({5, true, L, p(12 * f), kQuad, 960, b, 2, 2, kUp});
+            r.push_back({2, false, A, p(10 * f), kQuad, 960, b + 60, 1, 1.0 / 3, 0});
+        } else {
+            const double s3 = 12 + 0.2 * t, s4 = 3 + 0.015 * t, s9 = 3.5 + 0.02 * t;
+            r.push_back({3, true, A, p(600 - 10 * f), kQuad, 960, b + 96, s3, s3 / 3, 0});
+            r.push_back(
+                {4, true, L, p(std::min(200, 540 - 6 * f)), kTransformed, 960, b + 96, s4, s4 / 3, 8 * f * kDeg});
+            r.push_back({4, true, L, p(540 - 10 * f), kQuad, 960, b + 72, 2, 2.0 / 3, 0});
+            r.push_back({5, true, L, p(600 - 10 * f), kQuad, 960, b, 2, 2, kUp});
+            if (grand) r.push_back({14, false, A, p(480 - 8 * f), kTransformed, 960, b + 120, 6, 2, -6 * f * kDeg});
+            r.push_back({2, false, A, p(600 - 10 * f), kQuad, 960, b + 60, 3, 1, 0});
+            r.push_back({6, false, A, p(1200 - 30 * f), kRotated, 960, b, 1.2, 1.2, 8 * f * kDeg});
+            r.push_back({3, false, A, p(600 - 10 * f), kQuad, 960, b + 60, s9, s9 / 3, 0});
+            if (grand) {
+                const double s13 = 3 + 0.02 * t + TweenOf(6, 60, true, 2, f - 30);
+                const double s14 = 4.5 + 0.03 * t + TweenOf(8, 60, true, 2, f - 30);
+                r.push_back({15, false, A, p(450 - 5 * f), kTransformed, 960, b + 60, s13, s13 / 3, 8 * f * kDeg});
+                r.push_back({15, false, A, p(450 - 5 * f), kTransformed, 960, b + 60, s14, s14 / 3, -8 * f * kDeg});
+            }
+        }
+        if (f <= 99) {
+            const double c = b - 400 + std::trunc(TweenOf(400, 44, false, 3, f));
+            const int g = p(f < 30 ? 15 * f : 600 - 10 * f);
+            r.push_back({2, false, A, g, kQuad, 960, c, 1, 1, 0});
+            if (f >= 30) r.push_back({0, false, L, p(495 - 8 * f), kTransformed, 960, c, width / 1000.0, 1, 0});
+            r.push_back({0, false, A, g, kTransformed, 960, c, width / 1000.0, 1, 0});
+        }
+        return r;
+    };
+    struct Case {
+        int id, frame;
+    };
+    const Case cases[] = {{326, 2},  {326, 20}, {326, 30}, {326, 43}, {326, 60}, {326, 100}, {327, 35},
+                          {328, 29}, {328, 30}, {328, 50}, {328, 75}, {329, 40}, {329, 99}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, 1);
+        spelltest::StandInEverySlot(s, kStandIn, kStandIn);
+        for (int f = 2; f < c.frame; ++f)
+            s.Animate(f);
+        const int width = s.particles.Peek(99999);
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, c.frame))
+            if (d.slot == 0 || (d.slot >= 2 && d.slot <= 6) || d.slot == 14 || d.slot == 15) got.push_back(d);
+        const std::vector<LayerRow> want = rows(c.id, c.frame, s.TargetBaseY(), width);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            ExpectLayerDraw(got[i], want[i]);
+        }
+    }
+}
+
+// Spell 330's three layers over one target, first of its draws into slots 0 and 1: the large glow, the ground circle
+// turning flat in a screen-blend pass, the small glow; the orbit balls' halos follow in slot 1, additive at 128.
+TEST_F(Character16SpellTest, Spell330LayersByFrame) {
+    system->skipHitStop = 1;
+    constexpr int A = plat::kBlendAdd;
+    constexpr double kDeg = 0.01745329;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    for (int f : {2, 9, 10, 20, 40, 60}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(330, 1);
+        spelltest::StandInEverySlot(s, kStandIn, kStandIn);
+        for (int g = 2; g < f; ++g)
+            s.Animate(g);
+        const double x = s.TargetX(), y = s.TargetY(), sc = 1.5 + 0.01 * f;
+        const std::vector<LayerRow> want = {
+            {1, false, A, p(f <= 9 ? 12 * f : 180 - 6 * f), kRotated, x, y - 100, 6, 6, 0},
+            {0, true, A, p(f <= 9 ? 30 * f : 400 - 10 * f), kTransformed, x, y + 60, sc, sc / 3,
+             TweenOf(1200, 40, false, 4, f) * kDeg},
+            {1, false, A, p(f <= 9 ? 25 * f : 315 - 6 * f), kRotated, x, y - 100, 4, 4, 0},
+        };
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot <= 1) got.push_back(d);
+        ASSERT_GE(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            if (i < want.size()) {
+                ExpectLayerDraw(got[i], want[i]);
+                continue;
+            }
+            EXPECT_EQ(got[i].slot, 1);
+            EXPECT_EQ(std::pair(got[i].e.blendMode, got[i].e.blendParam), std::pair(A, 128));
+        }
     }
 }
 
