@@ -1,6 +1,7 @@
 // The enemy skills no script queues (1701 to 1747): their effect entries, their timelines (impact, end, sounds, shakes,
-// waits, files loaded once), how many records they place and when.
+// waits, files loaded once), how many records they place and when, and a few of their layers.
 #include "tests/spells/SpellGroupTest.h"
+#include "tests/spells/StandInImage.h"
 
 #include "battle/CBattle.h"
 #include "party/CUnit.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -272,6 +274,45 @@ TEST_F(EnemySkill1701Test, WedgeSweepsInFromTheUpperRightLeavingAfterimages) {
     EXPECT_EQ(Live(s, 3100, 3200), 1);
     EXPECT_EQ(Field(s, 3200, 9), 280);
     EXPECT_EQ(Field(s, 3201, 9), 300);
+}
+
+// 1705's base glow under the target, the only draw of slot 33: once a frame at (TargetX, TargetY - 60), scale 3,
+// unturned, additive at 12 f below frame 20 and at 240 - 6 (f - 20) from there, so nothing shows from frame 60.
+TEST_F(EnemySkill1701Test, BaseGlowUnderTheTargetByFrame) {
+    const struct {
+        int frame, param;
+    } cases[] = {{2, 24}, {19, 228}, {20, 240}, {21, 234}, {45, 90}, {59, 6}, {60, 0}, {70, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        CSpell& s = MakeThrough(1705, c.frame - 1);
+        spelltest::StandInImage glow(s, 33);
+        const std::vector<plat::DrawLogEntry> draws = glow.Draws(c.frame);
+        ASSERT_EQ(draws.size(), 1u);
+        const plat::DrawLogEntry& e = draws[0];
+        ASSERT_EQ(e.op, "DrawRotaGraph");
+        EXPECT_EQ(e.ints, (std::vector<int>{s.TargetX(), s.TargetY() - 60, 1, 0}));
+        EXPECT_EQ(e.reals, (std::vector<double>{3.0, 0.0}));
+        EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, c.param));
+    }
+}
+
+// A bubble of 1705 ends in a ring when its size is 540 or more. Frame 14's first bubble makes the frame's first draws
+// (x, y, speed, its percent, turn, size, rise): the seeds give it the sizes either side of the threshold.
+TEST_F(EnemySkill1701Test, BubblesOfSize540AndMoreEndInARing) {
+    const struct {
+        uint32_t seed;
+        int size, ring;
+    } cases[] = {{394, 539, 0}, {225, 540, 1}, {1082, 539, 0}, {616, 540, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed);
+        CSpell& s = MakeThrough(1705, 13);
+        ASSERT_EQ(Live(s, 9000, 9100), 0);
+        plat::SeedRand(c.seed);
+        s.Animate(14);
+        ASSERT_EQ(Field(s, 9000, 7), c.size);
+        EXPECT_EQ(Field(s, 9000, 9), c.ring);
+        EXPECT_EQ(Field(s, 9000, 10), 300);
+    }
 }
 
 // The 1701 petals and sparks start on a line that moves right each frame, at the target's height.
