@@ -1,13 +1,16 @@
 // Character 5's doll spells, 101 to 110: the doll stacks (buff 303) spent for magic power or by spell 109, the
-// follow-up state of spell 110, and the animations: impact and end frames, sounds, shakes, hit stops, a few layers,
-// and the run long after the end.
+// follow-up state of spell 110, and the animations: impact and end frames, sounds, shakes, hit stops, a few layers
+// (spell 103's circle, sparks, waves and flash among them), and the run long after the end.
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 #include "tests/spells/character4_5_timeline.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -471,6 +474,100 @@ TEST_F(Character5DollTest, FixedLayersAtTheTargetByFrame) {
             EXPECT_NEAR(e.reals[0], want.scale, 1e-9);
             EXPECT_NEAR(e.reals[1], want.angle, 1e-9);
             EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(want.mode, want.param));
+            EXPECT_EQ(std::tuple(e.r, e.g, e.b), std::tuple(255, 255, 255));
+        }
+    }
+}
+
+// Spell 103 frame by frame, in draw order: the magic circle at (screen centre, 432), additive at 25 f below frame 10
+// and 650 - 15 f from there, easing out to 1.0 over 20 frames plus 0.01 a frame and turned 12 degrees a frame; the
+// halos at 1.5, 0.75 and 0.33 plus 0.01 a frame in its blend; each spark live before the frame, its halo, core and
+// star at 1/1500, 1/500 and 1/1000 of its scale; each wave (as it stands once the dolls have spawned theirs: from
+// frame 61 no doll is left to spawn one), its two rings at 1/960 and 1/1000 of its size, turned flat, white, in its
+// alpha; and the white pulse every 8 frames from 16 to 47.
+TEST_F(Character5DollTest, Spell103CircleSparksWavesAndFlashByFrame) {
+    system->skipHitStop = 1;
+    constexpr int A = plat::kBlendAdd, kSize = 300;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto easeOut = [](double target, int duration, double e, int t) {
+        return t <= 0 ? 0.0 : target - target / std::pow(duration, e) * std::pow(std::max(duration - t, 0), e);
+    };
+    struct Rota {
+        int slot, param, x, y;
+        double scale, radians;
+    };
+    for (int f : {5, 10, 16, 20, 23, 27, 43, 48, 50, 61, 62}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = Cast(103, 0, {}, 5);
+        s.Animate(1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        for (int g = 2; g < f; ++g)
+            s.Animate(g);
+        const int circle = p(f < 10 ? 25 * f : 650 - 15 * f);
+        std::vector<Rota> rotas = {{0, circle, 960, 432, 0.01 * f + easeOut(1.0, 20, 2.0, f), f * 12 * 0.01745329}};
+        for (double k : {1.5, 0.75, 0.33})
+            rotas.push_back({1, circle, 960, 432, 0.01 * f + k, 0});
+        for (int r = 8000; r < 10000; ++r) {
+            if (Field(s, r, 0) <= 0) continue;
+            const int x = Field(s, r, 1) / 100, y = Field(s, r, 2) / 100;
+            const double scale = Field(s, r, 7), turn = Field(s, r, 6) * 0.001745329;
+            rotas.push_back({20, 255, x, y, scale / 1500, 0});
+            rotas.push_back({21, 255, x, y, scale / 500, turn});
+            rotas.push_back({22, 255, x, y, scale / 1000, turn});
+        }
+        const int flash = f >= 16 && f <= 47 ? 60 - ((f - 16) % 8) * 8 : -1;
+        std::vector<int> waves;
+        for (int r = 7000; f >= 61 && r < 8000; ++r)
+            if (Field(s, r, 0) > 0) waves.push_back(r);
+        std::vector<std::tuple<int, int, int, int, int, int>> waveBefore; // x, y, angle, width, height, alpha
+        for (int r : waves)
+            waveBefore.emplace_back(Field(s, r, 1), Field(s, r, 2), Field(s, r, 3), Field(s, r, 8), Field(s, r, 10),
+                                    Field(s, r, 12));
+        plat::SetDrawBright(10, 10, 10);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(f);
+        plat::EnableDrawLog(false);
+        plat::SetDrawBright(255, 255, 255);
+        std::vector<std::pair<int, plat::DrawLogEntry>> rotaSeen, waveSeen;
+        int flashSeen = -1;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            const int slot = spelltest::SlotOf(s, e.image);
+            if (slot == 0 || slot == 1 || (slot >= 20 && slot <= 22)) rotaSeen.emplace_back(slot, e);
+            if (slot == 30 || slot == 31) waveSeen.emplace_back(slot, e);
+            if (e.op == "DrawBox" && e.ints.size() >= 5 && e.ints[2] == 1920 && e.blendMode == A &&
+                e.ints[4] == 0xFFFFFF)
+                flashSeen = e.blendParam;
+        }
+        plat::ClearDrawLog();
+        EXPECT_EQ(flashSeen, flash);
+        ASSERT_EQ(rotaSeen.size(), rotas.size());
+        for (size_t i = 0; i < rotas.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            const auto& [slot, e] = rotaSeen[i];
+            const Rota& want = rotas[i];
+            EXPECT_EQ(slot, want.slot);
+            ASSERT_EQ(e.op, "DrawRotaGraph");
+            EXPECT_EQ(e.ints, (std::vector<int>{want.x, want.y, 1, 0}));
+            EXPECT_NEAR(e.reals[0], want.scale, 1e-9);
+            EXPECT_NEAR(e.reals[1], want.radians, 1e-5);
+            EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(A, want.param));
+        }
+        if (f >= 61) {
+            EXPECT_FALSE(waves.empty());
+        }
+        if (f < 61) continue;
+        ASSERT_EQ(waveSeen.size(), 2 * waves.size());
+        for (size_t i = 0; i < waveSeen.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "wave draw " << i);
+            const auto& [slot, e] = waveSeen[i];
+            const auto& [x, y, angle, width, height, alpha] = waveBefore[i / 2];
+            const double divisor = i % 2 == 0 ? 960 : 1000;
+            EXPECT_EQ(slot, i % 2 == 0 ? 31 : 30);
+            spelltest::ExpectCorners(
+                e, {double(x / 100), double(y / 100), width / divisor, height / divisor, angle * 0.0001745329, true},
+                kSize, kSize);
+            EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(A, p(alpha)));
             EXPECT_EQ(std::tuple(e.r, e.g, e.b), std::tuple(255, 255, 255));
         }
     }
