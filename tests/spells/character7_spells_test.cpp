@@ -1,16 +1,20 @@
 // Character 7's spells 141 to 150: their numbers by the acting character and its wind (buff 308), the rules they
 // run at the cast and the impact (readiness buffs 306 and 307, the wind and gale counters 308 and 309, the raises,
-// the pushes of the target's gauge), their timelines, and their animations running on, defined, long after the end.
+// the pushes of the target's gauge), their timelines, spell 148's mist and feathers, and their animations running on,
+// defined, long after the end.
 #include "spells/SpellRegistry.h"
 #include "tests/battle/RulesFixture.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellFixture.h"
 #include "tests/spells/StandInImage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -479,6 +483,85 @@ TEST_F(Character7SpellTest, OrbitsAndMistKeepToTheirPools) {
         }
         if (!c.goneAfter && c.id == 148) {
             EXPECT_EQ(Live(s, c.first, c.end), c.peak);
+        }
+    }
+}
+
+// Spell 148's mist and feathers, in draw order on chosen frames. Each mist puff live before the frame (slot 3): at its
+// point, 1/1000 of its scale, turned by its angle in tenths of a degree, additive at half its alpha; then, on frames 1
+// to 23, the three new puffs, 80 px either side of the target's point and 20 to 180 px above it, at 0.5 to 1.0,
+// additive at 35 to 70. Each feather at its point on its orbit flattened to a third: its halo (slot 21) upright, its
+// image (slot 20) twice turned by its rotation in hundredths of a degree, all at 1/500 of its size, additive at its
+// alpha.
+TEST_F(Character7SpellTest, Spell148MistAndFeathersByFrame) {
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    struct Draw {
+        int slot, param, x, y;
+        double scale, radians;
+    };
+    for (int f : {2, 12, 20, 23, 24, 30, 32, 33, 40}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = Make(148);
+        s.Animate(1);
+        spelltest::StandInEverySlot(s);
+        for (int g = 2; g < f; ++g)
+            s.Animate(g);
+        std::vector<Draw> mist, feathers;
+        for (int r = 1; r < 200; ++r)
+            if (Field(s, r, 0) > 0)
+                mist.push_back({3, p(Field(s, r, 7) / 2), Field(s, r, 1) / 100, Field(s, r, 2) / 100,
+                                Field(s, r, 5) / 1000.0, Field(s, r, 6) * 0.001745329});
+        for (int r = 500; r < 600; ++r) {
+            if (Field(s, r, 0) <= 0) continue;
+            const double orbit = Field(s, r, 6) * 0.0001745329, radius = Field(s, r, 3);
+            const int64_t x = Field(s, r, 1) + static_cast<int64_t>(std::trunc(radius * std::cos(orbit)));
+            const int64_t y = Field(s, r, 2) + static_cast<int64_t>(std::trunc(radius * std::sin(orbit))) / 3;
+            const int alpha = p(Field(s, r, 11));
+            const double size = Field(s, r, 9) / 500.0, turn = Field(s, r, 12) * 0.0001745329;
+            feathers.push_back({21, alpha, int(x / 100), int(y / 100), size, -1.5707961});
+            feathers.push_back({20, alpha, int(x / 100), int(y / 100), size, turn});
+            feathers.push_back({20, alpha, int(x / 100), int(y / 100), size, turn});
+        }
+        EXPECT_EQ(feathers.empty(), f > 32);
+        const size_t spawned = f <= 23 ? 3 : 0;
+        const std::vector<spelltest::LayerDraw> got = spelltest::LayerDrawsOfFrame(s, f);
+        std::vector<plat::DrawLogEntry> mistSeen, featherSeen;
+        std::vector<int> featherSlots;
+        for (const spelltest::LayerDraw& d : got) {
+            if (d.slot == 3) mistSeen.push_back(d.e);
+            if (d.slot == 20 || d.slot == 21) {
+                featherSeen.push_back(d.e);
+                featherSlots.push_back(d.slot);
+            }
+        }
+        ASSERT_EQ(mistSeen.size(), mist.size() + spawned);
+        ASSERT_EQ(featherSeen.size(), feathers.size());
+        const auto expect = [](const plat::DrawLogEntry& e, const Draw& d) {
+            ASSERT_EQ(e.op, "DrawRotaGraph");
+            EXPECT_EQ(e.ints, (std::vector<int>{d.x, d.y, 1, 0}));
+            EXPECT_NEAR(e.reals[0], d.scale, 1e-9);
+            EXPECT_NEAR(e.reals[1], d.radians, 1e-5);
+            EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, d.param));
+        };
+        for (size_t i = 0; i < mist.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "mist " << i);
+            expect(mistSeen[i], mist[i]);
+        }
+        for (size_t i = mist.size(); i < mistSeen.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "new mist " << i);
+            const plat::DrawLogEntry& e = mistSeen[i];
+            EXPECT_LE(std::abs(e.ints[0] - s.TargetX()), 80);
+            EXPECT_GE(s.TargetY() - e.ints[1], 20);
+            EXPECT_LE(s.TargetY() - e.ints[1], 180);
+            EXPECT_GE(e.reals[0], 0.5);
+            EXPECT_LE(e.reals[0], 1.0);
+            EXPECT_GE(e.blendParam, 35);
+            EXPECT_LE(e.blendParam, 70);
+        }
+        for (size_t i = 0; i < feathers.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "feather draw " << i);
+            EXPECT_EQ(featherSlots[i], feathers[i].slot);
+            expect(featherSeen[i], feathers[i]);
         }
     }
 }
