@@ -65,4 +65,32 @@ inline void ExpectCorners(const plat::DrawLogEntry& e, const Quad& q, int w, int
     }
 }
 
+// One layer draw as a test expects it: the slot, inside a screen-blend pass or not, the blend and its parameter (as the
+// platform clamps it), the kind (rotated; four-corner along the image's axes; four-corner turned first and scaled
+// along the screen's axes), centre, scales (a rotated draw has one) and angle.
+enum LayerKind { kRotated, kQuad, kTransformed };
+struct LayerRow {
+    int slot;
+    bool pass;
+    int blend, param;
+    LayerKind kind;
+    double x, y, scaleX, scaleY, radians;
+};
+// `d` drew a w x h stand-in as `r` says.
+inline void ExpectLayerDraw(const LayerDraw& d, const LayerRow& r, int w, int h) {
+    EXPECT_EQ(d.slot, r.slot);
+    EXPECT_EQ(d.pass, r.pass);
+    EXPECT_EQ(d.e.blendMode, r.blend);
+    EXPECT_EQ(d.e.blendParam, r.param);
+    if (r.kind != kRotated) {
+        ExpectCorners(d.e, {r.x, r.y, r.scaleX, r.scaleY, r.radians, r.kind == kTransformed}, w, h);
+        return;
+    }
+    ASSERT_EQ(d.e.op, "DrawRotaGraph");
+    EXPECT_EQ(d.e.ints, (std::vector<int>{int(r.x), int(r.y), 1, 0}));
+    ASSERT_EQ(d.e.reals.size(), 2u);
+    EXPECT_NEAR(d.e.reals[0], r.scaleX, 1e-9);
+    EXPECT_NEAR(d.e.reals[1], r.radians, 1e-6);
+}
+
 } // namespace spelltest

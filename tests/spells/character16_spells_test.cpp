@@ -204,32 +204,10 @@ double TweenOf(double target, int duration, bool easeIn, double exponent, int t)
     return std::clamp(v, 0.0, target);
 }
 
-// One layer draw: the slot, inside a screen-blend pass or not, the blend and its parameter (as the platform clamps
-// it), the kind (rotated, quad along the image's axes, transformed along the screen's), centre, scales and angle.
-enum LayerKind { kRotated, kQuad, kTransformed };
-struct LayerRow {
-    int slot;
-    bool pass;
-    int blend, param;
-    LayerKind kind;
-    double x, y, scaleX, scaleY, radians;
-};
+using spelltest::kQuad, spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
 constexpr int kStandIn = 300; // the stand-in images' width and height
-
 void ExpectLayerDraw(const spelltest::LayerDraw& d, const LayerRow& r) {
-    EXPECT_EQ(d.slot, r.slot);
-    EXPECT_EQ(d.pass, r.pass);
-    EXPECT_EQ(std::pair(d.e.blendMode, d.e.blendParam), std::pair(r.blend, r.param));
-    if (r.kind != kRotated) {
-        spelltest::ExpectCorners(d.e, {r.x, r.y, r.scaleX, r.scaleY, r.radians, r.kind == kTransformed}, kStandIn,
-                                 kStandIn);
-        return;
-    }
-    ASSERT_EQ(d.e.op, "DrawRotaGraph");
-    EXPECT_EQ(d.e.ints, (std::vector<int>{int(r.x), int(r.y), 1, 0}));
-    ASSERT_EQ(d.e.reals.size(), 2u);
-    EXPECT_NEAR(d.e.reals[0], r.scaleX, 1e-9);
-    EXPECT_NEAR(d.e.reals[1], r.radians, 1e-6);
+    spelltest::ExpectLayerDraw(d, r, kStandIn, kStandIn);
 }
 
 // The layers of 326 to 329 on the middle column, in draw order: the column and its glow until frame 29; from frame 30

@@ -1,12 +1,15 @@
 // Character 8's spell classes: their numbers by the acting character's skills, their timelines (impact, end, the
-// sounds of frames 1 and 60) and their animations running on, defined, long after the end; and the layers that
-// 164 and 165 add under the charge circle.
+// sounds of frames 1 and 60) and their animations running on, defined, long after the end; the layers that 164 and
+// 165 add under the charge circle, and 172's sigil and ground circles.
 #include "spells/SpellRegistry.h"
 #include "tests/battle/RulesFixture.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -356,6 +359,66 @@ TEST_F(Character8SpellTest, Spell172HoldsShakesGlowsAndRaisesItsPillarsRoundTheE
     plat::EnableDrawLog(false);
     s.images[17] = saved;
     plat::DeleteImage(stand);
+}
+
+// 172's sigil (slot 24) and its circles of slot 22, low on the screen about (960, 756), in draw order by the frame.
+// Until frame 59 the sigil and its copy flattened to a quarter stand at (960, 788) in a screen-blend pass, additive at
+// 5 f, turning to rest by frame 56; from 60 it is drawn twice enlarged at (948, 820), its flat copy too. From 60 the
+// two ground circles, flattened to a quarter and turning back 8 degrees a frame, at (960, 756) and (960, 724) in the
+// moon's additive 720 - 6 f; the burst circle twice and flat at (960, 756); and from 40 the summon circle there.
+TEST_F(Character8SpellTest, Spell172SigilAndGroundCirclesByFrame) {
+    if (SpellClassOf(172) != 172) GTEST_SKIP();
+    constexpr int A = plat::kBlendAdd, kSize = 300;
+    constexpr double kDeg = 0.01745329;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto easeOut = [](double target, int duration, double e, int t) {
+        return t <= 0 ? 0.0 : target - target / std::pow(duration, e) * std::pow(std::max(duration - t, 0), e);
+    };
+    using spelltest::kRotated, spelltest::kTransformed;
+    for (int f : {10, 40, 56, 59, 60, 61, 75, 90, 100}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = Make(172);
+        s.Animate(1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        for (int g = 2; g < f; ++g)
+            s.Animate(g);
+        const double turn = easeOut(18.0, 56, 2.0, f) - 18;
+        std::vector<spelltest::LayerRow> want;
+        if (f >= 60) {
+            const int ground = p(720 - 6 * f);
+            const double s1 = easeOut(1.8, 30, 3.0, f - 60) + 0.006 * (f - 60);
+            const double s2 = easeOut(4.2, 30, 3.0, f - 60) + 0.01 * (f - 60);
+            want.push_back({22, false, A, ground, kTransformed, 960, 756, s1, s1 / 4, -8.0 * f * kDeg});
+            want.push_back({22, false, A, ground, kTransformed, 960, 724, s2, s2 / 4, -8.0 * f * kDeg});
+        }
+        if (f < 60) {
+            const double flat = 2 + 0.01 * f;
+            want.push_back({24, true, A, p(5 * f), kRotated, 960, 788, 1 + 0.005 * f, 0, turn});
+            want.push_back({24, true, A, p(5 * f), kTransformed, 960, 788, flat, flat / 4, turn});
+        } else {
+            const int a = p(180 - 3 * (f - 60));
+            const double flat = 3 + 0.05 * f;
+            want.push_back({24, true, A, a, kRotated, 948, 820, 3 + 0.005 * f, 0, turn});
+            want.push_back({24, true, A, a, kRotated, 948, 820, 3 + 0.005 * f, 0, turn});
+            want.push_back({24, true, A, a, kTransformed, 948, 820, flat, flat / 4, turn});
+            const int burst = p(500 - 10 * (f - 60));
+            const double b = easeOut(6.0, 30, 3.0, f - 60), t = easeOut(10.0, 30, 3.0, f - 60);
+            want.push_back({22, false, A, burst, kRotated, 960, 756, b, 0, 8.0 * f * kDeg});
+            want.push_back({22, false, A, burst, kRotated, 960, 756, b, 0, 8.0 * f * kDeg});
+            want.push_back({22, false, A, burst, kTransformed, 960, 756, t, t / 4, 8.0 * f * kDeg});
+        }
+        if (f >= 40)
+            want.push_back(
+                {22, false, A, p(300 - 6 * (f - 40)), kRotated, 960, 756, 0.66 + 0.02 * (f - 40), 0, 8.0 * f * kDeg});
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot == 22 || d.slot == 24) got.push_back(d);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+        }
+    }
 }
 
 } // namespace
