@@ -1,7 +1,15 @@
 // The spells of character 11 (221 to 228): the counter (buff 330) that 221 fills and 222 to 226 spend, the
 // conditions 222 and 223 deepen, 224's mark, 225's cast rules and the buff-17 bonus of 225 and 226, and 227/228
-// stripping buffs 90 and 89 from every unit; then their timelines.
+// stripping buffs 90 and 89 from every unit; 224's orbit emitters, eyes and floating eyes; then their timelines.
 #include "tests/spells/Character10_11Fixture.h"
+#include "tests/spells/LayerDraws.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -368,6 +376,111 @@ TEST_F(Character11SpellTest, LightStreamsShedTheirGlowsEachFrame) {
     const int cases[][3] = {{224, 1, 4}, {224, 2, 8}, {221, 10, 0}};
     for (const auto& [id, frame, glows] : cases)
         EXPECT_EQ(StreamGlowsOn(id, frame), glows) << id << " frame " << frame;
+}
+
+// 224's orbit emitters circle the target unseen and shed four glows each a frame from where they stood before the
+// frame's step, spread by up to 32 px; the glows' speed comes from the emitter's stepped angular speed, their size
+// from its stepped age. With the angular speeds of frame 40's emitters stopped, their glows stand still on their
+// first update, at the point the emitter stood on; the emitter steps its radius by its factor and its alpha by its
+// fall.
+TEST_F(Character11SpellTest, Spell224EmittersShedGlowsFromWhereTheyOrbit) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(224, 40);
+    ASSERT_EQ(Live(s, 10, 200), 10);
+    struct Emitter {
+        int64_t x, y, radius, alpha;
+    };
+    std::vector<Emitter> before;
+    for (int r = 10; r < 20; ++r) {
+        s.particles.Record(r)[4] = 0;
+        const double a = Field(s, r, 3) * 0.0001745329, radius = Field(s, r, 6);
+        before.push_back({Field(s, r, 1) + static_cast<int64_t>(std::trunc(radius * std::cos(a))),
+                          Field(s, r, 2) + static_cast<int64_t>(std::trunc(radius * std::sin(a))),
+                          int64_t{Field(s, r, 6)} * Field(s, r, 7) / 100, int64_t{Field(s, r, 12)} - Field(s, r, 13)});
+    }
+    std::vector<int> freeGlows;
+    for (int r = 8000; r < 10000 && freeGlows.size() < 40; ++r)
+        if (Field(s, r, 0) == 0) freeGlows.push_back(r);
+    plat::ArmRandLog(100000);
+    s.Animate(41);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    for (int e = 0; e < 10; ++e)
+        w.Each({35999, 5, 5, 30000, 4, 20}); // frame 41's new emitters
+    for (int e = 0; e < 10; ++e) {
+        SCOPED_TRACE(testing::Message() << "emitter " << e);
+        EXPECT_EQ(Field(s, 10 + e, 6), before[e].radius);
+        EXPECT_EQ(Field(s, 10 + e, 12), before[e].alpha);
+        for (int g = 0; g < 4; ++g) {
+            const int dx = 3200 - w.Next(6400), dy = 3200 - w.Next(6400);
+            w.Each({0, 15, 35999, 720, 35999, 400, 20 * 3 + 480, 10});
+            const int record = freeGlows[4 * e + g];
+            EXPECT_EQ(Field(s, record, 1), before[e].x + dx) << "glow " << g;
+            EXPECT_EQ(Field(s, record, 2), before[e].y + dy) << "glow " << g;
+        }
+    }
+}
+
+// 224's eyes and floating eyes, in draw order by the frame. Each eye at its point on its orbit flattened to a third,
+// its halo (slot 41) at 1/100 and its eye (slot 40) at 1/500 of its size, unturned, additive at its alpha. Each
+// floating eye first in the shadow pass, alpha blended at 255, darkened to (50, 50, 50), at 1/800 and 1/660 of its
+// size (slot 50); then in the glow pass, white, its halo (slot 52) at 1/660 additive 33, its glow (slot 50) at 1/800
+// additive 66 and its eye (slot 40) at 1/1000 additive 255; all turned by its angle in tenths of a degree. Frames
+// with no new records, so that each stands as it did before the frame.
+TEST_F(Character11SpellTest, Spell224EyesAndFloatingEyesByFrame) {
+    system->skipHitStop = 1;
+    constexpr int A = plat::kBlendAdd, L = plat::kBlendAlpha;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    struct Draw {
+        int slot, blend, param, x, y;
+        double scale, radians;
+        int bright;
+    };
+    for (int f : {2, 20, 39, 51, 52, 55, 60}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(224, 1);
+        spelltest::StandInEverySlot(s);
+        for (int g = 2; g < f; ++g)
+            s.Animate(g);
+        std::vector<Draw> want, glows;
+        for (int r = 500; r < 600; ++r) {
+            if (Field(s, r, 0) <= 0) continue;
+            const double a = Field(s, r, 6) * 0.0001745329, radius = Field(s, r, 3), size = Field(s, r, 9);
+            const int64_t x = Field(s, r, 1) + static_cast<int64_t>(std::trunc(radius * std::cos(a)));
+            const int64_t y = Field(s, r, 2) + static_cast<int64_t>(std::trunc(radius * std::sin(a))) / 3;
+            want.push_back({41, A, p(Field(s, r, 11)), int(x / 100), int(y / 100), size / 100, 0, 255});
+            want.push_back({40, A, p(Field(s, r, 11)), int(x / 100), int(y / 100), size / 500, 0, 255});
+        }
+        EXPECT_EQ(want.empty(), f >= 53);
+        for (int r = 600; r < 800; ++r) {
+            if (Field(s, r, 0) <= 0) continue;
+            const int x = Field(s, r, 1) / 100, y = Field(s, r, 2) / 100;
+            const double size = Field(s, r, 7), turn = Field(s, r, 6) * 0.001745329;
+            want.push_back({50, L, 255, x, y, size / 800, turn, 50});
+            want.push_back({50, L, 255, x, y, size / 660, turn, 50});
+            glows.push_back({52, A, 33, x, y, size / 660, turn, 255});
+            glows.push_back({50, A, 66, x, y, size / 800, turn, 255});
+            glows.push_back({40, A, 255, x, y, size / 1000, turn, 255});
+        }
+        EXPECT_EQ(glows.empty(), f < 40);
+        want.insert(want.end(), glows.begin(), glows.end());
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot == 40 || d.slot == 41 || d.slot == 50 || d.slot == 52) got.push_back(d);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            const plat::DrawLogEntry& e = got[i].e;
+            const Draw& d = want[i];
+            EXPECT_EQ(got[i].slot, d.slot);
+            ASSERT_EQ(e.op, "DrawRotaGraph");
+            EXPECT_EQ(e.ints, (std::vector<int>{d.x, d.y, 1, 0}));
+            EXPECT_NEAR(e.reals[0], d.scale, 1e-9);
+            EXPECT_NEAR(e.reals[1], d.radians, 1e-5);
+            EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(d.blend, d.param));
+            EXPECT_EQ(std::tuple(e.r, e.g, e.b), std::tuple(d.bright, d.bright, d.bright));
+        }
+    }
 }
 
 // ---- Timelines
