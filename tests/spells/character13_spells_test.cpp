@@ -1,9 +1,10 @@
 // The spells of character 13 (261 to 272): their numbers by the acting character and the scene, the gauge (buff 331)
-// they fill and spend, their cast and impact rules, their timelines (impact, end, sounds, pauses, shakes) and their
-// animations running on, defined, long after their end.
+// they fill and spend, their cast and impact rules, their timelines (impact, end, sounds, pauses, shakes), the slide of
+// 265's circle, and their animations running on, defined, long after their end.
 #include "spells/c12_14/Character13.h"
 #include "spells/effects/strikes/ArcStreak.h"
 #include "system/GameConstants.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -620,6 +621,47 @@ TEST_F(Character13SpellTest, SweepFogBandsAndStrokesDrawUntinted) {
         const spelltest::SlotTints t = spelltest::SlotTintsOfFrameUnderLeftTint(s, c.frame);
         EXPECT_FALSE(spelltest::SlotsAmong(t.drawn, c.slots).empty());
         EXPECT_EQ(spelltest::SlotsAmong(t.tinted, c.slots), std::set<int>{});
+    }
+}
+
+// 265's magic circle stands at x 480 until frame 59, then slides 384 px left easing out over 30 frames and drifts 2 px
+// a frame more; the bands of the release start 96 px right of it. Each frame the circle (slot 10) and its glow (slot
+// 11) are drawn flattened to a third across, the glow twice as large, at (C, 540), turning 4 degrees a frame and 12
+// from frame 60, additive at 25 f and 800 - 10 (f - 60).
+TEST_F(Character13SpellTest, Spell265CircleSlidesLeftFromFrame60) {
+    system->skipHitStop = 1;
+    constexpr int kSize = 300;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto easeOut = [](double target, int duration, double e, int t) {
+        return t <= 0 ? 0.0 : target - target / std::pow(duration, e) * std::pow(std::max(duration - t, 0), e);
+    };
+    for (int f : {30, 59, 60, 61, 62, 75, 89, 90, 100, 130}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(265, 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        for (int g = 2; g < f; ++g)
+            s.Animate(g);
+        std::vector<int> freeBands;
+        for (int r = 300; r < 600; ++r)
+            if (Field(s, r, 0) == 0) freeBands.push_back(r);
+        const int c = f < 60 ? 480 : 480 - static_cast<int>(easeOut(384, 30, 2.0, f - 60)) - (2 * f - 120);
+        const double scale = 2.4 + 0.008 * f, turn = (f < 60 ? 4.0 : 12.0) * f * 0.01745329;
+        const int a = p(f < 60 ? 25 * f : 800 - 10 * (f - 60));
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot == 10 || d.slot == 11) got.push_back(d);
+        const std::vector<spelltest::LayerRow> want = {
+            {10, false, plat::kBlendAdd, a, spelltest::kTransformed, double(c), 540, scale / 3, scale, turn},
+            {11, false, plat::kBlendAdd, a, spelltest::kTransformed, double(c), 540, 2 * scale / 3, 2 * scale, turn},
+        };
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+        }
+        if (f < 60) continue;
+        ASSERT_FALSE(freeBands.empty());
+        EXPECT_EQ(Field(s, freeBands.front(), 1), (c + 96) * 100);
     }
 }
 
