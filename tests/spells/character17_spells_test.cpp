@@ -1,6 +1,6 @@
 // Character 17's spells 341 to 349 and 356 to 359: their numbers by the acting character, the flame counter (buff
 // 350) and the mark (buff 351) their casts and impacts read and change, the battle's gates on both, and their
-// animations' timelines, running on, defined, long after the end.
+// animations' timelines, spell 346's spark counts, and the animations running on, defined, long after the end.
 #include "spells/c17_18/Character17.h"
 #include "tests/spells/SpellGroupTest.h"
 
@@ -307,6 +307,39 @@ TEST_F(Character17SpellTest, ImpactEndSoundsShakesAndHitStopsByFrame) {
                 stops[f] = {1, stop[2]};
         EXPECT_EQ(log.waits, stops);
     }
+}
+
+// 346's streaks of frames 5, 10, 15 and 20 and the large one of frame 36 throw 16 - age sparks on each update that
+// leaves them at age 10 to 15: 21 each; from frame 40 every burst is doubled with a wider, faster one, so the large
+// streak throws 42. The sparks by frame, counted by their draws (RandomSigned(n) draws R(2n)).
+TEST_F(Character17SpellTest, Spell346StreaksThrow21SparksAndTheLargeOne42) {
+    if (SpellClassOf(346) != 346) GTEST_SKIP();
+    system->skipHitStop = 1;
+    const spelltest::Bounds regular = {4800, 4800, 8000, 15, 1000, 200, 35999, 400, 3200, 10};
+    const spelltest::Bounds wide = {40000, 16000, 16000, 15, 1000, 200, 35999, 400, 6400, 10};
+    const auto thrown = [](int f) {
+        int n = 0;
+        for (int spawn : {5, 10, 15, 20, 36}) {
+            const int age = f - spawn + 2; // after the frame's step
+            if (age >= 10 && age <= 15) n += 16 - age;
+        }
+        return n;
+    };
+    CSpell& s = Make(346);
+    int regularTotal = 0, wideTotal = 0, large = 0;
+    for (int f = 1; f <= 64; ++f) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, f, f);
+        const int plain = spelltest::RunsOf(draws, regular), doubled = spelltest::RunsOf(draws, wide);
+        EXPECT_EQ(plain, thrown(f));
+        EXPECT_EQ(doubled, f >= 40 ? thrown(f) : 0);
+        regularTotal += plain;
+        wideTotal += doubled;
+        if (f >= 44) large += plain + doubled;
+    }
+    EXPECT_EQ(regularTotal, 5 * 21);
+    EXPECT_EQ(wideTotal, 21);
+    EXPECT_EQ(large, 42);
 }
 
 TEST_F(Character17SpellTest, ASummonChoosesItsGuardOrCrescentsAndTheirClassesPlay) {
