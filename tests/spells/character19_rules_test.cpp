@@ -1,6 +1,6 @@
 // Character 19's rules: the entries its constructors add by the acting character's skills, the stack counter it
-// fills and spends, the damage each spend adds, the barrier it spends and grants, and the cures of the binding
-// ailment, on a small battle of character 19 in slot 0 against enemies in slots 12 and 13.
+// fills and spends, the damage each spend adds, the barrier it spends (with 385's popup) and grants, and the cures of
+// the binding ailment, on a small battle of character 19 in slot 0 against enemies in slots 12 and 13.
 #include "spells/c19_20/Character19.h"
 #include "tests/spells/SpellGroupTest.h"
 
@@ -162,20 +162,21 @@ TEST_F(Character19RulesTest, HeavySpendPiercesAndBreaksTheBinding) {
     }
 }
 
-// 385: with skill 3022 three times the barrier joins the target's damage; the barrier is always used up. The gate
-// asks for max HP / 100 x 18, or x 12 with skill 3023.
+// 385: with skill 3022 three times the barrier joins the target's damage, and a cyan popup at the actor names the
+// skill and line 99; the barrier is always used up. The gate asks for max HP / 100 x 18, or x 12 with skill 3023.
 TEST_F(Character19RulesTest, BarrierIsSpentAsDamageAndGatesTheSpell) {
     struct Case {
         std::vector<int> skills;
         int barrier;
         int usable;
         int64_t expectedDamage;
+        std::vector<std::u16string> popups;
     };
     const Case cases[] = {
-        {{3022}, 150, -1, 100 + 450},
-        {{3022, 3023}, 150, 0, 100 + 450},
-        {{}, 180, 0, 100},
-        {{3022}, 0, -1, 100},
+        {{3022}, 150, -1, 100 + 450, {u"S3022 L99"}},
+        {{3022, 3023}, 150, 0, 100 + 450, {u"S3022 L99"}},
+        {{}, 180, 0, 100, {}},
+        {{3022}, 0, -1, 100, {}},
     };
     for (const Case& c : cases) {
         Teach(c.skills);
@@ -189,6 +190,16 @@ TEST_F(Character19RulesTest, BarrierIsSpentAsDamageAndGatesTheSpell) {
         EXPECT_EQ(battle->pendingDamage[12], c.expectedDamage) << c.barrier;
         EXPECT_EQ(Buff(0, kBuffBarrier).value, 0);
         EXPECT_EQ(Buff(0, kBuffBarrier).turns, 0);
+        EXPECT_EQ(Popups(), c.popups) << c.barrier;
+        for (const PopupText& popup : system->popupTexts) {
+            if (popup.timer < 1) continue;
+            EXPECT_EQ((std::vector<int>{popup.red, popup.green, popup.blue}), (std::vector<int>{175, 255, 255}));
+            EXPECT_EQ(popup.font, system->fonts[FONT_EDGE_26]);
+            // A popup stands up to 80 px left, 160 right, 50 above and 100 below its slot's point.
+            const int x = CGameSystem::SlotScreenX(0), y = CGameSystem::SlotScreenY(0);
+            EXPECT_TRUE(popup.x >= x - 80 && popup.x <= x + 160) << popup.x;
+            EXPECT_TRUE(popup.y >= y - 50 && popup.y <= y + 100) << popup.y;
+        }
     }
 }
 
