@@ -1,6 +1,7 @@
 // Character 17's spells 341 to 349 and 356 to 359: their numbers by the acting character, the flame counter (buff
 // 350) and the mark (buff 351) their casts and impacts read and change, the battle's gates on both, and their
-// animations' timelines, spell 346's spark counts, and the animations running on, defined, long after the end.
+// animations' timelines, spell 346's spark counts, the draws and fields of one record of each animation, and the
+// animations running on, defined, long after the end.
 #include "spells/c17_18/Character17.h"
 #include "tests/spells/SpellGroupTest.h"
 
@@ -8,7 +9,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -340,6 +343,151 @@ TEST_F(Character17SpellTest, Spell346StreaksThrow21SparksAndTheLargeOne42) {
     EXPECT_EQ(regularTotal, 5 * 21);
     EXPECT_EQ(wideTotal, 21);
     EXPECT_EQ(large, 42);
+}
+
+// One own record of each animation of 341 to 349 on the frame that spawns it: every random draw of the frame in order
+// (RandomSigned(n) draws R(2n) and gives n - R), and the record's fields from those draws once the frame's own step
+// has run. 343 and 344 are seeded so that their fireball bursts on neither first frame: only the chance is drawn.
+TEST_F(Character17SpellTest, FirstRecordsTakeTheirDrawsInOrder) {
+    system->skipHitStop = 1;
+    using Fields = std::map<int, int64_t>;
+    constexpr double kHundredth = 0.0001745329;
+    const auto polar = [](int64_t length, double radians, bool sine) {
+        return static_cast<int64_t>(
+            std::trunc(static_cast<double>(length) * (sine ? std::sin(radians) : std::cos(radians))));
+    };
+    struct Row {
+        const char* what;
+        int id, frame, record;
+        int burstChance; // the fireball's chance bound, seeded to miss (0: no fireball)
+        std::function<Fields(CSpell& s, spelltest::RandWalk& w)> walk;
+    };
+    const auto strike = [&](int spread) {
+        return [&, spread](CSpell& s, spelltest::RandWalk& w) {
+            const int64_t x = int64_t{s.TargetCenterX()} * 100 + spread - w.Next(2 * spread);
+            const int64_t y = int64_t{s.TargetCenterY()} * 100 + spread - w.Next(2 * spread);
+            const int bearing = w.Next(35999), d = w.Next(1000);
+            const int64_t hx = x + polar(192000, bearing * kHundredth, false);
+            const int64_t hy = y + polar(192000, bearing * kHundredth, true);
+            const int heading = CGameSystem::AngleHundredths(int(hx), int(hy), int(x), int(y));
+            return Fields{
+                {0, 2},    {1, x},        {2, y},   {3, 192000},        {4, -32000}, {5, 100},      {6, bearing},
+                {7, 0},    {8, 3000 + d}, {9, 100}, {10, 9000 + 3 * d}, {11, 100},   {12, heading}, {13, 0},
+                {14, 255}, {15, 0},       {16, 0}};
+        };
+    };
+    const auto fireball = [&](int speed, int turn, int trails, int feathers) {
+        return [&, speed, turn, trails, feathers](CSpell& s, spelltest::RandWalk& w) {
+            const int moved = speed * 120 / 100;
+            EXPECT_NE(w.Next(-1), 0); // the burst chance, missed
+            for (int i = 0; i < trails; ++i)
+                w.Each({40000, 40000, moved, 10, 2400, 240, 35999, 400, 5000, 10});
+            std::vector<int> featherSpeeds;
+            for (int i = 0; i < feathers; ++i) {
+                w.Each({20000, 20000});
+                featherSpeeds.push_back(w.Next(moved));
+                w.Each({10, 2400, 240, 35999, 1200, 2000, 5, 20});
+            }
+            for (int fs : featherSpeeds)
+                for (int i = 0; i < feathers; ++i) {
+                    w.Each({2000, 2000});
+                    w.Next(fs);
+                    w.Each({10, 2400, 240, 35999, 400, 1000, 10});
+                }
+            return Fields{{0, 2},
+                          {1, -64000 + polar(speed, 3000 * kHundredth, false)},
+                          {2, (int64_t{s.TargetCenterY()} - 160) * 100 + polar(speed, 3000 * kHundredth, true)},
+                          {3, moved},
+                          {4, 120},
+                          {5, 3000 + turn},
+                          {6, turn * 110 / 100},
+                          {7, 110},
+                          {8, 1000},
+                          {9, 100},
+                          {10, 500}};
+        };
+    };
+    // Lines converging on the target's centre, six on frame 1: the first one's fields after its first step.
+    const auto lines = [&](CSpell& s, spelltest::RandWalk& w, int count) {
+        Fields first;
+        for (int i = 0; i < count; ++i) {
+            const int64_t dist = (320 + int64_t{w.Next(2000)}) * 100;
+            const int64_t sx = dist * 100 / 160000 * (200 + w.Next(1200)) / 100, sy = dist * 100 / 160000;
+            const int bearing = w.Next(3599), divisor = 120 + w.Next(20);
+            if (i == 0)
+                first = {{0, 2},
+                         {1, int64_t{s.TargetCenterX()} * 100},
+                         {2, int64_t{s.TargetCenterY()} * 100},
+                         {3, dist * 100 / divisor},
+                         {4, sx * 100 / 120},
+                         {5, sy * 100 / divisor},
+                         {6, bearing},
+                         {7, divisor}};
+        }
+        return first;
+    };
+    const auto orb = [&](CSpell& s, spelltest::RandWalk& w) {
+        const int dist = 24000 + w.Next(24000), bearing = w.Next(3599), size = 600 + w.Next(1200);
+        const int spin = w.Next(3599), spinStep = w.Next(48) - 24, distKeep = 96 - w.Next(6);
+        const int sizeKeep = 88 - w.Next(10);
+        const int sizeAfter = size * sizeKeep / 100 - 10;
+        w.Each({1600, 1600, 800, 10, 1200, 200, 35999, 400, 10 * sizeAfter, 10});
+        for (int i = 0; i < 3; ++i)
+            w.Each({160, 160, 359, 2400, 500, 3599, 70, 40}); // haze
+        lines(s, w, 6);
+        return Fields{{0, 2},
+                      {1, int64_t{s.TargetCenterX()} * 100},
+                      {2, int64_t{s.TargetCenterY()} * 100},
+                      {3, dist * distKeep / 100},
+                      {4, bearing},
+                      {5, sizeAfter},
+                      {6, spin + spinStep},
+                      {7, spinStep},
+                      {8, distKeep},
+                      {9, sizeKeep}};
+    };
+    const Row rows[] = {
+        {"341 strike", 341, 1, 1, 0, strike(12000)},
+        {"342 strike", 342, 1, 1, 0, strike(30000)},
+        {"343 fireball", 343, 1, 0, 1, fireball(360, -40, 12, 1)},
+        {"344 fireball", 344, 1, 0, 2, fireball(500, -50, 50, 2)},
+        {"345 converging line", 345, 1, 100, 0, [&](CSpell& s, spelltest::RandWalk& w) { return lines(s, w, 6); }},
+        {"346 streak", 346, 5, 0, 0,
+         [&](CSpell& s, spelltest::RandWalk& w) {
+             const int64_t x = (int64_t{s.TargetX()} - 720 + 60 - w.Next(120)) * 100;
+             const int64_t y = (int64_t{s.TargetY()} + 60 - w.Next(120)) * 100;
+             const int angle = 1600 - w.Next(3200);
+             return Fields{{0, 2}, {1, x}, {2, y}, {3, angle}, {4, 2700}, {5, 90}, {6, 30}, {7, 1000}};
+         }},
+        {"347 climbing streak", 347, 1, 100, 0,
+         [&](CSpell& s, spelltest::RandWalk& w) {
+             const int64_t x = (int64_t{s.TargetCenterX()} + w.Next(400) - 200) * 100;
+             const int sx = 120 + w.Next(360), sy = 120 + w.Next(240), alpha = 100 + w.Next(200);
+             const int grow = 115 + w.Next(15);
+             return Fields{
+                 {0, 2},         {1, x},   {2, 116800}, {3, -2000}, {4, sx * grow / 100}, {5, sy * 100 / 105 - 4},
+                 {6, alpha - 5}, {7, grow}};
+         }},
+        {"348 orb", 348, 1, 200, 0, orb},
+        {"349 orb", 349, 1, 200, 0, orb},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (SpellClassOf(row.id) != row.id) continue;
+        CSpell& s = MakeThrough(row.id, row.frame - 1);
+        if (row.burstChance > 0) SeedWhere({row.burstChance}, [](const std::vector<int>& d) { return d[0] != 0; });
+        plat::ArmRandLog(100000);
+        s.Animate(row.frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        if (row.burstChance > 0) {
+            ASSERT_EQ(w.PeekBound(), row.burstChance);
+        }
+        const Fields want = row.walk(s, w);
+        w.ExpectEnd();
+        for (const auto& [field, value] : want)
+            EXPECT_EQ(Field(s, row.record, field), value) << "field " << field;
+    }
 }
 
 TEST_F(Character17SpellTest, ASummonChoosesItsGuardOrCrescentsAndTheirClassesPlay) {
