@@ -70,9 +70,10 @@ constexpr ScatterShape kScatterFast{
 // A fast glow shooting up from 108 pixels below the bottom edge at x (1/100 pixel), image slot `image`.
 void RisingSpark(CSpell& spell, long long x, int image);
 // Streaks climbing 20 pixels a frame from 108 pixels below the bottom edge near x (pixels), turned upright, that
-// lengthen as they climb and thin out; records of `width` ints in [first, end).
-void SpawnClimb(CSpell& spell, int first, int end, int width, int x);
-void UpdateClimbs(CSpell& spell, int first, int end, int width, int image);
+// lengthen as they climb and thin out; records of `width` ints in [first, end). Records that keep their angle hold it
+// in `angleField` (1/100 degree, upright at spawn); with -1 they keep none and are drawn upright.
+void SpawnClimb(CSpell& spell, int first, int end, int width, int x, int angleField);
+void UpdateClimbs(CSpell& spell, int first, int end, int width, int image, int angleField);
 
 // ---- Spell 345: lines converging on the target under a shrinking glow, then four streaks opening into ring
 // bursts on and around it.

@@ -116,8 +116,9 @@ public:
             if (f >= 10 && f <= 15) SpawnCrescent(kUpperFirst, kUpperEnd, cx, cy + 50, 45, 2400);
             UpdateCrescents(kUpperFirst, kUpperEnd, kUpper);
         }
-        if (f <= 19) SpawnClimb(s_, kLineFirst, kLineEnd, kWidth, cx);
-        UpdateClimbs(s_, kLineFirst, kLineEnd, kWidth, kLine);
+        // The rising lines keep no angle.
+        if (f <= 19) SpawnClimb(s_, kLineFirst, kLineEnd, kWidth, cx, -1);
+        UpdateClimbs(s_, kLineFirst, kLineEnd, kWidth, kLine, -1);
         if (f <= 27)
             for (int i = 0; i < n_.yellowCount; ++i)
                 SpawnSparkle(n_.yellow, cx, cy);

@@ -49,7 +49,7 @@ constexpr double kUpright = Hundredths(-9000);
 
 } // namespace character17files
 
-void SpawnClimb(CSpell& spell, int first, int end, int width, int x) {
+void SpawnClimb(CSpell& spell, int first, int end, int width, int x, int angleField) {
     using namespace character17files;
     SpellInt* r = spell.SpawnRecord(first, end, width);
     if (!r) return;
@@ -60,16 +60,18 @@ void SpawnClimb(CSpell& spell, int first, int end, int width, int x) {
     r[kClimbSy] = 120 + SpellRand(240);
     r[kClimbAlpha] = 100 + SpellRand(200);
     r[kClimbGrow] = 115 + SpellRand(15);
+    if (angleField >= 0) r[angleField] = -9000;
 }
 
-void UpdateClimbs(CSpell& spell, int first, int end, int width, int image) {
+void UpdateClimbs(CSpell& spell, int first, int end, int width, int image, int angleField) {
     using namespace character17files;
     CGameSystem& sys = *spell.system;
     spell.ForEachLive(first, end, width, [&](SpellInt* r) {
         BlendAdd(r[kClimbAlpha]);
         sys.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                static_cast<double>(r[kClimbSx]) / 1000, static_cast<double>(r[kClimbSy]) / 1000,
-                               kUpright, spell.Image(image), 1);
+                               angleField >= 0 ? Hundredths(static_cast<double>(r[angleField].Get())) : kUpright,
+                               spell.Image(image), 1);
         BlendNone();
         ++r[PARTICLE_AGE];
         r[PARTICLE_Y] += r[kClimbVy].Get();

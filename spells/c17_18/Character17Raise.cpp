@@ -15,6 +15,7 @@ namespace character17 {
 namespace character17raise {
 
 constexpr int kClimbFirst = 100, kClimbEnd = 200;
+constexpr int kClimbAngle = 8; // the climbing streaks' angle field
 constexpr int kFlameFirst = 7800, kFlameEnd = 8000;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 
@@ -86,8 +87,8 @@ public:
             for (int i = 0; i < 6; ++i)
                 SpawnRingStreak(s_, kFlameFirst, kFlameEnd, tx, int64_t{ty} - 40, f, kStroke);
         UpdateRingStreaks(s_, kFlameFirst, kFlameEnd);
-        if (f <= 19) SpawnClimb(s_, kClimbFirst, kClimbEnd, SPELL_PARTICLE_INTS, s_.TargetCenterX());
-        UpdateClimbs(s_, kClimbFirst, kClimbEnd, SPELL_PARTICLE_INTS, kGroundGlow);
+        if (f <= 19) SpawnClimb(s_, kClimbFirst, kClimbEnd, SPELL_PARTICLE_INTS, s_.TargetCenterX(), kClimbAngle);
+        UpdateClimbs(s_, kClimbFirst, kClimbEnd, SPELL_PARTICLE_INTS, kGroundGlow, kClimbAngle);
         if (f <= 32)
             for (int i = 0; i < n_.swarm; ++i)
                 SwarmGlow(f);

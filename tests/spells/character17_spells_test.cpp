@@ -465,8 +465,8 @@ TEST_F(Character17SpellTest, FirstRecordsTakeTheirDrawsInOrder) {
              const int sx = 120 + w.Next(360), sy = 120 + w.Next(240), alpha = 100 + w.Next(200);
              const int grow = 115 + w.Next(15);
              return Fields{
-                 {0, 2},         {1, x},   {2, 116800}, {3, -2000}, {4, sx * grow / 100}, {5, sy * 100 / 105 - 4},
-                 {6, alpha - 5}, {7, grow}};
+                 {0, 2},         {1, x},    {2, 116800}, {3, -2000}, {4, sx * grow / 100}, {5, sy * 100 / 105 - 4},
+                 {6, alpha - 5}, {7, grow}, {8, -9000}};
          }},
         {"348 orb", 348, 1, 200, 0, orb},
         {"349 orb", 349, 1, 200, 0, orb},
