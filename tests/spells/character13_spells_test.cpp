@@ -1,6 +1,6 @@
 // The spells of character 13 (261 to 272): their numbers by the acting character and the scene, the gauge (buff 331)
 // they fill and spend, their cast and impact rules, their timelines (impact, end, sounds, pauses, shakes), the slide of
-// 265's circle, and their animations running on, defined, long after their end.
+// 265's circle, 268's fog records, and their animations running on, defined, long after their end.
 #include "spells/c12_14/Character13.h"
 #include "spells/effects/strikes/ArcStreak.h"
 #include "system/GameConstants.h"
@@ -662,6 +662,51 @@ TEST_F(Character13SpellTest, Spell265CircleSlidesLeftFromFrame60) {
         if (f < 60) continue;
         ASSERT_FALSE(freeBands.empty());
         EXPECT_EQ(Field(s, freeBands.front(), 1), (c + 96) * 100);
+    }
+}
+
+// 268's fog records about (960, 432), (f - 10) / 3 + 1 a frame from frame 10, first of the frame's draws: radius,
+// angle and the three factors drawn in field order, the factors' bounds (f - 10) / 10 + 10, 10 and f. Frame 10 draws
+// only its one record and two screen glows (RandomSigned(n) draws R(2n)). After its first step a record's radius,
+// width and height have grown by their factors.
+TEST_F(Character13SpellTest, Spell268FogRecordsDrawInFieldOrder) {
+    system->skipHitStop = 1;
+    for (int f : {10, 25, 45}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(268, f - 1);
+        std::vector<int> free;
+        for (int r = 100; r < 500; ++r)
+            if (Field(s, r, 0) == 0) free.push_back(r);
+        const int count = (f - 10) / 3 + 1;
+        ASSERT_GE(free.size(), size_t(count));
+        plat::ArmRandLog(100000);
+        s.Animate(f);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        for (int k = 0; k < count; ++k) {
+            SCOPED_TRACE(testing::Message() << "record " << k);
+            const int64_t radius = (int64_t{w.Next(100)} + 20) * 100;
+            const int angle = w.Next(3599), radiusFactor = w.Next((f - 10) / 10 + 10) + 130;
+            const int widthFactor = w.Next(10) + 120, heightFactor = w.Next(f) + 130;
+            const std::map<int, int64_t> want = {
+                {0, 2},
+                {1, 96000},
+                {2, 43200},
+                {3, radius * radiusFactor / 100},
+                {4, radius / 2 * widthFactor / 100},
+                {5, (radius / 25 + 100) * heightFactor / 100},
+                {6, angle},
+                {7, radiusFactor},
+                {8, widthFactor},
+                {9, heightFactor},
+            };
+            for (const auto& [field, value] : want)
+                EXPECT_EQ(Field(s, free[k], field), value) << "field " << field;
+        }
+        if (f > 10) continue;
+        for (int g = 0; g < 2; ++g)
+            w.Each({1920, 1080, 800, 10, 71998, 200, 35999, 400, 1000, 8});
+        w.ExpectEnd();
     }
 }
 
