@@ -1,13 +1,15 @@
 // The spells of character 14 (281 to 288): their numbers, the rules on its four counters (buffs 333 to 336), the
-// ghosts' damage against ailing units, the random elements, the cleansing heal, the usability gates, and their
-// timelines (impact, end, sounds, hit stops, shakes).
+// ghosts' damage against ailing units, the random elements, the cleansing heal, the usability gates, 287's first
+// frame, and their timelines (impact, end, sounds, hit stops, shakes).
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -438,6 +440,71 @@ const Timeline kTimelines[] = {
     {287, 12, 50, {{1, {0, 2, 3}}, {6, {1}}, {15, {2}}, {30, {4}}}, {{14, 17}}, 35},
     {288, 10, 44, {{1, {1, 2, 3}}}, {{8, 11}}, 35},
 };
+
+// 287's frame 1 draws, in order: three fog puffs (x, y, direction, speed, scale, rotation, alpha, rotation step), the
+// rotation and rotation step of each of the four hearts, four glows from each heart (RandomSigned(n) draws R(2n)),
+// then the trail update's two divisors. The first puff and the first heart as they stand after their first step: the
+// puff drifts along its direction in whole degrees at a third of its height, the heart has grown to 128 px on its
+// orbit and turned 32 degrees.
+TEST_F(Character14SpellTest, Spell287FirstFrameDrawsAndRecords) {
+    CSpell& s = Make(287);
+    plat::ArmRandLog(100000);
+    s.Animate(1);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    std::vector<int> puff;
+    for (int i = 0; i < 3; ++i)
+        for (int bound : {160, 160, 359, 2400, 500, 3599, 70, 40}) {
+            const int r = w.Next(bound);
+            if (i == 0) puff.push_back(r);
+        }
+    std::vector<int> turns;
+    for (int h = 0; h < 4; ++h) {
+        turns.push_back(w.Next(35999));
+        turns.push_back(w.Next(1200));
+    }
+    for (int g = 0; g < 16; ++g)
+        w.Each({2000, 2000, 720, 10, 72000, 200, 35999, 400, 2400, 5});
+    w.Each({10, 5});
+    w.ExpectEnd();
+    ASSERT_EQ(puff.size(), 8u);
+    const int speed = puff[3] + 1000;
+    const double heading = puff[2] * 0.01745329;
+    const auto trunc = [](double v) { return static_cast<int64_t>(std::trunc(v)); };
+    const std::map<int, int64_t> fog = {
+        {0, 2},
+        {1, (int64_t{s.TargetX()} + 80 - puff[0]) * 100 + trunc(speed * std::cos(heading))},
+        {2, (int64_t{s.TargetY()} - 20 - puff[1]) * 100 + trunc(speed * std::sin(heading)) / 3},
+        {3, puff[2]},
+        {4, speed * 100 / 122},
+        {5, (puff[4] + 500) * 102 / 100},
+        {6, puff[5] + 20 - puff[7]},
+        {7, puff[6] + 70 - 7},
+        {8, 20 - puff[7]},
+    };
+    for (const auto& [field, value] : fog)
+        EXPECT_EQ(Field(s, 1, field), value) << "puff field " << field;
+    for (int h = 0; h < 4; ++h) {
+        const std::map<int, int64_t> heart = {
+            {0, 2},
+            {1, int64_t{s.TargetCenterX()} * 100},
+            {2, int64_t{s.TargetCenterY()} * 100},
+            {3, 12800},
+            {4, 122},
+            {5, 400},
+            {6, 9000 * h + 2400 + 3200},
+            {7, 2880},
+            {8, 90},
+            {9, 1500},
+            {10, 100},
+            {11, 15},
+            {12, turns[2 * h] + turns[2 * h + 1] + 400},
+            {13, turns[2 * h + 1] + 400},
+        };
+        for (const auto& [field, value] : heart)
+            EXPECT_EQ(Field(s, 500 + h, field), value) << "heart " << h << " field " << field;
+    }
+}
 
 TEST_F(Character14SpellTest, ImpactEndSoundsAndHitStopsByFrame) {
     system->skipHitStop = 0;
