@@ -150,36 +150,41 @@ TEST_F(Character30SpellTest, DimAndFlashByFrame) {
     }
 }
 
-// 616's mandala 160 px above the target's centre, from frame 16 on: additive 30 a frame from 0, brightest (240) on
-// frame 24, then 20 a frame less; its scale 1.2 + 0.005 a frame, unturned.
-TEST_F(Character30SpellTest, MandalaOf616FadesOverTheTarget) {
+// The mandala of 616 (617) 160 (80) px above the target's centre, from frame 16 on: additive 30 a frame from 0,
+// brightest (240) on frame 24, then 20 a frame less; its scale 1.2 + 0.005 (0.8 + 0.0033) a frame, unturned.
+TEST_F(Character30SpellTest, MandalasOf616And617FadeOverTheTarget) {
     system->skipHitStop = 1;
+    struct Look {
+        int id, lift;
+        double scale, growth;
+    };
     struct Case {
         int frame, blend; // blend -1: not drawn
     };
     const Case cases[] = {{15, -1}, {17, 30}, {23, 210}, {24, 240}, {30, 120}, {35, 20}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
-        CSpell& s = Make(616);
-        s.Animate(1);
-        spelltest::StandInImage mandala(s, 40);
-        for (int f = 2; f < c.frame; ++f)
-            s.Animate(f);
-        const std::vector<plat::DrawLogEntry> draws = mandala.Draws(c.frame);
-        if (c.blend < 0) {
-            EXPECT_TRUE(draws.empty());
-            continue;
+    for (const Look& look : {Look{616, 160, 1.2, 0.005}, Look{617, 80, 0.8, 0.0033}})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << look.id << " frame " << c.frame);
+            CSpell& s = Make(look.id);
+            s.Animate(1);
+            spelltest::StandInImage mandala(s, 40);
+            for (int f = 2; f < c.frame; ++f)
+                s.Animate(f);
+            const std::vector<plat::DrawLogEntry> draws = mandala.Draws(c.frame);
+            if (c.blend < 0) {
+                EXPECT_TRUE(draws.empty());
+                continue;
+            }
+            ASSERT_EQ(draws.size(), 1u);
+            const plat::DrawLogEntry& e = draws[0];
+            ASSERT_EQ(e.op, "DrawRotaGraph");
+            EXPECT_EQ(e.blendMode, plat::kBlendAdd);
+            EXPECT_EQ(e.blendParam, c.blend);
+            EXPECT_EQ(e.ints[0], s.TargetCenterX());
+            EXPECT_EQ(e.ints[1], s.TargetCenterY() - look.lift);
+            EXPECT_DOUBLE_EQ(e.reals[0], look.scale + look.growth * c.frame);
+            EXPECT_EQ(e.reals[1], 0.0);
         }
-        ASSERT_EQ(draws.size(), 1u);
-        const plat::DrawLogEntry& e = draws[0];
-        ASSERT_EQ(e.op, "DrawRotaGraph");
-        EXPECT_EQ(e.blendMode, plat::kBlendAdd);
-        EXPECT_EQ(e.blendParam, c.blend);
-        EXPECT_EQ(e.ints[0], s.TargetCenterX());
-        EXPECT_EQ(e.ints[1], s.TargetCenterY() - 160);
-        EXPECT_DOUBLE_EQ(e.reals[0], 1.2 + 0.005 * c.frame);
-        EXPECT_EQ(e.reals[1], 0.0);
-    }
 }
 
 // Records of [first, end) whose age is `age`.

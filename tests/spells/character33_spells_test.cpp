@@ -169,6 +169,20 @@ TEST_F(Character33SpellTest, OrbsOfTheMarkCircles) {
     }
 }
 
+// 666's large orb rises from the middle (record 1) and its six small orbs from the corners of a flattened hexagon
+// round (960, 568), each corner by its record's index; the home point of the glow stays where the orb started.
+TEST_F(Character33SpellTest, OrbsOf666StartOnTheHexagonByRecord) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(666, 20);
+    const std::vector<std::pair<int, int>> homes = {{960, 648},  {677, 697},  {482, 551}, {764, 421},
+                                                    {1242, 438}, {1437, 584}, {1155, 714}};
+    for (int r = 1; r <= 7; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_GE(Field(s, r, 0), 1);
+        EXPECT_EQ(std::make_pair(Field(s, r, 11) / 100, Field(s, r, 12) / 100), homes[r - 1]);
+    }
+}
+
 // Frame 30 of 663: the big orb sits exactly on the target's centre (no jitter drawn), so the frame's first draws are
 // the small orb's centre offsets and angular speed (RandomSigned(n) draws with bound 2n).
 TEST_F(Character33SpellTest, BigOrbOf663DrawsNoJitter) {

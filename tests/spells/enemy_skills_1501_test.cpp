@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -215,6 +217,98 @@ TEST_F(EnemySkill1501Test, SpecialSpellInflictsAilmentsAndImplodesOnItsFrames) {
         ASSERT_EQ(s.Animate(f), ANIMATE_DONE);
     EXPECT_EQ(s.Animate(INT_MAX), ANIMATE_DONE);
     EXPECT_EQ(Live(s, 200, 10000), 0);
+}
+
+// One additive layer of a seal member's particle: the blend is `alpha`, or the record's own alpha / divisor when the
+// divisor is not 0; slot -1 is the shard's own image; the scale is size / sizeDivisor, turned by the rotation or not.
+struct SealLayer {
+    int alpha, divisor, slot, sizeDivisor;
+    bool turned;
+};
+struct RotatedDraw {
+    int slot, mode, param, x, y;
+    double scale, angle;
+    bool operator==(const RotatedDraw&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const RotatedDraw& d) {
+    return out << "{slot " << d.slot << ", blend " << d.mode << " " << d.param << ", at " << d.x << " " << d.y
+               << ", scale " << d.scale << ", angle " << d.angle << "}";
+}
+
+// The members that share 1502's timeline layer their sparks, orbs and shards each in their own way, and 1506 dims the
+// glow over the target: frame 25, after the last spawns, against the records each layer draws.
+TEST_F(EnemySkill1501Test, SealMembersLayerTheirSparksOrbsAndShards) {
+    using Layers = std::vector<SealLayer>;
+    const Layers sparks1502 = {{255, 0, 13, 2000, false}, {255, 0, 12, 1000, false}, {255, 0, 11, 1000, true}};
+    const Layers sparks1506 = {
+        {10, 0, 3, 2000, false}, {50, 0, 13, 2000, false}, {170, 0, 12, 1000, false}, {255, 0, 11, 1000, true}};
+    const Layers orbs1502 = {{100, 0, 3, 1000, true}, {255, 0, 10, 1000, true}};
+    const Layers orbs1506 = {{12, 0, 13, 800, true}, {20, 0, 3, 1000, true}, {255, 0, 10, 1000, true}};
+    const Layers orbs1508 = {{33, 0, 13, 660, true}, {66, 0, 3, 800, true}, {255, 0, 10, 1000, true}};
+    const Layers shards1502 = {{0, 1, 13, 1000, false}, {0, 1, 12, 1000, false}, {0, 2, -1, 2000, true}};
+    const Layers shards1506 = {
+        {0, 8, 13, 1000, false}, {0, 4, 3, 1000, false}, {0, 2, 12, 1000, false}, {0, 2, -1, 2000, true}};
+    const Layers shards1508 = {
+        {0, 8, 13, 1000, false}, {0, 4, 3, 1000, false}, {0, 1, 12, 1000, false}, {0, 2, -1, 2000, true}};
+    const struct {
+        int id;
+        const Layers &sparks, &orbs, &shards;
+        int glow; // the glow over the target on frame 25
+    } cases[] = {{1502, sparks1502, orbs1502, shards1502, 210 - 7 * 5},
+                 {1505, sparks1502, orbs1502, shards1502, 210 - 7 * 5},
+                 {1506, sparks1506, orbs1506, shards1506, 120 - 4 * 5},
+                 {1508, sparks1506, orbs1508, shards1508, 210 - 7 * 5}};
+    constexpr int kFrame = 25;
+    constexpr double kTenth = 0.001745329;
+    const auto param = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        plat::SeedRand(5);
+        CSpell& s = MakeThrough(c.id, 1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f < kFrame; ++f)
+            s.Animate(f);
+        // Each live record of [first, end) drawn in its layers.
+        const auto expect = [&](int first, int end, int width, const Layers& layers) {
+            std::vector<RotatedDraw> out;
+            for (int r = first; r < end; ++r) {
+                if (Field(s, r, 0, width) <= 0) continue;
+                const int x = Field(s, r, 1, width) / 100, y = Field(s, r, 2, width) / 100;
+                const double size = Field(s, r, 7, width), turn = Field(s, r, 6, width) * kTenth;
+                for (const SealLayer& l : layers) {
+                    const int alpha = l.divisor ? param(Field(s, r, 12, width) / l.divisor) : l.alpha;
+                    const int slot = l.slot >= 0 ? l.slot : Field(s, r, 11, width);
+                    out.push_back({slot, plat::kBlendAdd, alpha, x, y, size / l.sizeDivisor, l.turned ? turn : 0});
+                }
+            }
+            return out;
+        };
+        const std::vector<RotatedDraw> sparks = expect(100, 500, SPELL_PARTICLE_INTS, c.sparks);
+        const std::vector<RotatedDraw> orbs = expect(2400, 2500, 10, c.orbs);
+        const std::vector<RotatedDraw> shards = expect(1250, 1500, SPELL_PARTICLE_INTS, c.shards);
+        ASSERT_FALSE(sparks.empty());
+        ASSERT_FALSE(orbs.empty());
+        ASSERT_FALSE(shards.empty());
+        system->shakeX = system->shakeY = 0;
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        s.Animate(kFrame);
+        plat::EnableDrawLog(false);
+        std::vector<RotatedDraw> drawn;
+        std::vector<int> glows;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            const int slot = spelltest::SlotOf(s, e.image);
+            if (e.op == "DrawRotaGraph")
+                drawn.push_back({slot, e.blendMode, e.blendParam, e.ints[0], e.ints[1], e.reals[0], e.reals[1]});
+            else if (slot == 13)
+                glows.push_back(e.blendParam);
+        }
+        plat::ClearDrawLog();
+        for (const auto* block : {&sparks, &orbs, &shards})
+            EXPECT_NE(std::search(drawn.begin(), drawn.end(), block->begin(), block->end()), drawn.end())
+                << testing::PrintToString(*block);
+        EXPECT_EQ(glows, std::vector<int>{c.glow});
+    }
 }
 
 } // namespace
