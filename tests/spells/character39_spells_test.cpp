@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -412,6 +413,49 @@ TEST_F(Character39SpellTest, ReserveTimelineFollowsItsAnchor) {
         s.images[90] = saved[1];
         plat::DeleteImage(glow);
         plat::DeleteImage(body);
+    }
+}
+
+// 798's pillars, each live record in record order, by the age it is drawn at: a small one's line from age 10 and its
+// ring from age 20, the large one's wide ring and seal from age 20, the rock drawn twice at the record's alpha, the
+// three base glows, and the large one's light column four times; as image slot, blend mode and parameter.
+TEST_F(Character39SpellTest, PillarsOf798DrawTheirLayersByAge) {
+    system->skipHitStop = 1;
+    const auto clamp = [](int64_t v) { return static_cast<int>(v < 0 ? 0 : v > 255 ? 255 : v); };
+    constexpr int A = plat::kBlendAlpha, D = plat::kBlendAdd;
+    for (int frame : {24, 60}) {
+        SCOPED_TRACE(frame);
+        CSpell& s = MakeThrough(798, 1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f < frame; ++f)
+            s.Animate(f);
+        std::vector<std::tuple<int, int, int>> want;
+        for (int r = 0; r < 100; ++r) {
+            const int64_t age = Field(s, r, 0);
+            if (age <= 0) continue;
+            const bool large = r == 5;
+            if (!large && age >= 10) want.emplace_back(8, D, clamp(400 - 10 * age));
+            if (large && age >= 20) want.emplace_back(9, D, clamp(1200 - 45 * age));
+            if (!large && age >= 20) want.emplace_back(9, D, clamp(500 - 20 * age));
+            if (large && age >= 20) want.emplace_back(2, D, clamp(540 - 12 * age));
+            for (int i = 0; i < 2; ++i)
+                want.emplace_back(0, A, clamp(Field(s, r, 12)));
+            for (int i = 0; i < 3; ++i)
+                want.emplace_back(3, D, clamp(age < 20 ? 10 * age : 500 - 10 * age));
+            for (int i = 0; large && i < 4; ++i)
+                want.emplace_back(1, D, clamp(age < 20 ? 10 * age : 400 - 10 * age));
+        }
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        s.Animate(frame);
+        plat::EnableDrawLog(false);
+        std::vector<std::tuple<int, int, int>> drawn;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (const int slot = spelltest::SlotOf(s, e.image);
+                slot == 0 || slot == 1 || slot == 2 || slot == 3 || slot == 8 || slot == 9)
+                drawn.emplace_back(slot, e.blendMode, e.blendParam);
+        plat::ClearDrawLog();
+        EXPECT_EQ(drawn, want);
     }
 }
 
