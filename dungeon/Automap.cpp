@@ -22,16 +22,6 @@ bool OnMap(int x, int y) {
     return x >= 0 && x < DUNGEON_MAP_SIZE && y >= 0 && y < DUNGEON_MAP_SIZE;
 }
 
-// The working file's bytes: a missing file reads as all unseen, a short one has its missing bytes 0 and only the
-// first 22,500 bytes of a longer one count, however long it is. A floor never visited has no file yet: that is no
-// error to report.
-std::vector<uint8_t> ReadFile(int dungeon, int floor) {
-    std::vector<uint8_t> bytes;
-    if (!plat::ReadFileHead(FileOf(dungeon, floor), bytes, kFileBytes)) bytes.clear();
-    bytes.resize(kFileBytes, 0);
-    return bytes;
-}
-
 struct Reveal {
     int dx, dy;
     // Neighbours of which at least one must be walkable (dx, dy offsets; 0, 0 = no condition).
@@ -45,6 +35,18 @@ constexpr Reveal kMapped[] = {
 };
 
 } // namespace dungeon_automap
+
+std::vector<uint8_t> ReadAutomapCells(std::string_view path) {
+    constexpr size_t kCells = DUNGEON_MAP_CELLS;
+    std::vector<uint8_t> bytes;
+    // One byte past the cells tells a longer file.
+    if (!plat::ReadFileHead(path, bytes, kCells + 1))
+        bytes.clear();
+    else if (bytes.size() != kCells)
+        io::ReportDamaged(path, "damaged");
+    bytes.resize(kCells, 0);
+    return bytes;
+}
 
 void CDungeon::RevealAround(int x_, int y_) {
     using namespace dungeon_automap;
@@ -67,7 +69,7 @@ void CDungeon::RevealAround(int x_, int y_) {
 }
 
 void CDungeon::LoadAutomap(int dungeon, int floor) {
-    const std::vector<uint8_t> bytes = dungeon_automap::ReadFile(dungeon, floor);
+    const std::vector<uint8_t> bytes = ReadAutomapCells(dungeon_automap::FileOf(dungeon, floor));
     for (int yy = 0; yy < DUNGEON_MAP_SIZE; ++yy)
         for (int xx = 0; xx < DUNGEON_MAP_SIZE; ++xx)
             automap[xx][yy] = bytes[static_cast<size_t>(yy) * DUNGEON_MAP_SIZE + xx] * 100;
@@ -82,7 +84,7 @@ bool CDungeon::SaveAutomap(int dungeon, int floor) {
 }
 
 int CDungeon::CountMappedCells(int dungeon, int floor) const {
-    const std::vector<uint8_t> bytes = dungeon_automap::ReadFile(dungeon, floor);
+    const std::vector<uint8_t> bytes = ReadAutomapCells(dungeon_automap::FileOf(dungeon, floor));
     return static_cast<int>(std::count(bytes.begin(), bytes.end(), uint8_t{2}));
 }
 

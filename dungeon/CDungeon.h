@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CGameSystem;
 class CParty;
@@ -24,6 +25,12 @@ class CItemData;
 
 constexpr int DUNGEON_MAP_SIZE = 150;
 constexpr int DUNGEON_MAP_CELLS = DUNGEON_MAP_SIZE * DUNGEON_MAP_SIZE;
+
+// An automap file (a floor's working file or a slot's copy) as its DUNGEON_MAP_CELLS cell bytes: a file that is
+// missing (a floor never entered) or cannot be read is all unseen, a short one has its missing cells unseen and only
+// the first cells of a longer one count. Only the game writes these files, always whole, so one of another length is
+// damaged and reported once.
+std::vector<uint8_t> ReadAutomapCells(std::string_view path);
 constexpr int PROVISION_EFFECT_COUNT = 101;
 constexpr int TILE_ID_COUNT = 101;
 constexpr int AMBIENT_PARTICLE_INTS = 5000;

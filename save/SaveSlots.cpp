@@ -27,19 +27,11 @@
 
 namespace save_slots {
 
+static_assert(save_files::kAutomapBytes == DUNGEON_MAP_CELLS, "a slot's automap copy holds a floor's cells");
+
 constexpr const char* kTableNames[save_files::kTableFiles] = {"PGD01", "PKO01", "EEF01", "EEN01", "EVF01", "EEH01"};
 constexpr int kOldSubEquipFirst = 101;
 constexpr int kOldSubEquipLast = 140;
-
-// The first 22,500 bytes of an automap file of any length, missing bytes 0, as the dungeon reads it; all 0 when it
-// cannot be read.
-std::vector<uint8_t> ReadAutomap(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    // A missing working file is normal (a floor never entered), so it is not reported.
-    if (!plat::ReadFileHead(path, bytes, save_files::kAutomapBytes)) bytes.clear();
-    bytes.resize(save_files::kAutomapBytes, 0);
-    return bytes;
-}
 
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     return io::WriteFile(path, bytes.data(), bytes.size());
@@ -120,7 +112,7 @@ bool EncodeSlot(const CGameSystem& system, std::vector<NamedFile>& files) {
     // A floor whose working file is missing was never explored: all unseen.
     for (int d = 1; d <= kDungeons; ++d)
         for (int f = 1; f <= kFloors; ++f)
-            files.push_back({AutomapName(d, f), ReadAutomap(WorkingAutomapPath(d, f))});
+            files.push_back({AutomapName(d, f), ReadAutomapCells(WorkingAutomapPath(d, f))});
     return true;
 }
 
@@ -318,10 +310,11 @@ bool ReadSlotImage(int slot, SlotImage& image) {
         for (int f = 1; f <= kFloors; ++f) {
             const std::string path = AutomapCopyPath(slot, d, f);
             std::vector<uint8_t>& bytes = image.automaps[AutomapIndex(d, f)];
-            // A missing copy is a floor never saved (all unseen); one that is there must be readable. A short one
-            // is padded with unseen cells, as the dungeon reads a short automap.
+            // A missing copy is a floor never saved (all unseen); one that is there must be readable. One of another
+            // length is read as the dungeon reads its automaps, and reported.
             if (plat::FileExists(path)) {
                 if (!io::ReadFile(path, bytes, kMaxFileBytes)) return false;
+                if (bytes.size() != kAutomapBytes) io::ReportDamaged(path, "damaged");
             } else {
                 bytes.clear();
             }
@@ -383,9 +376,8 @@ bool CGameSystem::LoadGame(int slot) {
 
 bool CGameSystem::RestoreAutomapFile(int slot, int dungeon, int floor) {
     using namespace save_files;
-    const std::vector<uint8_t> bytes = slot == NEW_GAME_SLOT
-                                           ? std::vector<uint8_t>(kAutomapBytes, 0)
-                                           : save_slots::ReadAutomap(AutomapCopyPath(slot, dungeon, floor));
+    const std::vector<uint8_t> bytes = slot == NEW_GAME_SLOT ? std::vector<uint8_t>(kAutomapBytes, 0)
+                                                             : ReadAutomapCells(AutomapCopyPath(slot, dungeon, floor));
     const std::string path = WorkingAutomapPath(dungeon, floor);
     MakeParentFolders(path);
     return save_slots::WriteBytes(path, bytes);
@@ -394,5 +386,5 @@ bool CGameSystem::RestoreAutomapFile(int slot, int dungeon, int floor) {
 bool CGameSystem::StoreAutomapFile(int slot, int dungeon, int floor) {
     using namespace save_files;
     return save_slots::WriteBytes(AutomapCopyPath(slot, dungeon, floor),
-                                  save_slots::ReadAutomap(WorkingAutomapPath(dungeon, floor)));
+                                  ReadAutomapCells(WorkingAutomapPath(dungeon, floor)));
 }

@@ -100,7 +100,8 @@ struct SlotImage {
     std::vector<uint8_t> header;
     std::vector<uint8_t> tables[kTableFiles];
     std::vector<uint8_t> characters[kCharacterFiles];
-    // Always kAutomapBytes each once read: a missing copy reads as zeros, a short one is padded with zeros.
+    // Always kAutomapBytes each once read: a missing copy reads as zeros, a short one is padded with zeros and a longer
+    // one cut (either reported).
     std::vector<uint8_t> automaps[kAutomapFiles];
 };
 // Reads every file of slot 1..6 and checks it; false (image incomplete) when the slot cannot be loaded.

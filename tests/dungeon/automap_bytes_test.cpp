@@ -2,6 +2,7 @@
 // Every cell checked here differs from its mirror image, so a writer or reader that swaps x and y fails.
 #include "app/World.h"
 #include "dungeon/CDungeon.h"
+#include "system/io/Files.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,9 @@ TEST_F(AutomapBytesTest, ReaderTakesByteYTimes150PlusXAsCellXY) {
     EXPECT_EQ(d->CountMappedCells(3, 2), mapped);
 }
 
-// Only the first 22,500 bytes count, however long the file; missing bytes are unseen cells.
+// Only the first 22,500 bytes count, however long the file; missing bytes are unseen cells. The game writes these
+// files whole, so one of another length is damaged and reported, once however often it is read; a missing one is a
+// floor never entered.
 TEST_F(AutomapBytesTest, AFileOfAnyLengthGivesItsFirst22500Bytes) {
     const size_t cells = static_cast<size_t>(kSize * kSize);
     std::string whole(cells, '\x01');
@@ -91,25 +94,32 @@ TEST_F(AutomapBytesTest, AFileOfAnyLengthGivesItsFirst22500Bytes) {
         std::string bytes;
         int first, second, last; // cells (0, 0), (1, 0) and (149, 149) in memory
         int mapped;
+        bool reported;
     };
     const Case cases[] = {
-        {"missing", false, "", 0, 0, 0, 0},
-        {"empty", true, "", 0, 0, 0, 0},
-        {"short", true, std::string("\x02\x01", 2), 200, 100, 0, 1},
-        {"exact", true, whole, 200, 100, 100, 1},
-        {"one byte more", true, whole + '\x02', 200, 100, 100, 1},
-        {"two megabytes", true, whole + std::string((size_t{2} << 20) - cells, '\x02'), 200, 100, 100, 1},
+        {"missing", false, "", 0, 0, 0, 0, false},
+        {"empty", true, "", 0, 0, 0, 0, true},
+        {"short", true, std::string("\x02\x01", 2), 200, 100, 0, 1, true},
+        {"one byte short", true, whole.substr(0, cells - 1), 200, 100, 0, 1, true},
+        {"exact", true, whole, 200, 100, 100, 1, false},
+        {"one byte more", true, whole + '\x02', 200, 100, 100, 1, true},
+        {"two megabytes", true, whole + std::string((size_t{2} << 20) - cells, '\x02'), 200, 100, 100, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(kFile);
         if (c.present) testsupport::WriteBytes(kFile, c.bytes);
         d->automap[0][0] = d->automap[1][0] = d->automap[kSize - 1][kSize - 1] = 299;
+        io::ForgetReports();
+        testing::internal::CaptureStderr();
         d->LoadAutomap(3, 2);
+        const int mapped = d->CountMappedCells(3, 2);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  c.reported ? std::string("mirehold: cannot read ") + kFile + " (damaged); using defaults\n" : "");
         EXPECT_EQ(d->automap[0][0], c.first);
         EXPECT_EQ(d->automap[1][0], c.second);
         EXPECT_EQ(d->automap[kSize - 1][kSize - 1], c.last);
-        EXPECT_EQ(d->CountMappedCells(3, 2), c.mapped);
+        EXPECT_EQ(mapped, c.mapped);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/plat.h"
 #include "save/SlotRanges.h"
 #include "system/SafeMath.h"
+#include "system/io/Files.h"
 #include "tests/support/ButtonFrames.h"
 
 #include <gtest/gtest.h>
@@ -280,22 +281,31 @@ TEST_F(SlotLoadTest, ADamagedSlotIsRefusedWithoutChangingMemoryOrWorkingAutomaps
     }
 }
 
+// A missing copy is a floor never saved, so it is not reported; a short or longer one is damaged and reported once.
 TEST_F(SlotLoadTest, AMissingAutomapCopyGivesAnUnseenFloorAndAShortOneIsPadded) {
     ASSERT_TRUE(sys->LoadGame(CGameSystem::NEW_GAME_SLOT));
     WriteWorkingAutomaps(5);
     ASSERT_TRUE(sys->SaveGame(2));
     const std::string copy0101 = testsupport::ReadBytes(save_files::AutomapCopyPath(2, 1, 1));
     const std::string copy0501 = testsupport::ReadBytes(save_files::AutomapCopyPath(2, 5, 1));
+    const std::string copy0702 = testsupport::ReadBytes(save_files::AutomapCopyPath(2, 7, 2));
     fs::remove(save_files::AutomapCopyPath(2, 3, 2));
     testsupport::WriteBytes(save_files::AutomapCopyPath(2, 5, 1), copy0501.substr(0, 100));
+    testsupport::WriteBytes(save_files::AutomapCopyPath(2, 7, 2), copy0702 + "\x02\x02");
     WriteWorkingAutomaps(8);
     // The working folder is made again when it has gone.
     fs::remove_all("Content/data1/Dungeon");
 
+    io::ForgetReports();
+    testing::internal::CaptureStderr();
     ASSERT_TRUE(sys->LoadGame(2));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "mirehold: cannot read " + save_files::AutomapCopyPath(2, 5, 1) + " (damaged); using defaults\n" +
+                  "mirehold: cannot read " + save_files::AutomapCopyPath(2, 7, 2) + " (damaged); using defaults\n");
     EXPECT_EQ(testsupport::ReadBytes(save_files::WorkingAutomapPath(3, 2)), std::string(22500, '\0'));
     EXPECT_EQ(testsupport::ReadBytes(save_files::WorkingAutomapPath(5, 1)),
               copy0501.substr(0, 100) + std::string(22400, '\0'));
+    EXPECT_EQ(testsupport::ReadBytes(save_files::WorkingAutomapPath(7, 2)), copy0702);
     EXPECT_EQ(testsupport::ReadBytes(save_files::WorkingAutomapPath(1, 1)), copy0101);
 }
 
