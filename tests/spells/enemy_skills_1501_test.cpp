@@ -192,6 +192,90 @@ TEST_F(EnemySkill1501Test, HighMembersDrawInFieldOrder) {
     }
 }
 
+// The glow layers of the seal members 1503, 1504 and 1507, in order: long after the burst, when only smoke and fog are
+// left, one spark, one orb and one shard of size 2000, rotation 90 degrees and (the shard) alpha 240 and image 12 are
+// put in their first records; the frame's DrawRotatedImage calls on images 3 and 10 to 13 are then theirs alone.
+TEST_F(EnemySkill1501Test, SealMembersDrawTheirSparkOrbAndShardLayers) {
+    struct Layer {
+        int slot, param;
+        double scale;
+        bool rotated;
+    };
+    struct Member {
+        int id;
+        const char* codes[3]; // the colour codes of the files it draws them with
+        std::vector<Layer> spark, orb, shard;
+    };
+    const std::vector<Layer> plainOrb = {{3, 100, 2.0, true}, {10, 255, 2.0, true}};
+    const Member members[] = {
+        {1503,
+         {"YE", "PU", "WH"},
+         {{3, 40, 2000 / 1500.0, false}, {13, 100, 1.0, false}, {12, 200, 2.0, false}, {11, 255, 2.0, true}},
+         {{13, 12, 2.5, true}, {3, 20, 2.0, true}, {10, 255, 2.0, true}},
+         {{13, 30, 2.0, false}, {3, 60, 2.0, false}, {12, 120, 1.0, true}}},
+        {1504,
+         {"OL", "GR", "WH"},
+         {{13, 100, 1.0, false}, {12, 170, 2.0, false}, {11, 255, 2.0, true}},
+         plainOrb,
+         {{13, 120, 2.0, false}, {12, 240, 2.0, false}, {12, 120, 1.0, true}}},
+        {1507,
+         {"PU", "PU", "WH"},
+         {{13, 255, 1.0, false}, {12, 255, 2.0, false}, {11, 255, 2.0, true}},
+         plainOrb,
+         {{13, 240, 2.0, false}, {12, 240, 2.0, false}, {12, 120, 1.0, true}}},
+    };
+    for (const Member& m : members)
+        for (const char* code : m.codes)
+            for (const char* stem : {"Ball02", "Blur01", "Spark01", "Spark02"})
+                testsupport::WriteBytes(std::string("Content/img1/Spell/") + stem + "_" + code + ".png",
+                                        battletest::OnePixelPng());
+    for (const Member& m : members) {
+        SCOPED_TRACE(m.id);
+        CSpell& s = MakeThrough(m.id, 200);
+        ASSERT_EQ(Live(s, 100, 500) + Live(s, 1250, 1500) + Live(s, 2400, 2500, 10), 0);
+        // Speed, direction and the steps stay 0; both divisors are 100.
+        const auto place = [](SpellInt* r) {
+            r[PARTICLE_AGE] = 1;
+            r[PARTICLE_X] = 50000;
+            r[PARTICLE_Y] = 40000;
+            r[4] = 100;
+            r[6] = 900;
+            r[7] = 2000;
+            r[9] = 100;
+        };
+        place(s.particles.Record(100));
+        place(s.particles.Record(2400, 10));
+        SpellInt* shard = s.particles.Record(1250);
+        place(shard);
+        shard[11] = 12;
+        shard[12] = 240;
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        s.Animate(201);
+        plat::EnableDrawLog(false);
+        std::vector<Layer> got;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            for (int slot : {3, 10, 11, 12, 13})
+                if (e.op == "DrawRotaGraph" && e.image == s.images[slot]) {
+                    got.push_back({slot, e.blendParam, e.reals[0], e.reals[1] != 0.0});
+                    EXPECT_DOUBLE_EQ(e.reals[1], e.reals[1] != 0.0 ? 900 * 0.001745329 : 0.0);
+                    break;
+                }
+        plat::ClearDrawLog();
+        std::vector<Layer> want = m.spark;
+        want.insert(want.end(), m.orb.begin(), m.orb.end());
+        want.insert(want.end(), m.shard.begin(), m.shard.end());
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(got[i].slot, want[i].slot);
+            EXPECT_EQ(got[i].param, want[i].param);
+            EXPECT_DOUBLE_EQ(got[i].scale, want[i].scale);
+            EXPECT_EQ(got[i].rotated, want[i].rotated);
+        }
+    }
+}
+
 TEST_F(EnemySkill1501Test, SpecialSpellInflictsAilmentsAndImplodesOnItsFrames) {
     Act(0, 2, 14);
     CSpell& s = Make(1301);
