@@ -482,6 +482,51 @@ TEST_F(EnemySkill1591Test, RaisingMembersLoadTheirOwnFileIntoEachSlot) {
     }
 }
 
+// 1594 and 1595 play the ball of 1591 with files of their own, slot by slot, as 1626 to 1629 do above; 1594 has no
+// sound in slot 3.
+TEST_F(EnemySkill1591Test, BallMembersLoadTheirOwnFileIntoEachSlot) {
+    static constexpr int kSlots[] = {0, 1, 2, 3, 6, 7, 8, 9, 10, 20, 21, 22, 23, 24, 30, 31, 32};
+    struct Member {
+        int id;
+        const char* files[17];
+        bool sound3;
+    };
+    const Member members[] = {
+        {1594,
+         {"SRing01_OL", "Blur01_OL", "CLine01_OL", "CLine02_OL", "CLine02_GR", "Blur01_GR", "Spark01_GR", "Spark02_WH",
+          "SRing01B_OL", "Ball02_OL", "Ball01_GR", "Blur01_GR", "Spark01_OL", "Spark02_WH", "CLine01_OL",
+          "IconWil01_WH", "MagicCircle03_GR"},
+         false},
+        {1595,
+         {"SRing01_YE", "Blur01_YE", "CLine01_YE", "CLine02_YE", "CLine02_OR", "Blur01_OR", "Spark01_OR", "Spark02_WH",
+          "SRing01B_YE", "Ball02_YE", "Ball01_OR", "Blur01_OR", "Spark01_YE", "Spark02_WH", "CLine01_YE",
+          "IconAgl01_WH", "MagicCircle03_OR"},
+         true},
+    };
+    std::map<std::string, int> widths;
+    for (const Member& m : members)
+        for (const char* name : m.files)
+            widths.emplace(name, static_cast<int>(widths.size()) + 1);
+    for (const auto& [name, width] : widths) {
+        const std::vector<uint8_t> pixels(static_cast<size_t>(width) * 4, 200);
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(plat::detail::EncodePng(pixels.data(), width, 1, width * 4, true, true, &png));
+        testsupport::WriteBytes("Content/img1/Spell/" + name + ".png", std::string(png.begin(), png.end()));
+    }
+    for (const Member& m : members) {
+        SCOPED_TRACE(m.id);
+        const CSpell& s = MakeThrough(m.id, 1);
+        for (size_t i = 0; i < std::size(kSlots); ++i) {
+            SCOPED_TRACE(kSlots[i]);
+            int width = 0, height = 0;
+            ASSERT_EQ(plat::GetImageSize(s.images[kSlots[i]], &width, &height), 0);
+            EXPECT_EQ(width, widths.at(m.files[i])) << m.files[i];
+        }
+        EXPECT_EQ(s.sounds[3] != 0, m.sound3);
+        EXPECT_NE(s.sounds[2], 0);
+    }
+}
+
 // The random draws of each timeline over its whole action, walked in order against the emitters' fields (each
 // RandomSigned(n) is one draw of R(2n)). No range fills in one action, so every spawn draws all its fields.
 TEST_F(EnemySkill1591Test, EachTimelineDrawsItsFieldsOnceInOrder) {
