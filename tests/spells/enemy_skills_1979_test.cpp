@@ -305,6 +305,51 @@ TEST_F(EnemySkill1979Test, Skill1989DrawsInTheOrderOfItsFields) {
                  Join({{180, 180}, Times(15, freeWave), Times(12, flatWave), Times(27 * 4, spark)}));
 }
 
+// 1984's fans burst with ranges of their own: the burst sparks' speed and size and the ray and streak groups' widths
+// are fixed, and the size divisors of the trail sparks and glows grow with the frame (104 + frame / 10 and
+// 110 + frame / 10), the burst sparks' starting at 112.
+TEST_F(EnemySkill1979Test, Skill1984BurstRangesAndGrowingDivisors) {
+    // The first fan (frame 8) arrives on frame 14: eight burst sparks (position, speed, its divisor, direction,
+    // rotation, size, spin, size divisor, turn), four glows (position, speed, its divisor, direction, the roll for a
+    // random one); on frame 18 ten ray groups of eight and four streak groups of three (distance, width, direction).
+    struct Run {
+        int frame;
+        Bounds part;
+        int count;
+    };
+    const Run runs[] = {
+        {14, {4000, 4000, 10000, 15, 900, 3599, 3500, 100, 8, 40}, 8},
+        {14, {4000, 4000, 10000, 15, 1200, 4}, 4},
+        {18, Join({{40, 4, 3599}, Times(8, {20, 24, 120, 60, 10, 300, 1200, 12})}), 10},
+        {18, Join({{50, 6, 3599}, Times(3, {20, 44, 1500, 60, 20, 300, 2400, 12})}), 4},
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.frame);
+        EXPECT_EQ(spelltest::RunsOf(spelltest::RandDrawsOn(Make(1984), r.frame), r.part), r.count);
+    }
+    // Size divisors (field 9) after frame `last`: the first fan's trail sparks of frame 8 (records 200-207), its
+    // burst sparks of frame 14 after the 56 trail sparks of frames 8-14, and its first glows.
+    struct Divisors {
+        int last, first, end, low, high;
+    };
+    const Divisors divisors[] = {
+        {8, 200, 208, 104, 108},
+        {14, 256, 264, 112, 120},
+        {14, 4200, 4204, 111, 116},
+    };
+    for (const Divisors& d : divisors)
+        for (int seed : {3, 8}) {
+            SCOPED_TRACE(testing::Message() << "frame " << d.last << " seed " << seed);
+            plat::SeedRand(seed);
+            const CSpell& s = MakeThrough(1984, d.last);
+            for (int record = d.first; record < d.end; ++record) {
+                ASSERT_GT(Field(s, record, 0), 0) << record;
+                EXPECT_GE(Field(s, record, 9), d.low) << record;
+                EXPECT_LE(Field(s, record, 9), d.high) << record;
+            }
+        }
+}
+
 // Rays and streaks come in groups that draw their base distance, width and direction once, when the group has found
 // its first record: a full range draws nothing, so the groups that cannot be made shift no later draw.
 TEST_F(EnemySkill1979Test, AFullRangeDrawsNoGroupsBase) {
