@@ -51,6 +51,16 @@ TEST(InputScript, MalformedLinesNameTheLine) {
     }
 }
 
+TEST(InputScript, FilesThatCannotBeReadAreRefused) {
+    const std::string folder = testing::TempDir();
+    for (const std::string& path : {folder + "no-such-input.txt", folder}) {
+        InputScript s;
+        std::string error;
+        EXPECT_FALSE(s.Load(path, &error)) << path;
+        EXPECT_NE(error.find("cannot read the input file"), std::string::npos) << error;
+    }
+}
+
 TEST(InputScript, KeyNames) {
     EXPECT_EQ(InputScript::KeyCode("cancel"), 1);
     EXPECT_EQ(InputScript::KeyCode("key:z"), 0x2C);
