@@ -95,15 +95,20 @@ if(NOT rc EQUAL 0 OR NOT state MATCHES "\"frame\": 30" OR NOT reports STREQUAL "
     message(FATAL_ERROR "bare game folder: ${rc} ${state}\n${err}")
 endif()
 
-# A frame number past the driver's range is refused with the range it takes.
+# A frame number past the driver's range is refused with the range it takes, and a screenshot the run can never
+# take (past its last frame, or with nothing drawn) is refused before the run. Each row: the arguments, then the
+# words of the refusal.
+set(x ${WORK}/x.png)
+set(y ${WORK}/y.png)
 foreach(row "--frames;100000001;--frames needs a number of frames 1\\.\\.100000000"
-            "--screenshot;100000001:x.png;--screenshot needs FRAME:PATH with FRAME 1\\.\\.100000000")
-    list(GET row 0 option)
-    list(GET row 1 value)
-    list(GET row 2 expected)
-    execute_process(COMMAND ${DRIVER} --dir ${WORK}/game ${option} ${value}
+            "--screenshot;100000001:x.png;--screenshot needs FRAME:PATH with FRAME 1\\.\\.100000000"
+            "--screenshot;61:${x};--screenshot frame 61 is past the run's last frame 60"
+            "--screenshot;11:${x};--frames;10;--screenshot;5:${y};frame 11 is past the run's last frame 10"
+            "--no-raster;--screenshot;5:${x};--screenshot cannot be combined with --no-raster")
+    list(POP_BACK row expected)
+    execute_process(COMMAND ${DRIVER} --dir ${WORK}/game ${row}
                     RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
-    if(rc EQUAL 0 OR NOT err MATCHES "${expected}")
-        message(FATAL_ERROR "${option} ${value}: ${rc} ${err}")
+    if(rc EQUAL 0 OR NOT err MATCHES "${expected}" OR EXISTS ${x} OR EXISTS ${y})
+        message(FATAL_ERROR "${row}: ${rc} ${err}")
     endif()
 endforeach()

@@ -312,6 +312,12 @@ int Parse(int argc, char** argv, Options* opt) {
             "--gallery, --spell, --battle, --encounter, --dungeon, --event, --scene and --load cannot be combined");
     if (opt->monkey && (opt->autoplay || !opt->inputFile.empty() || opt->gallery || opt->spell))
         return Fail("--monkey cannot be combined with --autoplay, --input, --gallery or --spell");
+    // A screenshot that can never be taken is refused before the run rather than missing silently after it.
+    if (opt->noRaster && !opt->screenshots.empty())
+        return Fail("--screenshot cannot be combined with --no-raster, which draws nothing to take");
+    if (!opt->screenshots.empty() && opt->screenshots.rbegin()->first > opt->frames)
+        return Fail("--screenshot frame " + std::to_string(opt->screenshots.rbegin()->first) +
+                    " is past the run's last frame " + std::to_string(opt->frames));
     if (opt->dir.empty()) return Fail("--dir GAMEDIR is required");
     std::error_code ec;
     if (!fs::is_directory(opt->dir, ec)) return Fail("game folder '" + opt->dir + "' does not exist");
