@@ -4,6 +4,7 @@
 
 #include "party/CSkillData.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -362,6 +363,143 @@ TEST_F(PassivesTest, DecoysShareAndElementGuardsBreak) {
     EXPECT_EQ(Pending(0), 640);
     EXPECT_EQ(Buff(0, 310).value, draws[1] < 20 ? 0 : 1);
     EXPECT_EQ(Buff(0, 311).value, draws[2] < 20 ? 0 : 1);
+}
+
+// The later modifiers one row at a time, on a hit of 1000: a front member (character 1, slot 0, holding the skills)
+// against the enemy in slot 12 or struck by it. Each row's change, its popups (the skill or buff name, over the slot
+// it names) in the row's colour, and the stacks a row spends.
+TEST_F(PassivesTest, LaterModifiersRowByRow) {
+    struct PopupAt {
+        std::u16string text;
+        int slot;
+    };
+    struct Case {
+        const char* name;
+        int attacker, target;
+        std::vector<int> skills;
+        std::vector<BuffSet> buffs;
+        int64_t pending;
+        std::vector<PopupAt> popups;
+        char colour = 'w'; // of every popup: white, cyan or rose
+        std::vector<BuffSet> after = {};
+        int64_t actorHp = 1000, targetHp = 1000; // of 1000
+        std::vector<int> elements = {};
+        int range = 0;
+    };
+    const std::u16string acts = u" acts";
+    const auto skill = [&](int id) { return SkillLabel(id) + acts; };
+    const auto buff = [&](int id) { return u"B" + SkillLabel(id).substr(1) + acts; };
+    const std::u16string g = SkillLabel(4204) + u"acts"; // its popup has no space
+    const Case cases[] = {
+        {"2280 on buff 11", 0, 12, {2280}, {{12, 11, 1}}, 1500, {{skill(2280), 12}}},
+        {"2280 with 2281", 0, 12, {2280, 2281}, {{12, 11, 1}}, 1800, {{skill(2280), 12}}},
+        {"3624 on buff 14", 0, 12, {3624}, {{12, 14, 1}}, 1120, {{skill(3624), 12}}},
+        {"3624 with 3625", 0, 12, {3624, 3625}, {{12, 14, 1}}, 1200, {{skill(3624), 12}}},
+        {"3626 of the front row", 0, 12, {3626}, {{12, 14, 1}}, 1100, {{skill(3626), 0}, {skill(3624), 12}}},
+        {"2309 on buff 10", 0, 12, {2309}, {{12, 10, 1}}, 1160, {{skill(2309), 12}}},
+        {"2310 lowers 2309", 0, 12, {2309, 2310}, {{12, 15, 1}}, 1080, {{skill(2309), 12}}},
+        {"2309 not on buff 13", 0, 12, {2309}, {{12, 13, 1}}, 1000, {}},
+        {"4392 on half HP", 0, 12, {4392}, {}, 1120, {}, 'w', {}, 500},
+        {"4393 on half HP", 0, 12, {4392, 4393}, {}, 1180, {}, 'w', {}, 500},
+        {"4324 with three of 446..450", 0, 12, {4324}, {{0, 446, 1}, {0, 447, 1}, {0, 450, 1}}, 1080, {}},
+        {"4324 with one of them", 0, 12, {4324}, {{0, 448, 1}}, 1000, {}},
+        {"4324 struck with two", 12, 0, {4324}, {{0, 446, 1}, {0, 449, 1}}, 960, {{skill(4324), 0}}, 'c'},
+        {"4271 striking on buff 445", 0, 12, {4271}, {{0, 445, 5}}, 1200, {{skill(4271), 0}}, 'c'},
+        {"4271 struck on buff 445", 12, 0, {4271}, {{0, 445, 5}}, 1300, {{skill(4271), 0}}, 'r'},
+        {"4272 halves it", 12, 0, {4271, 4272}, {{0, 445, 5}}, 1150, {{skill(4271), 0}}, 'r'},
+        {"4273 removes it", 12, 0, {4271, 4272, 4273}, {{0, 445, 5}}, 1000, {}},
+        {"4204 twice", 12, 0, {4204}, {{0, 436, 1}, {0, 437, 1}}, 640, {{g, 0}, {g, 0}}, 'c', {}, 1000, 1000, {0, 1}},
+        {"4205 on one", 12, 0, {4204, 4205}, {{0, 437, 1}}, 700, {{g, 0}}, 'c', {}, 1000, 1000, {1}},
+        {"4174 by buff 426", 12, 0, {4174}, {{0, 429, 1}, {0, 426, 4}}, 800, {}},
+        {"buff 428 striking", 0, 12, {}, {{0, 428, 5}}, 1200, {}},
+        {"buff 428 struck", 12, 0, {}, {{0, 428, 5}}, 800, {}},
+        {"4017 struck under buff 11", 12, 0, {4017}, {{0, 11, 1}}, 880, {{skill(4017), 0}}, 'c'},
+        {"4018", 12, 0, {4017, 4018}, {{0, 11, 1}}, 800, {{skill(4017), 0}}, 'c'},
+        {"4019 under buff 12", 0, 12, {4019}, {{0, 12, 1}}, 1200, {{skill(4019), 0}}, 'c'},
+        {"4003 on a marked enemy", 0, 12, {4003, 4004}, {{12, 17, 1}}, 1240, {{skill(4003), 12}}, 'c'},
+        // The mark also takes 10 % off its holder's attack value.
+        {"4003 struck by a marked enemy", 12, 0, {4003}, {{12, 17, 1}}, 810, {{skill(4003), 0}}, 'c'},
+        {"3763 on buff 15", 0, 12, {3763}, {{0, 396, 2}, {12, 15, 1}}, 1120, {{skill(3763), 12}}, 'c'},
+        {"3681 on a target at half HP", 0, 12, {3681}, {}, 1100, {{skill(3681), 12}}, 'c', {}, 1000, 500},
+        {"3682", 0, 12, {3681, 3682}, {}, 1150, {{skill(3681), 12}}, 'c', {}, 1000, 500},
+        {"3683", 0, 12, {3681, 3682, 3683}, {}, 1200, {{skill(3681), 12}}, 'c', {}, 1000, 500},
+        {"3629 at half HP", 0, 12, {3629}, {}, 1160, {{skill(3629), 12}}, 'c', {}, 500},
+        {"3630", 0, 12, {3629, 3630}, {}, 1250, {{skill(3629), 12}}, 'c', {}, 500},
+        {"3612 on a lowered DEF", 0, 12, {3612}, {{12, 41, -30}}, 1100, {{skill(3612), 12}}, 'c'},
+        {"3613", 0, 12, {3612, 3613}, {{12, 41, -30}}, 1150, {{skill(3612), 12}}, 'c'},
+        {"3428 on buff 372", 0, 12, {3428}, {{0, 372, 5}}, 1300, {{skill(3428), 0}}, 'c'},
+        {"3426 on buff 373", 12, 0, {3426}, {{0, 373, 4}}, 800, {{skill(3426), 0}}, 'c'},
+        {"3408 against buff 14", 12, 0, {3408, 3409, 3410}, {{12, 14, 1}}, 680, {{skill(3408), 0}}, 'c'},
+        {"3411 of the front row", 12, 0, {3411, 3412}, {{12, 14, 1}}, 880, {{skill(3411), 0}}, 'c'},
+        {"3129 striking with an ailment", 0, 12, {3129, 3130}, {{0, 10, 1}}, 1180, {{skill(3129), 0}}, 'c'},
+        {"3129 struck with an ailment", 12, 0, {3129, 3130, 3140}, {{0, 10, 1}}, 840, {{skill(3129), 0}}, 'c'},
+        {"2953 on buff 352", 0, 12, {2953}, {{0, 352, 30}}, 1100, {{skill(2953), 0}}, 'c'},
+        {"2955", 0, 12, {2953, 2955}, {{0, 352, 30}}, 1150, {{skill(2953), 0}}, 'c'},
+        {"2953 below 3", 0, 12, {2953}, {{0, 352, 2}}, 1000, {}},
+        {"2954 in thousandths", 12, 0, {2954}, {{0, 353, 90}}, 990, {{skill(2954), 0}}, 'c'},
+        {"2956", 12, 0, {2954, 2956}, {{0, 353, 90}}, 985, {{skill(2954), 0}}, 'c'},
+        {"2926 on one target", 0, 12, {2926}, {}, 1200, {{skill(2926), 12}}, 'c'},
+        {"2926 on a range", 0, 12, {2926}, {}, 900, {{skill(2926), 12}}, 'r', {}, 1000, 1000, {}, 1},
+        {"buff 348 spends 347", 0, 12, {}, {{0, 348, 1}, {0, 347, 3}}, 1120, {{buff(348), 0}}, 'c', {{0, 347, 2}}},
+        {"2871", 0, 12, {2870, 2871}, {{0, 348, 1}, {0, 347, 3}}, 1180, {{buff(348), 0}}, 'c', {{0, 347, 2}}},
+        {"2836 spends 344", 12, 0, {2836}, {{0, 344, 5}}, 900, {{skill(2836), 0}}, 'c', {{0, 344, 2}}},
+        {"2808 on mark 339", 0, 12, {2808}, {{12, 339, 1}}, 1120, {{skill(2808), 12}}},
+        {"2810 of the party", 0, 12, {2810}, {{12, 342, 1}}, 1060, {{skill(2810), 12}}},
+        {"2811 on mark 340", 12, 0, {2811}, {{0, 340, 1}}, 920, {{skill(2811), 0}}},
+        {"2813 of the party", 12, 0, {2813}, {{0, 343, 1}}, 920, {{skill(2813), 0}}},
+        {"2628 on buff 330", 0, 12, {2628}, {{0, 330, 10}}, 1200, {{skill(2628), 0}}},
+        {"2629 against buff 330", 12, 0, {2629}, {{12, 330, 10}}, 900, {{skill(2629), 0}}},
+        // Stacks of 327 (not of 326, which raise the ATK).
+        {"2563 striking", 0, 12, {2563}, {{0, 327, 5}}, 1200, {{skill(2563), 0}}},
+        {"2563 struck", 12, 0, {2563}, {{0, 326, 2}, {0, 327, 3}}, 900, {{skill(2563), 0}}},
+        {"2563 short of 5", 0, 12, {2563}, {{0, 327, 4}}, 1000, {}},
+        {"2218 striking", 0, 12, {2218}, {}, 1100, {{skill(2218), 12}}},
+        {"2220 striking", 0, 12, {2218, 2220}, {}, 1160, {{skill(2220), 12}}},
+        {"2220 struck", 12, 0, {2220}, {}, 840, {{skill(2220), 0}}},
+        // Buffs 997 and 996 also raise the actor's ATK, by 10 and 15 %.
+        {"buff 997", 0, 12, {}, {{0, 997, 1}}, 1100 * 116 / 100, {{buff(997), 12}}},
+        {"buff 996", 0, 12, {}, {{0, 996, 1}}, 1150 * 124 / 100, {{buff(996), 12}}},
+        {"buff 999", 12, 0, {}, {{0, 999, 1}}, 880, {{buff(999), 0}}},
+        {"buff 998", 12, 0, {}, {{0, 998, 1}}, 800, {{buff(998), 0}}},
+    };
+    for (const Case& c : cases) {
+        for (int id : c.skills)
+            world.skillData->names.Set(id, SkillLabel(id));
+        for (const BuffSet& s : c.buffs)
+            battle->texts.Set(BATTLE_TEXT_BUFF_NAME + s.buffId, u"B" + SkillLabel(s.buffId).substr(1));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSpell& spell = Duel(c.attacker, c.target);
+        spell.range = c.range;
+        if (!c.elements.empty()) spell.noElement = 0;
+        for (int k : c.elements)
+            spell.elementFlags[k] = 1;
+        Unlearn(1);
+        for (int id : c.skills)
+            Learn(1, {id});
+        Set(c.buffs);
+        battle->units[c.attacker]->hp = c.actorHp;
+        battle->units[c.target]->hp = c.targetHp;
+        battle->ComputeDamage();
+        EXPECT_EQ(Pending(c.target), c.pending);
+        std::vector<const PopupText*> shown;
+        for (const PopupText& popup : world.system->popupTexts)
+            if (popup.timer >= 1) shown.push_back(&popup);
+        EXPECT_EQ(shown.size(), c.popups.size());
+        const int red = c.colour == 'c' ? 175 : c.colour == 'r' ? 200 : 255;
+        const int green = c.colour == 'r' ? 150 : 255;
+        for (size_t i = 0; i < std::min(shown.size(), c.popups.size()); ++i) {
+            EXPECT_EQ(std::u16string(shown[i]->text), c.popups[i].text) << "popup " << i;
+            EXPECT_EQ(shown[i]->red, red) << "popup " << i;
+            EXPECT_EQ(shown[i]->green, green) << "popup " << i;
+            // Over its slot, within the popup's random offset of -50..+100 pixels in y.
+            const int y = CGameSystem::SlotScreenY(c.popups[i].slot);
+            EXPECT_TRUE(shown[i]->y >= y - 50 && shown[i]->y <= y + 100) << "popup " << i << " at y " << shown[i]->y;
+        }
+        for (const BuffSet& a : c.after)
+            EXPECT_EQ(Buff(a.slot, a.buffId).value, a.value) << "buff " << a.buffId;
+    }
 }
 
 // ---- The actor's effects after the pass
