@@ -161,6 +161,17 @@ TEST_F(EnemySkill1521Test, DimAndFlashOf1556ByFrame) {
     }
 }
 
+// 1531 draws only its dim: alpha 170, ramped by 17 over the first and last ten of its 60 frames, nothing past them.
+TEST_F(EnemySkill1521Test, DimOf1531ByFrame) {
+    const std::map<int, int> want = {{1, 17},   {9, 153}, {10, 170}, {49, 170}, {50, 170},
+                                     {51, 153}, {59, 17}, {60, 0},   {61, 0}};
+    CSpell& s = Make(1531);
+    for (int f = 1; f <= want.rbegin()->first; ++f) {
+        const std::vector<std::pair<int, int>> got = spelltest::ScreenBoxesOfFrame(s, f);
+        if (want.count(f)) EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{plat::kBlendAlpha, want.at(f)}})) << f;
+    }
+}
+
 TEST_F(EnemySkill1521Test, TheOrbIsLastDrawnOnFrame20AtItsLandingPointAndScale) {
     const struct {
         int id, dx, dy;
