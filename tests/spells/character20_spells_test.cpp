@@ -1,12 +1,14 @@
 // The classes of character 20's spells: their cut-ins and numbers, their timelines (impact, end, shakes, sounds,
-// hit stops), and what the slashes of 407 keep and recolour.
+// hit stops), what the slashes of 407 keep and recolour, and the flash and spikes of 404.
 #include "spells/c19_20/Character20.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -14,8 +16,9 @@ namespace {
 
 constexpr int kCharacter = 20;
 
-constexpr const char* kSoundNames[] = {"slash002_1.mp3", "bomb001_1.mp3", "curse005.mp3", "slash002.mp3",
-                                       "impact007.mp3"};
+constexpr const char* kSoundNames[] = {"slash002_1.mp3", "bomb001_1.mp3", "curse005.mp3",  "slash002.mp3",
+                                       "impact007.mp3",  "wind004.mp3",   "charge005.mp3", "ice002_2.ogg",
+                                       "ice001_1.ogg",   "impact005.mp3", "impact003.mp3"};
 
 class Character20SpellTest : public spelltest::SpellGroupTest {
 protected:
@@ -140,6 +143,66 @@ TEST_F(Character20SpellTest, SlashCrossSoundsStopsRecordsAndRedTurn) {
     EXPECT_EQ(log.waits, stops);
     EXPECT_GT(images[35], 0);
     EXPECT_GT(images[36], 0);
+}
+
+// 403 and 404 converge on the target: their sounds and hit stops by frame. 404 adds three sounds at its impact, a
+// white flash on frames 20 to 29 (240 - 8 x frame) and ninety spikes round the target's foot, each leaning outward
+// to its own side: up to 45 degrees at the rim straight to the side, none at the point or straight ahead or behind.
+TEST_F(Character20SpellTest, ConvergeSoundsStopsFlashAndSpikes) {
+    constexpr int kSpikeFirst = 600, kSpikeEnd = 700, kSpikeAngle = 7;
+    struct Case {
+        int id, hit, end;
+        std::map<int, std::vector<int>> sounds;
+        int stopFirst, stopLast;
+        std::map<int, int> flash; // frame: blend parameter of the white additive box, -1 for none
+        int spikes;               // live after frame 22
+    };
+    const Case cases[] = {
+        {403, 18, 56, {{1, {1, 2}}, {8, {1}}, {12, {3}}, {16, {1}}, {24, {1}}}, 20, 23, {{20, -1}, {25, -1}}, 0},
+        {404,
+         20,
+         64,
+         {{1, {1, 2}}, {8, {1}}, {12, {3}}, {16, {1}}, {20, {4, 11, 12}}, {24, {1}}},
+         22,
+         26,
+         {{19, -1}, {20, 80}, {25, 40}, {29, 8}, {30, -1}},
+         90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        system->skipHitStop = 0;
+        CSpell& s = Make(c.id);
+        std::map<int, int> flash;
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        const spelltest::FrameLog log = spelltest::RunFrames(s, c.hit, c.end, c.end + 10, [&](int f) {
+            if (c.flash.count(f)) {
+                flash[f] = -1;
+                for (const plat::DrawLogEntry& e : testsupport::LoggedOps("DrawBox"))
+                    if (e.ints.size() >= 5 && e.ints[4] == 0xFFFFFF && e.blendMode == plat::kBlendAdd)
+                        flash[f] = e.blendParam;
+            }
+            plat::ClearDrawLog();
+            if (f != 22) return;
+            EXPECT_EQ(Live(s, kSpikeFirst, kSpikeEnd), c.spikes);
+            for (int i = kSpikeFirst; i < kSpikeEnd; ++i) {
+                if (Field(s, i, PARTICLE_AGE) <= 0) continue;
+                // Its place on the ground ellipse (three times as wide as deep) around the target's point.
+                const double dx = Field(s, i, PARTICLE_X) - s.TargetX() * 100.0;
+                const double dy = 3.0 * (Field(s, i, PARTICLE_Y) - s.TargetY() * 100.0);
+                const double rim = std::hypot(dx, dy) / 64000;
+                const double side = 1 - std::atan2(std::fabs(dy), std::fabs(dx)) / (std::numbers::pi / 2);
+                EXPECT_NEAR(Field(s, i, kSpikeAngle) + 9000, (dx < 0 ? -4500 : 4500) * rim * side, 20) << "spike " << i;
+            }
+        });
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(log.sounds, c.sounds);
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (int f = c.stopFirst; f <= c.stopLast; ++f)
+            stops[f] = {1, 50};
+        EXPECT_EQ(log.waits, stops);
+        EXPECT_EQ(flash, c.flash);
+    }
 }
 
 } // namespace
