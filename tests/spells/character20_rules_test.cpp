@@ -188,7 +188,8 @@ TEST_F(Character20RulesTest, WeakenedHitsHealTheFrontRow) {
     }
 }
 
-// Enemies 12..14 with pending damage 1000, 0 and 1000; the stat lowering and its second modifier before the hit.
+// Enemies 12..14 with pending damage 1000 (or `start`), 0 and 1000; the stat lowering and its second modifier before
+// the hit. A deepened damage past the 64-bit range stops at its top.
 TEST_F(Character20RulesTest, LoweredStatsDeepenTheFinishers) {
     struct Case {
         int id;
@@ -198,7 +199,9 @@ TEST_F(Character20RulesTest, LoweredStatsDeepenTheFinishers) {
         std::vector<int64_t> damage;      // expected pending damage of 12, 13, 14
         std::vector<int> secondAfter;
         size_t popups;
+        int64_t start = 1000; // pending damage of 12 and 14
     };
+    constexpr int64_t kHuge = INT64_MAX - 10;
     const Case cases[] = {
         {404, {3064}, {}, {-30, -30, 0}, {0, 0, 0}, {1300, 0, 1000}, {0, 0, 0}, 1},
         {404, {3064}, {118, 121}, {-45, -50, -40}, {0, 0, -15}, {1450, 0, 1400}, {0, 0, -15}, 2},
@@ -209,6 +212,8 @@ TEST_F(Character20RulesTest, LoweredStatsDeepenTheFinishers) {
         {408, {3080}, {119, 123}, {-45, -50, -40}, {0, 0, -15}, {1000, 0, 1000}, {-4, -5, -15}, 0},
         {408, {3080}, {119}, {-45, -50, -40}, {0, 0, 0}, {1000, 0, 1000}, {0, 0, 0}, 0},
         {408, {3064, 3065}, {118, 121}, {-45, -50, -40}, {0, 0, 0}, {1000, 0, 1000}, {0, 0, 0}, 0}, // 404's skills
+        {404, {3064}, {}, {-30, -30, 0}, {0, 0, 0}, {INT64_MAX, 0, kHuge}, {0, 0, 0}, 1, kHuge},
+        {408, {3079}, {}, {-24, -30, 0}, {0, 0, 0}, {INT64_MAX, 0, kHuge}, {0, 0, 0}, 1, kHuge},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "spell " << c.id << " skills " << c.skills.size() << " buffs "
@@ -227,7 +232,7 @@ TEST_F(Character20RulesTest, LoweredStatsDeepenTheFinishers) {
         }
         for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
             battle->targetFlags[slot] = slot == 12 ? 100 : 0; // the stance rule looks past the marking
-            battle->pendingDamage[slot] = slot == 12 || slot == 14 ? 1000 : 0;
+            battle->pendingDamage[slot] = slot == 12 || slot == 14 ? c.start : 0;
         }
         CSpell& s = Numbered(c.id);
         character20::ImpactRule(s);
