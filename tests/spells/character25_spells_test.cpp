@@ -135,6 +135,43 @@ TEST_F(Character25SpellTest, PointsAndStrokesStayInTheirRecords) {
     }
 }
 
+// 502's first point (frame 14, record 0) is the small one 240 pixels left of the target, stroking toward the lower
+// left; the second (frame 20, record 1) the large one on the target, stroking toward the upper right. Only the large
+// point draws its ring (slot 10) and throws smoke (5000..) and bursts (6000..).
+TEST_F(Character25SpellTest, SecondStrikeSmallPointThenLargePoint) {
+    system->skipHitStop = 1;
+    struct Point {
+        int record, dx, direction, scale, large;
+    };
+    const CSpell& points = MakeThrough(502, 20);
+    const int cx = points.TargetCenterX() * 100, cy = points.TargetCenterY() * 100;
+    for (const Point& c : {Point{0, -24000, 12000, 3600, 0}, Point{1, 0, 33000, 4800, 1}}) {
+        SCOPED_TRACE(c.record);
+        const int at = c.record * SPELL_PARTICLE_INTS;
+        const std::vector<int> fields = {points.particles.Peek(at + 1), points.particles.Peek(at + 2),
+                                         points.particles.Peek(at + 3), points.particles.Peek(at + 4),
+                                         points.particles.Peek(at + 5), points.particles.Peek(at + 18),
+                                         points.particles.Peek(at + 19)};
+        EXPECT_EQ(fields, (std::vector<int>{cx + c.dx, cy, c.direction, 36000, c.scale, 10, c.large}));
+    }
+    struct Case {
+        int frame; // the point's age on it: 2 draws the young flare, 4 throws
+        bool ring, thrown;
+        int smoke;
+    };
+    const Case cases[] = {{15, false, false, 0}, {17, false, false, 0}, {21, true, false, 0}, {23, true, true, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        CSpell& s = MakeThrough(502, c.frame - 1);
+        spelltest::StandInEverySlot(s);
+        const std::vector<spelltest::SlotDraw> draws = spelltest::SlotDrawsOfFrame(s, c.frame);
+        EXPECT_EQ(std::any_of(draws.begin(), draws.end(), [](const spelltest::SlotDraw& d) { return d.slot == 10; }),
+                  c.ring);
+        EXPECT_EQ(Live(s, 5000, 6000), c.smoke);
+        EXPECT_EQ(Live(s, 6000, 8000) > 0, c.thrown);
+    }
+}
+
 // Each stroke draws its haze, its two glows and its core, then the afterimages follow: 507's core is the soft glow
 // images[10] while its afterimages draw the line images[80]; 501 and 505 draw both with images[10].
 TEST_F(Character25SpellTest, StrokeCoreAndAfterimageImages) {
