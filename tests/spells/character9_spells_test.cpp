@@ -377,6 +377,34 @@ TEST_F(Character9SpellTest, RecordCountsOfTheSpawns) {
     EXPECT_EQ(icicle.particles.Peek(0), 16);
 }
 
+// The circles that the shield spells draw between the screen blends: the first fades from frame 10 (400 - 10 (f - 10));
+// 185 adds its second from the hit frame (300 - 15 (f - 24)) over it, 186 never draws one.
+TEST_F(Character9SpellTest, ShieldSpellsDrawTheirCircles) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame;
+        std::vector<int> blends; // of each draw of the circle, in order
+    };
+    const Case cases[] = {
+        {185, 23, {255}}, {185, 30, {200, 210}}, {185, 40, {100, 60}},
+        {186, 23, {255}}, {186, 30, {200}},      {186, 40, {100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        s.Animate(1);
+        spelltest::StandInImage circle(s, 0, 30, 30);
+        for (int f = 2; f < c.frame; ++f)
+            s.Animate(f);
+        std::vector<int> blends;
+        for (const plat::DrawLogEntry& e : circle.Draws(c.frame)) {
+            EXPECT_EQ(e.blendMode, plat::kBlendAdd);
+            blends.push_back(e.blendParam);
+        }
+        EXPECT_EQ(blends, c.blends);
+    }
+}
+
 // The rings of the icicle spells. 181 draws its floor circle and both rings at the target; 183 its larger floor
 // circle at the screen's centre and, for each icicle, a small ring at its anchor (under the icicle's own alpha until
 // age 20), with a landing ring before it from age 20. Their sizes are read on frame 30, where the turn of 12 degrees
