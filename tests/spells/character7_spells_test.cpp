@@ -420,6 +420,44 @@ TEST_F(Character7SpellTest, FliersStartWhereTheirSpellsSay) {
     }
 }
 
+// Spell 145 hangs five streaks from the top edge on each of frames 48, 50, 52 and 54, over the target's x and spread
+// (frame - 40) x 50 px to either side; each has taken one step (lengthened, thinned, faded) by the end of its frame.
+TEST_F(Character7SpellTest, Spell145HangsStreaksFromTheTopEdge) {
+    struct Case {
+        int frame, live; // streaks live after the frame
+        int spread;      // pixels either side of the target for those spawned on it (0: none spawned)
+    };
+    const Case cases[] = {{47, 0, 0},    {48, 5, 400},  {49, 5, 0}, {50, 10, 500},
+                          {52, 15, 600}, {54, 20, 700}, {55, 20, 0}};
+    CSpell& s = Make(145);
+    int f = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        while (f < c.frame)
+            s.Animate(++f);
+        EXPECT_EQ(Live(s, 100, 300), c.live);
+        if (c.spread == 0) continue;
+        for (int r = 100 + c.live - 5; r < 100 + c.live; ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_EQ(Field(s, r, 0), 2);
+            EXPECT_EQ(Field(s, r, 1) % 100, 0);
+            EXPECT_LE(std::abs(Field(s, r, 1) / 100 - s.TargetCenterX()), c.spread);
+            EXPECT_EQ(Field(s, r, 2), 0) << "at the top edge, not falling";
+            EXPECT_EQ(Field(s, r, 3), 0);
+            const int growth = Field(s, r, 7);
+            EXPECT_GE(growth, 150);
+            EXPECT_LE(growth, 200);
+            EXPECT_GE(Field(s, r, 4), 360 * growth / 100);
+            EXPECT_LE(Field(s, r, 4), 720 * growth / 100);
+            EXPECT_GE(Field(s, r, 5), 120 * 100 / 105 - 4);
+            EXPECT_LE(Field(s, r, 5), 360 * 100 / 105 - 4);
+            EXPECT_GE(Field(s, r, 6), 495);
+            EXPECT_LE(Field(s, r, 6), 695);
+            EXPECT_EQ(Field(s, r, 8), 9000);
+        }
+    }
+}
+
 // Spell 146's ring closes onto the target mirrored, passes through zero on the impact frame and opens again as it
 // fades. It sets no blend of its own before frame 56: it draws unblended under the dim's reset, then under the first
 // magic circle's fade, then under the second circle's (not the first's, long faded out by frame 53).
