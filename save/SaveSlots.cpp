@@ -311,10 +311,10 @@ bool ReadSlotImage(int slot, SlotImage& image) {
             const std::string path = AutomapCopyPath(slot, d, f);
             std::vector<uint8_t>& bytes = image.automaps[AutomapIndex(d, f)];
             // A missing copy is a floor never saved (all unseen); one that is there must be readable. One of another
-            // length is read as the dungeon reads its automaps, and reported.
+            // length is read as the dungeon reads its automaps.
             if (plat::FileExists(path)) {
                 if (!io::ReadFile(path, bytes, kMaxFileBytes)) return false;
-                if (bytes.size() != kAutomapBytes) io::ReportDamaged(path, "damaged");
+                image.automapDamaged[AutomapIndex(d, f)] = bytes.size() != kAutomapBytes;
             } else {
                 bytes.clear();
             }
@@ -325,6 +325,9 @@ bool ReadSlotImage(int slot, SlotImage& image) {
 
 bool CommitSlotImage(CGameSystem& system, int slot, SlotImage& image) {
     if (!system.party || !ReplaceWorkingAutomaps(image.automaps)) return false;
+    for (int d = 1; d <= kDungeons; ++d)
+        for (int f = 1; f <= kFloors; ++f)
+            if (image.automapDamaged[AutomapIndex(d, f)]) io::ReportDamaged(AutomapCopyPath(slot, d, f), "damaged");
 
     ResetUnsavedState(system);
     system.currentSlot = slot;

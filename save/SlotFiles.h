@@ -101,8 +101,10 @@ struct SlotImage {
     std::vector<uint8_t> tables[kTableFiles];
     std::vector<uint8_t> characters[kCharacterFiles];
     // Always kAutomapBytes each once read: a missing copy reads as zeros, a short one is padded with zeros and a longer
-    // one cut (either reported).
+    // one cut.
     std::vector<uint8_t> automaps[kAutomapFiles];
+    // The copies of another length, reported only once the load goes through: a refused load uses none of them.
+    bool automapDamaged[kAutomapFiles] = {};
 };
 // Reads every file of slot 1..6 and checks it; false (image incomplete) when the slot cannot be loaded.
 bool ReadSlotImage(int slot, SlotImage& image);

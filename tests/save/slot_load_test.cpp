@@ -253,6 +253,12 @@ TEST_F(SlotLoadTest, ADamagedSlotIsRefusedWithoutChangingMemoryOrWorkingAutomaps
         {"header unused", [](auto& f) { f["SHD01.vqx"][0] = '\0'; }, false},
         {"header short", [](auto& f) { f["SHD01.vqx"].resize(80); }, false},
         {"automap copy oversized", [](auto& f) { f["0203_OD.txt"].resize(save_files::kMaxFileBytes + 1); }, false},
+        {"short automap copy before an oversized one",
+         [](auto& f) {
+             f["0101_OD.txt"].resize(100);
+             f["0203_OD.txt"].resize(save_files::kMaxFileBytes + 1);
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,7 +276,12 @@ TEST_F(SlotLoadTest, ADamagedSlotIsRefusedWithoutChangingMemoryOrWorkingAutomaps
         const std::string before = Fingerprint();
         const std::string mapsBefore = WorkingAutomaps();
 
+        io::ForgetReports();
+        testing::internal::CaptureStderr();
         EXPECT_EQ(sys->LoadGame(1), c.loads);
+        // A refused load names the slot alone: none of its files was used.
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  c.loads ? "" : "mirehold: cannot read SaveData/Save01 (empty or damaged); nothing was loaded\n");
         if (c.loads) {
             EXPECT_EQ(sys->currentSlot, 1);
             EXPECT_EQ(party->formation[0], 1 + 3 % PLAYABLE_CHARACTER_COUNT);
