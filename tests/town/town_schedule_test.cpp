@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace town_schedule_test {
 
@@ -134,6 +136,67 @@ TEST_F(TownSchedule, FacilityLists) {
     EXPECT_EQ(PickAt(FACILITY_GATE), 0);
     em->flags[1101] = 2;
     EXPECT_EQ(PickAt(FACILITY_GATE), 118);
+}
+
+// With every scene of a place due at once, the place takes them one by one in its list's order, each as the one
+// before it is finished (its flag done, a counter at the 100 its scene leaves).
+TEST_F(TownSchedule, EachPlaceTakesItsDueScenesInListOrder) {
+    struct Case {
+        int place;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {FACILITY_HUB,
+         {110, 109, 112, 115, 131, 117, 114, 119, 127, 122, 132, 133, 142, 135, 136, 139, 148, 149, 155, 157, 158}},
+        {FACILITY_TRAINING, {101, 120, 126}},
+        {FACILITY_ENHANCE, {102, 130, 140}},
+        {FACILITY_GUILD, {103, 107, 129, 121, 143}},
+        {FACILITY_WORKSHOP, {104, 108, 113, 128}},
+        {FACILITY_BASE, {105, 111, 116, 123, 137, 138, 151, 156}},
+        {FACILITY_ARCHIVE, {106, 141}},
+        {FACILITY_GATE, {118, 125, 134, 159}},
+    };
+    // What the conditions beyond an armed flag ask for.
+    for (int id : {3, 4, 9, 10}) {
+        Join(id);
+        std::fill(std::begin(world.party->Character(id)->boosts), std::end(world.party->Character(id)->boosts), 8);
+    }
+    for (int kind = 1; kind <= 12; ++kind)
+        world.party->killCounts[kind] = 1;
+    world.party->subEquipCrafted = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        for (int& f : em->flags)
+            f = 0;
+        for (int n : {1100, 1101, 2112, 5211, 6211, 7211, 10100, 10300})
+            em->flags[n] = 2;
+        for (int scene : c.order)
+            em->flags[scene] = 1;
+        em->flags[115] = em->flags[115] ? 3 : 0;
+        em->flags[114] = em->flags[114] ? 2 : 0;
+        em->flags[127] = em->flags[127] ? 2 : 0;
+        if (c.place == FACILITY_WORKSHOP) em->flags[109] = 1;
+        for (int scene : c.order) {
+            ASSERT_EQ(PickAt(c.place), scene);
+            em->flags[scene] = scene == 114 || scene == 115 || scene == 127 ? 100 : 2;
+        }
+        EXPECT_EQ(PickAt(c.place), 0);
+    }
+}
+
+// The counted conditions hold from their thresholds on: 12 kinds of enemy killed, 3 pieces of sub-equipment made.
+TEST_F(TownSchedule, CountedConditionsHoldFromTheirThresholds) {
+    em->flags[129] = em->flags[128] = 1;
+    for (int kind = 1; kind <= 11; ++kind)
+        world.party->killCounts[kind] = 1;
+    world.party->killCounts[12] = 0;
+    world.party->subEquipCrafted = 2;
+    EXPECT_EQ(PickAt(FACILITY_GUILD), 0);
+    EXPECT_EQ(PickAt(FACILITY_WORKSHOP), 0);
+    world.party->killCounts[12] = 5;
+    world.party->subEquipCrafted = 3;
+    EXPECT_EQ(PickAt(FACILITY_GUILD), 129);
+    EXPECT_EQ(PickAt(FACILITY_WORKSHOP), 128);
 }
 
 TEST_F(TownSchedule, EnhancementBoostsOfTheBestCharacter) {
