@@ -307,6 +307,115 @@ TEST_F(TitleDrawTest, StartSequencePicturesAndShake) {
     }
 }
 
+// The title's sparks, held against the same spawns made by hand from the same seed: the backdrop's on about two
+// frames in three (a draw of 0..99 below 66), slower in the intro, and the start sequence's two columns, with the
+// sparks over the whole width from frame 180; every value drawn in column order, into its own pool.
+TEST_F(TitleDrawTest, SparksCarryTheirRowsDrawsInColumnOrder) {
+    const auto live = [&] {
+        std::vector<std::vector<int>> out;
+        for (const auto* pool : {&sys->sceneParticles, &sys->overlayParticles}) {
+            for (const SystemParticle& p : *pool)
+                if (p.age >= 1)
+                    out.push_back({p.age,
+                                   p.x,
+                                   p.y,
+                                   p.speed,
+                                   p.speedDivisor,
+                                   p.direction,
+                                   p.directionStep,
+                                   p.rotation,
+                                   p.rotationStep,
+                                   p.scale,
+                                   p.scaleDivisor,
+                                   p.alpha,
+                                   p.alphaStep,
+                                   p.haloRed,
+                                   p.haloGreen,
+                                   p.haloBlue,
+                                   p.bodyRed,
+                                   p.bodyGreen,
+                                   p.bodyBlue,
+                                   p.additive});
+            out.push_back({}); // between the pools
+        }
+        return out;
+    };
+    const auto r = [](int n) { return plat::Rand(n); };
+    const auto rs = [](int n) { return CGameSystem::RandomSigned(n); };
+    const auto spawn = [&](bool overlay, int x, int speed, int speedDivisor, int turn, int scale, int scaleDivisor,
+                           int alpha, int additive) {
+        if (overlay)
+            sys->SpawnOverlayParticle(x, 118800, 255, 0, 255, 255, 0, 255, speed, speedDivisor, -9000, turn, scale,
+                                      scaleDivisor, alpha, -40, additive);
+        else
+            sys->SpawnSceneParticle(x, 118800, 255, 0, 255, 255, 0, 255, speed, speedDivisor, -9000, turn, scale,
+                                    scaleDivisor, alpha, -40, additive);
+    };
+    struct Case {
+        const char* name;
+        int state, t;
+        int speedRange, speedBase; // of the backdrop's spark
+    };
+    const Case cases[] = {
+        {"Intro", TITLE_INTRO, 30, 800, 160},
+        {"Menu", TITLE_MENU, 5, 1000, 200},
+        {"NewGameBefore180", TITLE_NEW_GAME, 179, 1000, 200},
+        {"NewGameFrom180", TITLE_NEW_GAME, 200, 1000, 200},
+    };
+    // A few seeds, and the first whose gate draw is 65 and 66, on either side of the threshold.
+    std::vector<uint32_t> seedList = {1, 2, 3, 4, 5, 6};
+    for (const int gate : {65, 66})
+        for (uint32_t seed = 1;; ++seed) {
+            plat::SeedRand(seed);
+            if (plat::Rand(99) == gate) {
+                seedList.push_back(seed);
+                break;
+            }
+        }
+    int backdropSparks = 0, seeds = 0;
+    for (const Case& c : cases)
+        for (const uint32_t seed : seedList) {
+            SCOPED_TRACE(testing::Message() << c.name << " seed " << seed);
+            const int t = c.t;
+            sys->ClearSceneParticles();
+            sys->ClearOverlayParticles();
+            plat::SeedRand(seed);
+            if (r(99) < 66) {
+                ++backdropSparks;
+                const int x = r(192000), speed = r(c.speedRange) + c.speedBase, speedDivisor = r(2) + 100;
+                const int turn = rs(20), scale = r(600) + 60, alpha = r(4800) + 400;
+                spawn(false, x, speed, speedDivisor, turn, scale, 100, alpha, 1);
+            }
+            ++seeds;
+            sys->DrawSceneParticles(50, 50);
+            if (c.state == TITLE_NEW_GAME) {
+                for (const bool overlay : {false, true}) {
+                    const int half = overlay ? 240 : 384, top = overlay ? 24000 : 32000, size = overlay ? 2400 : 3200;
+                    const int x = 96000 + 100 * rs(half), speed = r(top) + top / 10, speedDivisor = r(7) + 103;
+                    const int turn = rs(20), scale = r(size) + size / 10, scaleDivisor = r(5) + 103;
+                    spawn(overlay, x, speed, speedDivisor, turn, scale, scaleDivisor, r(1200) + 1200, overlay ? 1 : 0);
+                }
+                if (t >= 180) {
+                    const int x = r(192000), speed = r(120 * t - 19200) + 20 * t - 2400, speedDivisor = r(7) + 103;
+                    const int turn = rs(20), scale = r(40 * t - 6600) + 120, scaleDivisor = r(5) + 101;
+                    spawn(true, x, speed, speedDivisor, turn, scale, scaleDivisor, 1200, 0);
+                }
+            }
+            const auto expected = live();
+
+            sys->ClearSceneParticles();
+            sys->ClearOverlayParticles();
+            plat::SeedRand(seed);
+            Draw(c.state, t);
+            EXPECT_EQ(live(), expected);
+        }
+    // The seeds give frames with and without the backdrop's spark.
+    EXPECT_GT(backdropSparks, 0);
+    EXPECT_LT(backdropSparks, seeds);
+    sys->ClearSceneParticles();
+    sys->ClearOverlayParticles();
+}
+
 TEST_F(TitleDrawTest, LoadListHelpAndQuitScreens) {
     Draw(TITLE_LOAD_LIST, 5);
     auto shade = At(ScreenBoxesAfterRings(), 0);
