@@ -70,6 +70,41 @@ TEST_F(WorkshopPanelsTest, PriceAtTheMoneyIsFullBrightAndAboveItIsHalf) {
     EXPECT_EQ(priceColour(), plat::GetColour(127, 127, 127));
 }
 
+// Three frames into the slide-in, row i fades in at 50 x (3 - i): row 1 shows its price and count at 100, row 5 not
+// yet (0), while row 5's discount mark and label and the empty row's text do not fade.
+TEST_F(WorkshopPanelsTest, RowsFadeInOneAfterAnotherButMarksLabelsAndEmptyTextsDoNot) {
+    party->money = 1000000;
+    const int keptValue = itemValue[kItem + 1];
+    itemValue[kItem + 1] = 3000;
+    dealerOffers[1] = {kItem, 40};
+    dealerOffers[5] = {kItem + 1, 40};
+    plat::ClearDrawLog();
+    town->DrawDealerList(50, 3);
+    EXPECT_EQ(FindText(u"400").blendParam, 100);
+    EXPECT_EQ(FindText(u"1200").blendParam, 0);
+    const auto atRow = [](const std::vector<plat::DrawLogEntry>& draws, int y) {
+        std::vector<plat::DrawLogEntry> out;
+        for (const auto& e : draws)
+            if (e.ints.size() >= 2 && e.ints[1] == y) out.push_back(e);
+        return out;
+    };
+    const int row1 = 48 + 36, row5 = 48 + 36 * 5;
+    EXPECT_EQ(At(atRow(TextsEqual(u"x0"), row1 + 6), 0).blendParam, 100);
+    EXPECT_EQ(At(atRow(TextsEqual(u"x0"), row5 + 6), 0).blendParam, 0);
+    const auto label = At(atRow(TextsEqual(u"T191"), row5 + 10), 0);
+    EXPECT_EQ(label.blendMode, plat::kBlendAlpha);
+    EXPECT_EQ(label.blendParam, 255);
+    const auto marks = atRow(Ops("DrawExtendGraph", Image(IMG_GRADATION_RIGHT)), row5 + 4);
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0].blendMode, plat::kBlendMul);
+    EXPECT_EQ(marks[0].blendParam, 255);
+    // Offer 6 is empty: its text keeps alpha 50.
+    const auto empty = At(atRow(TextsEqual(u"T194"), 48 + 36 * 6 + 6), 0);
+    EXPECT_EQ(empty.blendMode, plat::kBlendAlpha);
+    EXPECT_EQ(empty.blendParam, 50);
+    itemValue[kItem + 1] = keptValue;
+}
+
 TEST_F(WorkshopPanelsTest, ItemsOutsideTheTablesShowAsEmptyRowsAndPricesUseSixtyFourBits) {
     party->money = 0;
     for (const int id : {0, -3, ITEM_ID_COUNT, 5000}) {
