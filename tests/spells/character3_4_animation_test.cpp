@@ -249,6 +249,12 @@ TEST_F(Character3_4AnimationTest, LayersSpawnOnTheirFramesAndLiveTheirSpan) {
         {"65 marks", 65, 1800, 2000, 20, {{1, 3}, {39, 117}, {50, 117}}},
         // Five lights a frame on frames 20 to 23.
         {"66 lights", 66, 300, 500, 10, {{19, 0}, {20, 5}}},
+        // Spell 68: one rising glow a frame from frame 1 (each lives well past frame 8), six still sparks a frame on
+        // frames 1 to 23 that are never freed, two orbs and six fanning lines a frame from frame 16.
+        {"68 rising glows", 68, 100, 200, 20, {{1, 1}, {8, 8}}},
+        {"68 still sparks", 68, 200, 500, 20, {{1, 6}, {23, 138}, {50, 138}}},
+        {"68 orbs", 68, 7500, 7800, 10, {{15, 0}, {16, 2}, {17, 4}}},
+        {"68 fanning lines", 68, 7800, 8000, 20, {{15, 0}, {16, 6}, {17, 12}}},
         // Spell 82's crescents follow the orb on frames 8 to 19 and are freed on the update that makes them 20.
         {"82 crescents", 82, 1400, 1500, 10, {{7, 0}, {8, 1}, {19, 12}, {25, 12}, {26, 11}, {37, 0}}},
         // Spell 83's crescents: three a frame on frames 1 to 5, kept (hidden) from frame 20.
