@@ -1,6 +1,9 @@
 // The hit roll: the chance formula, one draw per reached slot in slot order, and the hit and evasion passives.
 #include "tests/battle/ActionFixture.h"
 
+#include "items/CItemData.h"
+#include "system/CGameSystem.h"
+
 #include <climits>
 #include <string>
 #include <vector>
@@ -161,6 +164,106 @@ TEST_F(HitRollTest, DodgeSpendsTheEvasionStack) {
     battle->RollHits();
     EXPECT_EQ(Buff(1, 334).value, 0);
     EXPECT_EQ(Buff(1, 323).value, 0);
+}
+
+// One rule per row: what a front member's dodge gives, to itself or to the party actor who missed it, and what it
+// announces. The actor in slot 3 has ACC 0, so the roll against slot 0 always misses.
+TEST_F(HitRollTest, EachEvasionRuleGivesItsBuffsAndPopup) {
+    struct Change {
+        int slot, buffId;
+        int64_t value, turns; // percent modifiers 40..46 keep no turns
+    };
+    struct Case {
+        const char* name;
+        std::vector<int> own, actor;
+        int effect, effectValue; // a special effect of the dodger, 0 none
+        std::vector<Change> buffs;
+        int64_t hp, mp; // the dodger's after the rules (from 500 and 0)
+        std::vector<std::u16string> popups;
+    };
+    const Case cases[] = {
+        {"2369", {2369}, {}, 0, 0, {{0, 305, 3, 0}, {0, 90, 40, 1}}, 500, 0, {u"S2369L99"}},
+        {"2368", {2368}, {}, 0, 0, {{0, 305, 4, 0}, {0, 90, 24, 1}}, 500, 0, {u"S2368L99"}},
+        {"2369 over 2368", {2368, 2369}, {}, 0, 0, {{0, 305, 3, 0}, {0, 90, 40, 1}}, 500, 0, {u"S2369L99"}},
+        {"2625", {2625}, {}, 0, 0, {{0, 330, 2, 0}}, 500, 0, {u"S2625 L99"}},
+        {"2626", {2626}, {}, 0, 0, {{0, 89, -20, 1}, {0, 90, 20, 1}}, 500, 0, {u"S2626 L99"}},
+        {"2627", {2627}, {}, 0, 0, {}, 500, 12, {u"S2627 : L9612"}},
+        {"effect 159", {}, {}, 159, 7, {{0, 40, 7, 0}, {0, 43, 7, 0}, {0, 46, 7, 0}}, 500, 0, {u"E159L99"}},
+        {"effect 161", {}, {}, 161, 100, {}, 620, 0, {u"E161 L99"}},
+        {"effect 162", {}, {}, 162, 100, {}, 500, 12, {u"E162 L99"}},
+        {"2755", {2755}, {}, 0, 0, {{0, 333, 1, 0}}, 500, 0, {u"B333 L98"}},
+        {"actor 3657", {}, {3657}, 0, 0, {{3, 45, 20, 0}}, 500, 0, {u"S3657 L99"}},
+        {"actor 3658", {}, {3657, 3658}, 0, 0, {{3, 45, 33, 0}}, 500, 0, {u"S3657 L99"}},
+        {"3662", {3662}, {}, 0, 0, {{0, 90, 20, 1}}, 500, 0, {u"S3662 L99"}},
+        {"3663", {3662, 3663}, {}, 0, 0, {{0, 90, 33, 1}}, 500, 0, {u"S3662 L99"}},
+        {"actor 3684", {}, {3684}, 0, 0, {{3, 40, 6, 0}, {3, 44, 6, 0}, {3, 45, 0, 0}}, 500, 0, {u"S3684 : L9612"}},
+        {"actor 3685", {}, {3684, 3685}, 0, 0, {{3, 42, 9, 0}}, 500, 0, {u"S3684 : L9612"}},
+        {"own 3686", {3684, 3685, 3686}, {}, 0, 0, {{0, 44, 12, 0}, {3, 40, 0, 0}}, 500, 0, {u"S3684 : L9612"}},
+    };
+    for (int s : {2368, 2369, 2625, 2626, 2627, 3657, 3662, 3684})
+        world.skillData->names.Set(s, SkillLabel(s));
+    for (int e : {159, 161, 162})
+        battle->itemData->text.Set(ITEM_TEXT_EFFECT_NAME + e, u"E" + SkillLabel(e).substr(1));
+    battle->texts.Set(BATTLE_TEXT_BUFF_NAME + 333, u"B333");
+    for (int line = 96; line <= 99; ++line)
+        battle->texts.Set(line, u"L" + SkillLabel(line).substr(1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clear();
+        CUnit* dodger = Member(0, 1);
+        dodger->hp = 500;
+        dodger->mp = 0;
+        Member(3, 4, 0);
+        Spell();
+        Act(3, 0);
+        for (int s : c.own)
+            Learn(1, {s});
+        for (int s : c.actor)
+            Learn(4, {s});
+        if (c.effect != 0) party->characters[1]->specialEffects[c.effect] = c.effectValue;
+        Buff(0, 305).value = 5;
+        for (PopupText& popup : world.system->popupTexts)
+            popup.timer = 0;
+        Hit({0});
+        battle->RollHits();
+        ASSERT_EQ(battle->targetFlags[0], -1);
+        for (const Change& b : c.buffs) {
+            EXPECT_EQ(Buff(b.slot, b.buffId).value, b.value) << b.slot << ": " << b.buffId;
+            EXPECT_EQ(Buff(b.slot, b.buffId).turns, b.turns) << b.slot << ": " << b.buffId;
+        }
+        EXPECT_EQ(dodger->hp, c.hp);
+        EXPECT_EQ(dodger->mp, c.mp);
+        std::vector<std::u16string> popups;
+        for (const PopupText& popup : world.system->popupTexts)
+            if (popup.timer >= 1) popups.emplace_back(popup.text);
+        EXPECT_EQ(popups, c.popups);
+        Unlearn(1);
+        Unlearn(4);
+        party->characters[1]->specialEffects[c.effect] = 0;
+    }
+}
+
+// A hit on a front member with skill 2782 adds one to its stack of buff 334, for attack spells only.
+TEST_F(HitRollTest, AnAttackHitOnAFrontMemberWithItsSkillAddsAStack) {
+    const struct {
+        int slot;
+        bool attack;
+        int64_t stack;
+    } cases[] = {{1, true, 1}, {1, false, 0}, {5, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.slot) + (c.attack ? " attack" : ""));
+        Clear();
+        Enemy(12, 1000); // ACC 1000: a sure hit
+        Member(c.slot, 2);
+        Learn(2, {2782});
+        Spell().power[0] = c.attack ? 100 : 0;
+        Act(12, c.slot);
+        Hit({c.slot});
+        battle->RollHits();
+        ASSERT_EQ(battle->targetFlags[c.slot], 100);
+        EXPECT_EQ(Buff(c.slot, 334).value, c.stack);
+        Unlearn(2);
+    }
 }
 
 TEST_F(HitRollTest, MarkedTargetRaisesTheAttackersStats) {

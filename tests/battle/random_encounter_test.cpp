@@ -298,6 +298,52 @@ TEST_F(EncounterTest, TileRulesCallUpTheirEnemiesWithinTheirDistance) {
     }
 }
 
+// The count test follows every sample, the party cell's layer G first: with the count already reached by the fifth
+// battle's special enemy, the tile under the party still calls up its enemy, and the same tile on layer M does not.
+TEST_F(EncounterTest, TheCountEndsTheSamplesAfterTheFirstOne) {
+    Done(2011);
+    battle->battleStreak = 55; // the special enemy is certain
+    Effect(73, 1);             // one or two enemies on floor 1
+    constexpr int x = 90, y = 10;
+    dungeon->layerG[x][y] = 9; // enemy 105, chance 100 at distance 0
+    dungeon->layerM[x][y] = 9;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        plat::SeedRand(seed);
+        battle->SetupRandomEncounter(1, 1, x, y);
+        EXPECT_EQ(battle->CountEnemiesOfId(5011), 1);
+        EXPECT_EQ(battle->CountEnemiesOfId(105), 1);
+        EXPECT_EQ(Present().size(), 2u);
+        EXPECT_EQ(TableSize(), 0); // the set-up ended in the samples
+    }
+}
+
+// Every attempt draws the slot first and then the entry, also when the slot turns out to be taken. The entries name
+// no enemy, so that only the table draws numbers.
+TEST_F(EncounterTest, EachDrawFromTheTableTakesASlotThenAnEntry) {
+    for (int id : {20001, 20002, 20003, 20004})
+        battle->AddEncounterEntries(id, 1, 1);
+    Put(12, 9999);
+    Put(13, 9999);
+    Put(15, 9999);
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        std::vector<plat::RandDraw> expected;
+        plat::SeedRand(seed);
+        for (int placed = 0; placed < 2;) {
+            const int slot = plat::Rand(4);
+            expected.push_back({4, slot});
+            expected.push_back({3, plat::Rand(3)});
+            if (slot == 2 || slot == 4) ++placed;
+        }
+        plat::SeedRand(seed);
+        plat::ArmRandLog(64);
+        battle->SpawnFromEncounterTable(2);
+        plat::DisarmRandLog();
+        EXPECT_EQ(plat::GetRandLog(), expected);
+    }
+}
+
 TEST_F(EncounterTest, CellsOffTheFloorMatchNoRule) {
     for (auto& column : dungeon->layerG)
         for (int& tile : column)

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
@@ -485,6 +486,51 @@ TEST_F(CommandScreenTest, EachModeShowsItsCaption) {
         plat::GetDrawBright(&r, &g, &b);
         EXPECT_EQ(mode, plat::kBlendNone);
         EXPECT_EQ(r + g + b, 3 * 255);
+    }
+}
+
+// ---- Target choice
+
+// The aimed slot's marker grows in with its cursor in the tint; every other slot the spell reaches shows a fully
+// grown white one at alpha 170. Only the first ring of a marker is alpha-blended.
+TEST_F(CommandScreenTest, AimedSlotAndTheOtherReachedSlotsShowTheirMarkers) {
+    Spell();
+    const int ring = sys->systemImages[IMG_RECT_ORNAMENT3];
+    const struct {
+        int mode, cursor;
+        std::vector<int> reached;
+    } cases[] = {{11, 14, {12, 14, 16}}, {20, 12, {12}}, {11, 2, {0, 1, 2, 3}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cursor);
+        std::fill(std::begin(battle->targetFlags), std::end(battle->targetFlags), 0);
+        for (int slot : c.reached)
+            battle->targetFlags[slot] = 100;
+        battle->targetCursor = c.cursor;
+        battle->targetTimer = 3;
+        Redraw(c.mode);
+        for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
+            std::vector<plat::DrawLogEntry> rings;
+            for (const auto& e : Ops("DrawRotaGraph", ring))
+                if (e.blendMode == plat::kBlendAlpha && e.ints[0] == CGameSystem::SlotScreenX(slot) &&
+                    e.ints[1] == CGameSystem::SlotScreenY(slot))
+                    rings.push_back(e);
+            const bool reached = std::find(c.reached.begin(), c.reached.end(), slot) != c.reached.end();
+            if (!reached) {
+                EXPECT_TRUE(rings.empty()) << slot;
+                continue;
+            }
+            ASSERT_EQ(rings.size(), 1u) << slot;
+            const double size = slot < SLOT_RESERVE_FIRST ? 0.66 : 0.4;
+            if (slot == c.cursor) {
+                ExpectBlend(rings[0], plat::kBlendAlpha, 255);
+                ExpectBright(rings[0], {kTint[0], kTint[1], kTint[2]});
+                EXPECT_DOUBLE_EQ(rings[0].reals[0], size * CGameSystem::TweenReal(1.0, 12, TWEEN_EASE_OUT, 3.0, 3));
+            } else {
+                ExpectBlend(rings[0], plat::kBlendAlpha, 170);
+                ExpectBright(rings[0], {255, 255, 255});
+                EXPECT_DOUBLE_EQ(rings[0].reals[0], size);
+            }
+        }
     }
 }
 
