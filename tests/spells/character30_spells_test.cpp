@@ -1,6 +1,6 @@
 // Character 30's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
 // dim and flash boxes, the orbs that are never freed (601's freed on the impact frame, 605's family kept off screen for
-// good).
+// good), and 602's bites with the flashes they make.
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 
@@ -317,6 +317,49 @@ TEST_F(Character30SpellTest, FlyingOrbFramesDrawInStepOrder) {
         for (int i = 0; i < c.columns; ++i)
             w.Each({2 * c.columnSpread, 360, 240, 200, 50});
         w.ExpectEnd();
+    }
+}
+
+// 602's bites, as the next frame draws them: a pair starts three speed steps behind the target centre, opens outward
+// for 8 frames, turns and closes on it while slowing (the speed cut to a third at age 18, then by 10 % a frame); the
+// alpha rises by 15 until age 17 and falls by 10 after, the scale grows by its step until age 17. At age 15 a bite
+// makes a flash of three times its scale with its wave's divisor (records 50 and 51 for wave 1, 52 and 53 for wave 2).
+TEST_F(Character30SpellTest, Spell602BitesOpenAndCloseOnTheTarget) {
+    system->skipHitStop = 1;
+    struct Bite {
+        int frame, record, dx, dy, alpha, scale; // the offset from the target centre in 1/100 px
+    };
+    const Bite bites[] = {
+        {6, 0, 2777, 15756, 15, 1360},    {13, 0, 5204, 29540, 120, 1570},  {13, 1, -5204, -29540, 120, 1570},
+        {14, 0, 5204, 29540, 135, 1600},  {16, 2, -2924, 23820, 15, 1636},  {21, 0, 2777, 15756, 240, 1810},
+        {23, 2, -5480, 44660, 120, 1888}, {24, 2, -5480, 44660, 135, 1924}, {45, 0, 53, 252, 0, 1810},
+    };
+    struct Flash {
+        int frame, record, size, divisor;
+    };
+    const Flash flashes[] = {{20, 50, 5250, 8}, {20, 51, 5250, 8}, {30, 52, 6312, 2}, {30, 53, 6312, 2}};
+    // Frames 1 to frame - 1 of `s`, of which `done` have run.
+    auto drawnOn = [](CSpell& s, int& done, int frame) {
+        for (; done < frame - 1; ++done)
+            s.Animate(done + 1);
+    };
+    CSpell& bitten = Make(602);
+    int done = 0;
+    for (const Bite& b : bites) {
+        SCOPED_TRACE(testing::Message() << "frame " << b.frame << " record " << b.record);
+        drawnOn(bitten, done, b.frame);
+        EXPECT_EQ(Field(bitten, b.record, 1) - Field(bitten, b.record, 9), b.dx);
+        EXPECT_EQ(Field(bitten, b.record, 2) - Field(bitten, b.record, 10), b.dy);
+        EXPECT_EQ(Field(bitten, b.record, 8), b.alpha);
+        EXPECT_EQ(Field(bitten, b.record, 6), b.scale);
+    }
+    CSpell& flashed = Make(602);
+    done = 0;
+    for (const Flash& f : flashes) {
+        SCOPED_TRACE(testing::Message() << "frame " << f.frame << " record " << f.record);
+        drawnOn(flashed, done, f.frame);
+        EXPECT_EQ(Field(flashed, f.record, 5), f.size);
+        EXPECT_EQ(Field(flashed, f.record, 18), f.divisor);
     }
 }
 
