@@ -420,6 +420,26 @@ TEST_F(Character7SpellTest, FliersStartWhereTheirSpellsSay) {
     }
 }
 
+// Spell 144's first blade passes the target at about age 19: on its new ages 20 to 24 (frames 19 to 23) it crawls
+// a fifth of each truncated step, before and after it takes the whole step.
+TEST_F(Character7SpellTest, Spell144BladesCrawlWhilePassingTheTarget) {
+    struct Case {
+        int frame, slow;
+    };
+    const Case cases[] = {{18, 1}, {19, 5}, {23, 5}, {24, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        CSpell& s = Make(144);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        const int x = Field(s, 0, 1), y = Field(s, 0, 2), speed = Field(s, 0, 3);
+        const double heading = Field(s, 0, 5) * 0.0001745329;
+        s.Animate(c.frame);
+        EXPECT_EQ(Field(s, 0, 1) - x, static_cast<int>(speed * std::cos(heading)) / c.slow);
+        EXPECT_EQ(Field(s, 0, 2) - y, static_cast<int>(speed * std::sin(heading)) / c.slow);
+    }
+}
+
 // Spell 145 hangs five streaks from the top edge on each of frames 48, 50, 52 and 54, over the target's x and spread
 // (frame - 40) x 50 px to either side; each has taken one step (lengthened, thinned, faded) by the end of its frame.
 TEST_F(Character7SpellTest, Spell145HangsStreaksFromTheTopEdge) {
