@@ -375,6 +375,14 @@ TEST_F(Character9SpellTest, RecordCountsOfTheSpawns) {
     CSpell& icicle = MakeThrough(181, 21);
     EXPECT_EQ(icicle.particles.Peek(3), 0);
     EXPECT_EQ(icicle.particles.Peek(0), 16);
+    // 184's shards slow while they swirl; on the hit frame each flies on at half its launch speed, and keeps it.
+    CSpell& shards = MakeThrough(184, 59);
+    EXPECT_LT(Field(shards, 0, 4), Field(shards, 0, 3) / 2);
+    for (int f = 60; f <= 61; ++f) {
+        shards.Animate(f);
+        for (int r = 0; r < 864; ++r)
+            ASSERT_EQ(Field(shards, r, 4), Field(shards, r, 3) / 2) << "frame " << f << " shard " << r;
+    }
 }
 
 // The circles that the shield spells draw between the screen blends: the first fades from frame 10 (400 - 10 (f - 10));
