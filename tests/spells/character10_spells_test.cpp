@@ -2,8 +2,12 @@
 // ratio and the heals) and of the emblem spells (buffs 324 to 327), and their timelines: impact and end frames, sounds,
 // hit stops.
 #include "tests/spells/Character10_11Fixture.h"
+
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
 #include "tests/spells/StandInImage.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -199,6 +203,57 @@ TEST_F(Character10SpellTest, FloorGlowDrawsFlattenedByWholeThirds) {
             EXPECT_EQ(e.blendParam, c.blend);
         }
         EXPECT_EQ(got, c.draws);
+    }
+}
+
+// The six magic circles over the orb at (960, 408), one every ten frames from frame 20, alpha blended and turning 12
+// degrees a frame (the first clockwise): 203's collapse from scale 8 to 0 at 600 - m (f - start), 204's open from 0
+// to 8 at m (f - start), both eased out over their durations. Each row reads the `index`-th draw of its frame.
+TEST_F(Character10SpellTest, MagicCirclesCollapseOrOpenOneAfterAnother) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, index;
+        int start, duration;
+        double exponent;
+        int param, turn;
+    };
+    const Case cases[] = {
+        // 203: whole on its first frame (600 clamped), gone on frame 80; the last one gone on frame 90.
+        {203, 20, 0, 20, 60, 2.0, 255, 1},
+        {203, 78, 0, 20, 60, 2.0, 20, 1},
+        {203, 78, 1, 30, 50, 3.0, 120, -1},
+        {203, 78, 2, 40, 40, 4.0, 144, -1},
+        {203, 78, 3, 50, 30, 5.0, 180, -1},
+        {203, 78, 4, 60, 20, 6.0, 240, -1},
+        {203, 78, 5, 70, 20, 6.0, 255, -1},
+        {203, 80, 0, 20, 60, 2.0, 0, 1},
+        {203, 90, 5, 70, 20, 6.0, 0, -1},
+        // 204: nothing on its first frame, whole on frame 80 (1200 clamped); the turns alternate.
+        {204, 20, 0, 20, 60, 2.0, 0, 1},
+        {204, 25, 0, 20, 60, 2.0, 100, 1},
+        {204, 35, 1, 30, 50, 3.0, 100, -1},
+        {204, 45, 2, 40, 40, 4.0, 120, 1},
+        {204, 55, 3, 50, 30, 5.0, 150, -1},
+        {204, 65, 4, 60, 20, 6.0, 200, 1},
+        {204, 73, 5, 70, 20, 6.0, 180, -1},
+        {204, 80, 0, 20, 60, 2.0, 255, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " draw " << c.index);
+        CSpell& s = Make(c.id);
+        s.Animate(1);
+        spelltest::StandInImage circle(s, c.id == 203 ? 14 : 15, 30, 30);
+        for (int f = 2; f < c.frame; ++f)
+            s.Animate(f);
+        const std::vector<plat::DrawLogEntry> draws = circle.Draws(c.frame);
+        ASSERT_EQ(draws.size(), static_cast<size_t>(std::min(6, (c.frame - 20) / 10 + 1)));
+        const plat::DrawLogEntry& e = draws[c.index];
+        ASSERT_EQ(e.op, "DrawRotaGraph");
+        EXPECT_EQ(e.ints, (std::vector<int>{960, 408, 1, 0}));
+        const double eased = CGameSystem::TweenReal(8.0, c.duration, TWEEN_EASE_OUT, c.exponent, c.frame - c.start);
+        EXPECT_NEAR(e.reals[0], c.id == 203 ? 8 - eased : eased, 1e-9);
+        EXPECT_NEAR(e.reals[1], 12.0 * c.turn * c.frame * 0.01745329, 1e-6);
+        EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAlpha, c.param));
     }
 }
 
