@@ -115,6 +115,10 @@ TEST_F(Character19SpellTest, RecordCountsOfTheSpawns) {
         {383, 0, 100, {{1, 0}, {2, 1}, {60, 1}}},
         {383, 100, 200, {{21, 0}, {22, 8}}},
         {385, 500, 600, {{1, 4}, {51, 4}, {52, 0}}},
+        // 386: six rings on each small-burst frame, none freed before its twelfth update; the last main ones are
+        // freed by frame 93. Its streaks (12 a frame on 48-56, 6 more on 48-54) rise and are freed at age 32.
+        {386, 10, 200, {{9, 0}, {10, 6}, {13, 24}, {93, 0}}},
+        {386, 200, 500, {{47, 0}, {48, 18}, {56, 150}, {77, 150}, {78, 132}, {85, 12}, {86, 0}}},
         {389, 10, 200, {{19, 0}, {20, 10}, {24, 50}, {57, 0}}},
         {389, 200, 300, {{1, 2}}},
     };
