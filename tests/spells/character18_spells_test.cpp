@@ -162,6 +162,16 @@ TEST_F(Character18SpellTest, RecordCountsOfTheSpawns) {
     EXPECT_EQ(Field(emblem, 0, 3), 0);
     emblem.Animate(40);
     EXPECT_EQ(Field(emblem, 0, 3), 0);
+    // 365's three orbs circle the target's base point from 32, 152 and 272 degrees, 48 degrees on their first frame.
+    CSpell& orbs = MakeThrough(365, 1);
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(testing::Message() << "orb " << r);
+        EXPECT_EQ(std::make_pair(Field(orbs, r, 1), Field(orbs, r, 2)),
+                  std::make_pair(orbs.TargetX() * 100, orbs.TargetY() * 100));
+        EXPECT_EQ(Field(orbs, r, 5), 3200 + 12000 * r + 4800);
+        EXPECT_EQ(Field(orbs, r, 6), 4320);
+        EXPECT_EQ(Field(orbs, r, 8), 404);
+    }
     // 363's first beam from the left starts 200 pixels above the target's centre, its fourth 100 below; each has
     // taken its first step of 10 pixels at 45 degrees.
     CSpell& beams = MakeThrough(363, 8);
