@@ -147,6 +147,19 @@ TEST_F(Character22SpellTest, RecordsCountTheirSpawns) {
     }
 }
 
+// 445's numeral of frame n takes record 199 + n, the numeral's picture 40 + (n - 1) mod 12 (twelve first) and the
+// place -90 + (n - 1) x 30 degrees on the dial, from which it turns 2 x age (1/10 degree) on each update.
+TEST_F(Character22SpellTest, Spell445NumeralsTakeTheirPlacesClockwiseFromTwelve) {
+    CSpell& s = MakeThrough(445, 12);
+    for (int k = 0; k < 12; ++k) {
+        SCOPED_TRACE(testing::Message() << "record " << 200 + k);
+        const int updates = 12 - k; // new ages 2 .. updates + 1
+        EXPECT_EQ(Field(s, 200 + k, 6), 40 + k);
+        EXPECT_EQ(Field(s, 200 + k, 4), k * 300 - 900 + (updates + 1) * (updates + 2) - 2);
+        EXPECT_EQ(Field(s, 200 + k, 2), s.TargetY() * 100 - 28000);
+    }
+}
+
 TEST_F(Character22SpellTest, KnivesTakeTheirAnglesAndSizes) {
     // 442: records in order, 18 degrees apart, the second of each pair half a turn on; width 20f + 800.
     CSpell& star = MakeThrough(442, 4);
