@@ -530,6 +530,31 @@ TEST_F(Character46SpellsTest, RiseBursts) {
     }
 }
 
+// 927 bursts on the target, 928 on the screen's middle at the target row's height (594 for an enemy): the fog, the
+// magic circle and the three glows of frame 24 are all centred there.
+TEST_F(Character46SpellsTest, RiseBurstsCentreTheirBurst) {
+    system->skipHitStop = 1;
+    const struct {
+        int id, target, x, y;
+    } cases[] = {{927, 12, 396, 760}, {928, 12, 960, 594}, {927, 1, 750, 940}, {928, 1, 960, 880}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " on slot " << c.target);
+        Act(0, kCharacter, c.target);
+        CSpell& s = MakeThrough(c.id, 1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f <= 23; ++f)
+            s.Animate(f);
+        int burst = 0;
+        for (const spelltest::SlotDraw& d : spelltest::SlotDrawsOfFrame(s, 24)) {
+            if (d.slot != 2 && d.slot != 3 && d.slot != 6) continue;
+            ++burst;
+            EXPECT_NEAR(d.x, c.x, 1) << "slot " << d.slot;
+            EXPECT_NEAR(d.y, c.y, 1) << "slot " << d.slot;
+        }
+        EXPECT_EQ(burst, 5);
+    }
+}
+
 // The converging streaks' image field: 923's draw one fixed image and carry none; 924's carry their red (10) or blue
 // (12) line.
 TEST_F(Character46SpellsTest, StreaksCarryAnImageOnlyWhereTheyDrawTheirOwn) {

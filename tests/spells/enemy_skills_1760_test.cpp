@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -229,6 +230,9 @@ TEST_F(EnemySkill1760Test, ShakeRequestsByFrame) {
                                   : f >= 40 && f <= 63 ? (64 - f) * 2
                                                        : 0; }},
         {1765, [](int f) { return f >= 32 && f <= 51 ? 104 - 2 * f : 0; }},
+        {1773, [](int f) { return f >= 4 && f <= 27    ? 10
+                                  : f >= 28 && f <= 37 ? 3 * (38 - f)
+                                                       : 0; }},
         {1766, [](int f) { return f <= 23   ? 8
                                   : f <= 31 ? 32 - f
                                             : 0; }},
@@ -533,6 +537,43 @@ TEST_F(EnemySkill1760Test, SelfDestructionDrawsEachRandomValueOnce) {
         s.Animate(f);
     plat::DisarmRandLog();
     EXPECT_EQ(plat::RandDrawCount(), 118 * 4 + 15 * 7 + 22 * 5 * 10 + 12 * (17 * 9 + 14 * 10) + 10 * 2 * 9);
+}
+
+// 1773's four cats stand in a row across the screen wherever the target is, at the target slot's own height (the
+// first cat's x, y and tilt are its frame's first draws), and open (the cat drawn over its glow) on frames 14, 19, 24
+// and 29.
+TEST_F(EnemySkill1760Test, CatsStandInARowAtTheTargetsHeightAndOpenOneAfterAnother) {
+    system->skipHitStop = 1;
+    for (const auto& [target, targetY] : {std::pair{0, 940}, std::pair{14, 760}}) {
+        SCOPED_TRACE(target);
+        Act(14, 7003, target);
+        CSpell& s = MakeThrough(1773, 1);
+        spelltest::StandInEverySlot(s);
+        std::map<int, int> opened, want = {{13, 0}, {14, 1}, {18, 1}, {19, 2}, {24, 3}, {29, 4}};
+        for (int f = 2; f <= 29; ++f) {
+            if (f == 5) {
+                const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 5, 5);
+                ASSERT_GE(log.size(), 3u);
+                EXPECT_EQ((std::vector<int>{log[0].bound, log[1].bound, log[2].bound}),
+                          (std::vector<int>{240, 160, 3200}));
+                EXPECT_EQ(Field(s, 0, 1), (360 - log[0].result) * 100);
+                EXPECT_EQ(Field(s, 0, 2), (targetY + 80 - log[1].result) * 100);
+                EXPECT_EQ(Field(s, 0, 3), 1600 - log[2].result);
+                continue;
+            }
+            int cats = 0;
+            for (const spelltest::SlotDraw& d : spelltest::SlotDrawsOfFrame(s, f))
+                cats += d.slot == 10 ? 1 : 0;
+            if (want.count(f)) opened[f] = cats;
+            if (f != 20) continue;
+            ASSERT_EQ(Live(s, 0, 100), 4);
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_NEAR(Field(s, k, 1) / 100, 240 + 500 * k, 120) << "cat " << k;
+                EXPECT_NEAR(Field(s, k, 2) / 100, targetY, 80) << "cat " << k;
+            }
+        }
+        EXPECT_EQ(opened, want);
+    }
 }
 
 // The gathering streaks (1765, 1766 and the marks) draw their distance, length, angle and then their shrink divisor,
