@@ -25,6 +25,8 @@ World* g_world = nullptr;
 void ReportLoadFailure(std::string_view path, plat::LoadFailure why, void*) {
     if (why == plat::LoadFailure::SmallerThanCells)
         io::ReportDamaged(path, "smaller than its cells");
+    else if (why == plat::LoadFailure::CutShort)
+        io::ReportDamaged(path, "cut short");
     else
         io::ReportContentLoadFailure(path, why == plat::LoadFailure::Undecodable);
 }

@@ -324,9 +324,10 @@ void SetFileOpHook(FileOpHook hook, void* context);
 
 // Called when LoadImage, LoadDivImage, LoadSound or AddFontFile fails on its file, and when an image's pixels fail to
 // decode on first use: the path as the caller gave it (relative to the working directory for a deferred decode), and
-// whether no readable file was there, the file could not be decoded, or (LoadDivImage) the image is smaller than the
-// cells asked of it. Null (the default) disarms it.
-enum class LoadFailure { Missing, Undecodable, SmallerThanCells };
+// whether no readable file was there, the file could not be decoded, (LoadDivImage) the image is smaller than the
+// cells asked of it, or (LoadSound) the file ends inside the samples its header announces, which then play as far as
+// they go. Null (the default) disarms it.
+enum class LoadFailure { Missing, Undecodable, SmallerThanCells, CutShort };
 using LoadFailureHook = void (*)(std::string_view path, LoadFailure why, void* context);
 void SetLoadFailureHook(LoadFailureHook hook, void* context);
 

@@ -14,8 +14,8 @@ endif()
 
 # report_row(NAME DAMAGE PATH SAVES LINE CONSEQUENCE ARGS...): a fresh game folder (the sample content hard-linked,
 # the autosave's SaveData copied when SAVES is ON), PATH damaged as DAMAGE says (gone: removed; junk: a few bytes of
-# text in place of the file; file: a file in place of the folder), then a run with ARGS in which stderr must hold
-# "mirehold: LINE; CONSEQUENCE" once and the run must reach its last frame.
+# text in place of the file; file: a file in place of the folder; half: the file's first half), then a run with ARGS
+# in which stderr must hold "mirehold: LINE; CONSEQUENCE" once and the run must reach its last frame.
 function(report_row name damage path saves line consequence)
     set(game ${WORK}/${name})
     file(REMOVE_RECURSE ${game})
@@ -28,6 +28,10 @@ function(report_row name damage path saves line consequence)
     file(REMOVE_RECURSE ${game}/${path})
     if(damage STREQUAL "junk" OR damage STREQUAL "file")
         file(WRITE ${game}/${path} "damaged")
+    elseif(damage STREQUAL "half")
+        file(SIZE ${KIT_GAME}/${path} size)
+        math(EXPR half "${size} / 2")
+        execute_process(COMMAND head -c ${half} ${KIT_GAME}/${path} OUTPUT_FILE ${game}/${path})
     endif()
     execute_process(COMMAND ${DRIVER} --dir ${game} --no-raster --state ${WORK}/${name}.json ${ARGN}
                     RESULT_VARIABLE rc ERROR_VARIABLE err)
@@ -55,6 +59,8 @@ report_row(bad_image junk Content/img1/Title/01.png OFF "cannot read Content/img
            ${defaults} ${title})
 report_row(bad_sound junk Content/se1/Decision.wav OFF "cannot read Content/se1/Decision.wav (cannot be decoded)"
            ${defaults} ${title})
+report_row(cut_sound half Content/se1/Decision.wav OFF "cannot read Content/se1/Decision.wav (cut short)" ${defaults}
+           ${title})
 report_row(bad_options junk SaveData/opt.vqx ON "cannot read SaveData/opt.vqx (damaged)" ${defaults} ${title})
 report_row(bad_slot junk SaveData/Save06/PGD01.vqx ON "cannot read SaveData/Save06 (empty or damaged)"
            "nothing was loaded" ${load})

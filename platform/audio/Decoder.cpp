@@ -33,8 +33,9 @@ bool IsMpegFrameHeader(const uint8_t* p) {
 }
 
 // Sizes in a WAV header are often wrong (files written while recording, or simply damaged). Clamp the RIFF size
-// and every chunk to the bytes actually present, so the loader never allocates for a length beyond the file.
-void ClampWavSizes(std::vector<uint8_t>& wav) {
+// and every chunk to the bytes actually present, so the loader never allocates for a length beyond the file. True
+// when a chunk up to the samples had to be cut (a RIFF size alone past the end leaves every sample there).
+bool ClampWavSizes(std::vector<uint8_t>& wav) {
     const size_t size = wav.size();
     if (ReadLe32(&wav[4]) > size - 8) WriteLe32(&wav[4], static_cast<uint32_t>(size - 8));
     size_t off = 12;
@@ -43,11 +44,12 @@ void ClampWavSizes(std::vector<uint8_t>& wav) {
         const size_t avail = size - off - 8;
         if (len > avail) {
             WriteLe32(&wav[off + 4], static_cast<uint32_t>(avail));
-            return;
+            return true;
         }
-        if (std::memcmp(&wav[off], "data", 4) == 0) return;
+        if (std::memcmp(&wav[off], "data", 4) == 0) return false;
         off += 8 + static_cast<size_t>(len) + (len & 1u);
     }
+    return false;
 }
 
 // The format tag of a WAV's fmt chunk, or -1.
@@ -68,10 +70,11 @@ constexpr int kWavFormatMp3 = 0x55;
 // WAV files are converted whole when opened; reading then copies out.
 class PcmDecoder final : public Decoder {
 public:
-    explicit PcmDecoder(Pcm pcm) : pcm_(std::move(pcm)) {
+    PcmDecoder(Pcm pcm, bool cutShort) : pcm_(std::move(pcm)) {
         format_ = Format::Wav;
         rate_ = pcm_.rate;
         frames_ = pcm_.frames;
+        cutShort_ = cutShort;
     }
 
     int Read(int16_t* stereo, int frames) override {
@@ -114,7 +117,7 @@ Format DetectFormat(const uint8_t* data, size_t size) {
 std::unique_ptr<Decoder> OpenWavDecoder(const uint8_t* data, size_t size) {
     if (DetectFormat(data, size) != Format::Wav || size > static_cast<size_t>(SDL_MAX_SINT32)) return nullptr;
     std::vector<uint8_t> wav(data, data + size);
-    ClampWavSizes(wav);
+    const bool cutShort = ClampWavSizes(wav);
 
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
     if (!rw) return nullptr;
@@ -159,7 +162,7 @@ std::unique_ptr<Decoder> OpenWavDecoder(const uint8_t* data, size_t size) {
     }
     pcm.samples.resize(static_cast<size_t>(pcm.frames) * 2);
     pcm.samples.shrink_to_fit();
-    return std::make_unique<PcmDecoder>(std::move(pcm));
+    return std::make_unique<PcmDecoder>(std::move(pcm), cutShort);
 }
 
 std::unique_ptr<Decoder> OpenDecoder(Bytes bytes) {

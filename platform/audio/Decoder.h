@@ -32,11 +32,14 @@ public:
     int Rate() const { return rate_; }
     // Total length in frames when the container tells it (may be an estimate for MP3), else -1.
     int64_t Frames() const { return frames_; }
+    // The file ends inside a chunk its header announces longer: what is there decodes, the rest is missing.
+    bool CutShort() const { return cutShort_; }
 
 protected:
     Format format_ = Format::Unknown;
     int rate_ = 0;
     int64_t frames_ = -1;
+    bool cutShort_ = false;
 };
 
 // Decoded sound: interleaved stereo.

@@ -51,6 +51,7 @@ struct SoundData {
     int64_t wholeLimit = 0; // longest decode (frames) before the file streams instead
     std::string path;       // as the load that read the file named it, for the report of a decode that fails later
     bool silenceReported = false; // a stream whose body gave nothing has been reported
+    bool cutShort = false;        // the file ends inside its samples: what is there plays
 
     size_t MemoryBytes() const {
         return pcm.samples.capacity() * sizeof(int16_t) + (bytes ? bytes->size() : 0) + sizeof(*this);
@@ -143,6 +144,7 @@ std::shared_ptr<SoundData> BuildSoundData(std::vector<uint8_t>&& raw) {
     if (!decoder) return nullptr;
     auto data = std::make_shared<SoundData>();
     data->rate = decoder->Rate();
+    data->cutShort = decoder->CutShort();
     if (decoder->GetFormat() == audio::Format::Wav) {
         // Already samples: converting them costs no more than a copy.
         if (!audio::DecodeAll(*decoder, INT64_MAX, &data->pcm) || data->pcm.frames <= 0) return nullptr;
@@ -206,6 +208,7 @@ std::shared_ptr<SoundData> LoadData(std::string_view path) {
         return nullptr;
     }
     data->path = std::string(path);
+    if (data->cutShort) detail::ReportLoadFailure(path, LoadFailure::CutShort);
     s.cache[key] = CacheEntry{stamp, data, ++s.useClock};
     TrimCache();
     return data;

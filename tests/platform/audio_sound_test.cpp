@@ -370,7 +370,8 @@ TEST_F(AudioTest, MalformedFilesFailOrPlaySilentlyWithoutHarm) {
 }
 
 // Every sound that cannot give audio reaches the load-failure hook once: at its load when no readable file is there
-// or its header does not decode, at its first play when its header does but nothing comes out of it.
+// or its header does not decode, at its first play when its header does but nothing comes out of it. A WAV that ends
+// inside its samples is said once too, and plays what it holds.
 TEST_F(AudioTest, EachFailedSoundReachesTheLoadFailureHookOnce) {
     testsupport::ScopedWorkDir dir("audio_failures");
     const std::string ogg = testsupport::ReadBytes(FixturePath("tone.ogg"));
@@ -398,6 +399,8 @@ TEST_F(AudioTest, EachFailedSoundReachesTheLoadFailureHookOnce) {
     std::filesystem::resize_file("huge.ogg", (size_t{64} << 20) + 1);
     testsupport::WriteBytes("noise.ogg", std::string(3000, '\x5A'));
     testsupport::WriteBytes("headers.ogg", ogg.substr(0, headers));
+    const std::string wav = audiotest::MakeToneWav(6615);
+    testsupport::WriteBytes("cut.wav", wav.substr(0, wav.size() / 2));
     // Long enough to stream; a codeword length in its setup header raised to the largest leaves its decoder without
     // a codebook it can build, though its headers read as sound.
     plat::SetSoundStreamFromFile(true);
@@ -408,6 +411,7 @@ TEST_F(AudioTest, EachFailedSoundReachesTheLoadFailureHookOnce) {
         {"missing.ogg", plat::LoadFailure::Missing},     {"folder.ogg", plat::LoadFailure::Missing},
         {"huge.ogg", plat::LoadFailure::Missing},        {"noise.ogg", plat::LoadFailure::Undecodable},
         {"headers.ogg", plat::LoadFailure::Undecodable}, {"music.ogg", plat::LoadFailure::Undecodable},
+        {"cut.wav", plat::LoadFailure::CutShort},
     };
     Failures failures;
     plat::SetLoadFailureHook([](std::string_view path, plat::LoadFailure why,
@@ -418,7 +422,7 @@ TEST_F(AudioTest, EachFailedSoundReachesTheLoadFailureHookOnce) {
         // Played again, as a spell does every cast: nothing more to say.
         for (int play = 0; play < 2; ++play) {
             plat::PlaySound(h, plat::kPlayOnce);
-            EXPECT_NE(plat::IsSoundPlaying(h), 1) << name;
+            EXPECT_EQ(plat::IsSoundPlaying(h) == 1, why == plat::LoadFailure::CutShort) << name;
             Mix(480);
         }
     }
