@@ -227,7 +227,8 @@ TEST_F(GuildTest, QuestsPayOnceWhenMapped) {
     std::filesystem::create_directories("Content/data1/Dungeon/OD");
     {
         std::ofstream f("Content/data1/Dungeon/OD/0201_OD.txt", std::ios::binary | std::ios::trunc);
-        f << std::string(400, '\x02');
+        // A whole file, as the game writes it: one of another length would be reported as damaged.
+        f << std::string(400, '\x02') << std::string(22500 - 400, '\0');
     }
     town->menuCursor = 2;
     EXPECT_EQ(Step(BUTTON_OK), SE_DECISION);
