@@ -209,10 +209,7 @@ TEST_F(MenuBarTest, OpeningCapturesAndBlursOnceAndFadesIn) {
 // bar is open or closing; the first frame's sparks carry the generator's draws in field order. The bar's input runs
 // alone, so that the drawings' own sparks and draws stay out.
 TEST_F(MenuBarTest, OpeningThrowsTwoSparksAFrameForTwelveFrames) {
-    auto live = [&] {
-        return std::count_if(std::begin(sys->overlayParticles), std::end(sys->overlayParticles),
-                             [](const SystemParticle& p) { return p.age >= 1; });
-    };
+    auto live = [&] { return testsupport::LiveParticles(sys->overlayParticles); };
     auto bar = [&](int button = 0) {
         return testsupport::StepWithButton(
             *sys, button, kSounds, [&] { menu->UpdateBar(); }, kSilent);
@@ -270,32 +267,7 @@ TEST_F(MenuBarTest, OpeningThrowsTwoSparksAFrameForTwelveFrames) {
 // frame, from the left edge, with the generator's draws in field order. The frame that spawns a spark also moves it
 // once, so it is held against the spark those values make after the same move.
 TEST_F(MenuBarTest, DriftingSparksEveryFourthFrameCarryTheirDrawsInFieldOrder) {
-    auto fields = [](const SystemParticle& p) {
-        return std::vector<int>({p.age,
-                                 p.x,
-                                 p.y,
-                                 p.speed,
-                                 p.speedDivisor,
-                                 p.direction,
-                                 p.directionStep,
-                                 p.rotation,
-                                 p.rotationStep,
-                                 p.scale,
-                                 p.scaleDivisor,
-                                 p.alpha,
-                                 p.alphaStep,
-                                 p.haloRed,
-                                 p.haloGreen,
-                                 p.haloBlue,
-                                 p.bodyRed,
-                                 p.bodyGreen,
-                                 p.bodyBlue,
-                                 p.additive});
-    };
-    auto live = [&] {
-        return std::count_if(std::begin(sys->sceneParticles), std::end(sys->sceneParticles),
-                             [](const SystemParticle& p) { return p.age >= 1; });
-    };
+    auto live = [&] { return testsupport::LiveParticles(sys->sceneParticles); };
     struct Case {
         const char* name;
         bool screenFrame;
@@ -319,7 +291,7 @@ TEST_F(MenuBarTest, DriftingSparksEveryFourthFrameCarryTheirDrawsInFieldOrder) {
         sys->SpawnSceneParticle(0, d[0] * 100, 0, 255, 200, 0, 255, 200, 500 + d[1], 102 + d[2], 600 - d[3], 100 - d[4],
                                 100 + d[5], 102 + d[6], 12000, -100, 1);
         sys->DrawSceneParticles(50, 50);
-        const std::vector<int> expected = fields(sys->sceneParticles[0]);
+        const std::vector<int> expected = testsupport::ParticleFields(sys->sceneParticles[0]);
 
         sys->ClearSceneParticles();
         plat::SeedRand(31 + c.f);
@@ -328,7 +300,7 @@ TEST_F(MenuBarTest, DriftingSparksEveryFourthFrameCarryTheirDrawsInFieldOrder) {
         else
             menu->DrawBar();
         ASSERT_EQ(live(), c.spawns ? 1 : 0);
-        if (c.spawns) EXPECT_EQ(fields(sys->sceneParticles[0]), expected);
+        if (c.spawns) EXPECT_EQ(testsupport::ParticleFields(sys->sceneParticles[0]), expected);
     }
     sys->ClearSceneParticles();
 }

@@ -386,32 +386,7 @@ TEST_F(SkillTreeDrawTest, ClosedRowsBlindAndPanel) {
 // with the generator's draws in field order. The frame that spawns a spark also moves it once, so it is held against
 // the spark those values make after the same move. The member choice has the frame's drifting sparks instead.
 TEST_F(SkillTreeDrawTest, RisingSparksEveryThirdFrameCarryTheirDrawsInFieldOrder) {
-    auto fields = [](const SystemParticle& p) {
-        return std::vector<int>({p.age,
-                                 p.x,
-                                 p.y,
-                                 p.speed,
-                                 p.speedDivisor,
-                                 p.direction,
-                                 p.directionStep,
-                                 p.rotation,
-                                 p.rotationStep,
-                                 p.scale,
-                                 p.scaleDivisor,
-                                 p.alpha,
-                                 p.alphaStep,
-                                 p.haloRed,
-                                 p.haloGreen,
-                                 p.haloBlue,
-                                 p.bodyRed,
-                                 p.bodyGreen,
-                                 p.bodyBlue,
-                                 p.additive});
-    };
-    auto live = [&] {
-        return std::count_if(std::begin(sys->sceneParticles), std::end(sys->sceneParticles),
-                             [](const SystemParticle& p) { return p.age >= 1; });
-    };
+    auto live = [&] { return testsupport::LiveParticles(sys->sceneParticles); };
     for (const auto& [f, spawns] :
          {std::pair{1, false}, std::pair{2, false}, std::pair{3, true}, std::pair{4, false}, std::pair{30, true}}) {
         SCOPED_TRACE(f);
@@ -424,14 +399,14 @@ TEST_F(SkillTreeDrawTest, RisingSparksEveryThirdFrameCarryTheirDrawsInFieldOrder
         sys->SpawnSceneParticle(d[0] * 100, d[1] * 100, 0, 255, 200, 0, 255, 200, 200 + d[2], 100 + d[3], -9000,
                                 100 - d[4], 100 + d[5], 102 + d[6], 12000, -100, 1);
         sys->DrawSceneParticles(50, 50);
-        const std::vector<int> expected = fields(sys->sceneParticles[0]);
+        const std::vector<int> expected = testsupport::ParticleFields(sys->sceneParticles[0]);
 
         OpenTree(MENU_FROM_TOWN, 100);
         sys->ClearSceneParticles();
         plat::SeedRand(53 + f);
         DrawFrame(f);
         ASSERT_EQ(live(), spawns ? 1 : 0);
-        if (spawns) EXPECT_EQ(fields(sys->sceneParticles[0]), expected);
+        if (spawns) EXPECT_EQ(testsupport::ParticleFields(sys->sceneParticles[0]), expected);
     }
     sys->ClearSceneParticles();
 }

@@ -1,5 +1,6 @@
 // Character 2's spells 41 to 49: their numbers by the acting character, the rules they run at the impact, their
 // timelines (impact, end, sounds, hit stops) and their animations running on, defined, long after the end.
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -474,13 +475,11 @@ TEST_F(Character2SpellTest, RiseLayersDrawInOrderWithTheirBlends) {
         CSpell& s = MakeThrough(id, kFrame - 1);
         spelltest::StandInEverySlot(s);
         const int glowsBefore = Live(s, 200, 300, kShortWidth);
-        plat::EnableDrawLog(true);
-        plat::ClearDrawLog();
-        s.Animate(kFrame);
         std::vector<Layer> got;
         int bandX = 0, bandY = 0;
-        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
-            const int slot = spelltest::SlotOf(s, e.image);
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, kFrame)) {
+            const plat::DrawLogEntry& e = d.e;
+            const int slot = d.slot;
             if (slot < 0 || slot > 4) continue;
             if (got.empty() && e.ints.size() >= 8) {
                 bandX = (e.ints[0] + e.ints[2] + e.ints[4] + e.ints[6]) / 4;
@@ -488,8 +487,6 @@ TEST_F(Character2SpellTest, RiseLayersDrawInOrderWithTheirBlends) {
             }
             got.push_back({slot, e.blendMode, e.blendParam});
         }
-        plat::ClearDrawLog();
-        plat::EnableDrawLog(false);
 
         std::vector<Layer> want = {{2, plat::kBlendAdd, 295 - 8 * kFrame}};
         for (int k = 1; k <= 8; ++k) {

@@ -1,5 +1,6 @@
 // Character 37's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
 // dim and flash boxes, the bolt and orb records.
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -187,12 +188,10 @@ TEST_F(Character37SpellTest, CircleHeldAtTheTopFadesByFrame) {
             continue;
         }
         SCOPED_TRACE(testing::Message() << "frame " << f);
-        plat::EnableDrawLog(true);
-        plat::ClearDrawLog();
-        s.Animate(f);
         std::vector<Draw> got;
-        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
-            const int slot = spelltest::SlotOf(s, e.image);
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f)) {
+            const plat::DrawLogEntry& e = d.e;
+            const int slot = d.slot;
             if (slot < 20 || slot > 22) continue;
             EXPECT_EQ(e.blendMode, plat::kBlendAdd);
             got.emplace_back(slot, e.blendParam);
@@ -202,7 +201,6 @@ TEST_F(Character37SpellTest, CircleHeldAtTheTopFadesByFrame) {
                 EXPECT_EQ(e.ints[1], 54);
             }
         }
-        plat::EnableDrawLog(false);
         EXPECT_EQ(got, want.at(f));
     }
 }

@@ -1,5 +1,6 @@
 // Character 40's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, the dim and
 // flash boxes, shakes, what the emitters leave in their records.
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -379,13 +380,11 @@ TEST_F(Character40SpellTest, PortraitOf807FadesUnderTheRing) {
         spelltest::StandInEverySlot(s);
         for (int f = 2; f < c.frame; ++f)
             s.Animate(f);
-        plat::EnableDrawLog(true);
-        plat::ClearDrawLog();
-        s.Animate(c.frame);
         std::vector<Layer> layers;
         bool ring = false;
-        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
-            const int slot = spelltest::SlotOf(s, e.image);
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, c.frame)) {
+            const plat::DrawLogEntry& e = d.e;
+            const int slot = d.slot;
             ring = ring || slot == 7;
             if (slot != 50) continue;
             EXPECT_FALSE(ring) << "drawn over the ring";
@@ -394,8 +393,6 @@ TEST_F(Character40SpellTest, PortraitOf807FadesUnderTheRing) {
             EXPECT_EQ((std::vector<double>(e.reals.begin(), e.reals.begin() + 2)), (std::vector<double>{2.0, 0.0}));
             layers.emplace_back(e.blendMode, e.blendParam);
         }
-        plat::ClearDrawLog();
-        plat::EnableDrawLog(false);
         EXPECT_EQ(layers, c.layers);
         EXPECT_EQ(ring, c.frame >= 40);
     }

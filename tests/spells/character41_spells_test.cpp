@@ -1,5 +1,6 @@
 // Character 41's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, the dim and
 // flash boxes, shakes, what the emitters leave in their records.
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -482,20 +483,16 @@ TEST_F(Character41SpellTest, FixedLayersOfTheSwitches) {
         spelltest::StandInEverySlot(s);
         for (int f = 2; f < c.frame; ++f)
             s.Animate(f);
-        plat::EnableDrawLog(true);
-        plat::ClearDrawLog();
-        s.Animate(c.frame);
         std::vector<Layer> layers;
-        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
-            const int slot = spelltest::SlotOf(s, e.image);
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, c.frame)) {
+            const plat::DrawLogEntry& e = d.e;
+            const int slot = d.slot;
             if (slot != 20 && slot != 21 && slot != 30 && slot != 31) continue;
             layers.emplace_back(slot, e.blendParam);
             if (slot == 30) {
                 EXPECT_EQ(e.ints.at(1), s.TargetY() - 320 - c.frame);
             }
         }
-        plat::ClearDrawLog();
-        plat::EnableDrawLog(false);
         EXPECT_EQ(layers, c.layers);
     }
 }

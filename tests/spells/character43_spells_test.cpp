@@ -1,5 +1,6 @@
 // Character 43's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
 // records that place the orbs, mandalas, streaks, emblems and pillars.
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -317,12 +318,10 @@ TEST_F(Character43SpellTest, BouquetOf862GrowsAndFades) {
         spelltest::StandInEverySlot(s);
         for (int f = 2; f < c.frame; ++f)
             s.Animate(f);
-        plat::EnableDrawLog(true);
-        plat::ClearDrawLog();
-        s.Animate(c.frame);
         std::vector<Draw> draws;
-        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
-            const int slot = spelltest::SlotOf(s, e.image);
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, c.frame)) {
+            const plat::DrawLogEntry& e = d.e;
+            const int slot = d.slot;
             // The petals' glows draw slot 0 too, unstretched.
             if (slot != 10 && !(slot == 0 && e.op == "DrawModiGraph")) continue;
             if (slot == 10) {
@@ -331,8 +330,6 @@ TEST_F(Character43SpellTest, BouquetOf862GrowsAndFades) {
             }
             draws.push_back({slot, e.blendParam, slot == 10 ? e.reals.at(0) : 6.0});
         }
-        plat::ClearDrawLog();
-        plat::EnableDrawLog(false);
         ASSERT_EQ(draws.size(), c.draws.size());
         for (size_t i = 0; i < draws.size(); ++i) {
             EXPECT_EQ(draws[i].slot, c.draws[i].slot) << i;

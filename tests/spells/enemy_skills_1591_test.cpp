@@ -15,6 +15,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,30 @@ protected:
     CSpell& MakeWith(int spellId, int param) {
         battle->CreateSpell(spellId, param, battle);
         return *battle->currentSpell;
+    }
+    // Every named picture written with a width of its own, so that the width a slot's handle reports tells which file
+    // went into it: the widths by name.
+    static std::map<std::string, int> WriteWidthCodedImages(const std::vector<const char*>& names) {
+        std::map<std::string, int> widths;
+        for (const char* name : names)
+            widths.emplace(name, static_cast<int>(widths.size()) + 1);
+        for (const auto& [name, width] : widths) {
+            const std::vector<uint8_t> pixels(static_cast<size_t>(width) * 4, 200);
+            std::vector<uint8_t> png;
+            EXPECT_TRUE(plat::detail::EncodePng(pixels.data(), width, 1, width * 4, true, true, &png)) << name;
+            testsupport::WriteBytes("Content/img1/Spell/" + name + ".png", std::string(png.begin(), png.end()));
+        }
+        return widths;
+    }
+    // The file of each slot, told by its width.
+    static void ExpectSlotFiles(const CSpell& s, std::span<const int> slots, const char* const* files,
+                                const std::map<std::string, int>& widths) {
+        for (size_t i = 0; i < slots.size(); ++i) {
+            SCOPED_TRACE(slots[i]);
+            int width = 0, height = 0;
+            ASSERT_EQ(plat::GetImageSize(s.images[slots[i]], &width, &height), 0);
+            EXPECT_EQ(width, widths.at(files[i])) << files[i];
+        }
     }
     // One-pixel images under every name of these stems and codes.
     static void WriteImages(std::initializer_list<const char*> stems, std::initializer_list<const char*> codes) {
@@ -458,25 +483,14 @@ TEST_F(EnemySkill1591Test, RaisingMembersLoadTheirOwnFileIntoEachSlot) {
          {"SlashMoon01_OL", "Line02_CY", "Blur01_CY", "CLight01_CU", "SlashMoon01_CY", "CLight01_OL", "Blur01_CY",
           "Spark01_OL", "Spark02_WH"}},
     };
-    std::map<std::string, int> widths;
+    std::vector<const char*> names;
     for (const Member& m : members)
-        for (const char* name : m.files)
-            widths.emplace(name, static_cast<int>(widths.size()) + 1);
-    for (const auto& [name, width] : widths) {
-        const std::vector<uint8_t> pixels(static_cast<size_t>(width) * 4, 200);
-        std::vector<uint8_t> png;
-        ASSERT_TRUE(plat::detail::EncodePng(pixels.data(), width, 1, width * 4, true, true, &png));
-        testsupport::WriteBytes("Content/img1/Spell/" + name + ".png", std::string(png.begin(), png.end()));
-    }
+        names.insert(names.end(), std::begin(m.files), std::end(m.files));
+    const std::map<std::string, int> widths = WriteWidthCodedImages(names);
     for (const Member& m : members) {
         SCOPED_TRACE(m.id);
         const CSpell& s = MakeThrough(m.id, 1);
-        for (size_t i = 0; i < std::size(kSlots); ++i) {
-            SCOPED_TRACE(kSlots[i]);
-            int width = 0, height = 0;
-            ASSERT_EQ(plat::GetImageSize(s.images[kSlots[i]], &width, &height), 0);
-            EXPECT_EQ(width, widths.at(m.files[i])) << m.files[i];
-        }
+        ExpectSlotFiles(s, kSlots, m.files, widths);
         // The wide glow and the glows' halo are one file under two handles.
         EXPECT_NE(s.images[2], s.images[10]);
     }
@@ -503,25 +517,14 @@ TEST_F(EnemySkill1591Test, BallMembersLoadTheirOwnFileIntoEachSlot) {
           "IconAgl01_WH", "MagicCircle03_OR"},
          true},
     };
-    std::map<std::string, int> widths;
+    std::vector<const char*> names;
     for (const Member& m : members)
-        for (const char* name : m.files)
-            widths.emplace(name, static_cast<int>(widths.size()) + 1);
-    for (const auto& [name, width] : widths) {
-        const std::vector<uint8_t> pixels(static_cast<size_t>(width) * 4, 200);
-        std::vector<uint8_t> png;
-        ASSERT_TRUE(plat::detail::EncodePng(pixels.data(), width, 1, width * 4, true, true, &png));
-        testsupport::WriteBytes("Content/img1/Spell/" + name + ".png", std::string(png.begin(), png.end()));
-    }
+        names.insert(names.end(), std::begin(m.files), std::end(m.files));
+    const std::map<std::string, int> widths = WriteWidthCodedImages(names);
     for (const Member& m : members) {
         SCOPED_TRACE(m.id);
         const CSpell& s = MakeThrough(m.id, 1);
-        for (size_t i = 0; i < std::size(kSlots); ++i) {
-            SCOPED_TRACE(kSlots[i]);
-            int width = 0, height = 0;
-            ASSERT_EQ(plat::GetImageSize(s.images[kSlots[i]], &width, &height), 0);
-            EXPECT_EQ(width, widths.at(m.files[i])) << m.files[i];
-        }
+        ExpectSlotFiles(s, kSlots, m.files, widths);
         EXPECT_EQ(s.sounds[3] != 0, m.sound3);
         EXPECT_NE(s.sounds[2], 0);
     }

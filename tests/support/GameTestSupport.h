@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -43,6 +45,36 @@ inline void HoldKeys(std::initializer_list<int> scanCodes, uint32_t pad = 0) {
     for (int k : scanCodes)
         if (k >= 0 && k < 256) keys[k] = 1;
     plat::SetScriptedKeys(keys, pad);
+}
+
+// Every field of a system particle in declaration order, to hold a spawn against the record its draws make.
+inline std::vector<int> ParticleFields(const SystemParticle& p) {
+    return {p.age,
+            p.x,
+            p.y,
+            p.speed,
+            p.speedDivisor,
+            p.direction,
+            p.directionStep,
+            p.rotation,
+            p.rotationStep,
+            p.scale,
+            p.scaleDivisor,
+            p.alpha,
+            p.alphaStep,
+            p.haloRed,
+            p.haloGreen,
+            p.haloBlue,
+            p.bodyRed,
+            p.bodyGreen,
+            p.bodyBlue,
+            p.additive};
+}
+
+// The live particles (age 1 and up) of a pool.
+template <size_t N> int LiveParticles(const SystemParticle (&pool)[N]) {
+    return static_cast<int>(
+        std::count_if(std::begin(pool), std::end(pool), [](const SystemParticle& p) { return p.age >= 1; }));
 }
 
 // Draw-log entries with the given op name since the last ClearDrawLog.

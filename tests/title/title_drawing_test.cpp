@@ -315,27 +315,7 @@ TEST_F(TitleDrawTest, SparksCarryTheirRowsDrawsInColumnOrder) {
         std::vector<std::vector<int>> out;
         for (const auto* pool : {&sys->sceneParticles, &sys->overlayParticles}) {
             for (const SystemParticle& p : *pool)
-                if (p.age >= 1)
-                    out.push_back({p.age,
-                                   p.x,
-                                   p.y,
-                                   p.speed,
-                                   p.speedDivisor,
-                                   p.direction,
-                                   p.directionStep,
-                                   p.rotation,
-                                   p.rotationStep,
-                                   p.scale,
-                                   p.scaleDivisor,
-                                   p.alpha,
-                                   p.alphaStep,
-                                   p.haloRed,
-                                   p.haloGreen,
-                                   p.haloBlue,
-                                   p.bodyRed,
-                                   p.bodyGreen,
-                                   p.bodyBlue,
-                                   p.additive});
+                if (p.age >= 1) out.push_back(testsupport::ParticleFields(p));
             out.push_back({}); // between the pools
         }
         return out;
