@@ -144,7 +144,8 @@ CBattle::WaitResult CBattle::UpdateWait() {
 
     // 4. Its turn.
     if (best >= GAUGE_ACT && units[r]) {
-        if (GetBuff(r, kBuffCharge) >= 1 && CountEnemies() < kChargeMaxEnemies &&
+        // The charge count is read whole: a value past the 32-bit range still holds charges.
+        if (units[r]->buffs[kBuffCharge].value >= 1 && CountEnemies() < kChargeMaxEnemies &&
             FindEnemyOfId(kChargeBlockingEnemy) == 0) {
             // The gauge stays full: the charge starts from the queue next frame, the turn comes after it.
             units[r]->buffs[kBuffCharge].value -= 1;

@@ -223,11 +223,14 @@ TEST_F(TurnsTest, ChargeOfBuff370QueuesSpell509InPlaceOfTheTurn) {
         const char* what;
         std::vector<int> enemyIds;
         bool charged;
+        int64_t charges = 2;
     };
     const Case cases[] = {
         {"three enemies", {101, 101, 101}, true},
         {"four enemies", {101, 101, 101, 101}, false},
         {"enemy 9997 present", {101, 9997}, false},
+        // The whole 64-bit value counts, not its low 32 bits.
+        {"a charge count past the 32-bit range", {101}, true, int64_t{1} << 32},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -236,14 +239,14 @@ TEST_F(TurnsTest, ChargeOfBuff370QueuesSpell509InPlaceOfTheTurn) {
             a = {};
         Front(0, 1);
         battle->gauges[0] = GAUGE_ACT;
-        SetBuff(0, 370, 2);
+        SetBuff(0, 370, c.charges);
         for (size_t i = 0; i < c.enemyIds.size(); ++i)
             Foe(SLOT_ENEMY_FIRST + static_cast<int>(i), 100, c.enemyIds[i]);
         battle->actorSlot = -1;
         const CBattle::WaitResult result = battle->UpdateWait();
         if (c.charged) {
             EXPECT_EQ(result, CBattle::WAIT_CHARGE_QUEUED);
-            EXPECT_EQ(Buff(0, 370).value, 1);
+            EXPECT_EQ(Buff(0, 370).value, c.charges - 1);
             ASSERT_EQ(Queue().size(), 1u);
             EXPECT_EQ(Queue()[0].spellId, 509);
             EXPECT_EQ(Queue()[0].actorSlot, 0);
@@ -253,7 +256,7 @@ TEST_F(TurnsTest, ChargeOfBuff370QueuesSpell509InPlaceOfTheTurn) {
             EXPECT_EQ(battle->gauges[0], GAUGE_ACT);
         } else {
             EXPECT_EQ(result, CBattle::WAIT_COMMAND_OPENED);
-            EXPECT_EQ(Buff(0, 370).value, 2);
+            EXPECT_EQ(Buff(0, 370).value, c.charges);
         }
     }
 }
