@@ -158,9 +158,18 @@ TEST_F(Queries, CharacterColourOnlyForPlayableRecords) {
 TEST_F(Queries, PortraitOffsets) {
     const struct {
         int id, offset;
-    } cases[] = {{3, 140}, {7, -172}, {19, -36}, {45, -27}, {48, 128}, {1, 0}, {2, 0}, {49, 0}, {150, 0}};
-    for (const auto& c : cases)
+    } cases[] = {{3, 140},   {4, -102}, {5, -140}, {6, 80},   {7, -172}, {8, 96},   {10, -18}, {11, 72},  {12, 32},
+                 {13, -114}, {14, 60},  {16, -88}, {17, 100}, {18, -88}, {19, -36}, {21, 88},  {27, -60}, {32, 108},
+                 {33, -64},  {37, 110}, {43, 64},  {45, -27}, {46, -28}, {47, -90}, {48, 128}};
+    int listed[CHARACTER_COUNT + 1] = {};
+    for (const auto& c : cases) {
         EXPECT_EQ(CParty::GetPortraitOffsetX(c.id), c.offset) << c.id;
+        listed[c.id] = 1;
+    }
+    // Every id not in the table, playable or not, stands unshifted.
+    for (int id = -1; id <= CHARACTER_COUNT; ++id)
+        if (id < 0 || !listed[id]) EXPECT_EQ(CParty::GetPortraitOffsetX(id), 0) << id;
+    EXPECT_EQ(CParty::GetPortraitOffsetX(150), 0);
 }
 
 } // namespace
