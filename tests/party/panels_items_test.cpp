@@ -387,6 +387,43 @@ TEST_F(ItemPagesTest, SparksBurstWhenTheCursorMovesThenComeEverySixthFrame) {
     EXPECT_EQ(LiveSparks(), 0);
 }
 
+// Each spark draws its values in the order of the spawn's arguments (speed, its divisor, direction, turn, size, its
+// divisor), then the pool draws the spin, so a seeded run repeats; the values land in their own fields.
+TEST_F(ItemPagesTest, SparksDrawTheirValuesInArgumentOrder) {
+    const struct {
+        const char* name;
+        int cursorFrame, count, speedBound, speedBase, sizeBound;
+    } cases[] = {
+        {"burst", 0, 4, 800, 100, 1200},
+        {"single", 7, 1, 400, 40, 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sys->ClearOverlayParticles();
+        sys->frameCounter = 12;
+        plat::SeedRand(31);
+        plat::ArmRandLog(64);
+        party->DrawSpItemPage(kY, 0, 3, c.cursorFrame, kR, kG, kB, 255, 1, 0, 0);
+        plat::DisarmRandLog();
+        const auto& log = plat::GetRandLog();
+        ASSERT_EQ(log.size(), 8u * c.count);
+        for (int k = 0; k < c.count; ++k) {
+            SCOPED_TRACE(k);
+            const plat::RandDraw* d = &log[8 * k];
+            const int bounds[8] = {c.speedBound, 10, 71998, 200, c.sizeBound, 10, 35999, 400};
+            for (int i = 0; i < 8; ++i)
+                EXPECT_EQ(d[i].bound, bounds[i]) << i;
+            const SystemParticle& p = sys->overlayParticles[k];
+            EXPECT_EQ(p.speed, c.speedBase + d[0].result);
+            EXPECT_EQ(p.speedDivisor, 115 + d[1].result);
+            EXPECT_EQ(p.direction, 35999 - d[2].result);
+            EXPECT_EQ(p.directionStep, 100 - d[3].result);
+            EXPECT_EQ(p.scale, 100 + d[4].result);
+            EXPECT_EQ(p.scaleDivisor, 115 + d[5].result);
+        }
+    }
+}
+
 TEST_F(ItemPagesTest, WorkshopKeepsItsStatesUntilThePageOpensOrTurns) {
     constexpr int kStale = 77;
     const auto stale = [&] { std::fill(std::begin(party->workshopShades), std::end(party->workshopShades), kStale); };
