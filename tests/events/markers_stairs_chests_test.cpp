@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -278,6 +279,49 @@ TEST_F(MarkerEventTest, StairsChangeFloorWhenTheTransitionCovers) {
         EXPECT_EQ(d->facing, c.facing);
         // The floor left has its automap written, with the cell mapped before the change.
         EXPECT_GE(d->CountMappedCells(2, c.fromFloor), 1);
+        running.reset();
+    }
+}
+
+// The way up from a first floor asks its own question and leads out to the town instead of to a floor 0.
+TEST_F(MarkerEventTest, StairsUpFromTheFirstFloorAskAboutLeavingAndLeadToTheTown) {
+    struct Case {
+        int number, fromFloor;
+        int questionLine;
+        int toFloor, scene;
+    };
+    const Case cases[] = {
+        {kStairsDown, 1, 1, 2, SCENE_DUNGEON},
+        {kStairsUp, 2, 1, 1, SCENE_DUNGEON},
+        {kStairsUp, 1, 2, 1, SCENE_TOWN},
+    };
+    const std::u16string questions[] = {u"", u"Down or up a floor?", u"Leave the dungeon?"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stairs " << c.number << " from floor " << c.fromFloor);
+        sys->scene = SCENE_DUNGEON;
+        d->dungeonNo = 2;
+        d->floorNo = c.fromFloor;
+        Start(0, 10, 10, c.number, 500942);
+        ASSERT_EQ(Frame(), EVENT_CONTINUE); // the first frame reads the event's text
+        running->lines[1] = questions[1];
+        running->lines[2] = questions[2];
+        RunUntilStep(10);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        Frame();
+        std::u16string asked;
+        for (const plat::DrawLogEntry& e : testsupport::LoggedOps("DrawString"))
+            if (e.text == questions[1] || e.text == questions[2]) asked = e.text;
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(asked, questions[c.questionLine]);
+        for (int i = 0; i < 8; ++i)
+            Frame();
+        Frame(kCounterOk);
+        ASSERT_EQ(running->step, 20);
+        sys->transitionCounter = TRANSITION_COVERED;
+        EXPECT_EQ(Frame(), EVENT_FINISHED);
+        EXPECT_EQ(sys->scene, c.scene);
+        EXPECT_EQ(d->floorNo, c.toFloor);
         running.reset();
     }
 }
