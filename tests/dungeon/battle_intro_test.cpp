@@ -308,6 +308,42 @@ TEST_F(BattleIntroTest, ParticlesBurstFromTheCentreAndRiseInTheLongForm) {
     }
 }
 
+// A seeded frame of the long form's rise replays: the overlay particle, then four scene particles, each taking its
+// draws in the order of its fields (and the pool its own two after them).
+TEST_F(BattleIntroTest, RisingParticlesTakeTheirDrawsInFieldOrder) {
+    struct Drawn {
+        int x, speed, speedDivisor, turn, scale, scaleDivisor;
+    };
+    constexpr uint32_t kSeed = 20;
+    plat::SeedRand(kSeed);
+    Drawn expected[5];
+    for (int k = 0; k < 5; ++k) {
+        const bool overlay = k == 0;
+        Drawn& e = expected[k];
+        e.x = plat::Rand(1920) * 100;
+        e.speed = overlay ? plat::Rand(12000) + 16000 : plat::Rand(6000) + 8000;
+        e.speedDivisor = plat::Rand(5) + 105;
+        e.turn = CGameSystem::RandomSigned(100);
+        e.scale = overlay ? plat::Rand(14000) + 2000 : plat::Rand(2400) + 2400;
+        e.scaleDivisor = plat::Rand(10) + 115;
+        plat::Rand(35999);
+        plat::Rand(400);
+    }
+
+    plat::SeedRand(kSeed);
+    Draw(20, kLong);
+    ASSERT_EQ(CountLive(sys->overlayParticles), 1);
+    ASSERT_EQ(CountLive(sys->sceneParticles), 4);
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        const SystemParticle& p = k == 0 ? sys->overlayParticles[0] : sys->sceneParticles[k - 1];
+        const Drawn& e = expected[k];
+        EXPECT_EQ(std::vector<int>(
+                      {p.x, p.y, p.speed, p.speedDivisor, p.direction, p.directionStep, p.scale, p.scaleDivisor}),
+                  std::vector<int>({e.x, 118800, e.speed, e.speedDivisor, -9000, e.turn, e.scale, e.scaleDivisor}));
+    }
+}
+
 TEST_F(BattleIntroTest, HitPauseOnFramesTenAndEleven) {
     for (int frame = 8; frame <= 13; ++frame) {
         const int64_t before = plat::GetStats().waitMsTotal;
