@@ -7,6 +7,9 @@
 #include "menu/CMenu.h"
 #include "town/CTown.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace hub_test {
 
 using namespace partypanel;
@@ -261,6 +264,55 @@ TEST_F(HubTest, AnnouncementAfterTheFirstFrames) {
     EXPECT_EQ(town->stageTimer, 0);
     EXPECT_EQ(party->achievements[6], ACHIEVEMENT_SEEN);
     EXPECT_EQ(town->milestonesReady, 0);
+}
+
+// The second frame after an arrival looks for newly met achievements: only then does the announcement open, the
+// achievements turn new on its 120th frame, and neither button closes it before its 180th.
+TEST_F(HubTest, AnnouncementMarksOnFrame120AndClosesFromFrame180) {
+    struct Case {
+        const char* name;
+        int button;
+    };
+    for (const Case& c : {Case{"ok", BUTTON_OK}, Case{"cancel", BUTTON_CANCEL}}) {
+        SCOPED_TRACE(c.name);
+        // Achievement 1 is the only one whose condition is met and that is still locked.
+        std::fill(std::begin(party->achievements), std::end(party->achievements), ACHIEVEMENT_SEEN);
+        party->achievements[1] = 0;
+        em->flags[1030] = EVENT_FLAG_DONE;
+        town->hubState = 0;
+        sys->frameCounter = 0;
+        Step();
+        EXPECT_EQ(town->hubState, 0) << "the arrival frame does not announce";
+        Step(BUTTON_DOWN);
+        ASSERT_EQ(town->hubState, 1000);
+        EXPECT_EQ(town->hubCursor, 0) << "the frame that opens it takes no input";
+        EXPECT_EQ(town->stageTimer, 0);
+        for (int t = 1; t < 120; ++t)
+            Step();
+        EXPECT_EQ(party->achievements[1], 0);
+        Step();
+        EXPECT_EQ(party->achievements[1], ACHIEVEMENT_NEW);
+        for (int t = 121; t < 180; ++t)
+            Step(c.button);
+        EXPECT_EQ(town->hubState, 1000) << "closed before its 180th frame";
+        Step(c.button);
+        EXPECT_EQ(town->hubState, 1001);
+        EXPECT_EQ(town->stageTimer, 0);
+        for (int t = 0; t < 30; ++t)
+            Step();
+        EXPECT_EQ(town->hubState, 0);
+        EXPECT_EQ(party->achievements[1], ACHIEVEMENT_SEEN);
+    }
+
+    // Nothing newly met: no announcement, and no later frame looks again.
+    party->achievements[1] = ACHIEVEMENT_SEEN;
+    sys->frameCounter = 0;
+    Step();
+    Step();
+    party->achievements[1] = 0;
+    Step();
+    EXPECT_EQ(town->hubState, 0);
+    EXPECT_EQ(party->achievements[1], 0);
 }
 
 TEST_F(HubTest, ArrivalHealsTheFormationAndOpensTheTreeRows) {
