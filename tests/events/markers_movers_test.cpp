@@ -340,6 +340,52 @@ TEST_F(MarkerMoverTest, MovingFloorCarriesUntilAStopTile) {
     }
 }
 
+// Each of the four moving floors starts its streaks beyond the screen corner it leaves from and sends them along its
+// own isometric direction, in the dungeon's theme colour, fading by 50 a frame from 1000, added.
+TEST_F(MarkerMoverTest, MovingFloorStreaksStartAndHeadByDirection) {
+    constexpr uint32_t kSeed = 777;
+    struct Case {
+        int number;
+        int xBase, xSign;
+        int y, direction;
+    };
+    const Case cases[] = {
+        {22, 18, -1, 108000, -3000},
+        {23, 0, 1, -10800, 3000},
+        {24, 100, 1, -10800, 15000},
+        {25, 118, 1, 108000, 21000},
+    };
+    d->dungeonNo = 1;
+    const int theme[4] = {11, 22, 33, 44};
+    std::copy(std::begin(theme), std::end(theme), std::begin(d->themeColor));
+    for (auto& column : d->layerG)
+        std::fill(std::begin(column), std::end(column), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        std::fill(std::begin(sys->overlayParticles), std::end(sys->overlayParticles), SystemParticle{});
+        Party(50, 50, FACING_UP);
+        Start(5, 50, 50, c.number, 0);
+        sys->frameCounter = 0;
+        plat::SeedRand(kSeed);
+        ASSERT_EQ(Frame(), EVENT_CONTINUE);
+        plat::SeedRand(kSeed);
+        const int x = c.xSign * 1920 * (c.xBase + CGameSystem::RandomSigned(12));
+        const SystemParticle* streak = nullptr;
+        int live = 0;
+        for (const SystemParticle& p : sys->overlayParticles)
+            if (p.age != 0) {
+                streak = &p;
+                ++live;
+            }
+        ASSERT_EQ(live, 1);
+        EXPECT_EQ((std::vector<int>{streak->x, streak->y, streak->direction, streak->haloRed, streak->haloGreen,
+                                    streak->haloBlue, streak->bodyRed, streak->bodyGreen, streak->bodyBlue,
+                                    streak->alpha, streak->alphaStep, streak->additive}),
+                  (std::vector<int>{x, c.y, c.direction, 11, 22, 33, 11, 22, 33, 1000, -50, 1}));
+        running.reset();
+    }
+}
+
 TEST_F(MarkerMoverTest, ObjectsSlideDropOrRefuse) {
     struct Case {
         int number, tile;
