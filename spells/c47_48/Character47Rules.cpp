@@ -82,7 +82,7 @@ void ImpactStatDownStrike(CSpell& spell, int threshold, int lowered, int skill, 
         const int d = b->SumStatDowns(i);
         if (d < 53) continue;
         const int64_t percent = (d - 50) / 3;
-        b->pendingDamage[i] += MulSaturate64(b->pendingDamage[i], percent) / 100;
+        b->pendingDamage[i] = AddSaturate64(b->pendingDamage[i], MulSaturate64(b->pendingDamage[i], percent) / 100);
         SkillPopupAt(spell, i, kBonusSkill, u"%s %s");
     }
 }

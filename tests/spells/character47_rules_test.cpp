@@ -108,7 +108,8 @@ TEST_F(Character47RulesTest, MarksOf941And942) {
     EXPECT_EQ(Buff(0, kStock).value, 4);
 }
 
-// The strikes hurt only through enough lowered stats; 958 adds a third of the sum over 50 in percent with 4413.
+// The strikes hurt only through enough lowered stats; 958 adds a third of the sum over 50 in percent with 4413, and a
+// raised damage past the 64-bit range stops at its top.
 TEST_F(Character47RulesTest, StatDownStrikes958And959) {
     const struct {
         int id;
@@ -124,7 +125,7 @@ TEST_F(Character47RulesTest, StatDownStrikes958And959) {
         {958, {4413}, -50, -30, 1000, 1100, 1}, {958, {4413}, -50, -2, 1000, 1000, 0},
         {958, {4413}, -50, -3, 1000, 1010, 1},  {958, {4413}, -50, -6, 1000, 1020, 1},
         {959, {4413}, -50, -30, 1000, 1000, 0}, {958, {}, 0, 0, -500, -500, 0},
-        {958, {4413}, -50, -30, 0, 0, 0},
+        {958, {4413}, -50, -30, 0, 0, 0},       {958, {4413}, -50, -30, INT64_MAX - 10, INT64_MAX, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " " << c.atk << " " << c.def << " skills " << c.skills.size());
