@@ -1,7 +1,8 @@
 # Failures a player would otherwise not notice, each on a damaged copy of the sample game: a content folder that is
-# missing, an image or a sound that does not decode, a damaged options file, an autosave whose files are damaged and
-# a load refused because the working automaps cannot be written. Each is reported on stderr exactly once in the run
-# (the title's autoplay asks for the broken autosave again and again), and the game goes on to the last frame.
+# missing, an image or a sound that does not decode, a sound cut short, a damaged options file, an autosave whose files
+# are damaged and a load refused because the working automaps cannot be written. Each is reported on stderr exactly
+# once in the run (the title's autoplay asks for the broken autosave again and again, a spell its sounds at each
+# cast), and the game goes on to the last frame.
 include(${CMAKE_CURRENT_LIST_DIR}/headless_common.cmake)
 
 # The autosave to damage: the town's autoplay writes it on its way through the gate.
@@ -52,6 +53,8 @@ endfunction()
 set(defaults "using defaults")
 set(title --scene title --frames 150)
 set(load --scene title --autoplay --frames 400)
+# Spell 264 is cast again and again, loading its MP3 sounds at each cast.
+set(spell --spell 264 --frames 300)
 report_row(no_images gone Content/img1 OFF "cannot read Content/img1 (missing)" ${defaults} ${title})
 report_row(no_sounds gone Content/se1 OFF "cannot read Content/se1 (missing)" ${defaults} ${title})
 report_row(no_music gone Content/bgm1 OFF "cannot read Content/bgm1 (missing)" ${defaults} ${title})
@@ -61,6 +64,8 @@ report_row(bad_sound junk Content/se1/Decision.wav OFF "cannot read Content/se1/
            ${defaults} ${title})
 report_row(cut_sound half Content/se1/Decision.wav OFF "cannot read Content/se1/Decision.wav (cut short)" ${defaults}
            ${title})
+report_row(cut_mp3 half Content/se1/Spell/wind006.mp3 OFF "cannot read Content/se1/Spell/wind006.mp3 (cut short)"
+           ${defaults} ${spell})
 report_row(bad_options junk SaveData/opt.vqx ON "cannot read SaveData/opt.vqx (damaged)" ${defaults} ${title})
 report_row(bad_slot junk SaveData/Save06/PGD01.vqx ON "cannot read SaveData/Save06 (empty or damaged)"
            "nothing was loaded" ${load})

@@ -25,13 +25,6 @@ void WriteLe32(uint8_t* p, uint32_t v) {
     p[3] = static_cast<uint8_t>(v >> 24);
 }
 
-bool IsMpegFrameHeader(const uint8_t* p) {
-    if (p[0] != 0xFF || (p[1] & 0xE0) != 0xE0) return false;
-    const int version = (p[1] >> 3) & 3, layer = (p[1] >> 1) & 3;
-    const int bitrate = p[2] >> 4, rate = (p[2] >> 2) & 3;
-    return version != 1 && layer != 0 && bitrate != 15 && rate != 3;
-}
-
 // Sizes in a WAV header are often wrong (files written while recording, or simply damaged). Clamp the RIFF size
 // and every chunk to the bytes actually present, so the loader never allocates for a length beyond the file. True
 // when a chunk up to the samples had to be cut (a RIFF size alone past the end leaves every sample there).
@@ -104,6 +97,13 @@ private:
 };
 
 } // namespace
+
+bool IsMpegFrameHeader(const uint8_t* p) {
+    if (p[0] != 0xFF || (p[1] & 0xE0) != 0xE0) return false;
+    const int version = (p[1] >> 3) & 3, layer = (p[1] >> 1) & 3;
+    const int bitrate = p[2] >> 4, rate = (p[2] >> 2) & 3;
+    return version != 1 && layer != 0 && bitrate != 15 && rate != 3;
+}
 
 Format DetectFormat(const uint8_t* data, size_t size) {
     if (!data) return Format::Unknown;

@@ -14,6 +14,9 @@ enum class Format { Unknown, Wav, Ogg, Mp3 };
 // Decided from the first bytes only; the file name plays no part.
 Format DetectFormat(const uint8_t* data, size_t size);
 
+// The four bytes at p make a valid MPEG audio frame header.
+bool IsMpegFrameHeader(const uint8_t* p);
+
 using Bytes = std::shared_ptr<const std::vector<uint8_t>>;
 
 class Decoder {
@@ -32,7 +35,8 @@ public:
     int Rate() const { return rate_; }
     // Total length in frames when the container tells it (may be an estimate for MP3), else -1.
     int64_t Frames() const { return frames_; }
-    // The file ends inside a chunk its header announces longer: what is there decodes, the rest is missing.
+    // The file ends before the length its header announces (a WAV chunk, an MP3's stream bytes): what is there
+    // decodes, the rest is missing.
     bool CutShort() const { return cutShort_; }
 
 protected:

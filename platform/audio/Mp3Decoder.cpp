@@ -4,12 +4,60 @@
 
 #include <mpg123.h>
 
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <utility>
 
 namespace plat::audio {
 namespace {
+
+uint32_t ReadBe32(const uint8_t* p) {
+    return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+           (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]);
+}
+
+// Where the first frame starts when it follows the ID3v2 tags at the front directly, else `size` (a file that
+// only finds its first frame by searching has no place to count from).
+size_t FirstFrameAt(const uint8_t* data, size_t size) {
+    size_t at = 0;
+    while (size - at >= 10 && std::memcmp(data + at, "ID3", 3) == 0) {
+        const uint8_t* tag = data + at;
+        if ((tag[6] | tag[7] | tag[8] | tag[9]) & 0x80) return size; // not a tag size
+        const size_t body = (size_t{tag[6]} << 21) | (size_t{tag[7]} << 14) | (size_t{tag[8]} << 7) | tag[9];
+        const size_t length = 10 + body + ((tag[5] & 0x10) ? 10 : 0); // a footer repeats the header
+        if (length > size - at) return size;
+        at += length;
+    }
+    return size - at >= 4 && IsMpegFrameHeader(data + at) ? at : size;
+}
+
+// The stream's length in bytes from its first frame on, as a Xing/Info or VBRI tag in that frame announces it;
+// 0 when the frame announces none.
+uint32_t AnnouncedStreamBytes(const uint8_t* frame, size_t avail) {
+    const int version = (frame[1] >> 3) & 3, layer = (frame[1] >> 1) & 3;
+    if (layer != 1) return 0; // the tags live in layer III frames only
+    const bool mono = (frame[3] >> 6) == 3;
+    const size_t sideInfo = version == 3 ? (mono ? 17 : 32) : (mono ? 9 : 17);
+    const size_t xing = 4 + ((frame[1] & 1) ? 0 : 2) + sideInfo; // past the header, its checksum and side info
+    if (avail >= xing + 8 && (std::memcmp(frame + xing, "Xing", 4) == 0 || std::memcmp(frame + xing, "Info", 4) == 0)) {
+        const uint32_t flags = ReadBe32(frame + xing + 4);
+        if (!(flags & 2)) return 0;
+        const size_t bytes = xing + 8 + ((flags & 1) ? 4 : 0); // after the frame count, when there is one
+        return avail >= bytes + 4 ? ReadBe32(frame + bytes) : 0;
+    }
+    constexpr size_t kVbri = 4 + 32;
+    if (avail >= kVbri + 14 && std::memcmp(frame + kVbri, "VBRI", 4) == 0) return ReadBe32(frame + kVbri + 10);
+    return 0;
+}
+
+// The file ends before the stream bytes its first frame announces. A file longer than announced is whole (a tag
+// at its end, or a count written by an encoder that leaves its own frame out).
+bool EndsBeforeAnnounced(const uint8_t* data, size_t size) {
+    const size_t first = FirstFrameAt(data, size);
+    if (first >= size) return false;
+    return AnnouncedStreamBytes(data + first, size - first) > size - first;
+}
 
 mpg123_ssize_t ReadCb(void* source, void* buf, size_t bytes) {
     return static_cast<mpg123_ssize_t>(static_cast<MemoryReader*>(source)->Read(buf, bytes));
@@ -59,6 +107,7 @@ public:
         channels_ = channels;
         const off_t length = mpg123_length(mh_);
         frames_ = length > 0 ? static_cast<int64_t>(length) : -1;
+        cutShort_ = EndsBeforeAnnounced(reader_.data, reader_.size);
         return true;
     }
 

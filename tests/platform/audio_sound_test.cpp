@@ -371,7 +371,8 @@ TEST_F(AudioTest, MalformedFilesFailOrPlaySilentlyWithoutHarm) {
 
 // Every sound that cannot give audio reaches the load-failure hook once: at its load when no readable file is there
 // or its header does not decode, at its first play when its header does but nothing comes out of it. A WAV that ends
-// inside its samples is said once too, and plays what it holds.
+// inside its samples, or an MP3 before the stream bytes its first frame announces, is said once too, and plays what
+// it holds; an MP3 longer than announced, or with nothing announced, says nothing.
 TEST_F(AudioTest, EachFailedSoundReachesTheLoadFailureHookOnce) {
     testsupport::ScopedWorkDir dir("audio_failures");
     const std::string ogg = testsupport::ReadBytes(FixturePath("tone.ogg"));
@@ -401,6 +402,23 @@ TEST_F(AudioTest, EachFailedSoundReachesTheLoadFailureHookOnce) {
     testsupport::WriteBytes("headers.ogg", ogg.substr(0, headers));
     const std::string wav = audiotest::MakeToneWav(6615);
     testsupport::WriteBytes("cut.wav", wav.substr(0, wav.size() / 2));
+    // The tone's first frame holds only its Info tag, which gives the stream's bytes; the same count in a VBRI tag,
+    // and an ID3v2 tag of padding in front, must be read the same way.
+    const std::string mp3 = testsupport::ReadBytes(FixturePath("tone.mp3"));
+    const size_t tagFrame = mp3.find(mp3.substr(0, 4), 4);
+    ASSERT_NE(tagFrame, std::string::npos);
+    std::string vbri = mp3.substr(0, 4) + std::string(tagFrame - 4, '\0') + mp3.substr(tagFrame);
+    vbri.replace(36, 4, "VBRI");
+    for (int i = 0; i < 4; ++i)
+        vbri[46 + static_cast<size_t>(i)] = static_cast<char>(mp3.size() >> (24 - 8 * i));
+    const std::string id3 = std::string("ID3\x04\0\0\0\0\0\x14", 10) + std::string(20, '\0');
+    testsupport::WriteBytes("cut.mp3", mp3.substr(0, mp3.size() / 2));
+    testsupport::WriteBytes("vbri.mp3", vbri.substr(0, vbri.size() / 2));
+    testsupport::WriteBytes("id3.mp3", id3 + mp3.substr(0, mp3.size() / 2));
+    testsupport::WriteBytes("whole.mp3", id3 + mp3);
+    testsupport::WriteBytes("longer.mp3", mp3 + "TAG" + std::string(125, '\0'));
+    const std::string untagged = mp3.substr(tagFrame);
+    testsupport::WriteBytes("untagged.mp3", untagged.substr(0, untagged.size() / 2));
     // Long enough to stream; a codeword length in its setup header raised to the largest leaves its decoder without
     // a codebook it can build, though its headers read as sound.
     plat::SetSoundStreamFromFile(true);
@@ -411,7 +429,8 @@ TEST_F(AudioTest, EachFailedSoundReachesTheLoadFailureHookOnce) {
         {"missing.ogg", plat::LoadFailure::Missing},     {"folder.ogg", plat::LoadFailure::Missing},
         {"huge.ogg", plat::LoadFailure::Missing},        {"noise.ogg", plat::LoadFailure::Undecodable},
         {"headers.ogg", plat::LoadFailure::Undecodable}, {"music.ogg", plat::LoadFailure::Undecodable},
-        {"cut.wav", plat::LoadFailure::CutShort},
+        {"cut.wav", plat::LoadFailure::CutShort},        {"cut.mp3", plat::LoadFailure::CutShort},
+        {"vbri.mp3", plat::LoadFailure::CutShort},       {"id3.mp3", plat::LoadFailure::CutShort},
     };
     Failures failures;
     plat::SetLoadFailureHook([](std::string_view path, plat::LoadFailure why,
@@ -425,6 +444,13 @@ TEST_F(AudioTest, EachFailedSoundReachesTheLoadFailureHookOnce) {
             EXPECT_EQ(plat::IsSoundPlaying(h) == 1, why == plat::LoadFailure::CutShort) << name;
             Mix(480);
         }
+    }
+    // Whole behind its ID3v2 tag, longer than announced, or cut with no count to compare with: nothing to say.
+    for (const char* name : {"whole.mp3", "longer.mp3", "untagged.mp3"}) {
+        const int h = Load(name);
+        plat::PlaySound(h, plat::kPlayOnce);
+        EXPECT_EQ(plat::IsSoundPlaying(h), 1) << name;
+        Mix(480);
     }
     plat::SetLoadFailureHook(nullptr, nullptr);
     EXPECT_EQ(failures, expected);
