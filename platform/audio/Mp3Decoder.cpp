@@ -52,11 +52,12 @@ uint32_t AnnouncedStreamBytes(const uint8_t* frame, size_t avail) {
 }
 
 // The file ends before the stream bytes its first frame announces. A file longer than announced is whole (a tag
-// at its end, or a count written by an encoder that leaves its own frame out).
+// at its end, or a count written by an encoder that leaves its own frame out). The count is held against the whole
+// file, since encoders differ on whether it takes in the tags at the front.
 bool EndsBeforeAnnounced(const uint8_t* data, size_t size) {
     const size_t first = FirstFrameAt(data, size);
     if (first >= size) return false;
-    return AnnouncedStreamBytes(data + first, size - first) > size - first;
+    return AnnouncedStreamBytes(data + first, size - first) > size;
 }
 
 mpg123_ssize_t ReadCb(void* source, void* buf, size_t bytes) {
