@@ -92,8 +92,10 @@ void SkillPopupAt(CBattle& battle, int slot, int skillId, std::u16string_view fo
     battle.ShowRulePopup(slot, battle.SkillName(skillId), kLineActed, format, 175, 255, 255);
 }
 
+// The actor's own 64-bit value: a 32-bit read would drop a held buff whose value has outgrown the int range.
 bool ActorBuffOn(const CSpell& spell, int buffId) {
-    return spell.ActorUnit() && spell.battle->GetBuff(spell.battle->actorSlot, buffId) >= 1;
+    const CUnit* actor = spell.ActorUnit();
+    return actor && actor->buffs[buffId].value >= 1;
 }
 
 void RunFrontHeal(CSpell& spell, const FrontHeal& rule) {

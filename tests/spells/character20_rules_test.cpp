@@ -97,26 +97,37 @@ TEST_F(Character20RulesTest, CastRulesFollowTheActorsStances) {
     struct Case {
         int id;
         std::vector<int> skills;
-        std::vector<int> actorBuffs; // value 1 each
+        std::vector<int> actorBuffs; // value `held` each
         bool actorPresent;
         int element7, element6, rangeOpposing, ratioDelta, magDelta;
+        int64_t held = 1;
     };
+    constexpr int64_t kBeyondInt = int64_t{1} << 32; // held, though its low 32 bits are 0
     const Case cases[] = {
-        {403, {3062}, {355}, true, 1, 0, 0, 0, 0},        {403, {3062}, {121}, true, 1, 0, 0, 0, 0},
-        {403, {3062}, {118}, true, 0, 0, 0, 0, 0},        {403, {}, {355, 121}, true, 0, 0, 0, 0, 0},
-        {407, {3075}, {123}, true, 0, 1, 0, 0, 0},        {407, {3075}, {355}, true, 0, 1, 0, 0, 0},
-        {407, {3075}, {121}, true, 0, 0, 0, 0, 0},        {404, {3065}, {118, 121}, true, 0, 0, 1, 60, 0},
-        {404, {3065}, {118}, true, 0, 0, 0, 0, 0},        {404, {3064}, {118, 121}, true, 0, 0, 0, 0, 0},
-        {408, {3080}, {119, 123}, true, 0, 0, 0, 40, 40}, {408, {3080}, {123}, true, 0, 0, 0, 0, 0},
+        {403, {3062}, {355}, true, 1, 0, 0, 0, 0},
+        {403, {3062}, {121}, true, 1, 0, 0, 0, 0},
+        {403, {3062}, {118}, true, 0, 0, 0, 0, 0},
+        {403, {}, {355, 121}, true, 0, 0, 0, 0, 0},
+        {407, {3075}, {123}, true, 0, 1, 0, 0, 0},
+        {407, {3075}, {355}, true, 0, 1, 0, 0, 0},
+        {407, {3075}, {121}, true, 0, 0, 0, 0, 0},
+        {404, {3065}, {118, 121}, true, 0, 0, 1, 60, 0},
+        {404, {3065}, {118}, true, 0, 0, 0, 0, 0},
+        {404, {3064}, {118, 121}, true, 0, 0, 0, 0, 0},
+        {408, {3080}, {119, 123}, true, 0, 0, 0, 40, 40},
+        {408, {3080}, {123}, true, 0, 0, 0, 0, 0},
         {408, {3080}, {119, 123}, false, 0, 0, 0, 0, 0}, // the actor slot is empty
+        {403, {3062}, {121}, true, 1, 0, 0, 0, 0, kBeyondInt},
+        {404, {3065}, {118, 121}, true, 0, 0, 1, 60, 0, kBeyondInt},
+        {408, {3080}, {119, 123}, true, 0, 0, 0, 40, 40, kBeyondInt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "spell " << c.id << " buffs " << c.actorBuffs.size() << " present "
-                                        << c.actorPresent);
+                                        << c.actorPresent << " held " << c.held);
         Teach(c.skills);
         Member(0, kCharacter);
         for (int buff : c.actorBuffs)
-            SetBuff(0, buff, 1, 3);
+            SetBuff(0, buff, c.held, 3);
         if (!c.actorPresent) battle->units[0].reset();
         CSpell& s = Numbered(c.id);
         const int range = s.range, ratio = s.damageRatio, mag = s.power[1], e7 = s.elementFlags[7],
