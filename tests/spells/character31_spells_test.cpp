@@ -278,3 +278,35 @@ TEST_F(Character31SpellTest, PlateFramesDrawInStepOrder) {
         w.ExpectEnd();
     }
 }
+
+// 630's large rocks come on the even frames 24..48 and each bursts once, on the frame its age reaches its burst age
+// (field 13, checked before the age rises): a rock made on frame F with burst age k bursts on frame F + k - 1. The
+// burst's ring (records 3900..3999, aged 2 by the end of its first frame) is twice the burst speed, 800 + 10 x the
+// rock's burst size (field 14), and starts at half the debris alpha, 280, less one step of 15.
+TEST_F(Character31SpellTest, LargeRocksBurstOnceAtTheirBurstAge) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(630);
+    std::multimap<int, int> expected; // burst frame -> ring scale
+    std::set<int> made;
+    int rings = 0;
+    for (int f = 1; f <= 70; ++f) {
+        s.Animate(f);
+        for (int r = 0; r < 100; ++r)
+            if (Field(s, r, 0) == 2 && made.insert(r).second) {
+                EXPECT_TRUE(f >= 24 && f <= 48 && f % 2 == 0) << "rock " << r << " made on frame " << f;
+                expected.emplace(f + Field(s, r, 13) - 1, 2 * (800 + 10 * Field(s, r, 14)));
+            }
+        std::multiset<int> want, got;
+        for (auto [it, last] = expected.equal_range(f); it != last; ++it)
+            want.insert(it->second);
+        for (int r = 3900; r < 4000; ++r)
+            if (Field(s, r, 0) == 2) {
+                got.insert(Field(s, r, 3));
+                EXPECT_EQ(Field(s, r, 4), 265);
+            }
+        EXPECT_EQ(got, want) << "frame " << f;
+        rings += static_cast<int>(got.size());
+    }
+    EXPECT_EQ(made.size(), 13u);
+    EXPECT_EQ(rings, 13);
+}
