@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <map>
 #include <tuple>
@@ -185,6 +186,56 @@ TEST_F(Character30SpellTest, MandalasOf616And617FadeOverTheTarget) {
             EXPECT_DOUBLE_EQ(e.reals[0], look.scale + look.growth * c.frame);
             EXPECT_EQ(e.reals[1], 0.0);
         }
+}
+
+// 619 bites once (records 0 and 1) under its mandala, 80 px above the target's centre from frame 1: additive 30 a
+// frame, brightest (240) on frame 8, then 20 a frame less; its scale 0.8 + 0.0033 a frame, unturned. Its flashes, made
+// on frame 19, are twice the bite's scale (1470) with divisor 8; its 24 splashes come on frames 24-29, within 240 px
+// of the centre.
+TEST_F(Character30SpellTest, Spell619BitesOnceUnderItsMandala) {
+    system->skipHitStop = 1;
+    struct Case {
+        int frame, blend;
+    };
+    for (const Case& c : {Case{2, 60}, Case{7, 210}, Case{8, 240}, Case{19, 20}}) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        CSpell& s = Make(619);
+        s.Animate(1);
+        spelltest::StandInImage mandala(s, 40);
+        for (int f = 2; f < c.frame; ++f)
+            s.Animate(f);
+        const std::vector<plat::DrawLogEntry> draws = mandala.Draws(c.frame);
+        ASSERT_EQ(draws.size(), 1u);
+        const plat::DrawLogEntry& e = draws[0];
+        ASSERT_EQ(e.op, "DrawRotaGraph");
+        EXPECT_EQ(e.blendMode, plat::kBlendAdd);
+        EXPECT_EQ(e.blendParam, c.blend);
+        EXPECT_EQ(e.ints[0], s.TargetCenterX());
+        EXPECT_EQ(e.ints[1], s.TargetCenterY() - 80);
+        EXPECT_DOUBLE_EQ(e.reals[0], 0.8 + 0.0033 * c.frame);
+        EXPECT_EQ(e.reals[1], 0.0);
+    }
+    CSpell& s = Make(619);
+    for (int f = 1; f <= 19; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 0, 50), 2);
+    EXPECT_EQ(Live(s, 50, 100), 2);
+    for (int record : {50, 51}) {
+        EXPECT_EQ(Field(s, record, 5), 2940) << record;
+        EXPECT_EQ(Field(s, record, 18), 8) << record;
+    }
+    for (int f = 20; f <= 23; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 1000, 1100), 0);
+    for (int f = 24; f <= 48; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 0, 50), 2);
+    EXPECT_EQ(Live(s, 1000, 1100), 24);
+    const int cx = s.TargetCenterX() * 100, cy = s.TargetCenterY() * 100;
+    for (int record = 1000; record < 1024; ++record) {
+        EXPECT_LE(std::abs(Field(s, record, 1) - cx), 24000) << record;
+        EXPECT_LE(std::abs(Field(s, record, 2) - cy), 24000) << record;
+    }
 }
 
 // Records of [first, end) whose age is `age`.
