@@ -149,6 +149,28 @@ TEST_F(Character24SpellTest, MoonReachesTheBasePointForTheImpact) {
     }
 }
 
+// 482's orb, made on frame 40 2400 pixels above the target's base point, falls 120 pixels a frame and stays on the
+// base point from the end of frame 59, so the impact frame 60 draws it landed; its glow fades by 20 a frame from the
+// draw of frame 61.
+TEST_F(Character24SpellTest, OrbOf482LandsOnTheHitFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int frame, age, distance, alpha;
+    };
+    for (const Case& c : {Case{40, 2, 228000, 255}, Case{58, 20, 12000, 255}, Case{59, 21, 0, 255},
+                          Case{60, 22, 0, 235}, Case{99, 61, 0, -545}}) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        const CSpell& s = MakeThrough(482, c.frame);
+        EXPECT_EQ(Field(s, 1200, 0), c.age);
+        EXPECT_EQ(Field(s, 1200, 1), s.TargetX() * 100);
+        EXPECT_EQ(Field(s, 1200, 2), s.TargetY() * 100);
+        EXPECT_EQ(Field(s, 1200, 3), c.distance);
+        EXPECT_EQ(Field(s, 1200, 6), -9000);
+        EXPECT_EQ(Field(s, 1200, 8), 1000);
+        EXPECT_EQ(Field(s, 1200, 12), c.alpha);
+    }
+}
+
 // The falling streaks of 486 to 488 are size x stretch / 100 / 200 wide in real numbers: on a 2000-pixel-wide image
 // the fraction a whole-number division drops is up to 10 pixels. They fall turned a quarter, so their width runs
 // down the screen.
