@@ -157,6 +157,40 @@ TEST_F(Character31SpellTest, PlatesLandOnTheirFrames) {
     }
 }
 
+// 624's spark orbs: five a frame from frame 35, each of a kind 0..2 (kinds 1 and 2 close in 4 % faster), still from
+// frame 70, and freed at their 43rd frame, only kind 0 leaving an ember ball.
+TEST_F(Character31SpellTest, Spell624OrbsStopAtTheThirdLandingAndEndByKind) {
+    system->skipHitStop = 1;
+    constexpr int kFirst = 600, kCount = 5;
+    CSpell& s = MakeThrough(624, 35);
+    EXPECT_EQ(Live(s, kFirst, 800), kCount);
+    int bursting = 0;
+    for (int r = kFirst; r < kFirst + kCount; ++r) {
+        SCOPED_TRACE(r);
+        const int kind = Field(s, r, 10), factor = Field(s, r, 8);
+        EXPECT_GE(kind, 0);
+        EXPECT_LE(kind, 2);
+        EXPECT_GE(factor, kind == 0 ? 88 : 84);
+        EXPECT_LE(factor, kind == 0 ? 96 : 92);
+        bursting += kind == 0 ? 1 : 0;
+    }
+    for (int f = 36; f <= 69; ++f)
+        s.Animate(f);
+    std::vector<int> still;
+    for (int r = kFirst; r < kFirst + kCount; ++r)
+        still.push_back(Field(s, r, 3));
+    for (int f = 70; f <= 75; ++f)
+        s.Animate(f);
+    for (int r = kFirst; r < kFirst + kCount; ++r) {
+        EXPECT_EQ(Field(s, r, 3), still[static_cast<size_t>(r - kFirst)]) << r;
+        EXPECT_EQ(Field(s, r, 0), 42) << r;
+    }
+    EXPECT_EQ(Live(s, 800, 1000), 0);
+    s.Animate(76);
+    EXPECT_EQ(Live(s, kFirst, kFirst + kCount), 0);
+    EXPECT_EQ(Live(s, 800, 1000), bursting);
+}
+
 // Plates, the drill, cut points and their slashes, and the fog are never freed during the action.
 TEST_F(Character31SpellTest, RecordsThatStayUntilTheSpellEnds) {
     system->skipHitStop = 1;
