@@ -684,6 +684,50 @@ TEST_F(PassivesTest, AilmentPointsOfCharacterSpellsAndTheirPopups) {
     }
 }
 
+// Skill 4217 raises spell 861 against an enemy by two thirds of the enemy's stored evasion in percent (at most 66),
+// from a front actor only, with a popup at the target.
+TEST_F(PassivesTest, Skill4217Raises861ByTheTargetsStoredEvasion) {
+    world.skillData->names.Set(4217, SkillLabel(4217));
+    struct Case {
+        const char* name;
+        int spellId;
+        std::vector<int> skills;
+        int64_t evasion;
+        std::vector<BuffSet> buffs;
+        int64_t pending;
+        std::vector<std::u16string> popups;
+        int actor = 0;
+    };
+    const Case cases[] = {
+        {"evasion 30", 861, {4217}, 30, {}, 1200, {u"S4217acts"}},
+        {"evasion 150 counts as 100", 861, {4217}, 150, {}, 1660, {u"S4217acts"}},
+        {"evasion 2", 861, {4217}, 2, {}, 1010, {u"S4217acts"}},
+        {"evasion 1", 861, {4217}, 1, {}, 1000, {}},
+        {"a raised evasion is not stored", 861, {4217}, 1, {{12, 46, 100}}, 1000, {}},
+        {"without the skill", 861, {4216}, 30, {}, 1000, {}},
+        {"another spell", 862, {4217}, 30, {}, 1000, {}},
+        {"from the back row", 861, {4217}, 30, {}, 1000, {}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Duel(0, 12, 100).spellId = c.spellId;
+        if (c.actor != 0) {
+            battle->units[0].reset();
+            Member(c.actor, 1);
+            Act(c.actor, 12);
+        }
+        battle->units[c.actor]->stats[STAT_ATK] = 1000;
+        battle->units[12]->stats[STAT_EVA] = c.evasion;
+        Unlearn(1);
+        for (int skill : c.skills)
+            Learn(1, {skill});
+        Set(c.buffs);
+        battle->ComputeDamage();
+        EXPECT_EQ(Pending(12), c.pending);
+        EXPECT_EQ(Popups(), c.popups);
+    }
+}
+
 // ---- Reactions, thresholds and the striker's effects
 
 TEST_F(PassivesTest, ReactionsAndStrikerEffects) {
