@@ -238,6 +238,36 @@ TEST_F(Character42SpellTest, CometsTurnByTheirRecordAndTrailByTheirAge) {
     }
 }
 
+// 852's six emblems circle the screen's middle column on three radii (the outer pair further out), each advanced once
+// on its own spawn frame, the odd ones mirrored; the first sheds its three sparks with its new alpha, along its
+// advanced orbit turned a quarter.
+TEST_F(Character42SpellTest, GuardRingEmblemsTakeSixOrbitsAndShedSparksOfTheirAlpha) {
+    system->skipHitStop = 1;
+    struct Case {
+        int record, frame, radius, orbit;
+    };
+    const Case cases[] = {{0, 1, 16000, 18000},  {1, 5, 16000, 36000},  {2, 10, 24000, 15000},
+                          {3, 15, 24000, 33000}, {4, 20, 44000, 12000}, {5, 25, 44000, 30000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        const CSpell& s = MakeThrough(852, c.frame);
+        EXPECT_EQ((std::vector<int>{Field(s, c.record, 0), Field(s, c.record, 1), Field(s, c.record, 3),
+                                    Field(s, c.record, 5), Field(s, c.record, 8), Field(s, c.record, 12),
+                                    Field(s, c.record, 13)}),
+                  (std::vector<int>{2, 96000, c.radius, c.orbit + 3000, 4000 * 85 / 100, c.record % 2, 40}));
+    }
+    const CSpell& s = MakeThrough(852, 1);
+    ASSERT_EQ(Live(s, 8000, 10000), 3);
+    for (int r = 8000; r < 8003; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(Field(s, r, 11), 40);
+        EXPECT_GE(Field(s, r, 5), 18000 + 3000 + 9000 - 2000);
+        EXPECT_LE(Field(s, r, 5), 18000 + 3000 + 9000 + 2000);
+        EXPECT_GE(Field(s, r, 7), 240);
+        EXPECT_LE(Field(s, r, 7), 240 + 1200);
+    }
+}
+
 // 853's hit frame on an emptied area, draw by draw: the streak rising from below the screen, five glow balls (the
 // first spread three times as wide, five times as fast and large), each ball's glow on its first (even) age, then the
 // four glows at the target and the one from the bottom edge.
