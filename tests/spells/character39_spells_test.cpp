@@ -113,20 +113,23 @@ TEST_F(Character39SpellTest, ShakeRequestsByFrame) {
 
 // 798 takes pillar records 0..4 on frames 4..20 and record 5 on frame 36; 799's single spear, press and rising point;
 // 764's orbit record, kept when it stops at frame 48, and its lines, four a frame to frame 49, each freed after its
-// eleventh draw.
+// eleventh draw; 783's impact and slash records, never freed, and the slash's two afterimages a frame at its new
+// ages 2..20 (frames 10..28), drawn from their spawn frame on at 300 - 6 x age and 15 less a draw, so that the pairs
+// of frames 10 and 11 go on frame 29.
 TEST_F(Character39SpellTest, OwnRecordsOfTheFollowUps) {
     system->skipHitStop = 1;
     struct Case {
         int id, frames, first, end, live;
     };
     const Case cases[] = {
-        {798, 20, 0, 100, 5},       {798, 36, 0, 100, 6},    {798, 400, 0, 100, 6}, // pillars stay
-        {799, 1, 1, 50, 1},         {799, 400, 1, 50, 1},    {799, 11, 50, 100, 1},
-        {799, 30, 300, 400, 1},     {799, 400, 300, 400, 0}, // the rising point fades after 46 updates
-        {799, 400, 1500, 1700, 48},                          // four fogs a frame on 32..43, never freed
-        {783, 10, 100, 200, 1},     {783, 400, 0, 100, 1},   {783, 400, 100, 200, 1},
-        {764, 1, 0, 10, 1},         {764, 400, 0, 10, 1},    {764, 1, 500, 800, 4},
-        {764, 11, 500, 800, 40},    {764, 49, 500, 800, 40}, {764, 60, 500, 800, 0},
+        {798, 20, 0, 100, 5},       {798, 36, 0, 100, 6},     {798, 400, 0, 100, 6}, // pillars stay
+        {799, 1, 1, 50, 1},         {799, 400, 1, 50, 1},     {799, 11, 50, 100, 1},    {799, 30, 300, 400, 1},
+        {799, 400, 300, 400, 0},    // the rising point fades after 46 updates
+        {799, 400, 1500, 1700, 48}, // four fogs a frame on 32..43, never freed
+        {783, 10, 100, 200, 1},     {783, 400, 0, 100, 1},    {783, 400, 100, 200, 1},  {783, 10, 200, 1000, 2},
+        {783, 27, 200, 1000, 36},   {783, 28, 200, 1000, 38}, {783, 29, 200, 1000, 34}, {783, 30, 200, 1000, 32},
+        {764, 1, 0, 10, 1},         {764, 400, 0, 10, 1},     {764, 1, 500, 800, 4},    {764, 11, 500, 800, 40},
+        {764, 49, 500, 800, 40},    {764, 60, 500, 800, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " through " << c.frames << " in " << c.first);

@@ -139,6 +139,18 @@ TEST_F(Character42SpellTest, BlockRecordsLiveAndFade) {
     const CSpell& s = MakeThrough(849, 17);
     for (int r = 500; r < 503; ++r)
         EXPECT_EQ(Field(s, r, 11), 255) << "mandala " << r;
+    // The stance's emblems of frames 1, 4, 8 and 12 in records 0..3: the second pair on the wider orbit, each pair
+    // half a turn apart and the second 45 degrees back, the odd ones mirrored; 30 degrees a frame, 8 % less each.
+    const CSpell& stance = MakeThrough(850, 12);
+    const struct {
+        int radius, orbit, mirrored;
+    } emblems[] = {{16000, 41693, 0}, {16000, 55783, 1}, {24000, 26282, 0}, {24000, 34500, 1}};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(testing::Message() << "emblem " << k);
+        EXPECT_EQ(Field(stance, k, 3), emblems[k].radius);
+        EXPECT_EQ(Field(stance, k, 5), emblems[k].orbit);
+        EXPECT_EQ(Field(stance, k, 12), emblems[k].mirrored);
+    }
 }
 
 // The mandala block of 849, 853 and 854 spawns its three records on frame 1, each anchor drawing its zero-width
