@@ -391,6 +391,48 @@ TEST_F(EnemySkill1591Test, BallMembersDrawWhatTheFirstDrawsApartFromTheirDiffere
     }
 }
 
+// 1596 draws the sparks of 3000-3099 first in the frame, each as a black and then an additive copy of its halo, so
+// the sparks born on the impact frame wait for the next one; over the target the impact glow is laid twice in black at
+// its full scale under an additive copy at half that scale (target centre 300, 880).
+TEST_F(EnemySkill1591Test, DarkMemberDrawsItsSparksFirstAndTheImpactGlowOverBlackCopies) {
+    WriteImages({"Blur01"}, {"PU"});
+    struct Halo {
+        int mode, param, r, x, y;
+        double scale;
+        bool operator==(const Halo&) const = default;
+    };
+    for (const auto& [frame, sparks] : {std::pair{16, 0}, std::pair{17, 9}}) {
+        SCOPED_TRACE(frame);
+        CSpell& s = Make(1596);
+        for (int f = 1; f < frame; ++f)
+            s.Animate(f);
+        std::vector<Halo> want;
+        for (int r = 3000; r < 3100; ++r) {
+            if (Field(s, r, PARTICLE_AGE) <= 0) continue;
+            const int x = Field(s, r, PARTICLE_X) / 100, y = Field(s, r, PARTICLE_Y) / 100;
+            const double scale = Field(s, r, 7) / 2000.0;
+            want.push_back({plat::kBlendAlpha, 255, 0, x, y, scale});
+            want.push_back({plat::kBlendAdd, 128, 255, x, y, scale});
+        }
+        ASSERT_EQ(want.size(), static_cast<size_t>(2 * sparks));
+        const double g = frame - 16;
+        want.push_back({plat::kBlendAlpha, 255, 0, 300, 880, 4.0 + 0.1 * g});
+        want.push_back({plat::kBlendAlpha, 255, 0, 300, 880, 4.0 + 0.1 * g});
+        want.push_back({plat::kBlendAdd, 255, 255, 300, 880, 2.0 + 0.05 * g});
+        system->shakeX = system->shakeY = 0;
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        s.Animate(frame);
+        plat::EnableDrawLog(false);
+        std::vector<Halo> got;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.image == s.images[7])
+                got.push_back({e.blendMode, e.blendParam, e.r, e.ints[0], e.ints[1], e.reals[0]});
+        plat::ClearDrawLog();
+        EXPECT_EQ(got, want);
+    }
+}
+
 // Against the front slot 0 (target centre 300, 880): the ball's arc, the white flash of the impact, the icon of 1597.
 TEST_F(EnemySkill1591Test, TheBallArcsOntoTheTargetAndTheImpactFlashes) {
     WriteImages({"Ball02", "Blur01"}, {"OR", "YE", "CY"});
