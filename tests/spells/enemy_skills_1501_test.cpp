@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <map>
 #include <ostream>
 #include <string>
@@ -189,6 +190,66 @@ TEST_F(EnemySkill1501Test, HighMembersDrawInFieldOrder) {
         for (const plat::RandDraw& d : plat::GetRandLog())
             bounds.push_back(d.bound);
         EXPECT_EQ(bounds, expected);
+    }
+}
+
+// 1514's petals (records 5000-5099 of 10 ints), after their first frame: each drawn at its centre plus its orbit
+// radius along its orbit angle, the height of the orbit a third of its width, as a halo (image 3) at half its alpha
+// under the petal (image 20) at its alpha; then risen, widened, swung, grown, turned by its alpha and faded.
+TEST_F(EnemySkill1501Test, PetalsCircleAFlatOrbitAndRiseWhileTheyFade) {
+    for (const char* name : {"Blur01_OL", "Petal01_GR"})
+        testsupport::WriteBytes(std::string("Content/img1/Spell/") + name + ".png", battletest::OnePixelPng());
+    CSpell& s = MakeThrough(1514, 20);
+    ASSERT_EQ(Live(s, 5000, 5100, 10), 16);
+    std::vector<std::vector<int>> before;
+    for (int r = 5000; r < 5016; ++r) {
+        std::vector<int> f;
+        for (int k = 0; k < 10; ++k)
+            f.push_back(Field(s, r, k, 10));
+        before.push_back(f);
+    }
+    system->shakeX = system->shakeY = 0;
+    plat::ClearDrawLog();
+    plat::EnableDrawLog(true);
+    s.Animate(21);
+    plat::EnableDrawLog(false);
+    std::vector<plat::DrawLogEntry> drawn;
+    for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+        if (e.op == "DrawModiGraph" && (e.image == s.images[3] || e.image == s.images[20])) drawn.push_back(e);
+    plat::ClearDrawLog();
+    // The petals are the last to draw these images on the frame, a halo and a petal each: the sixteen of frame 20,
+    // then the sixteen born on this frame.
+    ASSERT_GE(drawn.size(), 64u);
+    drawn.erase(drawn.begin(), drawn.end() - 64);
+    constexpr double kTenth = 0.001745329;
+    const auto param = [](int v) { return std::clamp(v, 0, 255); };
+    for (size_t i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<int>& f = before[i];
+        const double orbit = f[4] * kTenth;
+        const int x = (f[1] + static_cast<int>(f[3] * std::cos(orbit))) / 100;
+        const int y = (f[2] + static_cast<int>(f[3] * std::sin(orbit)) / 3) / 100;
+        const plat::DrawLogEntry &halo = drawn[2 * i], &petal = drawn[2 * i + 1];
+        EXPECT_EQ(halo.image, s.images[3]);
+        EXPECT_EQ(petal.image, s.images[20]);
+        for (const plat::DrawLogEntry* e : {&halo, &petal}) {
+            EXPECT_EQ(e->blendMode, plat::kBlendAdd);
+            EXPECT_NEAR(e->ints[0], x, 1);
+            EXPECT_NEAR(e->ints[1], y, 1);
+        }
+        EXPECT_EQ(halo.blendParam, param(f[7] / 2));
+        EXPECT_EQ(petal.blendParam, param(f[7]));
+        const int r = 5000 + static_cast<int>(i);
+        EXPECT_EQ(Field(s, r, 0, 10), f[0] + 1);
+        EXPECT_EQ(Field(s, r, 1, 10), f[1]);
+        EXPECT_EQ(Field(s, r, 2, 10), f[2] + f[8]);
+        EXPECT_EQ(Field(s, r, 3, 10), f[3] * 101 / 100);
+        EXPECT_EQ(Field(s, r, 4, 10), f[4] + f[9]);
+        EXPECT_EQ(Field(s, r, 5, 10), f[5] * 102 / 100);
+        EXPECT_EQ(Field(s, r, 6, 10), f[6] + f[7]);
+        EXPECT_EQ(Field(s, r, 7, 10), f[7] - 20);
+        EXPECT_EQ(Field(s, r, 8, 10), f[8]);
+        EXPECT_EQ(Field(s, r, 9, 10), f[9] - 1);
     }
 }
 
