@@ -337,6 +337,143 @@ TEST_F(PassivesTest, DamageModifiersCompoundInTableOrder) {
     }
 }
 
+// The element, tag and ailment rows one at a time on a hit of 1000: which element, tag or buff each row looks at,
+// whose skill or special effect it reads, its percent and its popup. Character 1 (slot 0) holds the skills and the
+// special effects; it strikes the enemy in slot 12 or is struck by it.
+TEST_F(PassivesTest, ElementTagAndAilmentRowsOneByOne) {
+    struct Case {
+        const char* name;
+        int attacker, target;
+        std::vector<int> elements;
+        std::vector<int> skills;
+        std::vector<BuffSet> buffs;
+        std::vector<std::pair<int, int>> effects; // special effects of character 1
+        std::vector<std::pair<int, int>> tags;    // slot, tag
+        int64_t pending;
+        std::vector<std::u16string> popups;
+    };
+    const Case cases[] = {
+        {"actor's pair skill, second element", 0, 12, {1}, {2183}, {}, {}, {}, 1080, {u"S2183 acts"}},
+        {"actor's pair skill upgraded", 0, 12, {6}, {2189, 2190}, {}, {}, {}, 1160, {u"S2189 acts"}},
+        {"actor's pair skill, other pair", 0, 12, {2}, {2183}, {}, {}, {}, 1000, {}},
+        {"effect of element 5", 0, 12, {5}, {}, {}, {{28, 10}}, {}, 1100, {}},
+        {"effect of elements 0..3", 0, 12, {3}, {}, {}, {{31, 10}}, {}, 1100, {}},
+        {"effect of elements 4..7 on element 3", 0, 12, {3}, {}, {}, {{32, 10}}, {}, 1000, {}},
+        {"effect of any spell", 0, 12, {}, {}, {}, {{33, 10}}, {}, 1100, {}},
+        {"front guard by element", 12, 0, {5}, {2101}, {}, {}, {}, 880, {u"S2101 acts"}},
+        {"front guard upgraded", 12, 0, {5}, {2101, 2102}, {}, {}, {}, 820, {u"S2101 acts"}},
+        {"front guard of another element", 12, 0, {4}, {2101}, {}, {}, {}, 1000, {}},
+        {"tag skill", 0, 12, {}, {3339}, {}, {}, {{12, 3}}, 1120, {u"S3339 acts"}},
+        {"tag skill upgraded", 0, 12, {}, {3339, 3340}, {}, {}, {{12, 3}}, 1200, {u"S3339 acts"}},
+        {"tag extra's popup", 0, 12, {}, {3339, 3341}, {}, {}, {{12, 3}}, 1120, {u"S3339 acts", u"S3341 acts"}},
+        {"element skill's extra shows nothing", 0, 12, {0}, {4101, 4103}, {}, {}, {}, 1120, {u"S4101 acts"}},
+        {"element guard's extra shows nothing", 12, 0, {0}, {3631, 3633}, {}, {}, {}, 880, {u"S3631 acts"}},
+        {"tag 13 has two rows", 0, 12, {}, {2172, 2938}, {}, {}, {{12, 13}}, 1254, {u"S2172 acts", u"S2938 acts"}},
+        {"tag 10 has no skill row", 0, 12, {}, {3669, 3085}, {}, {}, {{12, 10}}, 1000, {}},
+        {"tag 10 through its effect", 0, 12, {}, {}, {}, {{105, 10}}, {{12, 10}}, 1100, {}},
+        {"actor's fourth ailment is buff 33, negative counts", 0, 12, {}, {}, {{0, 33, -1}}, {{126, 10}}, {}, 1100, {}},
+        {"actor's buff 13 is not in its series", 0, 12, {}, {}, {{0, 13, 1}}, {{126, 10}}, {}, 1000, {}},
+        {"target's fourth ailment is buff 13", 0, 12, {}, {}, {{12, 13, 1}}, {{142, 10}}, {}, 1100, {}},
+        {"target's buff 33 is not in its series", 0, 12, {}, {}, {{12, 33, 1}}, {{142, 10}}, {}, 1000, {}},
+        {"actor's lowered stat", 0, 12, {}, {}, {{0, 45, -5}}, {{130, 10}}, {}, 1100, {}},
+        {"target's lowered stat", 0, 12, {}, {}, {{12, 45, -5}}, {{146, 10}}, {}, 1100, {}},
+        {"protection by the enemy's tag", 12, 0, {}, {}, {}, {{111, 10}}, {{12, 2}}, 900, {}},
+        {"protection needs an active ailment", 12, 0, {}, {}, {{0, 33, -1}}, {{134, 10}}, {}, 1000, {}},
+        {"protection by the own ailment 33", 12, 0, {}, {}, {{0, 33, 1}}, {{134, 10}}, {}, 900, {}},
+        {"protection by the enemy's ailment", 12, 0, {}, {}, {{12, 16, 1}}, {{153, 10}}, {}, 900, {}},
+        {"protection by the enemy's lowered stat", 12, 0, {}, {}, {{12, 45, -5}}, {{154, 10}}, {}, 900, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSpell& spell = Duel(c.attacker, c.target);
+        if (!c.elements.empty()) spell.noElement = 0;
+        for (int k : c.elements)
+            spell.elementFlags[k] = 1;
+        battle->units[0]->stats[STAT_EVA] = 200;
+        Unlearn(1);
+        for (int skill : c.skills) {
+            world.skillData->names.Set(skill, SkillLabel(skill));
+            Learn(1, {skill});
+        }
+        std::fill(std::begin(party->characters[1]->specialEffects), std::end(party->characters[1]->specialEffects), 0);
+        for (const auto& [type, total] : c.effects)
+            Effect(1, type) = total;
+        for (const auto& [slot, tag] : c.tags)
+            battle->units[slot]->tags[tag] = 1;
+        Set(c.buffs);
+        battle->ComputeDamage();
+        EXPECT_EQ(Pending(c.target), c.pending);
+        EXPECT_EQ(Popups(), c.popups);
+    }
+
+    // The actor's pair skill takes its upgrade from any front member.
+    CSpell& spell = Duel(0, 12);
+    spell.noElement = 0;
+    spell.elementFlags[7] = 1;
+    Member(1, 2);
+    Unlearn(1);
+    Unlearn(2);
+    std::fill(std::begin(party->characters[1]->specialEffects), std::end(party->characters[1]->specialEffects), 0);
+    Learn(1, {2189});
+    Learn(2, {2190});
+    battle->ComputeDamage();
+    EXPECT_EQ(Pending(12), 1160);
+}
+
+// The extra skills of the front row's element and tag rows and the guard of skill 4382 give buffs: to the actor,
+// to the guarded member, or the five stat percents of a member hit through an element it resists poorly.
+TEST_F(PassivesTest, ElementAndTagRowsGiveTheirBuffs) {
+    struct Case {
+        const char* name;
+        int attacker, target;
+        int element, resistance; // element -1: none
+        int tag;                 // of the enemy, -1: none
+        std::vector<int> skills;
+        int buffSlot, buffId;
+        int64_t value, turns;
+    };
+    const Case cases[] = {
+        {"element skill's extra on the actor", 0, 12, 0, 100, -1, {4101, 4103}, 0, 89, -8, 1},
+        {"element guard's extra on the guarded", 12, 0, 0, 100, -1, {3631, 3633}, 0, 90, 16, 1},
+        {"tag skill's extra on the actor", 0, 12, -1, 100, 3, {3339, 3341}, 0, 89, -10, 1},
+        {"extra skill alone gives nothing", 0, 12, 0, 100, -1, {4103}, 0, 89, 0, 0},
+        {"4382 below 66", 12, 0, 0, 65, -1, {4382}, 0, 40, 10, 0},
+        {"4382 at 66", 12, 0, 0, 66, -1, {4382}, 0, 40, 0, 0},
+        {"4383 below 90", 12, 0, 0, 89, -1, {4382, 4383}, 0, 44, 10, 0},
+        {"4383 at 90", 12, 0, 0, 90, -1, {4382, 4383}, 0, 44, 0, 0},
+        {"4384 below 120", 12, 0, 0, 119, -1, {4382, 4384}, 0, 42, 10, 0},
+        {"4384 at 120", 12, 0, 0, 120, -1, {4382, 4384}, 0, 42, 0, 0},
+        {"4384 wins over 4383", 12, 0, 0, 119, -1, {4382, 4384, 4383}, 0, 41, 10, 0},
+        {"4384 without 4382", 12, 0, 0, 65, -1, {4384}, 0, 40, 0, 0},
+        {"4382 leaves SPD's neighbour alone", 12, 0, 0, 65, -1, {4382}, 0, 45, 0, 0},
+        {"4382 only against an enemy", 1, 0, 0, 65, -1, {4382}, 0, 40, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSpell& spell = Duel(c.attacker, c.target);
+        if (c.attacker == 1) {
+            Member(1, 2);
+            Act(1, c.target);
+        }
+        if (c.element >= 0) {
+            spell.noElement = 0;
+            spell.elementFlags[c.element] = 1;
+            battle->units[c.target]->stats[STAT_ELEMENT_RESIST_FIRST + c.element] = c.resistance;
+        }
+        if (c.tag >= 0) battle->units[12]->tags[c.tag] = 1;
+        battle->units[0]->stats[STAT_EVA] = 200;
+        Unlearn(1);
+        for (int skill : c.skills)
+            Learn(1, {skill});
+        const int64_t base = 1000 * 100 / c.resistance;
+        battle->ComputeDamage();
+        EXPECT_EQ(Buff(c.buffSlot, c.buffId).value, c.value);
+        EXPECT_EQ(Buff(c.buffSlot, c.buffId).turns, c.turns);
+        // The guard of 4382 leaves the damage as it is.
+        if (c.skills.front() == 4382 || c.skills.front() == 4384) EXPECT_EQ(Pending(c.target), base);
+    }
+}
+
 TEST_F(PassivesTest, DecoysShareAndElementGuardsBreak) {
     // Two decoys of id 9996 take 8 % each and get a pass of their own; the target keeps the rest.
     Duel(12, 0);
