@@ -390,6 +390,149 @@ TEST_F(PassTurnTest, MiddleBlockMarksStacksAndCaps) {
     EXPECT_EQ(Buff(0, 344).value, 2);
 }
 
+// The middle block's rules that draw nothing, one at a time: the skill's tiers, the buffs it raises on which units,
+// the turn count it resets and its popup. Character 1 takes its turn in slot 0 (500 of 1000 HP, no MP); character 2
+// stands in slot 1 and the enemies are units of id 101 unless named.
+TEST_F(PassTurnTest, MiddleBlockRulesWithoutDrawsOneByOne) {
+    NameThings({2708, 2817, 2851, 2885, 2983, 2984, 3004, 3019, 3020, 3034, 3116, 3121, 3210, 3211, 3256, 3260, 3423},
+               {347, 354, 361});
+    constexpr int kTurns = -1, kHp = -2, kMp = -3; // what a check reads instead of a buff
+    constexpr int64_t kAny = -1;                   // a buff's turns left unchecked
+    struct Place {
+        int slot, id; // a party slot holds character id, an enemy slot a unit of that id
+    };
+    struct Set {
+        int slot, buff;
+        int64_t value;
+    };
+    struct Check {
+        int slot, buff;
+        int64_t value, turns = kAny;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Place> places;
+        std::vector<int> skills, allySkills; // of characters 1 and 2
+        std::vector<Set> sets;
+        int turnCount, language;
+        std::vector<Check> checks;
+        std::vector<std::u16string> popups;
+    };
+    const int en = LANG_ENGLISH, jp = LANG_JAPANESE;
+    const Case cases[] = {
+        {"1", {}, {2708}, {}, {}, 0, jp, {{0, 331, 4}}, {u"S2708 L99"}},
+        {"1 with 2709", {}, {2708, 2709}, {}, {}, 0, jp, {{0, 331, 7}}, {u"S2708 L99"}},
+        {"1 with 2710 over 2709", {}, {2708, 2710, 2709}, {}, {}, 0, jp, {{0, 331, 10}}, {u"S2708 L99"}},
+        {"8 counts the marks of every slot",
+         {{12, 101}, {13, 101}},
+         {2817},
+         {},
+         {{12, 337, 1}, {13, 341, 5}, {1, 340, 1}, {13, 339, -1}},
+         0,
+         jp,
+         {{0, 89, -9, 1}, {0, 90, 15, 1}},
+         {u"S2817 L99"}},
+        // Without marks the two buffs are still given, with amount 0, which leaves them as they are.
+        {"8 without marks", {}, {2817}, {}, {{0, 90, 7}}, 0, jp, {{0, 89, 0, 0}, {0, 90, 7, 0}}, {u"S2817 L99"}},
+        {"13 in English", {{12, 9999}, {13, 9998}, {14, 101}}, {2851}, {}, {}, 0, en, {{0, 347, 2}}, {u"B347 2 L98"}},
+        {"13 in Japanese", {{12, 9998}}, {2851}, {}, {}, 0, jp, {{0, 347, 1}}, {u"B3471 L98"}},
+        {"13 without those enemies", {{12, 101}}, {2851}, {}, {}, 0, en, {{0, 347, 0}}, {}},
+        {"17 with character 17 in front", {{2, 17}}, {2885}, {}, {}, 0, jp, {{0, 347, 1}}, {u"S2885 L99"}},
+        {"17 without character 17", {}, {2885}, {}, {}, 0, jp, {{0, 347, 0}}, {}},
+        {"18 and 19", {}, {2983, 2984}, {}, {}, 0, jp, {{0, 352, 11}}, {u"S2983 L99", u"S2984 L99"}},
+        {"20 in every language",
+         {{12, 101}, {13, 101}, {14, 101}},
+         {3004},
+         {},
+         {{12, 12, 1}, {14, 12, 1}},
+         0,
+         en,
+         {{0, 354, 2}},
+         {u"B3542 L98"}},
+        {"21 through a front member's 3019",
+         {{2, 3}},
+         {},
+         {3019},
+         {{0, 12, 1}, {1, 12, 1}, {2, 12, 1}, {2, 91, 60}},
+         0,
+         jp,
+         {{0, 91, 0}, {1, 91, 60}, {2, 91, 60}},
+         {u"S3019 L99"}},
+        {"22", {}, {3020}, {}, {}, 0, jp, {{0, 12, 16000}}, {u"S3020 L99"}},
+        {"22 while bound", {}, {3020}, {}, {{0, 12, 5}}, 0, jp, {{0, 12, 5}}, {}},
+        {"23 with 3036", {}, {3034, 3036}, {}, {}, 0, jp, {{0, 40, 6}, {0, 46, 6}}, {u"S3034 L99"}},
+        {"24 with 3117", {}, {3116, 3117}, {}, {}, 0, jp, {{0, 357, 15}}, {u"S3116 L99"}},
+        {"25 with 3123", {}, {3121, 3123}, {}, {}, 0, jp, {{0, 358, 14}}, {u"S3121 L99"}},
+        {"26 at 13", {}, {3165}, {}, {}, 13, jp, {{0, kTurns, 0}, {0, 361, 1}}, {u"B361 L98"}},
+        {"26 below 13", {}, {3165}, {}, {}, 12, jp, {{0, kTurns, 12}, {0, 361, 0}}, {}},
+        {"26 with 3171 at 14", {}, {3165, 3171}, {}, {}, 14, jp, {{0, kTurns, 0}, {0, 361, 1}}, {u"B361 L98"}},
+        {"26: 3172 decides before 3171", {}, {3165, 3171, 3172}, {}, {}, 16, jp, {{0, kTurns, 16}}, {}},
+        {"26: 3169 at 11", {}, {3165, 3172, 3169}, {}, {}, 11, jp, {{0, kTurns, 0}}, {u"B361 L98"}},
+        {"27 on an odd turn",
+         {{12, 101}},
+         {3210},
+         {},
+         {},
+         3,
+         jp,
+         {{0, 80, 4}, {1, 80, 4}, {12, 80, 0}},
+         {u"S3210 L99"}},
+        {"27 and 28 on a negative odd turn", {{12, 101}}, {3210, 3211}, {}, {}, -1, jp, {{0, 80, 0}, {12, 81, 0}}, {}},
+        {"28 on an even turn",
+         {{12, 101}, {13, 101}},
+         {3211},
+         {},
+         {},
+         2,
+         jp,
+         {{12, 81, 4}, {13, 81, 4}, {0, 81, 0}},
+         {u"S3211 L99"}},
+        {"30 with 3258", {}, {3256, 3258}, {}, {{0, 366, 2}}, 0, jp, {{0, 80, 12}}, {u"S3256 L99"}},
+        {"31 with 3261", {}, {3260, 3261}, {}, {{0, 367, 3}}, 0, jp, {{0, 90, 30}}, {u"S3260 L99"}},
+        {"31 without stacks", {}, {3260}, {}, {}, 0, jp, {{0, 90, 0}}, {}},
+        {"32 while an enemy has ailment 14",
+         {{12, 101}},
+         {3423},
+         {},
+         {{12, 14, 1}},
+         0,
+         jp,
+         {{0, kHp, 600}, {0, kMp, 2}, {0, 40, 5}, {0, 44, 5}, {0, 45, 0}},
+         {u"S3423 L99"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Member(0, 1, 500, 1000)->mp = 0;
+        Member(1, 2);
+        for (const Place& p : c.places) {
+            if (p.slot >= SLOT_ENEMY_FIRST)
+                Foe(p.slot, 100, p.id);
+            else
+                Member(p.slot, p.id);
+        }
+        battle->units[0]->turnCount = c.turnCount;
+        system->language = c.language;
+        LearnAll(1, c.skills);
+        LearnAll(2, c.allySkills);
+        for (const Set& set : c.sets)
+            SetBuff(set.slot, set.buff, set.value);
+        // The heal of rule 32 is not counted.
+        EXPECT_EQ(Block(1, 0), 0);
+        for (const Check& check : c.checks) {
+            SCOPED_TRACE(testing::Message() << "slot " << check.slot << " buff " << check.buff);
+            const CUnit& unit = *battle->units[check.slot];
+            const int64_t seen = check.buff == kTurns ? unit.turnCount
+                                 : check.buff == kHp  ? unit.hp
+                                 : check.buff == kMp  ? unit.mp
+                                                      : unit.buffs[check.buff].value;
+            EXPECT_EQ(seen, check.value);
+            if (check.turns != kAny) EXPECT_EQ(unit.buffs[check.buff].turns, check.turns);
+        }
+        EXPECT_EQ(Popups(), c.popups);
+    }
+}
+
 // Rule 9: a mark only on an unmarked enemy, of a kind the placer's buffs enable; buff 341 carries half its MAG.
 TEST_F(PassTurnTest, EnemyMarkGoesToAnUnmarkedEnemy) {
     Front(0, 1)->stats[STAT_MAG] = 41;
