@@ -333,6 +333,202 @@ TEST_F(SpellListTest, SpellConditionsOnTheActorsBuffsSkillsAndState) {
     }
 }
 
+// Every condition of the table that compares one or two of the actor's buffs with a number, at its edges: a "buff >=
+// k" clause holds at k and fails at k - 1, a "buff <= k" clause holds at k and fails at k + 1, a "buff != 0" clause
+// holds at -1 and fails at 0; two clauses joined by "and" fail when either fails, joined by "or" hold when either
+// holds.
+TEST_F(SpellListTest, EachBuffThresholdHoldsAtItsEdge) {
+    enum Op { Ge, Le, Ne };
+    enum Join { Alone, And, Or };
+    struct Clause {
+        int buff;
+        Op op;
+        int64_t k;
+        int64_t Holding() const { return op == Ne ? -1 : k; }
+        int64_t Failing() const { return op == Ge ? k - 1 : op == Le ? k + 1 : 0; }
+    };
+    struct Row {
+        std::vector<int> spells;
+        Clause first;
+        Join join = Alone;
+        Clause second = {};
+    };
+    // clang-format off
+    const Row rows[] = {
+        {{82, 83, 89}, {300, Ge, 1}, Or, {301, Ge, 1}},
+        {{84, 85}, {300, Ge, 3}, Or, {301, Ge, 1}},
+        {{86, 87}, {301, Ge, 1}},
+        {{102}, {303, Ge, 2}},
+        {{104}, {303, Ge, 4}},
+        {{109}, {303, Ge, 3}},
+        {{122}, {305, Ge, 3}},
+        {{123}, {305, Ge, 6}},
+        {{142}, {306, Ge, 1}},
+        {{143}, {307, Ge, 1}},
+        {{148}, {309, Ge, 2}},
+        {{150}, {309, Ge, 7}},
+        {{166}, {310, Ne, 0}, Or, {311, Ne, 0}},
+        {{167}, {311, Ne, 0}, Or, {317, Ne, 0}},
+        {{168}, {312, Ne, 0}, Or, {313, Ne, 0}},
+        {{169}, {310, Ne, 0}, Or, {313, Ne, 0}},
+        {{170}, {312, Ne, 0}, Or, {317, Ne, 0}},
+        {{171}, {315, Ne, 0}},
+        {{172}, {314, Ne, 0}},
+        {{173}, {318, Ne, 0}, And, {319, Ne, 0}},
+        {{203, 204, 205}, {329, Ne, 0}},
+        {{208}, {326, Ne, 0}, Or, {327, Ne, 0}},
+        {{209}, {324, Ne, 0}},
+        {{210}, {325, Ne, 0}},
+        {{212}, {328, Ne, 0}},
+        {{222, 223}, {330, Ge, 3}},
+        {{224}, {330, Ge, 4}},
+        {{225}, {330, Ge, 1}},
+        {{226}, {330, Ge, 5}},
+        {{266, 267, 268, 269}, {331, Ge, 0}, Or, {332, Ne, 0}},
+        {{270}, {331, Ge, 64}, Or, {332, Ne, 0}},
+        {{272}, {331, Ge, 66}},
+        {{282}, {333, Ge, 1}, And, {334, Ge, 1}},
+        {{284}, {334, Ge, 3}},
+        {{286}, {333, Ge, 1}},
+        {{287}, {333, Ge, 4}},
+        {{302, 312}, {344, Ge, 3}},
+        {{303}, {344, Ge, 8}},
+        {{310}, {344, Ge, 2}},
+        {{324, 334}, {347, Ge, 3}},
+        {{328, 329}, {347, Ge, 2}},
+        {{341, 343}, {350, Ge, 1}},
+        {{342}, {350, Ge, 2}, And, {351, Ge, 1}},
+        {{344}, {350, Ge, 2}},
+        {{363}, {352, Ge, 10}},
+        {{364}, {352, Ge, 25}},
+        {{365}, {353, Ge, 32}},
+        {{369}, {353, Ge, 16}},
+        {{382}, {354, Ge, 2}},
+        {{383}, {354, Ge, 5}},
+        {{384}, {91, Ge, 1}},
+        {{388}, {354, Ge, 3}},
+        {{404}, {118, Ne, 0}, Or, {121, Ne, 0}},
+        {{408}, {119, Ne, 0}, Or, {123, Ne, 0}},
+        {{422}, {357, Ge, 33}},
+        {{423, 428}, {357, Ge, 50}},
+        {{425}, {358, Ge, 30}},
+        {{426}, {358, Ge, 50}},
+        {{427}, {358, Ge, 100}},
+        {{429}, {357, Ge, 16}},
+        {{430}, {358, Ge, 40}},
+        {{431}, {88, Le, 0}},
+        {{432}, {357, Ge, 100}, Or, {358, Ge, 100}},
+        {{433}, {357, Ge, 80}, Or, {358, Ge, 80}},
+        {{447, 450}, {361, Ge, 1}},
+        {{481}, {365, Ge, 1}},
+        {{482}, {365, Ge, 2}},
+        {{483}, {365, Ge, 3}},
+        {{484}, {366, Ge, 1}},
+        {{485}, {366, Ge, 3}},
+        {{486}, {367, Ge, 1}},
+        {{487}, {367, Ge, 2}},
+        {{488, 490}, {367, Ge, 3}},
+        {{502, 504}, {368, Ge, 1}},
+        {{503}, {369, Ge, 1}},
+        {{544}, {372, Ge, 1}},
+        {{545}, {373, Ge, 1}},
+        {{562, 564, 570}, {374, Ge, 1}},
+        {{565}, {374, Ge, 2}, And, {375, Ge, 1}},
+        {{567}, {374, Ge, 2}},
+        {{568}, {374, Ge, 3}},
+        {{569}, {374, Ge, 4}},
+        {{601}, {379, Le, 0}},
+        {{602, 603}, {378, Ge, 1}},
+        {{604}, {381, Le, 0}},
+        {{605, 606}, {380, Ge, 1}},
+        {{608}, {379, Ge, 1}},
+        {{610}, {381, Ge, 1}},
+        {{611}, {378, Ge, 1}, And, {380, Ge, 1}},
+        {{612}, {379, Ge, 1}, Or, {381, Ge, 1}},
+        {{622, 623}, {384, Ge, 1}},
+        {{624, 625}, {385, Ge, 1}},
+        {{627, 628}, {386, Ge, 1}},
+        {{629, 630}, {387, Ge, 1}},
+        {{643}, {388, Ge, 1}},
+        {{646}, {389, Ge, 1}},
+        {{647}, {388, Ge, 1}, And, {389, Ge, 1}},
+        {{665}, {390, Ge, 1}},
+        {{666}, {390, Ge, 2}},
+        {{667}, {390, Ge, 3}},
+        {{668}, {10, Le, 0}},
+        {{683}, {396, Ge, 1}},
+        {{703, 706}, {398, Ge, 1}},
+        {{704}, {398, Ge, 2}, And, {400, Ge, 1}},
+        {{707}, {398, Ge, 3}},
+        {{708}, {398, Ge, 5}},
+        {{722}, {401, Ge, 3}},
+        {{724}, {401, Ge, 2}},
+        {{726}, {402, Ge, 2}},
+        {{728}, {402, Ge, 3}},
+        {{729}, {401, Ge, 1}, And, {402, Ge, 1}},
+        {{743, 748}, {403, Ge, 2}},
+        {{744}, {403, Ge, 4}},
+        {{745}, {403, Ge, 1}},
+        {{761, 762, 766, 767}, {405, Le, 0}},
+        {{765}, {405, Ge, 1}},
+        {{806}, {414, Ge, 1}},
+        {{807}, {415, Ge, 1}},
+        {{808}, {416, Ge, 1}},
+        {{809}, {417, Ge, 1}},
+        {{810}, {418, Ge, 2}},
+        {{811}, {418, Ge, 4}},
+        {{812}, {418, Ge, 6}},
+        {{813}, {418, Ge, 8}},
+        {{824}, {419, Ge, 12}},
+        {{825}, {419, Ge, 40}},
+        {{826}, {419, Ge, 50}},
+        {{842}, {425, Ge, 2}},
+        {{844}, {426, Ge, 2}},
+        {{845}, {425, Ge, 1}, And, {426, Ge, 1}},
+        {{846, 851, 852, 853}, {427, Ge, 0}},
+        {{854}, {427, Ge, 2}},
+        {{884}, {445, Ge, 5}},
+        {{886, 891}, {445, Ge, 1}},
+        {{924}, {454, Ge, 1}},
+        {{925, 928}, {453, Ge, 1}},
+        {{941, 944, 945, 946, 949, 950, 951, 952}, {455, Ge, 0}},
+        {{942}, {455, Ge, 0}, And, {456, Ge, 1}},
+        {{964}, {459, Ge, 4}},
+        {{965, 973}, {459, Ge, 1}},
+        {{968}, {458, Ge, 4}},
+        {{969, 972}, {458, Ge, 1}},
+    };
+    // clang-format on
+    constexpr int U = USABILITY_USABLE, B = USABILITY_BLOCKED;
+    for (const Row& row : rows)
+        for (int spellId : row.spells) {
+            struct Try {
+                int64_t first, second;
+                int expected;
+            };
+            std::vector<Try> tries{{row.first.Holding(), 0, U}, {row.first.Failing(), 0, B}};
+            if (row.join == And)
+                tries = {{row.first.Holding(), row.second.Holding(), U},
+                         {row.first.Failing(), row.second.Holding(), B},
+                         {row.first.Holding(), row.second.Failing(), B}};
+            if (row.join == Or)
+                tries = {{row.first.Holding(), row.second.Failing(), U},
+                         {row.first.Failing(), row.second.Holding(), U},
+                         {row.first.Failing(), row.second.Failing(), B}};
+            for (const Try& t : tries) {
+                SCOPED_TRACE(testing::Message() << "spell " << spellId << ": buff " << row.first.buff << " at "
+                                                << t.first << ", buff " << row.second.buff << " at " << t.second);
+                Clear();
+                CUnit* actor = Actor(0, 1);
+                Unlearn(1);
+                actor->buffs[row.first.buff].value = t.first;
+                if (row.join != Alone) actor->buffs[row.second.buff].value = t.second;
+                Spell(spellId);
+                EXPECT_EQ(battle->CheckSpellUsable(), t.expected);
+            }
+        }
+}
+
 TEST_F(SpellListTest, ConditionsThatCountUnits) {
     struct Case {
         const char* what;
