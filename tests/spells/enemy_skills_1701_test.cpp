@@ -237,6 +237,71 @@ TEST_F(EnemySkill1701Test, RecordsArePlacedInTheirWindowsOnly) {
     EXPECT_GT(Live(rain, 100, 1000), 0);
 }
 
+// 1712's spikes, three a frame on frames 10-29, each drawing its distance (once more when the first is inside half the
+// reach), its bearing, then its width and height: it stands on the flattened ellipse of that distance and bearing,
+// leans outward by its bearing's quarter, is drawn and grown once in its own frame and then throws eight narrow
+// sparks and four wide ones, each drawing its numbers in field order from the grown width.
+TEST_F(EnemySkill1701Test, SpikesStandLeanAndThrowSparksByTheirDraws) {
+    constexpr int64_t kReach = 64000;
+    const auto tilt = [](int64_t b, int64_t c) {
+        if (c < 9000) return (9000 - c) / 2 * b / kReach - 9000;
+        if (c < 18000) return -9000 - (c - 9000) / 2 * b / kReach;
+        if (c < 27000) return -9000 - (27000 - c) / 2 * b / kReach;
+        return (c - 27000) / 2 * b / kReach - 9000;
+    };
+    std::map<int, int> quarters;
+    CSpell& s = MakeThrough(1712, 9);
+    const int64_t tx = s.TargetX(), ty = s.TargetY();
+    for (int f = 10; f <= 29; ++f) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        plat::ArmRandLog(2000);
+        s.Animate(f);
+        plat::DisarmRandLog();
+        const std::vector<plat::RandDraw> log = plat::GetRandLog();
+        size_t at = 0;
+        const auto next = [&](int64_t bound) {
+            if (at >= log.size()) {
+                ADD_FAILURE() << "draw " << at << " of bound " << bound << " missing";
+                return int64_t{0};
+            }
+            EXPECT_EQ(log[at].bound, bound) << "draw " << at;
+            return int64_t{log[at++].result};
+        };
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            int64_t b = next(kReach);
+            const int64_t c = next(35999);
+            if (b < kReach / 2) b = next(kReach);
+            const int64_t near = kReach - b, w = near / 96 + 200 + next(200), h = near / 727 + 100 + next(100);
+            const int record = 10 + 3 * (f - 10) + k;
+            const double a = static_cast<double>(c) * 0.0001745329;
+            EXPECT_EQ(Field(s, record, 1), tx * 100 + static_cast<int64_t>(static_cast<double>(b) * std::cos(a)));
+            EXPECT_EQ(Field(s, record, 2), ty * 100 + static_cast<int64_t>(static_cast<double>(b) * std::sin(a)) / 3);
+            const int64_t growth = near / 3200 + 100; // both the width's and the height's
+            EXPECT_EQ(Field(s, record, 3), w * growth / 100);
+            EXPECT_EQ(Field(s, record, 5), h * growth / 100);
+            EXPECT_EQ(Field(s, record, 7), tilt(b, c));
+            EXPECT_EQ(Field(s, record, 10), w / 3 + 400 - 25);
+            ++quarters[static_cast<int>(c / 9000)];
+        }
+        // Then the spike pass: the three new spikes throw their sparks, in record order.
+        for (int k = 0; k < 3; ++k) {
+            const int64_t width = Field(s, 10 + 3 * (f - 10) + k, 3);
+            for (int n = 0; n < 12; ++n) {
+                SCOPED_TRACE(testing::Message() << "spike " << k << " spark " << n);
+                const std::vector<int64_t> bounds =
+                    n < 8 ? std::vector<int64_t>{6400, 6400, 20 * width, 15, 40, 3599, 480, 30, 10, 72}
+                          : std::vector<int64_t>{6400, 6400, 12 * width, 20, 400, 3599, 10 * width, 30, 8, 20, 600};
+                for (int64_t bound : bounds)
+                    next(bound);
+            }
+        }
+        EXPECT_EQ(at, log.size());
+    }
+    // Every quarter of the bearing was met.
+    EXPECT_EQ(quarters.size(), 4u);
+}
+
 // 1705's wedge, made on frame 5 only: its apex lies 11999 left of and 20784 below the target's centre (1/100 px), it
 // spans 45 degrees either side of its axis turned half a turn, shrinks to 66 % each frame and leaves the quad it drew
 // as an afterimage at alpha 300 that loses 20 a frame.
