@@ -99,14 +99,21 @@ private:
     void Circle(int64_t f, int base) {
         const int64_t t = f - 30;
         const double u = static_cast<double>(t);
+        // Each of the four layers brightens what lies beneath it, the layers before it included.
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, 300 - 10 * t);
         DrawRotatedXY(s_, 960, SaturateInt(int64_t{base} + 96), 12 + 0.2 * u, (12 + 0.2 * u) / 3, 0, 3);
+        sys_.EndScreenBlend();
+        sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAlpha, std::min<int64_t>(200, 360 - 6 * t));
         sys_.DrawTransformedImage(960, SaturateInt(int64_t{base} + 96), 3 + 0.015 * u, (3 + 0.015 * u) / 3,
                                   Degrees(8 * f), s_.Image(4));
+        sys_.EndScreenBlend();
+        sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAlpha, 240 - 10 * t);
         DrawRotatedXY(s_, 960, SaturateInt(int64_t{base} + 72), 2, 2.0 / 3, 0, 4);
+        sys_.EndScreenBlend();
+        sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAlpha, 300 - 10 * t);
         DrawRotatedXY(s_, 960, SaturateInt(base), 2, 2, kQuarterTurnBack, 5);
         sys_.EndScreenBlend();

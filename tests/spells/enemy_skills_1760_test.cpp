@@ -257,6 +257,39 @@ TEST_F(EnemySkill1760Test, ShakeRequestsByFrame) {
     }
 }
 
+// 1760's screen-blended layers, each its own capture and dodge: the upright line alone while the card opens; from frame
+// 30 the wide ring, the turning circle, the flat circle and the upright line, one after another, so each brightens
+// the layers before it instead of covering them. The glows and the card are drawn outside any blend pass.
+TEST_F(EnemySkill1760Test, CurseLayersAreScreenBlendedOneByOne) {
+    const struct {
+        int frame;
+        std::vector<std::vector<int>> passes; // the image slots drawn inside each pass, in order
+    } cases[] = {{2, {{5}}}, {29, {{5}}}, {30, {{3}, {4}, {4}, {5}}}, {60, {{3}, {4}, {4}, {5}}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        CSpell& s = MakeThrough(1760, c.frame - 1);
+        spelltest::StandInEverySlot(s);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<std::vector<int>> passes;
+        bool open = false;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            if (e.op == "BlendDodge") open = false;
+            if (e.op == "GetDrawScreenGraph" && !open) {
+                open = true;
+                passes.emplace_back();
+                continue;
+            }
+            const int slot = spelltest::SlotOf(s, e.image);
+            if (open && slot >= 0) passes.back().push_back(slot);
+        }
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(passes, c.passes);
+    }
+}
+
 TEST_F(EnemySkill1760Test, AnimatingFarPastTheEndStaysDefinedAndOnlyLastingRecordsStay) {
     plat::SeedRand(11);
     system->skipHitStop = 1;
