@@ -181,6 +181,7 @@ protected:
 
 TEST_F(PlainScenesTest, EachScenePlaysItsTable) {
     static constexpr PlainCase kCases[] = {
+        {.number = 101, .background = 1, .dialogue = 29, .banners = 2, .ending = 10000, .finalFlag = 2, .next = false},
         {.number = 102, .background = 2, .dialogue = 35, .banners = 2, .ending = 10000, .finalFlag = 2, .next = true},
         {.number = 103, .background = 3, .dialogue = 19, .banners = 1, .ending = 10000, .finalFlag = 2, .next = true},
         {.number = 104, .background = 4, .dialogue = 16, .banners = 1, .ending = 10000, .finalFlag = 2, .next = true},
