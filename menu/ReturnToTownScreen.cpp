@@ -4,13 +4,9 @@
 
 #include "dungeon/CDungeon.h"
 #include "system/CGameSystem.h"
-#include "system/SafeMath.h"
 
 void CMenu::UpdateReturnToTown() {
     CGameSystem& s = *system;
-    cursorFrames[0] = AddSaturate(cursorFrames[0], 1);
-    panelFrames[0] = AddSaturate(panelFrames[0], 1);
-
     if (returnConfirmed != 0) {
         // The menu stays on screen under the transition until the bands cover it.
         if (s.transitionCounter != TRANSITION_COVERED) return;
@@ -27,8 +23,6 @@ void CMenu::UpdateReturnToTown() {
         s.PlaySystemSe(SE_SELECT);
     } else if (s.IsTriggered(BUTTON_OK) && s.choiceCursor == 0) {
         returnConfirmed = 1;
-        cursorFrames[0] = 0;
-        panelFrames[0] = 0;
         s.transitionStyle = 0;
         s.transitionCounter = TRANSITION_START;
         s.PlaySystemSe(SE_DECISION);

@@ -256,6 +256,9 @@ TEST_F(FormationTest, ReturnToTownQuestion) {
         sys->scene = SCENE_DUNGEON;
         menu->Open(MENU_FROM_DUNGEON);
         menu->barCursor = 3;
+        // The shared work counters of the other screens, as one of them left them.
+        menu->cursorFrames[0] = 5;
+        menu->panelFrames[0] = 9;
         ASSERT_EQ(Step(BUTTON_OK), SE_DECISION);
         ASSERT_EQ(menu->screen, MENU_RETURN);
         sys->choiceTimer = 7;
@@ -273,6 +276,9 @@ TEST_F(FormationTest, ReturnToTownQuestion) {
         EXPECT_EQ(menu->returnConfirmed, 0);
         EXPECT_EQ(sys->transitionCounter, 0);
         EXPECT_EQ(sys->scene, SCENE_MENU);
+        // The question leaves the other screens' work counters as it found them: the next screen opens from its start.
+        EXPECT_EQ(menu->cursorFrames[0], 5);
+        EXPECT_EQ(menu->panelFrames[0], 9);
     }
 }
 
@@ -288,6 +294,7 @@ TEST_F(FormationTest, ConfirmedReturnLeavesForTownWhenTheTransitionCovers) {
     sys->scene = SCENE_DUNGEON;
     menu->Open(MENU_FROM_DUNGEON);
     menu->barCursor = 3;
+    menu->cursorFrames[0] = menu->panelFrames[0] = 0;
     ASSERT_EQ(Step(BUTTON_OK), SE_DECISION);
     EXPECT_EQ(Step(BUTTON_UP), SE_SELECT);
     EXPECT_EQ(Step(BUTTON_OK), SE_DECISION);
@@ -306,6 +313,8 @@ TEST_F(FormationTest, ConfirmedReturnLeavesForTownWhenTheTransitionCovers) {
     EXPECT_EQ(menu->screen, MENU_BAR);
     EXPECT_EQ(menu->barCursor, 0);
     EXPECT_EQ(menu->returnConfirmed, 0);
+    EXPECT_EQ(menu->cursorFrames[0], 0);
+    EXPECT_EQ(menu->panelFrames[0], 0);
     // The wipe goes on over the town's first frames.
     EXPECT_EQ(sys->transitionCounter, TRANSITION_COVERED - 1);
     EXPECT_EQ(GetFormation(), entry);
