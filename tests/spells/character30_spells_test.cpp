@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <map>
@@ -244,6 +245,52 @@ int Aged(const CSpell& s, int first, int end, int age) {
     for (int i = first; i < end; ++i)
         n += s.particles.Peek(i * SPELL_PARTICLE_INTS) == age ? 1 : 0;
     return n;
+}
+
+// The character image of 601, 604 and 612 shows on frames 20-43 only, above the target's ground point at additive
+// 10 a frame: 601 300 px up, 612 360 px up, and 604's sinking from 480 px up on frame 20 to 360 px on frames 42 and
+// 43, each growing by its own rate.
+TEST_F(Character30SpellTest, MarkerCharacterImageByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, lift; // lift -1: not drawn
+        double scale;
+    };
+    const Case cases[] = {
+        {601, 19, -1, 0},
+        {601, 20, 300, 0.66 + 0.0025 * 20},
+        {601, 43, 300, 0.66 + 0.0025 * 43},
+        {601, 44, -1, 0},
+        {604, 19, -1, 0},
+        {604, 20, 480, 1.0 + 0.0033 * 20},
+        {604, 42, 360, 1.0 + 0.0033 * 42},
+        {604, 43, 360, 1.0 + 0.0033 * 43},
+        {604, 44, -1, 0},
+        {612, 20, 360, 0.72 + 0.0033 * 20},
+        {612, 43, 360, 0.72 + 0.0033 * 43},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        s.Animate(1);
+        spelltest::StandInImage image(s, 20);
+        for (int f = 2; f < c.frame; ++f)
+            s.Animate(f);
+        const std::vector<plat::DrawLogEntry> draws = image.Draws(c.frame);
+        if (c.lift < 0) {
+            EXPECT_TRUE(draws.empty());
+            continue;
+        }
+        ASSERT_EQ(draws.size(), 1u);
+        const plat::DrawLogEntry& e = draws[0];
+        ASSERT_EQ(e.op, "DrawRotaGraph");
+        EXPECT_EQ(e.blendMode, plat::kBlendAdd);
+        EXPECT_EQ(e.blendParam, std::min(10 * c.frame, 255));
+        EXPECT_EQ(e.ints[0], s.TargetX());
+        EXPECT_EQ(e.ints[1], s.TargetY() - c.lift);
+        EXPECT_DOUBLE_EQ(e.reals[0], c.scale);
+        EXPECT_EQ(e.reals[1], 0.0);
+    }
 }
 
 // 601's orb (and its siblings') lives from frame 8 and is freed by the impact frame's update.
