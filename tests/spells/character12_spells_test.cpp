@@ -424,6 +424,38 @@ TEST_F(Character12SpellTest, RecordsOfTheSpawns) {
     EXPECT_EQ((std::vector<int>{card.particles.Peek(99999), card.particles.Peek(99998)}), (std::vector<int>{25, 1}));
 }
 
+// The four yin-yang marks of 245 and 246 come on frames 1, 6, 12 and 18 into records 0..3, whose index sets the place:
+// the first pair 160 px out at 180 and 360 degrees, the second 240 px out at 135 and 315, odd ones mirrored. Seen
+// after the spawn frame's update: the swing has moved on by 30 degrees and slowed to 92 %, the mark has shrunk to
+// 85 % and faded in by 40, and the shrink eases by one percent a frame.
+TEST_F(Character12SpellTest, YinYangMarksTakeTheirPlacesByRecord) {
+    system->skipHitStop = 1;
+    struct Case {
+        int record, frame, radius, orbit, flip;
+    };
+    const Case cases[] = {
+        {0, 1, 16000, 18000, 0}, {1, 6, 16000, 36000, 1}, {2, 12, 24000, 13500, 0}, {3, 18, 24000, 31500, 1}};
+    for (int id : {245, 246})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << id << " record " << c.record);
+            const CSpell& s = MakeThrough(id, c.frame);
+            ASSERT_EQ(Live(s, 0, 100), c.record + 1);
+            EXPECT_EQ(Field(s, c.record, 0), 2);
+            EXPECT_EQ(Field(s, c.record, 1), s.TargetCenterX() * 100);
+            EXPECT_EQ(Field(s, c.record, 2), s.TargetCenterY() * 100);
+            EXPECT_EQ(Field(s, c.record, 3), c.radius);
+            EXPECT_EQ(Field(s, c.record, 4), 100);
+            EXPECT_EQ(Field(s, c.record, 5), c.orbit + 3000);
+            EXPECT_EQ(Field(s, c.record, 6), 2760);
+            EXPECT_EQ(Field(s, c.record, 8), 3400);
+            EXPECT_EQ(Field(s, c.record, 9), 86);
+            EXPECT_GE(Field(s, c.record, 10), -1200);
+            EXPECT_LE(Field(s, c.record, 10), 1200);
+            EXPECT_EQ(Field(s, c.record, 12), c.flip);
+            EXPECT_EQ(Field(s, c.record, 13), 40);
+        }
+}
+
 // At its ages 10 and 11 each orb of 242 also fills two kept bursts at its place: 10 groups of 8 records in 5400-5999
 // and 8 groups of 3 in 6000-6999, after its eight sparks; nothing draws, moves or frees them, and the first range is
 // full once seven and a half orbs have filled it.
