@@ -20,6 +20,7 @@ constexpr int kAfterFirst = 100, kAfterEnd = 200;
 constexpr int kShortFirst = 1000, kShortEnd = 2000;
 constexpr int kLongFirst = 2000, kLongEnd = 3000;
 constexpr int kSparkFirst = 3000, kSparkEnd = 5500;
+constexpr int kGlowFade = 10; // the arrival strength lost a frame once arrived
 
 constexpr SpellFile kImages[] = {{0, "CLine01_PI.png"}, {1, "Blur01_RE.png"}, {2, "Spark01_PI.png"},
                                  {3, "Spark02_WH.png"}, {4, "Blur01_RE.png"}, {10, "CLine02_PI.png"},
@@ -98,7 +99,7 @@ private:
                 sys_.DrawRotatedImageXY(cx, cy, 0.33, 0.33, 0, s_.Image(4), 1);
             }
             DrawQuad(s_, q, r[kAlpha], 0);
-            AdvanceWedge(r);
+            AdvanceWedge(r, kGlowFade);
             SpawnTrail(s_, r, q, kTrail);
             const int64_t closed = r[kClosed];
             if (closed == 5 || closed == 6) SpawnFans(s_, r, frame, kFans);

@@ -17,6 +17,7 @@ using namespace enemyskill1950wedge;
 
 constexpr int kWedgeFirst = 1, kWedgeEnd = 100;
 constexpr int kTraceFirst = 100, kTraceEnd = 200;
+constexpr int kGlowFade = 10; // the glow alpha lost a frame once closed
 constexpr int kEmberFirst = 200, kEmberEnd = 1000;
 constexpr int kRayFirst = 1000, kRayEnd = 2000;
 constexpr int kLongFirst = 2000, kLongEnd = 3000;
@@ -113,7 +114,7 @@ private:
                 sys_.DrawRotatedImageXY(cx, cy, 0.5, 0.5, 0, s_.Image(4), 1);
             }
             DrawQuad(s_, q, r[kAlpha], 0);
-            AdvanceWedge(r);
+            AdvanceWedge(r, kGlowFade);
             if (r[kClosed] == 8 && sys_.skipHitStop == 0) plat::WaitMs(SaturateInt(r[kPause]));
             SpawnTrail(s_, r, q, kTrail);
             const int64_t closed = r[kClosed];

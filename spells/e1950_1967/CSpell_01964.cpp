@@ -20,6 +20,7 @@ constexpr int kBeamFirst = 1, kBeamEnd = 100;
 constexpr int kAfterFirst = 100, kAfterEnd = 1000;
 constexpr int kMoteFirst = 1000, kMoteEnd = 3000;
 constexpr int kWaveFirst = 5000, kWaveEnd = 5100;
+constexpr int kGlowFade = 100; // the second fade lost a frame inside the reach
 
 // A beam is a wedge whose reach (the distance inside which it would strike its aim point) is cleared once drawn,
 // so it never strikes; it also carries the unused wait of that strike.
@@ -89,7 +90,7 @@ private:
             const enemyskill1950wedge::Quad q = enemyskill1950wedge::Corners(s_, r, 0);
             enemyskill1950wedge::DrawQuad(s_, q, 255, 0);
             r[beam::kReach] = 0;
-            enemyskill1950wedge::AdvanceWedge(r);
+            enemyskill1950wedge::AdvanceWedge(r, kGlowFade);
             if (SpellInt* a = s_.SpawnRecord(kAfterFirst, kAfterEnd)) {
                 for (int i = 0; i < 8; ++i)
                     a[1 + i] = q.p[i];

@@ -47,7 +47,7 @@ void DrawQuad(CSpell& spell, const Quad& q, int64_t alpha, int image) {
     plat::SetDrawBright(255, 255, 255);
 }
 
-void AdvanceWedge(SpellInt* w) {
+void AdvanceWedge(SpellInt* w, int glowFade) {
     using namespace wedge;
     ++w[PARTICLE_AGE];
     w[kAngle] += w[kAngleStep];
@@ -55,7 +55,7 @@ void AdvanceWedge(SpellInt* w) {
     w[kLengthFactor] = ScaleDiv(w[kLengthFactor], w[kShrink], 100);
     w[kAlpha] += w[kAlphaStep];
     const bool closed = w[kNear] < w[kClose];
-    if (closed) w[kGlowAlpha] -= 10;
+    if (closed) w[kGlowAlpha] -= glowFade;
     if (w[kAlpha] < 0 && w[kGlowAlpha] < 0) w[PARTICLE_AGE] = 0;
     if (closed) ++w[kClosed];
 }

@@ -24,9 +24,9 @@ struct Quad {
 Quad Corners(CSpell& spell, const SpellInt* w, int image);
 // The wedge drawn additively with its alpha, then once more blended and darkened.
 void DrawQuad(CSpell& spell, const Quad& q, int64_t alpha, int image);
-// One advance: age, angle, shrink, fade; the glow fades and the closed count runs once near is inside the close
-// distance; freed when both alphas are below 0.
-void AdvanceWedge(SpellInt* w);
+// One advance: age, angle, shrink, fade; the glow fades by `glowFade` and the closed count runs once near is inside
+// the close distance; freed when both alphas are below 0.
+void AdvanceWedge(SpellInt* w, int glowFade);
 
 // The trail of a wedge whose length factor is still above 100: a trace of this frame's quad in [traceFirst,
 // traceEnd) and 24 sparks about the middle of the far edge in [sparkFirst, sparkEnd).
