@@ -121,7 +121,7 @@ void ActorEffects::Earned() {
 // Buff 342 on the aimed-at slot spreads half of its damage per stack to the rest of its side.
 void ActorEffects::Spread() {
     if (t < 0 || t >= UNIT_SLOT_COUNT || !b.units[t]) return;
-    if (!TargetBuff(342) || b.pendingDamage[t] < 1 || spell.range != 0) return;
+    if (b.GetBuff(t, 342) < 1 || b.pendingDamage[t] < 1 || spell.range != 0) return;
     const int first = t < SLOT_ENEMY_FIRST ? 0 : SLOT_ENEMY_FIRST;
     const int end = t < SLOT_ENEMY_FIRST ? SLOT_RESERVE_FIRST : UNIT_SLOT_COUNT;
     const int64_t share = MulSaturate64(MulSaturate64(b.pendingDamage[t] / 100, TargetValue(342)), 50);

@@ -31,7 +31,7 @@ private:
     int CountActiveOf(int slot, int first, int last) const {
         int n = 0;
         for (int buffId = first; buffId <= last; ++buffId)
-            n += b.GetBuff(slot, buffId) >= 1 ? 1 : 0;
+            n += Value(slot, buffId) >= 1 ? 1 : 0;
         return n;
     }
     bool AnyTargetBuff(std::initializer_list<int> buffs) const {

@@ -61,7 +61,7 @@ void Shields::ShieldsAndNullifiers() {
     if (Live() && (TargetBuff(93) || TargetBuff(96))) {
         const bool lasting = TargetBuff(93);
         p.damage = 0;
-        if (b.GetBuff(t, 93) == 0 && TargetBuff(96)) Target(96).value -= 1;
+        if (TargetValue(93) == 0 && TargetBuff(96)) Target(96).value -= 1;
         BuffAt(t, kWhite, lasting ? 93 : 96, kTextActed, u"%s %s");
     }
     // A use stops a hit weighted on ATK, on MAG.

@@ -347,9 +347,12 @@ TEST_F(DamageTest, StoreAddsToSharesAndAbsorbTurnsItIntoHealing) {
         int power;
         int64_t preset;
         int64_t pending;
+        int64_t held = 1; // the absorb buff's value
     };
     const Case cases[] = {
         {"no absorb", 0, 8, 100, 0, 1000},
+        // The whole 64-bit value counts: its low 32 bits are 0 here.
+        {"absorbs past the 32-bit range", 79, 3, 100, 0, -1000, int64_t{1} << 32},
         {"adds to a share", 0, 8, 100, 50, 1050},
         {"absorbs everything", 79, 3, 100, 50, -1050},
         {"absorbs its element", 70, 0, 100, 0, -1000},
@@ -364,7 +367,7 @@ TEST_F(DamageTest, StoreAddsToSharesAndAbsorbTurnsItIntoHealing) {
         spell.noElement = c.element == 8 ? 1 : 0;
         if (c.element < 8) spell.elementFlags[c.element] = 1;
         battle->units[12]->stats[STAT_ELEMENT_RESIST_FIRST + (c.element % 8)] = 100;
-        if (c.absorbBuff != 0) Buff(12, c.absorbBuff).value = 1;
+        if (c.absorbBuff != 0) Buff(12, c.absorbBuff).value = c.held;
         battle->pendingDamage[12] = c.preset;
         battle->ComputeDamage();
         EXPECT_EQ(Pending(), c.pending);

@@ -81,6 +81,7 @@ TEST_F(PassivesTest, ShieldsAndThresholdsOfTheTarget) {
         {"barrier breaks on a larger hit", 800, {{0, 91, 500}}, 300, {0, 91, 0}},
         {"ward floors at 0", 30, {{0, 92, 50}}, 0, {0, 92, 50}},
         {"lasting nullifier spends no use", 1000, {{0, 93, 1}, {0, 96, 2}}, 0, {0, 96, 2}},
+        {"lasting nullifier past the 32-bit range", 1000, {{0, 93, int64_t{1} << 32}, {0, 96, 2}}, 0, {0, 96, 2}},
         {"one-hit nullifier spends a use", 1000, {{0, 96, 2}}, 0, {0, 96, 1}},
         {"damage taken -60 %", 1000, {{0, 89, -60, 2}}, 400, {0, 89, -60, 1}},
         {"damage taken -100 % floors at 1 and ends", 1000, {{0, 89, -100, 1}}, 1, {0, 89, 0, 0}},
@@ -527,6 +528,7 @@ TEST_F(PassivesTest, LaterModifiersRowByRow) {
     const auto skill = [&](int id) { return SkillLabel(id) + acts; };
     const auto buff = [&](int id) { return u"B" + SkillLabel(id).substr(1) + acts; };
     const std::u16string g = SkillLabel(4204) + u"acts"; // its popup has no space
+    constexpr int64_t kBeyondInt = int64_t{1} << 32;     // held, though its low 32 bits are 0
     const Case cases[] = {
         {"2280 on buff 11", 0, 12, {2280}, {{12, 11, 1}}, 1500, {{skill(2280), 12}}},
         {"2280 with 2281", 0, 12, {2280, 2281}, {{12, 11, 1}}, 1800, {{skill(2280), 12}}},
@@ -598,6 +600,8 @@ TEST_F(PassivesTest, LaterModifiersRowByRow) {
         {"buff 996", 0, 12, {}, {{0, 996, 1}}, 1150 * 124 / 100, {{buff(996), 12}}},
         {"buff 999", 12, 0, {}, {{0, 999, 1}}, 880, {{buff(999), 0}}},
         {"buff 998", 12, 0, {}, {{0, 998, 1}}, 800, {{buff(998), 0}}},
+        // Last, so that the rows before it draw as they did: the whole 64-bit value is held.
+        {"2309 on poison past the 32-bit range", 0, 12, {2309}, {{12, 10, kBeyondInt}}, 1160, {{skill(2309), 12}}},
     };
     for (const Case& c : cases) {
         for (int id : c.skills)
