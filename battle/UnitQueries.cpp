@@ -81,9 +81,11 @@ int64_t CBattle::GetHpPercent(int slot) const {
 // ---- Buff counts of one unit
 
 int CBattle::CountAilments(int slot) const {
+    if (!ValidSlot(slot) || !units[slot]) return 0;
+    // The whole value: poison can grow past the 32-bit range and still counts.
     int count = 0;
     for (int b = kAilmentFirst; b <= kAilmentLast; ++b)
-        if (GetBuff(slot, b) >= 1) ++count;
+        if (units[slot]->buffs[b].value >= 1) ++count;
     return count;
 }
 

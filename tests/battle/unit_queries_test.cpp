@@ -95,6 +95,8 @@ TEST_F(QueryTest, BuffCountsOfOneUnit) {
     Buff(0, 10, 0);
     Buff(0, 15, 0);
     EXPECT_EQ(battle->CountAilments(0), 0); // under the death ailment only
+    Buff(0, 10, int64_t{1} << 32);          // poison past the 32-bit range still counts
+    EXPECT_EQ(battle->CountAilments(0), 1);
 }
 
 TEST_F(QueryTest, SkillsAndSpecialEffectsComeFromTheCharacterRecords) {
