@@ -89,17 +89,20 @@ int CBattle::CountAilments(int slot) const {
     return count;
 }
 
+// Both read the whole value: a lowering deepened past the 32-bit range is still a lowering.
 int CBattle::CountStatUps(int slot) const {
+    if (!ValidSlot(slot) || !units[slot]) return 0;
     int count = 0;
     for (int b = kStatModifierFirst; b <= kStatModifierLast; ++b)
-        if (GetBuff(slot, b) >= 1) ++count;
+        if (units[slot]->buffs[b].value >= 1) ++count;
     return count;
 }
 
 int CBattle::CountStatDowns(int slot) const {
+    if (!ValidSlot(slot) || !units[slot]) return 0;
     int count = 0;
     for (int b = kStatModifierFirst; b <= kStatModifierLast; ++b)
-        if (GetBuff(slot, b) < 0) ++count;
+        if (units[slot]->buffs[b].value < 0) ++count;
     return count;
 }
 

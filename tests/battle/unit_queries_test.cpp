@@ -86,6 +86,10 @@ TEST_F(QueryTest, BuffCountsOfOneUnit) {
     EXPECT_EQ(battle->SumStatDowns(0), 70);
     Buff(0, 42, INT64_MIN); // saturates instead of overflowing
     EXPECT_EQ(battle->SumStatDowns(0), static_cast<int>(static_cast<uint64_t>(INT64_MAX) + 70));
+    // Counted by the whole value: INT64_MIN and 2^32 have low 32 bits of 0.
+    Buff(0, 43, int64_t{1} << 32);
+    EXPECT_EQ(battle->CountStatDowns(0), 3);
+    EXPECT_EQ(battle->CountStatUps(0), 3);
     for (int slot : {1, -1, 17})
         EXPECT_EQ(battle->CountAilments(slot) + battle->CountStatUps(slot) + battle->CountStatDowns(slot) +
                       battle->SumStatUps(slot) + battle->SumStatDowns(slot),
