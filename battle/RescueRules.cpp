@@ -249,7 +249,8 @@ void CBattle::ApplyRescueRules() {
         for (const CounterRow& row : kCounters)
             if (has(row.skill) && spell.Power(row.powerIndex) >= 1 && Chance(Pick(*this, f, row.chance)))
                 QueueAction(row.spell, f, actorSlot, 1);
-        if (has(3430) && GetBuff(actorSlot, 14) >= 1 && spell.AttackPower()) QueueAction(559, f, actorSlot, 1);
+        // The actor's ailment by its whole value: one deepened past the 32-bit range is still held.
+        if (has(3430) && actor && actor->buffs[14].value >= 1 && spell.AttackPower()) QueueAction(559, f, actorSlot, 1);
         if (has(3715) && spell.AttackPower() && Chance(has(3932) ? 60 : 40)) QueueAction(679, f, actorSlot, 1);
         if (GetBuff(f, 429) >= 1 && GetBuff(f, 426) >= 0 && spell.AttackPower()) QueueAction(859, f, actorSlot, 1);
     }

@@ -1122,11 +1122,17 @@ TEST_F(PassTurnTest, CounterattacksFollowTheWeighedStat) {
         int flag;
         int atk, mag;
         std::vector<int> spells;
+        std::vector<int> skills = {2258, 3931};
+        int64_t actorBuff14 = 0;
     };
+    constexpr int64_t kBeyondInt = int64_t{1} << 32; // held, though its low 32 bits are 0
     const Case cases[] = {
         {"ATK power: the counterattack", 100, 50, 0, {SPELL_PURSUIT}},
         {"MAG power only: the magic counterattack", 100, 0, 50, {SPELL_PURSUIT_MAGIC}},
         {"a dodged hit reacts with nothing", -1, 50, 50, {}},
+        {"3430 against an actor under buff 14", 100, 50, 0, {559}, {3430}, 1},
+        {"3430 against buff 14 past the 32-bit range", 100, 50, 0, {559}, {3430}, kBeyondInt},
+        {"3430 without buff 14", 100, 50, 0, {}, {3430}},
     };
     // Every draw succeeds at 50 %.
     for (const Case& c : cases) {
@@ -1134,7 +1140,8 @@ TEST_F(PassTurnTest, CounterattacksFollowTheWeighedStat) {
         Fresh();
         Member(0, 1);
         Foe(12);
-        Learn(1, {2258, 3931});
+        LearnAll(1, c.skills);
+        SetBuff(12, 14, c.actorBuff14);
         CSpell& spell = Spell(1501);
         spell.power[0] = c.atk;
         spell.power[1] = c.mag;
