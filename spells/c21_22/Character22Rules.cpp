@@ -11,8 +11,10 @@
 namespace character22 {
 
 void PreparedStrikeRule(CSpell& spell) {
-    if (!spell.ActorUnit() || !spell.ActorSlotHasSkill(kSkillPreparedStrike)) return;
-    if (spell.battle->GetBuff(spell.battle->actorSlot, kBuffPrepared) < 1) return;
+    const CUnit* actor = spell.ActorUnit();
+    if (!actor || !spell.ActorSlotHasSkill(kSkillPreparedStrike)) return;
+    // The actor's own 64-bit value: a 32-bit read would drop a value that has outgrown the int range.
+    if (actor->buffs[kBuffPrepared].value < 1) return;
     spell.elementFlags[6] = 1;
     spell.defense[0] /= 2;
 }

@@ -81,15 +81,21 @@ TEST_F(Character22RulesTest, ConstructorsSetEntriesPowersAndActionValues) {
 TEST_F(Character22RulesTest, PreparedStateAddsElementSevenAndHalvesTheDefWeight) {
     struct Case {
         bool skill;
-        int prepared; // buff 363 on the actor
+        int64_t prepared; // buff 363 on the actor
         bool enemyActor;
         int defWeight;
         bool applies;
         int halved;
     };
     const Case cases[] = {
-        {true, 1, false, 50, true, 25},   {true, 4, false, 75, true, 37},  {true, 1, false, 1, true, 0},
-        {false, 1, false, 50, false, 50}, {true, 0, false, 50, false, 50}, {true, 1, true, 50, false, 50},
+        {true, 1, false, 50, true, 25},
+        {true, 4, false, 75, true, 37},
+        {true, 1, false, 1, true, 0},
+        {false, 1, false, 50, false, 50},
+        {true, 0, false, 50, false, 50},
+        {true, 1, true, 50, false, 50},
+        // The whole 64-bit value counts, not its low 32 bits.
+        {true, int64_t{1} << 32, false, 50, true, 25},
     };
     for (int id : {441, 442, 443, 444, 447})
         for (const Case& c : cases) {
