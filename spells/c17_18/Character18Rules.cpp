@@ -155,16 +155,19 @@ void HeavyStrikeRules(CSpell& spell) {
     if (!Has(spell, 2965)) return;
     const bool share = Has(spell, 2966);
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
-        if (b.pendingDamage[slot] < 1) continue;
+        CUnit* unit = b.units[slot].get();
+        if (!unit || b.pendingDamage[slot] < 1) continue;
+        // The whole value: a lowering deepened past the 32-bit range is no raise, whatever its low 32 bits say.
         bool moved = false;
         for (int id = buff::kAtkPercent; id <= buff::kEvaPercent; ++id) {
-            if (b.GetBuff(slot, id) < 5) continue;
+            const UnitBuff& held = unit->buffs[id];
+            if (held.value < 5) continue;
             moved = true;
             // Each fifth is read anew: a hit front member's own gain raises what the members after it receive.
             if (share)
                 for (int k = 0; k < kFrontSlots; ++k)
-                    if (b.units[k]) b.AddBuff(k, id, b.GetBuff(slot, id) / 5, 0, 1);
-            b.AddBuff(slot, id, -(b.GetBuff(slot, id) / 5), 0, 1);
+                    if (b.units[k]) b.AddBuff(k, id, held.value / 5, 0, 1);
+            b.AddBuff(slot, id, -(held.value / 5), 0, 1);
         }
         if (moved) SkillPopupAt(spell, slot, 2965, u"%s %s");
     }

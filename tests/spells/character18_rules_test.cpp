@@ -240,13 +240,14 @@ TEST_F(Character18RulesTest, HeavyStrikeTakesAFifthOfRaisedModifiers) {
     struct Case {
         std::vector<int> skills;
         int64_t damage;
-        int raised, left, gained, popups;
+        int64_t raised, left, gained;
+        int popups;
     };
-    const Case cases[] = {{{2965}, 100, 4, 4, 0, 0},
-                          {{2965}, 100, 9, 8, 0, 1},
-                          {{2965, 2966}, 100, 9, 8, 1, 1},
-                          {{2965, 2966}, 100, 100, 80, 20, 1},
-                          {{2965, 2966}, 0, 100, 100, 0, 0}};
+    // A lowering past the 32-bit range whose low 32 bits read as 10.
+    constexpr int64_t kDeep = -(int64_t{1} << 32) + 10;
+    const Case cases[] = {{{2965}, 100, 4, 4, 0, 0},         {{2965}, 100, 9, 8, 0, 1},
+                          {{2965, 2966}, 100, 9, 8, 1, 1},   {{2965, 2966}, 100, 100, 80, 20, 1},
+                          {{2965, 2966}, 0, 100, 100, 0, 0}, {{2965, 2966}, 100, kDeep, kDeep, 0, 0}};
     for (const Case& c : cases) {
         Teach(c.skills);
         ClearAction();
