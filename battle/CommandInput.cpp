@@ -122,8 +122,9 @@ void CBattle::UpdateCommand() {
             switch (menuCursor) {
             case COMMAND_ENTRY_SPELLS:
                 BuildSpellList(actorSlot);
-                if (spellListLast == -1 ||
-                    (GetBuff(actorSlot, kBuffSilence) >= 1 && !HasSkill(actorSlot, kSkillCastUnderSilence))) {
+                // Silence by its whole value: one deepened past the 32-bit range still silences.
+                if (spellListLast == -1 || (units[actorSlot] && units[actorSlot]->buffs[kBuffSilence].value >= 1 &&
+                                            !HasSkill(actorSlot, kSkillCastUnderSilence))) {
                     sound = SE_ERROR;
                 } else {
                     openList(COMMAND_SPELL_LIST, 0);

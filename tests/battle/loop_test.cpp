@@ -420,6 +420,31 @@ TEST_F(CommandTest, OkHeldFromBeforeTheTurnDoesNothingUntilReleased) {
     EXPECT_EQ(Queued().targetSlot, 0);
 }
 
+TEST_F(CommandTest, SilenceKeepsTheSpellListShutUnlessTheSkillAllowsIt) {
+    const struct {
+        const char* what;
+        int64_t silence;
+        bool skill, opens;
+    } cases[] = {
+        {"not silenced", 0, false, true},
+        {"silenced", 1, false, false},
+        {"silenced past the 32-bit range", int64_t{1} << 32, false, false},
+        {"silenced, with skill 3783", 1, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Unlearn(1);
+        Learn(1, {21});
+        if (c.skill) Learn(1, {3783});
+        SetBuff(0, 15, c.silence);
+        battle->commandMode = COMMAND_BAR;
+        battle->menuCursor = COMMAND_ENTRY_SPELLS;
+        battle->okArmed = 1;
+        Frame({BUTTON_OK});
+        EXPECT_EQ(battle->commandMode, c.opens ? COMMAND_SPELL_LIST : COMMAND_BAR);
+    }
+}
+
 TEST_F(CommandTest, EscapeOnlyInRandomEncounters) {
     battle->menuCursor = COMMAND_ENTRY_ESCAPE;
     battle->battleId = 1025;
