@@ -170,19 +170,21 @@ void Impact948(CSpell& spell) {
     if (!b || !Valid(t) || !b->units[t]) return;
     const int s = b->actorSlot;
     int64_t taken = 0;
+    // The target's whole values: a lowering deepened past the 32-bit range is no raise, whatever its low bits say.
+    const UnitBuff* held = b->units[t]->buffs;
     if (b->CountStatUps(t) >= 1)
         for (int i = buff::kAtkPercent; i <= buff::kEvaPercent; ++i) {
-            const int v = b->GetBuff(t, i);
+            const int64_t v = held[i].value;
             if (v <= 0) continue;
             b->AddBuff(s, kBuffStock, v / 2, 0, 1);
             EndBuff(spell, t, i);
-            taken += v;
+            taken = AddSaturate64(taken, v);
         }
     if (b->HasSkill(s, 4432) == 1 && b->CountStatDowns(t) >= 1)
         for (int i = buff::kAtkPercent; i <= buff::kEvaPercent; ++i) {
-            const int v = b->GetBuff(t, i);
+            const int64_t v = held[i].value;
             if (v >= 0) continue;
-            b->AddBuff(s, kBuffStock, -int64_t{v} / 2, 0, 1);
+            b->AddBuff(s, kBuffStock, -(v / 2), 0, 1);
             EndBuff(spell, t, i);
         }
     if (b->HasSkill(s, 4433) == 1 && taken >= 3) {

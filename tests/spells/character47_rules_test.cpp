@@ -271,9 +271,10 @@ TEST_F(Character47RulesTest, Impact947TakesGrowthBuffs) {
 TEST_F(Character47RulesTest, Impact948FeedsTheStock) {
     const struct {
         std::vector<int> skills;
-        int atk, spd, def, stock;
-        int wantStock, wantDef, modifier; // modifier: buff 90 of both after 4433 (89 is its negative)
-        int64_t heal;                     // pending damage of both after 4434
+        int64_t atk, spd, def, stock;
+        int64_t wantStock, wantDef;
+        int modifier; // buff 90 of both after 4433 (89 is its negative)
+        int64_t heal; // pending damage of both after 4434
     } cases[] = {
         {{}, 30, 11, 0, 0, 20, 0, 0, 0},
         {{4433}, 30, 11, 0, 0, 20, 0, 13, 0},
@@ -283,6 +284,9 @@ TEST_F(Character47RulesTest, Impact948FeedsTheStock) {
         {{}, 0, 0, -20, 0, 0, -20, 0, 0},
         {{4433, 4434}, 2, 0, 0, 0, 1, 0, 0, -10},
         {{}, 30, 11, 0, 95, 100, 0, 0, 0},
+        // Whole 64-bit values: a raise whose low 32 bits are 0, a lowering whose low 32 bits read as 10.
+        {{}, int64_t{1} << 32, 0, 0, 0, 100, 0, 0, 0},
+        {{4432}, 0, 0, -(int64_t{1} << 32) + 10, 0, 100, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "atk " << c.atk << " def " << c.def << " skills " << c.skills.size());
