@@ -7,6 +7,7 @@
 #include "spells/c15_16/Spells15.h"
 
 #include "battle/CBattle.h"
+#include "party/CUnit.h"
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/c15_16/Character15.h"
@@ -302,10 +303,12 @@ public:
     void OnImpact() override {
         if (!battle) return;
         for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
-            if (!UnitAt(slot) || battle->targetFlags[slot] <= 0) continue;
+            const CUnit* unit = UnitAt(slot);
+            if (!unit || battle->targetFlags[slot] <= 0) continue;
+            // The whole values: mark 341 carries half a MAG, which may pass the 32-bit range.
             bool marked = false;
             for (int mark : kEnemyMarks)
-                marked = marked || battle->GetBuff(slot, mark) != 0;
+                marked = marked || unit->buffs[mark].value != 0;
             if (!marked) battle->targetFlags[slot] = -1;
         }
     }

@@ -277,6 +277,13 @@ TEST_F(Character15SpellTest, Spell311TurnsUnmarkedTargetsIntoMisses) {
     const std::vector<int> after(std::begin(battle->targetFlags), std::end(battle->targetFlags));
     EXPECT_EQ(after, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, -1, 100, -1, -1}));
     EXPECT_EQ(battle->pendingDamage[13], 77);
+
+    // A mark is told by its whole value: half of a MAG past the 32-bit range is still a mark.
+    Enemy(16);
+    SetBuff(16, 341, int64_t{1} << 32);
+    battle->targetFlags[16] = 100;
+    Make(311).OnImpact();
+    EXPECT_EQ(battle->targetFlags[16], 100);
 }
 
 TEST_F(Character15SpellTest, Spell319RenewsTheCountdownByChance) {
