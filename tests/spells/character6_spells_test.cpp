@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -491,6 +492,166 @@ TEST_F(Character6SpellTest, GearRingRecordsTakeTheirNumbers) {
         EXPECT_EQ(Field(s, 300 + 9 * 20, 0), 2);
         EXPECT_EQ(Field(s, 300 + 9 * 20, 3), 9000 + 10 * 100);
         EXPECT_EQ(Field(s, 300 + 9 * 20, 5), 43);
+    }
+}
+
+// ---- The orb rise of 128 to 130: which numbers each frame draws, in order, and the records they fill
+
+// The draws of one part, in the order the frame makes them (RandomSigned(n) draws R(2n)).
+const spelltest::Bounds kOrbGlow = {6000, 6000, 2000, 10, 35999, 80, 35999, 400, 2000, 5};
+const spelltest::Bounds kBubble = {480, 400, 400, 15, 3599, 3599, 2000, 4, 18};
+const spelltest::Bounds kLargeSparkle = {600, 500, 400, 160, 3599, 10};
+const spelltest::Bounds kSparkle = {200, 400, 400, 160, 3599, 10};
+const spelltest::Bounds kRibbon = {1200, 4000, 1200, 5, 1200, 800, 5};
+const spelltest::Bounds kStreak = {400, 360, 240, 200, 15};
+// Each live trail sheds two glows as it is drawn, each drawing its scale first and its position last; their scale
+// and speed ranges follow the trail's own.
+const spelltest::Bounds kTrailChild = {spelltest::kAnyBound, 400, 35999, 200, 1600, spelltest::kAnyBound, 400, 400};
+spelltest::Bounds TrailSpawn(int f) {
+    return {32 * f, 800 * f + 24000, 4, 300, 5};
+}
+
+TEST_F(Character6SpellTest, OrbRiseDrawsEachPartInItsOrder) {
+    system->skipHitStop = 1;
+    const struct {
+        int id, frame;
+        int glows, bubbles, sparkleGroups, ribbons, streaks, trails; // made on the frame
+    } cases[] = {
+        {128, 1, 0, 0, 0, 0, 1, 0},  {128, 15, 0, 0, 0, 0, 1, 0}, {128, 16, 8, 2, 1, 6, 1, 0},
+        {128, 20, 8, 2, 1, 6, 0, 0}, {128, 27, 8, 2, 1, 6, 0, 0}, {128, 28, 8, 0, 1, 6, 0, 0},
+        {128, 29, 8, 0, 1, 6, 0, 0}, {128, 30, 8, 0, 0, 6, 0, 0}, {128, 34, 8, 0, 0, 6, 0, 0},
+        {128, 35, 0, 0, 0, 6, 0, 0}, {128, 39, 0, 0, 0, 6, 0, 0}, {128, 40, 0, 0, 0, 0, 0, 0},
+        {129, 16, 8, 2, 1, 6, 1, 0}, {129, 29, 8, 0, 1, 6, 0, 0}, {130, 1, 0, 0, 0, 0, 1, 0},
+        {130, 9, 0, 0, 0, 0, 1, 0},  {130, 10, 0, 0, 0, 0, 1, 2}, {130, 16, 8, 2, 0, 6, 1, 2},
+        {130, 19, 8, 2, 0, 6, 1, 2}, {130, 23, 8, 2, 0, 6, 0, 2}, {130, 24, 8, 2, 0, 6, 0, 0},
+        {130, 29, 8, 0, 0, 6, 0, 0}, {130, 40, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        const int trailsBefore = Live(s, 5000, 6000);
+        const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, c.frame, c.frame);
+        spelltest::Bounds want =
+            spelltest::Join({spelltest::Times(c.glows, kOrbGlow), spelltest::Times(c.bubbles, kBubble),
+                             spelltest::Times(c.sparkleGroups, kLargeSparkle),
+                             spelltest::Times(4 * c.sparkleGroups, kSparkle), spelltest::Times(c.ribbons, kRibbon),
+                             spelltest::Times(c.streaks, kStreak), spelltest::Times(c.trails, TrailSpawn(c.frame))});
+        if (c.id == 130) {
+            // The trail update's speed and scale divisors, then the glows of every trail it draws.
+            want = spelltest::Join({want, {10, 5}, spelltest::Times(2 * (trailsBefore + c.trails), kTrailChild)});
+        }
+        spelltest::ExpectBounds(spelltest::BoundsOf(draws), want);
+    }
+}
+
+void Skip(spelltest::RandWalk& w, const spelltest::Bounds& bounds) {
+    for (int bound : bounds)
+        w.Next(bound);
+}
+
+// A record's motion for one step: each product truncated toward zero.
+int64_t StepX(int64_t speed, double radians) {
+    return static_cast<int64_t>(static_cast<double>(speed) * std::cos(radians));
+}
+int64_t StepY(int64_t speed, double radians) {
+    return static_cast<int64_t>(static_cast<double>(speed) * std::sin(radians));
+}
+
+TEST_F(Character6SpellTest, OrbRiseRecordsTakeTheirNumbers) {
+    system->skipHitStop = 1;
+    auto expectFields = [&](const CSpell& s, int record, const std::vector<int64_t>& want, int width,
+                            const char* what) {
+        for (int field = 0; field < static_cast<int>(want.size()); ++field)
+            EXPECT_EQ(Field(s, record, field, width), want[static_cast<size_t>(field)]) << what << " field " << field;
+    };
+    // Frame 1: one rising streak from below the screen, drawn and advanced once.
+    for (int id : {128, 129, 130}) {
+        SCOPED_TRACE(id);
+        CSpell& s = Make(id);
+        spelltest::RandDrawsOn(s, 1);
+        spelltest::RandWalk w;
+        const int64_t x = (int64_t{s.TargetCenterX()} + w.Next(400) - 200) * 100;
+        const int64_t width = w.Next(360) + 120, height = w.Next(240) + 120, alpha = w.Next(200) + 100;
+        const int64_t widthFactor = w.Next(15) + 115;
+        expectFields(s, 100,
+                     {2, x, 118800 - 2000, -2000, width * widthFactor / 100, height * 100 / 105 - 4, alpha - 5,
+                      widthFactor, -9000},
+                     SPELL_PARTICLE_INTS, "streak");
+    }
+    // Frame 16 of spell 128: the first glow, bubble, both kinds of sparkle and two neighbouring ribbons.
+    {
+        CSpell& s = Make(128);
+        spelltest::RandDrawsOn(s, 16);
+        spelltest::RandWalk w;
+        const int64_t tx = s.TargetX(), ty = s.TargetY();
+        {
+            const int64_t x = tx * 100 + 3000 - w.Next(6000), y = ty * 100 - 3000 + 3000 - w.Next(6000);
+            const int64_t speed = w.Next(2000) + 100, speedDivisor = w.Next(10) + 125, direction = w.Next(35999);
+            const int64_t directionStep = 40 - w.Next(80), rotation = w.Next(35999), rotationStep = w.Next(400) + 100;
+            const int64_t scale = w.Next(2000) + 100, scaleDivisor = w.Next(5) + 110;
+            const double radians = static_cast<double>(direction) * 0.0001745329;
+            expectFields(s, 8000,
+                         {2, x + StepX(speed, radians), y + StepY(speed, radians), speed * 100 / speedDivisor,
+                          speedDivisor, direction + directionStep, rotation + rotationStep,
+                          scale * 100 / scaleDivisor - 2, rotationStep, scaleDivisor, directionStep, 255, 0, 10},
+                         SPELL_PARTICLE_INTS, "glow");
+            Skip(w, spelltest::Times(7, kOrbGlow));
+        }
+        {
+            const int64_t x = (tx + 240 - w.Next(480)) * 100, y = (ty - w.Next(400)) * 100;
+            const int64_t speed = w.Next(400), speedDivisor = w.Next(15) + 110, direction = w.Next(3599);
+            const int64_t rotation = w.Next(3599), scale = w.Next(2000) + 100, rotationStep = w.Next(4) + 20;
+            const int64_t scaleDivisor = w.Next(18) + 112;
+            const double radians = static_cast<double>(direction) * 0.001745329;
+            expectFields(s, 7500,
+                         {2, x + StepX(speed, radians), y + StepY(speed, radians), speed * 100 / speedDivisor,
+                          speedDivisor, direction, rotation + rotationStep, scale * 100 / scaleDivisor - 33,
+                          rotationStep, scaleDivisor},
+                         10, "bubble");
+            Skip(w, kBubble);
+        }
+        for (int i = 0; i < 2; ++i) {
+            const int grow = i == 0 ? 5 : 1;
+            const int64_t x = (tx + (i == 0 ? 300 - w.Next(600) : 100 - w.Next(200))) * 100;
+            const int64_t y = (ty + 40 - w.Next(i == 0 ? 500 : 400)) * 100;
+            const int64_t speed = (-50 - w.Next(400)) * grow, scale = (w.Next(160) + 10) * grow;
+            const int64_t angle = w.Next(3599), speedFactor = 85 - w.Next(10);
+            expectFields(s, 7000 + i,
+                         {2, x, y + speed, speed * speedFactor / 100, scale * 85 / 100 - 5, angle, speedFactor, 85},
+                         SPELL_PARTICLE_INTS, i == 0 ? "large sparkle" : "sparkle");
+        }
+        Skip(w, spelltest::Times(3, kSparkle));
+        for (int i = 0; i < 2; ++i) {
+            const int64_t radius = w.Next(1200) + 12000, phase = 2000 - w.Next(4000) + 18000 * i;
+            const int64_t speed = w.Next(1200) + 4800, speedFactor = 80 - w.Next(5);
+            const int64_t width = w.Next(1200) + 600, height = w.Next(800) + 200, heightFactor = 95 - w.Next(5);
+            const double up = -9000 * 0.0001745329;
+            expectFields(s, 7800 + i,
+                         {2, tx * 100 + StepX(speed, up), (ty - 120) * 100 + StepY(speed, up), radius, phase,
+                          speed * speedFactor / 100, speedFactor, -9000, 9000, width * 90 / 100,
+                          height * heightFactor / 100 - 3, 90, heightFactor, 1600 - 40 * 16 - 16, 30},
+                         SPELL_PARTICLE_INTS, "ribbon");
+        }
+    }
+    // Frame 10 of spell 130: the first light trail, shot straight up from 1350 px with its size drawn once.
+    {
+        CSpell& s = Make(130);
+        spelltest::RandDrawsOn(s, 10);
+        spelltest::RandWalk w;
+        Skip(w, kStreak);
+        const int64_t x = (int64_t{s.TargetCenterX()} + 160 - w.Next(320)) * 100;
+        const int64_t speed = 6000 + 2000 + w.Next(32000), factor = w.Next(4) + 100, stretch = w.Next(300) + 100;
+        const int64_t size = speed / 200 * (w.Next(5) == 0 ? 3 : 1);
+        EXPECT_EQ(Field(s, 5000, 1), x);
+        EXPECT_EQ(Field(s, 5000, 3), speed * factor / 100);
+        EXPECT_EQ(Field(s, 5000, 4), factor);
+        EXPECT_EQ(Field(s, 5000, 5), -9000);
+        EXPECT_EQ(Field(s, 5000, 6), 0);
+        EXPECT_EQ(Field(s, 5000, 7), size * factor / 100);
+        EXPECT_EQ(Field(s, 5000, 11), 255);
+        EXPECT_EQ(Field(s, 5000, 12), 50);
+        EXPECT_EQ(Field(s, 5000, 13), stretch);
+        EXPECT_EQ(Field(s, 5000, 15), 10);
     }
 }
 
