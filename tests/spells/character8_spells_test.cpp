@@ -5,6 +5,7 @@
 #include "tests/battle/RulesFixture.h"
 #include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellFixture.h"
+#include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
@@ -419,6 +420,184 @@ TEST_F(Character8SpellTest, Spell172SigilAndGroundCirclesByFrame) {
             spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
         }
     }
+}
+
+// ---- 164's petals and their glows, 170's wind waves and flares: the draws of each spawn, in order, and the numbers
+// they leave in their records
+
+// A petal: its orbit centre within 80 px of the screen centre, radius, its factor, angle, angular speed, both scales,
+// their factor, rotation, its step, alpha, and the one-in-five roll for a fast, large petal (RandomSigned(n) draws
+// R(2n)). The glow each drawn petal sheds: speed divisor, direction, its step, rotation, its step, a scale up to the
+// petal's width, scale divisor.
+const spelltest::Bounds kPetal = {160, 160, 36000, 4, 35999, 900, 550, 550, 2, 35999, 1000, 250, 4};
+const spelltest::Bounds kPetalGlow = {10, 35999, 200, 35999, 400, spelltest::kAnyBound, 10};
+// The charge core's three draws, which follow the petals on every frame.
+const spelltest::Bounds kCoreDraws = {100, 200, 100};
+
+TEST_F(Character8SpellTest, Spell164PetalsAndTheirGlowsDrawInOrder) {
+    if (SpellClassOf(164) != 164) GTEST_SKIP();
+    const struct {
+        const char* what;
+        int frame, spawns;
+        int fullFirst, fullEnd; // records taken before the frame
+    } cases[] = {
+        {"none before 54", 53, 0, 0, 0},
+        {"six on 54", 54, 6, 0, 0},
+        {"six more on 55", 55, 6, 0, 0},
+        {"and on 59", 59, 6, 0, 0},
+        {"the last six on 80", 80, 6, 0, 0},
+        {"none on 81", 81, 0, 0, 0},
+        {"a full petal range spawns none", 55, 0, 600, 1000},
+        {"a full glow range still draws each glow's numbers", 55, 6, 5000, 6000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSpell& s = Make(164);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        // Taken glows are large enough to outlive the glow update that runs before the petals.
+        const bool glows = c.fullFirst == 5000;
+        for (int record = c.fullFirst; record < c.fullEnd; ++record) {
+            SpellInt* r = s.particles.Record(record);
+            r[0] = 1;
+            if (glows) {
+                r[4] = r[9] = 100;
+                r[7] = 1000000;
+                r[11] = 255;
+            }
+        }
+        int drawn = c.spawns;
+        for (int record = 600; record < 1000; ++record)
+            drawn += s.particles.Peek(record * SPELL_PARTICLE_INTS) > 0 ? 1 : 0;
+        const spelltest::Bounds want =
+            spelltest::Join({spelltest::Times(c.spawns, kPetal), spelltest::Times(drawn, kPetalGlow), kCoreDraws});
+        spelltest::Bounds got = spelltest::BoundsOf(spelltest::RandDrawsOn(s, c.frame, c.frame));
+        // From frame 60 the impact bursts draw after the core.
+        if (c.frame >= 60 && got.size() > want.size()) got.resize(want.size());
+        spelltest::ExpectBounds(got, want);
+        if (glows) {
+            int kept = 0;
+            for (int record = 5000; record < 6000; ++record)
+                kept += s.particles.Peek(record * SPELL_PARTICLE_INTS + 7) > 900000 ? 1 : 0;
+            EXPECT_EQ(kept, 1000);
+        }
+    }
+}
+
+TEST_F(Character8SpellTest, Spell164PetalAndGlowTakeTheirNumbers) {
+    if (SpellClassOf(164) != 164) GTEST_SKIP();
+    CSpell& s = Make(164);
+    spelltest::RandDrawsOn(s, 54);
+    spelltest::RandWalk w;
+    // The first petal of frame 54, drawn and moved once.
+    const int64_t x = (960 + 80 - w.Next(160)) * int64_t{100}, y = (432 + 80 - w.Next(160)) * int64_t{100};
+    const int64_t radius = 12000 + w.Next(36000);
+    int64_t radiusFactor = 102 + w.Next(4);
+    const int64_t angle = w.Next(35999), angularSpeed = 300 + w.Next(900);
+    int64_t scaleX = 50 + w.Next(550), scaleY = 50 + w.Next(550);
+    const int64_t scaleFactor = 102 + w.Next(2), rotation = w.Next(35999), rotationStep = w.Next(1000);
+    const int64_t alpha = 250 + w.Next(250);
+    if (w.Next(4) == 0) {
+        radiusFactor = 2 * radiusFactor - 100;
+        scaleX *= 2;
+        scaleY *= 2;
+    }
+    const std::vector<int64_t> petal = {2,
+                                        x,
+                                        y,
+                                        radius * radiusFactor / 100,
+                                        radiusFactor,
+                                        angle + angularSpeed,
+                                        angularSpeed,
+                                        scaleX * scaleFactor / 100,
+                                        scaleY * scaleFactor / 100,
+                                        scaleFactor,
+                                        rotation + rotationStep,
+                                        rotationStep,
+                                        alpha - 12,
+                                        30};
+    for (int field = 0; field < static_cast<int>(petal.size()); ++field)
+        EXPECT_EQ(s.particles.Peek(600 * SPELL_PARTICLE_INTS + field), petal[static_cast<size_t>(field)])
+            << "petal field " << field;
+    // Its glow, shed where the petal stood before it moved and not yet moved itself (the glows move first).
+    for (int i = 1; i < 6; ++i)
+        for (int bound : kPetal)
+            w.Next(bound);
+    const double radians = static_cast<double>(angle) * 0.0001745329;
+    const int64_t px = x + static_cast<int64_t>(static_cast<double>(radius) * std::cos(radians));
+    const int64_t py = y + static_cast<int64_t>(static_cast<double>(radius) * std::sin(radians));
+    const int64_t speedDivisor = 115 + w.Next(10), direction = w.Next(35999), directionStep = 100 - w.Next(200);
+    const int64_t glowRotation = w.Next(35999), glowRotationStep = 100 + w.Next(400);
+    const int64_t scale = 100 + w.Next(static_cast<int>(scaleX)), scaleDivisor = 115 + w.Next(10);
+    const std::vector<int64_t> glow = {
+        1,     px, py, 100, speedDivisor, direction, glowRotation, scale, glowRotationStep, scaleDivisor, directionStep,
+        alpha, 0,  3};
+    for (int field = 0; field < static_cast<int>(glow.size()); ++field)
+        EXPECT_EQ(s.particles.Peek(5000 * SPELL_PARTICLE_INTS + field), glow[static_cast<size_t>(field)])
+            << "glow field " << field;
+}
+
+// 170's waves: two on every even frame from 58 to 86 (first of kind A, then B), a flare on the even frames 60 to 78;
+// they draw before anything else of their frame. Kind A: angle, spin, spin factor, width, its factor, height, its
+// factor, alpha step; kind B the same without the height and its factor and with smaller factor and step ranges.
+const spelltest::Bounds kWaveA = {35999, 1200, 4, 1200, 10, 1200, 10, 32};
+const spelltest::Bounds kWaveB = {35999, 1200, 2, 1200, 10, 24};
+// A flare on frame f: distance, the two parts of its width, direction, distance factor, length and width factors.
+spelltest::Bounds Flare170(int f) {
+    return {200, spelltest::kAnyBound, 30 * (f - 1), 3599, (f - 1) / 2 + 10, 10, 60};
+}
+
+TEST_F(Character8SpellTest, Spell170WavesAndFlaresDrawFirstInTheirFrames) {
+    if (SpellClassOf(170) != 170) GTEST_SKIP();
+    const struct {
+        int frame;
+        bool waves, flare;
+    } cases[] = {{57, false, false}, {58, true, false}, {59, false, false}, {60, true, true},  {61, false, false},
+                 {78, true, true},   {80, true, false}, {86, true, false},  {88, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        CSpell& s = Make(170);
+        const spelltest::Bounds want =
+            spelltest::Join({c.waves ? spelltest::Join({kWaveA, kWaveB}) : spelltest::Bounds{},
+                             c.flare ? Flare170(c.frame) : spelltest::Bounds{}, kCoreDraws});
+        spelltest::Bounds got = spelltest::BoundsOf(spelltest::RandDrawsOn(s, c.frame));
+        if (got.size() > want.size()) got.resize(want.size());
+        spelltest::ExpectBounds(got, want);
+    }
+}
+
+TEST_F(Character8SpellTest, Spell170WavesAndFlareTakeTheirNumbers) {
+    if (SpellClassOf(170) != 170) GTEST_SKIP();
+    CSpell& s = Make(170);
+    spelltest::RandDrawsOn(s, 60);
+    spelltest::RandWalk w;
+    auto expectFields = [&](int record, const std::vector<int64_t>& want, const char* what) {
+        for (int field = 0; field < static_cast<int>(want.size()); ++field)
+            EXPECT_EQ(s.particles.Peek(record * SPELL_PARTICLE_INTS + field), want[static_cast<size_t>(field)])
+                << what << " field " << field;
+    };
+    // The waves of frame 60 follow the two of frame 58 (records 1000 and 1001); each drawn and moved once.
+    for (const bool flat : {false, true}) {
+        const int64_t angle = w.Next(35999), spin = 600 - w.Next(1200) + 100, spinFactor = w.Next(flat ? 2 : 4) + 103;
+        const int64_t width = w.Next(1200) + 300, widthFactor = 5 - w.Next(10) + 100;
+        const int64_t height = flat ? width / 3 : w.Next(1200) + 300;
+        const int64_t heightFactor = flat ? widthFactor : 5 - w.Next(10) + 100;
+        const int64_t alphaStep = flat ? w.Next(24) + 24 : w.Next(32) + 32;
+        expectFields(flat ? 1003 : 1002,
+                     {2, 96000, 43200, angle + spin, spin * spinFactor / 100, spinFactor, 0, 0,
+                      width * widthFactor / 100, widthFactor, height * heightFactor / 100, heightFactor, alphaStep,
+                      alphaStep, 0, 300},
+                     flat ? "wave B" : "wave A");
+    }
+    // The first flare, from the screen centre.
+    const int64_t distance = (w.Next(200) + 20) * int64_t{100};
+    const int64_t width = distance / 100 + w.Next(static_cast<int>(distance / 5)) + w.Next(30 * 59);
+    const int64_t direction = w.Next(3599), distanceFactor = w.Next(59 / 2 + 10) + 110;
+    const int64_t lengthFactor = w.Next(10) + 120, widthFactor = w.Next(60) + 100;
+    expectFields(600,
+                 {2, 96000, 43200, distance * distanceFactor / 100, distance / 2 * lengthFactor / 100,
+                  width * widthFactor / 100, direction, distanceFactor, lengthFactor, widthFactor, 1, 30},
+                 "flare");
 }
 
 } // namespace
