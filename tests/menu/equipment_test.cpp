@@ -11,6 +11,8 @@
 #include <climits>
 #include <initializer_list>
 #include <iterator>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -471,6 +473,101 @@ TEST_F(EquipmentTest, SpSlotRowsShowLockedFilledAndEmptySlots) {
             ++flashes;
         }
     EXPECT_EQ(flashes, 5);
+}
+
+// The criteria band of the filter panel: the stat entries in three rows 116 px apart from x 38 (stat 18 has none, so
+// the third row opens with stat 19 and its line 30), the kinds packed by their widths in English and on a 79 px pitch
+// in Japanese; an entry not chosen draws grey, its label 2 px right and down in the plain font; the cursor's box.
+TEST_F(EquipmentTest, FilterPanelCriteriaStandInPlaceAndGreyUntilChosen) {
+    struct Case {
+        const char* what;
+        int language;
+        std::vector<int> stats, kinds;
+        int cursor;
+        std::vector<int> box; // the cursor's box in the theme colour
+    };
+    const Case cases[] = {
+        {"nothing chosen", LANG_ENGLISH, {}, {}, 0, {32, 35, 132, 66}},
+        {"stats and kinds chosen, the cursor on stat 19",
+         LANG_ENGLISH,
+         {0, 9, 17, 19, 26},
+         {0, 14},
+         19,
+         {32, 89, 132, 120}},
+        {"Japanese", LANG_JAPANESE, {3, 10, 20}, {1, 7}, 24, {32 + 5 * 116, 89, 132 + 5 * 116, 120}},
+        {"the cursor on the last stat of row 2", LANG_ENGLISH, {}, {}, 17, {32 + 7 * 116, 62, 132 + 7 * 116, 93}},
+        {"the cursor on a kind in English", LANG_ENGLISH, {}, {3}, 53, {}},
+        {"the cursor on a kind in Japanese", LANG_JAPANESE, {}, {3}, 53, {38 + 3 * 79, 129, 38 + 3 * 79 + 69, 154}},
+    };
+    const int grey = static_cast<int>(plat::GetColour(100, 100, 100));
+    const int white = static_cast<int>(plat::GetColour(255, 255, 255));
+    const int theme = static_cast<int>(plat::GetColour(0, 255, 200));
+    for (int ornament : {IMG_RECT_ORNAMENT5, IMG_RECT_ORNAMENT4})
+        if (Image(ornament) <= 0) sys->systemImages[ornament] = MakeImage(16, 16);
+    ToView(1);
+    ASSERT_EQ(Step(BUTTON_EXTRA1), SE_DECISION);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sys->language = c.language;
+        std::fill(std::begin(party->filterStatFlags), std::end(party->filterStatFlags), 0);
+        std::fill(std::begin(party->filterKindFlags), std::end(party->filterKindFlags), 0);
+        for (int stat : c.stats)
+            party->filterStatFlags[stat] = 1;
+        for (int kind : c.kinds)
+            party->filterKindFlags[kind] = 1;
+        party->filterCursor = c.cursor;
+        plat::ClearDrawLog();
+        menu->DrawEquipFilter();
+
+        // What the band should hold, in drawing order: label (text, x, y, font, colour) and icon (image, x, y, scale,
+        // brightness) of each entry.
+        using Label = std::tuple<std::string, int, int, int, int>;
+        using Icon = std::tuple<int, int, int, double, int>;
+        std::vector<Label> labels;
+        std::vector<Icon> icons;
+        std::vector<int> box = c.box;
+        const struct { int first, last, y, line; } rows[] = {{0, 9, 37, 10}, {10, 17, 64, 20}, {19, 26, 91, 30}};
+        for (const auto& row : rows)
+            for (int stat = row.first; stat <= row.last; ++stat) {
+                const int x = 38 + 116 * (stat - row.first);
+                const bool chosen = party->filterStatFlags[stat] != 0;
+                icons.push_back({party->elemIcons[stat], x + 12, row.y + 12, 0.8, chosen ? 255 : 100});
+                const std::string text = "P" + std::to_string(row.line + stat - row.first);
+                labels.push_back(chosen ? Label{text, x + 24, row.y, Font(FONT_EDGE_26), white}
+                                        : Label{text, x + 26, row.y + 2, Font(FONT_AA_26), grey});
+            }
+        int x = 38;
+        for (int kind = 0; kind < 15; ++kind) {
+            const std::string text = "P" + std::to_string(210 + kind);
+            const int w = Width(U(text), FONT_EDGE_20);
+            const bool chosen = party->filterKindFlags[kind] != 0;
+            if (c.cursor == 50 + kind && c.language == LANG_ENGLISH) box = {x, 129, x + w + 28, 154};
+            for (int ornament : {IMG_RECT_ORNAMENT5, IMG_RECT_ORNAMENT4})
+                icons.push_back({Image(ornament), x + 12, 141, 0.04, chosen ? 255 : 100});
+            labels.push_back(chosen ? Label{text, x + 18, 129, Font(FONT_EDGE_20), white}
+                                    : Label{text, x + 20, 131, Font(FONT_AA_20), grey});
+            x += c.language == LANG_ENGLISH ? w + 30 : 79;
+        }
+
+        std::vector<Label> gotLabels;
+        for (const plat::DrawLogEntry& e : Texts())
+            if (e.ints[1] > 30 && e.ints[1] < 160)
+                gotLabels.push_back({Narrow(e.text), e.ints[0], e.ints[1], e.image, e.ints[2]});
+        EXPECT_EQ(gotLabels, labels);
+        std::vector<Icon> gotIcons;
+        for (const plat::DrawLogEntry& e : Ops("DrawRotaGraph"))
+            if (e.ints[1] < 160) {
+                EXPECT_EQ(e.g, e.r);
+                EXPECT_EQ(e.b, e.r);
+                gotIcons.push_back({e.image, e.ints[0], e.ints[1], e.reals[0], e.r});
+            }
+        EXPECT_EQ(gotIcons, icons);
+        std::vector<std::vector<int>> boxes;
+        for (const plat::DrawLogEntry& e : Ops("DrawBox"))
+            if (e.ints[1] < 160 && e.ints[4] == theme && e.ints[5] == 1) boxes.push_back(Head(e, 4));
+        EXPECT_EQ(boxes, std::vector<std::vector<int>>{box});
+    }
+    sys->language = LANG_ENGLISH;
 }
 
 } // namespace equipment_test
