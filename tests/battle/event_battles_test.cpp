@@ -128,4 +128,69 @@ TEST_F(EventBattleTest, TheSetUpTouchesNeitherThePartySlotsNorTheEncounterTable)
     EXPECT_EQ(battle->encounterTable[0].enemyId, 105);
 }
 
+// Each unit draws its animation counter (0..999) as it is made: the order of those draws is the spawn order.
+TEST_F(EventBattleTest, EachBattleSpawnsItsEnemiesInItsOrder) {
+    const struct {
+        int battleId;
+        std::vector<int> slots;
+    } cases[] = {
+        {1025, {12, 14, 16}},   {1026, {13, 14, 15}},     {1027, {12, 14, 16}}, {301102, {12, 16}},
+        {301103, {12, 14, 16}}, {4211, {14, 12, 13, 15}}, {0, {12, 14, 16}},    {1036, {14}},
+    };
+    plat::SeedRand(11);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.battleId);
+        plat::ArmRandLog(100000);
+        battle->SetupEventBattle(c.battleId);
+        plat::DisarmRandLog();
+        const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+        size_t at = 0;
+        for (int slot : c.slots) {
+            ASSERT_NE(battle->units[slot], nullptr) << slot;
+            const plat::RandDraw counter = {999, battle->units[slot]->animCounter};
+            while (at < log.size() && !(log[at] == counter))
+                ++at;
+            EXPECT_LT(at, log.size()) << "slot " << slot << " not made after the slots before it";
+            ++at;
+        }
+    }
+}
+
+// The forms other than the first: 206's third form in 1027, 7008's second in 121502 (a tenth of the rewards), 7003's
+// second in 301101 to 301103 (level, experience and money from character 2's level).
+TEST_F(EventBattleTest, EnemyFormsOfTheEventBattles) {
+    constexpr int kLevel2 = 23;
+    party->CreateCharacters();
+    ASSERT_NE(party->Character(2), nullptr);
+    party->Character(2)->level = kLevel2;
+    const struct {
+        int battleId, slot, level;
+        int64_t maxHp, exp, money; // -1: not checked
+    } cases[] = {
+        {1027, 14, 36, 1924, -1, -1},
+        {121501, 14, -1, -1, 410, 305},
+        {121502, 14, -1, -1, 41, 30},
+        {301101, 14, kLevel2 + 3, -1, 4 * kLevel2, 5 * kLevel2},
+        {301102, 12, kLevel2 + 3, -1, 4 * kLevel2, 5 * kLevel2},
+        {301102, 16, kLevel2 + 3, -1, 4 * kLevel2, 5 * kLevel2},
+        {301103, 14, kLevel2 + 3, -1, 4 * kLevel2, 5 * kLevel2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.battleId << " slot " << c.slot);
+        battle->SetupEventBattle(c.battleId);
+        ASSERT_NE(battle->units[c.slot], nullptr);
+        const CUnit& u = *battle->units[c.slot];
+        if (c.level >= 0) {
+            EXPECT_EQ(u.level, c.level);
+        }
+        if (c.maxHp >= 0) {
+            EXPECT_EQ(u.stats[STAT_MAX_HP], c.maxHp);
+        }
+        if (c.exp >= 0) {
+            EXPECT_EQ(u.expReward, c.exp);
+            EXPECT_EQ(u.moneyReward, c.money);
+        }
+    }
+}
+
 } // namespace
