@@ -7,6 +7,7 @@
 
 namespace {
 
+using statstest::BuffValue;
 using statstest::kAll;
 using statstest::Scene;
 using statstest::StatsTest;
@@ -234,6 +235,87 @@ TEST_F(StatsTest, PipelineValues) {
         Build(c.scene, c.stored);
         battle->units[c.slot]->turnCount = c.turns;
         EXPECT_EQ(Stat(c.slot, c.statId, c.on), c.expected);
+    }
+}
+
+// One rule at a time, character 1 alone in slot 0 with every stat stored as 200, all switches on: the rule's own
+// factor.
+TEST_F(StatsTest, EachSkillRuleByItsOwnNumbers) {
+    struct Case {
+        const char* rule;
+        int statId;
+        std::vector<BuffValue> buffs; // of slot 0
+        std::vector<int> skills;      // of character 1
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {"R5a", STAT_ATK, {{0, 350, 2}}, {2922, 2921, 2920}, 212},
+        {"R5b", STAT_ATK, {{0, 350, 2}}, {2921, 2920}, 208},
+        {"R5c", STAT_ATK, {{0, 350, 2}}, {2920}, 204},
+        {"R6a", STAT_ATK, {{0, 334, 2}}, {2788}, 208},
+        {"R7a", STAT_ATK, {{0, 335, 1}}, {2763}, 332},
+        {"R11", STAT_ATK, {{0, 305, 1}}, {2379}, 216},
+        {"R12", STAT_ATK, {{0, 305, 3}}, {2380}, 212},
+        {"R14a", STAT_ATK, {{0, 357, 500}}, {3106, 3105}, 300},
+        {"R14a from 10", STAT_ATK, {{0, 357, 10}}, {3106}, 202},
+        {"R14a below 10", STAT_ATK, {{0, 357, 9}}, {3106}, 200},
+        {"R14b", STAT_ATK, {{0, 357, 600}}, {3105}, 275},
+        {"R14b from 16", STAT_ATK, {{0, 357, 16}}, {3105}, 202},
+        {"R14b below 16", STAT_ATK, {{0, 357, 15}}, {3105}, 200},
+        {"R16a", STAT_ATK, {{0, 44, 60}}, {3161, 3160, 3159}, 240},
+        {"R16b", STAT_ATK, {{0, 44, 60}}, {3160, 3159}, 230},
+        {"R16c", STAT_ATK, {{0, 44, 60}}, {3159}, 224},
+        {"R17a", STAT_ATK, {{0, 41, 60}}, {3321, 3320, 3319}, 240},
+        {"R17b", STAT_ATK, {{0, 41, 60}}, {3320, 3319}, 230},
+        {"R17c", STAT_ATK, {{0, 41, 60}}, {3319}, 224},
+        {"R20a", STAT_ATK, {{0, 378, 1}}, {3557, 3556}, 224},
+        {"R20b", STAT_ATK, {{0, 378, 1}}, {3556}, 216},
+        {"R21", STAT_ATK, {{0, 408, 2}}, {3964}, 232},
+        {"R22", STAT_ATK, {{0, 405, 1}}, {3974}, 232},
+        {"R23", STAT_ATK, {{0, 405, 1}}, {3975}, 216},
+        {"R24", STAT_ATK, {{0, 413, 1}}, {4027}, 240},
+        {"R25", STAT_ATK, {{0, 425, 3}}, {4154}, 212},
+        {"R28a", STAT_ATK, {{0, 458, 2}}, {4468}, 220},
+        {"R32a", STAT_MAG, {{0, 331, 40}}, {2716, 2715}, 216},
+        {"R32b", STAT_MAG, {{0, 331, 40}}, {2715}, 210},
+        {"R40a", STAT_DEF, {{0, 303, 2}}, {2328, 2327}, 220},
+        {"R40b", STAT_MND, {{0, 303, 2}}, {2327}, 212},
+        {"R41", STAT_DEF, {{0, 305, 1}}, {2381}, 224},
+        {"R42", STAT_DEF, {{0, 305, 2}}, {2382}, 212},
+        {"R46", STAT_MND, {{0, 356, 1}}, {3071}, 300},
+        {"R50", STAT_SPD, {{0, 405, 1}}, {3976}, 232},
+        {"R51a", STAT_DEF, {{0, 409, 1}}, {4012, 4011}, 224},
+        {"R51b", STAT_DEF, {{0, 409, 1}}, {4011}, 216},
+        {"R52", STAT_MND, {{0, 413, 1}}, {4028}, 230},
+        {"R53", STAT_MND, {{0, 426, 2}}, {4158}, 220},
+        {"R55a", STAT_EVA, {{0, 454, 1}}, {4363, 4362}, 232},
+        {"R55b", STAT_SPD, {{0, 454, 1}}, {4362}, 220},
+        {"R56a", STAT_SPD, {{0, 459, 2}}, {4467}, 228},
+        {"R59a", STAT_SPD, {{0, 350, 2}}, {2919, 2918, 2917}, 212},
+        {"R59b", STAT_SPD, {{0, 350, 2}}, {2918, 2917}, 208},
+        {"R59c", STAT_SPD, {{0, 350, 2}}, {2917}, 204},
+        {"R60a", STAT_SPD, {{0, 334, 2}}, {2787}, 216},
+        {"R61a", STAT_SPD, {{0, 335, 1}}, {2765}, 400},
+        // 200 x 90 % = 180, then the lowered SPD raised by 40 %.
+        {"R63b", STAT_SPD, {{0, 44, -10}}, {2438}, 252},
+        {"R63 needs a lowered SPD", STAT_SPD, {{0, 44, 10}}, {2439, 2438}, 220},
+        {"R64", STAT_SPD, {{0, 305, 1}}, {2383}, 232},
+        {"R65", STAT_SPD, {{0, 305, 3}}, {2384}, 224},
+        {"R71a", STAT_EVA, {{0, 334, 2}}, {2783}, 260},
+        {"R72", STAT_EVA, {{0, 335, 1}}, {2765}, 266},
+        {"R73", STAT_EVA, {{0, 303, 3}}, {2326}, 224},
+        {"R73 needs buff 303", STAT_EVA, {}, {2326}, 200},
+        // 240, and every stat gains buff 323's own 2 % after the pipeline.
+        {"R74", STAT_EVA, {{0, 323, 2}}, {2513}, 244},
+        {"R74 needs buff 323", STAT_EVA, {}, {2513}, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        Scene scene{{{0, 1}}, c.buffs, {}};
+        for (int skill : c.skills)
+            scene.skills.push_back({1, skill});
+        Build(scene, 200);
+        EXPECT_EQ(Stat(0, c.statId, kAll), c.expected);
     }
 }
 
