@@ -1035,4 +1035,97 @@ TEST_F(PassivesTest, HurtChargesByUnitClassAndCertainRollsDraw) {
     EXPECT_EQ(plat::Rand(99), draws[2]);
 }
 
+// ---- The chance rows of a hit off the weak point: tried in their order, each rolling 0..99 only when its skill (and
+// spell, and stacks of buff 458) are there and every row before it failed; the first roll under its chance marks.
+
+// A row's skill counts for any front member (front) or for the actor alone.
+struct ChanceRow {
+    bool front;
+    int skill, spellId, chance; // spell 0: any; chance -1: buff 91 of the actor x 50 / its max HP
+    int min458;
+};
+constexpr ChanceRow kChanceRows[] = {
+    {true, 2604, 0, 12, 0},    {true, 2605, 0, 6, 0},     {false, 2607, 221, 25, 0}, {false, 2608, 221, 20, 0},
+    {false, 2908, 0, 8, 0},    {false, 2909, 0, 5, 0},    {false, 3029, 0, -1, 0},   {false, 3030, 0, -1, 0},
+    {false, 3182, 441, 20, 0}, {false, 3183, 441, 12, 0}, {false, 3457, 566, 24, 0}, {false, 3885, 725, 20, 0},
+    {false, 3886, 726, 50, 0}, {false, 4474, 966, 16, 2},
+};
+
+TEST_F(PassivesTest, ChanceRowsRollInOrderUntilOneMarks) {
+    std::vector<int> all;
+    for (const ChanceRow& row : kChanceRows)
+        all.push_back(row.skill);
+    const struct {
+        const char* what;
+        std::vector<int> skills;      // of character 1, the actor in slot 0
+        std::vector<int> frontSkills; // of character 2 in slot 1
+        int spellId;
+        int64_t buff458, barrier; // of the actor; the barrier against a max HP of 1000
+    } cases[] = {
+        {"spell 221", all, {}, 221, 0, 0},
+        {"spell 441", all, {}, 441, 0, 0},
+        {"spell 566", all, {}, 566, 0, 0},
+        {"spell 725", all, {}, 725, 0, 0},
+        {"spell 726", all, {}, 726, 0, 0},
+        {"spell 966 with two stacks", all, {}, 966, 2, 0},
+        {"spell 966 with one stack", all, {}, 966, 1, 0},
+        {"the barrier's share, 45 %", {3029, 3030}, {}, 10, 0, 900},
+        {"a front holder who does not act", {2908}, {2605, 2604}, 10, 0, 0},
+        {"no chance passive", {}, {}, 10, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSpell& spell = Duel(0, 12, 100);
+        spell.noElement = 0;
+        spell.elementFlags[2] = 1;
+        spell.spellId = c.spellId;
+        battle->units[12]->stats[STAT_ELEMENT_RESIST_FIRST + 3] = 50;
+        Member(1, 2);
+        Unlearn(1);
+        Unlearn(2);
+        for (int skill : c.skills)
+            party->characters[1]->AddLearnedSkill(skill);
+        for (int skill : c.frontSkills)
+            party->characters[2]->AddLearnedSkill(skill);
+        battle->units[0]->stats[STAT_MAX_HP] = 1000;
+        Buff(0, 458).value = c.buff458;
+        Buff(0, 91).value = c.barrier;
+        std::vector<int64_t> chances; // of the rows that roll, in order
+        for (const ChanceRow& row : kChanceRows) {
+            const auto has = [&](const std::vector<int>& skills) {
+                return std::find(skills.begin(), skills.end(), row.skill) != skills.end();
+            };
+            if (!has(c.skills) && !(row.front && has(c.frontSkills))) continue;
+            if (row.spellId != 0 && row.spellId != c.spellId) continue;
+            if (c.buff458 < row.min458) continue;
+            chances.push_back(row.chance < 0 ? c.barrier * 50 / 1000 : row.chance);
+        }
+        int marked = 0;
+        for (uint32_t seed = 1; seed <= 300; ++seed) {
+            plat::SeedRand(seed);
+            Buff(12, 17).value = 0;
+            FillPopups();
+            plat::ArmRandLog(1000);
+            battle->ApplyOnHitPassives();
+            plat::DisarmRandLog();
+            const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+            size_t rolls = 0;
+            bool success = false;
+            while (!success && rolls < chances.size() && rolls < log.size()) {
+                EXPECT_EQ(log[rolls].bound, 99);
+                success = log[rolls].result < chances[rolls];
+                ++rolls;
+            }
+            // The first seed that goes wrong is enough.
+            const bool ok = log.size() == (success ? rolls : chances.size()) && Buff(12, 17).value == (success ? 1 : 0);
+            EXPECT_TRUE(ok) << "seed " << seed << ": " << log.size() << " rolls, mark " << Buff(12, 17).value;
+            if (!ok) break;
+            marked += success ? 1 : 0;
+        }
+        if (chances.empty()) {
+            EXPECT_EQ(marked, 0);
+        }
+    }
+}
+
 } // namespace
