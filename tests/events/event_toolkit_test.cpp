@@ -1,5 +1,6 @@
 // The event script toolkit: the text reader and its keyword table, the portrait slot rule, the step operations and
 // the geometry of the backdrop, portraits and text window as the draw log records it.
+#include "dungeon/CDungeon.h"
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/EventRegistry.h"
@@ -10,10 +11,12 @@
 #include "platform/utf.h"
 #include "system/CGameSystem.h"
 #include "system/io/Files.h"
+#include "tests/platform/render_testing.h"
 #include "tests/support/GameTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -676,6 +679,50 @@ TEST_F(EventToolkit, TextWindowSlidesTheNameOnlyWhenTheSpeakerChangesAndLongText
     event_->DrawTextWindow(0);
     EXPECT_TRUE(plat::GetDrawLog().empty());
     EXPECT_EQ(event_->textFrame, before + 1);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Background numbers: each picture file gets a width of its own, so the loaded picture names the file it came from.
+
+class EventBackgrounds : public EventToolkit {
+protected:
+    testsupport::ScopedWorkDir dir_{"event-backgrounds"};
+};
+
+TEST_F(EventBackgrounds, EachNumberPicksItsPicture) {
+    auto write = [](const std::string& path, int width) {
+        testsupport::WriteBytes(path, rendertest::PngBytes(width, 1, [](int, int) { return rendertest::Rgba{}; }));
+    };
+    char path[64];
+    for (int k = 0; k <= 99; ++k) {
+        std::snprintf(path, sizeof path, "Content/img1/Town/BackGround%d.png", k);
+        write(path, 10 + k);
+    }
+    for (int d = 1; d <= 99; ++d) {
+        std::snprintf(path, sizeof path, "Content/img1/Dungeon/D%02d/DungeonImage.png", d);
+        write(path, 200 + d);
+    }
+    CDungeon dungeon(sys_.get());
+    event_->dungeon = &dungeon;
+    const struct {
+        int number, dungeonNo, width;
+    } cases[] = {
+        {0, 0, 10},    {5, 0, 15},    {9, 0, 19},     {10, 0, 20},   {95, 0, 105},  {99, 0, 109},
+        {100, 1, 201}, {100, 3, 203}, {100, 10, 210}, {100, 0, 10},  {101, 4, 201}, {110, 0, 210},
+        {199, 0, 299}, {200, 2, 10},  {-1, 2, 10},    {1000, 0, 10},
+    };
+    const int64_t live = plat::GetStats().liveImages;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "number " << c.number << " in dungeon " << c.dungeonNo);
+        dungeon.dungeonNo = c.dungeonNo;
+        event_->LoadBackground(c.number);
+        int w = 0, h = 0;
+        EXPECT_EQ(plat::GetImageSize(event_->images[EVENT_IMAGE_BACKGROUND], &w, &h), 0);
+        EXPECT_EQ(w, c.width);
+        // The picture before it is released.
+        EXPECT_EQ(plat::GetStats().liveImages, live + 1);
+    }
+    event_.reset();
 }
 
 } // namespace event_toolkit_test
