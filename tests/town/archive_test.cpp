@@ -8,6 +8,7 @@
 #include "tests/support/TestSupport.h"
 #include "title/CTitle.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -506,6 +507,98 @@ TEST_F(ArchiveTest, SavePanelShowsUsedAndEmptySlots) {
         EXPECT_EQ(static_cast<uint32_t>(time[0].ints[2]), c.valueColour);
         EXPECT_EQ(TextsEqual(u"5000000000").size(), c.selected == 2 ? 1u : 0u);
     }
+}
+
+// Where the panel's parts stand while it opens on the frame counter t, and the selected row's sweep on the timer: the
+// rows widen two frames apart, the bands and lines grow, the detail rows slide in from the left and brighten one
+// after another; the sweep crosses the row in 60 frames and fades. Slot 2 is used, the others are empty.
+TEST_F(ArchiveTest, SavePanelOpensOnTheFrameCounterAndSweepsOnTheTimer) {
+    for (int index : {IMG_GRADATION_W_LEFT, IMG_GRADATION_W_RIGHT, IMG_GRADATION_W_UP, IMG_GRADATION_W_DOWN})
+        if (Image(index) <= 0) sys->systemImages[index] = MakeImage(16, 16);
+    for (int slot = 1; slot <= CGameSystem::SAVE_SLOT_COUNT; ++slot)
+        sys->slotSummaries[slot] = {};
+    sys->slotSummaries[2].used = 1;
+    sys->slotSummaries[2].playSeconds = 3 * 3600 + 4 * 60 + 5;
+    sys->slotSummaries[2].money = 777;
+    const int c = static_cast<int>(plat::GetColour(255, 128, 0)), black = static_cast<int>(plat::GetColour(0, 0, 0));
+    auto tween = [](int target, int duration, double exponent, int t) {
+        return CGameSystem::Tween(target, duration, TWEEN_EASE_OUT, exponent, t);
+    };
+    const int titleLeft = 1896 - Width(u"Title", FONT_AA_88);
+    const int tops[6] = {580, 672, 805, 869, 933, 997}, heights[6] = {92, 92, 64, 64, 64, 64};
+    const struct { int t, timer; } cases[] = {{1, 0}, {3, 65}, {5, 30}, {9, 119}, {100, 59}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "t " << k.t << " timer " << k.timer);
+        sys->frameCounter = k.t;
+        plat::ClearDrawLog();
+        town->DrawSavePanel(2, k.timer, 5, u"Title", u"Sub", 255, 128, 0, 30);
+
+        // Boxes as (x1, y1, x2, y2, colour, blend mode, parameter).
+        std::vector<std::vector<int>> boxes;
+        for (const auto& e : Ops("DrawBox")) {
+            std::vector<int> box = Head(e, 5);
+            box.push_back(e.blendMode);
+            box.push_back(e.blendParam);
+            boxes.push_back(box);
+        }
+        auto has = [&](const std::vector<int>& box) {
+            return std::find(boxes.begin(), boxes.end(), box) != boxes.end();
+        };
+        std::vector<std::vector<int>> want = {
+            {908, 0, 1454, tween(1080, 30, 3.0, k.t), c, plat::kBlendAlpha, 200},
+            {12, 1080 - tween(1080, 20, 3.0, k.t), 892, 1080, black, plat::kBlendAlpha, 200},
+            {1896 - tween(1896 - titleLeft, 20, 3.0, k.t), 92, 1896, 118, c, plat::kBlendNone, 255},
+            {1892, 194, 1896, 194 + tween(1080, 30, 2.0, k.t), c, plat::kBlendNone, 255},
+            {916, 1080 - tween(1080, 20, 2.0, k.t), 920, 1080, c, plat::kBlendNone, 255},
+        };
+        for (int i = 1; i <= 5; ++i) {
+            const int y = (i - 1) * 90 + 6;
+            want.push_back({24, y, 24 + tween(856, 12, 2.0, k.t - (2 * i - 2)), y + 84, i == 2 ? c : black,
+                            plat::kBlendAlpha, 150});
+        }
+        for (int row = 0; row < 6; ++row) {
+            const int a = std::clamp((k.t - row) * 10, 0, 100);
+            const int x = 938 - std::max(0, 16 * (2 * row + 4 - k.t));
+            want.push_back({x, tops[row], 1886, tops[row] + heights[row], black, plat::kBlendAlpha, a * 170 / 100});
+        }
+        for (const std::vector<int>& box : want)
+            EXPECT_TRUE(has(box)) << testing::PrintToString(box);
+
+        // The sweep over the selected row (slot 2, y 96).
+        const int phase = k.timer % 60;
+        const auto sweeps = Ops("DrawExtendGraph", Image(IMG_GRADATION_W_LEFT));
+        ASSERT_EQ(sweeps.size(), 1u);
+        EXPECT_EQ(Head(sweeps[0], 4), (std::vector<int>{24, 96, 24 + tween(856, 60, 2.5, phase), 180}));
+        ExpectBlend(sweeps[0], plat::kBlendAdd, 240 - phase * 4, 255, 128, 0);
+    }
+
+    // Fully open: the detail labels and values of the used slot stand at their rows.
+    sys->frameCounter = 100;
+    plat::ClearDrawLog();
+    town->DrawSavePanel(2, 0, 5, u"Title", u"Sub", 255, 128, 0, 30);
+    auto drawnAt = [&](const std::u16string& text, int font, int x, int y) {
+        for (const auto& e : TextsEqual(text))
+            if (e.image == Font(font) && Head(e, 2) == std::vector<int>{x, y}) return true;
+        return false;
+    };
+    const struct {
+        const char16_t *label, *value;
+        int labelFont, labelY, valueFont, valueY, gap;
+    } rows[] = {
+        {u"T328", u"03:04:05", FONT_AA_54, 672 - 54, FONT_AA_88, 672 - 80, 46},
+        {u"T323", u"0", FONT_AA_54, 764 - 54, FONT_AA_88, 764 - 80, 46},
+        {u"T324", u"777", FONT_AA_36, 869 - 36, FONT_AA_54, 869 - 50, 36},
+        {u"T327", u"0", FONT_AA_36, 1061 - 36, FONT_AA_54, 1061 - 50, 36},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(Narrow(r.label));
+        EXPECT_TRUE(drawnAt(r.label, r.labelFont, 944, r.labelY));
+        // The value follows the label's width from the row's own x, not the label's.
+        EXPECT_TRUE(drawnAt(r.value, r.valueFont, 938 + Width(r.label, r.labelFont) + r.gap, r.valueY));
+    }
+    // The heading: the slot word, then the number after it.
+    EXPECT_TRUE(drawnAt(u"T322", FONT_AA_54, 922, 530));
+    EXPECT_TRUE(drawnAt(u"2", FONT_AA_88, 922 + Width(u"T322", FONT_AA_54), 500));
 }
 
 TEST_F(ArchiveTest, SideListCursorBoxSettlesOnItsRow) {
