@@ -231,6 +231,46 @@ TEST_F(Character35SpellTest, StarsSpawnedPerFrame) {
     EXPECT_EQ(Live(s, 500, 1000), 10);
 }
 
+// 707's draws in step order. Frame 1: three stars, the glow each star sheds, five rising sparks. Frame 8: five
+// more stars, a glow from every live star, eight streaks (the spread of x drawn first, the triple roll last), a glow
+// from each streak, then the rising sparks.
+TEST_F(Character35SpellTest, StarFramesDrawInStepOrder) {
+    system->skipHitStop = 1;
+    const auto stars = [](spelltest::RandWalk& w, int f, int spawned, int live) {
+        for (int i = 0; i < spawned; ++i)
+            w.Each({2000 * f + 24000, 2, 35999, 900, 50 * f + 600, 4, 35999, 1000, 250});
+        for (int i = 0; i < live; ++i)
+            w.Each({10, 35999, 200, 35999, 400, -1, 10});
+    };
+    const auto risingSparks = [](spelltest::RandWalk& w) {
+        for (int i = 0; i < 5; ++i)
+            w.Each({1920, 50000, 15, 1000, 200, 35999, 400, 10000, 10});
+    };
+    {
+        CSpell& s = Make(707);
+        plat::ArmRandLog(4000);
+        s.Animate(1);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        stars(w, 1, 3, 3);
+        risingSparks(w);
+        w.ExpectEnd();
+    }
+    CSpell& s = MakeThrough(707, 7);
+    const int live = Live(s, 500, 1000) + 5;
+    plat::ArmRandLog(20000);
+    s.Animate(8);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    stars(w, 8, 5, live);
+    for (int i = 0; i < 8; ++i)
+        w.Each({800, 800 * 8 + 24000, 4, 400, 180, 300, 5});
+    for (int i = 0; i < 8; ++i)
+        w.Each({400, 400, -1, 10, 1600, 200, 35999, 400, -1, 5});
+    risingSparks(w);
+    w.ExpectEnd();
+}
+
 // 709's draws in step order (-1: a bound that varies). Frame 2: two drops below the falling bubble, then the rising
 // lines' two divisors, drawn on every frame. Frame 30: eight waves, two glows from each wave's shedding point, six
 // orbs (the first wider and lower), a glow from each orb on its even age, four rising lines with their triple roll,

@@ -310,4 +310,59 @@ TEST_F(Character42SpellTest, GlowBallsAndSparksOf853AtTheHit) {
     EXPECT_EQ(Field(s, 200, 4), sizes[0]);
 }
 
+// 848's draws in step order. Frame 2: two rising mandalas, then eight background glows, each drawing its glow set
+// after its numbers. Frame 28: the first blast, the glows of the slash it throws (launched and moved on the same
+// frame), then five background glows.
+TEST_F(Character42SpellTest, BlastFramesDrawInStepOrder) {
+    system->skipHitStop = 1;
+    const auto background = [](spelltest::RandWalk& w, int count) {
+        for (int i = 0; i < count; ++i)
+            w.Each({1920, 50000, 15, 1000, 200, 35999, 400, 10000, 10, 3});
+    };
+    {
+        CSpell& s = MakeThrough(848, 1);
+        plat::ArmRandLog(4000);
+        s.Animate(2);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        for (int i = 0; i < 2; ++i)
+            w.Each({192000, 1800, 240, 3000, 12, 720, 4, 2});
+        background(w, 8);
+        w.ExpectEnd();
+    }
+    CSpell& s = MakeThrough(848, 27);
+    plat::ArmRandLog(4000);
+    s.Animate(28);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    w.Each({96000, 48000, 35999});
+    for (int i = 0; i < 10; ++i)
+        w.Each({4800, 4800, 6400, 15, 200, 200, 35999, 400, 640, 10});
+    for (int i = 0; i < 4; ++i)
+        w.Each({9600, 9600, 25600, 15, 200, 200, 35999, 400, 7200, 10});
+    background(w, 5);
+    w.ExpectEnd();
+}
+
+// 848's six blasts take the colour sets 0, 20, 40, 0, 20, 40 with their mandala angles; the final one takes set 60.
+TEST_F(Character42SpellTest, BlastsOf848TakeTheirSetsInTurn) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(848, 64);
+    const int sets[] = {0, 20, 40, 0, 20, 40};
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(Field(s, k, 18), sets[k]);
+        EXPECT_EQ(Field(s, k, 17), sets[k] == 20 ? 4500 : sets[k] == 40 ? 9000 : 0);
+        EXPECT_EQ(Field(s, k, 19), 1);
+        EXPECT_EQ(Field(s, k, 5), 2500);
+        EXPECT_EQ(Field(s, k, 4), 36000);
+    }
+    EXPECT_EQ(Field(s, 6, 18), 60);
+    EXPECT_EQ(Field(s, 6, 19), 2);
+    EXPECT_EQ(Field(s, 6, 5), 6600);
+    EXPECT_EQ(Field(s, 6, 3), 30000);
+    EXPECT_EQ(Field(s, 6, PARTICLE_X), s.TargetCenterX() * 100);
+    EXPECT_EQ(Live(s, 0, 100), 7);
+}
+
 } // namespace
