@@ -93,9 +93,10 @@ private:
         system->BeginScreenBlend();
         BlendAlpha(12 * f);
         DrawRotatedXY(*this, 960, Base(), 2, 2, kUpright, 5);
+        system->EndScreenBlend();
+        // The glow under the line lies on the brightened screen, outside the blend.
         BlendAdd(10 * f);
         DrawRotatedXY(*this, 960, Base() + 60, 1, 1.0 / 3.0, 0, 2);
-        system->EndScreenBlend();
     }
     void Circle(int f) {
         const int64_t g = int64_t{f} - kCircleFrame;
@@ -119,9 +120,9 @@ private:
         system->BeginScreenBlend();
         BlendAlpha(300 - 10 * g);
         DrawRotatedXY(*this, 960, y, 2, 2, kUpright, 5);
+        system->EndScreenBlend();
         BlendAdd(300 - 10 * g);
         DrawRotatedXY(*this, 960, y + 60, 3, 1, 0, 2);
-        system->EndScreenBlend();
         BlendAdd(300 - 30 * g);
         system->DrawRotatedImage(960, y, 1.2, turn, Image(6), 1, 0, 1);
         BlendAdd(300 - 10 * g);

@@ -135,6 +135,30 @@ inline int SlotOf(const CSpell& s, int image) {
     return -1;
 }
 
+// The image slots drawn inside each screen-blend pass of frame `frame` of `s` (run by the caller up to the frame
+// before), pass by pass in draw order: a pass opens with its capture of the screen and closes with its dodge. Draws
+// outside every pass are left out.
+inline std::vector<std::vector<int>> ScreenBlendPassSlotsOfFrame(CSpell& s, int frame) {
+    plat::EnableDrawLog(true);
+    plat::ClearDrawLog();
+    s.Animate(frame);
+    std::vector<std::vector<int>> passes;
+    bool open = false;
+    for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+        if (e.op == "BlendDodge") open = false;
+        if (e.op == "GetDrawScreenGraph" && !open) {
+            open = true;
+            passes.emplace_back();
+            continue;
+        }
+        const int slot = SlotOf(s, e.image);
+        if (open && slot >= 0) passes.back().push_back(slot);
+    }
+    plat::ClearDrawLog();
+    plat::EnableDrawLog(false);
+    return passes;
+}
+
 // One image draw of the log: the slot it drew and where its centre landed on the screen.
 struct SlotDraw {
     int slot;

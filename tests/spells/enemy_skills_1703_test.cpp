@@ -513,6 +513,24 @@ TEST_F(EnemySkill1703Test, TheCurseCardSpinsSlowerAndSlower) {
     EXPECT_EQ(std::abs(s.particles.Peek(99999) - before), 30);
 }
 
+// 1759's screen-blended layers, each its own capture and dodge: the upright line alone while the card opens; from frame
+// 30 the wide ring, the turning circle, the flat circle and the upright line, one after another. The glows of slot 2
+// under the line, like the card, lie outside every pass, on the brightened screen.
+TEST_F(EnemySkill1703Test, CurseLayersAreScreenBlendedOneByOne) {
+    Spawn(14, 101);
+    Act(14, 101, 1);
+    const struct {
+        int frame;
+        std::vector<std::vector<int>> passes; // the image slots drawn inside each pass, in order
+    } cases[] = {{2, {{5}}}, {29, {{5}}}, {30, {{3}, {4}, {4}, {5}}}, {60, {{3}, {4}, {4}, {5}}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        CSpell& s = MakeThrough(1759, c.frame - 1);
+        spelltest::StandInEverySlot(s);
+        EXPECT_EQ(spelltest::ScreenBlendPassSlotsOfFrame(s, c.frame), c.passes);
+    }
+}
+
 // The rules at impact, each on a small battle built for the case.
 TEST_F(EnemySkill1703Test, ImpactRulesOnFixtureBattles) {
     struct Case {

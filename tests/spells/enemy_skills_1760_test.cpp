@@ -269,24 +269,7 @@ TEST_F(EnemySkill1760Test, CurseLayersAreScreenBlendedOneByOne) {
         SCOPED_TRACE(testing::Message() << "frame " << c.frame);
         CSpell& s = MakeThrough(1760, c.frame - 1);
         spelltest::StandInEverySlot(s);
-        plat::EnableDrawLog(true);
-        plat::ClearDrawLog();
-        s.Animate(c.frame);
-        std::vector<std::vector<int>> passes;
-        bool open = false;
-        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
-            if (e.op == "BlendDodge") open = false;
-            if (e.op == "GetDrawScreenGraph" && !open) {
-                open = true;
-                passes.emplace_back();
-                continue;
-            }
-            const int slot = spelltest::SlotOf(s, e.image);
-            if (open && slot >= 0) passes.back().push_back(slot);
-        }
-        plat::ClearDrawLog();
-        plat::EnableDrawLog(false);
-        EXPECT_EQ(passes, c.passes);
+        EXPECT_EQ(spelltest::ScreenBlendPassSlotsOfFrame(s, c.frame), c.passes);
     }
 }
 
