@@ -7,6 +7,7 @@
 #include "system/CGameSystem.h"
 
 #include "platform/plat.h"
+#include "system/SafeMath.h"
 #include "system/TextBuffer.h"
 
 #include <cstdint>
@@ -126,12 +127,15 @@ int CGameSystem::DrawGlow(int x, int y, uint32_t colour, int glowRed, int glowGr
     plat::SetDrawTarget(plat::kBackScreen);
     plat::SetDrawBlendMode(plat::kBlendAddBright, alpha);
     plat::SetDrawBright(glowRed, glowGreen, glowBlue);
-    // The halo at twice its stored size, aligned with the glyphs rendered at (16, 16).
-    plat::DrawExtendGraph(x + offset - kGlyphOrigin, y + offset - kGlyphOrigin, x + offset + kGlowWidth - kGlyphOrigin,
-                          y + offset + kGlowHeight - kGlyphOrigin, halo, true);
+    // The halo at twice its stored size, aligned with the glyphs rendered at (16, 16). Callers hand on saturated
+    // positions, so the corners saturate too.
+    const int tx = AddSaturate(x, offset), ty = AddSaturate(y, offset);
+    plat::DrawExtendGraph(AddSaturate(tx, -kGlyphOrigin), AddSaturate(ty, -kGlyphOrigin),
+                          AddSaturate(tx, kGlowWidth - kGlyphOrigin), AddSaturate(ty, kGlowHeight - kGlyphOrigin), halo,
+                          true);
     plat::SetDrawBright(255, 255, 255);
     plat::SetDrawBlendMode(plat::kBlendAlpha, alpha);
-    plat::DrawString(x + offset, y + offset, text, colour, font);
+    plat::DrawString(tx, ty, text, colour, font);
     plat::SetDrawBlendMode(plat::kBlendNone, 0);
     return plat::GetStringWidth(text, font);
 }

@@ -129,6 +129,30 @@ TEST_F(GlowText, OffsetOnlyForThePlainFontsAndTheTextForm) {
     EXPECT_EQ(testsupport::LoggedOps("DrawExtendGraph").back().ints, (std::vector<int>{84, 184, 1108, 344, 1}));
 }
 
+TEST_F(GlowText, PositionsAtTheIntLimitsSaturate) {
+    constexpr int kMax = INT_MAX, kMin = INT_MIN;
+    const struct {
+        int x, y;
+        bool number;
+        std::vector<int> halo, text;
+    } cases[] = {
+        {kMax, kMax, false, {kMax - 16, kMax - 16, kMax, kMax, 1}, {kMax, kMax}},
+        {kMin, kMin, false, {kMin, kMin, kMin + 4 + 1008, kMin + 4 + 144, 1}, {kMin + 4, kMin + 4}},
+        {kMax - 100, kMin + 3, true, {kMax - 116, kMin, kMax, kMin + 3 + 144, 1}, {kMax - 100, kMin + 3}},
+    };
+    for (const auto& c : cases) {
+        plat::ClearDrawLog();
+        if (c.number)
+            sys_->DrawGlowNumber(c.x, c.y, kWhite, 0, 0, 0, 128, 255, 85, font54_, 42);
+        else
+            Glow(c.x, c.y, u"Edge");
+        EXPECT_EQ(testsupport::LoggedOps("DrawExtendGraph").back().ints, c.halo) << c.x << " " << c.y;
+        const auto text = testsupport::LoggedOps("DrawString");
+        ASSERT_EQ(text.size(), 1u);
+        EXPECT_EQ((std::vector<int>{text[0].ints[0], text[0].ints[1]}), c.text) << c.x << " " << c.y;
+    }
+}
+
 TEST_F(GlowText, NumbersAreDrawnInDecimal) {
     const struct {
         int64_t value;
