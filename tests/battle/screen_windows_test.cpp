@@ -373,6 +373,59 @@ TEST_F(EndScreenTest, GameOverShakesAfterEachLanding) {
     }
 }
 
+TEST_F(EndScreenTest, GameOverImagesFallFlashAndFade) {
+    for (int& image : battle->gameOverImages)
+        image = MakeImage(16, 16);
+    sys->shakeX = 7;
+    sys->shakeY = -5;
+    auto fall = [](int t) { return 5.0 - CGameSystem::TweenReal(4.0, 20, TWEEN_EASE_IN, 3.0, t); };
+    struct Draw {
+        int image, alpha;
+        double scale;
+        bool shaken;
+    };
+    const struct {
+        int f;
+        std::vector<Draw> images;
+        int flash; // additive strength of the white box, 0 for none
+    } cases[] = {
+        {2, {{0, 24, fall(2), true}}, 0},
+        {19, {{0, 228, fall(19), true}}, 0},
+        {21, {{0, 252, 1.0, true}, {1, 12, fall(1), true}}, 190},
+        {25, {{0, 255, 1.0, true}, {1, 60, fall(5), true}}, 150},
+        {45, {{0, 255, 1.0, true}, {1, 255, 1.0, true}}, 150},
+        {65, {{0, 255, 1.0, true}, {1, 255, 1.0, true}}, 0},
+        {75, {{0, 255, 1.0, true}, {1, 255, 1.0, true}, {2, 255, 1.0, false}}, 210},
+        {90, {{0, 255, 1.0, true}, {1, 255, 1.0, true}, {2, 200, 1.0, false}}, 120},
+        {130, {{0, 255, 1.0, true}, {1, 255, 1.0, true}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.f);
+        DrawGameOverAt(c.f);
+        std::vector<plat::DrawLogEntry> drawn;
+        for (const auto& e : Ops("DrawRotaGraph"))
+            for (int image : battle->gameOverImages)
+                if (e.image == image) drawn.push_back(e);
+        ASSERT_EQ(drawn.size(), c.images.size());
+        for (size_t k = 0; k < drawn.size(); ++k) {
+            const Draw& d = c.images[k];
+            EXPECT_EQ(drawn[k].image, battle->gameOverImages[d.image]) << k;
+            ExpectBlend(drawn[k], plat::kBlendAlpha, d.alpha);
+            ExpectBright(drawn[k], 255, 255, 255);
+            EXPECT_EQ((std::vector<int>{drawn[k].ints[0], drawn[k].ints[1]}),
+                      d.shaken ? (std::vector<int>{967, 535}) : (std::vector<int>{960, 540}))
+                << k;
+            EXPECT_DOUBLE_EQ(drawn[k].reals[0], d.scale) << k;
+            EXPECT_EQ(drawn[k].reals[1], 0.0) << k;
+        }
+        std::vector<int> flashes;
+        for (const auto& e : Ops("DrawBox"))
+            if (e.blendMode == plat::kBlendAdd && e.ints[4] == static_cast<int>(kWhite))
+                flashes.push_back(e.blendParam);
+        EXPECT_EQ(flashes, c.flash > 0 ? std::vector<int>{c.flash} : std::vector<int>{});
+    }
+}
+
 TEST_F(EndScreenTest, GameOverMenuMakesRoomUnderTheSelection) {
     battle->battleId = 4211;
     battle->menuCursor = 1;
