@@ -235,4 +235,36 @@ TEST_F(SkillInfo, LongEnglishDescriptionsDropToTheSmallerFont) {
     EXPECT_EQ(texts[7].image, sys_->fonts[FONT_EDGE_26]);
 }
 
+TEST_F(SkillInfo, DescriptionLinePitchAndTheMark) {
+    // An English description of seven lines, wrapped in the smaller font without a line gap.
+    table_->descriptions.Set(5, u"1@2@3@4@5@6@7");
+    sys_->language = LANG_ENGLISH;
+    plat::ClearDrawLog();
+    table_->DrawSkillInfo(100, 5, 10, 20, 30, 255);
+    const auto texts = LoggedOps("DrawString");
+    ASSERT_EQ(texts.size(), 8u);
+    const int pitch = sys_->FontLineHeight(sys_->fonts[FONT_EDGE_20]);
+    for (int k = 1; k < 8; ++k) {
+        EXPECT_EQ(texts[k].ints[0], 174) << k;
+        EXPECT_EQ(texts[k].ints[1], 162 + (k - 1) * pitch) << k;
+    }
+
+    // The band's shadow below it and the mark at its left end, faded with the band.
+    plat::ClearDrawLog();
+    table_->DrawSkillInfo(100, 0, 10, 20, 30, 102);
+    const auto shadow = LoggedOps("DrawExtendGraph");
+    ASSERT_EQ(shadow.size(), 1u);
+    EXPECT_EQ(shadow[0].image, sys_->systemImages[IMG_BAND_SHADOW_GRADATION]);
+    EXPECT_EQ(shadow[0].ints, (std::vector<int>{0, 350, 1920, 360, 1}));
+    EXPECT_EQ((std::vector<int>{shadow[0].r, shadow[0].g, shadow[0].b}), (std::vector<int>{0, 0, 0}));
+    const auto mark = LoggedOps("DrawGraph");
+    ASSERT_FALSE(mark.empty());
+    EXPECT_EQ((std::vector<int>{mark[0].ints[0], mark[0].ints[1]}), (std::vector<int>{5, 100}));
+    EXPECT_EQ(mark[0].blendParam, 102);
+    EXPECT_EQ((std::vector<int>{mark[0].r, mark[0].g, mark[0].b}), (std::vector<int>{10, 20, 30}));
+    // Only the mark fades: the band and its shadow keep their strengths.
+    EXPECT_EQ(LoggedOps("DrawBox")[0].blendParam, 128);
+    EXPECT_EQ(shadow[0].blendParam, 150);
+}
+
 } // namespace
