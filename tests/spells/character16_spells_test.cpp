@@ -105,8 +105,10 @@ TEST_F(Character16SpellTest, ShakeByFrame) {
     }
 }
 
-// The full-screen boxes of a frame, as mode and parameter: the dim (alpha 220, ramped over the first and last ten
-// frames), then the white additive flash of 326-329 on frames 30 to 35 (216 - 6 f); 330 never flashes.
+// The full-screen boxes of a frame, as mode and parameter: the dim (alpha 210 or 220, ramped over the first and last
+// ten frames), then the white additive flashes: 321 and 322 eight frames down from 80 by 10, 325 four ramps from frame
+// 30 to 79 (two at once on 60 to 69) while its dim fades out, 326-329 on frames 30 to 35 (216 - 6 f); 330 never
+// flashes.
 TEST_F(Character16SpellTest, DimAndFlashByFrame) {
     system->skipHitStop = 1;
     using Boxes = std::vector<std::pair<int, int>>;
@@ -116,6 +118,24 @@ TEST_F(Character16SpellTest, DimAndFlashByFrame) {
         std::map<int, Boxes> boxes;
     };
     const Case cases[] = {
+        {321,
+         {{59, {{kAlpha, 210}}},
+          {60, {{kAlpha, 210}, {kAdd, 80}}},
+          {67, {{kAlpha, 210}, {kAdd, 10}}},
+          {68, {{kAlpha, 210}}}}},
+        {322,
+         {{19, {{kAlpha, 210}}},
+          {20, {{kAlpha, 210}, {kAdd, 80}}},
+          {27, {{kAlpha, 210}, {kAdd, 10}}},
+          {28, {{kAlpha, 210}}}}},
+        {325,
+         {{29, {{kAlpha, 220}}},
+          {30, {{kAlpha, 220}, {kAdd, 100}}},
+          {39, {{kAlpha, 220}, {kAdd, 10}}},
+          {45, {{kAlpha, 220}, {kAdd, 50}}},
+          {65, {{kAlpha, 220}, {kAdd, 250}, {kAdd, 75}}},
+          {70, {{kAlpha, 220}, {kAdd, 128}}},
+          {79, {{kAlpha, 22}, {kAdd, 20}}}}},
         {326,
          {{1, {{kAlpha, 22}}},
           {29, {{kAlpha, 220}}},

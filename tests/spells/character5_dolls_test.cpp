@@ -385,9 +385,9 @@ TEST_F(Character5DollTest, PairedDollsStandOnOppositeSides) {
     EXPECT_EQ(s.particles.Peek(20 * 5 + 5), 30000 + 3000);
 }
 
-// The layers of 109 and 110 drawn with one image each, on chosen frames and in draw order: the slot, the offset
+// The layers of 108, 109 and 110 drawn with one image each, on chosen frames and in draw order: the slot, the offset
 // from the target's centre, scale, angle, mirror turn and blend. Stand-ins take the slots after frame 1, so every
-// draw names its slot; sparks, streaks and balls use other slots.
+// draw names its slot; sparks, streaks and balls use other slots. 108 keeps its own glow rise, icon and flare.
 TEST_F(Character5DollTest, FixedLayersAtTheTargetByFrame) {
     system->skipHitStop = 1;
     constexpr int A = plat::kBlendAdd;
@@ -401,8 +401,36 @@ TEST_F(Character5DollTest, FixedLayersAtTheTargetByFrame) {
         std::vector<int> slots;
         std::vector<Layer> layers;
     };
+    const std::vector<int> target108 = {0, 1, 2, 3, 40, 41, 42};
     const std::vector<int> target109 = {0, 1, 3, 5, 40, 41, 42};
     const Case cases[] = {
+        {108,
+         25,
+         target108,
+         {{40, 0, 0, 2.5, 0, 0, A, 180},
+          {40, 0, 0, 1.5, 0, 0, A, 180},
+          {41, 0, 0, 3.4, 0, 0, A, 75},
+          {1, 0, 0, 3.0, 0, 0, A, 50}}},
+        {108,
+         30,
+         target108,
+         {{40, 0, 0, 2.5, 0, 0, A, 255},
+          {42, 0, 0, 3.0, 0, 0, A, 255},
+          {1, 0, 0, 3.0, 0, 0, A, 255},
+          {0, 0, 16, 1.0, 0, 0, A, 255},
+          {2, 12, 0, 15.0, 0, 0, A, 255},
+          {3, 0, 0, 0.8, 0, 0, A, 255},
+          {3, 0, 0, 1.2, 0, 0, A, 255}}},
+        {108,
+         44,
+         target108,
+         {{40, 0, 0, 2.5, 0, 0, A, 143},
+          {42, 0, 0, 4.4, 0, 0, A, 0},
+          {1, 0, 0, 3.0, 0, 0, A, 160},
+          {0, 0, 16, 1.14, 0, 0, A, 90},
+          {2, 12, 0, 15.0, 0, 0, A, 180},
+          {3, 0, 0, 0.8, 0, 0, A, 160},
+          {3, 0, 0, 1.2, 0, 0, A, 160}}},
         {109,
          20,
          target109,
