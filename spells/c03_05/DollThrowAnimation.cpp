@@ -20,10 +20,13 @@ namespace tl = targetlayers;
 constexpr int kHit = 30;
 constexpr int kSpawnFrame = 8;
 
-constexpr SpellFile kImages[] = {{0, "Doll02_CY"},   {1, "Blur01_OR"},  {2, "Fog01_YE"},
-                                 {3, "Blur01_RE"},   {10, "Blur01_OR"}, {11, "Spark01_RE"},
-                                 {12, "Spark02_WH"}, {20, "Blur01_YE"}, {21, "Ball02_RE"}};
-constexpr SpellFile kImages102Only[] = {{4, "Ball02_OR"}, {5, "SRing02Big_OR"}};
+// Loaded in slot order: spell 102's ball and ring come before the spark images.
+constexpr SpellFile kImages101[] = {{0, "Doll02_CY"},   {1, "Blur01_OR"},  {2, "Fog01_YE"},
+                                    {3, "Blur01_RE"},   {10, "Blur01_OR"}, {11, "Spark01_RE"},
+                                    {12, "Spark02_WH"}, {20, "Blur01_YE"}, {21, "Ball02_RE"}};
+constexpr SpellFile kImages102[] = {{0, "Doll02_CY"},   {1, "Blur01_OR"},     {2, "Fog01_YE"},   {3, "Blur01_RE"},
+                                    {4, "Ball02_OR"},   {5, "SRing02Big_OR"}, {10, "Blur01_OR"}, {11, "Spark01_RE"},
+                                    {12, "Spark02_WH"}, {20, "Blur01_YE"},    {21, "Ball02_RE"}};
 constexpr SpellFile kSounds101[] = {
     {0, "wind004_2.mp3"}, {1, "fire001_1.ogg"}, {2, "fire004.ogg"}, {3, "bomb001_2.mp3"}};
 constexpr SpellFile kSounds102[] = {{0, "wind004_2.mp3"}, {1, "fire001_1.ogg"}, {2, "fire004.ogg"},
@@ -35,7 +38,7 @@ constexpr SoundCue kCues102[] = {{.frame = 1, .count = 1, .slots = {0}},
 // What spell 102 changes.
 struct Variant {
     int endFrame;
-    std::span<const SpellFile> extraImages;
+    std::span<const SpellFile> images;
     std::span<const SpellFile> sounds;
     std::span<const SoundCue> cues;
     bool ballAndRing, rain;
@@ -44,7 +47,7 @@ struct Variant {
     int hitStopLast;
 };
 constexpr Variant kSpell101{.endFrame = 64,
-                            .extraImages = {},
+                            .images = kImages101,
                             .sounds = kSounds101,
                             .cues = kCues101,
                             .ballAndRing = false,
@@ -59,7 +62,7 @@ constexpr Variant kSpell101{.endFrame = 64,
                             .flareRise = 240,
                             .hitStopLast = 35};
 constexpr Variant kSpell102{.endFrame = 70,
-                            .extraImages = kImages102Only,
+                            .images = kImages102,
                             .sounds = kSounds102,
                             .cues = kCues102,
                             .ballAndRing = true,
@@ -89,7 +92,7 @@ public:
     Animation(CSpell& spell, const Variant& v) : s_(spell), sys_(*spell.system), v_(v) {}
 
     void Run(int f) {
-        OpenFrame(s_, f, v_.endFrame, 210, kImages, v_.sounds, v_.cues, v_.extraImages);
+        OpenFrame(s_, f, v_.endFrame, 210, v_.images, v_.sounds, v_.cues);
         if (f == kSpawnFrame) SpawnDoll();
         Dolls();
         Flares();

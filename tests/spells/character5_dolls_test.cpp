@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -242,6 +243,37 @@ TEST_F(Character5DollTest, ImpactEndSoundsShakeAndHitStopsByFrame) {
         EXPECT_EQ(seen.sounds, t.sounds);
         EXPECT_EQ(seen.shakes, shakes);
         EXPECT_EQ(seen.waits, tl45::Stops(t.stopFirst, t.stopLast, t.stopMs));
+    }
+}
+
+// The thrown-doll spells load their images on the first frame by slot, spell 102's ball and ring (slots 4 and 5)
+// before the spark images; no image file is there, so every load reports its path in turn.
+TEST_F(Character5DollTest, ThrownDollSpellsLoadTheirImagesBySlot) {
+    struct Case {
+        int id;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {{101,
+                           {"Doll02_CY", "Blur01_OR", "Fog01_YE", "Blur01_RE", "Blur01_OR", "Spark01_RE", "Spark02_WH",
+                            "Blur01_YE", "Ball02_RE"}},
+                          {102,
+                           {"Doll02_CY", "Blur01_OR", "Fog01_YE", "Blur01_RE", "Ball02_OR", "SRing02Big_OR",
+                            "Blur01_OR", "Spark01_RE", "Spark02_WH", "Blur01_YE", "Ball02_RE"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Cast(c.id, 0, {}, 5);
+        std::vector<std::string> failed;
+        plat::SetLoadFailureHook(
+            [](std::string_view path, plat::LoadFailure, void* context) {
+                static_cast<std::vector<std::string>*>(context)->emplace_back(path);
+            },
+            &failed);
+        s.Animate(1);
+        plat::SetLoadFailureHook(nullptr, nullptr);
+        std::vector<std::string> expected;
+        for (const std::string& name : c.names)
+            expected.push_back("Content/img1/Spell/" + name + ".png");
+        EXPECT_EQ(failed, expected);
     }
 }
 
