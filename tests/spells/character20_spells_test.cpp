@@ -16,9 +16,11 @@ namespace {
 
 constexpr int kCharacter = 20;
 
-constexpr const char* kSoundNames[] = {"slash002_1.mp3", "bomb001_1.mp3", "curse005.mp3",  "slash002.mp3",
-                                       "impact007.mp3",  "wind004.mp3",   "charge005.mp3", "ice002_2.ogg",
-                                       "ice001_1.ogg",   "impact005.mp3", "impact003.mp3"};
+constexpr const char* kSoundNames[] = {
+    "slash002_1.mp3",   "bomb001_1.mp3", "curse005.mp3", "slash002.mp3",   "impact007.mp3",  "wind004.mp3",
+    "charge005.mp3",    "ice002_2.ogg",  "ice001_1.ogg", "impact005.mp3",  "impact003.mp3",  "buff006.mp3",
+    "koto001.mp3",      "magic008.mp3",  "water002.mp3", "water004_1.mp3", "light001_2.mp3", "light008_2.mp3",
+    "diffusion002.mp3", "00405.ogg",     "water006.mp3", "wind010.mp3",    "fire001.ogg"};
 
 class Character20SpellTest : public spelltest::SpellGroupTest {
 protected:
@@ -106,6 +108,87 @@ TEST_F(Character20SpellTest, StreaksAndRingsShedGlowsOfSlotZero) {
         }
         EXPECT_GT(streaks, 0);
         EXPECT_GT(glows, 0);
+    }
+}
+
+// The rain (401, 402), the whirl (405) and the exchange (409): the sound slots started on each frame, in slot order
+// (405 loads slot 0 but never plays it), and the milliseconds waited on each frame with hit stops on.
+TEST_F(Character20SpellTest, RainWhirlAndExchangeSoundsAndStops) {
+    using Sounds = std::map<int, std::vector<int>>;
+    auto stops = [](int from, int to, int64_t ms) {
+        std::map<int, std::pair<int64_t, int64_t>> m;
+        for (int f = from; f <= to; ++f)
+            m[f] = {1, ms};
+        return m;
+    };
+    struct Case {
+        int id, hit, end;
+        Sounds sounds;
+        std::map<int, std::pair<int64_t, int64_t>> waits;
+    };
+    const Case cases[] = {
+        {401, 24, 60, {{1, {1}}, {20, {11, 12, 13, 14}}}, stops(24, 27, 67)},
+        {402, 24, 80, {{1, {2, 3, 4}}, {25, {11, 12, 13, 14, 15, 16}}}, stops(24, 27, 67)},
+        {405, 20, 60, {{1, {1, 2, 3}}, {30, {11}}}, stops(32, 36, 50)},
+        {409, 12, 44, {{1, {0, 1}}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        system->skipHitStop = 0;
+        CSpell& s = Make(c.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, c.hit, c.end, c.end + 10);
+        EXPECT_EQ(log.sounds, c.sounds);
+        EXPECT_EQ(log.waits, c.waits);
+    }
+}
+
+// 402's petals: ten a frame on frames 15 to 20 only, each keeping its alpha until frame 31 and losing 12 a frame from
+// 32; the glows they shed lie in 7000-7999 and draw image 32.
+TEST_F(Character20SpellTest, PetalsComeOnSixFramesAndFadeFromThirtyTwo) {
+    constexpr int kPetalFirst = 1000, kPetalEnd = 1200, kAlpha = 12;
+    CSpell& s = Make(402);
+    std::map<int, int> alphaAt20;
+    int petalGlows = 0;
+    for (int f = 1; f <= 33; ++f) {
+        s.Animate(f);
+        for (int i = 6000; i < 10000; ++i) {
+            if (Field(s, i, PARTICLE_AGE) <= 0 || Field(s, i, glow::kImage) != 32) continue;
+            ++petalGlows;
+            ASSERT_TRUE(i >= 7000 && i < 8000) << "frame " << f << " glow " << i;
+        }
+        const int live = Live(s, kPetalFirst, kPetalEnd);
+        if (f < 15) ASSERT_EQ(live, 0) << "frame " << f;
+        if (f >= 15 && f <= 20) ASSERT_EQ(live, 10 * (f - 14)) << "frame " << f;
+        if (f == 20)
+            for (int i = kPetalFirst; i < kPetalEnd; ++i)
+                if (Field(s, i, PARTICLE_AGE) > 0) alphaAt20[i] = Field(s, i, kAlpha);
+        if (f < 31) continue;
+        for (const auto& [i, alpha] : alphaAt20)
+            EXPECT_EQ(Field(s, i, kAlpha), f == 31 ? alpha : alpha - 12 * (f - 31)) << "frame " << f << " petal " << i;
+    }
+    EXPECT_EQ(alphaAt20.size(), 60u);
+    EXPECT_GT(petalGlows, 0);
+}
+
+// 405's fountain: one record from frame 20, whose fog columns (ten wide, eight narrow a frame) come while its age is
+// below 20, freed once its life of 900 has lost 20 on 46 updates (frame 65).
+TEST_F(Character20SpellTest, FountainSpawnsColumnsWhileYoungAndEndsOnItsLife) {
+    CSpell& s = Make(405);
+    for (int f = 1; f <= 66; ++f) {
+        const int wideBefore = Live(s, 1600, 2000), narrowBefore = Live(s, 2000, 2500);
+        s.Animate(f);
+        const int fountains = Live(s, 1500, 1600);
+        EXPECT_EQ(fountains, f >= 20 && f <= 64 ? 1 : 0) << "frame " << f;
+        if (f < 20) {
+            ASSERT_EQ(Live(s, 1600, 2500), 0) << "frame " << f;
+        } else if (f == 20) {
+            EXPECT_EQ(Live(s, 1600, 2000), 10);
+            EXPECT_EQ(Live(s, 2000, 2500), 8);
+        } else if (f >= 38) {
+            // Age 20 and older: no new column, so none of the ranges grows.
+            EXPECT_LE(Live(s, 1600, 2000), wideBefore) << "frame " << f;
+            EXPECT_LE(Live(s, 2000, 2500), narrowBefore) << "frame " << f;
+        }
     }
 }
 
