@@ -134,7 +134,8 @@ private:
             hi += 20;
             lo -= 5;
         }
-        if (const int stacks = b_.GetBuff(a_, 331); ActorHas(2724) && stacks >= 5) lo += std::min(stacks / 5, 25);
+        if (const int64_t stacks = BuffValue(a_, 331); ActorHas(2724) && stacks >= 5)
+            lo += std::min<int64_t>(stacks / 5, 25);
         // Stacks can lift the lower rate over the upper one: the negative span still goes to the generator, and its
         // answer for a negative bound (n + 1..0) is added like any other.
         int64_t rate = lo + plat::Rand(SaturateInt(hi - lo));
@@ -215,7 +216,7 @@ int CBattle::GetElementResistance(int slot) const {
     }
 
     if (frontOnEnemy) {
-        const bool marked = GetBuff(slot, kBuffWeakPoint) >= 1;
+        const bool marked = units[slot]->buffs[kBuffWeakPoint].value >= 1;
         if (HasSkill(actorSlot, 2937) >= 1 && lowest > 50 && marked)
             lowest -= (lowest - 50) / 2;
         else if (HasSkill(actorSlot, 2936) >= 1 && lowest > 70 && marked)

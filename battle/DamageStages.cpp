@@ -57,7 +57,7 @@ constexpr FlatRow kFlatRows[] = {
      3524},
     {625, 625, 3606, [](const PassRules& r, int&) -> int64_t { return r.TargetValue(41) < 0 ? 20 : 0; }, 3606},
     {966, 966, 4475,
-     [](const PassRules& r, int&) -> int64_t { return r.b.GetBuff(r.a, 458) >= 3 && r.TargetValue(42) < 0 ? 40 : 0; },
+     [](const PassRules& r, int&) -> int64_t { return r.ActorValue(458) >= 3 && r.TargetValue(42) < 0 ? 40 : 0; },
      4475},
     {952, 952, 4412,
      [](const PassRules& r, int&) -> int64_t {
@@ -293,7 +293,7 @@ void CBattle::DamageStageWeakPointMark(DamagePass& pass) {
     PassRules r(*this, pass);
     const int strongHolder = FindPartySkill(2603);
     const bool stronger =
-        r.FrontHas(2602) || (r.PartyHas(2603) && strongHolder >= 0 && GetBuff(strongHolder, 330) >= 5);
+        r.FrontHas(2602) || (r.PartyHas(2603) && strongHolder >= 0 && r.Value(strongHolder, 330) >= 5);
     if (r.ActorBuff(kBuffWeakPoint) && pass.attackValue != 0)
         pass.attackValue = Percent(pass.attackValue, stronger ? 85 : 90);
     if (r.TargetBuff(kBuffWeakPoint) && pass.attackValue >= 1)

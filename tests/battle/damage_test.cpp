@@ -132,21 +132,22 @@ TEST_F(DamageTest, ResistanceSkillsOfTargetAndActor) {
         const char* name;
         std::vector<int> targetSkills; // of member 2 in slot 1, struck by enemy 12
         std::vector<int> actorSkills;  // of member 1 in slot 0, striking enemy 13
-        bool marked;                   // enemy 13 carries the weak-point mark
+        int64_t mark;                  // the weak-point mark of enemy 13, held from 1
         int partyResistance, enemyResistance;
     };
     const Case cases[] = {
-        {"none", {}, {}, false, 20, 200},
-        {"floor at the average of eight", {2651}, {}, false, (700 + 20) / 8, 200},
-        {"of the seven highest", {2651, 2652}, {}, false, 100, 200},
-        {"averaging of all eight", {}, {2683}, false, 20, (200 + 180 + 160 + 140 + 120 + 100 + 80 + 60) / 8},
-        {"without the highest", {}, {2683, 2689}, false, 20, (180 + 160 + 140 + 120 + 100 + 80 + 60) / 7},
-        {"without the two highest", {}, {2683, 2690}, false, 20, (160 + 140 + 120 + 100 + 80 + 60) / 6},
-        {"halfway to 100", {}, {2711}, false, 20, 150},
-        {"halfway to 70", {}, {2711, 2712}, false, 20, 135},
-        {"to 70 needs the mark", {}, {2936}, false, 20, 200},
-        {"to 70 on the mark", {}, {2936}, true, 20, 135},
-        {"to 50 on the mark", {}, {2937, 2711}, true, 20, 125},
+        {"none", {}, {}, 0, 20, 200},
+        {"floor at the average of eight", {2651}, {}, 0, (700 + 20) / 8, 200},
+        {"of the seven highest", {2651, 2652}, {}, 0, 100, 200},
+        {"averaging of all eight", {}, {2683}, 0, 20, (200 + 180 + 160 + 140 + 120 + 100 + 80 + 60) / 8},
+        {"without the highest", {}, {2683, 2689}, 0, 20, (180 + 160 + 140 + 120 + 100 + 80 + 60) / 7},
+        {"without the two highest", {}, {2683, 2690}, 0, 20, (160 + 140 + 120 + 100 + 80 + 60) / 6},
+        {"halfway to 100", {}, {2711}, 0, 20, 150},
+        {"halfway to 70", {}, {2711, 2712}, 0, 20, 135},
+        {"to 70 needs the mark", {}, {2936}, 0, 20, 200},
+        {"to 70 on the mark", {}, {2936}, 1, 20, 135},
+        {"to 50 on the mark", {}, {2937, 2711}, 1, 20, 125},
+        {"to 70 on a mark past the 32-bit range", {}, {2936}, int64_t{1} << 32, 20, 135},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,7 +158,7 @@ TEST_F(DamageTest, ResistanceSkillsOfTargetAndActor) {
         CUnit* enemy = Enemy(13);
         const int64_t enemyStats[8] = {200, 180, 160, 140, 120, 100, 80, 60};
         std::copy(std::begin(enemyStats), std::end(enemyStats), enemy->stats + STAT_ELEMENT_RESIST_FIRST);
-        if (c.marked) Buff(13, 17).value = 1;
+        if (c.mark != 0) Buff(13, 17).value = c.mark;
         for (int s : c.targetSkills)
             Learn(2, {s});
         for (int s : c.actorSkills)
@@ -245,6 +246,8 @@ TEST_F(DamageTest, RandomFactorBoundsAndDraws) {
         {"wider wins", 95, 105, {2722, 2723}, 0, 0, 85, 145},
         {"stacks lift the lower rate", 95, 105, {2724}, 40, 0, 103, 105},
         {"stacks need five", 95, 105, {2724}, 4, 0, 95, 105},
+        // Read whole: a negative count whose low 32 bits would read 40 lifts nothing.
+        {"stacks read whole", 95, 105, {2724}, -(int64_t{1} << 32) + 40, 0, 95, 105},
         {"upper bound", 95, 105, {}, 0, 453, 105, 105},
         {"lower bound", 95, 105, {2723}, 0, 454, 85, 85},
         {"upper wins over lower", 95, 105, {}, 0, 999, 105, 105},

@@ -204,6 +204,11 @@ TEST_F(PassivesTest, AttackAndDefenceValueRules) {
         {"one piercing skill: the strongest", {3486, 3484}, {}, 10, 1000 - 100},
         {"mark on the target: defence x 67 %", {}, {{12, 17, 1}}, 10, 1000 - 268},
         {"mark on the actor: attack x 90 %", {}, {{0, 17, 1}}, 10, 900 - 400},
+        {"2603's holder at buff 330 of 5: defence x 50 %", {2603}, {{12, 17, 1}, {0, 330, 5}}, 10, 1000 - 200},
+        // Buff values read whole, whatever their low 32 bits say.
+        {"2603's holder past the 32-bit range", {2603}, {{12, 17, 1}, {0, 330, int64_t{1} << 32}}, 10, 1000 - 200},
+        {"2603's holder at a deep negative", {2603}, {{12, 17, 1}, {0, 330, -(int64_t{1} << 32) + 5}}, 10, 1000 - 268},
+        {"966 on a deep negative buff 458", {4475}, {{0, 458, -(int64_t{1} << 32) + 3}, {12, 42, -1}}, 966, 600},
         {"flat points: the lowered MND's magnitude", {4279}, {{12, 43, -30}}, 886, 1030 - 400},
         {"flat points need their condition", {4279}, {}, 886, 600},
         {"ATK skill +4 %", {2191}, {}, 10, 1040 - 400},
