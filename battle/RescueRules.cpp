@@ -110,7 +110,9 @@ void CBattle::ApplyRescueRules() {
             unit.hp = maxHp / 2;
             actionrules::SkillPopup(*this, s, kCyan, u"%s %s", 4276);
         }
-        if (has(3965) && GetBuff(s, 408) >= 1 && unit.tp >= 7 && Chance(int64_t{7} * GetBuff(s, 408) + 7)) {
+        // Buff values are read whole: a value past the 32-bit range still counts.
+        if (const int64_t stock = unit.buffs[408].value;
+            has(3965) && stock >= 1 && unit.tp >= 7 && Chance(AddSaturate64(MulSaturate64(stock, 7), 7))) {
             save();
             unit.tp -= 7;
             unit.hp = 1;
@@ -126,7 +128,7 @@ void CBattle::ApplyRescueRules() {
         if (has(2460) && unit.tp >= 10) {
             int boons = 0;
             for (int b = 310; b <= 317; ++b)
-                boons += GetBuff(s, b) >= 1 ? 1 : 0;
+                boons += unit.buffs[b].value >= 1 ? 1 : 0;
             if (Chance(20 * boons)) {
                 save();
                 unit.tp -= 10;
@@ -138,12 +140,12 @@ void CBattle::ApplyRescueRules() {
             }
         }
         // The factor is raised to 66 per mille by skill 2837, which the rule already requires.
-        if (has(2837) && GetBuff(s, 344) >= 1 && GetBuff(s, 346) == 0 && unit.tp >= 5 &&
-            plat::Rand(999) < int64_t{66} * GetBuff(s, 344)) {
+        if (const int64_t stock = unit.buffs[344].value; has(2837) && stock >= 1 && unit.buffs[346].value == 0 &&
+                                                         unit.tp >= 5 && plat::Rand(999) < MulSaturate64(stock, 66)) {
             save();
             unit.tp -= 5;
             unit.hp = maxHp;
-            AddBuff(s, 346, GetBuff(s, 344), 0, 0);
+            AddBuff(s, 346, stock, 0, 0);
             unit.buffs[344].value = 0;
             actionrules::SkillPopup(*this, s, kCyan, u"%s %s", 2837);
         }
@@ -206,7 +208,7 @@ void CBattle::ApplyRescueRules() {
             if (has(3278)) k = 2;
             if (has(3279)) k = 3;
             if (has(3280)) k = 4;
-            RevivalCountdown() = MulSaturate64(5000 / i, 15 - k * GetBuff(s, 366));
+            RevivalCountdown() = MulSaturate64(5000 / i, AddSaturate64(15, MulSaturate64(-k, unit.buffs[366].value)));
             RevivalTp() = unit.tp;
             actionrules::SkillPopup(*this, s, kCyan, u"%s %s", 3277);
         }
@@ -265,7 +267,7 @@ void CBattle::ApplyRescueRules() {
     }
     if (fallen < 1 || !actor) return;
     CUnit& grower = *units[actorSlot];
-    if ((actorId == 5011 || actorId == 103) && GetBuff(actorSlot, 162) < 4) {
+    if ((actorId == 5011 || actorId == 103) && grower.buffs[162].value < 4) {
         AddBuff(actorSlot, 162, 1, 0, 1);
         grower.expReward = MulSaturate64(grower.expReward, 3);
         grower.moneyReward = MulSaturate64(grower.moneyReward, 3);

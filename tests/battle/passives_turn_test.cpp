@@ -943,6 +943,7 @@ TEST_F(PassTurnTest, LastActionRescuesDoNotQueueTheSpellThatFelledThem) {
 // Rescues that cost TP: what each leaves the member with, given a draw of 0 where the rule rolls (a chance of 0
 // still fails).
 TEST_F(PassTurnTest, TpRescuesLeaveTheirNumbers) {
+    constexpr int64_t kBeyondInt = int64_t{1} << 32; // held, though its low 32 bits are 0
     struct Case {
         const char* what;
         std::vector<int> skills;
@@ -971,6 +972,11 @@ TEST_F(PassTurnTest, TpRescuesLeaveTheirNumbers) {
          {{310, 0}, {317, 0}}},
         {"rule 9 without a boon: a chance of 0", {2460}, 10, {}, 12, 99, false, 0, 12, {}},
         {"rule 10: full HP, the stack spent", {2837}, 10, {{344, 3}}, 5, 999, true, 1000, 0, {{344, 0}}},
+        // Buff values read whole, whatever their low 32 bits say.
+        {"rule 7, buff 408 past 32 bits", {3965}, 10, {{408, kBeyondInt}}, 10, 99, true, 1, 3, {{408, 0}}},
+        {"rule 9, a boon past 32 bits", {2460}, 10, {{310, kBeyondInt}}, 12, 99, true, 1000, 2, {{310, 0}}},
+        {"rule 10, a stack past 32 bits", {2837}, 10, {{344, kBeyondInt}}, 5, 999, true, 1000, 0, {{344, 0}}},
+        {"rule 10, buff 346 past 32 bits", {2837}, 10, {{344, 3}, {346, kBeyondInt}}, 5, 999, false, 0, 5, {{344, 3}}},
         {"rule 11 upgraded: 40 % for 7 TP", {4117, 4118}, 10, {{419, 50}, {420, 50}}, 10, 99, true, 400, 3, {}},
         {"rule 11: stacks of buff 424 lower the chance",
          {4117},
@@ -1070,6 +1076,11 @@ TEST_F(PassTurnTest, RevivalCountdownFollowsSpeedAndStacks) {
     Learn(24, {3279}); // k = 3: 50 x (15 - 6)
     battle->ApplyRescueRules();
     EXPECT_EQ(battle->RevivalCountdown(), 450);
+
+    // The stacks are read whole: a deep negative value whose low 32 bits read 2 lengthens the wait.
+    SetBuff(0, 366, -(int64_t{1} << 32) + 2);
+    battle->ApplyRescueRules();
+    EXPECT_EQ(battle->RevivalCountdown(), 50 * (15 + 3 * ((int64_t{1} << 32) - 2)));
 }
 
 // Skill 3277 schedules the return of character 24 also when an earlier rule keeps it in the fight; when the countdown
@@ -1181,6 +1192,25 @@ TEST_F(PassTurnTest, EnemyThatFellsTwoAlliesGrowsOnce) {
     EXPECT_EQ(grower->moneyReward, 21);
     EXPECT_EQ(grower->drops[0].rate, 300);
     EXPECT_QUEUE(Queue(), BattleAction{1770, 12, 12, 1});
+}
+
+// Four stacks of buff 162 end the growth; the count is read whole, so one past the 32-bit range has ended it too.
+TEST_F(PassTurnTest, EnemyGrowthEndsAtFourStacksReadWhole) {
+    for (const int64_t stacks : {int64_t{4}, int64_t{1} << 32}) {
+        SCOPED_TRACE(stacks);
+        Fresh();
+        CUnit* grower = Foe(12, 100, 103);
+        grower->expReward = 10;
+        SetBuff(12, 162, stacks);
+        Foe(13, 100, 120)->hp = 0;
+        battle->koFlags[13] = 1;
+        battle->targetFlags[13] = 100;
+        Spell(1501);
+        battle->actorSlot = 12;
+        battle->ApplyRescueRules();
+        EXPECT_EQ(Buff(12, 162).value, stacks);
+        EXPECT_EQ(grower->expReward, 10);
+    }
 }
 
 // ---- Repeat and echo
