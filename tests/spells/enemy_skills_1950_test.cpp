@@ -1,5 +1,6 @@
 // The never-queued enemy skills 1950 to 1967: their construction, timelines (impact, end, pauses, shake), what they
 // keep in their own records, and animations running on long after the end.
+#include "spells/e1950_1967/EnemySkill1950Wedge.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -566,3 +567,27 @@ TEST_F(EnemySkill1950Test, SparksOfTheOtherSkillsIntoAFullRangeDrawNothing) {
 }
 
 } // namespace
+
+// The wedge advance shared by 1956, 1960 and 1964: once near is inside the close distance the glow fades by the
+// amount its skill hands it (10 for the first two, 100 for 1964's beams) and the closed count runs.
+TEST(EnemySkill1950WedgeAdvance, GlowFadesByTheCallersStep) {
+    using namespace enemyskill1950wedge::wedge;
+    for (const int fade : {10, 100}) {
+        SCOPED_TRACE(fade);
+        std::array<SpellInt, SPELL_PARTICLE_INTS> w{};
+        w[PARTICLE_AGE] = 1;
+        w[kNear] = 100;
+        w[kShrink] = 100;
+        w[kLengthFactor] = 100;
+        w[kAlpha] = 200;
+        w[kGlowAlpha] = 300;
+        w[kClose] = 500;
+        enemyskill1950wedge::AdvanceWedge(w.data(), fade);
+        EXPECT_EQ(w[kGlowAlpha], 300 - fade);
+        EXPECT_EQ(w[kClosed], 1);
+        w[kClose] = 0; // outside: the glow keeps its strength
+        enemyskill1950wedge::AdvanceWedge(w.data(), fade);
+        EXPECT_EQ(w[kGlowAlpha], 300 - fade);
+        EXPECT_EQ(w[kClosed], 1);
+    }
+}
