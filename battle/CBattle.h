@@ -180,6 +180,8 @@ public:
     // ---- Unit and side queries (UnitQueries.cpp). Sides: front 0..3, party 0..11, enemies 12..16, all 0..16.
     // A unit has a buff when its value (low 32 bits) is at least 1.
     int GetBuff(int slot, int buffId) const;
+    // The whole 64-bit value, for the rules that read the value itself rather than through GetBuff; 0 likewise.
+    int64_t GetBuffValue(int slot, int buffId) const;
     int GetBuffTurns(int slot, int buffId) const;
     int HasSkill(int slot, int skillId) const;
     int GetSpecialEffect(int slot, int type) const;

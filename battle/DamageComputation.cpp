@@ -88,10 +88,7 @@ private:
     // Held: the whole 64-bit value is at least 1.
     bool ActorBuff(int buffId) const { return BuffValue(a_, buffId) >= 1; }
     bool TargetBuff(int buffId) const { return BuffValue(p_.slot, buffId) >= 1; }
-    int64_t BuffValue(int slot, int buffId) const {
-        if (slot < 0 || slot >= UNIT_SLOT_COUNT || !b_.units[slot] || buffId < 0 || buffId >= BUFF_COUNT) return 0;
-        return b_.units[slot]->buffs[buffId].value;
-    }
+    int64_t BuffValue(int slot, int buffId) const { return b_.GetBuffValue(slot, buffId); }
     int64_t ActorStat(int statId) const { return b_.units[a_] ? b_.GetStat(a_, statId, 1, 1, 1) : 0; }
     int64_t TargetStat(int statId) const { return b_.units[p_.slot] ? b_.GetStat(p_.slot, statId, 1, 1, 1) : 0; }
 

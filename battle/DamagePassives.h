@@ -81,10 +81,7 @@ public:
 
     int SlotOf(Who who) const { return who == kActor ? a : t; }
     // The full 64-bit value of a buff; 0 for an empty slot.
-    int64_t Value(int slot, int buffId) const {
-        if (slot < 0 || slot >= UNIT_SLOT_COUNT || !b.units[slot] || buffId < 0 || buffId >= BUFF_COUNT) return 0;
-        return b.units[slot]->buffs[buffId].value;
-    }
+    int64_t Value(int slot, int buffId) const { return b.GetBuffValue(slot, buffId); }
     // Held: the whole value is at least 1, so a value past the 32-bit range still counts.
     bool Active(Who who, int buffId) const { return Value(SlotOf(who), buffId) >= 1; }
     bool ActorBuff(int buffId) const { return Active(kActor, buffId); }

@@ -43,6 +43,11 @@ int CBattle::GetBuff(int slot, int buffId) const {
     return static_cast<int>(units[slot]->buffs[buffId].value);
 }
 
+int64_t CBattle::GetBuffValue(int slot, int buffId) const {
+    if (!ValidSlot(slot) || !units[slot] || !ValidBuff(buffId)) return 0;
+    return units[slot]->buffs[buffId].value;
+}
+
 int CBattle::GetBuffTurns(int slot, int buffId) const {
     if (!ValidSlot(slot) || !units[slot] || !ValidBuff(buffId)) return 0;
     return static_cast<int>(units[slot]->buffs[buffId].turns);
