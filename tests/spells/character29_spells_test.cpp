@@ -193,6 +193,27 @@ TEST_F(Character29SpellTest, SkullOrbLife) {
     EXPECT_EQ(Field(raise, 10, 9), 23 * 20 - 20);
 }
 
+// The record lives that the frames of the impact and the fades hang on: 581's orb is freed on its impact frame;
+// 588's orb brightens until frame 30 and then fades out by frame 54; 585's first spear (frame 16) closes in by a
+// third a frame, arrives on its sixth update and is freed on its 46th, when its glow has faded too.
+TEST_F(Character29SpellTest, OrbAndSpearLives) {
+    system->skipHitStop = 1;
+    constexpr int kAge = 0;
+    struct Case {
+        int id, through, record, field, value;
+    };
+    const Case cases[] = {
+        {581, 43, 6700, kAge, 37}, {581, 44, 6700, kAge, 0}, {588, 30, 6700, 9, 460}, {588, 31, 6700, 9, 440},
+        {588, 53, 6700, kAge, 47}, {588, 54, 6700, kAge, 0}, {585, 20, 500, 15, 0},   {585, 21, 500, 5, 24795},
+        {585, 21, 500, 15, 1},     {585, 60, 500, kAge, 46}, {585, 60, 500, 13, 0},   {585, 61, 500, kAge, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " through " << c.through << " field " << c.field);
+        const CSpell& s = MakeThrough(c.id, c.through);
+        EXPECT_EQ(Field(s, c.record, c.field), c.value);
+    }
+}
+
 // Each id of the range gets its own class or, without one, the class of spell 13 with its own id.
 TEST_F(Character29SpellTest, IdsWithoutAClassOfTheirOwnGetTheClassOfSpell13) {
     const std::set<int> fallback = {591, 592, 593, 594, 595, 596, 600};

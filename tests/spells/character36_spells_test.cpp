@@ -448,6 +448,21 @@ TEST_F(Character36SpellTest, RisingCirclesOf722SaturateOffScreen) {
     }
 }
 
+// 729's light streaks stand in opposite pairs on their ellipse: the odd records of a frame's six lie half a turn
+// from the even ones, and each frame's pairs turn 12 degrees on from the last.
+TEST_F(Character36SpellTest, LightStreaksOf729StandInOppositePairs) {
+    system->skipHitStop = 1;
+    constexpr int kPlace = 4; // 1/100 degree
+    const CSpell& s = MakeThrough(729, 17);
+    EXPECT_EQ(Live(s, 0, 100), 12);
+    for (int j = 0; j < 12; ++j) {
+        SCOPED_TRACE(j);
+        const int centre = 1200 * (j / 6) + 2000 + (j % 2 == 1 ? 18000 : 0);
+        EXPECT_GE(Field(s, j, kPlace), centre - 4000);
+        EXPECT_LE(Field(s, j, kPlace), centre);
+    }
+}
+
 // Every head a timeline makes is still flying after the frame of its last batch.
 TEST_F(Character36SpellTest, HeadsMadeByTheTimelines) {
     system->skipHitStop = 1;
