@@ -77,10 +77,14 @@ public:
 
 private:
     void Load() {
-        for (int i = 0; i < 9; ++i)
-            s_.LoadImageAt(kImageSlots[i], (std::string("Content/img1/Spell/") + st_.images[i]).c_str());
-        s_.LoadImageAt(4, "Content/img1/Spell/Spark02_WH.png");
-        s_.LoadImageAt(12, "Content/img1/Spell/Spark02_WH.png");
+        // In slot order, the white spark of slots 4 and 12 among the member's own files.
+        int own = 0;
+        for (int slot = 0; slot <= 13; ++slot) {
+            if (slot == 4 || slot == 12)
+                s_.LoadImageAt(slot, "Content/img1/Spell/Spark02_WH.png");
+            else if (own < 9 && kImageSlots[own] == slot)
+                s_.LoadImageAt(slot, (std::string("Content/img1/Spell/") + st_.images[own++]).c_str());
+        }
         for (size_t i = 0; i < st_.sounds.size(); ++i)
             s_.LoadSoundAt(static_cast<int>(i), (std::string("Content/se1/Spell/") + st_.sounds[i]).c_str());
         SpellParticleArea& p = s_.particles;

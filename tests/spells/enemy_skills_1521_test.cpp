@@ -12,6 +12,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -138,6 +139,45 @@ TEST_F(EnemySkill1521Test, ImpactEndSoundsSoundPercentShakeAndLoadsByFrame) {
         EXPECT_EQ(log.sounds, t.sounds);
     }
     system->sePercent = 100;
+}
+
+// The sweeping members load their images on the first frame by slot, the white spark of slots 4 and 12 among their
+// own colours; no image file is there, so every load reports its path in turn.
+TEST_F(EnemySkill1521Test, SweepMembersLoadTheirImagesBySlot) {
+    struct Case {
+        int id;
+        const char* own[9]; // slots 0, 1, 2, 3, 5, 6, 10, 11, 13
+    };
+    const Case cases[] = {
+        {1521,
+         {"CLine01_OR", "Blur01_OR", "Blur01_RE", "Spark01_OR", "Ball01_RE", "Fog02_OR", "Blur01_RE", "Spark01_OR",
+          "CLine01_RE"}},
+        {1525,
+         {"CLine01_PI", "Blur01_PI", "Blur01_PU", "Spark01_PI", "Ball01_PU", "Fog02_PI", "Blur01_PU", "Spark01_PU",
+          "CLine01_PU"}},
+        {1528,
+         {"CLine01_PH", "Blur01_PH", "Blur01_PU", "Spark01_PH", "Ball01_PH", "Fog02_PH", "Blur01_PU", "Spark01_PH",
+          "CLine01_PH"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        std::vector<std::string> failed;
+        plat::SetLoadFailureHook(
+            [](std::string_view path, plat::LoadFailure, void* context) {
+                if (path.starts_with("Content/img1/"))
+                    static_cast<std::vector<std::string>*>(context)->emplace_back(path);
+            },
+            &failed);
+        s.Animate(1);
+        plat::SetLoadFailureHook(nullptr, nullptr);
+        const char* const* own = c.own;
+        std::vector<std::string> expected;
+        for (const char* name :
+             {own[0], own[1], own[2], own[3], "Spark02_WH", own[4], own[5], own[6], own[7], "Spark02_WH", own[8]})
+            expected.push_back(std::string("Content/img1/Spell/") + name + ".png");
+        EXPECT_EQ(failed, expected);
+    }
 }
 
 // The full-screen boxes of 1556's frames, as mode and parameter: the dim (alpha 210, ramped by 21 over the first and
