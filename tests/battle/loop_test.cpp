@@ -490,6 +490,50 @@ TEST_F(CommandTest, InspectCursorMovesBetweenRows) {
     EXPECT_EQ(battle->commandMode, COMMAND_BAR);
 }
 
+TEST_F(CommandTest, SpellTargetStartsOnTheSideItsRangeAimsAtAndCancelKeepsTheListEntry) {
+    // The actor stands in slot 1, so the first front slot (0) and the actor's own slot tell apart.
+    Member(1, 2);
+    const struct {
+        const char* what;
+        int range, target;
+    } cases[] = {
+        {"one foe", 5, 13},     {"all foes", 35, 13},     {"one ally", 105, 0},
+        {"all allies", 135, 0}, {"past the foes", 40, 1}, {"everyone", 200, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        battle->state = BATTLE_COMMAND;
+        battle->actorSlot = 1;
+        battle->commandMode = COMMAND_SPELL_LIST;
+        battle->actionQueue[0] = {};
+        battle->spellList[0] = {.spellId = 501, .mpCost = 0, .usability = USABILITY_USABLE};
+        battle->spellList[1] = {.spellId = 502, .mpCost = 0, .usability = USABILITY_USABLE};
+        battle->spellListLast = 1;
+        battle->listCursor = 1;
+        Spell(502).range = c.range;
+        Frame({BUTTON_OK});
+        EXPECT_EQ(battle->commandMode, COMMAND_SPELL_TARGET);
+        EXPECT_EQ(battle->targetCursor, c.target);
+        Frame({BUTTON_CANCEL});
+        EXPECT_EQ(battle->commandMode, COMMAND_SPELL_LIST);
+        EXPECT_EQ(battle->listCursor, 1);
+        Frame({BUTTON_OK});
+        Frame({BUTTON_OK});
+        EXPECT_EQ(battle->state, BATTLE_WAIT);
+        EXPECT_EQ(Queued().spellId, 502);
+        EXPECT_EQ(Queued().actorSlot, 1);
+        EXPECT_EQ(Queued().targetSlot, c.target);
+    }
+    // An entry that cannot be used keeps the list open.
+    battle->state = BATTLE_COMMAND;
+    battle->commandMode = COMMAND_SPELL_LIST;
+    battle->spellListLast = 1;
+    battle->listCursor = 1;
+    battle->spellList[1].usability = USABILITY_BLOCKED;
+    Frame({BUTTON_OK});
+    EXPECT_EQ(battle->commandMode, COMMAND_SPELL_LIST);
+}
+
 class EndTest : public LoopTest {
 protected:
     void SetUp() override {
