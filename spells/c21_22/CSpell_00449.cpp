@@ -78,8 +78,9 @@ private:
         static constexpr SpellFile kImages[] = {{22, "Ring02_BL.png"}};
         static constexpr SpellFile kSounds[] = {
             {0, "zp_pel_001_1.mp3"}, {1, "00021_1.ogg"}, {2, "00021_2.ogg"}, {3, "00026_4.ogg"}};
-        LoadSpellFiles(s_, kImages, kSounds, kSpellImages, kSpellSounds);
+        // The gathering set holds the lower slots, so it loads before the rings of slot 22.
         character22::LoadGatheringImages(s_);
+        LoadSpellFiles(s_, kImages, kSounds, kSpellImages, kSpellSounds);
     }
     // An eased turn in radians.
     static double Turn(int64_t f, double degrees, int duration, double exponent) {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <initializer_list>
 #include <map>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -258,6 +260,33 @@ TEST_F(Character22SpellTest, FixedLayersByFrame) {
         EXPECT_NEAR(e.reals[0], c.scale, 1e-9);
         EXPECT_NEAR(e.reals[1], c.angle, 1e-9);
         EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, c.param));
+    }
+}
+
+// Spells 448 and 449 load their images on the first frame by slot: 449's rings (slot 22) after the gathering set.
+TEST_F(Character22SpellTest, GatheringSpellsLoadTheirImagesBySlot) {
+    const std::vector<std::string> gathering = {"Clockface01_BL", "Blur01_BL",  "Ball01_CY",  "Fog01_CY", "CLine01_CY",
+                                                "Blur01_BL",      "Spark01_CY", "Spark02_WH", "Gear01_CY"};
+    std::vector<std::string> rings = gathering;
+    rings.push_back("Ring02_BL");
+    struct Case {
+        int id;
+        const std::vector<std::string>* names;
+    };
+    for (const Case& c : {Case{448, &gathering}, Case{449, &rings}}) {
+        SCOPED_TRACE(c.id);
+        std::vector<std::string> loaded;
+        plat::SetLoadFailureHook(
+            [](std::string_view path, plat::LoadFailure, void* context) {
+                if (path.ends_with(".png")) static_cast<std::vector<std::string>*>(context)->emplace_back(path);
+            },
+            &loaded);
+        MakeThrough(c.id, 1);
+        plat::SetLoadFailureHook(nullptr, nullptr);
+        std::vector<std::string> want;
+        for (const std::string& name : *c.names)
+            want.push_back("Content/img1/Spell/" + name + ".png");
+        EXPECT_EQ(loaded, want);
     }
 }
 
