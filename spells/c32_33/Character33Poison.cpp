@@ -211,8 +211,10 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, p_.sound);
+        // Slot order: the spell's own ring (slot 10) comes between the streaks and the rest.
+        constexpr SpellFile kStreaks[] = {{0, "Content/img1/Spell/CLine02_OL.png"},
+                                          {1, "Content/img1/Spell/CLine02_CY.png"}};
         constexpr SpellFile kImages[] = {
-            {0, "Content/img1/Spell/CLine02_OL.png"},   {1, "Content/img1/Spell/CLine02_CY.png"},
             {11, "Content/img1/Spell/Blur01_GR.png"},   {12, "Content/img1/Spell/SRing01B_GR.png"},
             {20, "Content/img1/Spell/Ball02_OL.png"},   {21, "Content/img1/Spell/Ball01_GR.png"},
             {22, "Content/img1/Spell/Blur01_CY.png"},   {23, "Content/img1/Spell/Spark01_GR.png"},
@@ -221,8 +223,9 @@ private:
             {32, "Content/img1/Spell/Ball01_PU.png"},   {33, "Content/img1/Spell/Blur01_PU.png"},
             {34, "Content/img1/Spell/Spark01_PI.png"},  {35, "Content/img1/Spell/Spark02_WH.png"},
         };
-        LoadImageFiles(s_, kImages);
+        LoadImageFiles(s_, kStreaks);
         s_.LoadImageAt(10, p_.ringImage);
+        LoadImageFiles(s_, kImages);
     }
 
     void Draw(int64_t x, int64_t y, double scale, int image) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -199,6 +202,32 @@ TEST_F(Character33SpellTest, BigOrbOf663DrawsNoJitter) {
             EXPECT_EQ(Field(s, record, 1), s.TargetCenterX() * 100);
             EXPECT_EQ(Field(s, record, 2), s.TargetCenterY() * 100);
         }
+}
+
+// Spells 661 to 663 load their images on the first frame by slot, each one's own ring (slot 10) after the two
+// streaks; no image file is there, so every load reports its path in turn.
+TEST_F(Character33SpellTest, PoisonSpellsLoadTheirImagesBySlot) {
+    const char* const rest[] = {"Blur01_GR",  "SRing01B_GR", "Ball02_OL",  "Ball01_GR",   "Blur01_CY",
+                                "Spark01_GR", "Spark02_WH",  "Blur01_GR",  "Bubble01_DA", "Blur01_PI",
+                                "Ball01_PU",  "Blur01_PU",   "Spark01_PI", "Spark02_WH"};
+    const std::pair<int, const char*> cases[] = {{661, "SRing01_GR"}, {662, "SRing01_OL"}, {663, "SRing01_OL"}};
+    for (const auto& [id, ring] : cases) {
+        SCOPED_TRACE(id);
+        std::vector<std::string> loaded;
+        plat::SetLoadFailureHook(
+            [](std::string_view path, plat::LoadFailure, void* context) {
+                if (path.ends_with(".png")) static_cast<std::vector<std::string>*>(context)->emplace_back(path);
+            },
+            &loaded);
+        MakeThrough(id, 1);
+        plat::SetLoadFailureHook(nullptr, nullptr);
+        std::vector<std::string> want;
+        for (const char* name : {"CLine02_OL", "CLine02_CY", ring})
+            want.push_back(std::string("Content/img1/Spell/") + name + ".png");
+        for (const char* name : rest)
+            want.push_back(std::string("Content/img1/Spell/") + name + ".png");
+        EXPECT_EQ(loaded, want);
+    }
 }
 
 } // namespace
