@@ -22,6 +22,16 @@ void LoadImageFiles(CSpell& spell, std::span<const SpellFile> files, SpellFileNa
         if (file.name) spell.LoadImageAt(file.slot, FilePath(names, file.name).c_str());
 }
 
+void LoadImageFilesBySlot(CSpell& spell, std::span<const SpellFile> base, std::span<const SpellFile> added,
+                          SpellFileNames names) {
+    size_t i = 0, j = 0;
+    while (i < base.size() || j < added.size()) {
+        const bool fromBase = j == added.size() || (i < base.size() && base[i].slot <= added[j].slot);
+        const SpellFile& file = fromBase ? base[i++] : added[j++];
+        if (file.name) spell.LoadImageAt(file.slot, FilePath(names, file.name).c_str());
+    }
+}
+
 void LoadSoundFiles(CSpell& spell, std::span<const SpellFile> files, SpellFileNames names) {
     int pitch = 0;
     for (const SpellFile& file : files) {

@@ -35,6 +35,10 @@ void LoadImageFiles(CSpell& spell, std::span<const SpellFile> files, SpellFileNa
 // pitch sets the creation pitch before it loads; a pitch left set is put back to 0 after the table, so the next
 // sounds load at their own pitch.
 void LoadSoundFiles(CSpell& spell, std::span<const SpellFile> files, SpellFileNames names = kFullPaths);
+// Loads the images of a shared table and a spell's own additions merged in slot order (each table itself in slot
+// order), so a spell that keeps its additions apart still loads as one slot-ordered list.
+void LoadImageFilesBySlot(CSpell& spell, std::span<const SpellFile> base, std::span<const SpellFile> added,
+                          SpellFileNames names = kFullPaths);
 // A table written out at the call.
 inline void LoadImageFiles(CSpell& spell, std::initializer_list<SpellFile> files, SpellFileNames names = kFullPaths) {
     LoadImageFiles(spell, std::span<const SpellFile>(files.begin(), files.size()), names);

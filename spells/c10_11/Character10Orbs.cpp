@@ -232,15 +232,13 @@ int AnimateCircleOrb(CSpell& s, int f, OrbPalette palette) {
     const bool cyan = palette == OrbPalette::Cyan;
     if (f == 1) {
         if (cyan) {
-            LoadImageFiles(s, kCyanImages);
-            LoadImageFiles(s, kCyanCircleImages);
+            LoadImageFilesBySlot(s, kCyanImages, kCyanCircleImages);
             LoadSoundFiles(s, kSounds204);
             s.PlaySound(0);
             s.PlaySound(3);
             s.PlaySound(4);
         } else {
-            LoadImageFiles(s, kPurpleImages);
-            LoadImageFiles(s, kPurpleCircleImages);
+            LoadImageFilesBySlot(s, kPurpleImages, kPurpleCircleImages);
             LoadSoundFiles(s, kSounds203);
             s.PlaySound(0);
             s.PlaySound(1);
@@ -281,8 +279,7 @@ int AnimateTwinOrb(CSpell& s, int f) {
     using namespace character10orbs;
     if (!Begin(s, f, 60, 112)) return s.FrameResult(f);
     if (f == 1) {
-        LoadImageFiles(s, kPurpleImages);
-        LoadImageFiles(s, kPurpleCircleImages);
+        LoadImageFilesBySlot(s, kPurpleImages, kPurpleCircleImages);
         LoadImageFiles(s, kTwinCyanImages);
         LoadSoundFiles(s, kSounds203);
         LoadSoundFiles(s, kTwinCyanSounds);

@@ -3,12 +3,16 @@
 // hit stops.
 #include "tests/spells/Character10_11Fixture.h"
 
+#include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 #include "tests/spells/StandInImage.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -139,6 +143,46 @@ TEST_F(Character10SpellTest, EmblemSpellsGiveTheirBuffsAndTheCasterItsStack) {
         EXPECT_EQ(Buff(0, 326).value, c.stackBuff == 326 ? 1 : 0);
         EXPECT_EQ(Buff(0, 327).value, c.stackBuff == 327 ? 1 : 0);
         EXPECT_EQ(s.cutInLevel, CUTIN_SHORT);
+    }
+}
+
+// The orb spells load their images on the first frame by slot: 203's collapsing circle (slot 14) before the
+// streaks, 204's (slot 15) before the rings of slot 30, and 205 as 203 with its cyan half after. No image file is
+// there, so every load reports its path in turn.
+TEST_F(Character10SpellTest, CircleAndTwinOrbSpellsLoadTheirImagesBySlot) {
+    const std::vector<std::string> purple = {
+        "Blur01_PU",        "Spark01_PI", "Spark02_WH", "MagicCircle05_PU", "Blur01_PU", "Ball01_PU", "SRing02Big_PU",
+        "MagicCircle03_PU", "CLine01_PU", "Fog01C_PU",  "SRing02_PU",       "Blur01_PI", "Ball01_PU"};
+    std::vector<std::string> twin = purple;
+    for (const char* name : {"Blur01_CY", "Spark01_YE", "Spark02_WH", "Ball01_CY", "MagicCircle03_CY", "CLine01_OR",
+                             "Fog01C_OR", "SRing02_CY", "Blur01_YE"})
+        twin.emplace_back(name);
+    const struct {
+        int id;
+        std::vector<std::string> names;
+    } cases[] = {
+        {203, purple},
+        {204,
+         {"Blur01_CY", "Spark01_YE", "Spark02_WH", "MagicCircle05_BL", "Blur01_CY", "Ball01_CY", "SRing02Big_CY",
+          "Ball01_WH", "MagicCircle03_CY", "SRing02_CY", "Blur01_YE", "CLine01_OR", "Fog01C_OR"}},
+        {205, twin}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        std::vector<std::string> failed;
+        plat::SetLoadFailureHook(
+            [](std::string_view path, plat::LoadFailure, void* context) {
+                const std::string_view folder = "Content/img1/Spell/";
+                if (path.substr(0, folder.size()) == folder)
+                    static_cast<std::vector<std::string>*>(context)->emplace_back(path);
+            },
+            &failed);
+        s.Animate(1);
+        plat::SetLoadFailureHook(nullptr, nullptr);
+        std::vector<std::string> expected;
+        for (const std::string& name : c.names)
+            expected.push_back("Content/img1/Spell/" + name + ".png");
+        EXPECT_EQ(failed, expected);
     }
 }
 
