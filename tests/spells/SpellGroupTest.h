@@ -19,6 +19,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -157,6 +158,24 @@ inline std::vector<std::vector<int>> ScreenBlendPassSlotsOfFrame(CSpell& s, int 
     plat::ClearDrawLog();
     plat::EnableDrawLog(false);
     return passes;
+}
+
+// The files under `prefix` ("" for every file) that `run` tries to load, in call order: the tests have no image
+// files, so every such load reports its path.
+inline std::vector<std::string> FailedLoads(std::string_view prefix, const std::function<void()>& run) {
+    struct Record {
+        std::string_view prefix;
+        std::vector<std::string> paths;
+    } record{prefix, {}};
+    plat::SetLoadFailureHook(
+        [](std::string_view path, plat::LoadFailure, void* context) {
+            Record& r = *static_cast<Record*>(context);
+            if (path.starts_with(r.prefix)) r.paths.emplace_back(path);
+        },
+        &record);
+    run();
+    plat::SetLoadFailureHook(nullptr, nullptr);
+    return record.paths;
 }
 
 // One image draw of the log: the slot it drew and where its centre landed on the screen.

@@ -169,16 +169,7 @@ TEST_F(Character10SpellTest, CircleAndTwinOrbSpellsLoadTheirImagesBySlot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         CSpell& s = Make(c.id);
-        std::vector<std::string> failed;
-        plat::SetLoadFailureHook(
-            [](std::string_view path, plat::LoadFailure, void* context) {
-                const std::string_view folder = "Content/img1/Spell/";
-                if (path.substr(0, folder.size()) == folder)
-                    static_cast<std::vector<std::string>*>(context)->emplace_back(path);
-            },
-            &failed);
-        s.Animate(1);
-        plat::SetLoadFailureHook(nullptr, nullptr);
+        const std::vector<std::string> failed = spelltest::FailedLoads("Content/img1/Spell/", [&] { s.Animate(1); });
         std::vector<std::string> expected;
         for (const std::string& name : c.names)
             expected.push_back("Content/img1/Spell/" + name + ".png");

@@ -275,14 +275,7 @@ TEST_F(Character22SpellTest, GatheringSpellsLoadTheirImagesBySlot) {
     };
     for (const Case& c : {Case{448, &gathering}, Case{449, &rings}}) {
         SCOPED_TRACE(c.id);
-        std::vector<std::string> loaded;
-        plat::SetLoadFailureHook(
-            [](std::string_view path, plat::LoadFailure, void* context) {
-                if (path.ends_with(".png")) static_cast<std::vector<std::string>*>(context)->emplace_back(path);
-            },
-            &loaded);
-        MakeThrough(c.id, 1);
-        plat::SetLoadFailureHook(nullptr, nullptr);
+        const std::vector<std::string> loaded = spelltest::FailedLoads("Content/img1/", [&] { MakeThrough(c.id, 1); });
         std::vector<std::string> want;
         for (const std::string& name : *c.names)
             want.push_back("Content/img1/Spell/" + name + ".png");

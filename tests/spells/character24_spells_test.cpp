@@ -222,14 +222,7 @@ TEST_F(Character24SpellTest, LightStormsLoadTheirOwnImageFiles) {
     };
     for (const Case& c : {Case{481, &plain}, Case{482, &orb}, Case{483, &moon}}) {
         SCOPED_TRACE(c.id);
-        std::vector<std::string> loaded;
-        plat::SetLoadFailureHook(
-            [](std::string_view path, plat::LoadFailure, void* context) {
-                if (path.ends_with(".png")) static_cast<std::vector<std::string>*>(context)->emplace_back(path);
-            },
-            &loaded);
-        MakeThrough(c.id, 1);
-        plat::SetLoadFailureHook(nullptr, nullptr);
+        std::vector<std::string> loaded = spelltest::FailedLoads("Content/img1/", [&] { MakeThrough(c.id, 1); });
         std::vector<std::string> want;
         for (const std::string& name : *c.files)
             want.push_back("Content/img1/Spell/" + name + ".png");

@@ -213,14 +213,8 @@ TEST_F(Character33SpellTest, PoisonSpellsLoadTheirImagesBySlot) {
     const std::pair<int, const char*> cases[] = {{661, "SRing01_GR"}, {662, "SRing01_OL"}, {663, "SRing01_OL"}};
     for (const auto& [id, ring] : cases) {
         SCOPED_TRACE(id);
-        std::vector<std::string> loaded;
-        plat::SetLoadFailureHook(
-            [](std::string_view path, plat::LoadFailure, void* context) {
-                if (path.ends_with(".png")) static_cast<std::vector<std::string>*>(context)->emplace_back(path);
-            },
-            &loaded);
-        MakeThrough(id, 1);
-        plat::SetLoadFailureHook(nullptr, nullptr);
+        const std::vector<std::string> loaded =
+            spelltest::FailedLoads("Content/img1/", [&, id = id] { MakeThrough(id, 1); });
         std::vector<std::string> want;
         for (const char* name : {"CLine02_OL", "CLine02_CY", ring})
             want.push_back(std::string("Content/img1/Spell/") + name + ".png");

@@ -262,14 +262,7 @@ TEST_F(Character5DollTest, ThrownDollSpellsLoadTheirImagesBySlot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         CSpell& s = Cast(c.id, 0, {}, 5);
-        std::vector<std::string> failed;
-        plat::SetLoadFailureHook(
-            [](std::string_view path, plat::LoadFailure, void* context) {
-                static_cast<std::vector<std::string>*>(context)->emplace_back(path);
-            },
-            &failed);
-        s.Animate(1);
-        plat::SetLoadFailureHook(nullptr, nullptr);
+        const std::vector<std::string> failed = spelltest::FailedLoads("", [&] { s.Animate(1); });
         std::vector<std::string> expected;
         for (const std::string& name : c.names)
             expected.push_back("Content/img1/Spell/" + name + ".png");

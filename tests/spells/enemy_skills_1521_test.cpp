@@ -162,15 +162,7 @@ TEST_F(EnemySkill1521Test, SweepMembersLoadTheirImagesBySlot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         CSpell& s = Make(c.id);
-        std::vector<std::string> failed;
-        plat::SetLoadFailureHook(
-            [](std::string_view path, plat::LoadFailure, void* context) {
-                if (path.starts_with("Content/img1/"))
-                    static_cast<std::vector<std::string>*>(context)->emplace_back(path);
-            },
-            &failed);
-        s.Animate(1);
-        plat::SetLoadFailureHook(nullptr, nullptr);
+        const std::vector<std::string> failed = spelltest::FailedLoads("Content/img1/", [&] { s.Animate(1); });
         const char* const* own = c.own;
         std::vector<std::string> expected;
         for (const char* name :
