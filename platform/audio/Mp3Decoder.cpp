@@ -1,6 +1,7 @@
 // MP3 through libmpg123 with a reader over memory (no feeding, so decoding allocates nothing once running).
 #include "platform/audio/Decoder.h"
 #include "platform/audio/MemoryReader.h"
+#include "platform/internal/byte_order.h"
 
 #include <mpg123.h>
 
@@ -11,11 +12,6 @@
 
 namespace plat::audio {
 namespace {
-
-uint32_t ReadBe32(const uint8_t* p) {
-    return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
-           (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]);
-}
 
 // Where the first frame starts when it follows the ID3v2 tags at the front directly, else `size` (a file that
 // only finds its first frame by searching has no place to count from).
@@ -41,13 +37,13 @@ uint32_t AnnouncedStreamBytes(const uint8_t* frame, size_t avail) {
     const size_t sideInfo = version == 3 ? (mono ? 17 : 32) : (mono ? 9 : 17);
     const size_t xing = 4 + ((frame[1] & 1) ? 0 : 2) + sideInfo; // past the header, its checksum and side info
     if (avail >= xing + 8 && (std::memcmp(frame + xing, "Xing", 4) == 0 || std::memcmp(frame + xing, "Info", 4) == 0)) {
-        const uint32_t flags = ReadBe32(frame + xing + 4);
+        const uint32_t flags = detail::ReadBe32(frame + xing + 4);
         if (!(flags & 2)) return 0;
         const size_t bytes = xing + 8 + ((flags & 1) ? 4 : 0); // after the frame count, when there is one
-        return avail >= bytes + 4 ? ReadBe32(frame + bytes) : 0;
+        return avail >= bytes + 4 ? detail::ReadBe32(frame + bytes) : 0;
     }
     constexpr size_t kVbri = 4 + 32;
-    if (avail >= kVbri + 14 && std::memcmp(frame + kVbri, "VBRI", 4) == 0) return ReadBe32(frame + kVbri + 10);
+    if (avail >= kVbri + 14 && std::memcmp(frame + kVbri, "VBRI", 4) == 0) return detail::ReadBe32(frame + kVbri + 10);
     return 0;
 }
 

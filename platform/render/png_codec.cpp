@@ -1,6 +1,7 @@
 // libpng's simplified API does its own setjmp error handling, so no longjmp ever crosses our frames.
 #include "platform/render/png_codec.h"
 
+#include "platform/internal/byte_order.h"
 #include "platform/internal/state.h"
 
 #include <cerrno>
@@ -22,18 +23,13 @@ bool AcceptableSize(uint32_t w, uint32_t h, size_t maxBytes) {
     return static_cast<uint64_t>(w) * h * 4 <= maxBytes;
 }
 
-uint32_t BigEndian32(const uint8_t* p) {
-    return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
-           (static_cast<uint32_t>(p[2]) << 8) | p[3];
-}
-
 } // namespace
 
 bool ReadPngSize(const uint8_t* data, size_t size, int* width, int* height) {
     // Signature, IHDR length (13) and type, then width and height.
     if (!data || size < 24 || std::memcmp(data, kSignature, 8) != 0) return false;
-    if (BigEndian32(data + 8) != 13 || std::memcmp(data + 12, "IHDR", 4) != 0) return false;
-    const uint32_t w = BigEndian32(data + 16), h = BigEndian32(data + 20);
+    if (ReadBe32(data + 8) != 13 || std::memcmp(data + 12, "IHDR", 4) != 0) return false;
+    const uint32_t w = ReadBe32(data + 16), h = ReadBe32(data + 20);
     if (!AcceptableSize(w, h, kMaxImageBytes)) return false;
     *width = static_cast<int>(w);
     *height = static_cast<int>(h);
@@ -60,7 +56,7 @@ bool CheckChunks(int fd) {
     for (;;) {
         uint8_t head[8];
         if (!ReadExactly(fd, head, sizeof head)) return false;
-        const uint32_t length = BigEndian32(head);
+        const uint32_t length = ReadBe32(head);
         if (length > 0x7FFFFFFFu) return false;
         uLong crc = crc32(0L, head + 4, 4);
         for (uint32_t left = length; left > 0;) {
@@ -70,7 +66,7 @@ bool CheckChunks(int fd) {
             left -= n;
         }
         uint8_t stored[4];
-        if (!ReadExactly(fd, stored, sizeof stored) || BigEndian32(stored) != static_cast<uint32_t>(crc)) return false;
+        if (!ReadExactly(fd, stored, sizeof stored) || ReadBe32(stored) != static_cast<uint32_t>(crc)) return false;
         if (std::memcmp(head + 4, "IDAT", 4) == 0) imageData = true;
         if (std::memcmp(head + 4, "IEND", 4) == 0) return imageData;
     }

@@ -94,8 +94,7 @@ void SkillPopupAt(CBattle& battle, int slot, int skillId, std::u16string_view fo
 
 // The actor's own 64-bit value: a 32-bit read would drop a held buff whose value has outgrown the int range.
 bool ActorBuffOn(const CSpell& spell, int buffId) {
-    const CUnit* actor = spell.ActorUnit();
-    return actor && actor->buffs[buffId].value >= 1;
+    return spell.ActorUnit() && spell.battle->GetBuffValue(spell.battle->actorSlot, buffId) >= 1;
 }
 
 void RunFrontHeal(CSpell& spell, const FrontHeal& rule) {
