@@ -68,7 +68,7 @@ void CBattle::UpdateAction() {
                 int64_t cost = spell.mpCost;
                 if (cost >= 1 && GetBuff(actorSlot, kBuffMpSaving) >= 1) {
                     UnitBuff& saving = actor->buffs[kBuffMpSaving];
-                    cost = MulSaturate64(cost, AddSaturate64(100, -saving.value)) / 100;
+                    cost = MulDivSaturate64(cost, AddSaturate64(100, -saving.value), 100);
                     if (cost != spell.mpCost && --saving.turns <= 0) saving.turns = saving.value = 0;
                 }
                 const int chance = cost >= 1 ? GetSpecialEffect(actorSlot, kEffectFreeCast) : 0;
@@ -194,7 +194,7 @@ void CBattle::AdvanceWorkshopOrders(int amount, int ignored) {
     (void)ignored;
     const bool boosted = dungeon && dungeon->provisionEffects[kProvisionWorkshop] > 0;
     const int64_t factor = boosted ? 363 : 100;
-    const int64_t work = MulSaturate64(amount, factor) / 100;
+    const int64_t work = MulDivSaturate64(amount, factor, 100);
     for (WorkshopOrder& order : workshopOrders) {
         if (order.workLeft < 1) continue;
         order.workLeft = static_cast<int>(std::max<int64_t>(0, order.workLeft - work));

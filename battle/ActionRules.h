@@ -83,10 +83,10 @@ inline bool IsAttackSpell(const CSpell& spell) {
 
 // v + v x p / 100 and v x p / 100, saturating where buff values or table numbers could push them past int64.
 constexpr int64_t AddPercent(int64_t v, int64_t p) {
-    return AddSaturate64(v, MulSaturate64(v, p) / 100);
+    return AddSaturate64(v, MulDivSaturate64(v, p, 100));
 }
 constexpr int64_t Percent(int64_t v, int64_t p) {
-    return MulSaturate64(v, p) / 100;
+    return MulDivSaturate64(v, p, 100);
 }
 
 } // namespace actionrules

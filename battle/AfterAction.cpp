@@ -207,7 +207,7 @@ void CBattle::ApplyAfterActionEffects() {
         if (unit.unitClass == UNIT_CLASS_ELITE && unit.hp >= 2) {
             unit.hp -= unit.hp / 2;
         } else if (unit.unitClass >= UNIT_CLASS_BOSS && unit.hp >= 8) {
-            unit.hp -= MulSaturate64(unit.hp, 3) / 20;
+            unit.hp -= MulDivSaturate64(unit.hp, 3, 20);
         } else {
             koFlags[s] = 1;
             unit.buffs[kBuffDeath].value = 100;

@@ -324,7 +324,7 @@ void CBattle::AddBuff(int slot, int buffId, int64_t amount, int turns, int recor
             int w = 33;
             if (HasSkill(u, aura.half) >= 1) w = 50;
             if (HasSkill(u, aura.twoThirds) >= 1) w = 66;
-            const int c = static_cast<int>(MulSaturate64(amount, w) / 100);
+            const int c = static_cast<int>(MulDivSaturate64(amount, w, 100));
             if (units[u]->buffs[aura.target].value < w) AddBuff(u, aura.target, c, 0, 0);
             if (HasSkill(u, aura.spread) >= 1)
                 for (int i = 0; i < SLOT_RESERVE_FIRST; ++i)

@@ -80,7 +80,7 @@ void CBattle::ApplyPendingDamage() {
         // Max HP is at least 1 for every unit the game builds; a unit made without stats counts as 1.
         const int64_t maxHp = unit.stats[STAT_MAX_HP] >= 1 ? unit.stats[STAT_MAX_HP] : 1;
         if (has(4124)) {
-            const int64_t percent = MulSaturate64(pd[i], 100) / maxHp;
+            const int64_t percent = MulDivSaturate64(pd[i], 100, maxHp);
             int64_t gain = percent / 5 + 2;
             if (has(4125)) gain = percent / 4 + 3;
             if (has(4126)) gain = percent / 5 + 4;
@@ -101,7 +101,7 @@ void CBattle::ApplyPendingDamage() {
             int percent = 80;
             if (has(4182)) percent = 65;
             if (has(4183)) percent = 50;
-            if (pd[i] >= MulSaturate64(unit.stats[STAT_MAX_HP], percent) / 100) {
+            if (pd[i] >= MulDivSaturate64(unit.stats[STAT_MAX_HP], percent, 100)) {
                 AddBuff(i, 427, 1, 0, 1);
                 popupSkill(actorSlot, 4181);
             }
@@ -145,7 +145,7 @@ void CBattle::ApplyDrain() {
     if (own == 0 && side == 0) return;
 
     auto drainInto = [&](int slot, int64_t percent) {
-        pendingDamage[slot] = AddSaturate64(pendingDamage[slot], Negate(MulSaturate64(total, percent) / 100));
+        pendingDamage[slot] = AddSaturate64(pendingDamage[slot], Negate(MulDivSaturate64(total, percent, 100)));
         if (targetFlags[slot] <= 0 && pendingDamage[slot] != 0) targetFlags[slot] = 1;
     };
     if (own >= 1) drainInto(actorSlot, own);

@@ -110,14 +110,14 @@ private:
         p_.noAttack = attack < 1;
         p_.damage = SubSaturate64(attack, p_.defenseValue);
         int& ratio = b_.defenseRatio[p_.slot];
-        if (attack >= 1) ratio = SaturateInt(MulSaturate64(p_.defenseValue, 100) / attack);
+        if (attack >= 1) ratio = SaturateInt(MulDivSaturate64(p_.defenseValue, 100, attack));
         if (ratio > 100) ratio = 100;
         p_.damage = Percent(p_.damage, spell_.damageRatio);
         if (attack < 1) return;
         if (p_.damage <= 0) p_.damage = 1;
         // Effective resistances stay within 10..1000; the guard only keeps an unexpected 0 from dividing.
         const int resistance = std::max(b_.GetElementResistance(p_.slot), 1);
-        p_.damage = MulSaturate64(p_.damage, 100) / resistance;
+        p_.damage = MulDivSaturate64(p_.damage, 100, resistance);
     }
 
     void RandomFactor() {

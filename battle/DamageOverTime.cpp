@@ -47,8 +47,8 @@ void CBattle::TickDamageOverTime() {
         if (slot >= SLOT_ENEMY_FIRST)
             p = unit.unitClass == UNIT_CLASS_ELITE || unit.unitClass == UNIT_CLASS_BOSS ? share.eliteEnemy
                                                                                         : share.normalEnemy;
-        p = MulSaturate64(p, GetGaugeIncrement(slot)) / 100;
-        int64_t d = MulSaturate64(unit.hp, p) / 10000;
+        p = MulDivSaturate64(p, GetGaugeIncrement(slot), 100);
+        int64_t d = MulDivSaturate64(unit.hp, p, 10000);
         if (skillReductions) {
             if (HasSkill(slot, 3724) >= 1)
                 d = 0;

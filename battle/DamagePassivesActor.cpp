@@ -34,7 +34,7 @@ private:
     // Hurt(s): the share of max HP the pending damage takes, weighed by the unit's class.
     int64_t Hurt(int s) const {
         if (!b.units[s] || b.pendingDamage[s] < 1) return 0;
-        const int64_t share = MulSaturate64(b.pendingDamage[s], 100) / MaxHp(s);
+        const int64_t share = MulDivSaturate64(b.pendingDamage[s], 100, MaxHp(s));
         const int unitClass = b.units[s]->unitClass;
         return MulSaturate64(share, unitClass >= UNIT_CLASS_BOSS ? 6 : (unitClass == UNIT_CLASS_ELITE ? 3 : 1));
     }
@@ -114,7 +114,7 @@ void ActorEffects::Earned() {
     if (AttackSpell() && ActorValue(305) == 1 && ActorHas(2385)) b.units[a]->turnCount = 0;
     if (ActorHas(2406) && spell.spellId == 143 && ActorBuff(40)) {
         UnitBuff& atk = Own(40);
-        atk.value = MulSaturate64(atk.value, 2) / 3;
+        atk.value = MulDivSaturate64(atk.value, 2, 3);
     }
 }
 

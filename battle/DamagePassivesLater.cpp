@@ -211,7 +211,7 @@ void Later::HpAndStacks() {
             b.targetFlags[e] = 1;
             b.pendingDamage[e] = AddSaturate64(b.pendingDamage[e], Percent(p.damage, share));
         }
-        p.damage = AddSaturate64(p.damage, -(MulSaturate64(p.damage, n * share) / 100));
+        p.damage = AddSaturate64(p.damage, -(MulDivSaturate64(p.damage, n * share, 100)));
         SkillAt(t, kCyan, 3509, u"%s %s");
     }
     if (Live() && F() && ActorHas(3428) && ActorBuff(372)) {
@@ -321,7 +321,7 @@ void Later::EvasionStacksGuards() {
     }
     // The actor's buff 330.
     if (Live() && F() && ActorHas(2628) && ActorBuff(330)) {
-        p.damage = AddSaturate64(p.damage, MulSaturate64(MulSaturate64(p.damage, ActorValue(330)), 2) / 100);
+        p.damage = AddSaturate64(p.damage, MulDivSaturate64(MulSaturate64(p.damage, ActorValue(330)), 2, 100));
         SkillAt(a, kWhite, 2628, u"%s %s");
     }
     if (Live() && TargetHas(2629) && ActorBuff(330)) {

@@ -93,7 +93,7 @@ void Shields::PercentBuffs() {
     }
     // The actor's turns are counted once per action, after the pass.
     if (int64_t v = ActorValue(kBuffDamageDealt); Live() && v != 0) {
-        if (spell.spellId == 26 && ActorHas(2136) && v >= 1) v = AddSaturate64(v, MulSaturate64(v, 50) / 100);
+        if (spell.spellId == 26 && ActorHas(2136) && v >= 1) v = AddSaturate64(v, MulDivSaturate64(v, 50, 100));
         if (spell.spellId == 63 && ActorHas(2213) && v >= 1) v = MulSaturate64(v, 2);
         Scale(v);
     }
@@ -138,7 +138,7 @@ void Shields::Thresholds() {
 void Shields::Reactions() {
     // The share of max HP the hit took wears the buff down.
     if (Live() && EnemyActor() && FrontTarget() && TargetBuff(409)) {
-        const int64_t u = MulSaturate64(p.damage, 100) / MaxHp(t);
+        const int64_t u = MulDivSaturate64(p.damage, 100, MaxHp(t));
         b.AddBuff(t, 409, -u, 0, 1);
         Popup(b, t, kCyan, u"%s %ld %s", BuffName(b, 409), u, Line(b, kTextLost));
     }
@@ -174,7 +174,7 @@ void Shields::Reactions() {
     }
     // The share of max HP the hit took, raised by the upgrades, charges buff 358.
     if (Live() && E() && TargetHas(3115)) {
-        int64_t v = MulSaturate64(p.damage, 100) / MaxHp(t);
+        int64_t v = MulDivSaturate64(p.damage, 100, MaxHp(t));
         if (TargetHas(3132))
             v = AddPercent(v, 20);
         else if (TargetHas(3131))

@@ -262,7 +262,7 @@ void CBattle::DamageStageDefenceSide(DamagePass& pass) {
         static constexpr Pierce kPierce[] = {{3486, 1, 4}, {3485, 1, 2}, {3484, 3, 4}};
         for (const Pierce& row : kPierce) {
             if (!r.ActorHas(row.skill)) continue;
-            pass.defenseValue = MulSaturate64(pass.defenseValue, row.numerator) / row.denominator;
+            pass.defenseValue = MulDivSaturate64(pass.defenseValue, row.numerator, row.denominator);
             r.SkillAt(r.t, kCyan, row.skill, u"%s %s");
             break;
         }
@@ -371,7 +371,7 @@ void CBattle::DamageStageAttackSide(DamagePass& pass) {
             r.SkillAt(r.t, kCyan, 3983, u"%s%s");
         }
         if (r.EnemyActor() && r.FrontTarget() && r.TargetHas(3983) && CountStatUps(r.a) >= 1) {
-            attack = AddSaturate64(attack, -(MulSaturate64(attack, r.TargetHas(3984) ? 16 : 10) / 100));
+            attack = AddSaturate64(attack, -(MulDivSaturate64(attack, r.TargetHas(3984) ? 16 : 10, 100)));
             r.SkillAt(r.t, kCyan, 3983, u"%s%s");
         }
     }

@@ -118,7 +118,7 @@ int64_t CommonBuffStage(const StatQuery& q, int64_t v) {
         else if (q.Own(3470))
             v = AddPercent(v, b);
     }
-    if (q.Buff(392) >= 1) v = AddSaturate64(v, -(MulSaturate64(v, 8) / 100));
+    if (q.Buff(392) >= 1) v = AddSaturate64(v, -(MulDivSaturate64(v, 8, 100)));
     if (skills && q.Buff(390) >= 1 && q.Own(3726)) v = AddPercent(v, MulSaturate64(q.Buff(390), 2));
     if (const int64_t b = q.Buff(396); skills && b >= 1) {
         if (q.Own(3767))
@@ -261,7 +261,7 @@ int64_t ApplyPercentStage(const StatQuery& q, int k, int64_t v) {
     // One attack spell counts a raised ATK twice.
     if (k == kPipelineAtk && q.Buff(40) >= 1 && q.battle.currentSpell && q.battle.currentSpell->spellId == 143)
         p = AddSaturate64(p, q.Buff(40));
-    if (p != 0) v = MulSaturate64(v, AddSaturate64(p, 100)) / 100;
+    if (p != 0) v = MulDivSaturate64(v, AddSaturate64(p, 100), 100);
     return v;
 }
 

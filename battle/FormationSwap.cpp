@@ -220,7 +220,7 @@ void CBattle::ApplySwapEffects(int actor, int first, int second) {
         const int slot = pair[0];
         if (!movesIn(slot, pair[1]) || !units[slot]) continue;
         UnitBuff& buff = units[slot]->buffs[408];
-        if (buff.value >= 1) buff.value = MulSaturate64(buff.value, has(slot, 3966) ? 70 : 50) / 100;
+        if (buff.value >= 1) buff.value = MulDivSaturate64(buff.value, has(slot, 3966) ? 70 : 50, 100);
     }
 
     for (const auto& pair : chosen) {
@@ -251,8 +251,8 @@ void CBattle::ApplySwapEffects(int actor, int first, int second) {
         }
         const int64_t maxMp = unit.stats[STAT_MAX_MP];
         // Without a maximum there is no share of it to measure.
-        if (maxMp < 1 || MulSaturate64(unit.mp, 100) / maxMp > threshold) continue;
-        unit.mp = AddSaturate64(unit.mp, MulSaturate64(maxMp, amount) / 100);
+        if (maxMp < 1 || MulDivSaturate64(unit.mp, 100, maxMp) > threshold) continue;
+        unit.mp = AddSaturate64(unit.mp, MulDivSaturate64(maxMp, amount, 100));
         if (Chance(threshold / 2)) ChangeTp(slot, -1);
     }
 
@@ -283,10 +283,10 @@ void CBattle::ApplySwapEffects(int actor, int first, int second) {
             mpPercent = 16;
         }
         const int64_t maxHp = units[slot]->stats[STAT_MAX_HP];
-        if (units[slot]->hp <= MulSaturate64(maxHp, hpPercent * 2) / 100)
-            ChangeHp(slot, MulSaturate64(maxHp, hpPercent) / 100);
+        if (units[slot]->hp <= MulDivSaturate64(maxHp, hpPercent * 2, 100))
+            ChangeHp(slot, MulDivSaturate64(maxHp, hpPercent, 100));
         const int64_t maxMp = units[slot]->stats[STAT_MAX_MP];
-        if (units[slot]->mp <= MulSaturate64(maxMp, mpPercent * 3) / 100)
-            ChangeMp(slot, MulSaturate64(maxMp, mpPercent) / 100);
+        if (units[slot]->mp <= MulDivSaturate64(maxMp, mpPercent * 3, 100))
+            ChangeMp(slot, MulDivSaturate64(maxMp, mpPercent, 100));
     }
 }

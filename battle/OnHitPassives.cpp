@@ -94,7 +94,7 @@ void OnHit::Chance() {
         int64_t chance = row.chance;
         if (chance == kActorMarkShare) {
             const UnitBuff* barrier = ActorUnitBuff(91);
-            chance = barrier ? MulSaturate64(barrier->value, 50) / MaxHp(a) : 0;
+            chance = barrier ? MulDivSaturate64(barrier->value, 50, MaxHp(a)) : 0;
         }
         if (!Roll(chance)) continue;
         b.AddBuff(t, kBuffWeakPoint, 1, 0, 1);

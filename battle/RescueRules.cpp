@@ -158,7 +158,7 @@ void CBattle::ApplyRescueRules() {
             if (unit.tp >= cost && Chance(chance)) {
                 save();
                 unit.tp -= cost;
-                unit.hp = MulSaturate64(maxHp, share) / 100;
+                unit.hp = MulDivSaturate64(maxHp, share, 100);
                 AddBuff(s, 424, 1, 0, 1);
                 actionrules::SkillPopup(*this, s, kCyan, u"%s %s", 4117);
             }

@@ -41,7 +41,7 @@ int64_t CBattle::GetHealCap(int slot) const {
         if (HasSkill(actorSlot, 3816) >= 1) percent = 130;
         if (HasSkill(actorSlot, 3817) >= 1) percent = 140;
     }
-    return MulSaturate64(units[slot]->stats[STAT_MAX_HP], percent) / 100;
+    return MulDivSaturate64(units[slot]->stats[STAT_MAX_HP], percent, 100);
 }
 
 int64_t CBattle::ChangeHp(int slot, int64_t amount) {
@@ -58,7 +58,7 @@ int64_t CBattle::ChangeHp(int slot, int64_t amount) {
     }
     if (unit.buffs[kHealPercent].value >= 1) {
         popupBuff(kHealPercent);
-        reported = MulSaturate64(reported, AddSaturate64(100, -unit.buffs[kHealPercent].value)) / 100;
+        reported = MulDivSaturate64(reported, AddSaturate64(100, -unit.buffs[kHealPercent].value), 100);
         if (reported < 0) reported = 0;
     }
 

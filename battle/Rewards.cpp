@@ -128,8 +128,8 @@ void CBattle::AddEnemyRewards(int slot) {
     const int64_t m = int64_t{GetMoneyBonus()} + 100;
     const int64_t c = RewardPercent(*this, slot);
     const CUnit& unit = *units[slot];
-    expTotal = AddSaturate64(expTotal, MulSaturate64(MulSaturate64(unit.expReward, c), e) / 10000);
-    moneyTotal = AddSaturate64(moneyTotal, MulSaturate64(MulSaturate64(unit.moneyReward, c), m) / 10000);
+    expTotal = AddSaturate64(expTotal, MulDivSaturate64(MulSaturate64(unit.expReward, c), e, 10000));
+    moneyTotal = AddSaturate64(moneyTotal, MulDivSaturate64(MulSaturate64(unit.moneyReward, c), m, 10000));
 }
 
 void CBattle::RollEnemyDrops(int slot) {
@@ -138,8 +138,8 @@ void CBattle::RollEnemyDrops(int slot) {
     const int64_t c = RewardPercent(*this, slot);
     for (const UnitDrop& drop : units[slot]->drops) {
         if (drop.itemId == 0) continue;
-        int64_t t = MulSaturate64(drop.rate, d) / 100;
-        t = MulSaturate64(t, c) / 100;
+        int64_t t = MulDivSaturate64(drop.rate, d, 100);
+        t = MulDivSaturate64(t, c, 100);
         // Every listed item draws, whatever its chance: the draws of later rolls depend on it.
         if (plat::Rand(10000) < t) AddDrop(drop.itemId, slot, drop.rate);
     }

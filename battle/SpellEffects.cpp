@@ -153,8 +153,8 @@ void CBattle::ApplySpellEffects() {
                 if (front(4061) && protection == 4058) {
                     const int h = FindFrontSkill(4061);
                     if (h >= 0 && units[h]) {
-                        ChangeHp(h, MulSaturate64(units[h]->stats[STAT_MAX_HP], 5) / 100);
-                        if (units[h]) ChangeMp(h, MulSaturate64(units[h]->stats[STAT_MAX_MP], 5) / 100);
+                        ChangeHp(h, MulDivSaturate64(units[h]->stats[STAT_MAX_HP], 5, 100));
+                        if (units[h]) ChangeMp(h, MulDivSaturate64(units[h]->stats[STAT_MAX_MP], 5, 100));
                     }
                 }
             }

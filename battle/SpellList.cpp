@@ -312,7 +312,7 @@ int CBattle::CheckSpellUsable() {
             --minTurns;
             percent = 30;
         }
-        ok = turn >= minTurns && u.tp >= MulSaturate64(maxTp, percent) / 100;
+        ok = turn >= minTurns && u.tp >= MulDivSaturate64(maxTp, percent, 100);
         break;
     }
     case 722: ok = b(401) >= 3; break;

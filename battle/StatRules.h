@@ -15,7 +15,7 @@ namespace statrules {
 
 // v + v x a / 100: multiply first.
 constexpr int64_t AddPercent(int64_t v, int64_t a) {
-    return AddSaturate64(v, MulSaturate64(v, a) / 100);
+    return AddSaturate64(v, MulDivSaturate64(v, a, 100));
 }
 
 // v + v / 100 x a: divide first.
@@ -25,7 +25,7 @@ constexpr int64_t AddPercentDivFirst(int64_t v, int64_t a) {
 
 // v x num / den (den > 0).
 constexpr int64_t Scale(int64_t v, int64_t num, int64_t den) {
-    return MulSaturate64(v, num) / den;
+    return MulDivSaturate64(v, num, den);
 }
 
 // One GetStat call: the unit asked, its slot and the three switches.

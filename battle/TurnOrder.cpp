@@ -79,7 +79,7 @@ void CBattle::RestReserveUnit(int slot) {
     TickCooldowns(slot);
     if (!units[slot]) return;
     const int64_t maxHp = GetStat(slot, STAT_MAX_HP, 1, 1, 1);
-    ChangeHp(slot, MulSaturate64(maxHp, units[slot]->hpRegen) / 100);
+    ChangeHp(slot, MulDivSaturate64(maxHp, units[slot]->hpRegen, 100));
     if (!units[slot]) return;
     // MP regeneration is a flat number of points.
     ChangeMp(slot, units[slot]->mpRegen);

@@ -53,7 +53,7 @@ void End(UnitBuff& buff) {
 int64_t Decayed(int64_t v, int64_t percent) {
     if (v >= 1 && v <= 5) return v - 1;
     if (v >= -5 && v <= -1) return v + 1;
-    return MulSaturate64(v, percent) / 100;
+    return MulDivSaturate64(v, percent, 100);
 }
 
 } // namespace
@@ -79,7 +79,7 @@ void CBattle::BeginUnitTurn(int slot) {
             turnHpChange = AddSaturate64(turnHpChange, ChangeHp(slot, v));
             break;
         case 88:
-            turnHpChange = AddSaturate64(turnHpChange, ChangeHp(slot, MulSaturate64(maxHp, v) / 100));
+            turnHpChange = AddSaturate64(turnHpChange, ChangeHp(slot, MulDivSaturate64(maxHp, v, 100)));
             break;
         case 166:
             AddBuff(slot, 40, 6, 0, 0);
@@ -108,12 +108,12 @@ void CBattle::BeginUnitTurn(int slot) {
         case 340:
             if (HasSkill(slot, 2804) >= 1) {
                 turnHpChange =
-                    AddSaturate64(turnHpChange, ChangeHp(slot, MulSaturate64(MulSaturate64(maxHp, v), 8) / 100));
+                    AddSaturate64(turnHpChange, ChangeHp(slot, MulDivSaturate64(MulSaturate64(maxHp, v), 8, 100)));
                 AddBuff(slot, 40, MulSaturate64(v, 3), 0, 0);
                 AddBuff(slot, 42, MulSaturate64(v, 3), 0, 0);
             } else {
                 turnHpChange =
-                    AddSaturate64(turnHpChange, ChangeHp(slot, MulSaturate64(MulSaturate64(maxHp, v), 6) / 100));
+                    AddSaturate64(turnHpChange, ChangeHp(slot, MulDivSaturate64(MulSaturate64(maxHp, v), 6, 100)));
             }
             break;
         default:

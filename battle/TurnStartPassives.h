@@ -68,7 +68,7 @@ public:
     }
     // A heal counted by the closing popup.
     void Heal(int64_t amount) const { hpChange = AddSaturate64(hpChange, battle.ChangeHp(slot, amount)); }
-    void HealPercent(int64_t percent) const { Heal(MulSaturate64(MaxHp(), percent) / 100); }
+    void HealPercent(int64_t percent) const { Heal(MulDivSaturate64(MaxHp(), percent, 100)); }
     void Mp(int64_t amount) const { battle.ChangeMp(slot, amount); }
 
     void Announced(const Announce& a, int at, int skill, int buff) const {

@@ -51,7 +51,7 @@ void FirstBlock(const Turn& t) {
         t.ForFrontAndEnemySlots([&](int s) {
             if (!battle.units[s] || battle.units[s]->buffs[43].value > -7) return;
             int64_t& v = battle.units[s]->buffs[43].value;
-            v = AddSaturate64(v, -(MulSaturate64(Abs64(v), p) / 100));
+            v = AddSaturate64(v, -(MulDivSaturate64(Abs64(v), p, 100)));
             t.SkillPopup(s, {false, s < kFrontEnd ? kRose : kCyan, u"%s%s"}, 3464);
         });
     }
@@ -69,7 +69,7 @@ void FirstBlock(const Turn& t) {
         t.ForEnemies([&](int e) {
             int64_t& v = battle.units[e]->buffs[43].value;
             if (v > -7) return;
-            v = std::max<int64_t>(AddSaturate64(v, -(MulSaturate64(Abs64(v), 16) / 100)), -50);
+            v = std::max<int64_t>(AddSaturate64(v, -(MulDivSaturate64(Abs64(v), 16, 100))), -50);
             t.SkillPopup(e, kFirstSkill, 2216);
         });
     // 4
@@ -108,7 +108,7 @@ void FirstBlock(const Turn& t) {
         t.ForFront([&](int f) {
             UnitBuff* buffs = battle.units[f]->buffs;
             auto ease = [&](int64_t& v) {
-                v = MulSaturate64(v, 3) / 4;
+                v = MulDivSaturate64(v, 3, 4);
                 found = true;
             };
             for (int b : {14, 15})

@@ -224,7 +224,7 @@ void MiddleBlock(const Turn& t) {
     // 21: a barrier of 6 % of max HP for the bound; the front-row form only without the own skill.
     if (t.Value(12) >= 1) {
         auto shield = [&](int s, int skill) {
-            const int64_t g = MulSaturate64(battle.units[s]->stats[STAT_MAX_HP], 6) / 100;
+            const int64_t g = MulDivSaturate64(battle.units[s]->stats[STAT_MAX_HP], 6, 100);
             if (t.ValueAt(s, 91) >= g) return;
             t.AddAt(s, 91, g);
             t.SkillPopup(s, kSkillCyan, skill);
@@ -274,7 +274,7 @@ void MiddleBlock(const Turn& t) {
     }
     // 32: the heal is not counted by the closing popup.
     if (t.Has(3423) && battle.MaxUnitBuff(14) >= 1) {
-        battle.ChangeHp(slot, MulSaturate64(t.MaxHp(), 10) / 100);
+        battle.ChangeHp(slot, MulDivSaturate64(t.MaxHp(), 10, 100));
         t.Mp(2);
         for (int b = 40; b <= 44; ++b)
             t.Add(b, 5);
@@ -312,7 +312,7 @@ void MiddleBlock(const Turn& t) {
         const int64_t v = t.Pick({3, {{3652, 4}, {3653, 5}}});
         const int r = plat::Rand(5);
         if (r == 0)
-            t.Heal(MulSaturate64(MulSaturate64(t.MaxHp(), v), 3) / 100);
+            t.Heal(MulDivSaturate64(MulSaturate64(t.MaxHp(), v), 3, 100));
         else if (r == 1)
             t.Mp(v);
         else

@@ -80,7 +80,7 @@ int64_t CBattle::GetHpPercent(int slot) const {
     const int64_t maxHp = units[slot]->stats[STAT_MAX_HP];
     // A unit built without stats (variant 0) has no maximum to measure against.
     if (maxHp < 1) return 0;
-    return MulSaturate64(units[slot]->hp, 100) / maxHp;
+    return MulDivSaturate64(units[slot]->hp, 100, maxHp);
 }
 
 // ---- Buff counts of one unit

@@ -37,7 +37,7 @@ int CBattle::GetUpkeepCost(int slot) {
             cost = 0;
         } else {
             const int64_t maxHp = unit->stats[STAT_MAX_HP];
-            const int64_t p = maxHp > 0 ? MulSaturate64(unit->hp, 100) / maxHp : 0;
+            const int64_t p = maxHp > 0 ? MulDivSaturate64(unit->hp, 100, maxHp) : 0;
             cost = p >= 100 ? 1 : p >= 75 ? 2 : p >= 50 ? 3 : p >= 25 ? 4 : 5;
         }
     }

@@ -147,7 +147,7 @@ int CParty::CountAffordableLevels(int id) const {
 
 int64_t CParty::GetBoostCost(int bought, int rate) const {
     const int64_t c1 = (static_cast<int64_t>(bought) + 2) * 250 / 100;
-    const int64_t c2 = MulSaturate64(c1, rate) / 100;
+    const int64_t c2 = MulDivSaturate64(c1, rate, 100);
     const int64_t cost = AddSaturate64(c2, MulSaturate64(c2 / 115, bought));
     return cost > kBoostCostCap ? kBoostCostCap : cost;
 }

@@ -66,8 +66,8 @@ struct CardValues {
 // current x 100 / maximum, then x 160 / 100, in whole steps; at most the full 160, and empty without a maximum.
 int BarWidth(int64_t current, int64_t maximum) {
     if (maximum <= 0) return 0;
-    const int64_t percent = MulSaturate64(current, 100) / maximum;
-    return SaturateInt(std::min<int64_t>(MulSaturate64(percent, kCardWidth) / 100, kCardWidth));
+    const int64_t percent = MulDivSaturate64(current, 100, maximum);
+    return SaturateInt(std::min<int64_t>(MulDivSaturate64(percent, kCardWidth, 100), kCardWidth));
 }
 
 void DrawFullCard(CParty& party, Point o, int slot, const CCharacter& c, const CardValues& v, int r, int g, int b) {

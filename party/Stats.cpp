@@ -77,14 +77,14 @@ void CCharacter::RecalcStats(int refill, int preview, int levelCap, int boostCap
     if (levelCap > 0 && lv > levelCap) lv = levelCap;
     // Saves and equipment tables are outside input: a product that would overflow saturates instead, which the upper
     // cap then takes to the same result as any larger value.
-    stats[STAT_MAX_HP] = AddSaturate64(MulSaturate64(lv + 6, bases[0]) / 10, 10);
+    stats[STAT_MAX_HP] = AddSaturate64(MulDivSaturate64(lv + 6, bases[0], 10), 10);
     for (int g = 1; g <= 4; ++g)
-        stats[GROWTH_STATS[g]] = AddSaturate64(MulSaturate64(lv + 4, bases[g]) / 10, 4);
-    stats[STAT_SPD] = MulSaturate64(lv + 10, bases[5]) / 32;
+        stats[GROWTH_STATS[g]] = AddSaturate64(MulDivSaturate64(lv + 4, bases[g], 10), 4);
+    stats[STAT_SPD] = MulDivSaturate64(lv + 10, bases[5], 32);
 
-    stats[STAT_MAX_HP] = MulSaturate64(stats[STAT_MAX_HP], statPercent[STAT_MAX_HP]) / 100;
+    stats[STAT_MAX_HP] = MulDivSaturate64(stats[STAT_MAX_HP], statPercent[STAT_MAX_HP], 100);
     for (int s = STAT_ATK; s <= STAT_SPD; ++s)
-        stats[s] = MulSaturate64(stats[s], statPercent[s]) / 100;
+        stats[s] = MulDivSaturate64(stats[s], statPercent[s], 100);
 
     if (stats[STAT_MAX_HP] > kStatCap) stats[STAT_MAX_HP] = kStatCap;
     for (int s = STAT_ATK; s <= STAT_SPD; ++s)

@@ -38,3 +38,11 @@ constexpr int64_t MulSaturate64(int64_t a, int64_t b) {
     if (__builtin_mul_overflow(a, b, &product)) return (a < 0) != (b < 0) ? INT64_MIN : INT64_MAX;
     return product;
 }
+
+// a x b / d (d != 0) truncated toward zero and clamped to the int64 range. The product is held whole, so a quotient
+// that fits comes out exact even where a x b alone would pass the limit.
+constexpr int64_t MulDivSaturate64(int64_t a, int64_t b, int64_t d) {
+    __extension__ typedef __int128 Wide;
+    const Wide q = static_cast<Wide>(a) * b / d;
+    return q > INT64_MAX ? INT64_MAX : (q < INT64_MIN ? INT64_MIN : static_cast<int64_t>(q));
+}

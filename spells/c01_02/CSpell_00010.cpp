@@ -45,7 +45,7 @@ public:
     void OnImpact() override {
         if (ActorIsAlly() && battle->PartyHasSkill(3508) >= 1)
             for (int64_t& damage : battle->pendingDamage)
-                if (damage >= 1) damage = AddSaturate64(damage, MulSaturate64(damage, 25) / 100);
+                if (damage >= 1) damage = AddSaturate64(damage, MulDivSaturate64(damage, 25, 100));
         commands::ReleaseKeptBuff(*this);
     }
 

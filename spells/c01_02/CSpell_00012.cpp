@@ -70,7 +70,7 @@ void CSpell_00012::OnImpact() {
         battle->targetFlags[a] = 1;
         int64_t& pending = battle->pendingDamage[a];
         const int64_t regen = MulSaturate64(maxHp, actor.hpRegen);
-        pending = AddSaturate64(pending, -(MulSaturate64(regen, 2) / 100));
+        pending = AddSaturate64(pending, -(MulDivSaturate64(regen, 2, 100)));
         if (Has(3404)) pending = AddSaturate64(pending, -(regen / 100));
         ActorSkillPopup(3403, PopupColour::Cyan, u"%s %s");
     }
@@ -99,7 +99,7 @@ void CSpell_00012::OnImpact() {
         }
     }
     if (Has(3314)) {
-        battle->ChangeHp(a, MulSaturate64(maxHp, 15) / 100);
+        battle->ChangeHp(a, MulDivSaturate64(maxHp, 15, 100));
         ActorSkillPopup(3314, PopupColour::White, u"%s %s");
     }
     // The effect-table entries below reach every unit the charge hits; their chance always succeeds.

@@ -166,7 +166,7 @@ private:
         plat::GetImageSize(s_.Image(0), &imageWidth, &imageHeight);
         const Point c{r[kCentreX], r[kCentreY]};
         const int64_t reach = r[kReach];
-        const int64_t far = reach + MulSaturate64(int64_t{imageWidth} * 100, r[kLengthFactor]) / 1000;
+        const int64_t far = reach + MulDivSaturate64(int64_t{imageWidth} * 100, r[kLengthFactor], 1000);
         const double minus = Hundredths(r[kAngle] + 18000 - r[kSpread]);
         const double plus = Hundredths(r[kAngle] + 18000 + r[kSpread]);
         const Point corners[4] = {Along(c, reach, minus), Along(c, far, minus), Along(c, far, plus),

@@ -272,7 +272,7 @@ void CSpell_00049::OnImpact() {
         const int64_t bonus = std::min<int64_t>(5 * turns, 100);
         for (int ailment : kAilments)
             effects[ailment].amount =
-                AddSaturate(effects[ailment].amount, MulSaturate64(effects[ailment].amount, bonus) / 100);
+                AddSaturate(effects[ailment].amount, MulDivSaturate64(effects[ailment].amount, bonus, 100));
         const int64_t chance = std::min<int64_t>(2 * turns, 40);
         for (int ailment : kAilments)
             effects[ailment].chance = AddSaturate(effects[ailment].chance, chance);

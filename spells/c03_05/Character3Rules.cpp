@@ -59,11 +59,11 @@ void StealBuffs(CSpell& spell) {
         for (int j = buff::kAtkPercent; j <= buff::kEvaPercent; ++j) {
             const int64_t v = b.units[i]->buffs[j].value;
             if (v < 5) continue;
-            const int64_t t = MulSaturate64(v, 20) / 100;
+            const int64_t t = MulDivSaturate64(v, 20, 100);
             b.AddBuff(b.actorSlot, j, t, 0, 1);
             // Read again: when the victim is the actor itself it has just gained t.
             UnitBuff& victim = b.units[i]->buffs[j];
-            victim.value = AddSaturate64(victim.value, -(MulSaturate64(victim.value, 20) / 100));
+            victim.value = AddSaturate64(victim.value, -(MulDivSaturate64(victim.value, 20, 100)));
             total = AddSaturate64(total, t);
         }
     }
@@ -93,7 +93,7 @@ void Spell65Cast(CSpell& spell) {
         spell.damageRateMin = AddSaturate(spell.damageRateMin, 10 * int64_t{CGameSystem::Min(t, 8)});
     if (rules3::Has(spell, 2229)) {
         const int64_t p = spell.battle->GetHpPercent(spell.battle->actorSlot);
-        const int64_t bonus = MulSaturate64(spell.power[1], 101 - p) / 2;
+        const int64_t bonus = MulDivSaturate64(spell.power[1], 101 - p, 2);
         spell.power[1] = AddSaturate(spell.power[1], bonus);
     }
 }
@@ -129,7 +129,7 @@ void Spell68Impact(CSpell& spell) {
     int p = 12;
     if (rules3::Has(spell, 2224)) p = 18;
     if (rules3::Has(spell, 2225)) p = 24;
-    spell.battle->pendingDamage[spell.battle->actorSlot] = MulSaturate64(actor->hp, p) / 100;
+    spell.battle->pendingDamage[spell.battle->actorSlot] = MulDivSaturate64(actor->hp, p, 100);
     if (rules3::Has(spell, 2226)) actor->turnCount = AddSaturate(actor->turnCount, 1);
 }
 

@@ -19,7 +19,7 @@ constexpr int kBuffState = 17;
 
 // Percent `p` of a value added to it, in 64 bits without overflow.
 int64_t AddPercent(int64_t value, int64_t percent) {
-    return AddSaturate64(value, MulSaturate64(value, percent) / 100);
+    return AddSaturate64(value, MulDivSaturate64(value, percent, 100));
 }
 
 void ShowAt(CBattle& b, int slot, int r, int g, int bl, std::u16string_view format, std::u16string_view first,

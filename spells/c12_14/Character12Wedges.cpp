@@ -377,7 +377,7 @@ Corners WedgeCorners(const SpellInt* r, int64_t imageWidth) {
     const double a1 = Hundredths(r[kAngle] + 18000 - r[kHalfOpening]);
     const double a2 = Hundredths(r[kAngle] + 18000 + r[kHalfOpening]);
     const int64_t d = r[kDistance];
-    const int64_t e = d + MulSaturate64(imageWidth * 100, r[kLengthFactor]) / 1000;
+    const int64_t e = d + MulDivSaturate64(imageWidth * 100, r[kLengthFactor], 1000);
     const int64_t tx = r[kTipX], ty = r[kTipY];
     return {.v = {tx + PolarX(d, a1), ty + PolarY(d, a1), tx + PolarX(e, a1), ty + PolarY(e, a1), tx + PolarX(e, a2),
                   ty + PolarY(e, a2), tx + PolarX(d, a2), ty + PolarY(d, a2)}};

@@ -105,7 +105,7 @@ void PunishWeakened(CSpell& spell) {
         auto weigh = [&](UnitBuff& buff) {
             ++count;
             if (deepen && int64_t{plat::Rand(99)} < unit->buffs[kBuffGauge].value)
-                buff.value = AddSaturate64(buff.value, MulSaturate64(buff.value, 10) / 100);
+                buff.value = AddSaturate64(buff.value, MulDivSaturate64(buff.value, 10, 100));
         };
         for (int id = 40; id <= 46; ++id)
             if (unit->buffs[id].value < 0) weigh(unit->buffs[id]);
@@ -123,7 +123,7 @@ void PunishWounded(CSpell& spell, int divisor) {
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
         if (!spell.UnitAt(slot) || b.pendingDamage[slot] < 1) continue;
         const int64_t hp = SaturateInt(b.GetHpPercent(slot));
-        const int64_t raise = MulSaturate64(b.pendingDamage[slot] / 100, 101 - hp) / divisor;
+        const int64_t raise = MulDivSaturate64(b.pendingDamage[slot] / 100, 101 - hp, divisor);
         b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], raise);
     }
 }

@@ -46,7 +46,7 @@ void WidenByCharge(CSpell& s) {
     if (Has(s, 2776) && v >= 1) {
         const bool strong = Has(s, 2777);
         const int64_t k = MulSaturate64(strong ? 3 : 2, v);
-        s.power[1] = SaturateInt(AddSaturate64(s.power[1], MulSaturate64(s.power[1], k) / 100));
+        s.power[1] = SaturateInt(AddSaturate64(s.power[1], MulDivSaturate64(s.power[1], k, 100)));
         s.hitBonus = SaturateInt(AddSaturate64(s.hitBonus, MulSaturate64(strong ? 5 : 3, v)));
     }
 }
@@ -94,7 +94,8 @@ void GhostImpact(CSpell& s) {
         if (BuffOf(*unit, kAilmentFear) >= 1) bonus = AddSaturate64(bonus, MulSaturate64(10, w));
         if (BuffOf(*unit, kAilmentCurse) >= 1) bonus = AddSaturate64(bonus, MulSaturate64(10, w));
         if (bonus > 100) bonus = 100;
-        b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], MulSaturate64(b.pendingDamage[slot], bonus) / 100);
+        b.pendingDamage[slot] =
+            AddSaturate64(b.pendingDamage[slot], MulDivSaturate64(b.pendingDamage[slot], bonus, 100));
     }
 }
 

@@ -36,13 +36,13 @@ void SkillPopupAt(CSpell& spell, int slot, int skillId, std::u16string_view form
 }
 
 int64_t Percent(int64_t value, int64_t percent) {
-    return MulSaturate64(value, percent) / 100;
+    return MulDivSaturate64(value, percent, 100);
 }
 
 // The amount 367 and 368 add to buff 353 with skill 2952 (a fifth more with 2962).
 void FillHealCounter(CSpell& spell, int64_t amount) {
     if (!Has(spell, 2952)) return;
-    if (Has(spell, 2962)) amount = MulSaturate64(amount, 6) / 5;
+    if (Has(spell, 2962)) amount = MulDivSaturate64(amount, 6, 5);
     spell.battle->AddBuff(spell.battle->actorSlot, kBuffHealCounter, amount, 0, 1);
 }
 
@@ -231,7 +231,7 @@ void MendRules(CSpell& spell) {
     const bool strong = Has(spell, 2976);
     if (const CUnit* target = spell.UnitAt(b.targetSlot)) {
         const int64_t maxHp = target->stats[STAT_MAX_HP];
-        const int64_t heal = strong ? MulSaturate64(maxHp, 3) / 10 : Percent(maxHp, 22);
+        const int64_t heal = strong ? MulDivSaturate64(maxHp, 3, 10) : Percent(maxHp, 22);
         b.pendingDamage[b.targetSlot] = AddSaturate64(b.pendingDamage[b.targetSlot], -heal);
     }
     FillHealCounter(spell, strong ? 30 : 22);

@@ -247,7 +247,7 @@ private:
             // An image wider than 1342 pixels takes the far distance past the int range: kept in 64 bits.
             const int64_t w = int64_t{width} * 100;
             const int64_t nearD = r[kNear];
-            const int64_t farD = AddSaturate64(nearD, MulSaturate64(w, r[kLength]) / 1000);
+            const int64_t farD = AddSaturate64(nearD, MulDivSaturate64(w, r[kLength], 1000));
             const double a1 = Hundredths(int64_t{r[kDirection]} + 18000 - r[kHalfAngle]);
             const double a2 = Hundredths(int64_t{r[kDirection]} + 18000 + r[kHalfAngle]);
             const int64_t ax = r[kAimX], ay = r[kAimY];
@@ -304,11 +304,11 @@ private:
         const int64_t nearD = w[wedge::kNear];
         r[PARTICLE_X] = (c[2] + c[4]) / 2 + SpellRandSigned(nearD / 10);
         r[PARTICLE_Y] = (c[3] + c[5]) / 2 + SpellRandSigned(nearD / 10);
-        r[kSpeed] = MulSaturate64(SpellRand(100), nearD / 5) / 100;
+        r[kSpeed] = MulDivSaturate64(SpellRand(100), nearD / 5, 100);
         r[kSpeedDivisor] = 112 + int64_t{w[PARTICLE_AGE]} + SpellRand(12);
         r[kDirection] = int64_t{w[wedge::kDirection]} / 10;
         r[kRotation] = SpellRand(3599);
-        r[kSize] = 160 + MulSaturate64(SpellRand(100), nearD / 10) / 100;
+        r[kSize] = 160 + MulDivSaturate64(SpellRand(100), nearD / 10, 100);
         r[kRotationStep] = 10 + SpellRand(30);
         r[kSizeDivisor] = 110 + SpellRand(4);
         r[kDirectionStep] = 0;

@@ -100,12 +100,12 @@ void MarkedBonus(CSpell& spell) {
         if (!unit || damage < 1) continue;
         bool applied = false;
         if (unit->tags[5] >= 1) {
-            damage = AddSaturate64(damage, MulSaturate64(damage, 50) / 100);
+            damage = AddSaturate64(damage, MulDivSaturate64(damage, 50, 100));
             applied = true;
         }
         const int acc = spell.battle->GetBuff(i, buff::kAccPercent);
         if (acc < 0) {
-            damage = AddSaturate64(damage, MulSaturate64(damage, -2 * int64_t{acc}) / 100);
+            damage = AddSaturate64(damage, MulDivSaturate64(damage, -2 * int64_t{acc}, 100));
             applied = true;
         }
         if (applied) rules19::PopupAt(spell, i, 3006, u"%s %s");
@@ -163,7 +163,7 @@ void CureFrontBinding(CSpell& spell) {
         b.targetFlags[i] = 1;
         b.pendingDamage[i] =
             AddSaturate64(b.pendingDamage[i], -MulSaturate64(actor->stats[STAT_MAX_HP] / 100, hpPercent));
-        b.ChangeMp(i, MulSaturate64(actor->stats[STAT_MAX_MP], mpPercent) / 100);
+        b.ChangeMp(i, MulDivSaturate64(actor->stats[STAT_MAX_MP], mpPercent, 100));
         rules19::PopupAt(spell, i, 3013, u"%s %s");
     }
 }
@@ -182,7 +182,7 @@ void GrantBarrier(CSpell& spell) {
     int64_t barrier = MulSaturate64(target->stats[STAT_MAX_HP] / 100, 15);
     const int64_t stacks = actor->buffs[kBuffStacks].value;
     if (rules19::ActorKnows(spell, 3011) && stacks >= 1) {
-        barrier = AddSaturate64(barrier, MulSaturate64(MulSaturate64(barrier, stacks), 12) / 100);
+        barrier = AddSaturate64(barrier, MulDivSaturate64(MulSaturate64(barrier, stacks), 12, 100));
         rules19::PopupAt(spell, slot, 3011, u"%s %s");
     }
     spell.battle->AddBuff(slot, kBuffBarrier, barrier, 0, 1);

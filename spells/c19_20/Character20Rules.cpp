@@ -131,7 +131,7 @@ void RunDeepen(CSpell& spell, const Deepen& rule) {
             const int lowered = b.GetBuff(slot, rule.loweredBuff);
             int64_t& damage = b.pendingDamage[slot];
             if (lowered >= 0 || damage < 1) continue;
-            damage = AddSaturate64(damage, MulSaturate64(-static_cast<int64_t>(lowered), damage) / 100);
+            damage = AddSaturate64(damage, MulDivSaturate64(-static_cast<int64_t>(lowered), damage, 100));
             SkillPopupAt(b, slot, rule.deepenSkill, u"%s %s");
         }
     }

@@ -61,7 +61,7 @@ void CastTripleSpear(CSpell& spell) {
     }
     if (gauge < 6) return;
     if (spell.ActorSlotHasSkill(3111)) {
-        spell.damageRatio = SaturateInt(spell.damageRatio + MulSaturate64(spell.damageRatio, gauge) / 6 / 100);
+        spell.damageRatio = SaturateInt(spell.damageRatio + MulDivSaturate64(spell.damageRatio, gauge, 6) / 100);
         spell.ActorSkillPopup(3111, PopupColour::Cyan, u"%s %s");
     }
     if (spell.ActorSlotHasSkill(3112)) {

@@ -83,7 +83,7 @@ void MeteorStackBonus(CSpell& spell) {
     const int64_t a = spell.battle->GetBuff(spell.battle->actorSlot, kBuffMeteorStack);
     if (a < 1) return;
     const auto raise = [a](int& value, int percent) {
-        value = SaturateInt(value + MulSaturate64(MulSaturate64(value, a), percent) / 100);
+        value = SaturateInt(value + MulDivSaturate64(MulSaturate64(value, a), percent, 100));
     };
     raise(spell.power[1], 10);
     raise(spell.damageRatio, 20);
@@ -150,11 +150,11 @@ void SpendExposure(CSpell& spell) {
         bool raised = false;
         const int slowed = b.GetBuff(slot, buff::kSpdPercent);
         if (slowed < 0) {
-            damage = AddSaturate64(damage, MulSaturate64(-int64_t{slowed}, damage) / 100);
+            damage = AddSaturate64(damage, MulDivSaturate64(-int64_t{slowed}, damage, 100));
             raised = true;
         }
         if (b.GetBuff(slot, rules23::kBuffWeakness) < 0) {
-            damage = AddSaturate64(damage, MulSaturate64(damage, 33) / 100);
+            damage = AddSaturate64(damage, MulDivSaturate64(damage, 33, 100));
             raised = true;
         }
         if (raised) rules23::PopupAt(spell, slot, 3229, u"%s %s");
@@ -178,7 +178,8 @@ void Blessing(CSpell& spell) {
     if (rules23::ActorKnows(spell, 3204)) c = 33;
     spell.effects[buff::kDamageTakenPercent].amount = -c;
     spell.effects[buff::kDamageDealtPercent].amount = c;
-    b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], -(MulSaturate64(target->stats[STAT_MAX_HP], c) / 100));
+    b.pendingDamage[slot] =
+        AddSaturate64(b.pendingDamage[slot], -(MulDivSaturate64(target->stats[STAT_MAX_HP], c, 100)));
     if (!early) target->turnCount /= 2;
 }
 
@@ -193,7 +194,8 @@ void ProtectionIntoHealing(CSpell& spell) {
     int64_t c = v / 2;
     if (rules23::ActorKnows(spell, 3209)) c += c / 2;
     target->buffs[kBuffProtection].value = 0;
-    b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], -(MulSaturate64(target->stats[STAT_MAX_HP], c) / 100));
+    b.pendingDamage[slot] =
+        AddSaturate64(b.pendingDamage[slot], -(MulDivSaturate64(target->stats[STAT_MAX_HP], c, 100)));
     for (int buffId = 40; buffId <= 44; ++buffId)
         b.AddBuff(slot, buffId, c, 0, 1);
 }

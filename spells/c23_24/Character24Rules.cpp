@@ -95,7 +95,7 @@ void BindingImpact(CSpell& spell) {
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
         const CUnit* unit = spell.UnitAt(slot);
         if (!unit || b.pendingDamage[slot] <= 0 || unit->buffs[14].value < 1) continue;
-        b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], MulSaturate64(b.pendingDamage[slot], 30) / 100);
+        b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], MulDivSaturate64(b.pendingDamage[slot], 30, 100));
         b.ShowRulePopup(slot, b.SkillName(3289), 99, u"%s %s", 175, 255, 255);
     }
 }
@@ -121,7 +121,7 @@ void TimeStopImpact(CSpell& spell) {
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
         if (b.pendingDamage[slot] > 0)
             b.pendingDamage[slot] =
-                AddSaturate64(b.pendingDamage[slot], MulSaturate64(b.pendingDamage[slot], bonus) / 100);
+                AddSaturate64(b.pendingDamage[slot], MulDivSaturate64(b.pendingDamage[slot], bonus, 100));
 }
 
 void RainEntries(CSpell& spell, bool longer) {
@@ -230,7 +230,7 @@ void LightStrike(CSpell& spell) {
     const int64_t defence = unit->buffs[buff::kDefPercent].value;
     if (defence < 1) return;
     b.pendingDamage[target] =
-        AddSaturate64(b.pendingDamage[target], MulSaturate64(b.pendingDamage[target], defence) / 100);
+        AddSaturate64(b.pendingDamage[target], MulDivSaturate64(b.pendingDamage[target], defence, 100));
     unit->buffs[buff::kDefPercent].value = 0;
     b.ShowRulePopup(target, b.SkillName(3269), 99, u"%s %s", 175, 255, 255);
 }

@@ -79,11 +79,11 @@ void PunishSlowed(CSpell& s) {
         int64_t& damage = b.pendingDamage[slot];
         bool raised = false;
         if (const int spd = b.GetBuff(slot, buff::kSpdPercent); spd < 0 && damage >= 1) {
-            damage = AddSaturate64(damage, MulSaturate64(-int64_t{spd}, damage) / 100);
+            damage = AddSaturate64(damage, MulDivSaturate64(-int64_t{spd}, damage, 100));
             raised = true;
         }
         if (const int eva = b.GetBuff(slot, buff::kEvaPercent); eva < 0 && damage >= 1) {
-            damage = AddSaturate64(damage, MulSaturate64(MulSaturate64(-int64_t{eva}, damage), 2) / 100);
+            damage = AddSaturate64(damage, MulDivSaturate64(MulSaturate64(-int64_t{eva}, damage), 2, 100));
             raised = true;
         }
         if (raised) CyanPopup(b, slot, 3311, u"%s %s");
@@ -159,7 +159,7 @@ void GuardImpact(CSpell& s) {
     const CUnit* target = s.UnitAt(t);
     if (!target) return;
     const int64_t share = b.PartyHasSkill(3332) == 1 ? 16 : 8;
-    b.pendingDamage[t] = AddSaturate64(b.pendingDamage[t], -(MulSaturate64(target->stats[STAT_MAX_HP], share) / 100));
+    b.pendingDamage[t] = AddSaturate64(b.pendingDamage[t], -(MulDivSaturate64(target->stats[STAT_MAX_HP], share, 100)));
 }
 
 } // namespace character25

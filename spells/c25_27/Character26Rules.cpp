@@ -80,7 +80,7 @@ void FocusedImpact(CSpell& s) {
     const int64_t f = ActorSkill(b, 3359) ? 110 : 80;
     for (int id : {buff::kMagPercent, buff::kAccPercent}) {
         int64_t& value = target->buffs[id].value;
-        if (value < 0) value = MulSaturate64(value, f) / 100;
+        if (value < 0) value = MulDivSaturate64(value, f, 100);
     }
 }
 
@@ -137,7 +137,7 @@ void BlindedDamage(CSpell& s) {
         n += blindedAndHurt(slot) ? 1 : 0;
     if (n < 2) return;
     for (int64_t& damage : b.pendingDamage)
-        if (damage > 0) damage = AddSaturate64(damage, MulSaturate64(damage, int64_t{n - 1} * 20) / 100);
+        if (damage > 0) damage = AddSaturate64(damage, MulDivSaturate64(damage, int64_t{n - 1} * 20, 100));
 }
 
 void ReliefImpact(CSpell& s) {

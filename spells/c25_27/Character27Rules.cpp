@@ -91,7 +91,7 @@ void Impact544(CSpell& s) {
         for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
             const CUnit* u = s.UnitAt(slot);
             if (b.targetFlags[slot] < 1 || !u) continue;
-            b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], MulSaturate64(n - 1, u->stats[0]) / 100);
+            b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], MulDivSaturate64(n - 1, u->stats[0], 100));
         }
         s.ActorSkillPopup(3435, PopupColour::Cyan, u"%s %s");
     }
@@ -129,7 +129,7 @@ void Impact546(CSpell& s) {
         hit += b.targetFlags[slot] >= 1 ? 1 : 0;
     if (hit < 2) return;
     for (int64_t& damage : b.pendingDamage)
-        if (damage > 0) damage = AddSaturate64(damage, MulSaturate64(damage, 10 * (hit - 1)) / 100);
+        if (damage > 0) damage = AddSaturate64(damage, MulDivSaturate64(damage, 10 * (hit - 1), 100));
     s.ActorSkillPopup(3440, PopupColour::Cyan, u"%s %s");
 }
 

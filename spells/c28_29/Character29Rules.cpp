@@ -38,7 +38,7 @@ bool RaiseDamage(CBattle& b, int64_t percent) {
         if (b.pendingDamage[slot] < 1) continue;
         any = true;
         b.pendingDamage[slot] =
-            AddSaturate64(b.pendingDamage[slot], MulSaturate64(b.pendingDamage[slot], percent) / 100);
+            AddSaturate64(b.pendingDamage[slot], MulDivSaturate64(b.pendingDamage[slot], percent, 100));
     }
     return any;
 }
@@ -239,7 +239,7 @@ void Impact589(CSpell& s) {
         Popup(s, 3517);
         const int now = SummonCount(s);
         if (now >= 1 && t >= 0 && t < kEnemyEnd)
-            b.pendingDamage[t] = AddSaturate64(b.pendingDamage[t], MulSaturate64(b.pendingDamage[t], 30 * now) / 100);
+            b.pendingDamage[t] = AddSaturate64(b.pendingDamage[t], MulDivSaturate64(b.pendingDamage[t], 30 * now, 100));
     }
     ConsumeOnChance(s, 1, -1);
 }

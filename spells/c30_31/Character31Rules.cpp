@@ -20,7 +20,7 @@ bool Has(const CBattle& b, int skillId) {
 
 // The percent of pending damage a lowered modifier g (< 0) adds: 10 plus half the lowering.
 int64_t LoweredBonus(int64_t damage, int64_t g) {
-    return MulSaturate64(damage, 10 - g / 2) / 100;
+    return MulDivSaturate64(damage, 10 - g / 2, 100);
 }
 
 } // namespace character31rules

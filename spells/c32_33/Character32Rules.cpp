@@ -60,7 +60,7 @@ void SlotPopup(CSpell& spell, int slot, int skillId, std::u16string_view format)
 
 // damage += damage * num / den, saturating.
 void Raise(int64_t& damage, int64_t num, int64_t den) {
-    damage = AddSaturate64(damage, MulSaturate64(damage, num) / den);
+    damage = AddSaturate64(damage, MulDivSaturate64(damage, num, den));
 }
 
 bool HasAnyTag(const CUnit* unit, std::initializer_list<int> tags) {

@@ -81,7 +81,7 @@ void Impact679(CSpell& s) {
     if (t < 0 || t >= UNIT_SLOT_COUNT) return;
     auto boost = [&](int skill, int upgrade) {
         const int64_t p = Has(s, upgrade) ? 100 : 50;
-        b.pendingDamage[t] = AddSaturate64(b.pendingDamage[t], MulSaturate64(b.pendingDamage[t], p) / 100);
+        b.pendingDamage[t] = AddSaturate64(b.pendingDamage[t], MulDivSaturate64(b.pendingDamage[t], p, 100));
         SlotPopup(s, t, skill, u"%s %s");
     };
     if (Has(s, 3717) && b.GetBuff(t, kPoison) >= 1 && b.pendingDamage[t] >= 1) boost(3717, 3718);

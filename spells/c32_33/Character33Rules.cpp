@@ -77,7 +77,7 @@ void Impact663(CSpell& s) {
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
         if (b.GetBuff(slot, kPoison) >= 1 && b.pendingDamage[slot] >= 1) {
             b.pendingDamage[slot] =
-                AddSaturate64(b.pendingDamage[slot], MulSaturate64(b.pendingDamage[slot], 40) / 100);
+                AddSaturate64(b.pendingDamage[slot], MulDivSaturate64(b.pendingDamage[slot], 40, 100));
             SlotPopup(s, slot, 3707, u"%s %s");
         }
 }
@@ -92,7 +92,7 @@ void Impact666(CSpell& s) {
         CUnit* unit = s.UnitAt(slot);
         if (!unit || b.pendingDamage[slot] < 1 || p < 1) continue;
         b.pendingDamage[slot] =
-            AddSaturate64(b.pendingDamage[slot], MulSaturate64(b.pendingDamage[slot], p) / 200 / 100);
+            AddSaturate64(b.pendingDamage[slot], MulDivSaturate64(b.pendingDamage[slot], p, 200) / 100);
         unit->buffs[kPoison].value = AddSaturate64(unit->buffs[kPoison].value, unit->buffs[kPoison].value / 10);
         SlotPopup(s, slot, 3728, u"%s %s");
     }

@@ -110,7 +110,7 @@ void Impact685(CSpell& s) {
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
         const CUnit* unit = s.UnitAt(slot);
         if (!unit || b.targetFlags[slot] < 1 || b.CountAilments(slot) < 1) continue;
-        const int64_t heal = MulSaturate64(unit->stats[STAT_MAX_HP], share) / 100;
+        const int64_t heal = MulDivSaturate64(unit->stats[STAT_MAX_HP], share, 100);
         b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], heal == INT64_MIN ? INT64_MAX : -heal);
     }
 }

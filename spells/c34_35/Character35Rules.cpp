@@ -106,7 +106,7 @@ void ImpactPoisoned(CSpell& s) {
     CBattle& b = *s.battle;
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
         if (b.pendingDamage[slot] <= 0 || b.GetBuff(slot, kPoison) <= 0) continue;
-        b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], MulSaturate64(b.pendingDamage[slot], 4) / 10);
+        b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], MulDivSaturate64(b.pendingDamage[slot], 4, 10));
         TargetPopup(s, slot, 3828, u"%s %s");
     }
 }
@@ -119,7 +119,7 @@ void Impact705(CSpell& s) {
     if (stacks < 1) return;
     if (Has(s, 3804)) {
         b.pendingDamage[t] =
-            AddSaturate64(b.pendingDamage[t], MulSaturate64(b.pendingDamage[t], int64_t{stacks} * 12) / 100);
+            AddSaturate64(b.pendingDamage[t], MulDivSaturate64(b.pendingDamage[t], int64_t{stacks} * 12, 100));
         TargetPopup(s, t, 3804, u"%s %s");
     }
     if (Has(s, 3805)) {
@@ -135,7 +135,7 @@ void Impact706(CSpell& s) {
     const int t = b.targetSlot;
     CUnit* unit = s.UnitAt(t);
     if (!unit) return;
-    b.pendingDamage[t] = AddSaturate64(b.pendingDamage[t], -(MulSaturate64(unit->stats[STAT_MAX_HP], 3) / 2));
+    b.pendingDamage[t] = AddSaturate64(b.pendingDamage[t], -(MulDivSaturate64(unit->stats[STAT_MAX_HP], 3, 2)));
     for (int id = 10; id <= 15; ++id)
         if (unit->buffs[id].value >= 1) unit->buffs[id] = {0, 0, unit->buffs[id].aux};
     for (int id = buff::kAtkPercent; id <= buff::kEvaPercent; ++id)

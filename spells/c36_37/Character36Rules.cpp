@@ -52,7 +52,7 @@ void ApplyTagBonus(CSpell& s, const TagBonus& r) {
         const CUnit* u = s.UnitAt(slot);
         if (!u || b.pendingDamage[slot] < 1 || !(Tagged(*u, r.tagA) || Tagged(*u, r.tagB))) continue;
         b.pendingDamage[slot] =
-            AddSaturate64(b.pendingDamage[slot], MulSaturate64(b.pendingDamage[slot], r.percent) / 100);
+            AddSaturate64(b.pendingDamage[slot], MulDivSaturate64(b.pendingDamage[slot], r.percent, 100));
     }
 }
 

@@ -82,7 +82,7 @@ void Impact742(CSpell& s) {
         for (int i = 0; i < UNIT_SLOT_COUNT; ++i) {
             int64_t& damage = b.pendingDamage[i];
             if (b.GetBuff(i, buff::kDefPercent) >= 0 || damage < 1) continue;
-            damage = AddSaturate64(damage, MulSaturate64(damage, 33) / 100);
+            damage = AddSaturate64(damage, MulDivSaturate64(damage, 33, 100));
             SlotPopup(s, i, 3905, u"%s %s");
         }
     // Only the actor with 3906 runs this rule, so the deeper of the two floors is the one in force.

@@ -108,7 +108,8 @@ void HealFront(CSpell& s, int slot) {
     CUnit* unit = s.UnitAt(slot);
     if (!unit) return;
     CBattle& b = *s.battle;
-    b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], -(MulSaturate64(unit->stats[STAT_MAX_HP], 12) / 100));
+    b.pendingDamage[slot] =
+        AddSaturate64(b.pendingDamage[slot], -(MulDivSaturate64(unit->stats[STAT_MAX_HP], 12, 100)));
 }
 
 int ReserveValue(const CSpell& spell) {

@@ -146,7 +146,7 @@ private:
         const int64_t w = int64_t{width} * 100;
         s_.ForEachLive(kLances, kLances + 99, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int64_t d = r[kNear];
-            const int64_t far = d + MulSaturate64(w, r[kLength]) / 1000;
+            const int64_t far = d + MulDivSaturate64(w, r[kLength], 1000);
             const int64_t back = r[kDirection] + int64_t{18000};
             const Point p[4] = {From(r, back - r[kHalfWidth], d), From(r, back - r[kHalfWidth], far),
                                 From(r, back + r[kHalfWidth], far), From(r, back + r[kHalfWidth], d)};

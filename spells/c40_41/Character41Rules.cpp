@@ -25,7 +25,7 @@ void Raise(int& field, int64_t amount) {
 
 // p percent of a unit's max HP, truncated, in 64 bits.
 int64_t PercentOfMaxHp(const CUnit& unit, int percent) {
-    return MulSaturate64(unit.stats[STAT_MAX_HP], percent) / 100;
+    return MulDivSaturate64(unit.stats[STAT_MAX_HP], percent, 100);
 }
 
 // The skill popup over a slot in the cyan of the rules.
@@ -58,7 +58,7 @@ void Deepen830(CSpell& s) {
         if (b.pendingDamage[slot] < 1 || hpPercent < 1 || hpPercent > 99) continue;
         const int64_t a = (100 - hpPercent) / 2;
         if (a < 1) continue;
-        b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], MulSaturate64(b.pendingDamage[slot], a) / 100);
+        b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], MulDivSaturate64(b.pendingDamage[slot], a, 100));
         PopupAt(s, slot, 4136, u"%s %s");
     }
 }

@@ -80,7 +80,7 @@ int64_t* Pending(CSpell& s, int slot) {
 }
 // damage += damage x num / den in 64 bits, saturating.
 void Raise(int64_t& damage, int64_t num, int64_t den) {
-    damage = AddSaturate64(damage, MulSaturate64(damage, num) / den);
+    damage = AddSaturate64(damage, MulDivSaturate64(damage, num, den));
 }
 // "<first><number> <last>" at a slot.
 void NumberPopup(CSpell& s, int slot, std::u16string_view first, int64_t number, int lastLine, int red, int green,
@@ -168,7 +168,7 @@ void Impact845(CSpell& s) {
     if (Has(s, 4168) && HoldsAAndB(s)) {
         const auto sum = [&s] { return int64_t{Stock(s, kStockB)} + Stock(s, kStockA); };
         if (int64_t* pending = Pending(s, Target(s)))
-            *pending = AddSaturate64(*pending, MulSaturate64(*pending, sum() * 10) / 100);
+            *pending = AddSaturate64(*pending, MulDivSaturate64(*pending, sum() * 10, 100));
         if (SpellRand(99) < sum() * 5) Spend(s, kStockA, 1);
         if (SpellRand(99) < sum() * 5) Spend(s, kStockB, 1);
         SkillPopup(s, Actor(s), 4168, u"%s %s");
@@ -192,7 +192,7 @@ void Impact847(CSpell& s) {
         for (int b = 50; b <= 56; ++b)
             if (s.battle->GetBuff(target, b) < 0) d -= s.battle->GetBuff(target, b);
         if (int64_t* pending = Pending(s, target); pending && *pending > 0)
-            *pending = AddSaturate64(*pending, MulSaturate64(d, *pending) / 100);
+            *pending = AddSaturate64(*pending, MulDivSaturate64(d, *pending, 100));
         s.battle->AddBuff(Actor(s), 89, -std::min<int64_t>(d, 70), 1, 1);
         SkillPopup(s, Actor(s), 4169, u"%s %s");
     }
@@ -261,7 +261,7 @@ void Impact859(CSpell& s) {
     if (skilled && actor && pending && *pending < 0) {
         const int64_t maxHp = actor->stats[STAT_MAX_HP];
         // A unit without a maximum HP is treated as healed by nothing.
-        const int64_t share = maxHp >= 1 ? MulSaturate64(*pending, -100) / maxHp : 0;
+        const int64_t share = maxHp >= 1 ? MulDivSaturate64(*pending, -100, maxHp) : 0;
         if (SpellRand(99) < share) Spend(s, kStockB, 1);
     }
     if (Roll(skilled ? 60 : 100)) Spend(s, kStockB, 1);

@@ -43,7 +43,7 @@ void RaiseByLowering(CSpell& s, int skillId, int buffId) {
     for (int i = 0; i < UNIT_SLOT_COUNT; ++i) {
         const int m = b.GetBuff(i, buffId);
         if (m >= 0 || b.pendingDamage[i] < 1) continue;
-        b.pendingDamage[i] = AddSaturate64(b.pendingDamage[i], MulSaturate64(b.pendingDamage[i], -int64_t{m}) / 100);
+        b.pendingDamage[i] = AddSaturate64(b.pendingDamage[i], MulDivSaturate64(b.pendingDamage[i], -int64_t{m}, 100));
         SkillPopupAt(s, i, skillId, u"%s %s");
     }
 }
@@ -55,7 +55,7 @@ void GaugeAndBarrier(CSpell& s, int gauge, int percent) {
     const CUnit* target = s.UnitAt(t);
     if (!target) return;
     b.gauges[t] = AddSaturate(b.gauges[t], gauge);
-    b.AddBuff(t, kBarrier, MulSaturate64(target->stats[STAT_MAX_HP], percent) / 100, 0, 1);
+    b.AddBuff(t, kBarrier, MulDivSaturate64(target->stats[STAT_MAX_HP], percent, 100), 0, 1);
 }
 
 void Impact901(CSpell& s) {
@@ -87,7 +87,7 @@ void Impact904(CSpell& s) {
         for (int id = 10; id <= 15; ++id)
             if (actor->buffs[id].value >= 1) actor->buffs[id].value /= 2;
         b.targetFlags[a] = 1;
-        b.pendingDamage[a] = AddSaturate64(b.pendingDamage[a], -(MulSaturate64(actor->stats[STAT_MAX_HP], 24) / 100));
+        b.pendingDamage[a] = AddSaturate64(b.pendingDamage[a], -(MulDivSaturate64(actor->stats[STAT_MAX_HP], 24, 100)));
     }
     if (actor && Has(s, 4304) && b.GetBuff(a, 449) >= 1 && b.CountStatDowns(a) >= 1) {
         for (int id = buff::kAtkPercent; id <= buff::kEvaPercent; ++id)
@@ -118,8 +118,8 @@ void Impact909(CSpell& s) {
         for (int id = buff::kAtkPercent; id <= buff::kEvaPercent; ++id)
             if (actor->buffs[id].value < 0) actor->buffs[id].value = 0;
         b.targetFlags[a] = 1;
-        b.pendingDamage[a] = AddSaturate64(b.pendingDamage[a], -(MulSaturate64(actor->stats[STAT_MAX_HP], 4) / 10));
-        const int64_t mp = MulSaturate64(actor->stats[STAT_MAX_MP], 2) / 10;
+        b.pendingDamage[a] = AddSaturate64(b.pendingDamage[a], -(MulDivSaturate64(actor->stats[STAT_MAX_HP], 4, 10)));
+        const int64_t mp = MulDivSaturate64(actor->stats[STAT_MAX_MP], 2, 10);
         b.ChangeMp(a, mp);
         if (s.system)
             s.system->AddPopupText(CGameSystem::SlotScreenX(a), CGameSystem::SlotScreenY(a),

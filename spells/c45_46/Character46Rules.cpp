@@ -41,7 +41,7 @@ void SlotPopup(CSpell& s, int slot, int skillId, std::u16string_view format) {
 
 // amount x 100 / resist, never at or past the unit's HP; a resistance of 0 or below deals nothing.
 int64_t ThroughResistance(int64_t amount, int64_t resist, int64_t hp) {
-    int64_t d = resist > 0 ? MulSaturate64(amount, 100) / resist : 0;
+    int64_t d = resist > 0 ? MulDivSaturate64(amount, 100, resist) : 0;
     if (d >= hp) d = hp - 1;
     return std::max<int64_t>(d, 0);
 }
@@ -87,7 +87,7 @@ void Impact921(CSpell& s) {
         }
     }
     int64_t d = actor->stats[STAT_ATK] / 2;
-    if (Has(s, 4372)) d = AddSaturate64(d, MulSaturate64(d, 4) / 10);
+    if (Has(s, 4372)) d = AddSaturate64(d, MulDivSaturate64(d, 4, 10));
     if (Has(s, 4373)) d /= 2;
     b.targetFlags[a] = 1;
     b.pendingDamage[a] = ThroughResistance(d, actor->stats[kFireResist], actor->hp);
@@ -153,7 +153,7 @@ void Impact925(CSpell& s) {
                 SlotPopup(s, i, 4381, u"%s %s");
             }
     if (!actor) return;
-    const int64_t d = MulSaturate64(actor->stats[STAT_ATK], 4) / 10;
+    const int64_t d = MulDivSaturate64(actor->stats[STAT_ATK], 4, 10);
     for (int i = 0; i < 4; ++i)
         if (const CUnit* u = s.UnitAt(i)) {
             b.targetFlags[i] = 1;

@@ -82,7 +82,7 @@ void ImpactStatDownStrike(CSpell& spell, int threshold, int lowered, int skill, 
         const int d = b->SumStatDowns(i);
         if (d < 53) continue;
         const int64_t percent = (d - 50) / 3;
-        b->pendingDamage[i] = AddSaturate64(b->pendingDamage[i], MulSaturate64(b->pendingDamage[i], percent) / 100);
+        b->pendingDamage[i] = AddSaturate64(b->pendingDamage[i], MulDivSaturate64(b->pendingDamage[i], percent, 100));
         SkillPopupAt(spell, i, kBonusSkill, u"%s %s");
     }
 }
@@ -199,7 +199,7 @@ void Impact948(CSpell& spell) {
         b->targetFlags[s] = 1;
         for (int slot : {s, t}) {
             const int64_t maxHp = b->units[slot]->stats[STAT_MAX_HP];
-            b->pendingDamage[slot] -= MulSaturate64(maxHp, taken) / 2 / 100;
+            b->pendingDamage[slot] -= MulDivSaturate64(maxHp, taken, 2) / 100;
         }
         SkillPopupAt(spell, s, 4434, u"%s %s");
     }

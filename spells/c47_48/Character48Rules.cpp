@@ -105,7 +105,7 @@ void Impact962(CSpell& s) {
         if (b.targetFlags[slot] <= 0 || b.pendingDamage[slot] < 1) continue;
         const int64_t p = b.GetHpPercent(slot) / 3 * 10;
         if (p < 1) continue;
-        b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], MulSaturate64(b.pendingDamage[slot], p) / 100);
+        b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], MulDivSaturate64(b.pendingDamage[slot], p, 100));
         PopupAt(s, slot, 4457, u"%s %s");
     }
 }

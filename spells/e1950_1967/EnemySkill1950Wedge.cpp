@@ -23,7 +23,7 @@ Quad Corners(CSpell& spell, const SpellInt* w, int image) {
     int width = 0, height = 0;
     if (spell.Image(image) != 0) plat::GetImageSize(spell.Image(image), &width, &height);
     const int64_t nearDistance = w[kNear];
-    const int64_t farDistance = nearDistance + MulSaturate64(MulSaturate64(100, width), w[kLengthFactor]) / 1000;
+    const int64_t farDistance = nearDistance + MulDivSaturate64(MulSaturate64(100, width), w[kLengthFactor], 1000);
     const double a1 = Hundredths(w[kAngle] + 18000 - w[kHalfAngle]);
     const double a2 = Hundredths(w[kAngle] + 18000 + w[kHalfAngle]);
     const int64_t x = w[kPivotX], y = w[kPivotY];
@@ -75,11 +75,11 @@ void SpawnTrail(CSpell& spell, const SpellInt* w, const Quad& q, const Trail& t)
             return driftingsparks::Spawn{
                 .x = (q.p[2] + q.p[4]) / 2 + SpellRandSigned(nearDistance / t.spreadDivisor),
                 .y = (q.p[3] + q.p[5]) / 2 + SpellRandSigned(nearDistance / t.spreadDivisor),
-                .speed = SaturateInt(MulSaturate64(nearDistance / t.speedDivisor, SpellRand(90) + 10) / 100),
+                .speed = SaturateInt(MulDivSaturate64(nearDistance / t.speedDivisor, SpellRand(90) + 10, 100)),
                 .speedDivisor = SpellRand(10) + 110,
                 .direction = SaturateInt(w[kAngle] / 10),
                 .rotation = SpellRand(3599),
-                .size = SaturateInt(MulSaturate64(nearDistance / t.sizeDivisor, SpellRand(100)) / 100 + 40),
+                .size = SaturateInt(MulDivSaturate64(nearDistance / t.sizeDivisor, SpellRand(100), 100) + 40),
                 .rotationStep = SpellRand(30) + 10,
                 .sizeDivisor = SpellRand(t.sizeDivisorRand) + t.sizeDivisorBase,
                 .directionStep = 0,

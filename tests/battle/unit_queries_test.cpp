@@ -183,8 +183,8 @@ TEST_F(QueryTest, HpPercentUsesTheRawMaximum) {
     u->stats[STAT_MAX_HP] = 300;
     u->hp = 200;
     EXPECT_EQ(battle->GetHpPercent(0), 66);
-    u->hp = INT64_MAX; // saturates
-    EXPECT_EQ(battle->GetHpPercent(0), INT64_MAX / 300);
+    u->hp = INT64_MAX; // exact, although hp x 100 passes the int64 limit
+    EXPECT_EQ(battle->GetHpPercent(0), INT64_MAX / 3);
     u->stats[STAT_MAX_HP] = 0; // a unit without stats
     EXPECT_EQ(battle->GetHpPercent(0), 0);
     EXPECT_EQ(battle->GetHpPercent(1), 0);

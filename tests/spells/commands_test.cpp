@@ -467,12 +467,12 @@ TEST_F(CommandTest, AllyUnitAttacksWithThePartySkills) {
     std::fill(std::begin(battle->pendingDamage), std::end(battle->pendingDamage), 0);
     battle->pendingDamage[12] = 199;
     battle->pendingDamage[0] = -40;            // healing is not raised
-    battle->pendingDamage[15] = INT64_MAX / 2; // the raise saturates instead of overflowing
+    battle->pendingDamage[15] = INT64_MAX / 2; // exact, although damage x percent passes the int64 limit
     battle->currentSpell->OnImpact();
     EXPECT_EQ(battle->pendingDamage[12], 248);
     EXPECT_EQ(battle->pendingDamage[0], -40);
     EXPECT_EQ(battle->pendingDamage[14], 0);
-    EXPECT_EQ(battle->pendingDamage[15], INT64_MAX / 2 + INT64_MAX / 100);
+    EXPECT_EQ(battle->pendingDamage[15], INT64_MAX / 2 + INT64_MAX / 8);
 }
 
 } // namespace

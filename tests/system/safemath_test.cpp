@@ -61,6 +61,25 @@ TEST(SafeMath, IntegersSaturateAtTheLimits) {
         EXPECT_EQ(AddSaturate64(c.a, c.b), c.sum) << c.a << " + " << c.b;
         EXPECT_EQ(MulSaturate64(c.a, c.b), c.product) << c.a << " x " << c.b;
     }
+
+    // The quotient is exact wherever it fits, even past a product that does not.
+    const struct {
+        int64_t a, b, d, expected;
+    } scaled[] = {
+        {7, 3, 2, 10},
+        {-7, 3, 2, -10},
+        {7, -3, -2, 10},
+        {INT64_MAX, 50, 100, INT64_MAX / 2},
+        {INT64_MAX / 2, 150, 100, INT64_MAX / 4 * 3 + 1},
+        {INT64_MIN, 3, 4, INT64_MIN / 4 * 3},
+        {INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX},
+        {INT64_MAX, 3, 2, INT64_MAX},
+        {INT64_MIN, 3, 2, INT64_MIN},
+        {INT64_MIN, 1, -1, INT64_MAX},
+        {INT64_MIN, INT64_MIN, INT64_MIN, INT64_MIN},
+    };
+    for (const auto& c : scaled)
+        EXPECT_EQ(MulDivSaturate64(c.a, c.b, c.d), c.expected) << c.a << " x " << c.b << " / " << c.d;
 }
 
 TEST(SafeMath, TruncationSaturatesAndNaNGivesZero) {

@@ -50,7 +50,7 @@ Corners ArcOf(const CSpell& spell, const SpellInt* r, int quadImage) {
     // A wide image times a long scale leaves the int range: the outer radius is formed in 64 bits and saturated.
     const int64_t inner = r[kInnerRadius];
     const int64_t outer =
-        SaturateInt(AddSaturate64(inner, MulSaturate64(int64_t{width} * 100, r[kLengthScale]) / 1000));
+        SaturateInt(AddSaturate64(inner, MulDivSaturate64(int64_t{width} * 100, r[kLengthScale], 1000)));
     const double base = static_cast<double>(r[kAngle]) + 18000;
     const double a1 = Hundredths(base - static_cast<double>(r[kHalfWidth]));
     const double a2 = Hundredths(base + static_cast<double>(r[kHalfWidth]));
