@@ -24,6 +24,14 @@ TEST(KeyNames, ScanCodesMapToTheirLines) {
         {0x52, 226}, {0x49, 235}, {0x37, 236},    {0x9C, 241},              // keypad 0, 9, multiply, Enter
         {0x3B, 242}, {0x44, 251}, {0x57, 252},    {0x58, 253},              // F1, F10, F11, F12
         {0x1E, 254}, {0x2C, 279}, {0x11, 276},    {0x0B, 280}, {0x0A, 289}, // A, Z, W, 0, 9
+        {0x0F, 191}, {0x2A, 193}, {0x36, 194},    {0x1D, 195},              // Tab, Shifts, left Ctrl
+        {0xD1, 200}, {0xCF, 201}, {0xC7, 202},    {0xCD, 205}, {0xD0, 206}, // Page Down, End, Home, arrows
+        {0xD2, 207}, {0x90, 211}, {0x34, 212},    {0x35, 213}, {0x38, 214}, // Insert, circumflex, stop, slash, Alt
+        {0x46, 216}, {0x27, 217}, {0x92, 218},    {0x1A, 219}, {0x1B, 220}, // Scroll Lock, semicolon, colon, brackets
+        {0x91, 221}, {0x2B, 222}, {0x33, 223},    {0x3A, 224},              // at sign, backslash, comma, Caps Lock
+        {0x4F, 227}, {0x50, 228}, {0x51, 229},    {0x4B, 230}, {0x4C, 231}, // keypad 1-5
+        {0x4D, 232}, {0x47, 233}, {0x48, 234},    {0x4E, 237}, {0x4A, 238}, // keypad 6-8, plus, minus
+        {0x53, 239}, {0xB5, 240},                                           // keypad point, divide
         {0x00, 189}, {0x5B, 189}, {0x45, 189},    {0x79, 189}, {0xFF, 189}, // unnamed: Windows, Num Lock, convert
         {256, 189},  {-1, 189},   {INT_MIN, 189},
     };
