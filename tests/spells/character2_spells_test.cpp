@@ -388,6 +388,40 @@ TEST_F(Character2SpellTest, Spell48DrawsItsPetalsAndSparksInOrder) {
     EXPECT_EQ(Live(s, 500, 1000), 12);
 }
 
+// Every random draw of a frame in order. Spell 43 on frame 10: a streak, two glows of the first group, one of the
+// second, three sparks from below; on frame 24 the streaks and sparks have stopped. Spell 49 on frame 1: six fogs,
+// eight lines, eighteen swirl records, two sparks from each (their spread and scale follow the record), two outer
+// lines.
+TEST_F(Character2SpellTest, Spells43And49DrawTheirNumbersInOrder) {
+    using spelltest::kAnyBound;
+    using spelltest::Times;
+    system->skipHitStop = 1;
+    const spelltest::Bounds glowC = {320, 400, 800, 500, 3599};
+    const spelltest::Bounds glowD = {400, 600, 800, 400, 3599};
+    const spelltest::Bounds swirlSpark = {kAnyBound, kAnyBound, 10, 35999, 200, 35999, 400, kAnyBound, 10};
+    struct Case {
+        int id, frame;
+        spelltest::Bounds want;
+    };
+    const Case cases[] = {
+        {43, 10,
+         spelltest::Join({{400, 360, 240, 200, 15},
+                          Times(2, glowC),
+                          glowD,
+                          Times(3, {768, 50000, 15, 1000, 200, 35999, 400, 10000, 10})})},
+        {43, 24, spelltest::Join({Times(2, glowC), glowD})},
+        {49, 1,
+         spelltest::Join({Times(6, {320, 320, 359, 2400, 500, 3599, 70, 40}), Times(8, {2000, 1200, 3599, 20}),
+                          Times(18, {160, 160, 160000, 2, 35999, 900, 550, 2, 240}), Times(36, swirlSpark),
+                          Times(2, {3200, 1200, 3599, 20})})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        spelltest::ExpectBounds(spelltest::BoundsOf(spelltest::RandDrawsOn(s, c.frame)), c.want);
+    }
+}
+
 // Frame 10 of spell 48: three flat circles at the column's foot, 100, 80 and 60 below the base line, at the column's
 // rising strength, each 2 + 0.01 f, 2.5 + 0.02 f and 3 + 0.03 f wide and a third as high, turned 8 degrees a frame,
 // the middle one the other way; and each live petal drawn as its glow (additive) under its petal (alpha).
