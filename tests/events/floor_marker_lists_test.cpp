@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -408,6 +409,254 @@ TEST(FloorMarkerLists, TheRowOfStoryMarkersStandsApartOnTheFirstFloor) {
     for (int d = 2; d <= 10; ++d)
         for (int f = 1; f <= 3; ++f)
             EXPECT_TRUE(ExtraMarkerList(d, f).empty());
+}
+
+// The groups of each list in their order (P a passage with its push tiles, S a story entry, D and U stairs down and
+// up, C a chest, L a light or its spent form, H a hidden warp, W a warp, B a barrier, T a turn tile, A a push tile
+// without guard, M a movable object, V a lever), and the entries whose cell and param the lists name, by their
+// place in the list (from 1). Floor 1 of dungeon 4 puts its first talk ahead of the stairs it shares a cell with.
+TEST(FloorMarkerLists, GroupsAndNamedEntriesStandWhereTheListsPutThem) {
+    const auto kind = [](const FloorMarkerEntry& e) {
+        switch (e.number) {
+        case MARKER_STAIRS_DOWN:
+            return 'D';
+        case MARKER_STAIRS_UP:
+            return 'U';
+        case MARKER_CHEST:
+        case MARKER_SEALED_CHEST:
+            return 'C';
+        case MARKER_HIDDEN_PASSAGE:
+            return 'P';
+        case MARKER_PUSH:
+            return e.guard == GUARD_ALWAYS ? 'A' : 'P';
+        case MARKER_LIGHT:
+        case MARKER_LIGHT_SPENT:
+            return 'L';
+        case MARKER_WARP:
+            return 'W';
+        case MARKER_HIDDEN_WARP:
+            return 'H';
+        case MARKER_BARRIER:
+            return 'B';
+        case MARKER_TURN_UP:
+        case MARKER_TURN_RIGHT:
+        case MARKER_TURN_DOWN:
+        case MARKER_TURN_LEFT:
+            return 'T';
+        case MARKER_MOVABLE_OBJECT:
+            return 'M';
+        case MARKER_LEVER:
+            return 'V';
+        default:
+            return 'S';
+        }
+    };
+    struct Groups {
+        int dungeon, floor;
+        const char* runs;
+    };
+    const Groups groups[] = {
+        {1, 1, "P12 S1 D1 S19 C27"},
+        {1, 2, "L4 U1 D1 S11 H2 C21"},
+        {1, 3, "L2 U1 B2 S2 B2 S1 B1 S5 B1 S1 C22"},
+        {2, 1, "L2 D1 S2 W4 C16"},
+        {2, 2, "L4 U1 S1 B1 S2 W2 T33 C16"},
+        {3, 1, "S3 C1 S5 B4 W12 C25"},
+        {4, 1, "S1 D1 S1 W10 C16"},
+        {4, 2, "L4 D1 U1 T1 S2 C30"},
+        {4, 3, "L4 P12 U1 A2 W2 T1 C18"},
+        {5, 1, "D1 T2 M8 C15"},
+        {5, 2, "L4 P21 D1 U1 T3 B3 V6 S18 M36 C20"},
+        {5, 3, "U1 L8 M74 C23"},
+        {6, 1, "P3 D1 A1 C14"},
+        {6, 2, "L4 P3 U1 D1 C25"},
+        {6, 3, "L4 U1 T7 C17"},
+        {7, 1, "D1 C12"},
+        {7, 2, "U1 D1 C24"},
+        {7, 3, "C16"},
+        {8, 1, "D1 C10"},
+        {8, 2, "C16"},
+        {8, 3, "C16"},
+    };
+    for (const Groups& g : groups) {
+        std::string runs;
+        char last = 0;
+        int n = 0;
+        for (const FloorMarkerEntry& e : FloorMarkerList(g.dungeon, g.floor)) {
+            if (kind(e) != last && n > 0) {
+                runs += last + std::to_string(n) + " ";
+                n = 0;
+            }
+            last = kind(e);
+            ++n;
+        }
+        runs += last + std::to_string(n);
+        EXPECT_EQ(runs, g.runs) << g.dungeon << "." << g.floor;
+    }
+
+    struct Named {
+        int dungeon, floor, entry, number, x, y, param;
+    };
+    const Named named[] = {
+        {1, 1, 1, MARKER_HIDDEN_PASSAGE, 109, 62, 1010},
+        {1, 1, 3, MARKER_PUSH, 107, 62, 2},
+        {1, 1, 4, MARKER_HIDDEN_PASSAGE, 70, 62, 1011},
+        {1, 1, 6, MARKER_PUSH, 72, 62, 2},
+        {1, 1, 7, MARKER_HIDDEN_PASSAGE, 82, 76, 1012},
+        {1, 1, 9, MARKER_PUSH, 82, 74, 2},
+        {1, 1, 10, MARKER_HIDDEN_PASSAGE, 79, 73, 1013},
+        {1, 1, 12, MARKER_PUSH, 77, 73, 2},
+        {1, 1, 14, MARKER_STAIRS_DOWN, 76, 80, 500942},
+        {1, 2, 1, MARKER_LIGHT, 52, 91, 1100},
+        {1, 2, 3, MARKER_LIGHT, 61, 82, 1101},
+        {1, 2, 5, MARKER_STAIRS_UP, 49, 94, 760814},
+        {1, 2, 6, MARKER_STAIRS_DOWN, 93, 50, 680671},
+        {1, 2, 18, MARKER_HIDDEN_WARP, 82, 72, 71071},
+        {1, 2, 19, MARKER_HIDDEN_WARP, 71, 73, 85072},
+        {1, 3, 1, MARKER_LIGHT, 65, 65, 1200},
+        {1, 3, 3, MARKER_STAIRS_UP, 68, 68, 930514},
+        {1, 3, 4, MARKER_BARRIER, 65, 69, 1},
+        {1, 3, 5, MARKER_BARRIER, 69, 65, 1},
+        {1, 3, 8, MARKER_BARRIER, 65, 71, 3},
+        {1, 3, 9, MARKER_BARRIER, 71, 65, 3},
+        {1, 3, 11, MARKER_BARRIER, 56, 56, 2},
+        {1, 3, 17, MARKER_BARRIER, 72, 72, 4},
+        {2, 1, 1, MARKER_LIGHT, 56, 56, 2000},
+        {2, 1, 3, MARKER_STAIRS_DOWN, 50, 50, 490482},
+        {2, 1, 6, MARKER_WARP, 88, 72, 72088},
+        {2, 1, 7, MARKER_WARP, 72, 88, 88072},
+        {2, 1, 8, MARKER_WARP, 72, 56, 56072},
+        {2, 1, 9, MARKER_WARP, 56, 72, 72056},
+        {2, 2, 1, MARKER_LIGHT, 52, 52, 2100},
+        {2, 2, 3, MARKER_LIGHT, 87, 52, 2101},
+        {2, 2, 5, MARKER_STAIRS_UP, 48, 48, 510502},
+        {2, 2, 7, MARKER_BARRIER, 85, 52, 11},
+        {2, 2, 10, MARKER_WARP, 52, 109, 109052},
+        {2, 2, 11, MARKER_WARP, 109, 52, 52109},
+        {2, 2, 12, MARKER_TURN_RIGHT, 61, 48, 0},
+        {2, 2, 13, MARKER_TURN_LEFT, 61, 52, 0},
+        {2, 2, 14, MARKER_TURN_RIGHT, 61, 56, 0},
+        {3, 1, 10, MARKER_BARRIER, 59, 59, 1},
+        {3, 1, 11, MARKER_BARRIER, 56, 56, 1},
+        {3, 1, 12, MARKER_BARRIER, 53, 53, 1},
+        {3, 1, 13, MARKER_BARRIER, 50, 50, 1},
+        {3, 1, 14, MARKER_WARP, 75, 71, 75079},
+        {3, 1, 15, MARKER_WARP, 75, 79, 75071},
+        {3, 1, 16, MARKER_WARP, 75, 109, 41075},
+        {3, 1, 17, MARKER_WARP, 41, 75, 75109},
+        {3, 1, 18, MARKER_WARP, 71, 75, 79075},
+        {3, 1, 19, MARKER_WARP, 79, 75, 71075},
+        {3, 1, 20, MARKER_WARP, 109, 75, 77077},
+        {3, 1, 21, MARKER_WARP, 77, 77, 109075},
+        {3, 1, 22, MARKER_WARP, 75, 75, 67067},
+        {3, 1, 23, MARKER_WARP, 67, 67, 75075},
+        {3, 1, 24, MARKER_WARP, 64, 64, 83083},
+        {3, 1, 25, MARKER_WARP, 83, 83, 64064},
+        {4, 1, 2, MARKER_STAIRS_DOWN, 70, 60, 740894},
+        {4, 1, 4, MARKER_WARP, 66, 85, 74085},
+        {4, 1, 5, MARKER_WARP, 74, 85, 66085},
+        {4, 1, 6, MARKER_WARP, 66, 83, 74083},
+        {4, 1, 7, MARKER_WARP, 74, 83, 66083},
+        {4, 1, 8, MARKER_WARP, 66, 57, 74057},
+        {4, 1, 9, MARKER_WARP, 74, 57, 66057},
+        {4, 1, 10, MARKER_WARP, 66, 55, 74055},
+        {4, 1, 11, MARKER_WARP, 74, 55, 66055},
+        {4, 1, 12, MARKER_WARP, 70, 97, 70046},
+        {4, 1, 13, MARKER_WARP, 70, 46, 70097},
+        {4, 2, 1, MARKER_LIGHT, 76, 90, 4100},
+        {4, 2, 3, MARKER_LIGHT, 75, 61, 4101},
+        {4, 2, 5, MARKER_STAIRS_DOWN, 75, 48, 830824},
+        {4, 2, 6, MARKER_STAIRS_UP, 74, 88, 700591},
+        {4, 2, 7, MARKER_TURN_UP, 75, 92, 0},
+        {4, 3, 1, MARKER_LIGHT, 83, 83, 4200},
+        {4, 3, 3, MARKER_LIGHT, 57, 57, 4201},
+        {4, 3, 5, MARKER_HIDDEN_PASSAGE, 78, 79, 4209},
+        {4, 3, 7, MARKER_PUSH, 80, 79, 2},
+        {4, 3, 8, MARKER_HIDDEN_PASSAGE, 79, 78, 4208},
+        {4, 3, 10, MARKER_PUSH, 79, 80, 2},
+        {4, 3, 11, MARKER_HIDDEN_PASSAGE, 70, 71, 4207},
+        {4, 3, 13, MARKER_PUSH, 72, 71, 2},
+        {4, 3, 14, MARKER_HIDDEN_PASSAGE, 71, 70, 4206},
+        {4, 3, 16, MARKER_PUSH, 71, 72, 2},
+        {4, 3, 17, MARKER_STAIRS_UP, 83, 81, 750494},
+        {4, 3, 18, MARKER_PUSH, 71, 77, 2},
+        {4, 3, 19, MARKER_PUSH, 79, 73, 2},
+        {4, 3, 20, MARKER_WARP, 90, 88, 56067},
+        {4, 3, 21, MARKER_WARP, 56, 67, 90088},
+        {4, 3, 22, MARKER_TURN_RIGHT, 63, 67, 0},
+        {5, 1, 1, MARKER_STAIRS_DOWN, 75, 61, 390372},
+        {5, 1, 2, MARKER_TURN_DOWN, 48, 84, 0},
+        {5, 1, 3, MARKER_TURN_UP, 46, 84, 0},
+        {5, 2, 1, MARKER_LIGHT, 40, 39, 5100},
+        {5, 2, 3, MARKER_LIGHT, 73, 72, 5101},
+        {5, 2, 5, MARKER_HIDDEN_PASSAGE, 42, 44, 5109},
+        {5, 2, 7, MARKER_PUSH, 42, 42, 2},
+        {5, 2, 8, MARKER_HIDDEN_PASSAGE, 89, 72, 5108},
+        {5, 2, 10, MARKER_PUSH, 89, 74, 2},
+        {5, 2, 11, MARKER_HIDDEN_PASSAGE, 73, 88, 5107},
+        {5, 2, 13, MARKER_PUSH, 75, 88, 2},
+        {5, 2, 14, MARKER_HIDDEN_PASSAGE, 93, 76, 5106},
+        {5, 2, 16, MARKER_PUSH, 91, 76, 2},
+        {5, 2, 17, MARKER_HIDDEN_PASSAGE, 77, 92, 5105},
+        {5, 2, 19, MARKER_PUSH, 77, 90, 2},
+        {5, 2, 20, MARKER_HIDDEN_PASSAGE, 93, 88, 5104},
+        {5, 2, 22, MARKER_PUSH, 91, 88, 2},
+        {5, 2, 23, MARKER_HIDDEN_PASSAGE, 89, 92, 5103},
+        {5, 2, 25, MARKER_PUSH, 89, 90, 2},
+        {5, 2, 26, MARKER_STAIRS_DOWN, 85, 84, 1041048},
+        {5, 2, 27, MARKER_STAIRS_UP, 38, 37, 750624},
+        {5, 2, 28, MARKER_TURN_LEFT, 58, 99, 0},
+        {5, 2, 29, MARKER_TURN_DOWN, 109, 59, 0},
+        {5, 2, 30, MARKER_TURN_DOWN, 111, 61, 0},
+        {5, 2, 31, MARKER_BARRIER, 80, 79, 1},
+        {5, 2, 32, MARKER_BARRIER, 85, 80, 1},
+        {5, 2, 33, MARKER_BARRIER, 81, 84, 1},
+        {5, 2, 34, MARKER_LEVER, 87, 70, 5150},
+        {5, 2, 35, MARKER_LEVER, 71, 86, 5151},
+        {5, 2, 36, MARKER_LEVER, 95, 74, 5152},
+        {5, 2, 37, MARKER_LEVER, 76, 95, 5153},
+        {5, 2, 38, MARKER_LEVER, 101, 91, 5154},
+        {5, 2, 39, MARKER_LEVER, 87, 101, 5155},
+        {5, 3, 1, MARKER_STAIRS_UP, 105, 104, 850831},
+        {5, 3, 2, MARKER_LIGHT, 102, 102, 5200},
+        {5, 3, 4, MARKER_LIGHT, 95, 56, 5201},
+        {5, 3, 6, MARKER_LIGHT, 54, 88, 5202},
+        {5, 3, 8, MARKER_LIGHT, 44, 43, 5203},
+        {6, 1, 1, MARKER_HIDDEN_PASSAGE, 59, 104, 6009},
+        {6, 1, 3, MARKER_PUSH, 59, 102, 2},
+        {6, 1, 4, MARKER_STAIRS_DOWN, 63, 72, 1111121},
+        {6, 1, 5, MARKER_PUSH, 56, 48, 2},
+        {6, 2, 1, MARKER_LIGHT, 107, 109, 6100},
+        {6, 2, 3, MARKER_LIGHT, 73, 75, 6101},
+        {6, 2, 5, MARKER_HIDDEN_PASSAGE, 102, 105, 6109},
+        {6, 2, 7, MARKER_PUSH, 102, 107, 2},
+        {6, 2, 8, MARKER_STAIRS_UP, 111, 113, 640722},
+        {6, 2, 9, MARKER_STAIRS_DOWN, 33, 35, 701011},
+        {6, 3, 1, MARKER_LIGHT, 70, 96, 6200},
+        {6, 3, 3, MARKER_LIGHT, 76, 73, 6201},
+        {6, 3, 5, MARKER_STAIRS_UP, 70, 102, 340352},
+        {6, 3, 6, MARKER_TURN_UP, 70, 77, 0},
+        {6, 3, 7, MARKER_TURN_RIGHT, 100, 47, 0},
+        {6, 3, 8, MARKER_TURN_LEFT, 92, 47, 0},
+        {6, 3, 9, MARKER_TURN_RIGHT, 75, 47, 0},
+        {6, 3, 10, MARKER_TURN_LEFT, 65, 47, 0},
+        {6, 3, 11, MARKER_TURN_RIGHT, 48, 47, 0},
+        {6, 3, 12, MARKER_TURN_LEFT, 40, 47, 0},
+        {7, 1, 1, MARKER_STAIRS_DOWN, 54, 54, 1171161},
+        {7, 2, 1, MARKER_STAIRS_UP, 117, 117, 550542},
+        {7, 2, 2, MARKER_STAIRS_DOWN, 44, 40, 510502},
+        {8, 1, 1, MARKER_STAIRS_DOWN, 38, 69, 810802},
+    };
+    for (const Named& n : named) {
+        SCOPED_TRACE(testing::Message() << n.dungeon << "." << n.floor << " entry " << n.entry);
+        const auto list = FloorMarkerList(n.dungeon, n.floor);
+        ASSERT_LE(static_cast<size_t>(n.entry), list.size());
+        const FloorMarkerEntry& e = list[static_cast<size_t>(n.entry - 1)];
+        EXPECT_EQ(e.number, n.number);
+        EXPECT_EQ(e.x, n.x);
+        EXPECT_EQ(e.y, n.y);
+        EXPECT_EQ(e.param, n.param);
+    }
 }
 
 } // namespace
