@@ -552,6 +552,69 @@ TEST_F(DungeonTest, EncounterStartRaisesTheBondOfTheFrontRowOnly) {
     }
 }
 
+// Each count-down lowers by one exactly the effects it owns, and leaves an effect that is not running at 0.
+TEST_F(DungeonTest, ProvisionEffectsCountDownWhereTheyAct) {
+    std::vector<int> afterBattle;
+    for (int i = 1; i < PROVISION_EFFECT_COUNT; ++i)
+        if (i != 4 && (i < 27 || i > 30) && (i < 41 || i > 44) && (i < 59 || i > 64) && i != 73 && i != 74)
+            afterBattle.push_back(i);
+    struct Case {
+        const char* what;
+        void (CDungeon::*tick)();
+        bool member; // a formation member with no battle unit
+        std::vector<int> down;
+    };
+    const Case cases[] = {
+        {"per step", &CDungeon::TickEffectsPerStep, true, {4, 41, 42, 43, 44}},
+        {"at the encounter", &CDungeon::TickEffectsAtEncounter, true, {59, 60, 63, 64, 73, 74}},
+        {"after a battle", &CDungeon::TickEffectsAfterBattle, true, afterBattle},
+        {"a member absent", &CDungeon::TickEffectsForAbsent, true, {27, 28, 29, 30}},
+        {"nobody absent", &CDungeon::TickEffectsForAbsent, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::fill(std::begin(party->formation), std::end(party->formation), 0);
+        if (c.member) party->formation[2] = 1;
+        std::fill(std::begin(d->provisionEffects), std::end(d->provisionEffects), 3);
+        for (int idle : {5, 28, 43, 60}) // one of every count-down, not running
+            d->provisionEffects[idle] = 0;
+        (d->*c.tick)();
+        std::vector<int> down;
+        for (int i = 0; i < PROVISION_EFFECT_COUNT; ++i) {
+            if (d->provisionEffects[i] == 2) down.push_back(i);
+            EXPECT_TRUE(d->provisionEffects[i] >= 0) << i;
+        }
+        std::vector<int> want;
+        for (int i : c.down)
+            if (i != 5 && i != 28 && i != 43 && i != 60) want.push_back(i);
+        EXPECT_EQ(down, want);
+    }
+}
+
+// A step lowers every running workshop order by the square root of the average level, halved, plus 1.
+TEST_F(DungeonTest, StepsAdvanceTheWorkshopOrdersByTheAverageLevel) {
+    const WorkshopOrder saved[3] = {workshopOrders[0], workshopOrders[1], workshopOrders[2]};
+    struct Case {
+        int level, before, after;
+    };
+    const Case cases[] = {{1, 10, 9},  {3, 10, 9},  {4, 10, 8},   {15, 10, 8}, {16, 10, 7},
+                          {35, 10, 7}, {36, 10, 6}, {100, 10, 4}, {100, 5, 0}, {100, 0, 0}};
+    std::fill(std::begin(party->joined), std::end(party->joined), 0);
+    std::fill(std::begin(party->formation), std::end(party->formation), 0);
+    party->joined[1] = 1;
+    party->formation[0] = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " from " << c.before);
+        party->Character(1)->level = c.level;
+        for (WorkshopOrder& order : workshopOrders)
+            order.workLeft = c.before;
+        d->AdvanceWorkshopOrders();
+        for (const WorkshopOrder& order : workshopOrders)
+            EXPECT_EQ(order.workLeft, c.after);
+    }
+    std::copy(std::begin(saved), std::end(saved), workshopOrders);
+}
+
 TEST_F(DungeonTest, TitleCardMapViewAndBattleStartTimings) {
     OpenFloor(1, 10, 10);
     party->formation[0] = 1;
