@@ -421,8 +421,14 @@ TEST_F(EventToolkit, StepNarrationWaitsTenFramesAndRestartsTheBannerTimer) {
     sys_->secondaryFrameCounter = 33;
     PressOk(true);
     event_->frame = 9;
+    plat::ClearDrawLog();
     event_->StepNarration(150, 1, 10, 20, 30);
     EXPECT_EQ(event_->step, 150);
+    // The banner stands at (180, 480): its band, in the given colour, from 75 above that line.
+    const auto boxes = testsupport::LoggedOps("DrawBox");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].ints[1], 480 - 75);
+    EXPECT_EQ(boxes[1].ints[4], static_cast<int>(plat::GetColour(10, 20, 30)));
     event_->frame = 10;
     event_->StepNarration(150, 1, 10, 20, 30);
     EXPECT_EQ(event_->step, 151);
@@ -471,6 +477,7 @@ TEST_F(EventToolkit, StepFlashCoversTheScreenAndClearsTheSceneAtHalf) {
         const auto boxes = testsupport::LoggedOps("DrawBox");
         ASSERT_EQ(boxes.size(), 1u);
         params[f] = boxes[0].blendParam;
+        EXPECT_EQ(boxes[0].blendMode, plat::kBlendAlpha) << "the mode the script passes";
         EXPECT_EQ(boxes[0].ints[2], 1920);
         EXPECT_EQ(boxes[0].ints[3], 1080);
         if (f == 59) {
