@@ -552,6 +552,98 @@ TEST_F(DungeonTest, EncounterStartRaisesTheBondOfTheFrontRowOnly) {
     }
 }
 
+// The held buttons pick the first facing of 1, 2, 4, 8 that the control mode gives them; the diagonal mode needs a
+// pair. A direction starts a step on an open floor; without one the party keeps its facing and stays.
+TEST_F(DungeonTest, ControlModesTurnTheHeldButtonsIntoAFacing) {
+    struct Case {
+        int mode;
+        std::vector<int> held; // button counters
+        int facing;            // 0: no direction, no step
+    };
+    const Case cases[] = {
+        {CONTROL_DIRECT, {kCounterUp}, FACING_UP},
+        {CONTROL_DIRECT, {kCounterRight}, FACING_RIGHT},
+        {CONTROL_DIRECT, {kCounterDown}, FACING_DOWN},
+        {CONTROL_DIRECT, {kCounterLeft}, FACING_LEFT},
+        {CONTROL_DIRECT, {kCounterUp, kCounterRight}, FACING_UP},
+        {CONTROL_DIRECT, {kCounterLeft, kCounterDown}, FACING_DOWN},
+        {CONTROL_ROTATED, {kCounterRight}, FACING_UP},
+        {CONTROL_ROTATED, {kCounterDown}, FACING_RIGHT},
+        {CONTROL_ROTATED, {kCounterLeft}, FACING_DOWN},
+        {CONTROL_ROTATED, {kCounterUp}, FACING_LEFT},
+        {CONTROL_ROTATED, {kCounterUp, kCounterLeft}, FACING_DOWN},
+        {CONTROL_DIAGONAL, {kCounterUp}, 0},
+        {CONTROL_DIAGONAL, {kCounterRight}, 0},
+        {CONTROL_DIAGONAL, {kCounterUp, kCounterDown}, 0},
+        {CONTROL_DIAGONAL, {kCounterUp, kCounterRight}, FACING_UP},
+        {CONTROL_DIAGONAL, {kCounterDown, kCounterRight}, FACING_RIGHT},
+        {CONTROL_DIAGONAL, {kCounterDown, kCounterLeft}, FACING_DOWN},
+        {CONTROL_DIAGONAL, {kCounterUp, kCounterLeft}, FACING_LEFT},
+        {CONTROL_DIAGONAL, {kCounterRight, kCounterDown, kCounterLeft}, FACING_RIGHT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " facing " << c.facing);
+        OpenFloor(1, 10, 10);
+        sys->dungeonControlMode = c.mode;
+        d->facing = FACING_LEFT;
+        d->state = DUNGEON_IDLE;
+        sys->frameCounter = 5;
+        Hold(-1);
+        for (int counter : c.held)
+            sys->held[counter] = 1;
+        Frame();
+        EXPECT_EQ(d->facing, c.facing ? c.facing : FACING_LEFT);
+        EXPECT_EQ(d->state, c.facing ? DUNGEON_STEPPING : DUNGEON_IDLE);
+    }
+    sys->dungeonControlMode = CONTROL_DIRECT;
+}
+
+// OK starts a confirm marker on the party's cell before one on the cell ahead, and with neither switches the grid.
+TEST_F(DungeonTest, OkStartsTheMarkerHereThenAheadElseSwitchesTheGrid) {
+    constexpr int kNumber = 901;
+    struct Case {
+        bool here, ahead;
+        int startedX; // -1: no event, the grid switched
+    };
+    const Case cases[] = {{true, true, 10}, {false, true, 11}, {true, false, 10}, {false, false, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "here " << c.here << " ahead " << c.ahead);
+        OpenFloor(1, 10, 10);
+        for (auto& m : events->markers)
+            m.reset();
+        events->current.reset();
+        events->flags[kNumber] = EVENT_FLAG_ARMED;
+        // The marker ahead takes the lower slot, so only the order of the two searches can favour the one here.
+        if (c.ahead) {
+            events->markers[0] = events->CreateEvent(11, 10, kNumber, 0, 0);
+            events->markers[0]->trigger = TRIGGER_CONFIRM_FACING;
+        }
+        if (c.here) {
+            events->markers[1] = events->CreateEvent(10, 10, kNumber, 0, 1);
+            events->markers[1]->trigger = TRIGGER_CONFIRM_ON;
+        }
+        d->facing = FACING_RIGHT;
+        d->gridOverlay = 0;
+        d->state = DUNGEON_IDLE;
+        sys->frameCounter = 5;
+        Press(kCounterOk);
+        Frame();
+        if (c.startedX < 0) {
+            EXPECT_EQ(events->current, nullptr);
+            EXPECT_EQ(d->gridOverlay, 1);
+        } else {
+            ASSERT_NE(events->current, nullptr);
+            EXPECT_EQ(events->current->x, c.startedX);
+            EXPECT_EQ(events->current->markerSlot, c.startedX == 10 ? 1 : 0);
+            EXPECT_EQ(d->gridOverlay, 0);
+        }
+        EXPECT_EQ(d->state, DUNGEON_IDLE);
+    }
+    for (auto& m : events->markers)
+        m.reset();
+    events->current.reset();
+}
+
 // Each count-down lowers by one exactly the effects it owns, and leaves an effect that is not running at 0.
 TEST_F(DungeonTest, ProvisionEffectsCountDownWhereTheyAct) {
     std::vector<int> afterBattle;
