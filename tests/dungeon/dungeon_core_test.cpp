@@ -598,6 +598,42 @@ TEST_F(DungeonTest, ControlModesTurnTheHeldButtonsIntoAFacing) {
     sys->dungeonControlMode = CONTROL_DIRECT;
 }
 
+// The edge of the explored area: a neighbour on the map with a walkable main tile that is not yet mapped (its
+// automap value, fade counter included, below 200).
+TEST_F(DungeonTest, UnmappedWalkableNeighbourMarksTheExploredEdge) {
+    struct Case {
+        const char* what;
+        int x, y;   // the cell asked about
+        int nx, ny; // one neighbour changed
+        int tile, passage, automap;
+        int expected;
+    };
+    const Case cases[] = {
+        {"all mapped", 10, 10, 10, 9, 1, 0, AUTOMAP_MAPPED, 0},
+        {"seen above", 10, 10, 10, 9, 1, 0, AUTOMAP_SEEN, 1},
+        {"unseen to the left", 10, 10, 9, 10, 1, 0, AUTOMAP_UNSEEN, 1},
+        {"seen and fading", 10, 10, 11, 10, 1, 0, AUTOMAP_SEEN + 20, 1},
+        {"mapped and fading", 10, 10, 10, 11, 1, 0, AUTOMAP_MAPPED + 15, 0},
+        {"a wall", 10, 10, 11, 10, 4, 0, AUTOMAP_UNSEEN, 0},
+        {"a passage through a wall", 10, 10, 11, 10, 4, 1, AUTOMAP_UNSEEN, 0},
+        {"a diagonal is no neighbour", 10, 10, 11, 11, 1, 0, AUTOMAP_UNSEEN, 0},
+        {"the map's corner", 0, 0, 1, 0, 1, 0, AUTOMAP_MAPPED, 0},
+        {"the far corner", 149, 149, 148, 149, 1, 0, AUTOMAP_SEEN, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenFloor(1, 10, 10);
+        for (auto& column : d->automap)
+            std::fill(std::begin(column), std::end(column), AUTOMAP_MAPPED);
+        for (auto& column : d->layerH)
+            std::fill(std::begin(column), std::end(column), 0);
+        d->layerG[c.nx][c.ny] = c.tile;
+        d->layerH[c.nx][c.ny] = c.passage;
+        d->automap[c.nx][c.ny] = c.automap;
+        EXPECT_EQ(d->HasUnmappedWalkableNeighbour(c.x, c.y), c.expected);
+    }
+}
+
 // OK starts a confirm marker on the party's cell before one on the cell ahead, and with neither switches the grid.
 TEST_F(DungeonTest, OkStartsTheMarkerHereThenAheadElseSwitchesTheGrid) {
     constexpr int kNumber = 901;
