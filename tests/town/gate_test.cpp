@@ -309,6 +309,37 @@ TEST_F(GateTest, EntryPanelRows) {
     EXPECT_EQ(labels, (std::vector<std::u16string>{u"T401  T410", u"T403  T417"}));
 }
 
+// Each kind of entry code names its floor and point lines; a settled panel stacks its rows 39 pixels apart down the
+// slant, the first 32 pixels in, each label 28 right of and 3 below its row's corner.
+TEST_F(GateTest, EntryLabelsByCodeOnSettledRows) {
+    struct Case {
+        int code;
+        const char16_t* label; // null: the code has no label
+    };
+    const Case cases[] = {
+        {19, u"T401  T410"},   {20, nullptr},         {2000, u"T401  T412"}, {8100, u"T402  T410"},
+        {7101, u"T402  T411"}, {2101, u"T402  T412"}, {8200, u"T403  T410"}, {5201, u"T403  T415"},
+        {8201, u"T403  T411"}, {4201, u"T403  T412"}, {8202, u"T403  T412"}, {4102, nullptr},
+    };
+    town->entryLast = static_cast<int>(std::size(cases)) - 1;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        town->entryCodes[i] = cases[i].code;
+    plat::ClearDrawLog();
+    town->DrawEntryPoints(704, -1, 100, 100, 10, 20, 30);
+
+    std::map<std::u16string, std::vector<std::vector<int>>> drawn;
+    for (const auto& e : Texts())
+        if (e.image == Font(FONT_EDGE_26)) drawn[e.text].push_back(Head(e, 2));
+    std::map<std::u16string, std::vector<std::vector<int>>> expected;
+    int x = 724, y = 0;
+    CGameSystem::MovePolar(x, y, 32, 105);
+    for (const Case& c : cases) {
+        if (c.label) expected[c.label].push_back({x + 28, y + 3});
+        CGameSystem::MovePolar(x, y, 39, 105);
+    }
+    EXPECT_EQ(drawn, expected);
+}
+
 // The dungeon's name by language (none on the way back), its picture, and a spark on every fourth frame.
 TEST_F(GateTest, GateScreenNameBlockAndPicture) {
     Done({123});
