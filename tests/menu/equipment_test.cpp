@@ -284,12 +284,18 @@ TEST_F(EquipmentTest, FilterPanelCursorMoves) {
     struct Case {
         int from, button, to;
     };
+    // The rows after the first twenty pin the kinds row's own tables against the narrower stat row above it.
     const Case cases[] = {
         {0, BUTTON_UP, 0},       {9, BUTTON_RIGHT, 0},     {10, BUTTON_LEFT, 17},   {19, BUTTON_LEFT, 26},
         {64, BUTTON_RIGHT, 50},  {8, BUTTON_DOWN, 17},     {13, BUTTON_DOWN, 22},   {21, BUTTON_DOWN, 53},
         {52, BUTTON_UP, 20},     {60, BUTTON_UP, 26},      {61, BUTTON_DOWN, 100},  {62, BUTTON_DOWN, 101},
         {100, BUTTON_UP, 50},    {101, BUTTON_UP, 62},     {105, BUTTON_UP, 103},   {118, BUTTON_DOWN, 100},
         {119, BUTTON_DOWN, 101}, {104, BUTTON_RIGHT, 105}, {105, BUTTON_LEFT, 104}, {26, BUTTON_UP, 17},
+        {50, BUTTON_UP, 19},     {51, BUTTON_UP, 20},      {53, BUTTON_UP, 21},     {54, BUTTON_UP, 22},
+        {55, BUTTON_UP, 23},     {56, BUTTON_UP, 23},      {57, BUTTON_UP, 24},     {58, BUTTON_UP, 24},
+        {59, BUTTON_UP, 25},     {64, BUTTON_UP, 26},      {19, BUTTON_DOWN, 50},   {20, BUTTON_DOWN, 51},
+        {22, BUTTON_DOWN, 54},   {23, BUTTON_DOWN, 56},    {24, BUTTON_DOWN, 57},   {25, BUTTON_DOWN, 59},
+        {26, BUTTON_DOWN, 60},   {50, BUTTON_LEFT, 64},    {7, BUTTON_DOWN, 17},    {117, BUTTON_DOWN, 119},
     };
     ToView(1);
     ASSERT_EQ(Step(BUTTON_EXTRA1), SE_DECISION);
