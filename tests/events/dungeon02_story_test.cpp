@@ -69,6 +69,32 @@ TEST_F(StoryEventTest, TheWhiteOutCarriesCharacterTwoAloneToTheThirdDungeon) {
     EXPECT_EQ(sys->scene, SCENE_DUNGEON);
 }
 
+// The full-screen boxes of 02111's vanishing light and of 02112's impact, apparition and transfer (the violet light and
+// the growing white-out drawn in front of the portraits, the step's own white and black over them).
+TEST_F(StoryEventTest, TheSecondDungeonLightsFollowTheirFrames) {
+    const auto add = [](uint32_t colour, int param) { return Box{colour, plat::kBlendAdd, param}; };
+    constexpr uint32_t kPurple = 0xC800FF, kViolet = 0x9600FF;
+    struct Case {
+        int number, step, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {2111, 211, 20, {kVeil, add(kWhiteColour, 160)}},
+        {2111, 211, 150, {kVeil, add(kWhiteColour, 130)}},
+        {2112, 260, 5, {kVeil, add(kWhiteColour, 150)}},
+        {2112, 261, 130, {kVeil, add(kViolet, 40)}},
+        {2112, 261, 160, {kVeil, add(kWhiteColour, 200)}},
+        {2112, 350, 10, {kVeil, add(kPurple, 40)}},
+        {2112, 591, 30, {kVeil, add(kPurple, 128), add(kWhiteColour, 116), add(kWhiteColour, 210)}},
+        {2112, 591, 200, {kVeil, add(kWhiteColour, 255), add(kWhiteColour, 255), {0x000000, plat::kBlendAlpha, 255}}},
+        {2112, 591, 600, {kVeil, {0x000000, plat::kBlendAlpha, 130}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number << " step " << c.step << " frame " << c.frame);
+        ExpectBoxes(PlayEffect(c.number, c.step, c.frame).boxes, c.boxes);
+    }
+}
+
 // The overlay sparks of the transfer draw their numbers in the order the particle takes them: x, speed, turn, scale
 // (growing with the frame), scale divisor; then the pool its own two. They are the frame's last draws.
 TEST_F(StoryEventTest, TheTransferOverlaySparksDrawTheirScaleAfterTheTurn) {

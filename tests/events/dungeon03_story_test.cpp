@@ -121,6 +121,44 @@ TEST_F(StoryEventTest, TheFinaleEmbersDriftOverEverythingFromTheFirstFlashToTheE
     }
 }
 
+// The finale's full-screen boxes on the frames of their steps: the blackout, the double flash (two short flashes and a
+// long glow), a light burst, the great flash, the fade back after the last battle and the fades around the end picture.
+TEST_F(StoryEventTest, TheFinaleFlashesAndFadesFollowTheirFrames) {
+    const Box black = {0x000000, plat::kBlendAlpha, 0};
+    const Box white = {kWhiteColour, plat::kBlendAdd, 0};
+    const auto with = [](Box b, int param) {
+        b.param = param;
+        return b;
+    };
+    struct Case {
+        int step, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {21, 30, {kVeil, with(black, 150)}},
+        {21, 100, {kVeil, with(black, 100)}},
+        {21, 121, {kVeil}},
+        {131, 1, {kVeil, with(white, 180)}},
+        {131, 25, {kVeil, with(white, 100)}},
+        {131, 60, {kVeil, with(white, 100)}},
+        {131, 140, {kVeil, with(white, 100)}},
+        {131, 161, {kVeil}},
+        {311, 30, {kVeil, with(white, 180)}},
+        {311, 100, {kVeil, with(white, 120)}},
+        {741, 20, {kVeil, with(white, 180)}},
+        {741, 200, {kVeil, with(white, 120)}},
+        {833, 100, {kVeil, with(black, 150)}},
+        {1535, 100, {kVeil, with(black, 100)}},
+        {1535, 300, {kVeil, kCurtain, with(black, 255)}},
+        {1540, 100, {kVeil, kCurtain, with(black, 160)}},
+        {1550, 100, {kVeil, with(black, 100)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " frame " << c.frame);
+        ExpectBoxes(PlayEffect(3011, c.step, c.frame).boxes, c.boxes);
+    }
+}
+
 // Character 14 joins on the first frame of the ending and takes the first empty formation entry, once: standing in
 // the formation already it is not placed again, and a full formation leaves it joined but outside.
 TEST_F(StoryEventTest, CharacterFourteenTakesTheFirstEmptyFormationEntryOnce) {

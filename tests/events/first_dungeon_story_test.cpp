@@ -502,6 +502,12 @@ TEST_F(FirstDungeonStoryTest, FlashesAndCurtainsFollowTheirFrames) {
     };
     for (const FlashCase& c : flashes)
         EXPECT_EQ(storyframe::FlashStrength(c.flash, c.frame), c.strength) << c.frame;
+    // 01111's white flash: 6 a frame, then 400 - 10 x frame from frame 20.
+    const struct { int frame, strength; } whiteFlash[] = {{10, 60}, {19, 114}, {20, 200}, {30, 100}};
+    for (const auto& c : whiteFlash) {
+        SCOPED_TRACE(testing::Message() << "01111 frame " << c.frame);
+        ExpectBoxes(PlayEffect(1111, 201, c.frame).boxes, {kVeil, {kWhiteColour, plat::kBlendAdd, c.strength}});
+    }
 
     std::unique_ptr<CEvent> e = Start(1213, 0);
     ASSERT_NE(e, nullptr);
