@@ -308,6 +308,45 @@ TEST_F(JoinScenesTest, EachScenePlaysItsStepsAndJoinsItsCharacters) {
     }
 }
 
+// Scene 109's curtains rise by 6 a frame to their pivot (60, or 50 for the one into the base) and fall from 300 by 6 a
+// frame after it; the box is the frame's last draw, over the text window. The scene is cleared on frame 50 in each.
+TEST_F(JoinScenesTest, Scene109CurtainsRiseToTheirPivotAndClearOnFrame50) {
+    WriteText(109, 190);
+    events->flags[109] = EVENT_FLAG_ARMED;
+    struct Case {
+        int step, frame, opacity;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {271, 30, 180, false}, {271, 49, 255, false}, {271, 50, 255, true}, {271, 80, 180, true},
+        {271, 100, 60, true},  {491, 49, 255, false}, {491, 80, 120, true}, {491, 99, 6, true},
+        {1151, 80, 180, true}, {1361, 100, 60, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " frame " << c.frame);
+        std::unique_ptr<CEvent> event = events->CreateEvent(0, 0, 109, 0, -1);
+        ASSERT_NE(event, nullptr);
+        event->Update();
+        event->step = c.step;
+        event->frame = 0;
+        event->currentLine = 3;
+        for (int f = 1; f < c.frame; ++f)
+            event->Update();
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        event->Update();
+        plat::EnableDrawLog(false);
+        const std::vector<plat::DrawLogEntry>& log = plat::GetDrawLog();
+        ASSERT_FALSE(log.empty());
+        const plat::DrawLogEntry& box = log.back();
+        EXPECT_EQ(box.op, "DrawBox");
+        EXPECT_EQ(box.blendMode, plat::kBlendAlpha);
+        EXPECT_EQ(box.blendParam, c.opacity);
+        EXPECT_EQ(event->currentLine == 0, c.cleared);
+        plat::ClearDrawLog();
+    }
+}
+
 // A character who is already a member keeps level, exp, points and skills; the scene's other joiner and its flags are
 // still handled.
 TEST_F(JoinScenesTest, AMemberAlreadyJoinedIsLeftAsItIs) {
