@@ -628,6 +628,61 @@ TEST_F(TownEventsTest, CuesShakesAndParticlesComeOnTheirFrames) {
     play();
 }
 
+// Scene 143's spark flashes: the white glow at 6 x frame up to frame 60 and 360 - 6 x (frame - 60) after it, the last
+// draw of the frame; and the rising violet sparks of both pools with their fixed values, the overlay copy without
+// additive blend.
+TEST_F(TownEventsTest, Scene143SparkFlashGlowsAndSparksCarryTheirValues) {
+    WriteText(143, 30);
+    const struct { int frame, glow; } glows[] = {{1, 6}, {42, 252}, {59, 255}, {78, 252}, {99, 126}, {100, 120}};
+    for (const auto& c : glows) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        std::unique_ptr<CEvent> event = events->CreateEvent(0, 0, 143, 0, -1);
+        ASSERT_NE(event, nullptr);
+        event->Update();
+        event->step = 81;
+        event->frame = 0;
+        for (int f = 1; f < c.frame; ++f)
+            event->Update();
+        sys->ClearSceneParticles();
+        sys->ClearOverlayParticles();
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        event->Update();
+        plat::EnableDrawLog(false);
+        const std::vector<plat::DrawLogEntry>& log = plat::GetDrawLog();
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back().op, "DrawBox");
+        EXPECT_EQ(log.back().blendMode, plat::kBlendAdd);
+        EXPECT_EQ(log.back().blendParam, c.glow);
+        plat::ClearDrawLog();
+        const auto check = [&](const SystemParticle& p, int additive) {
+            if (p.age == 0) return;
+            EXPECT_EQ(p.y, 118800);
+            EXPECT_EQ(std::vector<int>({p.haloRed, p.haloGreen, p.haloBlue, p.bodyRed, p.bodyGreen, p.bodyBlue}),
+                      std::vector<int>({150, 0, 255, 150, 0, 255}));
+            EXPECT_EQ(p.speedDivisor, 115);
+            EXPECT_EQ(p.direction, -9000);
+            EXPECT_EQ(p.alpha, 1200);
+            EXPECT_EQ(p.alphaStep, -40);
+            EXPECT_EQ(p.additive, additive);
+            EXPECT_GE(p.speed, 1000);
+            EXPECT_LE(p.speed, 1000 + 500 * c.frame);
+            EXPECT_GE(p.scale, 5 * c.frame + 100);
+            EXPECT_LE(p.scale, 5 * c.frame + 2500);
+            EXPECT_GE(p.scaleDivisor, 102);
+            EXPECT_LE(p.scaleDivisor, 104);
+        };
+        for (const SystemParticle& p : sys->sceneParticles)
+            check(p, 1);
+        for (const SystemParticle& p : sys->overlayParticles)
+            check(p, 0);
+        // Sparks rise from frames 1 to 99 only.
+        const bool spawning = c.frame <= townframe::kSparkSpawnFrames;
+        EXPECT_EQ(LiveParticles(sys->sceneParticles), spawning ? 2 : 0);
+        EXPECT_EQ(LiveParticles(sys->overlayParticles), spawning ? 1 : 0);
+    }
+}
+
 // The wide additive glows of scenes 156 and 158 (the impact's white flash, the violet wave's wash, the white fade),
 // read from the draw log on the frames of their steps, and the values every particle of 156's violet wave starts with.
 TEST_F(TownEventsTest, Scene156And158GlowsAndTheVioletWaveParticles) {
