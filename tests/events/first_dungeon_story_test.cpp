@@ -526,6 +526,53 @@ TEST_F(FirstDungeonStoryTest, FlashesAndCurtainsFollowTheirFrames) {
     EXPECT_EQ(e->frame, 0);
 }
 
+// 01214's picture fades in at 5 x frame - 5, holds, fades out at 900 - 5 x frame from frame 120, drawn at (0, 0) in
+// alpha blend; the interlude still lasts to frame 210.
+TEST_F(FirstDungeonStoryTest, StoryEvent01214PictureFadesOnItsFrames) {
+    const struct {
+        int frame, alpha;
+    } cases[] = {{1, 0}, {20, 95}, {52, 255}, {119, 255}, {120, 255}, {130, 250}, {179, 5}, {180, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        std::unique_ptr<CEvent> e = Start(1214, 0);
+        ASSERT_NE(e, nullptr);
+        Update(*e, false);
+        plat::DeleteImage(e->images[0]);
+        e->images[0] = plat::MakeScreen(64, 64, true);
+        e->step = 21;
+        e->frame = 0;
+        for (int f = 1; f < c.frame; ++f)
+            Update(*e, false);
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        Update(*e, false);
+        plat::EnableDrawLog(false);
+        int drawn = 0;
+        for (const plat::DrawLogEntry& d : plat::GetDrawLog()) {
+            if (d.op != "DrawGraph" || d.image != e->images[0]) continue;
+            ++drawn;
+            EXPECT_EQ(d.blendMode, plat::kBlendAlpha);
+            EXPECT_EQ(d.blendParam, c.alpha);
+            ASSERT_GE(d.ints.size(), 2u);
+            EXPECT_EQ(d.ints[0], 0);
+            EXPECT_EQ(d.ints[1], 0);
+        }
+        plat::ClearDrawLog();
+        EXPECT_EQ(drawn, 1);
+        EXPECT_EQ(e->step, 21);
+    }
+    std::unique_ptr<CEvent> e = Start(1214, 0);
+    ASSERT_NE(e, nullptr);
+    Update(*e, false);
+    e->step = 21;
+    e->frame = 0;
+    for (int f = 1; f < 210; ++f)
+        Update(*e, false);
+    EXPECT_EQ(e->step, 21);
+    Update(*e, false);
+    EXPECT_EQ(e->step, 30);
+}
+
 // A rising spark of a burst draws x, speed, turn, scale and scale divisor in this order, whichever ranges it uses,
 // then the pool its own two; the white box and the peak draw nothing.
 TEST_F(FirstDungeonStoryTest, BurstSparksDrawTheirFieldsInOrder) {
