@@ -51,22 +51,24 @@ void CBattle::UpdateAction() {
                 else if (spell.turnCost >= 1)
                     actor->turnCount -= spell.turnCost;
                 if (actor->turnCount < 0) actor->turnCount = 0;
+                // Buff 404 is read through its 32-bit query; the others by their whole value.
                 if (GetBuff(actorSlot, kBuffExtraGauge) >= 1 && spell.actionValue != -1)
                     spell.actionValue = AddSaturate(spell.actionValue, 1200);
                 if (spell.actionValue != -1) {
                     if (actor->unitClass == UNIT_CLASS_ELITE)
                         gauges[actorSlot] = 0;
-                    else if (GetBuff(actorSlot, kBuffKeepGauge) >= 1)
+                    else if (GetBuffValue(actorSlot, kBuffKeepGauge) >= 1)
                         AddBuff(actorSlot, kBuffKeepGauge, -1, 0, 0);
                     else
                         gauges[actorSlot] = spell.actionValue;
                 }
-                if (GetBuff(actorSlot, kBuffActAgain) == 2) gauges[actorSlot] = AddSaturate(gauges[actorSlot], 10000);
+                if (GetBuffValue(actorSlot, kBuffActAgain) == 2)
+                    gauges[actorSlot] = AddSaturate(gauges[actorSlot], 10000);
             }
             BuildTurnForecast();
             if (actor && actorSlot < SLOT_RESERVE_FIRST && spell.mpCost != 0) {
                 int64_t cost = spell.mpCost;
-                if (cost >= 1 && GetBuff(actorSlot, kBuffMpSaving) >= 1) {
+                if (cost >= 1 && GetBuffValue(actorSlot, kBuffMpSaving) >= 1) {
                     UnitBuff& saving = actor->buffs[kBuffMpSaving];
                     cost = MulDivSaturate64(cost, AddSaturate64(100, -saving.value), 100);
                     if (cost != spell.mpCost && --saving.turns <= 0) saving.turns = saving.value = 0;
@@ -134,7 +136,7 @@ void CBattle::EndAction() {
 
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
         CUnit* unit = units[slot].get();
-        if (!unit || GetBuff(slot, kAilmentStop) < 1) continue;
+        if (!unit || GetBuffValue(slot, kAilmentStop) < 1) continue;
         gauges[slot] /= 2;
         unit->buffs[kAilmentStop].turns = 0;
         unit->buffs[kAilmentStop].value = 0;

@@ -235,21 +235,34 @@ TEST_F(LoopTest, AnActionWaitingForItsButtonStopsItsCountersAtTheTop) {
 }
 
 TEST_F(LoopTest, ImpactSetsTheActorsGaugeAndPaysMp) {
+    // Buff 336 keeps the gauge for a stack, buff 368 at exactly 2 adds a whole turn; both read by their whole value.
+    constexpr int64_t kBeyondInt = int64_t{1} << 32;
     const struct {
         int actionValue, unitClass, buff404, expected;
+        int64_t keep336 = 0, again368 = 0, keepAfter = 0;
     } cases[] = {{5000, UNIT_CLASS_NORMAL, 0, 5000},
                  {-1, UNIT_CLASS_NORMAL, 0, 7777},
                  {5000, UNIT_CLASS_NORMAL, 1, 6200},
-                 {5000, UNIT_CLASS_ELITE, 0, 0}};
+                 {5000, UNIT_CLASS_ELITE, 0, 0},
+                 {5000, UNIT_CLASS_NORMAL, 0, 7777, 2, 0, 1},
+                 {5000, UNIT_CLASS_NORMAL, 0, 7777, kBeyondInt, 0, 10}, // spent, then held to its cap of 10
+                 {5000, UNIT_CLASS_ELITE, 0, 0, 2, 0, 2},
+                 {5000, UNIT_CLASS_NORMAL, 0, 15000, 0, 2},
+                 {-1, UNIT_CLASS_NORMAL, 0, 17777, 0, 2},
+                 {5000, UNIT_CLASS_NORMAL, 0, 5000, 0, kBeyondInt + 2}};
     for (const auto& c : cases) {
         Clear();
         ScriptedSpell* spell = StartAction(1, 2);
         spell->actionValue = c.actionValue;
         battle->units[0]->unitClass = c.unitClass;
         SetBuff(0, 404, c.buff404, 5);
+        SetBuff(0, 336, c.keep336, 5);
+        SetBuff(0, 368, c.again368, 5);
         battle->gauges[0] = 7777;
         Frame();
-        EXPECT_EQ(battle->gauges[0], c.expected) << c.actionValue << " " << c.unitClass;
+        EXPECT_EQ(battle->gauges[0], c.expected)
+            << c.actionValue << " " << c.unitClass << " " << c.keep336 << " " << c.again368;
+        EXPECT_EQ(Buff(0, 336).value, c.keepAfter) << c.keep336;
     }
 
     // Buff 111 at 50 halves the cost and uses one of its turns, also when the cost rounds to 0; a huge saving turns
@@ -257,7 +270,8 @@ TEST_F(LoopTest, ImpactSetsTheActorsGaugeAndPaysMp) {
     const struct {
         int cost;
         int64_t saving, mpBefore, mpAfter;
-    } savings[] = {{30, 50, 100, 85}, {1, 50, 100, 100}, {30, (int64_t{1} << 62) + 1, 40, 100}};
+    } savings[] = {
+        {30, 50, 100, 85}, {1, 50, 100, 100}, {30, (int64_t{1} << 62) + 1, 40, 100}, {30, kBeyondInt, 40, 100}};
     for (const auto& c : savings) {
         Clear();
         ScriptedSpell* spell = StartAction(1, 2);
@@ -318,6 +332,56 @@ TEST_F(LoopTest, ClosingPicksVictoryKnockoutOrWait) {
     Frame({BUTTON_CANCEL});
     EXPECT_EQ(battle->state, BATTLE_KNOCKOUT);
     EXPECT_EQ(battle->koFlags[1], 1);
+}
+
+// Closing an action ends ailment 13: the gauge halves toward zero and the unit's resistance to it grows by its
+// stat 22, as buff 33 for party members and elites and buff 23 for bosses; ordinary enemies gain nothing.
+TEST_F(LoopTest, ClosingEndsAilment13AndRaisesTheResistanceByClass) {
+    constexpr int64_t kBeyondInt = int64_t{1} << 32; // held, though its low 32 bits are 0
+    const struct {
+        const char* what;
+        int slot, unitClass;
+        int64_t ailment;
+        int gauge, gaugeAfter;
+        int grown; // the buff raised by stat 22, or 0
+    } cases[] = {
+        {"member", 1, UNIT_CLASS_NORMAL, 1, 7001, 3500, 33},
+        {"member, the ailment past 32 bits", 1, UNIT_CLASS_NORMAL, kBeyondInt, 7001, 3500, 33},
+        {"member, a negative gauge", 1, UNIT_CLASS_NORMAL, 3, -7001, -3500, 33},
+        {"member without the ailment", 1, UNIT_CLASS_NORMAL, 0, 7001, 7001, 0},
+        {"ordinary enemy", 13, UNIT_CLASS_NORMAL, 1, 7001, 3500, 0},
+        {"elite", 13, UNIT_CLASS_ELITE, 1, 7001, 3500, 33},
+        {"boss", 13, UNIT_CLASS_BOSS, 1, 7001, 3500, 23},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        for (PopupText& popup : sys->popupTexts)
+            popup.timer = 0;
+        NameThings({}, {23, 33});
+        StartAction(1, 2);
+        CUnit* unit = c.slot < SLOT_ENEMY_FIRST ? Member(c.slot, 2) : Enemy(c.slot);
+        unit->unitClass = c.unitClass;
+        unit->stats[22] = 7;
+        SetBuff(c.slot, 13, c.ailment, 4);
+        SetBuff(c.slot, 23, 10);
+        SetBuff(c.slot, 33, 10);
+        battle->gauges[c.slot] = c.gauge;
+        Frame();
+        Frames(9);
+        Frame({BUTTON_OK});
+        ASSERT_EQ(battle->state, BATTLE_WAIT);
+        EXPECT_EQ(battle->gauges[c.slot], c.gaugeAfter);
+        EXPECT_EQ(Buff(c.slot, 13).value, 0);
+        EXPECT_EQ(Buff(c.slot, 13).turns, c.ailment == 0 ? 4 : 0);
+        EXPECT_EQ(Buff(c.slot, 23).value, c.grown == 23 ? 17 : 10);
+        EXPECT_EQ(Buff(c.slot, 33).value, c.grown == 33 ? 17 : 10);
+        const std::vector<std::u16string> shown = Popups();
+        if (c.grown == 0)
+            EXPECT_TRUE(shown.empty());
+        else
+            EXPECT_EQ(shown, std::vector<std::u16string>{u"B" + Digits(c.grown) + u"7 L98"});
+    }
 }
 
 TEST_F(LoopTest, KnockoutAcceptsAButtonFromItsThirtiethFrameAndMayEndTheBattle) {
