@@ -79,7 +79,8 @@ private:
         const std::u16string_view recovered =
             b_.party ? std::u16string_view(b_.party->text.Get(kPartyTextRecovered)) : std::u16string_view();
         Popup(b_, a_, kLightGreen, u"%s %d %s\uFF01", recovered, heal, Line(b_, kTextGained));
-        const int n = b_.GetBuff(a_, 59) < 16 ? 5 : 0;
+        // By the whole value: a stack count past the 32-bit range is still full.
+        const int n = b_.GetBuffValue(a_, 59) < 16 ? 5 : 0;
         if (n >= 1) {
             b_.AddBuff(a_, 59, n, 0, 1);
             Popup(b_, a_, kCyan, u"%s%s %d%% %s", BuffName(b_, 59), BuffName(b_, 7), n, Line(b_, kTextGained));

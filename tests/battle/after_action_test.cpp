@@ -255,14 +255,15 @@ TEST_F(AfterActionTest, AttackWithoutKnockOutAndEnemyKnockOutOfTheFront) {
 }
 
 TEST_F(AfterActionTest, SpecialSpellHealsTheActorOnAKnockOut) {
-    for (int64_t stacks : {0, 16}) {
+    // Full at 16 stacks by the whole value, also past the 32-bit range.
+    for (int64_t stacks : {int64_t{0}, int64_t{16}, int64_t{1} << 32}) {
         SCOPED_TRACE(stacks);
         Strike(1301, {12}, {12});
         battle->units[0]->hp = 100;
         Buff(0, 59).value = stacks;
         battle->ApplyAfterActionEffects();
         EXPECT_EQ(battle->units[0]->hp, 600);
-        EXPECT_EQ(Buff(0, 59).value, stacks == 0 ? 5 : 16);
+        EXPECT_EQ(Buff(0, 59).value, stacks == 0 ? 5 : stacks);
     }
 }
 
