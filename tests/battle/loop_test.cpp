@@ -809,6 +809,112 @@ TEST_F(EndTest, FormationPickerOpensOnTheSlotsCharacter) {
     }
 }
 
+// A random encounter lost in dungeon 3 before its event 3016 is done restarts the party inside the dungeon: five
+// fixed members at full HP, MP and TP at (75, 41), event flag 3017 armed unless already done; once 3016 is done,
+// and in any other dungeon, the party goes back to the town instead.
+TEST_F(EndTest, RandomEncounterDefeatInDungeon3RestartsInsideUntilItsEventIsDone) {
+    const int kRestarted[5] = {2, 11, 23, 24, 3};
+    const struct {
+        const char* what;
+        int dungeonNo, flag3016, flag3017;
+        bool restarts;
+        int flag3017After;
+    } cases[] = {
+        {"dungeon 3, event not begun", 3, 0, 0, true, 1},
+        {"dungeon 3, event armed", 3, 1, 0, true, 1},
+        {"dungeon 3, the restart already seen", 3, 1, 2, true, 2},
+        {"dungeon 3, event done", 3, 2, 0, false, 0},
+        {"dungeon 4", 4, 0, 0, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sys->scene = SCENE_BATTLE;
+        sys->frameCounter = 0;
+        sys->transitionCounter = 0;
+        battle->battleId = 0;
+        battle->battleStreak = 3;
+        battle->levelCap = 10;
+        battle->menuCursor = GAME_OVER_SHOWING;
+        battle->state = BATTLE_GAME_OVER;
+        dungeon->dungeonNo = c.dungeonNo;
+        dungeon->x = dungeon->y = 5;
+        dungeon->encounterGauge = 40;
+        events->flags[3016] = c.flag3016;
+        events->flags[3017] = c.flag3017;
+        for (int id : kRestarted) {
+            CCharacter& record = *party->characters[id];
+            record.stats[STAT_MAX_HP] = 500;
+            record.stats[STAT_MAX_MP] = 60;
+            record.stats[STAT_MAX_TP] = 30;
+            record.hp = record.mp = record.tp = 1;
+        }
+        Frames(169);
+        EXPECT_EQ(sys->transitionCounter, 0);
+        Frame();
+        EXPECT_EQ(sys->transitionCounter, 100);
+        EXPECT_EQ(battle->listCursor, c.restarts ? GAME_OVER_SCRIPTED_RESTART : GAME_OVER_LEAVE);
+        EXPECT_EQ(battle->levelCap, 0);
+        sys->transitionCounter = 33;
+        Frame();
+        EXPECT_EQ(sys->scene, SCENE_BATTLE) << "waits for the transition to cover the screen";
+        sys->transitionCounter = 32;
+        Frame();
+        EXPECT_EQ(battle->battleStreak, 0);
+        EXPECT_EQ(events->flags[3017], c.flag3017After);
+        if (!c.restarts) {
+            EXPECT_EQ(sys->scene, SCENE_TOWN);
+            continue;
+        }
+        EXPECT_EQ(sys->scene, SCENE_DUNGEON);
+        EXPECT_EQ(sys->frameCounter, 0);
+        EXPECT_EQ(dungeon->state, DUNGEON_AFTER_BATTLE);
+        EXPECT_EQ(dungeon->encounterGauge, 0);
+        EXPECT_EQ(dungeon->x, 75);
+        EXPECT_EQ(dungeon->y, 41);
+        EXPECT_EQ(battle->state, BATTLE_INTRO);
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(party->formation[i], i < 5 ? kRestarted[i] : 0) << i;
+        for (int id : kRestarted) {
+            const CCharacter& record = *party->characters[id];
+            EXPECT_EQ(record.hp, 500) << id;
+            EXPECT_EQ(record.mp, 60) << id;
+            EXPECT_EQ(record.tp, 30) << id;
+        }
+    }
+}
+
+// Battles 301101 to 301103 allow only a retry: the menu, the formation editor and leaving are refused, even once
+// leaving is allowed elsewhere; the battles around them allow all three.
+TEST_F(EndTest, RetryOnlyBattlesRefuseTheMenuTheEditorAndLeaving) {
+    events->flags[1030] = 2;
+    const struct {
+        int battleId;
+        bool retryOnly;
+    } cases[] = {{301100, false}, {301101, true}, {301102, true}, {301103, true}, {301104, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.battleId);
+        battle->battleId = c.battleId;
+        const auto choose = [&](int choice) {
+            sys->scene = SCENE_BATTLE;
+            sys->transitionCounter = 0;
+            battle->state = BATTLE_GAME_OVER;
+            battle->menuCursor = GAME_OVER_MENU;
+            battle->listCursor = choice;
+            Frame({BUTTON_OK});
+        };
+        choose(GAME_OVER_OPEN_MENU);
+        EXPECT_EQ(sys->scene, c.retryOnly ? SCENE_BATTLE : SCENE_BATTLE_MENU);
+        if (!c.retryOnly) world.menu->Close();
+        choose(GAME_OVER_FORMATION);
+        EXPECT_EQ(battle->menuCursor, c.retryOnly ? GAME_OVER_MENU : GAME_OVER_CHOSEN);
+        choose(GAME_OVER_LEAVE);
+        EXPECT_EQ(battle->menuCursor, c.retryOnly ? GAME_OVER_MENU : GAME_OVER_CHOSEN);
+        EXPECT_EQ(sys->transitionCounter, c.retryOnly ? 0 : 100);
+        choose(GAME_OVER_RETRY);
+        EXPECT_EQ(battle->menuCursor, GAME_OVER_CHOSEN);
+    }
+}
+
 TEST_F(EndTest, RandomEncounterDefeatReturnsToTownByItself) {
     battle->battleId = 0;
     battle->battleStreak = 3;
