@@ -399,6 +399,81 @@ TEST_F(ToolkitTest, SparkSpeedAndWidthDecay) {
     EXPECT_EQ(DrawsOf("DrawRotaGraph", spell->images[10]).size(), 3u);
 }
 
+// One spark and one debris: the group's draws, then the record's in field order (RandomSigned(n) is n - R(2n)); each
+// field is written from its draws as the burst lays it out. Then one update draws the ring, the spark's shadow and
+// body and the debris with their blends.
+TEST_F(ToolkitTest, BurstDrawsItsGroupsAndRecordsInOrder) {
+    plat::ArmRandLog(100);
+    spell->SpawnBurst(5000, 7000, 96000, 54000, 120, 16, 800, 1, 1, 1, 1, 420, -30, 560, -20, 8);
+    plat::DisarmRandLog();
+    const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+    const int bounds[] = {40, 4, 35999, 24, 16, 120,  640, 10, 420, 800,  12,
+                          60, 8, 35999, 24, 32, 1200, 640, 20, 560, 1600, 12};
+    ASSERT_EQ(log.size(), std::size(bounds));
+    std::vector<int64_t> r;
+    for (size_t k = 0; k < std::size(bounds); ++k) {
+        EXPECT_EQ(log[k].bound, bounds[k]) << k;
+        r.push_back(log[k].result);
+    }
+    const SpellInt* ring = spell->Particle(6900);
+    EXPECT_EQ(ring[3], 1600);
+    EXPECT_EQ(ring[4], 280);
+    EXPECT_EQ(ring[5], -10);
+    EXPECT_EQ(ring[12], 8);
+    const SpellInt* spark = spell->Particle(5000);
+    const int64_t sparkFields[][2] = {{3, (120 + r[0] + 12 - r[3]) * 100},
+                                      {4, 16 + r[1] + 8 - r[4]},
+                                      {5, r[5] + 20},
+                                      {6, r[2] + 320 - r[6]},
+                                      {7, r[7] + 106},
+                                      {8, 420 + r[8]},
+                                      {9, 800 + r[9]},
+                                      {10, r[10] + 80},
+                                      {11, -30},
+                                      {12, 8}};
+    for (const auto& [field, value] : sparkFields)
+        EXPECT_EQ(spark[field], value) << "spark field " << field;
+    const SpellInt* debris = spell->Particle(6500);
+    const int64_t debrisFields[][2] = {{3, (240 + r[11] + 12 - r[14]) * 100},
+                                       {4, 16 + 8 + r[12] + 16 - r[15]},
+                                       {5, r[16] + 100},
+                                       {6, r[13] + 320 - r[17]},
+                                       {7, 80 - r[18]},
+                                       {8, 560 + r[19]},
+                                       {9, 800 + r[20]},
+                                       {10, r[21] + 90},
+                                       {11, -20},
+                                       {12, 8}};
+    for (const auto& [field, value] : debrisFields)
+        EXPECT_EQ(debris[field], value) << "debris field " << field;
+    for (const SpellInt* p : {spark, debris, ring}) {
+        EXPECT_EQ(p[PARTICLE_AGE], 1);
+        EXPECT_EQ(p[PARTICLE_X], 96000);
+        EXPECT_EQ(p[PARTICLE_Y], 54000);
+    }
+
+    const int64_t sparkAlpha = spark[8], debrisAlpha = debris[8];
+    plat::ClearDrawLog();
+    spell->UpdateBurstParticles(5000, 7000);
+    const auto rings = DrawsOf("DrawRotaGraph", spell->images[10]);
+    const auto shadows = DrawsOf("DrawModiGraph", spell->images[8]);
+    const auto bodies = DrawsOf("DrawModiGraph", spell->images[9]);
+    ASSERT_EQ(rings.size(), 1u);
+    ASSERT_EQ(shadows.size(), 1u);
+    ASSERT_EQ(bodies.size(), 2u); // the spark's body, then the debris
+    EXPECT_EQ(rings[0].blendMode, plat::kBlendAdd);
+    EXPECT_EQ(rings[0].blendParam, 255); // 280, clamped
+    EXPECT_EQ(shadows[0].blendMode, plat::kBlendAlpha);
+    EXPECT_EQ(shadows[0].blendParam, std::min<int64_t>(sparkAlpha / 4, 255));
+    EXPECT_EQ(bodies[0].blendMode, plat::kBlendAdd);
+    EXPECT_EQ(bodies[0].blendParam, std::min<int64_t>(sparkAlpha / 4, 255));
+    EXPECT_EQ(bodies[1].blendMode, plat::kBlendAdd);
+    EXPECT_EQ(bodies[1].blendParam, std::min<int64_t>(debrisAlpha, 255));
+    EXPECT_EQ(ring[4], 270);
+    EXPECT_EQ(spark[8], sparkAlpha - 30);
+    EXPECT_EQ(debris[8], debrisAlpha - 20);
+}
+
 TEST_F(ToolkitTest, SmokeSinksAndDoubles) {
     spell->SpawnSmokeParticle(300, 400, 96000, 54000, 30, 108, 85, 5, 400, 0, 2, 0);
     SpellInt* p = spell->Particle(300);
