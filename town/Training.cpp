@@ -442,11 +442,12 @@ void UpdateSetLevel(CTown& town) {
     }
 }
 
-// A result screen that closes with OK or Cancel once effectTimer reaches `closeFrame`.
+// A result screen that closes with OK or Cancel once the frame counter reaches `closeFrame`. Set all's counter runs
+// on from its choice, so a result reached after a slow choice closes at once.
 void UpdateResult(CTown& town, int closeFrame) {
     CGameSystem& s = *town.system;
     town.effectTimer = AddSaturate(town.effectTimer, 1);
-    if (town.effectTimer < closeFrame) return;
+    if (s.frameCounter < closeFrame) return;
     if (Triggered(s, BUTTON_OK) || Triggered(s, BUTTON_CANCEL)) {
         s.PlaySystemSe(Triggered(s, BUTTON_OK) ? SE_DECISION : SE_CANCEL);
         town.trainingState = TRAIN_MENU;

@@ -172,12 +172,30 @@ TEST_F(TrainingRulesTest, SetLevelGivesBackAboveAndBuysBelowUntilTheExpRunsOut) 
             EXPECT_EQ(party->Character(i + 1)->exp, k.exps[i]) << i;
         }
     }
-    // The result closes from its 30th frame on.
-    town->effectTimer = 0;
-    Steps(28);
-    EXPECT_EQ(Step(BUTTON_OK), kNoSound);
-    EXPECT_EQ(Step(BUTTON_CANCEL), SE_CANCEL);
-    EXPECT_EQ(town->trainingState, 0);
+}
+
+// The frame counter keeps running from the choice into the result, which closes once it reaches 30: a quick choice
+// holds the result until then, a slow one lets it close on its first frame.
+TEST_F(TrainingRulesTest, SetLevelResultClosesFromTheThirtiethFrameOfTheChoice) {
+    Trainee(1, 10, 0);
+    struct Case {
+        int choiceFrames;
+        int firstClosingFrame;
+    };
+    const Case cases[] = {{5, 30}, {29, 30}, {30, 31}, {60, 61}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.choiceFrames);
+        // Away from the menu's first frame, which may start a town scene instead.
+        sys->frameCounter = 10;
+        EXPECT_EQ(Choose(3), SE_DECISION);
+        Steps(k.choiceFrames - 1);
+        EXPECT_EQ(Step(BUTTON_OK), SE_DECISION);
+        ASSERT_EQ(town->trainingState, 41);
+        for (int f = k.choiceFrames + 1; f < k.firstClosingFrame; ++f)
+            ASSERT_EQ(Step(BUTTON_OK), kNoSound) << f;
+        EXPECT_EQ(Step(BUTTON_CANCEL), SE_CANCEL);
+        EXPECT_EQ(town->trainingState, 0);
+    }
 }
 
 TEST_F(TrainingRulesTest, StatItemsStopAtTenUsesExceptTheBondItem) {
