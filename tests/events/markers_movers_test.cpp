@@ -226,6 +226,65 @@ TEST_F(MarkerMoverTest, LightTurnsSpentAndRecordsTheWaypoint) {
     EXPECT_EQ(sys->frameCounter, 2);
 }
 
+// The full-screen boxes of a call: the light's glow (a cyan additive box under a white alpha one, both at 5 x frame
+// up to frame 60, then 255 - 5 x (frame - 60)) and the barrier's white additive flash (10 x frame, then
+// 300 - 10 x (frame - 30)), clamped to 0..255.
+TEST_F(MarkerMoverTest, LightGlowAndBarrierFlashFillTheScreen) {
+    const uint32_t cyan = plat::GetColour(100, 220, 255), white = plat::GetColour(255, 255, 255);
+    struct Box {
+        uint32_t colour;
+        int mode, param;
+    };
+    struct Case {
+        int number, call;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {kLight, 1, {{cyan, plat::kBlendAdd, 5}, {white, plat::kBlendAlpha, 5}}},
+        {kLight, 51, {{cyan, plat::kBlendAdd, 255}, {white, plat::kBlendAlpha, 255}}},
+        {kLight, 61, {{cyan, plat::kBlendAdd, 250}, {white, plat::kBlendAlpha, 250}}},
+        {kLight, 100, {{cyan, plat::kBlendAdd, 55}, {white, plat::kBlendAlpha, 55}}},
+        {kLight, 111, {{cyan, plat::kBlendAdd, 0}, {white, plat::kBlendAlpha, 0}}},
+        {kBarrier, 1, {{white, plat::kBlendAdd, 10}}},
+        {kBarrier, 25, {{white, plat::kBlendAdd, 250}}},
+        {kBarrier, 30, {{white, plat::kBlendAdd, 255}}},
+        {kBarrier, 34, {{white, plat::kBlendAdd, 255}}},
+        {kBarrier, 35, {{white, plat::kBlendAdd, 250}}},
+        {kBarrier, 59, {{white, plat::kBlendAdd, 10}}},
+    };
+    plat::EnableDrawLog(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number << " call " << c.call);
+        events->flags[1114] = EVENT_FLAG_DONE;
+        Party(40, 41, FACING_UP);
+        Start(5, 40, 40, c.number, 1);
+        if (c.number == kBarrier) {
+            RunUntilStep(10);
+            for (int i = 0; i < 5; ++i)
+                Frame();
+            Frame(kCounterOk);
+            ASSERT_EQ(running->step, 20);
+        }
+        for (int call = 1; call <= c.call; ++call) {
+            plat::ClearDrawLog();
+            ASSERT_EQ(Frame(), EVENT_CONTINUE);
+        }
+        std::vector<const plat::DrawLogEntry*> boxes;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawBox") boxes.push_back(&e);
+        ASSERT_GE(boxes.size(), c.boxes.size());
+        const size_t first = boxes.size() - c.boxes.size();
+        for (size_t k = 0; k < c.boxes.size(); ++k) {
+            const plat::DrawLogEntry& box = *boxes[first + k];
+            EXPECT_EQ(box.ints, (std::vector<int>{0, 0, 1920, 1080, static_cast<int>(c.boxes[k].colour), 1})) << k;
+            EXPECT_EQ(box.blendMode, c.boxes[k].mode) << k;
+            EXPECT_EQ(box.blendParam, c.boxes[k].param) << k;
+        }
+    }
+    plat::EnableDrawLog(false);
+    plat::ClearDrawLog();
+}
+
 TEST_F(MarkerMoverTest, MarkerSlotWritesAreSkippedForBadSlots) {
     for (int slot : {-1, CEventManager::MARKER_COUNT, 7}) {
         SCOPED_TRACE(slot);
