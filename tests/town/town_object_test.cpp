@@ -73,13 +73,15 @@ TEST_F(TownObject, StartValuesWithoutContent) {
 TEST_F(TownObject, ColoursAndRewardTables) {
     testsupport::ScopedWorkDir dir("town_object_tables");
     const auto town = Build();
-    const AttributeColor& hub = town->facilityColors[FACILITY_HUB];
-    EXPECT_EQ((std::array<int, 4>{hub.red, hub.green, hub.blue, hub.hue}), (std::array<int, 4>{0, 250, 250, 180}));
-    const AttributeColor& gate = town->facilityColors[FACILITY_GATE];
-    EXPECT_EQ((std::array<int, 4>{gate.red, gate.green, gate.blue, gate.hue}), (std::array<int, 4>{250, 50, 150, 330}));
-    const AttributeColor& archive = town->facilityColors[FACILITY_ARCHIVE];
-    EXPECT_EQ((std::array<int, 4>{archive.red, archive.green, archive.blue, archive.hue}),
-              (std::array<int, 4>{255, 128, 0, 30}));
+    // Every facility screen tints with its colour: r, g, b and hue by facility.
+    const std::array<int, 4> colours[TOWN_FACILITY_COUNT] = {
+        {0, 250, 250, 180}, {250, 50, 50, 0},   {150, 50, 250, 270}, {50, 50, 250, 240},
+        {0, 250, 150, 155}, {250, 200, 50, 45}, {255, 128, 0, 30},   {250, 50, 150, 330},
+    };
+    for (int f = 0; f < TOWN_FACILITY_COUNT; ++f) {
+        const AttributeColor& c = town->facilityColors[f];
+        EXPECT_EQ((std::array<int, 4>{c.red, c.green, c.blue, c.hue}), colours[f]) << f;
+    }
 
     // First and last rows of the table, then the defaults behind it.
     EXPECT_EQ(town->collectionRewards[0][0], 51401);
