@@ -522,6 +522,60 @@ TEST_F(WorkshopTest, EveryStateDrawsItsOwnLayer) {
     EXPECT_GT(LiveParticles(sys->overlayParticles), 0);
 }
 
+// The bursts of the forging states leave the left edge in their own band of heights; the order handed over rises
+// from below the whole width. Each spawns its count once, on the first frame of its effect.
+TEST_F(WorkshopTest, ForgingBurstsSpawnTheirCountsInTheirBands) {
+    Member(6);
+    Member(1);
+    struct Case {
+        int state, count;
+        int xMin, xMax, yMin, yMax;
+        int direction, speedDivisorMax;
+    };
+    const Case cases[] = {
+        {12, 80, -23040, -23040, 77760, 77760 + 21600, 0, 125},
+        {22, 88, -23040, -23040, 77760, 77760 + 30240, 0, 125},
+        {32, 88, -23040, -23040, 79920, 79920 + 28080, 0, 125},
+        {46, 128, 0, 192000, 120960, 120960, -9000, 150},
+    };
+    workshopOrders[0] = {kSword, 0, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        town->workshopState = c.state;
+        town->rosterCursor = 0;
+        town->rowPage = town->rowCursor = 0;
+        town->upgradeState = 3;
+        sys->ClearOverlayParticles();
+        town->effectTimer = c.state == 46 ? 5 : 1;
+        sys->secondaryFrameCounter = c.state == 46 ? 1 : 5;
+        town->DrawWorkshop();
+        ASSERT_EQ(LiveParticles(sys->overlayParticles), c.count);
+        int lowest = INT_MAX, highest = INT_MIN;
+        for (const SystemParticle& p : sys->overlayParticles) {
+            if (p.age < 1) continue;
+            EXPECT_GE(p.x, c.xMin);
+            EXPECT_LE(p.x, c.xMax);
+            EXPECT_EQ(p.direction, c.direction);
+            EXPECT_GE(p.speedDivisor, 100);
+            EXPECT_LE(p.speedDivisor, c.speedDivisorMax);
+            EXPECT_EQ(p.alpha, 600);
+            EXPECT_EQ(p.alphaStep, -10);
+            lowest = std::min(lowest, p.y);
+            highest = std::max(highest, p.y);
+        }
+        EXPECT_GE(lowest, c.yMin);
+        EXPECT_LE(highest, c.yMax);
+        // The draws spread over the band, so a band drawn too narrow shows.
+        EXPECT_GE(highest - lowest, (c.yMax - c.yMin) * 9 / 10);
+        // Later frames of the effect add nothing.
+        town->effectTimer = 2;
+        sys->secondaryFrameCounter = 2;
+        town->DrawWorkshop();
+        EXPECT_EQ(LiveParticles(sys->overlayParticles), c.count);
+    }
+    sys->ClearOverlayParticles();
+}
+
 TEST_F(WorkshopTest, ForgeOverlayGradeLinesKeepTheirSpacing) {
     Member(1).weaponGrade = 2;
     items->text.Set(ITEM_TEXT_MAIN_EQUIP + 3, u"SP");
