@@ -92,7 +92,7 @@ void CSpell_00012::OnImpact() {
         // Up to 1000 draws for one of the buffs 446..450 the actor does not hold yet.
         for (int draw = 0; draw < 1000; ++draw) {
             const int id = plat::Rand(4) + 446;
-            if (battle->GetBuff(a, id) != 0) continue;
+            if (battle->GetBuffValue(a, id) != 0) continue;
             battle->AddBuff(a, id, 1, 0, 1);
             ActorSkillPopup(4322, PopupColour::Cyan, u"%s %s");
             break;
@@ -138,7 +138,7 @@ void CSpell_00012::OnImpact() {
         battle->QueueAction(kSummonSpell, a, a, 1);
         ActorSkillPopup(3312, PopupColour::Cyan, u"%s %s");
     }
-    if (Has(3467) && battle->GetBuff(a, 374) == 0) {
+    if (Has(3467) && battle->GetBuffValue(a, 374) == 0) {
         battle->AddBuff(a, 374, Has(3468) ? 2 : 1, 0, 1);
         ActorSkillPopup(3467, PopupColour::Cyan, u"%s %s");
     }

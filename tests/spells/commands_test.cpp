@@ -364,6 +364,30 @@ TEST_F(CommandTest, ChargeDrawsNothingNewWhenEveryCandidateBuffIsHeld) {
     EXPECT_TRUE(Popups().empty());
 }
 
+// A buff counts as held by its whole value: one whose low 32 bits are 0 is still held.
+TEST_F(CommandTest, ChargeGivesOnlyBuffsTheActorDoesNotHold) {
+    NameThings({4322, 4323, 3467, 3468}, {});
+    Learn(1, {4322, 4323, 3467});
+    struct Case {
+        int64_t held;
+        bool given;
+    };
+    const Case cases[] = {{0, true}, {1, false}, {int64_t{1} << 32, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        for (int id = 446; id <= 450; ++id)
+            SetBuff(0, id, c.held);
+        SetBuff(0, 374, c.held);
+        SeedWhere({99}, [](const std::vector<int>& d) { return d[0] < 50; });
+        Make(SPELL_CHARGE).OnImpact();
+        int given = 0;
+        for (int id = 446; id <= 450; ++id)
+            given += Buff(0, id).value != c.held ? 1 : 0;
+        EXPECT_EQ(given, c.given ? 1 : 0);
+        EXPECT_EQ(Buff(0, 374).value, c.given ? 1 : c.held);
+    }
+}
+
 TEST_F(CommandTest, ChargeSummonsOnlyIntoAFreeEnemySlot) {
     FillPopups();
     Learn(1, {3312, 3313});
