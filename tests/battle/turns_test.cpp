@@ -474,6 +474,29 @@ TEST_F(TurnsTest, BuffsGivenByTheTurnEffectsDecayOnlyFromTheNextTurn) {
     EXPECT_EQ(Buff(12, 40).value, 80);
 }
 
+TEST_F(TurnsTest, TurnEffectsRaiseTheirModifiers) {
+    struct Case {
+        int buffId;
+        int64_t value;
+        int64_t raised[5]; // buffs 40..44 after the turn start
+    };
+    const Case cases[] = {
+        {166, 1, {6, 0, 6, 0, 0}}, {167, 1, {0, 6, 0, 6, 6}},   {321, 4, {0, 4, 0, 4, 0}},
+        {322, 3, {0, 3, 0, 0, 0}}, {324, 2, {12, 0, 12, 0, 0}}, {325, 2, {0, 16, 0, 16, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.buffId);
+        Clear();
+        Front(0, 1);
+        SetBuff(0, c.buffId, c.value, 50);
+        battle->BeginUnitTurn(0);
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(Buff(0, 40 + k).value, c.raised[k]) << "buff " << 40 + k;
+        EXPECT_EQ(Buff(0, 45).value, 0);
+        EXPECT_EQ(Buff(0, 46).value, 0);
+    }
+}
+
 TEST_F(TurnsTest, HpTurnEffectsAddUpInTheClosingPopup) {
     NameThings({}, {9});
     party->text.Set(10, u"P10");
