@@ -668,6 +668,57 @@ TEST_F(PassivesTest, ActorEffectsSpendBuffsAndSpread) {
     EXPECT_EQ(battle->targetFlags[14], 1);
 }
 
+// Buffs the action earns or ends for its actor, and the front guard that an enemy's attack ends with its raise
+// (406 for a single target, 407 for a spread attack; the raise reaches buffs 40..44 only).
+TEST_F(PassivesTest, ActorEffectsEarnAndEndBuffs) {
+    struct Case {
+        const char* name;
+        int attacker, target;
+        int power0, power1, spellId, range;
+        std::vector<int> elements, skills; // of character 1 (slot 0)
+        std::vector<BuffSet> before, after;
+    };
+    const std::vector<BuffSet> statsBy8 = {{0, 40, 8}, {0, 41, 8}, {0, 42, 8}, {0, 43, 8}, {0, 44, 8}, {0, 45, 0}};
+    const std::vector<BuffSet> bothGuards = {{0, 406, 1, 3}, {0, 407, 1, 3}};
+    const std::vector<BuffSet> only407Ends = {{0, 406, 1}, {0, 407, 0}, {0, 40, 8}, {0, 44, 8}};
+    const std::vector<BuffSet> statsBy12 = {{0, 40, 12}, {0, 41, 12}, {0, 42, 12}, {0, 43, 12}, {0, 44, 12}};
+    const Case cases[] = {
+        {"3066 on element 1", 0, 12, 1000, 0, 10, 0, {1}, {3066}, {}, {{0, 123, 20}, {0, 121, 0}}},
+        {"3066 on element 3", 0, 12, 1000, 0, 10, 0, {3}, {3066}, {}, {{0, 123, 0}, {0, 121, 20}}},
+        {"3067 raises both", 0, 12, 1000, 0, 10, 0, {1, 3}, {3066, 3067}, {}, {{0, 123, 30}, {0, 121, 30}}},
+        {"3077 on ATK", 0, 12, 1000, 0, 10, 0, {}, {3077}, {}, {{0, 119, 20}, {0, 118, 0}}},
+        {"3078 on MAG", 0, 12, 0, 1000, 10, 0, {}, {3077, 3078}, {}, {{0, 119, 0}, {0, 118, 30}}},
+        {"364 ends off spell 463", 0, 12, 1000, 0, 10, 0, {}, {}, {{0, 364, 2, 3}}, {{0, 364, 0}}},
+        {"364 stays on spell 463", 0, 12, 1000, 0, 463, 0, {}, {}, {{0, 364, 2, 3}}, {{0, 364, 2}}},
+        {"397 ends off spell 682", 0, 12, 1000, 0, 10, 0, {}, {}, {{0, 397, 1, 3}}, {{0, 397, 0}}},
+        {"2406 cuts ATK by a third on 143", 0, 12, 1000, 0, 143, 0, {}, {2406}, {{0, 40, 30}}, {{0, 40, 20}}},
+        {"2406 only on 143", 0, 12, 1000, 0, 10, 0, {}, {2406}, {{0, 40, 30}}, {{0, 40, 30}}},
+        {"3964 halves 408", 0, 12, 1000, 0, 10, 0, {}, {3964}, {{0, 408, 5}}, {{0, 408, 2}}},
+        {"406 ends with 3951's raise", 12, 0, 1000, 0, 10, 0, {}, {3951}, {{0, 406, 1, 3}}, statsBy8},
+        {"3952 raises by 12", 12, 0, 1000, 0, 10, 0, {}, {3951, 3952}, {{0, 406, 1, 3}}, statsBy12},
+        {"407 ends on a spread attack", 12, 0, 1000, 0, 10, 1, {}, {3956}, bothGuards, only407Ends},
+        {"3957 raises by 12", 12, 0, 1000, 0, 10, 1, {}, {3956, 3957}, {{0, 407, 1, 3}}, statsBy12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSpell& spell = Duel(c.attacker, c.target);
+        spell.power[0] = c.power0;
+        spell.power[1] = c.power1;
+        spell.spellId = c.spellId;
+        spell.range = c.range;
+        if (!c.elements.empty()) spell.noElement = 0;
+        for (int k : c.elements)
+            spell.elementFlags[k] = 1;
+        Unlearn(1);
+        for (int skill : c.skills)
+            party->characters[1]->AddLearnedSkill(skill);
+        Set(c.before);
+        battle->ComputeDamage();
+        for (const BuffSet& a : c.after)
+            EXPECT_EQ(Buff(a.slot, a.buffId).value, a.value) << "buff " << a.buffId;
+    }
+}
+
 // ---- Defence percents of the spell, DEF and MND balancing
 
 TEST_F(PassivesTest, DefencePercentCutsAndBalancing) {
