@@ -456,6 +456,50 @@ TEST_F(OverlayTest, EffectEntriesByKindLanguageAndCount) {
     }
 }
 
+// Every id 10..999 by the list it belongs to (Japanese forms, amount 3, turns 2, chance 50).
+TEST_F(OverlayTest, EveryEffectIdTakesTheFormOfItsKind) {
+    const auto in = [](int id, std::initializer_list<std::pair<int, int>> ranges) {
+        for (auto [first, last] : ranges)
+            if (id >= first && id <= last) return true;
+        return false;
+    };
+    const auto expected = [&](int id) -> std::u16string {
+        const std::u16string n = Buff(id);
+        if (id == 13 || id == 16) return n + u" 50%";
+        if (in(id, {{10, 15}})) return n + u" 3/50%";
+        if (in(id, {{40, 46}})) return n + u"Up3%";
+        if (in(id, {{60, 68}})) return n + u"Up3";
+        if (in(id, {{89, 90}, {109, 110}})) return n + u"+3%/2turns";
+        if (in(id, {{19, 19},   {80, 81},   {91, 92},   {300, 300}, {303, 303}, {308, 309}, {323, 323}, {326, 328},
+                    {330, 331}, {333, 334}, {337, 344}, {347, 347}, {350, 350}, {352, 354}, {357, 358}, {361, 361},
+                    {364, 367}, {370, 370}, {372, 377}, {388, 392}, {396, 398}, {401, 403}, {408, 408}, {418, 420},
+                    {423, 428}, {445, 445}, {452, 452}, {455, 455}, {458, 459}, {900, 995}}))
+            return n + u" 3";
+        if (in(id, {{301, 301}, {305, 307}, {320, 320}, {324, 325}, {329, 329}, {332, 332}, {335, 335}, {346, 346},
+                    {351, 351}, {355, 356}, {359, 360}, {363, 363}, {368, 369}, {371, 371}, {379, 379}, {381, 383},
+                    {400, 400}, {405, 405}, {410, 413}, {435, 435}, {451, 451}, {456, 457}, {461, 462}}))
+            return n + u" 3hits";
+        if (id == 409) return n + u" 3%";
+        if (id == 85 || id == 87) return n + u" 3/2hits";
+        if (in(id, {{86, 86}, {88, 88}, {112, 114}, {321, 322}, {430, 433}})) return n + u" 3%/2hits";
+        if (in(id, {{111, 111}, {118, 128}})) return n + u" 3%/2turns";
+        if (in(id, {{94, 97}, {99, 104}})) return n + u"/3turns";
+        if (id == 93 || id == 302) return n + u"/2hits";
+        return n;
+    };
+    sys->language = LANG_JAPANESE;
+    for (int id = 10; id < 1000; ++id) {
+        SCOPED_TRACE(id);
+        CSpell& spell = Spell(0);
+        spell.effects[id] = {3, 2, 50};
+        plat::ClearDrawLog();
+        battle->DrawSpellEffectText(160, 906, 255, 1);
+        const auto texts = TextList();
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[1], expected(id));
+    }
+}
+
 TEST_F(OverlayTest, EntryIconsAndColours) {
     CSpell& spell = Spell(0);
     spell.effects[43] = {20, 3, 100}; // raised MND: its glowing icon twice, under the raise colour
