@@ -315,6 +315,34 @@ TEST_F(Character1SpellTest, StreakNineAimsAtTheCentreAndTheCardFlips) {
     }
 }
 
+// The card spells' two glow emitters spawn 38 - f particles each per frame (spell 24: 40 - f, both up to frame 39);
+// spell 24's six new trails of the frame shed 2 glows each into the same range.
+TEST_F(Character1SpellTest, CardGlowEmittersSpawnTheirCountsPerFrame) {
+    struct Case {
+        int id, frame, glows;
+    };
+    const Case cases[] = {
+        {22, 28, 10 + 10}, {23, 28, 10 + 10}, {22, 36, 2}, {22, 38, 0}, {24, 28, 12 + 12 + 6 * 2}, {24, 39, 1 + 1},
+    };
+    const auto liveGlows = [](const CSpell& s) {
+        int n = 0;
+        for (int rec = 8000; rec < 10000; ++rec)
+            n += s.particles.Peek(rec * SPELL_PARTICLE_INTS) > 0 ? 1 : 0;
+        return n;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        // Earlier trails and glows cleared: the live glows after the frame are its own (none dies on its first).
+        for (int rec = 7000; rec < 10000; ++rec)
+            s.particles[rec * SPELL_PARTICLE_INTS] = 0;
+        s.Animate(c.frame);
+        EXPECT_EQ(liveGlows(s), c.glows);
+    }
+}
+
 // Spell 21 draws untinted, whatever colour multiplier an earlier draw left set: its first central layer (frame 2,
 // frame 30) and, once the central layers are gone, the streak heads that still draw ahead of the particles (frame 72).
 TEST_F(Character1SpellTest, Spell21DrawsUntintedWhateverTintWasLeftSet) {
