@@ -81,10 +81,7 @@ inline bool IsAttackSpell(const CSpell& spell) {
     return int64_t{spell.power[0]} + spell.power[1] >= 1;
 }
 
-// v + v x p / 100 and v x p / 100, saturating where buff values or table numbers could push them past int64.
-constexpr int64_t AddPercent(int64_t v, int64_t p) {
-    return AddSaturate64(v, MulDivSaturate64(v, p, 100));
-}
+// v x p / 100, saturating where buff values or table numbers could push it past int64.
 constexpr int64_t Percent(int64_t v, int64_t p) {
     return MulDivSaturate64(v, p, 100);
 }

@@ -146,11 +146,11 @@ private:
 
     void ChargeAndGuard() {
         for (int i = 0; i < 3; ++i)
-            if (p_.damage >= 1 && ActorBuff(kBuffCharge + 2 * i)) p_.damage = AddPercent(p_.damage, 10 * (i + 1));
+            if (p_.damage >= 1 && ActorBuff(kBuffCharge + 2 * i)) p_.damage = AddPercent64(p_.damage, 10 * (i + 1));
         for (int i = 0; i < 3; ++i) {
             const int buffId = kBuffGuard + 2 * i;
             if (p_.damage < 1 || !TargetBuff(buffId)) continue;
-            p_.damage = AddPercent(p_.damage, -15 * (i + 1));
+            p_.damage = AddPercent64(p_.damage, -15 * (i + 1));
             int64_t& turns = b_.units[p_.slot]->buffs[buffId].turns;
             turns = AddSaturate64(turns, -1);
         }

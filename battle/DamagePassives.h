@@ -146,7 +146,7 @@ public:
 
     bool Live() const { return p.damage >= 1; }
     // +x % and -x % of the running damage; x x % of it; -x per mille.
-    void Up(int64_t x) { p.damage = AddPercent(p.damage, x); }
+    void Up(int64_t x) { p.damage = AddPercent64(p.damage, x); }
     void Down(int64_t x) { p.damage = AddSaturate64(p.damage, -(MulDivSaturate64(p.damage, x, 100))); }
     void Step(int sign, int64_t x) {
         if (sign > 0)

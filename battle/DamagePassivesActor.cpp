@@ -163,17 +163,17 @@ void ActorEffects::EarnedByElement() {
     if (ActorHas(3115) && AttackSpell() && Element(7)) {
         int64_t v = HurtSum();
         if (ActorHas(3104))
-            v = AddPercent(v, 20);
+            v = AddPercent64(v, 20);
         else if (ActorHas(3103))
-            v = AddPercent(v, 12);
+            v = AddPercent64(v, 12);
         b.AddBuff(a, 357, std::min<int64_t>(v, 200), 0, 1);
     }
     if (ActorHas(3115) && AttackSpell() && Element(6)) {
         int64_t v = Percent(HurtSum(), 33);
         if (ActorHas(3132))
-            v = AddPercent(v, 20);
+            v = AddPercent64(v, 20);
         else if (ActorHas(3131))
-            v = AddPercent(v, 12);
+            v = AddPercent64(v, 12);
         b.AddBuff(a, 358, v, 0, 1);
     }
 }

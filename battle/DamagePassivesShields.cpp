@@ -176,9 +176,9 @@ void Shields::Reactions() {
     if (Live() && E() && TargetHas(3115)) {
         int64_t v = MulDivSaturate64(p.damage, 100, MaxHp(t));
         if (TargetHas(3132))
-            v = AddPercent(v, 20);
+            v = AddPercent64(v, 20);
         else if (TargetHas(3131))
-            v = AddPercent(v, 12);
+            v = AddPercent64(v, 12);
         b.AddBuff(t, 358, v, 0, 1);
     }
     static constexpr int kStacks[][2] = {{3875, 401}, {3878, 402}};

@@ -306,7 +306,7 @@ void CBattle::DamageStageAttackSide(DamagePass& pass) {
     PassRules r(*this, pass);
     const CSpell& spell = r.spell;
     int64_t& attack = pass.attackValue;
-    auto raise = [&](int64_t p) { attack = AddPercent(attack, p); };
+    auto raise = [&](int64_t p) { attack = AddPercent64(attack, p); };
 
     if (AttackRow(r) && spell.spellId == 861 && r.ActorHas(4217) && r.EnemyTarget()) {
         const int64_t eva = units[r.t]->stats[STAT_EVA];

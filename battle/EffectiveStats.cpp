@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 
-using statrules::AddPercent;
 using statrules::AddPercentDivFirst;
 using statrules::StatQuery;
 
@@ -79,24 +78,24 @@ int64_t CommonBuffStage(const StatQuery& q, int64_t v) {
     if (q.Buff(997) >= 1) v = AddPercentDivFirst(v, 10);
     if (q.Buff(996) >= 1) v = AddPercentDivFirst(v, 15);
     for (int b = 992; b >= 982; --b)
-        if (q.Buff(b) >= 1) v = AddPercent(v, q.Buff(b));
+        if (q.Buff(b) >= 1) v = AddPercent64(v, q.Buff(b));
 
-    if (q.Buff(323) >= 1) v = AddPercent(v, q.Buff(323));
-    if (q.Buff(328) >= 1) v = AddPercent(v, q.Buff(328));
-    if (q.Buff(329) >= 1) v = AddPercent(v, 15);
+    if (q.Buff(323) >= 1) v = AddPercent64(v, q.Buff(323));
+    if (q.Buff(328) >= 1) v = AddPercent64(v, q.Buff(328));
+    if (q.Buff(329) >= 1) v = AddPercent64(v, 15);
 
     const bool skills = q.skills;
     if (const int64_t b = q.Buff(398); skills && b >= 1) {
         if (q.Own(3815))
-            v = AddPercent(v, MulSaturate64(b, 4));
+            v = AddPercent64(v, MulSaturate64(b, 4));
         else if (q.Own(3814))
-            v = AddPercent(v, MulSaturate64(b, 3));
+            v = AddPercent64(v, MulSaturate64(b, 3));
         else if (q.Own(3813))
-            v = AddPercent(v, MulSaturate64(b, 2));
+            v = AddPercent64(v, MulSaturate64(b, 2));
         else if (q.Own(3812))
-            v = AddPercent(v, b);
+            v = AddPercent64(v, b);
     }
-    if (q.Buff(332) >= 1) v = AddPercent(v, skills && q.Own(2719) ? 33 : 24);
+    if (q.Buff(332) >= 1) v = AddPercent64(v, skills && q.Own(2719) ? 33 : 24);
     if (skills && q.Buff(301) >= 1 && q.Own(2273)) v = AddPercentDivFirst(v, 10);
     if (skills && q.Buff(301) >= 1 && q.Own(2274)) v = AddPercentDivFirst(v, 10);
     // At least +50 %, and 5 % a turn beyond turn 10.
@@ -114,21 +113,21 @@ int64_t CommonBuffStage(const StatQuery& q, int64_t v) {
     }
     if (const int64_t b = q.Buff(374); skills && b >= 1) {
         if (q.Own(3471))
-            v = AddPercent(v, MulSaturate64(b, 2));
+            v = AddPercent64(v, MulSaturate64(b, 2));
         else if (q.Own(3470))
-            v = AddPercent(v, b);
+            v = AddPercent64(v, b);
     }
     if (q.Buff(392) >= 1) v = AddSaturate64(v, -(MulDivSaturate64(v, 8, 100)));
-    if (skills && q.Buff(390) >= 1 && q.Own(3726)) v = AddPercent(v, MulSaturate64(q.Buff(390), 2));
+    if (skills && q.Buff(390) >= 1 && q.Own(3726)) v = AddPercent64(v, MulSaturate64(q.Buff(390), 2));
     if (const int64_t b = q.Buff(396); skills && b >= 1) {
         if (q.Own(3767))
-            v = AddPercent(v, MulSaturate64(b, 4));
+            v = AddPercent64(v, MulSaturate64(b, 4));
         else if (q.Own(3766))
-            v = AddPercent(v, MulSaturate64(b, 3));
+            v = AddPercent64(v, MulSaturate64(b, 3));
         else if (q.Own(3765))
-            v = AddPercent(v, MulSaturate64(b, 2));
+            v = AddPercent64(v, MulSaturate64(b, 2));
     }
-    if (skills && (q.Buff(406) >= 1 || q.Buff(407) >= 1) && q.Own(3960)) v = AddPercent(v, 8);
+    if (skills && (q.Buff(406) >= 1 || q.Buff(407) >= 1) && q.Own(3960)) v = AddPercent64(v, 8);
     return v;
 }
 
@@ -154,64 +153,64 @@ int64_t CommonSkillStage(const StatQuery& q, int64_t v) {
         if (turns == 16)
             v = MulSaturate64(v, 2);
         else if (turns == 15)
-            v = AddPercent(v, 66);
+            v = AddPercent64(v, 66);
         else
-            v = AddPercent(v, 50);
+            v = AddPercent64(v, 50);
     } else if (q.Own(3171) && (turns == 12 || turns == 13)) {
-        v = AddPercent(v, turns == 13 ? 66 : 50);
+        v = AddPercent64(v, turns == 13 ? 66 : 50);
     }
     if (turns >= 10) {
         if (q.Own(3379))
-            v = AddPercent(v, 30);
+            v = AddPercent64(v, 30);
         else if (q.Own(3378))
-            v = AddPercent(v, 20);
+            v = AddPercent64(v, 20);
     }
     // The literal rule adds count x 8 / 100 to v, which is 0 for the five enemy slots; read as a percent per enemy.
     if (turns >= 10) {
         const bool upgraded = q.Own(3539);
         if (upgraded || q.Own(3538)) {
             const int64_t count = battle.CountEnemiesOfId(9996);
-            v = AddPercent(v, count * (upgraded ? 8 : 5));
+            v = AddPercent64(v, count * (upgraded ? 8 : 5));
         }
     }
     if (q.buffs && q.Buff(378) >= 1 && q.Buff(380) >= 1) {
         if (q.Own(3579))
-            v = AddPercent(v, 15);
+            v = AddPercent64(v, 15);
         else if (q.Own(3578))
-            v = AddPercent(v, 10);
+            v = AddPercent64(v, 10);
     }
     // Fewer party members, stronger: percent per empty party slot, capped.
     if (const int present = battle.CountPartySlots(); present <= 10) {
         const int64_t missing = 11 - present;
         if (q.Own(3603))
-            v = AddPercent(v, std::min<int64_t>(missing * 4, 36));
+            v = AddPercent64(v, std::min<int64_t>(missing * 4, 36));
         else if (q.Own(3602))
-            v = AddPercent(v, std::min<int64_t>(missing * 3, 27));
+            v = AddPercent64(v, std::min<int64_t>(missing * 3, 27));
         else if (q.Own(3601))
-            v = AddPercent(v, std::min<int64_t>(missing * 2, 16));
+            v = AddPercent64(v, std::min<int64_t>(missing * 2, 16));
     }
     if (const int e = battle.GetSpecialEffect(q.slot, 80); e >= 1 && q.unit.hp <= q.unit.stats[STAT_MAX_HP] / 2)
-        v = AddPercent(v, e);
+        v = AddPercent64(v, e);
     if (const int e = battle.GetSpecialEffect(q.slot, 83); e >= 1 && q.unit.mp <= q.unit.stats[STAT_MAX_MP] / 2)
-        v = AddPercent(v, e);
+        v = AddPercent64(v, e);
     if (const int e = battle.GetSpecialEffect(q.slot, 86); e >= 1 && battle.CountAilments(q.slot) >= 1)
-        v = AddPercent(v, e);
+        v = AddPercent64(v, e);
     if (battle.CountAilments(q.slot) == 0 && battle.CountStatDowns(q.slot) == 0) {
         if (q.Own(3706))
-            v = AddPercent(v, 16);
+            v = AddPercent64(v, 16);
         else if (q.Own(3705))
-            v = AddPercent(v, 12);
+            v = AddPercent64(v, 12);
         else if (q.Own(3704))
-            v = AddPercent(v, 8);
+            v = AddPercent64(v, 8);
     }
-    if (q.buffs && q.Buff(11) >= 1 && q.Own(3909)) v = AddPercent(v, 12);
+    if (q.buffs && q.Buff(11) >= 1 && q.Own(3909)) v = AddPercent64(v, 12);
     const int64_t hpPercent = battle.GetHpPercent(q.slot);
     if (hpPercent < 60 && q.Own(4107))
-        v = AddPercent(v, 25);
+        v = AddPercent64(v, 25);
     else if (hpPercent < 50 && q.Own(4106))
-        v = AddPercent(v, 20);
+        v = AddPercent64(v, 20);
     else if (hpPercent < 40 && q.Own(4105))
-        v = AddPercent(v, 15);
+        v = AddPercent64(v, 15);
     return v;
 }
 
@@ -247,13 +246,13 @@ int64_t ApplyPercentStage(const StatQuery& q, int k, int64_t v) {
     // Front amplification touches only raises.
     if (q.FrontSlot() && p >= 1) {
         if (q.Front(4482))
-            p = AddPercent(p, 20);
+            p = AddPercent64(p, 20);
         else if (q.Front(4481))
-            p = AddPercent(p, 15);
+            p = AddPercent64(p, 15);
         else if (q.Front(4480))
-            p = AddPercent(p, 10);
+            p = AddPercent64(p, 10);
         else if (q.Front(4479))
-            p = AddPercent(p, 5);
+            p = AddPercent64(p, 5);
     }
     p = AddSaturate64(p, q.Buff(50 + k));
     p = AddSaturate64(p, q.Buff(49));

@@ -25,13 +25,13 @@ bool LinkedPair(const StatQuery& q, int skillId) {
 // ---- Charges, ailments and stacks
 
 int64_t R1(const StatQuery& q, int64_t v) {
-    return q.buffs && q.Buff(99) >= 1 ? AddPercent(v, 10) : v;
+    return q.buffs && q.Buff(99) >= 1 ? AddPercent64(v, 10) : v;
 }
 int64_t R2(const StatQuery& q, int64_t v) {
-    return q.buffs && q.Buff(101) >= 1 ? AddPercent(v, 20) : v;
+    return q.buffs && q.Buff(101) >= 1 ? AddPercent64(v, 20) : v;
 }
 int64_t R3(const StatQuery& q, int64_t v) {
-    return q.buffs && q.Buff(103) >= 1 ? AddPercent(v, 30) : v;
+    return q.buffs && q.Buff(103) >= 1 ? AddPercent64(v, 30) : v;
 }
 int64_t R4(const StatQuery& q, int64_t v) {
     return q.ailments && q.Buff(11) >= 1 && !q.Own(3908) ? Scale(v, 2, 3) : v;
@@ -39,38 +39,38 @@ int64_t R4(const StatQuery& q, int64_t v) {
 int64_t R5(const StatQuery& q, int64_t v) {
     const int64_t b = q.Buff(350);
     if (!q.BuffsAndSkills() || b < 1) return v;
-    if (q.Own(2922)) return AddPercent(v, MulSaturate64(b, 3));
-    if (q.Own(2921)) return AddPercent(v, MulSaturate64(b, 2));
-    if (q.Own(2920)) return AddPercent(v, b);
+    if (q.Own(2922)) return AddPercent64(v, MulSaturate64(b, 3));
+    if (q.Own(2921)) return AddPercent64(v, MulSaturate64(b, 2));
+    if (q.Own(2920)) return AddPercent64(v, b);
     return v;
 }
 int64_t R6(const StatQuery& q, int64_t v) {
     if (!q.BuffsAndSkills()) return v;
-    if (q.Buff(334) >= 1 && q.Own(2788)) return AddPercent(v, MulSaturate64(q.Buff(334), 2));
-    if (q.FrontSlot() && FrontMax(q, 334) >= 1 && q.Front(2786)) return AddPercent(v, FrontMax(q, 334));
+    if (q.Buff(334) >= 1 && q.Own(2788)) return AddPercent64(v, MulSaturate64(q.Buff(334), 2));
+    if (q.FrontSlot() && FrontMax(q, 334) >= 1 && q.Front(2786)) return AddPercent64(v, FrontMax(q, 334));
     return v;
 }
 int64_t R7(const StatQuery& q, int64_t v) {
     if (!q.buffs || q.Buff(335) < 1) return v;
-    return AddPercent(v, q.skills && q.Own(2763) ? 66 : 40);
+    return AddPercent64(v, q.skills && q.Own(2763) ? 66 : 40);
 }
 int64_t R8(const StatQuery& q, int64_t v) {
-    return q.buffs && q.Buff(326) >= 1 ? AddPercent(v, MulSaturate64(q.Buff(326), 6)) : v;
+    return q.buffs && q.Buff(326) >= 1 ? AddPercent64(v, MulSaturate64(q.Buff(326), 6)) : v;
 }
 int64_t R9(const StatQuery& q, int64_t v) {
-    return q.buffs && q.Buff(993) >= 1 ? AddPercent(v, q.Buff(993)) : v;
+    return q.buffs && q.Buff(993) >= 1 ? AddPercent64(v, q.Buff(993)) : v;
 }
 // Asks for its skill under the buff switch alone.
 int64_t R10(const StatQuery& q, int64_t v) {
     if (!q.buffs || q.Buff(300) < 1 || !q.Own(2277)) return v;
     const int64_t n = q.Buff(301) >= 1 ? 10 : q.Buff(300);
-    return AddPercent(v, MulSaturate64(n, 2));
+    return AddPercent64(v, MulSaturate64(n, 2));
 }
 int64_t R11(const StatQuery& q, int64_t v) {
-    return q.BuffsAndSkills() && q.Buff(305) >= 1 && q.Own(2379) ? AddPercent(v, 8) : v;
+    return q.BuffsAndSkills() && q.Buff(305) >= 1 && q.Own(2379) ? AddPercent64(v, 8) : v;
 }
 int64_t R12(const StatQuery& q, int64_t v) {
-    return q.BuffsAndSkills() && q.Buff(305) >= 1 && q.Own(2380) ? AddPercent(v, MulSaturate64(q.Buff(305), 2)) : v;
+    return q.BuffsAndSkills() && q.Buff(305) >= 1 && q.Own(2380) ? AddPercent64(v, MulSaturate64(q.Buff(305), 2)) : v;
 }
 // Lowered DEF and MND feed ATK; the sum of their magnitudes is a 32-bit count.
 int64_t R13(const StatQuery& q, int64_t v) {
@@ -87,7 +87,7 @@ int64_t R13(const StatQuery& q, int64_t v) {
         n /= 3;
     else
         n /= 4;
-    return n >= 1 ? AddPercent(v, n) : v;
+    return n >= 1 ? AddPercent64(v, n) : v;
 }
 int64_t R14(const StatQuery& q, int64_t v) {
     const int64_t b = q.Buff(357);
@@ -97,7 +97,7 @@ int64_t R14(const StatQuery& q, int64_t v) {
     return v;
 }
 int64_t R15(const StatQuery& q, int64_t v) {
-    return q.buffs && q.Buff(362) >= 1 ? AddPercent(v, 15) : v;
+    return q.buffs && q.Buff(362) >= 1 ? AddPercent64(v, 15) : v;
 }
 // Stacks of a stat modifier, a third, a quarter or a fifth of a percent each.
 int64_t StackThirds(const StatQuery& q, int64_t v, int buffId, int skill300, int skill400, int skill500) {
@@ -116,42 +116,42 @@ int64_t R17(const StatQuery& q, int64_t v) {
 }
 int64_t R18(const StatQuery& q, int64_t v) {
     const int turns = q.unit.turnCount;
-    return q.skills && (turns < 3 || turns > 9) && q.Own(3173) ? AddPercent(v, 16) : v;
+    return q.skills && (turns < 3 || turns > 9) && q.Own(3173) ? AddPercent64(v, 16) : v;
 }
 int64_t R19(const StatQuery& q, int64_t v) {
-    return q.buffs && q.Buff(363) >= 1 ? AddPercent(v, 40) : v;
+    return q.buffs && q.Buff(363) >= 1 ? AddPercent64(v, 40) : v;
 }
 int64_t R20(const StatQuery& q, int64_t v) {
     if (!q.BuffsAndSkills() || q.Buff(378) < 1) return v;
-    if (q.Own(3557)) return AddPercent(v, 12);
-    if (q.Own(3556)) return AddPercent(v, 8);
+    if (q.Own(3557)) return AddPercent64(v, 12);
+    if (q.Own(3556)) return AddPercent64(v, 8);
     return v;
 }
 int64_t R21(const StatQuery& q, int64_t v) {
-    return q.BuffsAndSkills() && q.Buff(408) >= 1 && q.Own(3964) ? AddPercent(v, MulSaturate64(q.Buff(408), 8)) : v;
+    return q.BuffsAndSkills() && q.Buff(408) >= 1 && q.Own(3964) ? AddPercent64(v, MulSaturate64(q.Buff(408), 8)) : v;
 }
 int64_t R22(const StatQuery& q, int64_t v) {
-    return q.BuffsAndSkills() && q.Buff(405) >= 1 && q.Own(3974) ? AddPercent(v, 16) : v;
+    return q.BuffsAndSkills() && q.Buff(405) >= 1 && q.Own(3974) ? AddPercent64(v, 16) : v;
 }
 int64_t R23(const StatQuery& q, int64_t v) {
-    return q.BuffsAndSkills() && q.Buff(405) >= 1 && q.Own(3975) ? AddPercent(v, 8) : v;
+    return q.BuffsAndSkills() && q.Buff(405) >= 1 && q.Own(3975) ? AddPercent64(v, 8) : v;
 }
 int64_t R24(const StatQuery& q, int64_t v) {
-    return q.BuffsAndSkills() && q.Buff(413) >= 1 && q.Own(4027) ? AddPercent(v, 20) : v;
+    return q.BuffsAndSkills() && q.Buff(413) >= 1 && q.Own(4027) ? AddPercent64(v, 20) : v;
 }
 int64_t R25(const StatQuery& q, int64_t v) {
-    return q.BuffsAndSkills() && q.Buff(425) >= 1 && q.Own(4154) ? AddPercent(v, MulSaturate64(q.Buff(425), 2)) : v;
+    return q.BuffsAndSkills() && q.Buff(425) >= 1 && q.Own(4154) ? AddPercent64(v, MulSaturate64(q.Buff(425), 2)) : v;
 }
 int64_t R26(const StatQuery& q, int64_t v) {
-    return q.buffs && q.Buff(433) >= 1 ? AddPercent(v, 10) : v;
+    return q.buffs && q.Buff(433) >= 1 ? AddPercent64(v, 10) : v;
 }
 int64_t R27(const StatQuery& q, int64_t v) {
-    return q.BuffsAndSkills() && LinkedPair(q, 4234) ? AddPercent(v, 12) : v;
+    return q.BuffsAndSkills() && LinkedPair(q, 4234) ? AddPercent64(v, 12) : v;
 }
 int64_t R28(const StatQuery& q, int64_t v) {
     const int64_t b = q.Buff(458);
     if (!q.buffs || b < 1) return v;
-    return AddPercent(v, MulSaturate64(b, q.skills && q.Own(4468) ? 5 : 4));
+    return AddPercent64(v, MulSaturate64(b, q.skills && q.Own(4468) ? 5 : 4));
 }
 int64_t R29(const StatQuery& q, int64_t v) {
     return q.ailments && q.Buff(15) >= 1 && q.EnemySlot() ? Scale(v, 2, 3) : v;
@@ -161,40 +161,40 @@ int64_t R30(const StatQuery& q, int64_t v) {
     int64_t held = 0;
     for (int b = 310; b <= 317; ++b)
         if (q.Buff(b) >= 1) ++held;
-    return AddPercent(v, 3 * held);
+    return AddPercent64(v, 3 * held);
 }
 int64_t R31(const StatQuery& q, int64_t v) {
-    return q.buffs && q.Buff(334) >= 1 ? AddPercent(v, MulSaturate64(q.Buff(334), 3)) : v;
+    return q.buffs && q.Buff(334) >= 1 ? AddPercent64(v, MulSaturate64(q.Buff(334), 3)) : v;
 }
 // The buff is divided first; the quotient is the percent.
 int64_t R32(const StatQuery& q, int64_t v) {
     const int64_t b = q.Buff(331);
     if (!q.buffs) return v;
-    if (q.skills && b >= 5 && q.Own(2716)) return AddPercent(v, b / 5);
-    if (q.skills && b >= 8 && q.Own(2715)) return AddPercent(v, b / 8);
-    if (b >= 10) return AddPercent(v, b / 10);
+    if (q.skills && b >= 5 && q.Own(2716)) return AddPercent64(v, b / 5);
+    if (q.skills && b >= 8 && q.Own(2715)) return AddPercent64(v, b / 8);
+    if (b >= 10) return AddPercent64(v, b / 10);
     return v;
 }
 int64_t R33(const StatQuery& q, int64_t v) {
-    return q.buffs && q.Buff(995) >= 1 ? AddPercent(v, q.Buff(995)) : v;
+    return q.buffs && q.Buff(995) >= 1 ? AddPercent64(v, q.Buff(995)) : v;
 }
 int64_t R34(const StatQuery& q, int64_t v) {
-    return q.buffs && q.Buff(318) >= 1 ? AddPercent(v, 10) : v;
+    return q.buffs && q.Buff(318) >= 1 ? AddPercent64(v, 10) : v;
 }
 int64_t R35(const StatQuery& q, int64_t v) {
-    return q.buffs && q.Buff(431) >= 1 ? AddPercent(v, 10) : v;
+    return q.buffs && q.Buff(431) >= 1 ? AddPercent64(v, 10) : v;
 }
 
 // ---- Guards, DEF and MND
 
 int64_t R36(const StatQuery& q, int64_t v) {
-    return q.buffs && q.Buff(100) >= 1 ? AddPercent(v, 15) : v;
+    return q.buffs && q.Buff(100) >= 1 ? AddPercent64(v, 15) : v;
 }
 int64_t R37(const StatQuery& q, int64_t v) {
-    return q.buffs && q.Buff(102) >= 1 ? AddPercent(v, 30) : v;
+    return q.buffs && q.Buff(102) >= 1 ? AddPercent64(v, 30) : v;
 }
 int64_t R38(const StatQuery& q, int64_t v) {
-    return q.buffs && q.Buff(104) >= 1 ? AddPercent(v, 45) : v;
+    return q.buffs && q.Buff(104) >= 1 ? AddPercent64(v, 45) : v;
 }
 int64_t R39(const StatQuery& q, int64_t v) {
     return q.ailments && q.Buff(12) >= 1 && !q.Own(3024) ? v / 2 : v;
@@ -202,27 +202,27 @@ int64_t R39(const StatQuery& q, int64_t v) {
 int64_t R40(const StatQuery& q, int64_t v) {
     const int64_t b = q.Buff(303);
     if (!q.BuffsAndSkills() || b < 1) return v;
-    if (q.Own(2328)) return AddPercent(v, MulSaturate64(b, 5));
-    if (q.Own(2327)) return AddPercent(v, MulSaturate64(b, 3));
+    if (q.Own(2328)) return AddPercent64(v, MulSaturate64(b, 5));
+    if (q.Own(2327)) return AddPercent64(v, MulSaturate64(b, 3));
     return v;
 }
 int64_t R41(const StatQuery& q, int64_t v) {
-    return q.BuffsAndSkills() && q.Buff(305) >= 1 && q.Own(2381) ? AddPercent(v, 12) : v;
+    return q.BuffsAndSkills() && q.Buff(305) >= 1 && q.Own(2381) ? AddPercent64(v, 12) : v;
 }
 int64_t R42(const StatQuery& q, int64_t v) {
-    return q.BuffsAndSkills() && q.Buff(305) >= 1 && q.Own(2382) ? AddPercent(v, MulSaturate64(q.Buff(305), 3)) : v;
+    return q.BuffsAndSkills() && q.Buff(305) >= 1 && q.Own(2382) ? AddPercent64(v, MulSaturate64(q.Buff(305), 3)) : v;
 }
 int64_t R43(const StatQuery& q, int64_t v) {
-    return q.buffs && q.Buff(319) >= 1 ? AddPercent(v, 10) : v;
+    return q.buffs && q.Buff(319) >= 1 ? AddPercent64(v, 10) : v;
 }
 int64_t R44(const StatQuery& q, int64_t v) {
-    return q.buffs && q.Buff(327) >= 1 ? AddPercent(v, MulSaturate64(q.Buff(327), 8)) : v;
+    return q.buffs && q.Buff(327) >= 1 ? AddPercent64(v, MulSaturate64(q.Buff(327), 8)) : v;
 }
 // Reads ailment 12 under the skill switch alone.
 int64_t R45(const StatQuery& q, int64_t v) {
     if (!q.skills || q.Buff(12) < 1) return v;
-    if (q.Own(3016)) return AddPercent(v, 20);
-    if (q.FrontSlot() && q.Front(3018)) return AddPercent(v, 12);
+    if (q.Own(3016)) return AddPercent64(v, 20);
+    if (q.FrontSlot() && q.Front(3018)) return AddPercent64(v, 12);
     return v;
 }
 int64_t R46(const StatQuery& q, int64_t v) {
@@ -234,42 +234,42 @@ int64_t R47(const StatQuery& q, int64_t v) {
     if (!q.skills || turns < 3 || turns > 9 || !q.Own(3174)) return v;
     int t = q.Own(3176) ? 18 : 12;
     if (turns % 3 == 0 && q.Own(3177)) t = 36;
-    return AddPercent(v, t);
+    return AddPercent64(v, t);
 }
 int64_t R48(const StatQuery& q, int64_t v) {
-    return q.buffs && q.Buff(404) >= 1 ? AddPercent(v, 25) : v;
+    return q.buffs && q.Buff(404) >= 1 ? AddPercent64(v, 25) : v;
 }
 int64_t R49(const StatQuery& q, int64_t v) {
-    return q.buffs && q.Buff(408) >= 1 ? AddPercent(v, q.Buff(408)) : v;
+    return q.buffs && q.Buff(408) >= 1 ? AddPercent64(v, q.Buff(408)) : v;
 }
 int64_t R50(const StatQuery& q, int64_t v) {
-    return q.BuffsAndSkills() && q.Buff(405) >= 1 && q.Own(3976) ? AddPercent(v, 16) : v;
+    return q.BuffsAndSkills() && q.Buff(405) >= 1 && q.Own(3976) ? AddPercent64(v, 16) : v;
 }
 int64_t R51(const StatQuery& q, int64_t v) {
     if (!q.BuffsAndSkills() || q.Buff(409) < 1) return v;
-    if (q.Own(4012)) return AddPercent(v, 12);
-    if (q.Own(4011)) return AddPercent(v, 8);
+    if (q.Own(4012)) return AddPercent64(v, 12);
+    if (q.Own(4011)) return AddPercent64(v, 8);
     return v;
 }
 int64_t R52(const StatQuery& q, int64_t v) {
-    return q.BuffsAndSkills() && q.Buff(413) >= 1 && q.Own(4028) ? AddPercent(v, 15) : v;
+    return q.BuffsAndSkills() && q.Buff(413) >= 1 && q.Own(4028) ? AddPercent64(v, 15) : v;
 }
 int64_t R53(const StatQuery& q, int64_t v) {
-    return q.BuffsAndSkills() && q.Buff(426) >= 1 && q.Own(4158) ? AddPercent(v, MulSaturate64(q.Buff(426), 5)) : v;
+    return q.BuffsAndSkills() && q.Buff(426) >= 1 && q.Own(4158) ? AddPercent64(v, MulSaturate64(q.Buff(426), 5)) : v;
 }
 int64_t R54(const StatQuery& q, int64_t v) {
-    return q.BuffsAndSkills() && LinkedPair(q, 4233) ? AddPercent(v, 18) : v;
+    return q.BuffsAndSkills() && LinkedPair(q, 4233) ? AddPercent64(v, 18) : v;
 }
 int64_t R55(const StatQuery& q, int64_t v) {
     if (!q.BuffsAndSkills() || q.Buff(454) < 1) return v;
-    if (q.Front(4363)) return AddPercent(v, 16);
-    if (q.Front(4362)) return AddPercent(v, 10);
+    if (q.Front(4363)) return AddPercent64(v, 16);
+    if (q.Front(4362)) return AddPercent64(v, 10);
     return v;
 }
 int64_t R56(const StatQuery& q, int64_t v) {
     const int64_t b = q.Buff(459);
     if (!q.buffs || b < 1) return v;
-    return AddPercent(v, MulSaturate64(b, q.skills && q.Own(4467) ? 7 : 5));
+    return AddPercent64(v, MulSaturate64(b, q.skills && q.Own(4467) ? 7 : 5));
 }
 int64_t R57(const StatQuery& q, int64_t v) {
     return q.ailments && q.Buff(14) >= 1 ? v / 2 : v;
@@ -283,37 +283,37 @@ int64_t R58(const StatQuery& q, int64_t v) {
 int64_t R59(const StatQuery& q, int64_t v) {
     const int64_t b = q.Buff(350);
     if (!q.BuffsAndSkills() || b < 1) return v;
-    if (q.Own(2919)) return AddPercent(v, MulSaturate64(b, 3));
-    if (q.Own(2918)) return AddPercent(v, MulSaturate64(b, 2));
-    if (q.Own(2917)) return AddPercent(v, b);
+    if (q.Own(2919)) return AddPercent64(v, MulSaturate64(b, 3));
+    if (q.Own(2918)) return AddPercent64(v, MulSaturate64(b, 2));
+    if (q.Own(2917)) return AddPercent64(v, b);
     return v;
 }
 int64_t R60(const StatQuery& q, int64_t v) {
     if (!q.BuffsAndSkills()) return v;
-    if (q.Buff(334) >= 1 && q.Own(2787)) return AddPercent(v, MulSaturate64(q.Buff(334), 4));
+    if (q.Buff(334) >= 1 && q.Own(2787)) return AddPercent64(v, MulSaturate64(q.Buff(334), 4));
     if (q.FrontSlot() && FrontMax(q, 334) >= 1 && q.Front(2785))
-        return AddPercent(v, MulSaturate64(FrontMax(q, 334), 2));
+        return AddPercent64(v, MulSaturate64(FrontMax(q, 334), 2));
     return v;
 }
 int64_t R61(const StatQuery& q, int64_t v) {
     if (!q.buffs || q.Buff(335) < 1) return v;
-    return q.skills && q.Own(2765) ? MulSaturate64(v, 2) : AddPercent(v, 40);
+    return q.skills && q.Own(2765) ? MulSaturate64(v, 2) : AddPercent64(v, 40);
 }
 int64_t R62(const StatQuery& q, int64_t v) {
-    return q.buffs && q.Buff(994) >= 1 ? AddPercent(v, q.Buff(994)) : v;
+    return q.buffs && q.Buff(994) >= 1 ? AddPercent64(v, q.Buff(994)) : v;
 }
 // Raises a SPD whose modifier is lowered; the lowering itself came from the percent stage.
 int64_t R63(const StatQuery& q, int64_t v) {
     if (!q.BuffsAndSkills() || q.Buff(44) >= 0) return v;
-    if (q.Own(2439)) return AddPercent(v, 66);
-    if (q.Own(2438)) return AddPercent(v, 40);
+    if (q.Own(2439)) return AddPercent64(v, 66);
+    if (q.Own(2438)) return AddPercent64(v, 40);
     return v;
 }
 int64_t R64(const StatQuery& q, int64_t v) {
-    return q.BuffsAndSkills() && q.Buff(305) >= 1 && q.Own(2383) ? AddPercent(v, 16) : v;
+    return q.BuffsAndSkills() && q.Buff(305) >= 1 && q.Own(2383) ? AddPercent64(v, 16) : v;
 }
 int64_t R65(const StatQuery& q, int64_t v) {
-    return q.BuffsAndSkills() && q.Buff(305) >= 1 && q.Own(2384) ? AddPercent(v, MulSaturate64(q.Buff(305), 4)) : v;
+    return q.BuffsAndSkills() && q.Buff(305) >= 1 && q.Own(2384) ? AddPercent64(v, MulSaturate64(q.Buff(305), 4)) : v;
 }
 
 // ---- ACC and EVA
@@ -344,11 +344,11 @@ int64_t FrontBuffSeries(const StatQuery& q, int64_t v, int buffId, const int (&s
     if (!q.BuffsAndSkills() || !q.FrontSlot()) return v;
     const int best = FrontMax(q, buffId);
     if (best >= 1) {
-        if (q.Front(skills[0])) return AddPercent(v, MulSaturate64(best, 6));
-        if (q.Front(skills[1])) return AddPercent(v, MulSaturate64(best, 5));
-        if (q.Front(skills[2])) return AddPercent(v, MulSaturate64(best, 4));
+        if (q.Front(skills[0])) return AddPercent64(v, MulSaturate64(best, 6));
+        if (q.Front(skills[1])) return AddPercent64(v, MulSaturate64(best, 5));
+        if (q.Front(skills[2])) return AddPercent64(v, MulSaturate64(best, 4));
     }
-    if (q.battle.MaxPartyBuff(buffId) >= 1 && q.Party(partySkill)) return AddPercent(v, MulSaturate64(best, 3));
+    if (q.battle.MaxPartyBuff(buffId) >= 1 && q.Party(partySkill)) return AddPercent64(v, MulSaturate64(best, 3));
     return v;
 }
 int64_t R69(const StatQuery& q, int64_t v) {
@@ -361,19 +361,19 @@ int64_t R70(const StatQuery& q, int64_t v) {
 int64_t R71(const StatQuery& q, int64_t v) {
     if (!q.buffs) return v;
     const int64_t b = q.Buff(334);
-    if (b >= 1) return AddPercent(v, MulSaturate64(b, q.skills && q.Own(2783) ? 15 : 10));
+    if (b >= 1) return AddPercent64(v, MulSaturate64(b, q.skills && q.Own(2783) ? 15 : 10));
     if (q.skills && q.FrontSlot() && FrontMax(q, 334) >= 1 && q.Front(2784))
-        return AddPercent(v, MulSaturate64(FrontMax(q, 334), 2));
+        return AddPercent64(v, MulSaturate64(FrontMax(q, 334), 2));
     return v;
 }
 int64_t R72(const StatQuery& q, int64_t v) {
-    return q.BuffsAndSkills() && q.Buff(335) >= 1 && q.Own(2765) ? AddPercent(v, 33) : v;
+    return q.BuffsAndSkills() && q.Buff(335) >= 1 && q.Own(2765) ? AddPercent64(v, 33) : v;
 }
 int64_t R73(const StatQuery& q, int64_t v) {
-    return q.BuffsAndSkills() && q.Buff(303) >= 1 && q.Own(2326) ? AddPercent(v, MulSaturate64(q.Buff(303), 4)) : v;
+    return q.BuffsAndSkills() && q.Buff(303) >= 1 && q.Own(2326) ? AddPercent64(v, MulSaturate64(q.Buff(303), 4)) : v;
 }
 int64_t R74(const StatQuery& q, int64_t v) {
-    return q.BuffsAndSkills() && q.Buff(323) >= 1 && q.Own(2513) ? AddPercent(v, MulSaturate64(q.Buff(323), 10)) : v;
+    return q.BuffsAndSkills() && q.Buff(323) >= 1 && q.Own(2513) ? AddPercent64(v, MulSaturate64(q.Buff(323), 10)) : v;
 }
 int64_t R75(const StatQuery& q, int64_t v) {
     return q.buffs && q.Buff(356) >= 1 ? AddSaturate64(v, v / 2) : v;

@@ -13,11 +13,6 @@ namespace statrules {
 // Buff values and stored stats are 64-bit and unbounded, so every step saturates instead of overflowing; inside the
 // int64 range the results are the plain truncating ones.
 
-// v + v x a / 100: multiply first.
-constexpr int64_t AddPercent(int64_t v, int64_t a) {
-    return AddSaturate64(v, MulDivSaturate64(v, a, 100));
-}
-
 // v + v / 100 x a: divide first.
 constexpr int64_t AddPercentDivFirst(int64_t v, int64_t a) {
     return AddSaturate64(v, MulSaturate64(v / 100, a));

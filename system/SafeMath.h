@@ -46,3 +46,8 @@ constexpr int64_t MulDivSaturate64(int64_t a, int64_t b, int64_t d) {
     const Wide q = static_cast<Wide>(a) * b / d;
     return q > INT64_MAX ? INT64_MAX : (q < INT64_MIN ? INT64_MIN : static_cast<int64_t>(q));
 }
+
+// v + v x p / 100 clamped to the int64 range, exact wherever it fits.
+constexpr int64_t AddPercent64(int64_t v, int64_t p) {
+    return AddSaturate64(v, MulDivSaturate64(v, p, 100));
+}

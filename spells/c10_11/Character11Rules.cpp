@@ -17,11 +17,6 @@ constexpr int kLineSpent = 97;
 constexpr int kAilmentFirst = 10; // ailments 10..16
 constexpr int kBuffState = 17;
 
-// Percent `p` of a value added to it, in 64 bits without overflow.
-int64_t AddPercent(int64_t value, int64_t percent) {
-    return AddSaturate64(value, MulDivSaturate64(value, percent, 100));
-}
-
 void ShowAt(CBattle& b, int slot, int r, int g, int bl, std::u16string_view format, std::u16string_view first,
             std::u16string_view second, int amount) {
     if (!b.system) return;
@@ -64,10 +59,10 @@ void DeepenConditions(CSpell& spell, Deepen kind) {
         for (int id = first; id <= first + 6; ++id) {
             UnitBuff& buff = unit->buffs[id];
             if (ailments ? buff.value < 1 : buff.value >= 0) continue;
-            buff.value = character11rules::AddPercent(buff.value, percent);
+            buff.value = AddPercent64(buff.value, percent);
             ++n;
         }
-        if (n >= 1) b.pendingDamage[slot] = character11rules::AddPercent(b.pendingDamage[slot], perBuff * n);
+        if (n >= 1) b.pendingDamage[slot] = AddPercent64(b.pendingDamage[slot], perBuff * n);
     }
 }
 
