@@ -291,6 +291,16 @@ TEST_F(Character6SpellTest, RecordsLiveTheirSpans) {
          100,
          {{29, 0}, {30, 1}, {50, 6}, {62, 7}, {72, 7}, {73, 6}, {104, 1}, {105, 0}}},
         {"127 three rings, never freed", 127, 0, 100, {{11, 0}, {12, 1}, {18, 3}, {3000, 3}}},
+        {"127 afterimages: two a frame from each streak up to its age 14, 16 draws each",
+         127,
+         200,
+         1000,
+         {{11, 0}, {12, 2}, {24, 60}, {44, 2}, {45, 0}}},
+        {"127 shards: 10 a frame from the drill's spawn on 8, 14 on 13..23, each drawn once",
+         127,
+         1100,
+         1500,
+         {{7, 0}, {8, 10}, {12, 10}, {13, 14}, {23, 14}, {24, 10}, {400, 10}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
