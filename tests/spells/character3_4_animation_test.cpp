@@ -1,9 +1,10 @@
 // The animations of spells 61 to 68 and 81 to 83: impact and end frames, the sounds of each frame, the shake
-// requests and hit stops, a few counts of their layers, spell 64's moon, and the animations running on, defined, long
-// after the end.
+// requests and hit stops, the fixed layers of 61, 63 and 81 to 83 by the frame, a few counts of their layers, spell
+// 64's moon, and the animations running on, defined, long after the end.
 #include "spells/SpellRegistry.h"
 #include "tests/battle/RulesFixture.h"
 #include "tests/platform/audio_test_util.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellFixture.h"
 #include "tests/spells/StandInImage.h"
 
@@ -11,7 +12,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -223,6 +226,119 @@ TEST_F(Character3_4AnimationTest, FarPastTheEndOnlyLastingRecordsStay) {
         // Glows, trails and smoke have all run out; only the layers that are never freed keep records.
         EXPECT_EQ(Live(s, 5000, 10000, SPELL_PARTICLE_INTS), 0);
     }
+}
+
+// ---- The fixed layers, drawn by the frame
+
+// The layers drawn whole at the target each frame, before any record: the backdrop glow and the circles of 61 and 63
+// at the target centre; the gathering light and the layered circle of 81 and 83 at the target centre; the falling orb
+// and the burst rings of 82 at the target's foot. Each draw's blend, clamped parameter, kind, scales and angle, in call
+// order among the slots of its case (82's slot 3 and 61/63's slot 1 are drawn again later by their records).
+TEST_F(Character3_4AnimationTest, FixedLayersByFrame) {
+    system->skipHitStop = 1;
+    constexpr int kSize = 200;
+    constexpr double kDeg = 0.01745329;
+    constexpr int A = plat::kBlendAdd, L = plat::kBlendAlpha, M = plat::kBlendMul;
+    using spelltest::LayerRow;
+    constexpr spelltest::LayerKind R = spelltest::kRotated, Q = spelltest::kQuad, T = spelltest::kTransformed;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto ramp = [](int f, int64_t rise, int64_t base, int64_t fall) {
+        return f < 10 ? rise * f : base - fall * f;
+    };
+    const auto easeOut = [](double target, int duration, double e, int t) {
+        return t <= 0 ? 0.0 : target - target / std::pow(duration, e) * std::pow(std::max(duration - t, 0), e);
+    };
+    using Rows = std::function<std::vector<LayerRow>(int f, double x, double y)>;
+    // 61 and 63: the backdrop glow, then inside the screen blend the yin-yang circle and (63) the flat magic circle.
+    const auto yinyang = [&](int64_t backdrop, int64_t circle, double scale, double perFrame, bool magic) {
+        return Rows([=](int f, double x, double y) {
+            const double s = scale + perFrame * f, turn = easeOut(1200.0, 50, 4.0, f) * kDeg;
+            const int a = p(ramp(f, 24, circle, 8));
+            std::vector<LayerRow> rows = {{1, false, A, p(ramp(f, 10, backdrop, 2)), R, x, y, 4.0, 0, 0},
+                                          {0, true, A, a, R, x, y, s, 0, turn}};
+            if (magic) rows.push_back({6, true, A, a, T, x, y, s, s / 3, 10.0 * f * kDeg});
+            return rows;
+        });
+    };
+    // 81 and 83: the light gathering until frame 19, then the layered circle.
+    const Rows burst = [&](int f, double x, double y) {
+        std::vector<LayerRow> rows;
+        if (f <= 19) {
+            rows = {{1, false, A, p(12 * f), R, x, y, 10 - 0.5 * f, 0, 0},
+                    {1, false, A, p(12 * f), R, x, y, 0.1 * f, 0, 0},
+                    {2, false, A, p(400 - 20 * f), R, x, y, 13.3 - 0.66 * f, 0, 0}};
+            return rows;
+        }
+        const double d = f - 20, spin = easeOut(3600.0, 40, 4.0, f - 20) * kDeg;
+        const int ring = p(1200 - 30 * f);
+        if (f <= 49) rows.push_back({1, false, A, p(415 - 8 * f), R, x, y, 2.5, 0, 0});
+        const std::vector<LayerRow> rest = {{7, false, M, p(500 - 10 * f), R, x, y, 4.0, 0, 0},
+                                            {9, false, L, p(1200 - 40 * f), R, x, y, 3.0, 0, 0},
+                                            {12, false, A, p(780 - 24 * f), R, x, y, 9 + 0.2 * d, 0, 0},
+                                            {5, false, A, ring, R, x, y, 2 + 0.0033 * d, 0, -2.0 * f * kDeg},
+                                            {5, false, A, ring, R, x, y, 2 + 0.0033 * d, 0, 2.0 * f * kDeg},
+                                            {10, false, A, ring, R, x, y, 1.5 + 0.0016 * d, 0, -1.0 * f * kDeg},
+                                            {10, false, A, ring, R, x, y, 1.5 + 0.0016 * d, 0, 1.0 * f * kDeg},
+                                            {13, false, L, p(280 - 6 * f), R, x, y, 1.25 + 0.012 * d, 0, spin},
+                                            {13, false, A, ring, R, x, y, 1 + 0.01 * d, 0, spin},
+                                            {11, false, A, ring, R, x, y, 1.6 + 0.01 * d, 0, 0},
+                                            {11, false, A, p(300 - 6 * f), R, x, y, 6.0, 0, 0}};
+        rows.insert(rows.end(), rest.begin(), rest.end());
+        return rows;
+    };
+    // 82: the orb falling 800 px with a cubic ease-in until frame 19 (drops of frames 10 and 19 given), then the rings.
+    const Rows fall = [&](int f, double x, double y) {
+        if (f <= 19) {
+            const int drop = f == 10 ? 100 : f == 19 ? 685 : -1;
+            return std::vector<LayerRow>{{0, false, A, p(12 * f), R, x, y + drop - 800, 1.5, 0, 0}};
+        }
+        const double near = 4.5 + 0.15 * (f - 20), far = 8 + 0.04 * (f - 20);
+        return std::vector<LayerRow>{{1, true, L, p(500 - 10 * f), T, x, y, 1.5, 0.5, 0},
+                                     {2, false, A, p(900 - 30 * f), Q, x, y, near, near / 3, 0},
+                                     {2, false, A, p(600 - 15 * f), Q, x, y, far, far / 3, 0},
+                                     {0, false, A, p(1200 - 35 * f), Q, x, y, 1.5, 0.5, 0},
+                                     {3, false, A, p(600 - 12 * f), Q, x, y, 3.0, 1.0, 0},
+                                     {3, false, A, p(200 - 4 * f), Q, x, y, 6.0, 2.0, 0}};
+    };
+    struct Case {
+        int id;
+        std::vector<int> frames;
+        std::set<int> slots;
+        bool exact; // no other draw of these slots follows
+        Rows rows;
+    };
+    const std::set<int> burstSlots = {1, 2, 5, 7, 9, 10, 11, 12, 13};
+    const Case cases[] = {
+        {61, {5, 20, 30}, {0, 1}, false, yinyang(120, 320, 1.5, 0.01, false)},
+        {63, {5, 20, 30, 50}, {0, 1, 6}, false, yinyang(160, 480, 1.6, 0.016, true)},
+        {81, {10, 19, 20, 28, 36, 49, 50}, burstSlots, true, burst},
+        {83, {10, 19, 20, 28, 36, 49, 50}, burstSlots, true, burst},
+        {82, {10, 19, 20, 28, 36}, {0, 1, 2, 3}, false, fall},
+    };
+    for (const Case& c : cases)
+        for (int f : c.frames) {
+            SCOPED_TRACE(testing::Message() << "spell " << c.id << " frame " << f);
+            CSpell& s = Make(c.id);
+            s.Animate(1);
+            spelltest::StandInEverySlot(s, kSize, kSize);
+            for (int g = 2; g < f; ++g)
+                s.Animate(g);
+            const bool foot = c.id == 82;
+            const double x = foot ? s.TargetX() : s.TargetCenterX(), y = foot ? s.TargetY() : s.TargetCenterY();
+            std::vector<spelltest::LayerDraw> got;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+                if (c.slots.count(d.slot)) got.push_back(d);
+            const std::vector<LayerRow> want = c.rows(f, x, y);
+            if (c.exact) {
+                ASSERT_EQ(got.size(), want.size());
+            } else {
+                ASSERT_GE(got.size(), want.size());
+            }
+            for (size_t i = 0; i < want.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "draw " << i);
+                spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+            }
+        }
 }
 
 // ---- A few counts of the layers
