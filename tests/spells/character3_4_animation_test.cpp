@@ -375,6 +375,27 @@ TEST_F(Character3_4AnimationTest, LayersSpawnOnTheirFramesAndLiveTheirSpan) {
         {"82 crescents", 82, 1400, 1500, 10, {{7, 0}, {8, 1}, {19, 12}, {25, 12}, {26, 11}, {37, 0}}},
         // Spell 83's crescents: three a frame on frames 1 to 5, kept (hidden) from frame 20.
         {"83 crescents", 83, 500, 600, 20, {{5, 15}, {40, 15}}},
+        // Spells 81 and 83: eight (twelve) converging streaks a frame on frames 1 to 11, each drawn on 19 frames.
+        {"81 converging streaks", 81, 0, 200, 20, {{1, 8}, {11, 88}, {18, 88}, {19, 80}, {28, 8}, {29, 0}}},
+        {"83 converging streaks", 83, 0, 200, 20, {{1, 12}, {11, 132}, {19, 120}, {29, 0}}},
+        // Eight bundles of six (nine) burst streaks a frame on frames 20 to 28, each freed at age 50.
+        {"81 burst streaks", 81, 600, 2000, 20, {{19, 0}, {20, 48}, {28, 432}, {67, 432}, {68, 384}, {76, 0}}},
+        {"83 burst streaks", 83, 600, 2000, 20, {{19, 0}, {20, 72}, {28, 648}, {68, 576}, {76, 0}}},
+        // Five (four) mist puffs a frame on frames 20 to 31, never freed.
+        {"81 mist", 81, 3000, 3100, 20, {{19, 0}, {20, 5}, {31, 60}, {100, 60}}},
+        {"83 mist", 83, 2200, 2300, 20, {{19, 0}, {20, 4}, {31, 48}, {100, 48}}},
+        // Spell 83's gear shadows: one on each even frame from 18 to 26, each freed at age 12.
+        {"83 gear shadows", 83, 2000, 2200, 20, {{17, 0}, {18, 1}, {19, 1}, {26, 5}, {27, 5}, {28, 4}, {36, 0}}},
+        // The sparks of the first frame of orbs: one from each new orb, then twelve (eight) of the spell's own.
+        {"81 first sparks", 81, 6000, 10000, 20, {{17, 0}, {18, 13}}},
+        {"83 first sparks", 83, 6000, 10000, 20, {{17, 0}, {18, 10}}},
+        // Spell 82 on frames 20 to 23: eight mist puffs, sixteen blobs, two rising lines and one haze a frame, and on
+        // frames 20 to 24 thirty-two sparks.
+        {"82 mist", 82, 1000, 1100, 10, {{19, 0}, {20, 8}, {23, 32}, {60, 32}}},
+        {"82 blobs", 82, 1100, 1200, 10, {{19, 0}, {20, 16}, {23, 64}, {60, 64}}},
+        {"82 rising lines", 82, 1200, 1300, 10, {{19, 0}, {20, 2}, {23, 8}}},
+        {"82 haze", 82, 1300, 1400, 10, {{19, 0}, {20, 1}, {23, 4}, {60, 4}}},
+        {"82 sparks", 82, 8000, 10000, 20, {{19, 0}, {20, 32}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
