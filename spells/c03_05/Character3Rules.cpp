@@ -26,8 +26,8 @@ bool Has(const CSpell& s, int skill) {
 
 bool Charged(const CSpell& s) {
     const CBattle& b = *s.battle;
-    return b.GetBuff(b.actorSlot, kBuffCharge) >= 1 || b.GetBuff(b.actorSlot, kBuffCharge2) >= 1 ||
-           b.GetBuff(b.actorSlot, kBuffCharge3) >= 1;
+    return b.GetBuffValue(b.actorSlot, kBuffCharge) >= 1 || b.GetBuffValue(b.actorSlot, kBuffCharge2) >= 1 ||
+           b.GetBuffValue(b.actorSlot, kBuffCharge3) >= 1;
 }
 
 // Spells 61 and 64 steal by chance with skill 2203; the others need skill 2204 for the chance as well. Either way,

@@ -64,26 +64,27 @@ TEST_F(Character3RulesTest, BuffStealTakesAFifthOfRaisedStatsFromUnitsHitAndDama
         int spell;
         std::vector<int> skills;
         std::vector<int> rolls; // the trigger's chance draw, when it is drawn
-        bool charged;
+        int64_t charge; // the actor's buff 99
         int actorSlot;
         bool actorHit; // the actor is among the units hit and damaged, with its buff 40 at 50
         int actorAtk;  // the actor's buff 40 before (when not hit)
         bool stolen;
     };
     const Case cases[] = {
-        {"61 by chance", 61, {2203}, {65}, false, 0, false, 0, true},
-        {"61 chance fails", 61, {2203}, {66}, false, 0, false, 0, false},
-        {"61 on the charge", 61, {2204}, {}, true, 0, false, 0, true},
-        {"61 uncharged with 2204", 61, {2204}, {}, false, 0, false, 0, false},
-        {"64 as 61", 64, {2203}, {0}, false, 0, false, 0, true},
-        {"62 by chance", 62, {2204}, {32}, false, 0, false, 0, true},
-        {"62 chance fails", 62, {2204}, {33}, false, 0, false, 0, false},
-        {"62 fails chance, charged", 62, {2204}, {90}, true, 0, false, 0, true},
-        {"63 never with 2203 alone", 63, {2203}, {}, true, 0, false, 0, false},
-        {"65 by chance", 65, {2204}, {0}, false, 0, false, 0, true},
-        {"the gain is capped at 100", 61, {2203}, {0}, false, 0, false, 95, true},
-        {"the actor is a victim too", 61, {2203}, {0}, false, 0, true, 0, true},
-        {"an enemy actor", 61, {2203, 2204}, {}, true, 15, false, 0, false},
+        {"61 by chance", 61, {2203}, {65}, 0, 0, false, 0, true},
+        {"61 chance fails", 61, {2203}, {66}, 0, 0, false, 0, false},
+        {"61 on the charge", 61, {2204}, {}, 1, 0, false, 0, true},
+        {"61 uncharged with 2204", 61, {2204}, {}, 0, 0, false, 0, false},
+        {"61 charged past 32 bits", 61, {2204}, {}, int64_t{1} << 32, 0, false, 0, true},
+        {"64 as 61", 64, {2203}, {0}, 0, 0, false, 0, true},
+        {"62 by chance", 62, {2204}, {32}, 0, 0, false, 0, true},
+        {"62 chance fails", 62, {2204}, {33}, 0, 0, false, 0, false},
+        {"62 fails chance, charged", 62, {2204}, {90}, 1, 0, false, 0, true},
+        {"63 never with 2203 alone", 63, {2203}, {}, 1, 0, false, 0, false},
+        {"65 by chance", 65, {2204}, {0}, 0, 0, false, 0, true},
+        {"the gain is capped at 100", 61, {2203}, {0}, 0, 0, false, 95, true},
+        {"the actor is a victim too", 61, {2203}, {0}, 0, 0, true, 0, true},
+        {"an enemy actor", 61, {2203, 2204}, {}, 1, 15, false, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,7 +111,7 @@ TEST_F(Character3RulesTest, BuffStealTakesAFifthOfRaisedStatsFromUnitsHitAndDama
         battle->pendingDamage[13] = 0;
         battle->targetFlags[14] = -1;
         battle->pendingDamage[14] = 50;
-        if (c.charged) SetBuff(c.actorSlot, 99, 1);
+        if (c.charge != 0) SetBuff(c.actorSlot, 99, c.charge);
         SetBuff(c.actorSlot, 40, c.actorHit ? 50 : c.actorAtk);
         if (c.actorHit) {
             battle->targetFlags[c.actorSlot] = 100;
