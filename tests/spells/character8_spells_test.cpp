@@ -175,7 +175,8 @@ TEST_F(Character8SpellTest, EveryClassHitsOn70EndsOn120AndRunsOnLongAfter) {
     EXPECT_GE(built, 5);
 }
 
-// How many times each layer image of 164, 165 and 171 to 174 is drawn on a frame, and at which blend parameter first.
+// How many times each layer image of 164, 165 and 171 to 174 is drawn on a frame, and at which blend parameter first;
+// and 167's glow halos at a fifth of their alpha (the first glow on frame 61 is the small bubble's of frame 56, 130).
 TEST_F(Character8SpellTest, PetalsFlaresMoonAndOrbsDrawOnTheirFrames) {
     struct Case {
         int id, frame, slot;
@@ -199,6 +200,7 @@ TEST_F(Character8SpellTest, PetalsFlaresMoonAndOrbsDrawOnTheirFrames) {
         {174, 59, 40, 0, 0, -1},   {174, 60, 40, 1, 1, 255},   // 174's first jewel from frame 60
         {174, 105, 40, 1, 1, 0},   {174, 106, 40, 0, 0, -1},   // its last draw at alpha 0 on frame 105
         {174, 60, 31, 4, 4, 50},                               // two dark flares, each gear twice at 50 x age
+        {167, 61, 3, 1, 4000, 26},
     };
     for (const Case& c : cases) {
         if (SpellClassOf(c.id) != c.id) continue;
@@ -288,7 +290,8 @@ TEST_F(Character8SpellTest, GlowFillAndShakeBySpell) {
         {167, 70, 0x6496FF, 90, 60}, {167, 99, kNone, 0, 2},        {168, 70, 0xDCDC46, 80, 80},
         {168, 109, kNone, 0, 2},     {169, 60, 0xFFC880, 160, 100}, {169, 110, kNone, 0, kNone},
         {170, 45, 0x9B32FF, 45, 7},  {170, 79, 0x9B32FF, 8, 62},    {171, 70, 0x9B32FF, 80, 80},
-        {171, 109, kNone, 0, 2},     {173, 60, 0x9B32FF, 160, 100},
+        {171, 109, kNone, 0, 2},     {173, 60, 0x9B32FF, 160, 100}, {163, 70, 0xFFC880, 100, 80},
+        {163, 79, 0xFFC880, 10, 62}, {163, 80, kNone, 0, 60},       {163, 109, kNone, 0, 2},
     };
     for (const Case& c : cases) {
         if (SpellClassOf(c.id) != c.id) continue;
@@ -598,6 +601,114 @@ TEST_F(Character8SpellTest, Spell170WavesAndFlareTakeTheirNumbers) {
                  {2, 96000, 43200, distance * distanceFactor / 100, distance / 2 * lengthFactor / 100,
                   width * widthFactor / 100, direction, distanceFactor, lengthFactor, widthFactor, 1, 30},
                  "flare");
+}
+
+// The emitters of 163, 166, 167 and 171 on their first and last frames, found by the bounds of their random draws:
+// the wind waves (both kinds; 171's on even frames only), 166's impact twinkles and fog puffs, 167's bubbles, 171's
+// shaded twinkles and flares, and the two impact bursts, whose last frames differ by spell (171's centre burst
+// reaching less far as its frames pass: its ranges run with 92 - f).
+spelltest::Bounds ScatterGlow(int f) {
+    const int spread = 2 * (50 * (f - 60) + 200);
+    return {spread, spread, 4500, 10, 71998, 200, 35999, 400, 1000, 8};
+}
+spelltest::Bounds CentreGlow(int k) {
+    return {2000 * k + 12000, 15, 35999, 35999, 400, 400 * k + 2000, 8};
+}
+spelltest::Bounds FogPuff(int f) {
+    return {80000, 80000, 500 * (f - 60) + 2000, 15, 35999, 35999, 400, 40 * (f - 60) + 500, 3};
+}
+// A twinkle with its one-in-eleven tripling; a shaded one from frame 60 first rolls its image.
+const spelltest::Bounds kTripledTwinkle = {800, 200, 35999, 16, 100, 1, 40, 10};
+const spelltest::Bounds kShadedTwinkle = {800, 200, 35999, 16, 1, 100, 1, 40, 10};
+// Distance, its factor, direction, turn, width, height, growth, rotation, spin, alpha step, image.
+const spelltest::Bounds kSmallBubble = {100, 4, 35999, 1600, 40, 40, 40, 35999, 800, 3, 1};
+const spelltest::Bounds kLargeBubble = {100, 4, 35999, 1600, 40, 40, 10, 35999, 800, 4, 1};
+
+TEST_F(Character8SpellTest, EmittersRunFromTheirFirstToTheirLastFrameBySpell) {
+    const spelltest::Bounds waves = spelltest::Join({kWaveA, kWaveB});
+    struct Case {
+        int id, frame;
+        const char* what;
+        spelltest::Bounds bounds;
+        int runs;
+    };
+    const Case cases[] = {
+        {163, 57, "waves", waves, 0},
+        {163, 58, "waves", waves, 1},
+        {163, 59, "waves on odd frames too", waves, 1},
+        {163, 88, "scatter", ScatterGlow(88), 20},
+        {163, 89, "scatter", ScatterGlow(89), 0},
+        {163, 91, "waves", waves, 1},
+        {163, 91, "centre burst", CentreGlow(31), 10},
+        {163, 92, "waves", waves, 0},
+        {163, 92, "centre burst", CentreGlow(32), 0},
+        {166, 55, "impact twinkles", kTripledTwinkle, 0},
+        {166, 56, "impact twinkles", kTripledTwinkle, 10},
+        {166, 60, "fog puffs", FogPuff(60), 4},
+        {166, 79, "impact twinkles", kTripledTwinkle, 10},
+        {166, 80, "impact twinkles", kTripledTwinkle, 0},
+        {166, 84, "centre burst", CentreGlow(24), 10},
+        {166, 85, "centre burst", CentreGlow(25), 0},
+        {166, 89, "fog puffs", FogPuff(89), 4},
+        {166, 90, "fog puffs", FogPuff(90), 0},
+        {167, 55, "small bubble", kSmallBubble, 0},
+        {167, 56, "small bubble", kSmallBubble, 1},
+        {167, 56, "large bubble", kLargeBubble, 1},
+        {167, 76, "small bubble", kSmallBubble, 1},
+        {167, 77, "small bubble", kSmallBubble, 0},
+        {167, 84, "centre burst", CentreGlow(24), 10},
+        {167, 85, "centre burst", CentreGlow(25), 0},
+        {167, 85, "large bubble", kLargeBubble, 1},
+        {167, 86, "large bubble", kLargeBubble, 0},
+        {171, 45, "shaded twinkles", kTripledTwinkle, 0},
+        {171, 46, "shaded twinkles", kTripledTwinkle, 10},
+        {171, 58, "waves", waves, 1},
+        {171, 59, "no waves on odd frames", waves, 0},
+        {171, 60, "shaded twinkles", kShadedTwinkle, 10},
+        {171, 60, "centre burst", CentreGlow(32), 10},
+        {171, 75, "shaded twinkles", kShadedTwinkle, 10},
+        {171, 76, "waves", waves, 1},
+        {171, 76, "shaded twinkles", kShadedTwinkle, 0},
+        {171, 78, "waves", waves, 0},
+        {171, 84, "flare", Flare170(84), 1},
+        {171, 86, "flare", Flare170(86), 0},
+        {171, 92, "scatter", ScatterGlow(92), 20},
+        {171, 93, "scatter", ScatterGlow(93), 0},
+        {171, 93, "centre burst", CentreGlow(-1), 10},
+        {171, 94, "centre burst", CentreGlow(-2), 0},
+    };
+    for (const int id : {163, 166, 167, 171}) {
+        if (SpellClassOf(id) != id) continue;
+        CSpell& s = Make(id);
+        for (int f = 1; f <= 94; ++f) {
+            plat::ArmRandLog(100000);
+            s.Animate(f);
+            plat::DisarmRandLog();
+            for (const Case& c : cases)
+                if (c.id == id && c.frame == f) {
+                    SCOPED_TRACE(testing::Message() << id << " frame " << f << " " << c.what);
+                    EXPECT_EQ(spelltest::RunsOf(plat::GetRandLog(), c.bounds), c.runs);
+                }
+        }
+    }
+}
+
+// The hit stops by spell: 50 ms on each of frames 66 to 70, the spenders' 67 ms on 64 to 68.
+TEST_F(Character8SpellTest, HitStopsBySpell) {
+    system->skipHitStop = 0;
+    struct Case {
+        int id, first, last, ms;
+    };
+    for (const Case c : {Case{163, 66, 70, 50}, Case{166, 66, 70, 50}, Case{167, 66, 70, 50}, Case{171, 64, 68, 67}}) {
+        if (SpellClassOf(c.id) != c.id) continue;
+        CSpell& s = Make(c.id);
+        for (int f = 1; f <= 72; ++f) {
+            const int64_t waits = plat::GetStats().waitMsTotal;
+            s.Animate(f);
+            EXPECT_EQ(plat::GetStats().waitMsTotal - waits, f >= c.first && f <= c.last ? c.ms : 0)
+                << c.id << " frame " << f;
+        }
+    }
 }
 
 } // namespace
