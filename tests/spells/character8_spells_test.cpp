@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -708,6 +709,123 @@ TEST_F(Character8SpellTest, HitStopsBySpell) {
             EXPECT_EQ(plat::GetStats().waitMsTotal - waits, f >= c.first && f <= c.last ? c.ms : 0)
                 << c.id << " frame " << f;
         }
+    }
+}
+
+// The files 163, 166, 167 and 171 load on frame 1, by slot. With no image and no sound file in the folder every load
+// reports its path, images then sounds, each in slot order; the slots named, and only those, hold a handle.
+TEST_F(Character8SpellTest, FilesLoadIntoTheirSlots) {
+    std::filesystem::remove_all("Content/se1");
+    using Files = std::vector<std::pair<int, std::string>>;
+    const Files chargeSounds = {{0, "zp_sen_001.mp3"}, {1, "charge002.mp3"}, {2, "light003.mp3"}};
+    const auto join = [](Files a, const Files& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct {
+        int id;
+        Files images, sounds;
+    } cases[] = {
+        {163,
+         {{0, "Ball02_OR"},
+          {1, "Blur01_OR"},
+          {2, "Ring02_OR"},
+          {3, "Blur01_PU"},
+          {4, "Spark01_OR"},
+          {5, "Spark02_WH"},
+          {7, "Blur01_WH"},
+          {10, "Shine01_OR"},
+          {20, "Blur01_OR"},
+          {21, "SRing02Big_OR"},
+          {22, "MagicCircle02_OR"},
+          {23, "MagicCircle03_OR"},
+          {40, "Wave02_PU"},
+          {41, "Wave01B_OR"}},
+         join(chargeSounds, {{4, "wind001_1.mp3"}, {5, "wind005.mp3"}, {6, "wind010.mp33"}})},
+        {166,
+         {{0, "Ball02_CY"},
+          {1, "Blur01_BL"},
+          {2, "Ring02_CY"},
+          {3, "Blur01_BL"},
+          {4, "Spark01_CY"},
+          {5, "Spark02_WH"},
+          {7, "Blur01_WH"},
+          {10, "Shine01_RE"},
+          {20, "Blur01_OR"},
+          {21, "SRing02Big_OR"},
+          {22, "MagicCircle02_OR"},
+          {23, "MagicCircle03_OR"},
+          {24, "MagicCircle06_SP1"},
+          {30, "Blur01_BL"},
+          {31, "Ball02_CY"},
+          {32, "Blur01_BL"},
+          {43, "Fog01_RE"}},
+         join(chargeSounds, {{4, "water002.mp3"},
+                             {5, "water004.mp3"},
+                             {6, "water001.mp3"},
+                             {7, "fire004_1.mp3"},
+                             {8, "fire001.ogg"}})},
+        {167,
+         {{0, "Ball02_CY"},
+          {1, "Blur01_BL"},
+          {2, "Ring02_CY"},
+          {3, "Blur01_PH"},
+          {4, "Spark01_PU"},
+          {5, "Spark02_WH"},
+          {7, "Blur01_WH"},
+          {10, "Shine01_PU"},
+          {20, "Blur01_PU"},
+          {21, "SRing02Big_BL"},
+          {22, "MagicCircle02_PH"},
+          {23, "MagicCircle03_BL"},
+          {24, "MagicCircle06_SP1"},
+          {40, "Blur01_PU"},
+          {41, "Bubble02_SP1"},
+          {42, "Bubble03_SP1"},
+          {60, "Blur01_PU"},
+          {61, "Ball02_PU"},
+          {62, "Blur01_PH"}},
+         join(chargeSounds, {{4, "water002.mp3"},
+                             {5, "water004.mp3"},
+                             {6, "water001.mp3"},
+                             {7, "poison001_1.ogg"},
+                             {8, "poison002.ogg"},
+                             {9, "poison003.ogg"}})},
+        {171,
+         {{1, "Blur01_OR"},         {2, "Ring02_CY"},          {3, "Blur01_RE"},      {4, "Spark01_YE"},
+          {5, "Spark02_WH"},        {10, "Shine01_OR"},        {14, "Shine01_RE2"},   {15, "Moon01_OR"},
+          {16, "Blur01_OR"},        {20, "Blur01_PU"},         {21, "SRing02Big_CY"}, {22, "MagicCircle02_OR"},
+          {23, "MagicCircle03_OR"}, {24, "MagicCircle06_SP1"}, {30, "Fog01C_CY"},     {31, "Gear01_CY"},
+          {40, "Wave02_CY"},        {41, "Wave01B_CY"},        {50, "Blur01_PU"},     {51, "Ball02_OR"}},
+         {{0, "zp_sen_001.mp3"},
+          {1, "charge002_1.mp3"},
+          {2, "light003.mp3"},
+          {3, "magic007.ogg"},
+          {4, "thunder003.mp3"}}},
+    };
+    for (const auto& c : cases) {
+        if (SpellClassOf(c.id) != c.id) continue;
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::vector<std::string> failed = spelltest::FailedLoads("Content/", [&] { s.Animate(1); });
+        std::vector<std::string> paths;
+        std::vector<int> imageSlots, soundSlots;
+        for (const auto& [slot, name] : c.images) {
+            paths.push_back("Content/img1/Spell/" + name + ".png");
+            imageSlots.push_back(slot);
+        }
+        for (const auto& [slot, name] : c.sounds) {
+            paths.push_back("Content/se1/Spell/" + name);
+            soundSlots.push_back(slot);
+        }
+        EXPECT_EQ(failed, paths);
+        std::vector<int> heldImages, heldSounds;
+        for (int slot = 0; slot < SPELL_IMAGE_COUNT; ++slot)
+            if (s.images[slot] != 0) heldImages.push_back(slot);
+        for (int slot = 0; slot < SPELL_SOUND_COUNT; ++slot)
+            if (s.sounds[slot] != 0) heldSounds.push_back(slot);
+        EXPECT_EQ(heldImages, imageSlots);
+        EXPECT_EQ(heldSounds, soundSlots);
     }
 }
 
