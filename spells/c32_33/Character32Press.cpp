@@ -91,15 +91,19 @@ private:
         s_.LoadImageAt(22, p ? "Content/img1/Spell/Blur01_PU.png" : "Content/img1/Spell/Blur01_GR.png");
         s_.LoadImageAt(30, p ? "Content/img1/Spell/SRing01_PU.png" : "Content/img1/Spell/SRing01_GR.png");
         s_.LoadImageAt(31, p ? "Content/img1/Spell/SRing01B_PU.png" : "Content/img1/Spell/SRing01B_GR.png");
+        // The large press's lines and balls take slots between the shared ones: all load in slot order.
+        if (p) {
+            s_.LoadImageAt(40, "Content/img1/Spell/CLine01_PU.png");
+            s_.LoadImageAt(41, "Content/img1/Spell/Fog01C_PU.png");
+        }
         s_.LoadImageAt(50, p ? "Content/img1/Spell/SRing03_PU.png" : "Content/img1/Spell/SRing03_GR.png");
+        if (p) {
+            s_.LoadImageAt(60, "Content/img1/Spell/Blur01_PU.png");
+            s_.LoadImageAt(61, "Content/img1/Spell/Ball02_PI.png");
+            s_.LoadImageAt(62, "Content/img1/Spell/Blur01_PU.png");
+        }
         s_.LoadImageAt(70, "Content/img1/Spell/Rock04_BR.png");
         s_.LoadImageAt(80, "Content/img1/Spell/Blur01_OR.png");
-        if (!p) return;
-        s_.LoadImageAt(40, "Content/img1/Spell/CLine01_PU.png");
-        s_.LoadImageAt(41, "Content/img1/Spell/Fog01C_PU.png");
-        s_.LoadImageAt(60, "Content/img1/Spell/Blur01_PU.png");
-        s_.LoadImageAt(61, "Content/img1/Spell/Ball02_PI.png");
-        s_.LoadImageAt(62, "Content/img1/Spell/Blur01_PU.png");
     }
 
     void Ring(int f, int64_t alpha, double scaleX) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -254,6 +255,30 @@ TEST_F(Character32SpellTest, Spell643LinesIntoAFullRangeDrawNothing) {
     };
     for (const spelltest::SpawnDraws& c : cases)
         spelltest::ExpectDrawsOnlyInFreeRecords(c, [&](int last) -> CSpell& { return MakeThrough(643, last); });
+}
+
+// Spells 641 and 643 load their images on the first frame by slot: 643's lines (slots 40 and 41) and balls (60 to 62)
+// among the shared slots, before the ground ring of slot 50 and the rock of slot 70; no image file is there, so every
+// load reports its path in turn.
+TEST_F(Character32SpellTest, PressSpellsLoadTheirImagesBySlot) {
+    const std::pair<int, std::vector<std::string>> cases[] = {
+        {641,
+         {"Press01_OR", "Blur01_OL", "SRing02Big_GR", "Blur01_OR", "Spark01_YE", "Spark02_WH", "CLine02_GR",
+          "CLine02_GR", "Blur01_GR", "SRing01_GR", "SRing01B_GR", "SRing03_GR", "Rock04_BR", "Blur01_OR"}},
+        {643,
+         {"Press01_OR", "Blur01_OR", "SRing02Big_PU", "Blur01_OR", "Spark01_YE", "Spark02_WH", "CLine02_PU",
+          "CLine02_PI", "Blur01_PU", "SRing01_PU", "SRing01B_PU", "CLine01_PU", "Fog01C_PU", "SRing03_PU", "Blur01_PU",
+          "Ball02_PI", "Blur01_PU", "Rock04_BR", "Blur01_OR"}},
+    };
+    for (const auto& [id, names] : cases) {
+        SCOPED_TRACE(id);
+        const std::vector<std::string> loaded =
+            spelltest::FailedLoads("Content/img1/", [&, id = id] { MakeThrough(id, 1); });
+        std::vector<std::string> want;
+        for (const std::string& name : names)
+            want.push_back("Content/img1/Spell/" + name + ".png");
+        EXPECT_EQ(loaded, want);
+    }
 }
 
 } // namespace
