@@ -38,6 +38,9 @@ constexpr SpellFile kImages[] = {
     {40, "Content/img1/Spell/Blur01_PU.png"},  {41, "Content/img1/Spell/SRing01_PU.png"},
     {42, "Content/img1/Spell/SRing02_PU.png"}, {70, "Content/img1/Spell/CLine01_PU.png"},
 };
+// The link's pillars and wisps, in slots between the shared ones.
+constexpr SpellFile kLinkImages[] = {{25, "Content/img1/Spell/Line02_BL.png"},
+                                     {26, "Content/img1/Spell/Fog01C_BL.png"}};
 
 // Sparks in a band above (x, y) that sinks onto it, easing out over 40 frames (frames 1..35, two a frame).
 void SpawnSinkingSparks(CSpell& s, int f, int x, int y) {
@@ -142,10 +145,9 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 220);
-        LoadOnFirst(s_, f, "Content/se1/Spell/00866.ogg", kImages);
         if (f == 1) {
-            s_.LoadImageAt(25, "Content/img1/Spell/Line02_BL.png");
-            s_.LoadImageAt(26, "Content/img1/Spell/Fog01C_BL.png");
+            s_.LoadSoundAt(0, "Content/se1/Spell/00866.ogg");
+            LoadImageFilesBySlot(s_, kImages, kLinkImages);
         }
         const int actor = s_.battle ? s_.battle->actorSlot : -1;
         const int ax = s_.UnitCenterX(actor), ay = s_.UnitCenterY(actor);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -353,6 +354,27 @@ TEST_F(Character43SpellTest, PetalsOf862SlowAndFadeFromFrame32) {
     s.Animate(33);
     EXPECT_EQ(Field(s, 0, 5), angle + step + step / 2);
     EXPECT_EQ(Field(s, 0, 12), alpha - 24);
+}
+
+// Spells 866 and 867 load their images on the first frame by slot: 867's pillar line and wisp fog (slots 25 and 26)
+// between the emblem's slots and the fog of slots 30 to 32; no image file is there, so every load reports its path in
+// turn.
+TEST_F(Character43SpellTest, HoldAndLinkLoadTheirImagesBySlot) {
+    const std::vector<std::string> head = {"Blur01_PU", "Spark01_BL", "Spark02_WH", "Yinyang01_PU", "Blur01_PU"};
+    const std::vector<std::string> tail = {"Fog03_PU",   "Fog03_PU",   "Fog03_PU",  "Blur01_PU",
+                                           "SRing01_PU", "SRing02_PU", "CLine01_PU"};
+    const std::pair<int, std::vector<std::string>> cases[] = {{866, {}}, {867, {"Line02_BL", "Fog01C_BL"}}};
+    for (const auto& [id, own] : cases) {
+        SCOPED_TRACE(id);
+        Act(0, kCharacter, 2);
+        const std::vector<std::string> loaded =
+            spelltest::FailedLoads("Content/img1/", [&, id = id] { MakeThrough(id, 1); });
+        std::vector<std::string> want;
+        for (const std::vector<std::string>* part : {&head, &own, &tail})
+            for (const std::string& name : *part)
+                want.push_back("Content/img1/Spell/" + name + ".png");
+        EXPECT_EQ(loaded, want);
+    }
 }
 
 } // namespace
