@@ -73,7 +73,11 @@ int AnimateRocks(CSpell& s, int f, const RockStyle& st) {
     s.hitFrame = 36;
     if (!s.system) return s.FrameResult(f);
     s.DrawScreenDim(f, 72, 220);
-    if (f == 1) queuedskills::LoadFiles(s, st.images, st.sounds);
+    // Unlike the queued skills' loader, the storm loads its sound before its images.
+    if (f == 1) {
+        LoadSoundFiles(s, st.sounds, kSpellSounds);
+        LoadImageFiles(s, st.images, kSpellImages);
+    }
     if (f >= kFirstRockFrame && f <= kLastRockFrame)
         for (int i = 0; i < 4; ++i)
             SpawnRock(s, f, st);

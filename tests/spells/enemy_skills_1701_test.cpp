@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -485,6 +487,51 @@ TEST_F(EnemySkill1701Test, SealSparksDrawInFieldOrder) {
     for (const plat::RandDraw& d : plat::GetRandLog())
         bounds.push_back(d.bound);
     EXPECT_EQ(bounds, (std::vector<int>{160, 30, 3599, 3599, 200, 120, 1, 100}));
+}
+
+// The rock storms load their sound first and then their images by slot: each colour set c in c, c + 1, c + 2, c + 5,
+// c + 6, c + 7 (1730 sets 30 and 40, 1731 all seven), then the rocks. No image file is there, so every image load
+// reports its path in turn; the first report finds the sound already loaded.
+TEST_F(EnemySkill1701Test, RockStormsLoadTheirSoundThenTheirImagesBySlot) {
+    struct Set {
+        const char *blur, *spark, *line, *lineShadow;
+    };
+    const Set kSets[] = {{"Blur01_RE", "Spark01_OR", "CLine02_RE", "CLine02_OR"},
+                         {"Blur01_YE", "Spark01_OR", "CLine02_YE", "CLine02_OR"},
+                         {"Blur01_GR", "Spark01_OL", "CLine02_GR", "CLine02_OL"},
+                         {"Blur01_CY", "Spark01_BL", "CLine02_CY", "CLine02_BL"},
+                         {"Blur01_BL", "Spark01_CY", "CLine02_BL", "CLine02_CY"},
+                         {"Blur01_PU", "Spark01_BL", "CLine02_PU", "CLine02_BL"},
+                         {"Blur01_PI", "Spark01_RE", "CLine02_PI", "CLine02_RE"}};
+    const struct { int id, firstSet, lastSet; } cases[] = {{1730, 3, 4}, {1731, 0, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        struct Record {
+            const CSpell* spell;
+            bool soundFirst = false;
+            std::vector<std::string> paths;
+        } record{&s, false, {}};
+        plat::SetLoadFailureHook(
+            [](std::string_view path, plat::LoadFailure, void* context) {
+                Record& r = *static_cast<Record*>(context);
+                if (!path.starts_with("Content/img1/")) return;
+                if (r.paths.empty()) r.soundFirst = r.spell->sounds[0] != 0;
+                r.paths.emplace_back(path);
+            },
+            &record);
+        s.Animate(1);
+        plat::SetLoadFailureHook(nullptr, nullptr);
+        std::vector<std::string> want;
+        for (int i = c.firstSet; i <= c.lastSet; ++i)
+            for (const char* name :
+                 {kSets[i].blur, kSets[i].spark, "Spark02_WH", kSets[i].line, kSets[i].lineShadow, kSets[i].blur})
+                want.push_back(std::string("Content/img1/Spell/") + name + ".png");
+        for (const char* name : {"Rock01_BR", "Rock02_BR", "Rock03_BR"})
+            want.push_back(std::string("Content/img1/Spell/") + name + ".png");
+        EXPECT_EQ(record.paths, want);
+        EXPECT_TRUE(record.soundFirst);
+    }
 }
 
 } // namespace
