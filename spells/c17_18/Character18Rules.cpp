@@ -111,9 +111,10 @@ void CounterPower(CSpell& spell) {
     using namespace character18rules;
     if (!spell.ActorUnit() || !Has(spell, 2967)) return;
     CBattle& b = *spell.battle;
-    const int value = b.GetBuff(b.actorSlot, kBuffStrikeCounter);
+    // The whole value: a counter past the 32-bit range still gives its most, whatever its low 32 bits say.
+    const int64_t value = b.GetBuffValue(b.actorSlot, kBuffStrikeCounter);
     if (value < 2) return;
-    spell.power[1] = AddSaturate(spell.power[1], value / 2 < 33 ? value / 2 : 33);
+    spell.power[1] = AddSaturate(spell.power[1], value / 2 < 33 ? static_cast<int>(value / 2) : 33);
     SkillPopupAt(spell, b.actorSlot, 2967, u"%s %s");
 }
 

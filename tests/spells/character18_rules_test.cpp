@@ -218,10 +218,13 @@ TEST_F(Character18RulesTest, StrikesRewardTagsAndLoweredAccuracy) {
 TEST_F(Character18RulesTest, CounterRaisesThePowerOfTheCast) {
     struct Case {
         std::vector<int> skills;
-        int held, gain;
+        int64_t held;
+        int gain;
     };
-    const Case cases[] = {{{2967}, 1, 0},   {{2967}, 2, 1},    {{2967}, 3, 1},
-                          {{2967}, 66, 33}, {{2967}, 100, 33}, {{}, 66, 0}};
+    // A counter past the 32-bit range whose low 32 bits read as 1.
+    constexpr int64_t kHuge = (int64_t{1} << 32) + 1;
+    const Case cases[] = {{{2967}, 1, 0},    {{2967}, 2, 1},      {{2967}, 3, 1}, {{2967}, 66, 33},
+                          {{2967}, 100, 33}, {{2967}, kHuge, 33}, {{}, 66, 0}};
     for (const Case& c : cases) {
         Teach(c.skills);
         SetBuff(0, 352, c.held);
