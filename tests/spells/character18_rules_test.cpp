@@ -60,6 +60,14 @@ protected:
                 EXPECT_TRUE(dx >= -80 && dx <= 160 && dy >= -50 && dy <= 100) << dx << ", " << dy;
             }
     }
+    // Every live popup stands over the slot (its place jitters as in ExpectShown).
+    void ExpectPopupsOver(int slot) const {
+        for (const PopupText& popup : system->popupTexts)
+            if (popup.timer >= 1) {
+                const int dx = popup.x - CGameSystem::SlotScreenX(slot), dy = popup.y - CGameSystem::SlotScreenY(slot);
+                EXPECT_TRUE(dx >= -80 && dx <= 160 && dy >= -50 && dy <= 100) << dx << ", " << dy;
+            }
+    }
     // The queued actions, as {spell, actor, target}.
     std::vector<std::vector<int>> Queue() const {
         std::vector<std::vector<int>> out;
@@ -172,7 +180,7 @@ TEST_F(Character18RulesTest, CountersGateAndAreSpent) {
     }
 }
 
-// 361, 362 and 363 raise the pending damage of qualifying units; popups at the slot or at the actor.
+// 361, 362 and 363 raise the pending damage of qualifying units; popups at the slot (12) or at the actor (0).
 TEST_F(Character18RulesTest, StrikesRewardTagsAndLoweredAccuracy) {
     using Rule = void (*)(CSpell&);
     struct Case {
@@ -182,23 +190,23 @@ TEST_F(Character18RulesTest, StrikesRewardTagsAndLoweredAccuracy) {
         std::vector<int> skills;
         int tag5, acc, turnCount;
         int64_t damage, expected;
-        int popups;
+        int popups, popupSlot;
     };
     const Case cases[] = {
-        {"361 tagged", 361, &TaggedBonus, {2970}, 1, 0, 1, 100, 150, 1},
-        {"361 one stays one", 361, &TaggedBonus, {2970}, 1, 0, 1, 1, 1, 1},
-        {"361 untagged", 361, &TaggedBonus, {2970}, 0, 0, 1, 100, 100, 0},
-        {"361 heal left alone", 361, &TaggedBonus, {2970}, 1, 0, 1, -100, -100, 0},
-        {"361 no skill", 361, &TaggedBonus, {}, 1, 0, 1, 100, 100, 0},
-        {"362 acc -50", 362, &LoweredAccuracyBonus, {2968}, 0, -50, 1, 100, 150, 1},
-        {"362 missed", 362, &LoweredAccuracyBonus, {2968}, 0, -50, 1, 0, 0, 0},
-        {"362 raised acc", 362, &LoweredAccuracyBonus, {2968}, 0, 20, 1, 100, 100, 0},
-        {"363 turn 9", 363, &HeavyStrikeRules, {2963}, 0, 0, 9, 10, 25, 1},
-        {"363 turn 9 of 3", 363, &HeavyStrikeRules, {2963}, 0, 0, 18, 3, 7, 1},
-        {"363 turn 0 counts", 363, &HeavyStrikeRules, {2963}, 0, 0, 0, 10, 25, 1},
-        {"363 turn 10", 363, &HeavyStrikeRules, {2963}, 0, 0, 10, 10, 10, 0},
-        {"363 acc -10 doubled", 363, &HeavyStrikeRules, {2964}, 0, -10, 1, 100, 120, 1},
-        {"363 both", 363, &HeavyStrikeRules, {2963, 2964}, 0, -10, 9, 100, 300, 2},
+        {"361 tagged", 361, &TaggedBonus, {2970}, 1, 0, 1, 100, 150, 1, 12},
+        {"361 one stays one", 361, &TaggedBonus, {2970}, 1, 0, 1, 1, 1, 1, 12},
+        {"361 untagged", 361, &TaggedBonus, {2970}, 0, 0, 1, 100, 100, 0, 12},
+        {"361 heal left alone", 361, &TaggedBonus, {2970}, 1, 0, 1, -100, -100, 0, 12},
+        {"361 no skill", 361, &TaggedBonus, {}, 1, 0, 1, 100, 100, 0, 12},
+        {"362 acc -50", 362, &LoweredAccuracyBonus, {2968}, 0, -50, 1, 100, 150, 1, 12},
+        {"362 missed", 362, &LoweredAccuracyBonus, {2968}, 0, -50, 1, 0, 0, 0, 12},
+        {"362 raised acc", 362, &LoweredAccuracyBonus, {2968}, 0, 20, 1, 100, 100, 0, 12},
+        {"363 turn 9", 363, &HeavyStrikeRules, {2963}, 0, 0, 9, 10, 25, 1, 0},
+        {"363 turn 9 of 3", 363, &HeavyStrikeRules, {2963}, 0, 0, 18, 3, 7, 1, 0},
+        {"363 turn 0 counts", 363, &HeavyStrikeRules, {2963}, 0, 0, 0, 10, 25, 1, 0},
+        {"363 turn 10", 363, &HeavyStrikeRules, {2963}, 0, 0, 10, 10, 10, 0, 0},
+        {"363 acc -10 doubled", 363, &HeavyStrikeRules, {2964}, 0, -10, 1, 100, 120, 1, 0},
+        {"363 both", 363, &HeavyStrikeRules, {2963, 2964}, 0, -10, 9, 100, 300, 2, 0},
     };
     for (const Case& c : cases) {
         Teach(c.skills);
@@ -211,6 +219,8 @@ TEST_F(Character18RulesTest, StrikesRewardTagsAndLoweredAccuracy) {
         c.rule(Built(c.spellId));
         EXPECT_EQ(battle->pendingDamage[12], c.expected) << c.label;
         EXPECT_EQ(PopupCount(), c.popups) << c.label;
+        SCOPED_TRACE(c.label);
+        ExpectPopupsOver(c.popupSlot);
     }
 }
 
@@ -233,6 +243,7 @@ TEST_F(Character18RulesTest, CounterRaisesThePowerOfTheCast) {
         CounterPower(s);
         EXPECT_EQ(s.power[1] - before, c.gain) << c.held;
         EXPECT_EQ(PopupCount(), c.gain > 0 ? 1 : 0) << c.held;
+        ExpectPopupsOver(0);
         EXPECT_EQ(Buff(0, 352).value, c.held);
     }
 }
@@ -264,6 +275,7 @@ TEST_F(Character18RulesTest, HeavyStrikeTakesAFifthOfRaisedModifiers) {
         for (int slot : {0, 1, 2})
             EXPECT_EQ(Buff(slot, 40).value, c.gained) << c.raised << " slot " << slot;
         EXPECT_EQ(PopupCount(), c.popups) << c.raised;
+        ExpectPopupsOver(12);
     }
 }
 
@@ -318,6 +330,7 @@ TEST_F(Character18RulesTest, LoweredModifiersAddDamage) {
         LoweredModifierBonus(Built(365));
         EXPECT_EQ(battle->pendingDamage[12], c.expected) << c.lowered.size();
         EXPECT_EQ(PopupCount(), c.expected != c.damage ? 1 : 0);
+        ExpectPopupsOver(12);
     }
 }
 
