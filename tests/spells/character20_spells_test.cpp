@@ -20,7 +20,8 @@ constexpr const char* kSoundNames[] = {
     "slash002_1.mp3",   "bomb001_1.mp3", "curse005.mp3", "slash002.mp3",   "impact007.mp3",  "wind004.mp3",
     "charge005.mp3",    "ice002_2.ogg",  "ice001_1.ogg", "impact005.mp3",  "impact003.mp3",  "buff006.mp3",
     "koto001.mp3",      "magic008.mp3",  "water002.mp3", "water004_1.mp3", "light001_2.mp3", "light008_2.mp3",
-    "diffusion002.mp3", "00405.ogg",     "water006.mp3", "wind010.mp3",    "fire001.ogg"};
+    "diffusion002.mp3", "00405.ogg",     "water006.mp3", "wind010.mp3",    "fire001.ogg",    "water005_1.mp3",
+    "light009_1.mp3",   "light009.ogg"};
 
 class Character20SpellTest : public spelltest::SpellGroupTest {
 protected:
@@ -130,6 +131,7 @@ TEST_F(Character20SpellTest, RainWhirlAndExchangeSoundsAndStops) {
         {401, 24, 60, {{1, {1}}, {20, {11, 12, 13, 14}}}, stops(24, 27, 67)},
         {402, 24, 80, {{1, {2, 3, 4}}, {25, {11, 12, 13, 14, 15, 16}}}, stops(24, 27, 67)},
         {405, 20, 60, {{1, {1, 2, 3}}, {30, {11}}}, stops(32, 36, 50)},
+        {406, 24, 80, {{1, {1, 2, 3}}, {30, {11, 12, 13, 14}}, {40, {15}}}, stops(32, 36, 50)},
         {409, 12, 44, {{1, {0, 1}}}, {}},
     };
     for (const Case& c : cases) {
@@ -168,6 +170,21 @@ TEST_F(Character20SpellTest, PetalsComeOnSixFramesAndFadeFromThirtyTwo) {
     }
     EXPECT_EQ(alphaAt20.size(), 60u);
     EXPECT_GT(petalGlows, 0);
+}
+
+// 406's bubbles: thirty a frame into 1000-1499 on frames 30 to 49 only (none is freed on the frame it comes).
+TEST_F(Character20SpellTest, BubblesComeThirtyAFrameOnFramesThirtyToFortyNine) {
+    constexpr int kBubbleFirst = 1000, kBubbleEnd = 1500;
+    CSpell& s = Make(406);
+    for (int f = 1; f <= 60; ++f) {
+        const int before = Live(s, kBubbleFirst, kBubbleEnd);
+        s.Animate(f);
+        const int live = Live(s, kBubbleFirst, kBubbleEnd);
+        if (f < 30) ASSERT_EQ(live, 0) << "frame " << f;
+        if (f == 30) EXPECT_EQ(live, 30);
+        if (f >= 30 && f <= 49) EXPECT_GE(live, 30) << "frame " << f;
+        if (f >= 50) EXPECT_LE(live, before) << "frame " << f;
+    }
 }
 
 // 405's fountain: one record from frame 20, whose fog columns (ten wide, eight narrow a frame) come while its age is
