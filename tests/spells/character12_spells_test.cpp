@@ -416,6 +416,14 @@ TEST_F(Character12SpellTest, RecordsOfTheSpawns) {
     const int centre = wedges.TargetCenterY() * 100;
     EXPECT_GE(Field(wedges, 1, 10), centre - 24000);
     EXPECT_LE(Field(wedges, 1, 10), centre + 6000);
+    // Each flash of a trail of 241 is flatter than the one before: 50 + 10 (10 - a)^2 high for the trail's age a (690
+    // for the first trail's first flash on frame 9, 540 for its second), and 166 % wider after each update.
+    CSpell& flashes = MakeThrough(241, 10);
+    EXPECT_EQ(Live(flashes, 200, 1000), 2);
+    EXPECT_EQ(Field(flashes, 200, 5), 690);
+    EXPECT_EQ(Field(flashes, 201, 5), 540);
+    EXPECT_EQ(Field(flashes, 200, 4), 2755);
+    EXPECT_EQ(Field(flashes, 201, 4), 1660);
     // The falling card's width swings: 1000 -> -551 on frame 1, then past -1000 back to 25 on frame 2.
     CSpell& card = Make(244);
     card.Animate(1);
@@ -505,6 +513,37 @@ TEST_F(Character12SpellTest, Spell242OrbsFillTheirKeptBurstsAtAges10And11) {
     EXPECT_EQ(std::vector<int>(bounds.begin() + static_cast<ptrdiff_t>(b),
                                bounds.begin() + static_cast<ptrdiff_t>(b + burstB.size())),
               burstB);
+}
+
+// The afterimages of 242's wedges: a dark copy (alpha twice the afterimage's own, brightness 100) whose first two
+// corners are divided by 90, then the bright one (additive) with all corners divided by 100. The first wedge's first
+// afterimage, its corners set to 9000, shows on frame 9 before any wedge is drawn.
+TEST_F(Character12SpellTest, Spell242AfterimagesDrawADarkCopyFurtherOut) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(242, 8);
+    ASSERT_EQ(Live(s, 100, 1000), 1);
+    SpellInt* r = s.particles.Record(100);
+    for (int i = 1; i <= 8; ++i)
+        r[i] = 9000;
+    r[9] = 100;
+    spelltest::StandInImage wedge(s, 30);
+    const std::vector<plat::DrawLogEntry> draws = wedge.Draws(9);
+    ASSERT_GE(draws.size(), 2u);
+    struct Want {
+        std::vector<int> corners;
+        int blendMode, blendParam, bright;
+    };
+    const Want wants[] = {{{100, 100, 100, 100, 90, 90, 90, 90}, plat::kBlendAlpha, 200, 100},
+                          {{90, 90, 90, 90, 90, 90, 90, 90}, plat::kBlendAdd, 100, 255}};
+    for (size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        const plat::DrawLogEntry& e = draws[k];
+        ASSERT_GE(e.ints.size(), 8u);
+        EXPECT_EQ(std::vector<int>(e.ints.begin(), e.ints.begin() + 8), wants[k].corners);
+        EXPECT_EQ(e.blendMode, wants[k].blendMode);
+        EXPECT_EQ(e.blendParam, wants[k].blendParam);
+        EXPECT_EQ((std::vector<int>{e.r, e.g, e.b}), std::vector<int>(3, wants[k].bright));
+    }
 }
 
 // A line spark of 245 and 246 is drawn size x length percent / 100 / 200 wide, the product in whole numbers and the

@@ -196,6 +196,7 @@ TEST_F(Character8SpellTest, PetalsFlaresMoonAndOrbsDrawOnTheirFrames) {
         {171, 60, 15, 3, 3, 255},  {171, 100, 15, 3, 3, 0},    // the moon: 800 - 8 f
         {171, 63, 50, 0, 0, -1},   {171, 64, 50, 18, 18, 255}, // six orbs, each shadowed twice and lit once
         {173, 6, 70, 7, 7, 200},   {173, 60, 15, 5, 5, 255},   // 173's streaks; its moon and the afterglow's two
+        {173, 6, 71, 7, 7, 100},                               // each streak over its glow at 100
         {172, 59, 17, 0, 0, -1},   {172, 60, 17, 1, 1, 255},   // 172's first pillar source sheds its first beam
         {172, 61, 17, 3, 3, -1},   {172, 60, 15, 1, 1, 255},   // two sources, three beams; the moon from 60
         {174, 59, 40, 0, 0, -1},   {174, 60, 40, 1, 1, 255},   // 174's first jewel from frame 60
@@ -226,6 +227,45 @@ TEST_F(Character8SpellTest, PetalsFlaresMoonAndOrbsDrawOnTheirFrames) {
         EXPECT_LE(static_cast<int>(params.size()), c.maxDraws);
         if (c.firstParam >= 0 && !params.empty()) {
             EXPECT_EQ(params[0], c.firstParam);
+        }
+    }
+}
+
+// 173's twinkles in nine colours show their additive layer alone before frame 60 and lie over a soft alpha underlay
+// at half their alpha from frame 60 on. The first of them, still live, is put on a stand-in slot.
+TEST_F(Character8SpellTest, Spell173ColourTwinklesTakeTheirUnderlayFromFrame60) {
+    if (SpellClassOf(173) != 173) GTEST_SKIP();
+    struct Case {
+        int frame;
+        std::vector<int> modes; // of the first twinkle's draws
+    };
+    const Case cases[] = {{59, {plat::kBlendAdd}}, {60, {plat::kBlendAlpha, plat::kBlendAdd}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        CSpell& s = Make(173);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        ASSERT_GT(s.particles.Peek(1400 * SPELL_PARTICLE_INTS), 0);
+        for (int r = 1401; r < 1800; ++r)
+            if (s.particles.Peek(r * SPELL_PARTICLE_INTS) > 0) s.particles[r * SPELL_PARTICLE_INTS + 7] = 61;
+        s.particles[1400 * SPELL_PARTICLE_INTS + 7] = 60;
+        const int alpha = s.particles.Peek(1400 * SPELL_PARTICLE_INTS + 8);
+        const int stand = plat::MakeScreen(8, 8, true);
+        const int saved = s.images[60];
+        s.images[60] = stand;
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<plat::DrawLogEntry> draws;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.image == stand) draws.push_back(e);
+        plat::EnableDrawLog(false);
+        s.images[60] = saved;
+        plat::DeleteImage(stand);
+        ASSERT_GE(draws.size(), c.modes.size());
+        for (size_t k = 0; k < c.modes.size(); ++k) {
+            EXPECT_EQ(draws[k].blendMode, c.modes[k]) << "draw " << k;
+            EXPECT_EQ(draws[k].blendParam, std::min(255, c.modes[k] == plat::kBlendAlpha ? alpha / 2 : alpha));
         }
     }
 }

@@ -357,6 +357,9 @@ TEST_F(Character9SpellTest, RecordCountsOfTheSpawns) {
         {"183: six icicles by frame 24", 183, 60, 0, 100, 6},
         {"182: two bursts, kept", 182, 40, 0, 100, 2},
         {"182: two spikes, kept", 182, 40, 100, 200, 2},
+        // Two after-images a frame at 300 - 5 x the spike's age, fading by 20: of the main spike's (ages 2 to 20 on
+        // frames 14 to 32) those of ages 14 to 20 are left after frame 36, of the first spike's none.
+        {"182: the spikes' after-images", 182, 36, 200, 1000, 14},
         {"184: every shard still swirls before the hit", 184, 59, 0, 1000, 864},
         {"187: twinkles stay out of records 0..9", 187, 31, 0, 10, 0},
         {"185: no mist record 0", 185, 31, 0, 1, 0},
@@ -484,6 +487,40 @@ TEST_F(Character9SpellTest, IcicleRingsLieWhereTheyLand) {
             EXPECT_NEAR(half.x, want.scale * 15, 1);
             EXPECT_NEAR(half.y, want.scale / 3 * 15, 1);
         }
+    }
+}
+
+// The glows of 181's icicle at P, by its age (frame - 6), each call's draws in argument order: its trail (12 a frame
+// below age 22), three splashes (32 - age on ages 20 to 30), two kinds of shards (25 - age on 20 to 24, 23 - age on
+// 20 to 22); and the glow rising over the whole width, (32 - f) / 4 + 1 a frame on frames 20 to 31.
+TEST_F(Character9SpellTest, Spell181GlowsComeByTheIciclesAgeAndTheFrame) {
+    system->skipHitStop = 1;
+    const spelltest::Bounds kinds[] = {
+        {32000, 32000, 10000, 15, 1000, 200, 35999, 400, 4000, 10}, // trail
+        {16000, 8000, 13200, 15, 3000, 200, 35999, 400, 6600, 10},  // splash up-right
+        {8000, 8000, 6600, 15, 18000, 200, 35999, 400, 4400, 10},   // splash upward
+        {8000, 8000, 6600, 15, 71998, 200, 35999, 400, 3300, 10},   // splash in all directions
+        {16000, 8000, 17600, 15, 6000, 200, 35999, 900, 1500, 5},   // shards up-right
+        {16000, 8000, 8800, 15, 18000, 200, 35999, 900, 1200, 5},   // shards upward
+        {2112, 50000, 15, 1000, 200, 35999, 400, 10000, 10},        // rising glow
+    };
+    struct Case {
+        int frame;
+        int counts[7]; // of each kind above
+    };
+    const Case cases[] = {
+        {6, {0, 0, 0, 0, 0, 0, 0}},      {7, {12, 0, 0, 0, 0, 0, 0}},     {19, {12, 0, 0, 0, 0, 0, 0}},
+        {20, {12, 0, 0, 0, 0, 0, 4}},    {21, {12, 0, 0, 0, 0, 0, 3}},    {25, {12, 0, 0, 0, 0, 0, 2}},
+        {26, {12, 12, 12, 12, 5, 3, 2}}, {27, {12, 11, 11, 11, 4, 2, 2}}, {28, {0, 10, 10, 10, 3, 1, 2}},
+        {29, {0, 9, 9, 9, 2, 0, 1}},     {31, {0, 7, 7, 7, 0, 0, 1}},     {32, {0, 6, 6, 6, 0, 0, 0}},
+        {36, {0, 2, 2, 2, 0, 0, 0}},     {37, {0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        CSpell& s = Make(181);
+        const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, c.frame);
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(spelltest::RunsOf(log, kinds[k]), c.counts[k]) << "kind " << k;
     }
 }
 
