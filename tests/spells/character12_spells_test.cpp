@@ -424,6 +424,31 @@ TEST_F(Character12SpellTest, RecordsOfTheSpawns) {
     EXPECT_EQ(Field(flashes, 201, 5), 540);
     EXPECT_EQ(Field(flashes, 200, 4), 2755);
     EXPECT_EQ(Field(flashes, 201, 4), 1660);
+    // The four glows each update of a trail of 241 sheds fly backward, along its angle + RandomSigned(4500) + 18000.
+    // The first trail's first four follow the first orb's twenty in records 6000..6019; each has moved once, turning
+    // by its own step.
+    CSpell& shed = Make(241);
+    const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(shed, 9);
+    ASSERT_EQ(Live(shed, 6000, 10000), 44);
+    const spelltest::Bounds trailGlow = {7200, 7200, 2400, 15, 9000, 480, 35999, 400, 1200, 10};
+    const auto runAt = [&](size_t i) {
+        for (size_t k = 0; k < trailGlow.size(); ++k)
+            if (draws[i + k].bound != trailGlow[k]) return false;
+        return true;
+    };
+    size_t at = 0;
+    while (at + trailGlow.size() <= draws.size() && !runAt(at))
+        ++at;
+    ASSERT_LE(at + 4 * trailGlow.size(), draws.size());
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const size_t run = at + static_cast<size_t>(k) * trailGlow.size();
+        ASSERT_TRUE(runAt(run));
+        const plat::RandDraw* d = &draws[run];
+        const int step = 240 - d[5].result;
+        EXPECT_EQ(Field(shed, 6020 + k, 10), step);
+        EXPECT_EQ(Field(shed, 6020 + k, 5), Field(shed, 100, 3) + 4500 - d[4].result + 18000 + step);
+    }
     // The falling card's width swings: 1000 -> -551 on frame 1, then past -1000 back to 25 on frame 2.
     CSpell& card = Make(244);
     card.Animate(1);
