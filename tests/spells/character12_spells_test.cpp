@@ -1,6 +1,7 @@
 // The spells of character 12 (241 to 247): their numbers by the acting character (a preview and an enemy caster
 // included), the rules they run at the cast and the impact, their timelines (impact, end, sounds, hit stops, shakes), a
 // few marks of their animations.
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 
@@ -8,7 +9,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -568,6 +571,154 @@ TEST_F(Character12SpellTest, Spell242AfterimagesDrawADarkCopyFurtherOut) {
         EXPECT_EQ(e.blendMode, wants[k].blendMode);
         EXPECT_EQ(e.blendParam, wants[k].blendParam);
         EXPECT_EQ((std::vector<int>{e.r, e.g, e.b}), std::vector<int>(3, wants[k].bright));
+    }
+}
+
+// The spells load their images and sounds on the first frame, slot by slot. No image file is there, and the sound
+// files are taken away, so every load reports its path in turn and leaves the failure handle in its slot; the slots
+// not listed stay 0.
+TEST_F(Character12SpellTest, SpellsLoadTheirImagesAndSoundsBySlot) {
+    using Files = std::vector<std::pair<int, std::string>>;
+    struct Case {
+        int id;
+        Files images, sounds;
+    };
+    const Case cases[] = {
+        {243,
+         {{0, "Blur01_BL"},
+          {1, "Spark01_CY"},
+          {2, "Spark02_WH"},
+          {10, "CLine01_CY"},
+          {11, "Blur01_BL"},
+          {20, "CLine02_BL"},
+          {21, "CLine02_CY"},
+          {22, "Blur01_BL"},
+          {30, "_Foxtail01_YE"},
+          {32, "MagicCircle03_BL"},
+          {33, "Blur01_CY"},
+          {40, "Blur01_YE"},
+          {41, "Spark01_OR"},
+          {42, "Spark02_WH"}},
+         {{0, "impact006.mp3"},
+          {1, "impact005.mp3"},
+          {2, "light008.mp3"},
+          {11, "00025_2.ogg"},
+          {13, "bash002.mp3"},
+          {14, "fire002.ogg"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        for (const auto& [slot, name] : c.sounds)
+            std::filesystem::remove("Content/se1/Spell/" + name);
+        CSpell& s = Make(c.id);
+        const std::vector<std::string> failed = spelltest::FailedLoads("Content/", [&] { s.Animate(1); });
+        std::vector<std::string> paths;
+        std::vector<int> imageSlots, soundSlots;
+        for (const auto& [slot, name] : c.images) {
+            paths.push_back("Content/img1/Spell/" + name + ".png");
+            imageSlots.push_back(slot);
+        }
+        for (const auto& [slot, name] : c.sounds) {
+            paths.push_back("Content/se1/Spell/" + name);
+            soundSlots.push_back(slot);
+        }
+        EXPECT_EQ(failed, paths);
+        std::vector<int> images, sounds;
+        for (int slot = 0; slot < SPELL_IMAGE_COUNT; ++slot)
+            if (s.images[slot] != 0) images.push_back(slot);
+        for (int slot = 0; slot < SPELL_SOUND_COUNT; ++slot)
+            if (s.sounds[slot] != 0) sounds.push_back(slot);
+        EXPECT_EQ(images, imageSlots);
+        EXPECT_EQ(sounds, soundSlots);
+    }
+}
+
+// 243's layers on the target's centre, all at E = 10 f up to frame 23 and 700 - 10 f from 24 (clamped by the
+// platform): a large blue glow (slot 33), the magic circle (32) inside a screen-blend pass easing out to 2.66 over 30
+// frames, the circle again easing out to 1, both turning back 24 degrees a frame and growing 0.01 a frame, the foxtail
+// emblem (30) with alpha blending turning the other way, and the glow once more at scales 1 and 4.
+TEST_F(Character12SpellTest, Spell243CirclesAndEmblemTurnOnTheTarget) {
+    system->skipHitStop = 1;
+    using spelltest::kRotated, spelltest::LayerRow;
+    constexpr double kDeg = 0.01745329;
+    constexpr int A = plat::kBlendAdd;
+    const auto easeOut = [](double target, int duration, double e, int t) {
+        const double v = target - target / std::pow(duration, e) * std::pow(std::max(duration - t, 0), e);
+        return std::clamp(v, 0.0, target);
+    };
+    for (int f : {5, 23, 24, 40, 65}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(243, f - 1);
+        spelltest::StandInEverySlot(s, 64, 64);
+        const int e = std::clamp(f < 24 ? 10 * f : 700 - 10 * f, 0, 255);
+        const double x = s.TargetCenterX(), y = s.TargetCenterY(), turn = -24 * f * kDeg;
+        const std::vector<LayerRow> want = {
+            {33, false, A, e, kRotated, x, y, 4.0, 0, 0},
+            {32, true, A, e, kRotated, x, y, easeOut(2.66, 30, 3.0, f) + 0.01 * f, 0, turn},
+            {32, false, A, e, kRotated, x, y, easeOut(1.0, 30, 3.0, f) + 0.01 * f, 0, turn},
+            {30, false, plat::kBlendAlpha, e, kRotated, x, y, 0.8 + 0.005 * f, 0, -turn},
+            {33, false, A, e, kRotated, x, y, 1.0, 0, 0},
+            {33, false, A, e, kRotated, x, y, 4.0, 0, 0},
+        };
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot == 30 || d.slot == 32 || d.slot == 33) got.push_back(d);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            spelltest::ExpectLayerDraw(got[i], want[i], 64, 64);
+        }
+    }
+}
+
+// 243's lances in record order, read from their records at the start of the frame, P being the aim point moved by the
+// distance along the direction: the streak (slot 10) at P along the heading, fading in by 30 a frame of age up to age
+// 9 and then out while it narrows from 15 by one a frame of age, a third as tall; the aim marks (11) up to age 14,
+// turned by the direction; the flash (11) on the aim point for 12 flash updates and its core for as long as the lance
+// lives; and the lance itself (10) at P at its own scales. The frames spawn no lance.
+TEST_F(Character12SpellTest, Spell243LancesDrawTheirStreakMarksFlashAndBody) {
+    system->skipHitStop = 1;
+    using spelltest::kQuad, spelltest::kRotated, spelltest::LayerRow;
+    constexpr double kHundredth = 0.0001745329;
+    constexpr int A = plat::kBlendAdd, kSize = 64;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    for (int f : {12, 22, 31, 44, 60}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(243, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        std::vector<LayerRow> want;
+        for (int r = 1; r < 100; ++r) {
+            const int age = Field(s, r, 0);
+            if (age < 1) continue;
+            const int64_t aimX = Field(s, r, 1), aimY = Field(s, r, 2), distance = Field(s, r, 3);
+            const double direction = Field(s, r, 6) * kHundredth, heading = Field(s, r, 12) * kHundredth;
+            const int flash = Field(s, r, 16);
+            const double px = double((aimX + int64_t(distance * std::cos(direction))) / 100);
+            const double py = double((aimY + int64_t(distance * std::sin(direction))) / 100);
+            const double ax = double(aimX / 100), ay = double(aimY / 100);
+            const double sx = age < 10 ? 15.0 : 15.0 - (age - 10);
+            want.push_back({10, false, A, p(age < 10 ? 30 * age : 300 - 30 * (age - 10)), kQuad, px, py, sx,
+                            age < 10 ? 5.0 : sx / 3, heading});
+            if (age < 15) {
+                want.push_back({11, false, A, p(20 * age - 100), kQuad, ax, ay, 0.5, 1.5, direction});
+                for (int k = 0; k < 2; ++k)
+                    want.push_back({11, false, A, p(60 * age - 300), kQuad, ax, ay, 0.2, 0.6, direction});
+            }
+            if (flash >= 1 && flash <= 12)
+                want.push_back({11, false, A, p(200 - 16 * flash), kRotated, ax, ay, 4.0, 0, 0});
+            if (flash >= 1) want.push_back({11, false, A, p(240 - 8 * flash), kRotated, ax, ay, 1.0, 0, 0});
+            want.push_back({10, false, A, p(Field(s, r, 14)), kQuad, px, py, Field(s, r, 8) / 1000.0,
+                            Field(s, r, 10) / 1000.0, heading});
+        }
+        ASSERT_FALSE(want.empty());
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot == 10 || d.slot == 11) got.push_back(d);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -371,6 +372,146 @@ TEST_F(Character13SpellTest, Spells271And272FillTheirEffectEntriesAtTheImpact) {
     }
 }
 
+// ---- Images
+
+// Spells 262 to 267 load their images and sounds on the first frame, slot by slot. No image file is there, and the
+// sound files are taken away, so every load reports its path in turn and leaves the failure handle in its slot; the
+// slots not listed stay 0.
+TEST_F(Character13SpellTest, SpellsLoadTheirImagesAndSoundsBySlot) {
+    using Files = std::vector<std::pair<int, std::string>>;
+    struct Case {
+        int id;
+        Files images, sounds;
+    };
+    const Case cases[] = {
+        {262,
+         {{0, "Blur01_PI"},
+          {1, "Spark01_BL"},
+          {2, "Spark02_WH"},
+          {3, "CLine02_CY"},
+          {4, "CLine02_YE"},
+          {6, "Slash01_CY"},
+          {10, "SRing01_PH"},
+          {11, "Blur01_BL"},
+          {12, "Blur01_PH"},
+          {13, "CLine01_PH"},
+          {14, "Fog01_BL"},
+          {15, "Blur01_PH"},
+          {16, "SRing02Big_PH"},
+          {20, "Earth01_BL"},
+          {30, "MagicCircle02_PI"},
+          {35, "CLine01_PI"}},
+         {{0, "zp_qui_002.mp3"}, {1, "zp_ask_001.mp3"}, {2, "wind010.ogg"}}},
+        {263,
+         {{0, "Blur01_PI"},
+          {1, "Spark01_YE"},
+          {2, "Spark02_WH"},
+          {3, "CLine02_RE"},
+          {4, "CLine02_PI"},
+          {5, "Blur01_PI"},
+          {10, "MagicCircle02_PI"},
+          {11, "Blur01_PI"},
+          {12, "SRing01B_PI"},
+          {13, "SRing04_PI"},
+          {20, "CLine01_OR"},
+          {21, "Fog01C_OR"},
+          {30, "SRing02_PI"},
+          {31, "Blur01_YE"}},
+         {{0, "zp_qui_002.mp3"}, {1, "light009_1w.mp3"}, {2, "wind010.mp3"}, {3, "light007_1.ogg"}}},
+        {264,
+         {{0, "Rock04_BR"},
+          {1, "Blur01_BR"},
+          {2, "Blur01_PI"},
+          {3, "SRing02Big_OR"},
+          {4, "Exp02_PI"},
+          {5, "Exp01_RE"},
+          {10, "Blur01_RE"},
+          {11, "Spark01_OR"},
+          {12, "Spark02_WH"},
+          {20, "CLine02_RE"},
+          {21, "CLine02_OR"},
+          {22, "Blur01_RE"},
+          {30, "SRing01_PI"},
+          {31, "SRing01B_PI"},
+          {40, "Mantra01_OR"},
+          {41, "YinyangCircle01_OR"}},
+         {{0, "impact005.mp3"},
+          {1, "bomb001_2.mp3"},
+          {2, "bash004.mp3"},
+          {3, "bash008.mp3"},
+          {4, "bash001.mp3"},
+          {5, "wind006.mp3"},
+          {6, "light007_2.mp3"}}},
+        {266,
+         {{0, "CLine01_GR"},
+          {1, "Blur01_GR"},
+          {2, "Spark01_GR"},
+          {3, "Spark02_WH"},
+          {4, "Blur01_GR"},
+          {10, "SRing01_GR"},
+          {11, "Blur01_GR"},
+          {12, "SRing01B_GR"},
+          {13, "CLine01_GR"},
+          {20, "CLine02_PI"},
+          {21, "CLine02_PU"},
+          {30, "Star01_PU"},
+          {31, "Blur01_PI"},
+          {40, "Blur01_PU"},
+          {41, "Ball02_PU"}},
+         {{0, "zp_qui_001_1.mp3"}}},
+        {267,
+         {{0, "Blur01_CY"},
+          {1, "Spark01_YE"},
+          {2, "Spark02_WH"},
+          {3, "CLine02_CY"},
+          {4, "CLine02_YE"},
+          {6, "Slash01_CY"},
+          {10, "SRing01_PH"},
+          {11, "Blur01_BL"},
+          {12, "Blur01_PH"},
+          {13, "CLine01_PH"},
+          {14, "Fog01_BL"},
+          {15, "Blur01_PH"},
+          {16, "SRing02Big_PH"},
+          {20, "Earth01_BL"},
+          {21, "Moon01_OR"},
+          {30, "MagicCircle02_OL"},
+          {35, "CLine01_CY"}},
+         {{0, "zp_qui_002_1.mp3"},
+          {1, "zp_ask_001_1.mp3"},
+          {2, "wind010.ogg"},
+          {3, "magic012.ogg"},
+          {4, "laser002_2.mp3"},
+          {5, "ice003.mp3"},
+          {6, "ice002_1.ogg"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        for (const auto& [slot, name] : c.sounds)
+            std::filesystem::remove("Content/se1/Spell/" + name);
+        CSpell& s = Make(c.id);
+        const std::vector<std::string> failed = spelltest::FailedLoads("Content/", [&] { s.Animate(1); });
+        std::vector<std::string> paths;
+        std::vector<int> imageSlots, soundSlots;
+        for (const auto& [slot, name] : c.images) {
+            paths.push_back("Content/img1/Spell/" + name + ".png");
+            imageSlots.push_back(slot);
+        }
+        for (const auto& [slot, name] : c.sounds) {
+            paths.push_back("Content/se1/Spell/" + name);
+            soundSlots.push_back(slot);
+        }
+        EXPECT_EQ(failed, paths);
+        std::vector<int> images, sounds;
+        for (int slot = 0; slot < SPELL_IMAGE_COUNT; ++slot)
+            if (s.images[slot] != 0) images.push_back(slot);
+        for (int slot = 0; slot < SPELL_SOUND_COUNT; ++slot)
+            if (s.sounds[slot] != 0) sounds.push_back(slot);
+        EXPECT_EQ(images, imageSlots);
+        EXPECT_EQ(sounds, soundSlots);
+    }
+}
+
 // ---- Timelines
 
 constexpr int kNone = 12345; // the spell leaves the shake request alone
@@ -602,6 +743,35 @@ TEST_F(Character13SpellTest, BurstSparksTakeTheirSpellsColour) {
     }
 }
 
+// 266's arc sparks take their colour from the heat 30 x the blade's age after its step: from (0, 255, 170) blue rises
+// by up to 85, green falls by up to 255 and red rises by what is left (the heat of 15 steps never reaches the fall of
+// blue that follows). The blades of frames 1, 7 and 13 shed them on their first 15 steps; the sparks of a frame are
+// those of age 2 after it.
+TEST_F(Character13SpellTest, Spell266ArcSparksCoolWithTheirBladesAge) {
+    system->skipHitStop = 1;
+    using Colour = std::vector<int>;
+    struct Case {
+        int frame;
+        std::set<Colour> colours;
+    };
+    const Case cases[] = {
+        {1, {{0, 255, 230}}},
+        {3, {{0, 220, 255}}},
+        {9, {{0, 40, 255}, {0, 220, 255}}},
+        {11, {{20, 0, 255}, {0, 160, 255}}},
+        {14, {{110, 0, 255}, {0, 70, 255}, {0, 250, 255}}},
+        {15, {{140, 0, 255}, {0, 40, 255}, {0, 220, 255}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        CSpell& s = MakeThrough(266, c.frame);
+        std::set<Colour> colours;
+        for (int r = 5100; r < 7000; ++r)
+            if (Field(s, r, PARTICLE_AGE) == 2) colours.insert({Field(s, r, 11), Field(s, r, 12), Field(s, r, 13)});
+        EXPECT_EQ(colours, c.colours);
+    }
+}
+
 // The sweeps draw their fog, bands and strokes untinted even when an earlier draw left a colour multiplier set
 // (frame 71: fog image 23 in 265; in 270 the fog of the red group, image 13, drawn first of all, and the bands of the
 // orange group, image 14; strokes 21 and 22 in both; frame 30 has strokes but no fog yet, so nothing drawn before
@@ -662,6 +832,139 @@ TEST_F(Character13SpellTest, Spell265CircleSlidesLeftFromFrame60) {
         if (f < 60) continue;
         ASSERT_FALSE(freeBands.empty());
         EXPECT_EQ(Field(s, freeBands.front(), 1), (c + 96) * 100);
+    }
+}
+
+// The layers drawn whole every frame, additive, each parameter clamped to 0..255 by the platform: 262's flat magic
+// circle (slot 30) at the target's row and its earth (20) below the screen from frame 20; 263's circle (10) and its
+// three halos (11) at (960, 432), and its shock rings (12 twice, then 13) from frame 20; 267's two flat circles (30)
+// turning against each other, its moon (21, three times) above the screen and its earth (20, the second time fainter)
+// from frame 50.
+TEST_F(Character13SpellTest, WholeLayersDrawByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 300;
+    constexpr double kDeg = 0.01745329;
+    constexpr int A = plat::kBlendAdd;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto ease = [](double target, int duration, double e, int t, bool out) {
+        if (t <= 0) return 0.0;
+        const double v = out ? target - target / std::pow(duration, e) * std::pow(std::max(duration - t, 0), e)
+                             : target / std::pow(duration, e) * std::pow(t, e);
+        return std::clamp(v, 0.0, target);
+    };
+    const auto rows = [&](int id, int f, double ty) {
+        std::vector<LayerRow> r;
+        if (id == 262 && f >= 20) {
+            const double s = 4 + (f - 20) * 0.03;
+            r.push_back({30, false, A, p(700 - 10 * f), kTransformed, 960, ty - 24, s, s / 3, -8 * f * kDeg});
+            r.push_back({20, false, A, p(650 - 10 * f), kRotated, 960, 1296, 2.5 + (f - 20) * 0.01, 0, 0});
+        }
+        if (id == 263) {
+            const int a = p(f < 10 ? 25 * f : 650 - 15 * f);
+            r.push_back(
+                {10, false, A, a, kRotated, 960, 432, ease(1.0, 20, 2.0, f, true) + 0.01 * f, 0, 12 * f * kDeg});
+            for (double halo : {1.5, 0.75, 0.33})
+                r.push_back({11, false, A, a, kRotated, 960, 432, halo + 0.01 * f, 0, 0});
+            if (f >= 20) {
+                const int b = p(f < 30 ? (f - 20) * 15 : 900 - 20 * f);
+                const double s = 0.5 + ease(8.0, 20, 4.0, f - 20, false);
+                for (int slot : {12, 12, 13})
+                    r.push_back({slot, false, A, b, kRotated, 960, 432, s, 0, 0});
+            }
+        }
+        if (id == 267 && f >= 50) {
+            const double inner = 1.5 + (f - 50) * 0.01, outer = 4 + (f - 50) * 0.03, disc = 2.5 + (f - 50) * 0.01;
+            r.push_back({30, false, A, p(900 - 10 * f), kTransformed, 960, ty - 24, inner, inner / 3, 8 * f * kDeg});
+            r.push_back({30, false, A, p(1000 - 10 * f), kTransformed, 960, ty - 24, outer, outer / 3, -8 * f * kDeg});
+            for (int i = 0; i < 3; ++i)
+                r.push_back({21, false, A, p(950 - 10 * f), kRotated, 960, -216, disc, 0, 0});
+            r.push_back({20, false, A, p(950 - 10 * f), kRotated, 960, 1296, disc, 0, 0});
+            r.push_back({20, false, A, p(320 - 4 * f), kRotated, 960, 1296, disc, 0, 0});
+        }
+        return r;
+    };
+    struct Case {
+        int id;
+        std::set<int> slots;
+        std::vector<int> frames;
+    };
+    const Case cases[] = {{262, {20, 30}, {19, 20, 50, 60}},
+                          {263, {10, 11, 12, 13}, {5, 19, 25, 40}},
+                          {267, {20, 21, 30}, {49, 50, 70, 78}}};
+    for (const Case& c : cases)
+        for (int f : c.frames) {
+            SCOPED_TRACE(testing::Message() << c.id << " frame " << f);
+            CSpell& s = MakeThrough(c.id, f - 1);
+            spelltest::StandInEverySlot(s, kSize, kSize);
+            std::vector<spelltest::LayerDraw> got;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+                if (c.slots.count(d.slot) > 0) got.push_back(d);
+            const std::vector<LayerRow> want = rows(c.id, f, s.TargetY());
+            ASSERT_EQ(got.size(), want.size());
+            for (size_t i = 0; i < got.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "draw " << i);
+                spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+            }
+        }
+}
+
+// 264's rocks in record order, read from their records at the start of the frame: every landed rock (age 22 on) first
+// lays its flat ring (slot 3) on its landing point, growing by a fifth of its size a frame and fading by 45; then each
+// rock in turn: once landed, its flattened blast (1) at the drawn point 100 px above the landing point, its flash (4,
+// alpha blending, fading by 20) and its explosion (5, fading by 50), both growing by a tenth of the size a frame; and
+// always, inside a screen-blend pass of its own, four times its glow column (1) 1200 px above the landing point,
+// brightening by 10 a frame of age up to age 19 and then fading as 300 - 10 x age.
+TEST_F(Character13SpellTest, Spell264RocksLandWithRingFlashBlastAndColumn) {
+    system->skipHitStop = 1;
+    using spelltest::kQuad, spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 100;
+    constexpr double kDeg = 0.01745329;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    for (int f : {23, 26, 30, 35}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(264, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        struct Rock {
+            int age, x, y;
+            double size;
+            int alpha;
+        };
+        std::vector<Rock> rocks;
+        for (int r = 0; r < 100; ++r)
+            if (Field(s, r, 0) >= 1)
+                rocks.push_back({Field(s, r, 0), Field(s, r, 1) / 100, Field(s, r, 2) / 100, double(Field(s, r, 8)),
+                                 Field(s, r, 12)});
+        ASSERT_EQ(rocks.size(), 4u);
+        std::vector<LayerRow> want;
+        for (const Rock& k : rocks)
+            if (k.age >= 22) {
+                const double ring = k.size / 50 + (k.age - 22) * k.size / 250;
+                want.push_back({3, false, plat::kBlendAdd, p(300 - 45 * (k.age - 22)), kTransformed, double(k.x),
+                                double(k.y), ring, ring / 3, f * 12 * kDeg});
+            }
+        for (const Rock& k : rocks) {
+            if (k.age >= 22) {
+                const double blast = k.size / 100 + (k.age - 22) * k.size / 1000;
+                want.push_back({1, false, plat::kBlendAdd, p(k.alpha * 5), kQuad, double(k.x), k.y - 100.0,
+                                k.size / 500, k.size / 500 / 3, 0});
+                want.push_back({4, false, plat::kBlendAlpha, p(400 - 20 * (k.age - 22)), kRotated, double(k.x),
+                                k.y - 100.0, blast, 0, 0});
+                want.push_back({5, false, plat::kBlendAdd, p(400 - 50 * (k.age - 22)), kRotated, double(k.x),
+                                k.y - 100.0, blast, 0, 0});
+            }
+            for (int i = 0; i < 4; ++i)
+                want.push_back({1, true, plat::kBlendAdd, p(k.age < 20 ? 10 * k.age : 300 - 10 * k.age), kRotated,
+                                double(k.x), k.y - 1200.0, k.size / 50, 0, 0});
+        }
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot == 1 || d.slot == 3 || d.slot == 4 || d.slot == 5) got.push_back(d);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+        }
     }
 }
 
