@@ -208,7 +208,7 @@ void MoveStack(CSpell& spell, int from, int to) {
     if (!spell.ActorUnit()) return;
     CBattle& b = *spell.battle;
     const int actor = b.actorSlot;
-    if (b.GetBuff(actor, to) >= kStackCap || b.GetBuff(actor, from) < 1) return;
+    if (b.GetBuffValue(actor, to) >= kStackCap || b.GetBuffValue(actor, from) < 1) return;
     b.AddBuff(actor, to, 1, 0, 1);
     b.AddBuff(actor, from, -1, 0, 1);
 }

@@ -17,6 +17,7 @@ namespace {
 constexpr int kCaster = 24;
 constexpr int kMoon = 365, kStar = 366, kSun = 367;
 constexpr int kDefPercent = 41;
+constexpr int64_t kPastInt = int64_t{1} << 32; // its low 32 bits are 0
 
 class Character24RulesTest : public spelltest::SpellGroupTest {
 protected:
@@ -160,6 +161,9 @@ TEST_F(Character24RulesTest, ImpactsMoveAndSpendStacks) {
         {"484 moves", kMoon, kStar, 0, {1, 2, 0}, {0, 3, 0}},
         {"484 full", kMoon, kStar, 0, {2, 3, 0}, {2, 3, 0}},
         {"486 moves", kStar, kSun, 0, {0, 3, 0}, {0, 2, 1}},
+        // The counters are read whole: a value past the int range is no 0 to move from, and no 1 with room left.
+        {"486 from past the int range", kStar, kSun, 0, {0, kPastInt, 0}, {0, 3, 1}},
+        {"484 into past the int range", kMoon, kStar, 0, {1, kPastInt + 1, 0}, {1, kPastInt + 1, 0}},
         {"489 spends", kMoon, 0, 100, {3, 1, 1}, {2, 1, 1}},
         {"490 spends the last", kSun, 0, 100, {0, 0, 1}, {0, 0, 0}},
         {"490 on nothing", kSun, 0, 100, {0, 0, 0}, {0, 0, 0}},
