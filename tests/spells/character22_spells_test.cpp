@@ -134,14 +134,17 @@ TEST_F(Character22SpellTest, RecordsCountTheirSpawns) {
         int live;
     };
     const Case cases[] = {
-        {441, 29, 0, 100, 18},                              // nine pairs of knives, none gone yet
-        {442, 20, 0, 100, 20},                              // the knife star
-        {442, 55, 1000, 1100, 48},                          // blood splashes are kept
-        {442, 50, 200, 300, 11},                            // slash impacts are kept
-        {443, 33, 0, 100, 9},      {443, 33, 100, 200, 9},  // one slash per impact
-        {444, 40, 0, 100, 19},     {446, 35, 200, 300, 36}, // three rings of numerals
-        {445, 12, 200, 300, 12},   {448, 23, 1, 200, 69},   {449, 39, 1, 200, 117}, // fog is kept
-        {450, 59, 200, 300, 90},                                                    // blood splats around the actor
+        {441, 29, 0, 100, 18},                               // nine pairs of knives, none gone yet
+        {442, 20, 0, 100, 20},                               // the knife star
+        {442, 55, 1000, 1100, 48},                           // blood splashes are kept
+        {442, 50, 200, 300, 11},                             // slash impacts are kept
+        {443, 33, 0, 100, 9},       {443, 33, 100, 200, 9},  // one slash per impact
+        {444, 40, 0, 100, 19},      {446, 35, 200, 300, 36}, // three rings of numerals
+        {445, 12, 200, 300, 12},    {448, 23, 1, 200, 69},       {449, 39, 1, 200, 117}, // fog is kept
+        {450, 59, 200, 300, 90},                                 // blood splats around the actor
+        {443, 12, 8000, 10000, 67}, {444, 12, 8000, 10000, 136}, // sparks of the impacts and of the slashes
+        {443, 12, 5000, 6000, 24},  {443, 12, 6000, 8000, 160},  // an impact's slash marks and burst
+        {444, 12, 6000, 8000, 320},                              // and its two bursts
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "spell " << c.id << " frame " << c.frame);

@@ -114,7 +114,8 @@ TEST_F(Character24SpellTest, ShakeRequestsByFrame) {
     }
 }
 
-// Live records after a frame: the two bolts of frame 16 burst on frame 20 (481) or shed sparks from frame 23 (484),
+// Live records after a frame: a shine and twenty fan rays two frames into the rays (481, 484), a band every third
+// frame (484); the two bolts of frame 16 burst on frame 20 (481) or shed sparks from frame 23 (484),
 // 485's rising glows from frame 16, 482's one orb from frame 40 to the end;
 // one mote a frame that soon shrinks away, fog never freed, six lines a frame living 19
 // frames, and 499's forty wave rings of frames 30 to 34.
@@ -124,11 +125,13 @@ TEST_F(Character24SpellTest, RecordCountsOfTheSpawns) {
         int id, frame, first, end, min, max;
     };
     const Case cases[] = {
-        {481, 19, 4000, 6000, 0, 0},   {481, 20, 4000, 6000, 1, 2000}, {481, 17, 1, 100, 2, 2},
-        {482, 39, 1200, 1300, 0, 0},   {482, 99, 1200, 1300, 1, 1},    {491, 1, 200, 300, 1, 1},
-        {491, 23, 1, 200, 69, 69},     {491, 44, 1, 200, 69, 69},      {492, 3, 300, 500, 18, 18},
-        {493, 19, 300, 500, 108, 108}, {493, 40, 300, 500, 0, 0},      {499, 29, 10, 200, 0, 0},
-        {499, 34, 10, 200, 40, 40},    {499, 30, 200, 300, 6, 6},      {499, 29, 5000, 6000, 8, 8},
+        {481, 19, 4000, 6000, 0, 0},     {481, 20, 4000, 6000, 1, 2000}, {481, 17, 1, 100, 2, 2},
+        {482, 39, 1200, 1300, 0, 0},     {482, 99, 1200, 1300, 1, 1},    {491, 1, 200, 300, 1, 1},
+        {491, 23, 1, 200, 69, 69},       {491, 44, 1, 200, 69, 69},      {492, 3, 300, 500, 18, 18},
+        {493, 19, 300, 500, 108, 108},   {493, 40, 300, 500, 0, 0},      {499, 29, 10, 200, 0, 0},
+        {499, 34, 10, 200, 40, 40},      {499, 30, 200, 300, 6, 6},      {499, 29, 5000, 6000, 8, 8},
+        {481, 13, 1000, 1200, 21, 21},   {484, 17, 5100, 5300, 21, 21},  {484, 22, 3000, 4000, 0, 0},
+        {484, 23, 3000, 4000, 160, 160}, {484, 23, 4000, 5000, 24, 24},  {484, 17, 5000, 5100, 5, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " records " << c.first);
