@@ -640,6 +640,32 @@ const Timeline kTimelines[] = {
      {{23, 0}, {24, 22}, {43, 12}, {44, 0}}},
 };
 
+// The images 269 and 272 load on frame 1 (in any order: the slots are what the frames draw).
+TEST_F(Character13SpellTest, AnimationsLoadTheirImagesOnFrame1) {
+    struct Case {
+        int id;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {269,
+         {"Rock04_BR", "Blur01_BR", "Blur01_PI", "SRing02Big_OR", "Exp02_PI", "Exp01_RE", "Blur01_RE", "Spark01_OR",
+          "Spark02_WH", "CLine02_RE", "CLine02_PI", "Blur01_RE"}},
+        {272,
+         {"Fog01_PI", "Blur01_PU", "Blur01_PU", "Blur01_PU", "Ball02_OR", "SRing02Big_OR", "MagicCircle02_PI",
+          "Line02_PI", "Spark01_OR", "Spark02_WH", "CLight01_PI", "Blood01_RE", "CLine01_PU"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::vector<std::string> loaded = spelltest::FailedLoads("Content/img1/Spell/", [&] { MakeThrough(c.id, 1); });
+        std::vector<std::string> expected;
+        for (const std::string& name : c.names)
+            expected.push_back("Content/img1/Spell/" + name + ".png");
+        std::sort(loaded.begin(), loaded.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(loaded, expected);
+    }
+}
+
 TEST_F(Character13SpellTest, ImpactEndSoundsPausesAndShakesByFrame) {
     for (const Timeline& t : kTimelines) {
         SCOPED_TRACE(t.id);
@@ -965,6 +991,41 @@ TEST_F(Character13SpellTest, Spell264RocksLandWithRingFlashBlastAndColumn) {
             SCOPED_TRACE(testing::Message() << "draw " << i);
             spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
         }
+    }
+}
+
+// 269's first rock (record 0, spawned on frame 3) on frame 29, at age 27 with its height spent: the flat shock ring at
+// its landing point L turning 12 degrees a frame, the flash and the explosion 100 px above L, and the light column
+// 1200 px above L inside its screen-blend pass; each layer's first draw of the frame is the first rock's.
+TEST_F(Character13SpellTest, Spell269RockLayersAtAge27) {
+    system->skipHitStop = 1;
+    constexpr int kSize = 300;
+    constexpr int kAge = 27;
+    CSpell& s = MakeThrough(269, 1);
+    spelltest::StandInEverySlot(s, kSize, kSize);
+    for (int f = 2; f < 29; ++f)
+        s.Animate(f);
+    ASSERT_EQ(Field(s, 0, PARTICLE_AGE), kAge);
+    ASSERT_EQ(Field(s, 0, 3), 0);
+    const double size = Field(s, 0, 8);
+    const double lx = Field(s, 0, 1) / 100, ly = Field(s, 0, 2) / 100;
+    const double ring = size / 50 + (kAge - 22) * size / 250;
+    const double flash = size / 100 + (kAge - 22) * size / 1000;
+    const std::vector<spelltest::LayerRow> want = {
+        {3, false, plat::kBlendAdd, 1290 - 45 * kAge, spelltest::kTransformed, lx, ly, ring, ring / 3,
+         12 * 29 * 0.01745329},
+        {4, false, plat::kBlendAlpha, 1060 - 30 * kAge, spelltest::kRotated, lx, ly - 100, flash, flash, 0},
+        {5, false, plat::kBlendAdd, 860 - 30 * kAge, spelltest::kRotated, lx, ly - 100, flash, flash, 0},
+        {1, true, plat::kBlendAdd, 300 - 10 * kAge, spelltest::kRotated, lx, ly - 1200, size / 50, size / 50, 0},
+    };
+    const std::vector<spelltest::LayerDraw> draws = spelltest::LayerDrawsOfFrame(s, 29);
+    for (const spelltest::LayerRow& w : want) {
+        SCOPED_TRACE(testing::Message() << "slot " << w.slot);
+        const auto first = std::find_if(draws.begin(), draws.end(), [&](const spelltest::LayerDraw& d) {
+            return d.slot == w.slot && d.pass == w.pass;
+        });
+        ASSERT_NE(first, draws.end());
+        spelltest::ExpectLayerDraw(*first, w, kSize, kSize);
     }
 }
 

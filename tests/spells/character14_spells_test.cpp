@@ -506,6 +506,18 @@ TEST_F(Character14SpellTest, Spell287FirstFrameDrawsAndRecords) {
     }
 }
 
+// The images 283 loads on frame 1 (in any order: the slots are what the frames draw).
+TEST_F(Character14SpellTest, Spell283LoadsItsImagesOnFrame1) {
+    std::vector<std::string> loaded = spelltest::FailedLoads("Content/img1/Spell/", [&] { MakeThrough(283, 1); });
+    std::vector<std::string> expected;
+    for (const char* name : {"Ghost01C_DA", "Blur01_PU", "Blur01_PU", "Blur01_PU", "SRing02Big_PU", "Spark01_BL",
+                             "Spark02_WH", "CLine02_PU", "CLine02_BL", "Ghost01_DA"})
+        expected.push_back(std::string("Content/img1/Spell/") + name + ".png");
+    std::sort(loaded.begin(), loaded.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(loaded, expected);
+}
+
 TEST_F(Character14SpellTest, ImpactEndSoundsAndHitStopsByFrame) {
     system->skipHitStop = 0;
     for (const Timeline& t : kTimelines) {

@@ -510,6 +510,52 @@ TEST_F(Character15SpellTest, Spell301CardLayersByAge) {
     }
 }
 
+// The six mark spells 304 to 309 share one animation and differ only in their files and in the scale of their own
+// mandala (slot 6), base + rate x (frame - 20): the images each loads on frame 1, in slot order, and that mandala on
+// frame 30, drawn at the target's centre under the layer's additive 300 - 15 x 10.
+TEST_F(Character15SpellTest, MarkSpellsLoadTheirOwnFilesAndScaleTheirOwnMandala) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id;
+        const char* mandala; // slot 6
+        const char* blur;    // slot 7
+        const char* circle;  // slot 8
+        const char* halo;    // slot 10
+        const char* spark;   // slot 11
+        double scale;        // of slot 6 on frame 30
+    };
+    const Case cases[] = {
+        {304, "Mandara_15Jadrine_02", "Blur01_OL", "MagicCircle02_OL", "Blur01_OL", "Spark01_YE", 0.6 + 0.005 * 10},
+        {305, "Mandara_15Jadrine_03", "Blur01_PI", "MagicCircle02_CH", "Blur01_PI", "Spark01_PI", 0.6 + 0.005 * 10},
+        {306, "Mandara_15Jadrine_04", "Blur01_OR", "MagicCircle02_YE", "Blur01_PU", "Spark01_YE", 0.8 + 0.005 * 10},
+        {307, "Mandara_15Jadrine_05", "Blur01_CY", "MagicCircle02_CY", "Blur01_BL", "Spark01_CY", 0.9 + 0.005 * 10},
+        {308, "Mandara_15Jadrine_06", "Blur01_BL", "MagicCircle02_PU", "Blur01_PU", "Spark01_BL", 0.9 + 0.005 * 10},
+        {309, "Mandara_15Jadrine_07", "Blur01_OR", "MagicCircle02_RE", "Blur01_RE", "Spark01_YE", 0.9 + 0.001 * 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::vector<std::string> loaded =
+            spelltest::FailedLoads("Content/img1/Spell/", [&] { MakeThrough(c.id, 1); });
+        std::vector<std::string> expected;
+        for (const char* name : {"CLine01_PU", "Blur01_PU", "SRing01_PU", "Ball01_PU", "Mandara_15Jadrine_01",
+                                 "SRing02_PU", c.mandala, c.blur, c.circle, c.halo, c.spark, "Spark02_WH"})
+            expected.push_back(std::string("Content/img1/Spell/") + name + ".png");
+        EXPECT_EQ(loaded, expected);
+
+        CSpell& s = MakeThrough(c.id, 29);
+        spelltest::StandInImage image(s, 6);
+        const std::vector<plat::DrawLogEntry> draws = image.Draws(30);
+        ASSERT_EQ(draws.size(), 1u);
+        const plat::DrawLogEntry& e = draws[0];
+        ASSERT_EQ(e.op, "DrawRotaGraph");
+        EXPECT_NEAR(e.reals[0], c.scale, 1e-9);
+        EXPECT_NEAR(e.reals[1], 0.0, 1e-9);
+        EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(int{plat::kBlendAdd}, 150));
+        const std::vector<int> at = {s.TargetCenterX(), s.TargetCenterY(), 1, 0};
+        EXPECT_EQ(e.ints, at);
+    }
+}
+
 TEST_F(Character15SpellTest, RecordsFillAndFreeAsPlanned) {
     system->skipHitStop = 1;
     struct Case {

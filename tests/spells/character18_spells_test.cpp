@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -81,6 +82,34 @@ TEST_F(Character18SpellTest, ImpactEndSoundsAndHitStopsByFrame) {
             for (int f = first; f <= last; ++f)
                 stops[f] = {1, ms};
         EXPECT_EQ(log.waits, stops);
+    }
+}
+
+// The images each animation loads on frame 1, in slot order: 362 takes 361's files with the two line images of
+// slots 10 and 11 swapped.
+TEST_F(Character18SpellTest, AnimationsLoadTheirImagesOnFrame1) {
+    struct Case {
+        int id;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {361,
+         {"CLine01_PH", "Blur01_PH", "Spark01_PU", "Spark02_WH", "CLine02_PH", "CLine02_PU", "SRing01_PH", "Blur01_PH",
+          "SRing01B_PH", "Shine01_PH"}},
+        {362,
+         {"CLine01_PH", "Blur01_PH", "Spark01_PU", "Spark02_WH", "CLine02_PU", "CLine02_PH", "SRing01_PH", "Blur01_PH",
+          "SRing01B_PH", "Shine01_PH"}},
+        {363,
+         {"Blur01_YE", "Spark01_OR", "Spark02_WH", "Fog01C_YE", "Blur01_PI", "Spark01_PU", "Spark02_WH", "Fog01C_PI"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::vector<std::string> loaded =
+            spelltest::FailedLoads("Content/img1/Spell/", [&] { MakeThrough(c.id, 1); });
+        std::vector<std::string> expected;
+        for (const std::string& name : c.names)
+            expected.push_back("Content/img1/Spell/" + name + ".png");
+        EXPECT_EQ(loaded, expected);
     }
 }
 
