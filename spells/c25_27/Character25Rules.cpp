@@ -103,7 +103,8 @@ void SpendDouble(CSpell& s) {
         b.pendingDamage[d] = AddSaturate64(b.pendingDamage[d], b.units[d]->stats[STAT_MAX_HP]);
         return;
     }
-    if (b.GetBuff(a, kBuffSummonCharge) >= 1) b.AddBuff(a, kBuffSummonCharge, -1, 0, 1);
+    // The charge is read whole, as the usability test and the wait step read it.
+    if (b.GetBuffValue(a, kBuffSummonCharge) >= 1) b.AddBuff(a, kBuffSummonCharge, -1, 0, 1);
 }
 
 void SummonDouble(CSpell& s) {

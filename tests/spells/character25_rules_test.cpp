@@ -261,15 +261,18 @@ TEST_F(Character25RulesTest, SpendTakesTheDoubleOrACharge) {
         std::vector<int> doubles;
         bool skill;
         bool spared; // the 3342 roll at 60 or above
-        int charge;
+        int64_t charge;
         int spentSlot; // 0: none
-        int chargeAfter;
+        int64_t chargeAfter;
         bool popup;
     };
+    // A charge count past the 32-bit range still holds a charge: it is spent, and the cap leaves 1.
+    constexpr int64_t kWideCharge = int64_t{1} << 32;
     const Case cases[] = {
-        {{14}, false, false, 1, 14, 1, false}, {{}, false, false, 1, 0, 0, false},
-        {{}, false, false, 0, 0, 0, false},    {{14}, true, true, 1, 0, 1, true},
-        {{14}, true, false, 0, 14, 0, false},  {{12, 14}, false, false, 0, 12, 0, false},
+        {{14}, false, false, 1, 14, 1, false},        {{}, false, false, 1, 0, 0, false},
+        {{}, false, false, 0, 0, 0, false},           {{14}, true, true, 1, 0, 1, true},
+        {{14}, true, false, 0, 14, 0, false},         {{12, 14}, false, false, 0, 12, 0, false},
+        {{}, false, false, kWideCharge, 0, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "doubles " << c.doubles.size() << " skill " << c.skill << " spared "
