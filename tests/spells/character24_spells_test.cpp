@@ -207,23 +207,34 @@ TEST_F(Character24SpellTest, FallingStreaksKeepTheirWholeWidth) {
     }
 }
 
-// The image files the light storms load on frame 1, one load per slot: no image files stand in the test folder, so
-// every load reports its path as missing.
-TEST_F(Character24SpellTest, LightStormsLoadTheirOwnImageFiles) {
-    const std::vector<std::string> plain = {
-        "CLine01_CY", "Blur01_BL", "Spark01_CY", "Spark02_WH", "CLine02_PU", "CLine02_BL",       "SRing01_BL",
-        "Blur01_PU",  "SRing01B_BL", "Shine01_BL", "Moon01_OR", "Blur01_YE", "MagicCircle03_YE"};
+// The image files the light storms, the wards and the return load on frame 1, one load per slot: no image files stand
+// in the test folder, so every load reports its path as missing.
+TEST_F(Character24SpellTest, SpellsLoadTheirOwnImageFiles) {
+    const std::vector<std::string> plain = {"CLine01_CY", "Blur01_BL",  "Spark01_CY",      "Spark02_WH",  "CLine02_PU",
+                                            "CLine02_BL", "SRing01_BL", "Blur01_PU",       "SRing01B_BL", "Shine01_BL",
+                                            "Moon01_OR",  "Blur01_YE",  "MagicCircle03_YE"};
     std::vector<std::string> orb = plain;
     orb.insert(orb.end(), {"SRing02Big_YE", "Blur01_BR"});
     const std::vector<std::string> moon = {
-        "CLine01_RE", "Blur01_RE",   "Spark01_PI",       "Spark02_WH",    "CLine02_RE", "CLine02_PI",
-        "SRing01_RE", "Blur01_PU",   "SRing01B_RE",      "Shine01_PI",    "Moon01_OR",  "Blur01_YE",
-        "MagicCircle03_YE", "SRing02Big_YE", "Blur01_BR", "SlashMoon02_PI", "SlashMoon02_RE"};
+        "CLine01_RE",       "Blur01_RE",     "Spark01_PI",  "Spark02_WH",     "CLine02_RE",    "CLine02_PI",
+        "SRing01_RE",       "Blur01_PU",     "SRing01B_RE", "Shine01_PI",     "Moon01_OR",     "Blur01_YE",
+        "MagicCircle03_YE", "SRing02Big_YE", "Blur01_BR",   "SlashMoon02_PI", "SlashMoon02_RE"};
+    // The two wards differ in their colours only; the mandala, crescent and spark cores are the same files.
+    const std::vector<std::string> moonWard = {"Card02_PI",  "Blur01_PI", "SRing02_PI", "Mandara_24Omberly_01_OR",
+                                               "Line02_PU",  "Moon01_OR", "Line02_PI",  "Blur01_PI",
+                                               "Spark01_PU", "Spark02_WH"};
+    const std::vector<std::string> sunWard = {"Card02_PU",  "Blur01_BL", "SRing02_PU", "Mandara_24Omberly_01_OR",
+                                              "Line02_BL",  "Moon01_OR", "Line02_PU",  "Blur01_BL",
+                                              "Spark01_PU", "Spark02_WH"};
+    const std::vector<std::string> comeback = {"Blur01_CY",  "Spark01_YE",   "Spark02_WH", "Ring02_CY",
+                                               "CLine01_CY", "Bubble02_SP1", "Blur01_CY",  "Wave02_CY",
+                                               "Wave01B_CY", "Blur01_YE",    "CLight01_CY"};
     struct Case {
         int id;
         const std::vector<std::string>* files;
     };
-    for (const Case& c : {Case{481, &plain}, Case{482, &orb}, Case{483, &moon}}) {
+    for (const Case& c : {Case{481, &plain}, Case{482, &orb}, Case{483, &moon}, Case{489, &moonWard},
+                          Case{490, &sunWard}, Case{499, &comeback}}) {
         SCOPED_TRACE(c.id);
         std::vector<std::string> loaded = spelltest::FailedLoads("Content/img1/", [&] { MakeThrough(c.id, 1); });
         std::vector<std::string> want;
