@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -113,6 +114,36 @@ TEST_F(Character25SpellTest, DimAndFlashByFrame) {
         for (int f = 1; f < c.frame; ++f)
             s.Animate(f);
         EXPECT_EQ(spelltest::ScreenBoxesOfFrame(s, c.frame), c.boxes);
+    }
+}
+
+// The image files 506, 507 and 508 load on frame 1, one load per slot, a file named twice loaded twice: no image
+// files stand in the test folder, so every load reports its path as missing.
+TEST_F(Character25SpellTest, SpellsLoadTheirOwnImageFiles) {
+    struct Case {
+        int id;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {506,
+         {"SRing01_OR", "Blur01_OR", "Blur01_RE", "CLine01_OR", "Fog01_RE", "Blur01_OR", "SRing02Big_OR", "CLine02_OR",
+          "CLine02_RE", "Slash01_RE", "Blur01_YE", "Spark01_OR", "Spark02_WH", "CLine01_OR"}},
+        {507, {"Press01_RE",  "Blur01_PI",     "YinyangCircle01_OR", "SRing02Big_RE", "Blur01_PI",  "Spark01_RE",
+               "Spark02_WH",  "CLine02_RE",    "CLine02_PI",         "Blur01_RE",     "SRing01_PI", "SRing01B_PI",
+               "CLine01_PI",  "Fog01C_PI",     "SRing03_PI",         "Petal04_PI",    "Petal05_PI", "Blur01_PI",
+               "Petal05C_PI", "SRing01_PH",    "Blur01_BL",          "Blur01_PH",     "CLine01_PH", "Fog01_BL",
+               "Blur01_PH",   "SRing02Big_PH", "CLine02_RE",         "CLine02_RE",    "Blur01_RE",  "Slash01_RE"}},
+        {508, {"Ball02_PH", "Blur01_PU", "MagicCircle03_PH", "Blur01_PH", "Blur01_BL", "Spark01_PH", "Spark02_WH"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::vector<std::string> loaded = spelltest::FailedLoads("Content/img1/", [&] { MakeThrough(c.id, 1); });
+        std::vector<std::string> want;
+        for (const std::string& name : c.files)
+            want.push_back("Content/img1/Spell/" + name + ".png");
+        std::sort(loaded.begin(), loaded.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(loaded, want);
     }
 }
 
@@ -226,7 +257,7 @@ TEST_F(Character25SpellTest, StreaksLeaveByAgeOrTheRightEdge) {
         int ageAfter; // 0: freed
     };
     const Case cases[] = {
-        {1, 0, 170000, 2},      {1, 0, -60000, 2}, {1, -100000, 50000, 2},
+        {1, 0, 170000, 2},     {1, 0, -60000, 2},  {1, -100000, 50000, 2},
         {1, 287500, 50000, 0}, {30, 0, 50000, 31}, {31, 0, 50000, 0},
     };
     constexpr int kStreak = 1000, kImage = 70;
