@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -146,6 +147,87 @@ TEST_F(Character26SpellTest, RecordsLiveByFrame) {
         SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
         const CSpell& s = MakeThrough(c.id, c.frame);
         EXPECT_EQ(Live(s, c.first, c.end), c.live);
+    }
+}
+
+// The random draws of one frame, walked in order (RandomSigned(n) draws R(2n)). 523 and 524 spawn from the
+// projectile's speed after the frame's move: twelve sparks, then its feathers (one for 523, three for 524), then one
+// spark from each live feather (from its own speed); 524 hangs one streak from the top edge on frame 2. Each of 527's
+// orbs sprays four near and four wide glows, one rising glow per ten frames of age, all from its size before the
+// frame's growth; from frame 40 one stream and (f - 40) / 20 + 1 bright streams rise from below the screen.
+TEST_F(Character26SpellTest, ProjectileAndOrbitDrawTheirNumbersInOrder) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame;
+    };
+    const Case cases[] = {{523, 1}, {523, 2}, {524, 1}, {524, 2}, {527, 10}, {527, 20}, {527, 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        std::vector<int> oldFeathers, orbSizes, orbAges;
+        for (int r = 4500; r < 5000; ++r)
+            if (Field(s, r, 0) > 0) oldFeathers.push_back(Field(s, r, 3));
+        for (int r = 0; r < 10; ++r)
+            if (Field(s, r, 0) > 0) {
+                orbSizes.push_back(Field(s, r, 8));
+                orbAges.push_back(Field(s, r, 0));
+            }
+        plat::ArmRandLog(100000);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        if (c.id == 527) {
+            if (orbSizes.empty()) { // spawned this frame
+                orbSizes = {480, 480, 480};
+                orbAges = {1, 1, 1};
+            }
+            for (size_t k = 0; k < orbSizes.size(); ++k) {
+                const int z = orbSizes[k], a = orbAges[k];
+                for (int i = 0; i < 4; ++i)
+                    w.Each({4 * z, 4 * z, 3 * z, 10, 71998, 200, 35999, 400, 5 * z, 10});
+                for (int i = 0; i < 4; ++i)
+                    w.Each({120 * z, 40 * z, 3 * z, 10, 71998, 200, 35999, 400, 5 * z, 10});
+                for (int i = 0; i < a / 10; ++i)
+                    w.Each({10 * z, 10 * z, 2000 * a, 10, 200, 35999, 400, 100 * a + 1000, 10});
+            }
+            if (c.frame >= 40) {
+                w.Each({1920, 20000, 15, 1000, 200, 35999, 400, 10000, 10, 2});
+                for (int i = 0; i < (c.frame - 40) / 20 + 1; ++i)
+                    w.Each({1920, 50000, 15, 1000, 200, 35999, 400, 10000, 10, 2});
+            }
+        } else {
+            const int speed = Field(s, 0, 3); // after the frame's move
+            for (int i = 0; i < 12; ++i)
+                w.Each({40000, 40000, speed, 10, 2400, 240, 35999, 400, 5000, 10});
+            std::vector<int> feathers = oldFeathers;
+            for (int i = 0; i < (c.id == 523 ? 1 : 3); ++i) {
+                w.Each({20000, 20000});
+                feathers.push_back(w.Next(speed));
+                w.Each({10, 2400, 240, 35999, 1200, c.id == 523 ? 2000 : 1200, 5, 20});
+            }
+            for (int featherSpeed : feathers)
+                w.Each({2000, 2000, featherSpeed, 10, 2400, 240, 35999, 400, 1000, 10});
+            if (c.id == 524 && c.frame == 2) w.Each({200, 360, 240, 200, 50});
+        }
+        w.ExpectEnd();
+    }
+}
+
+// The projectile of 523 and 524 slows to a fifth of its step from frame 23 and passes the target centre on frame 27;
+// the burst at the target comes on frames 23, 24 and 25 (one ring each, in the last 100 records of its range).
+TEST_F(Character26SpellTest, ProjectilePassesTheTargetAfterThreeBursts) {
+    system->skipHitStop = 1;
+    for (int id : {523, 524}) {
+        SCOPED_TRACE(id);
+        CSpell& s = Make(id);
+        const int64_t cx = int64_t{s.TargetCenterX()} * 100, cy = int64_t{s.TargetCenterY()} * 100;
+        for (int f = 1; f <= 27; ++f) {
+            s.Animate(f);
+            const bool past = f >= 27;
+            EXPECT_EQ(Field(s, 0, 1) > cx, past) << "frame " << f;
+            EXPECT_EQ(Field(s, 0, 2) > cy, past) << "frame " << f;
+            EXPECT_EQ(Live(s, 6900, 7000), std::clamp(f - 22, 0, 3)) << "frame " << f;
+        }
     }
 }
 
