@@ -210,6 +210,83 @@ TEST_F(Character28SpellTest, OrbFamilyDrawsItsNumbersInFieldOrder) {
     }
 }
 
+// 566, 570 and 571 draw their numbers in field order, frame by frame. 566's core throws from its line scale after the
+// frame's shrink: 4 sparks and 16 fragments on frames 16 to 19 (a fragment heads anywhere when R(3) gives 0), ten
+// shard groups and four debris groups first on frames 17 and 18. 570: six converging lines a frame up to frame 11;
+// on frame 20 thirty balls, five rising lights and two waves. 571: f / 6 + 2 lines, five rising lights and a wave on
+// frame 1; on frame 40 24 burst sparks (their spread drawn first), six cloud sparks, five from the ground and two
+// waves.
+TEST_F(Character28SpellTest, CoreAndRaiseDrawTheirNumbersInFieldOrder) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame;
+    };
+    const Case cases[] = {{566, 15}, {566, 16}, {566, 17}, {566, 19}, {566, 20},
+                          {570, 1},  {570, 20}, {570, 21}, {571, 1},  {571, 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        plat::ArmRandLog(100000);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        const int f = c.frame;
+        if (c.id == 566) {
+            const int n = Field(s, 1, 7), z = Field(s, 1, 4); // after the frame's update
+            if (n == 5 || n == 6) {
+                for (int g = 0; g < 10; ++g) {
+                    w.Each({40, z / 100 + f / 2, 3599});
+                    for (int i = 0; i < 8; ++i)
+                        w.Each({20, 24, 120, 60, 10, 300, 1200, 12});
+                }
+                for (int g = 0; g < 4; ++g) {
+                    w.Each({50, z / 60 + f / 2, 3599});
+                    for (int i = 0; i < 3; ++i)
+                        w.Each({20, 44, 1500, 60, 20, 300, 2400, 12});
+                }
+            }
+            if (n >= 4 && n <= 7) {
+                for (int i = 0; i < 4; ++i)
+                    w.Each({4000, 4000, 3 * z, 15, 900, 3599, (z / 3) * 2, 100, 8, 40});
+                for (int i = 0; i < 16; ++i) {
+                    w.Each({4000, 4000, 5 * z, 15, 1800});
+                    if (w.Next(3) == 0) w.Next(3599);
+                    w.Each({3599, z / 3, 40, 8, 40});
+                }
+            }
+            EXPECT_EQ(n >= 4 && n <= 7, f >= 16 && f <= 19);
+        } else if (c.id == 570) {
+            for (int i = 0; f <= 11 && i < 6; ++i)
+                w.Each({2000, 1200, 3599, 20});
+            for (int i = 0; f == 20 && i < 30; ++i)
+                w.Each({80, 80, 3599, 1500, 500, 3599, 200, 64});
+            for (int i = 0; f >= 20 && f <= 31 && i < 5; ++i)
+                w.Each({480, 640, 500, 600, 3599, 8});
+            for (int i = 0; f >= 20 && f <= 24 && i < 2; ++i)
+                w.Each({35999, 4000, 5, 800, 10, 150, 16});
+        } else if (f == 1) {
+            for (int i = 0; i < 2; ++i)
+                w.Each({2000, 1200, 3599, 10});
+            for (int i = 0; i < 5; ++i)
+                w.Each({36, 36, 500, 210, 3599, 8});
+            w.Each({35999, 4000, 5, 120, 10, 150, 16});
+        } else {
+            for (int i = 0; i < 24; ++i) {
+                int h = w.Next(2) == 0 ? 150 : 300;
+                if (w.Next(2) == 0) h /= 2;
+                w.Each({2 * h, 2 * (h / 2), h, 200, 7, 7198, 3599, 2000, 50, 10, 64, 128});
+            }
+            for (int i = 0; i < 6; ++i)
+                w.Each({2400, 2400, 200, 15, 7198, 3599, 500, 50, 10, 64});
+            for (int i = 0; i < 5; ++i)
+                w.Each({1920, 60000, 15, 200, 3599, 10000, 100, 10, 1});
+            for (int i = 0; i < 2; ++i)
+                w.Each({24000, 35999, 4000, 5, 1300, 10, 150, 16});
+        }
+        w.ExpectEnd();
+    }
+}
+
 // An ease-in tween of a real target: target x (t / duration)^e, 0 before the start and the target from the end on.
 double EaseIn(double target, int duration, double exponent, int t) {
     if (t <= 0) return 0;
