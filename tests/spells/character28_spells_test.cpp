@@ -377,6 +377,68 @@ TEST_F(Character28SpellTest, GuardLayersBySlotAndFrame) {
     }
 }
 
+// The glows of 570 and 571 at the target centre, slot by slot: each draw's blend, parameter (as the platform clamps
+// it) and scale, in order; 571's shock ring (slot 5) by its blend and parameter only.
+TEST_F(Character28SpellTest, RaiseGlowsBySlotAndFrame) {
+    system->skipHitStop = 1;
+    struct Draw {
+        int blend, param;
+        double scale;
+    };
+    constexpr int A = plat::kBlendAdd, L = plat::kBlendAlpha;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    using Layers = std::map<int, std::vector<Draw>>;
+    const auto raise = [&](int f) {
+        if (f <= 19)
+            return Layers{{1, {{A, p(12 * f), 10 - 0.5 * f}, {A, p(12 * f), 0.1 * f}}},
+                          {2, {{A, p(300 - 15 * f), 13.3 - 0.66 * f}}},
+                          {5, {}}};
+        if (f <= 49)
+            return Layers{{1, {{A, p(415 - 8 * f), 2.5}, {A, p(500 - 10 * f), 5}, {A, p(280 - 6 * f), 12}}},
+                          {2, {}},
+                          {5, {{A, p(1300 - 50 * f), 3 + 0.1 * (f - 20)}}}};
+        return Layers{{1, {}}, {2, {}}, {5, {}}};
+    };
+    const auto followUp = [&](int f) {
+        if (f <= 39)
+            return Layers{{1, {{A, p(10 * f - 250), 5}, {A, p(6 * f), 2.5}, {A, p(4 * f), 6}}}, {7, {}}, {8, {}}};
+        const double blast = 4 + 0.4 * (f - 40);
+        return Layers{{1, {{A, p(800 - 10 * f), 2.5}, {A, p(400 - 6 * f), 12}, {A, p(400 - 6 * f), 12}}},
+                      {5, {{A, p(1680 - 30 * f), -1}}},
+                      {7, {{L, p(2400 - 40 * f), blast}}},
+                      {8, {{A, p(4400 - 100 * f), blast}}}};
+    };
+    struct Case {
+        int id, frame;
+    };
+    const Case cases[] = {{570, 2}, {570, 19}, {570, 20}, {570, 30}, {570, 49}, {570, 50},
+                          {571, 2}, {571, 30}, {571, 39}, {571, 40}, {571, 45}, {571, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, 1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f < c.frame; ++f)
+            s.Animate(f);
+        std::map<int, std::vector<spelltest::LayerDraw>> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, c.frame))
+            got[d.slot].push_back(d);
+        for (const auto& [slot, want] : c.id == 570 ? raise(c.frame) : followUp(c.frame)) {
+            SCOPED_TRACE(testing::Message() << "slot " << slot);
+            const std::vector<spelltest::LayerDraw>& draws = got[slot];
+            ASSERT_EQ(draws.size(), want.size());
+            for (size_t i = 0; i < draws.size(); ++i) {
+                const plat::DrawLogEntry& e = draws[i].e;
+                EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(want[i].blend, want[i].param)) << i;
+                if (want[i].scale < 0) continue;
+                ASSERT_EQ(e.op, "DrawRotaGraph") << i;
+                EXPECT_EQ(e.ints, (std::vector<int>{s.TargetCenterX(), s.TargetCenterY(), 1, 0})) << i;
+                EXPECT_NEAR(e.reals[0], want[i].scale, 1e-9) << i;
+                EXPECT_EQ(e.reals[1], 0.0) << i;
+            }
+        }
+    }
+}
+
 // Records stay in their ranges: groups that stop spawning empty out, and 562's dark streaks stand still from 44.
 TEST_F(Character28SpellTest, RecordGroupsByFrame) {
     system->skipHitStop = 1;
