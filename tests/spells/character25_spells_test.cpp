@@ -248,6 +248,29 @@ TEST_F(Character25SpellTest, StreakGlowsDrawTheirOwnDivisors) {
     walk.ExpectEnd();
 }
 
+// 519's streaks, four a frame from frame 4: spread, speed, factor and stretch as the spawn's arguments, then the
+// spawn's own draw of the tripling; the frame's two child divisors once, then two glows from each live streak (the
+// toolkit's children draw from the scale back to the position).
+TEST_F(Character25SpellTest, GuardStreaksDrawTheirNumbersInOrder) {
+    system->skipHitStop = 1;
+    for (int frame : {3, 4, 5, 19, 20}) {
+        SCOPED_TRACE(frame);
+        CSpell& s = MakeThrough(519, frame - 1);
+        const int live = Live(s, 5000, 6000);
+        plat::ArmRandLog(100000);
+        s.Animate(frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk walk;
+        const int spawned = frame >= 4 && frame <= 19 ? 4 : 0;
+        for (int i = 0; i < spawned; ++i)
+            walk.Each({32 * frame + 32, 800 * frame + 20800, 4, 300, 5});
+        walk.Each({10, 5});
+        for (int i = 0; i < 2 * (live + spawned); ++i)
+            walk.Each({-1, 400, 35999, 200, 1600, -1, 400, 400});
+        walk.ExpectEnd();
+    }
+}
+
 // A streak of 506 leaves only by its age (32) or past the right edge (x 288000); above, below or left of the screen
 // it lives on and is drawn on the next frame.
 TEST_F(Character25SpellTest, StreaksLeaveByAgeOrTheRightEdge) {
