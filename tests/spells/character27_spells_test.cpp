@@ -207,6 +207,59 @@ TEST_F(Character27SpellTest, StreakStretchDrawnAfterTheTripling) {
     }
 }
 
+// The random draws of the early frames of 544 and 546, walked in order (RandomSigned(n) draws R(2n)). 544: a slash
+// point on the even frames, the glows of each stroke (12 - h and 6 - h of them at its new age h), two streaks from the
+// left edge (the tripling before the stretch), one glow from each live streak and five glows from the left edge. 546:
+// twenty streaks a frame with their stretch as the spawn's argument before its tripling, two glows from each live
+// streak, and from frame 10 six orbs rising from the target and the waves.
+TEST_F(Character27SpellTest, EarlyFramesDrawTheirNumbersInOrder) {
+    system->skipHitStop = 1;
+    for (const auto& [id, frame] : {std::pair(544, 8), {544, 9}, {544, 10}, {546, 8}, {546, 9}, {546, 10}}) {
+        SCOPED_TRACE(testing::Message() << id << " frame " << frame);
+        CSpell& s = MakeThrough(id, frame - 1);
+        std::vector<int> strokeAges;
+        for (int r = 100; r < 200; ++r)
+            if (Field(s, r, 0) > 0) strokeAges.push_back(Field(s, r, 0));
+        const int streaksBefore = id == 544 ? Live(s, 1000, 1500) : Live(s, 500, 1000);
+        plat::ArmRandLog(100000);
+        s.Animate(frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        const int g = frame - 8;
+        if (id == 544) {
+            if (frame % 2 == 0) {
+                w.Each({10000, 30000});
+                strokeAges.push_back(1);
+            }
+            for (int age : strokeAges) {
+                for (int i = 0; i < 12 - (age + 1); ++i)
+                    w.Each({4800, 4800, 6400, 15, 200, 200, 35999, 400, 640, 10});
+                for (int i = 0; i < 6 - (age + 1); ++i)
+                    w.Each({9600, 9600, 25600, 15, 200, 200, 35999, 400, 7200, 10});
+            }
+            for (int i = 0; i < 2; ++i)
+                w.Each({64 * g, 16000 + 320 * frame, 4, 5, 300});
+            for (int i = 0; i < streaksBefore + 2; ++i)
+                w.Each({400, 400, -1, 10, 35999, 400, -1, 5});
+            for (int i = 0; i < 5; ++i)
+                w.Each({1080, 80000, 15, 200, 200, 35999, 400, 10000, 15});
+        } else {
+            for (int i = 0; i < 20; ++i)
+                w.Each({64 * g, 800 * frame + 24000, 4, 400, 180, 300, 5});
+            for (int i = 0; i < 2 * (streaksBefore + 20); ++i)
+                w.Each({400, 400, -1, 10, 1600, 200, 35999, 400, -1, 5});
+            for (int i = 0; frame >= 10 && i < 6; ++i)
+                w.Each({64 * g, 320, 1200, 15, 600, 3599, 1500, 4, 20});
+            if (frame >= 10) {
+                w.Each({35999, 16000, 5, 30000, 4, 2000, 24, 2000, 10, 20});
+                for (int i = 0; i < 3; ++i)
+                    w.Each({20000, 35999, 20, 5, 30000, 4, 800, 10, 15});
+            }
+        }
+        w.ExpectEnd();
+    }
+}
+
 // Layers that have faded out go on being drawn at a parameter of 0 or below, every frame from their first: 541's
 // rings (slots 42 and 43), 542's eye and ring above the target (slots 10 and 11) and 559's last glow (slot 1).
 TEST_F(Character27SpellTest, FadedLayersGoOnBeingDrawn) {
