@@ -1,11 +1,13 @@
 // Character 26's spell classes 521..527 as the battle builds them: impact and end frames, hit stops, the silence of
 // their sounds, shakes, the records their animations keep, and the rules: constructor entries by skill, the cast
 // bonuses against lowered MAG and ACC, and the impact rules.
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -227,6 +229,44 @@ TEST_F(Character26SpellTest, ProjectilePassesTheTargetAfterThreeBursts) {
             EXPECT_EQ(Field(s, 0, 1) > cx, past) << "frame " << f;
             EXPECT_EQ(Field(s, 0, 2) > cy, past) << "frame " << f;
             EXPECT_EQ(Live(s, 6900, 7000), std::clamp(f - 22, 0, 3)) << "frame " << f;
+        }
+    }
+}
+
+// 527's three orbs circle an ellipse about (960, the target's base height), 500 px to each side and a third as high:
+// from 32, 152 and 272 degrees on frame 10, turning 48 degrees on their first frame and a tenth less each frame after.
+// Each ball (slots 0, 10 and 20) is drawn at its size / 100 wide and a third of that high, under additive 3f + 128.
+TEST_F(Character26SpellTest, OrbsCircleAFlatEllipse) {
+    system->skipHitStop = 1;
+    constexpr double kPi = 3.14159265358979;
+    for (int frame : {10, 11, 12, 30}) {
+        SCOPED_TRACE(frame);
+        CSpell& s = MakeThrough(527, 1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f < frame; ++f)
+            s.Animate(f);
+        double turned = 0, turn = 48, size = 480;
+        for (int f = 10; f < frame; ++f) {
+            turned += turn;
+            turn = std::trunc(turn * 100 * 90 / 100) / 100;
+            size = std::trunc(size * 101 / 100);
+        }
+        std::map<int, std::vector<plat::DrawLogEntry>> balls;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, frame))
+            if (d.slot % 10 == 0 && d.slot <= 20) balls[d.slot].push_back(d.e);
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            ASSERT_EQ(balls[10 * k].size(), 1u);
+            const plat::DrawLogEntry& e = balls[10 * k][0];
+            ASSERT_EQ(e.op, "DrawModiGraph");
+            ASSERT_GE(e.ints.size(), 8u);
+            const double a = (32 + 120 * k + turned) * kPi / 180;
+            EXPECT_NEAR((e.ints[0] + e.ints[2] + e.ints[4] + e.ints[6]) / 4.0, 960 + 500 * std::cos(a), 1.5);
+            EXPECT_NEAR((e.ints[1] + e.ints[3] + e.ints[5] + e.ints[7]) / 4.0, s.TargetBaseY() + 500 * std::sin(a) / 3,
+                        1.5);
+            EXPECT_NEAR(e.ints[2] - e.ints[0], 8 * size / 100, 1.5); // stand-ins are 8 px square
+            EXPECT_NEAR(e.ints[7] - e.ints[1], 8 * size / 300, 1.5);
+            EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, std::min(255, 3 * frame + 128)));
         }
     }
 }
