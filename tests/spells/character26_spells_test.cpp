@@ -233,6 +233,49 @@ TEST_F(Character26SpellTest, ProjectilePassesTheTargetAfterThreeBursts) {
     }
 }
 
+// The projectile of 523 and 524 draws two halos (slot 11, additive 128) and its ball (slot 10, additive 500 as 255)
+// at whole scales of its scale (1000 or 1500) / 100 and / 500, turned along its heading of 45 degrees. 524's ring
+// (slot 51) is drawn in no blend mode before frame 24, then additive 400 - 32 (f - 24).
+TEST_F(Character26SpellTest, ProjectileLayersByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame;
+        double halo, ball;
+        int ringBlend, ringParam; // ringBlend < 0: no ring
+    };
+    constexpr int N = plat::kBlendNone, A = plat::kBlendAdd;
+    const Case cases[] = {{523, 2, 10, 2, -1, 0},   {523, 30, 10, 2, -1, 0},  {524, 2, 15, 3, N, 255},
+                          {524, 23, 15, 3, N, 255}, {524, 24, 15, 3, A, 255}, {524, 30, 15, 3, A, 208},
+                          {524, 37, 15, 3, A, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, 1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f < c.frame; ++f)
+            s.Animate(f);
+        std::map<int, std::vector<plat::DrawLogEntry>> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, c.frame))
+            got[d.slot].push_back(d.e);
+        ASSERT_EQ(got[11].size(), 2u);
+        ASSERT_EQ(got[10].size(), 1u);
+        const auto expectDraw = [](const plat::DrawLogEntry& e, double scale, int param) {
+            ASSERT_EQ(e.op, "DrawRotaGraph");
+            EXPECT_EQ(e.reals[0], scale);
+            EXPECT_NEAR(e.reals[1], 4500 * 0.0001745329, 1e-9);
+            EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, param));
+        };
+        expectDraw(got[11][0], c.halo, 128);
+        expectDraw(got[11][1], c.halo, 128);
+        expectDraw(got[10][0], c.ball, 255);
+        if (c.ringBlend < 0) {
+            EXPECT_TRUE(got[51].empty());
+            continue;
+        }
+        ASSERT_EQ(got[51].size(), 1u);
+        EXPECT_EQ(std::pair(got[51][0].blendMode, got[51][0].blendParam), std::pair(c.ringBlend, c.ringParam));
+    }
+}
+
 // 527's three orbs circle an ellipse about (960, the target's base height), 500 px to each side and a third as high:
 // from 32, 152 and 272 degrees on frame 10, turning 48 degrees on their first frame and a tenth less each frame after.
 // Each ball (slots 0, 10 and 20) is drawn at its size / 100 wide and a third of that high, under additive 3f + 128.
