@@ -377,6 +377,51 @@ TEST_F(Character28SpellTest, GuardLayersBySlotAndFrame) {
     }
 }
 
+// 566's layers by frame: the rings (slots 21 then 20) while the core is younger than 12, at 8.8 - 0.9 x age and -20
+// degrees, additive 360 - 30 x age; the core's two glows (slot 4, 2.5 and 0.33) once it is near, additive 530 - 10f,
+// until it is freed after frame 53; the card (slot 30) from frame 16, drifting right and down and turning.
+TEST_F(Character28SpellTest, CoreLayersByFrame) {
+    system->skipHitStop = 1;
+    constexpr double kRadiansPerDegree = 0.01745329;
+    const auto p = [](int v) { return std::clamp(v, 0, 255); };
+    for (int frame : {10, 13, 14, 16, 19, 20, 21, 30, 53, 54}) {
+        SCOPED_TRACE(frame);
+        CSpell& s = MakeThrough(566, 1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f < frame; ++f)
+            s.Animate(f);
+        std::map<int, std::vector<plat::DrawLogEntry>> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, frame))
+            got[d.slot].push_back(d.e);
+        const int cx = s.TargetCenterX(), cy = s.TargetCenterY(), age = frame - 9;
+        const bool rings = age < 12, glows = frame >= 14 && frame <= 53, card = frame >= 16;
+        for (int slot : {21, 20}) {
+            SCOPED_TRACE(slot);
+            ASSERT_EQ(got[slot].size(), rings ? 1u : 0u);
+            if (!rings) continue;
+            const plat::DrawLogEntry& e = got[slot][0];
+            EXPECT_EQ(e.ints, (std::vector<int>{cx, cy, 1, 0}));
+            EXPECT_NEAR(e.reals[0], 8.8 - 0.9 * age, 1e-9);
+            EXPECT_NEAR(e.reals[1], -20 * kRadiansPerDegree, 1e-6);
+            EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, p(360 - 30 * age)));
+        }
+        ASSERT_EQ(got[4].size(), glows ? 2u : 0u);
+        for (size_t i = 0; i < got[4].size(); ++i) {
+            const plat::DrawLogEntry& e = got[4][i];
+            ASSERT_EQ(e.op, "DrawModiGraph");
+            EXPECT_NEAR(e.ints[2] - e.ints[0], 8 * (i == 0 ? 2.5 : 0.33), 1.5) << i; // stand-ins are 8 px square
+            EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, p(530 - 10 * frame))) << i;
+        }
+        ASSERT_EQ(got[30].size(), card ? 1u : 0u);
+        if (!card) continue;
+        const plat::DrawLogEntry& e = got[30][0];
+        EXPECT_EQ(e.ints, (std::vector<int>{cx + 5 * (frame - 16), cy + 2 * frame - 32, 1, 0}));
+        EXPECT_NEAR(e.reals[0], 1.2, 1e-9);
+        EXPECT_NEAR(e.reals[1], (frame + 14) * kRadiansPerDegree, 1e-6);
+        EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, p(540 - 15 * frame)));
+    }
+}
+
 // The glows of 570 and 571 at the target centre, slot by slot: each draw's blend, parameter (as the platform clamps
 // it) and scale, in order; 571's shock ring (slot 5) by its blend and parameter only.
 TEST_F(Character28SpellTest, RaiseGlowsBySlotAndFrame) {
