@@ -193,6 +193,47 @@ TEST_F(Character29SpellTest, SkullOrbLife) {
     EXPECT_EQ(Field(raise, 10, 9), 23 * 20 - 20);
 }
 
+// The skull orb's emitters, draw by draw, with a the orb's age after its update (the frame less 6): sparks while a is
+// below 20, motes while below 20 (589) or 36 (590), then motes spreading and growing with a (589: 3 on ages 16 to 32,
+// 600 a + 14400 wide, sizes to 80 a + 720; 590: 4 from age 16, 800 a + 11200 wide, sizes to 160 a - 160, alpha steps
+// from 24); 589's embers on frames 24 to 47 and the streaks of even frames (589: 20 to 40, 590: 10 to 30). On frame
+// 44 the freed orb of 590 sheds as at age 0.
+TEST_F(Character29SpellTest, SkullEmittersDrawInStepOrder) {
+    system->skipHitStop = 1;
+    const std::initializer_list<int> spark = {16000, 16000, 800, 15, 7198, 3599, 1600, 30, 10, 48};
+    const std::initializer_list<int> mote = {24000, 18000, 1600, 15, 200, 3599, 1200, 30, 10, 48, 12};
+    const std::initializer_list<int> ember = {400, 400, 800, 15, 240, 3599, 2400, 30, 10, 48};
+    const std::initializer_list<int> streak = {480, 600, 240, 80, 150};
+    struct Case {
+        int id, frame, sparks, motes, wideMotes, wideSpread, wideSize, wideAlpha, embers, streaks;
+    };
+    for (const Case& c : {Case{589, 20, 3, 4, 0, 0, 0, 0, 0, 1}, Case{589, 24, 3, 4, 3, 25200, 2160, 12, 3, 1},
+                          Case{589, 26, 0, 0, 3, 26400, 2320, 12, 3, 1}, Case{589, 38, 0, 0, 3, 33600, 3280, 12, 3, 1},
+                          Case{589, 39, 0, 0, 0, 0, 0, 0, 3, 0}, Case{590, 22, 3, 4, 4, 24000, 2400, 24, 0, 1},
+                          Case{590, 30, 0, 4, 4, 30400, 3680, 24, 0, 1}, Case{590, 44, 3, 4, 0, 0, 0, 0, 0, 0},
+                          Case{598, 43, 0, 0, 4, 40800, 5760, 24, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        plat::ArmRandLog(20000);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        const int a = c.frame - 6;
+        for (int i = 0; i < c.sparks; ++i)
+            w.Each(spark);
+        for (int i = 0; i < c.motes; ++i)
+            w.Each(mote);
+        for (int i = 0; i < c.wideMotes; ++i)
+            w.Each({2 * c.wideSpread, 2 * c.wideSpread, 100 * a + 400, 15, 200, 3599, c.wideSize, 30, 10, 48,
+                    c.wideAlpha});
+        for (int i = 0; i < c.embers; ++i)
+            w.Each(ember);
+        for (int i = 0; i < c.streaks; ++i)
+            w.Each(streak);
+        w.ExpectEnd();
+    }
+}
+
 // The record lives that the frames of the impact and the fades hang on: 581's orb is freed on its impact frame;
 // 588's orb brightens until frame 30 and then fades out by frame 54; 585's first spear (frame 16) closes in by a
 // third a frame, arrives on its sixth update and is freed on its 46th, when its glow has faded too.

@@ -382,22 +382,27 @@ TEST_F(Character30SpellTest, SidewaysEmittersDrawTheirOwnYSpread) {
 }
 
 // Every draw of a frame in step order (-1: a bound that varies). 605's orb sheds four sparks and a soft glow a
-// frame, each soft glow in its first 19 frames a spark of its own, and even frames add light columns. 611 on frame
-// 56, its bites quiet: the orb's eight sparks and three feathers, a spark from each feather in its first 19 frames,
-// then eight light lines hanging from the top edge.
+// frame, each soft glow in its first 19 frames a spark of its own, and even frames add light columns. 606 spreads
+// its columns by 20 f + 80, one more every 12 frames, and on frames 1 to 23 adds f / 8 + 1 sparks rising from the
+// bottom edge; 615's orb sheds eight sparks and three soft glows, its columns spread 50 f. 611 on frame 56, its bites
+// quiet: the orb's eight sparks and three feathers, a spark from each feather in its first 19 frames, then eight
+// light lines hanging from the top edge.
 TEST_F(Character30SpellTest, FlyingOrbFramesDrawInStepOrder) {
     system->skipHitStop = 1;
     const std::initializer_list<int> orbSpark = {60000, 40000, -1, 10, 2400, 240, 35999, 400, 5000, 10};
     const std::initializer_list<int> softGlow = {20000, 20000, -1, 10, 2400, 240, 35999, 1200, 1200, 5, 20};
     const std::initializer_list<int> glowSpark = {2000, 2000, -1, 10, 2400, 240, 35999, 400, 1000, 10};
+    const std::initializer_list<int> risingSpark = {1920, 50000, 15, 1000, 200, 35999, 400, 10000, 10};
     struct Case {
-        int id, frame, sparks, softGlows, columns, columnSpread;
+        int id, frame, sparks, softGlows, columns, columnSpread, rising;
     };
-    for (const Case& c : {Case{605, 1, 4, 1, 0, 0}, Case{605, 2, 4, 1, 1, 90}, Case{605, 16, 4, 1, 2, 300},
-                          Case{611, 56, 8, 3, 8, 1300}}) {
+    for (const Case& c : {Case{605, 1, 4, 1, 0, 0, 0}, Case{605, 2, 4, 1, 1, 90, 0}, Case{605, 16, 4, 1, 2, 300, 0},
+                          Case{606, 1, 4, 1, 0, 0, 1}, Case{606, 10, 4, 1, 1, 280, 2}, Case{606, 16, 4, 1, 2, 400, 3},
+                          Case{606, 24, 4, 1, 3, 560, 0}, Case{615, 2, 8, 3, 1, 100, 0}, Case{615, 16, 8, 3, 3, 800, 0},
+                          Case{611, 56, 8, 3, 8, 1300, 0}}) {
         SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
         CSpell& s = MakeThrough(c.id, c.frame - 1);
-        const int softFirst = c.id == 605 ? 4500 : 3500;
+        const int softFirst = c.id == 611 ? 3500 : 4500;
         // Glows aged 1 to 19 when this frame's sparks are shed, the new ones included.
         int young = c.softGlows;
         for (int record = softFirst; record < softFirst + 500; ++record)
@@ -414,6 +419,59 @@ TEST_F(Character30SpellTest, FlyingOrbFramesDrawInStepOrder) {
             w.Each(glowSpark);
         for (int i = 0; i < c.columns; ++i)
             w.Each({2 * c.columnSpread, 360, 240, 200, 50});
+        for (int i = 0; i < c.rising; ++i)
+            w.Each(risingSpark);
+        w.ExpectEnd();
+    }
+}
+
+// The raising animation of 609, 616 and 617, every draw of a frame in step order: on frames 16 to 34 eight sparks
+// follow the ball up, on frames 16 to 39 six swirl streaks climb from the target, on frames 1 to 19 one pillar rises
+// from the bottom edge. The swirls as the end of their first frame leaves them: a radius of 120 px and more, the
+// base angle 20 degrees turning 12 a frame less up to 40, half a turn more in odd records, the blend 1600 - 40 f,
+// already lowered by 16.
+TEST_F(Character30SpellTest, AscentFramesDrawInStepOrder) {
+    system->skipHitStop = 1;
+    const std::initializer_list<int> spark = {6000, 6000, 2000, 10, 35999, 80, 35999, 400, 2000, 5};
+    const std::initializer_list<int> pillar = {400, 360, 240, 200, 15};
+    struct Case {
+        int id, frame, sparks, swirls, pillars;
+    };
+    for (const Case& c : {Case{609, 1, 0, 0, 1}, Case{609, 15, 0, 0, 1}, Case{609, 16, 8, 6, 1}, Case{609, 20, 8, 6, 0},
+                          Case{609, 34, 8, 6, 0}, Case{609, 35, 0, 6, 0}, Case{609, 40, 0, 0, 0},
+                          Case{616, 16, 8, 6, 1}, Case{617, 19, 8, 6, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        std::vector<int> freeSwirls;
+        for (int record = 7800; record < 8000 && freeSwirls.size() < static_cast<size_t>(c.swirls); ++record)
+            if (Field(s, record, 0) == 0) freeSwirls.push_back(record);
+        plat::ArmRandLog(20000);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        for (int i = 0; i < c.sparks; ++i)
+            w.Each(spark);
+        for (int record : freeSwirls) {
+            SCOPED_TRACE(record);
+            const int radius = w.Next(1200), turn = w.Next(4000), speed = w.Next(1200), slowing = w.Next(5);
+            const int wide = w.Next(1200), high = w.Next(800), flattening = w.Next(5);
+            if (!w.ok()) break;
+            EXPECT_EQ(Field(s, record, 0), 2);
+            EXPECT_EQ(Field(s, record, 3), 12000 + radius);
+            EXPECT_EQ(Field(s, record, 4), 2000 + 1200 * (c.frame - 16) - turn + (record % 2 != 0 ? 18000 : 0));
+            EXPECT_EQ(Field(s, record, 5), (4800 + speed) * (80 - slowing) / 100);
+            EXPECT_EQ(Field(s, record, 6), 80 - slowing);
+            EXPECT_EQ(Field(s, record, 7), -9000);
+            EXPECT_EQ(Field(s, record, 8), 9000);
+            EXPECT_EQ(Field(s, record, 9), (600 + wide) * 90 / 100);
+            EXPECT_EQ(Field(s, record, 10), (200 + high) * (95 - flattening) / 100 - 3);
+            EXPECT_EQ(Field(s, record, 11), 1600 - 40 * c.frame - 16);
+            EXPECT_EQ(Field(s, record, 12), 90);
+            EXPECT_EQ(Field(s, record, 13), 95 - flattening);
+            EXPECT_EQ(Field(s, record, 14), 30);
+        }
+        for (int i = 0; i < c.pillars; ++i)
+            w.Each(pillar);
         w.ExpectEnd();
     }
 }

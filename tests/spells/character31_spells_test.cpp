@@ -261,6 +261,57 @@ TEST_F(Character31SpellTest, GatheringLightFirstFrameDrawsInFieldOrder) {
     w.ExpectEnd();
 }
 
+// 628 on frames 5 and 10, draw by draw: a new orb, then each live orb's glow, three fog puffs and six rays as 627
+// makes them, no tilted ring, and then a flat ring of its own: its y scale a share of 50 to 83 percent of its x scale
+// (1.0 in record 600, 0.2 more in each record after), drawn flatter by 7 % less 0.01 at the end of its first frame.
+TEST_F(Character31SpellTest, FlatRingsFollowTheRays) {
+    system->skipHitStop = 1;
+    for (const auto& [frame, record] : {std::pair{5, 600}, std::pair{10, 601}}) {
+        SCOPED_TRACE(frame);
+        CSpell& s = MakeThrough(628, frame - 1);
+        plat::ArmRandLog(4000);
+        s.Animate(frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        w.Each({36000, 3599, 1200, 3599, 48, 6, 10});
+        for (int orb = 200; orb < 300; ++orb)
+            if (Field(s, orb, 0) >= 1) w.Each({1600, 1600, 800, 10, 1200, 200, 35999, 400, -1, 10});
+        for (int i = 0; i < 3; ++i)
+            w.Each({160, 160, 359, 2400, 500, 3599, 70, 40});
+        for (int i = 0; i < 6; ++i)
+            w.Each({2000, 1200, 3599, 20});
+        const int share = w.Next(33), angle = w.Next(3599);
+        w.ExpectEnd();
+        const int wide = 1000 + 200 * (record - 600);
+        EXPECT_EQ(Field(s, record, 0), 2);
+        EXPECT_EQ(Field(s, record, 1), s.TargetCenterX() * 100);
+        EXPECT_EQ(Field(s, record, 2), s.TargetCenterY() * 100);
+        EXPECT_EQ(Field(s, record, 3), wide);
+        EXPECT_EQ(Field(s, record, 4), wide * (50 + share) / 100 * 100 / 107 - 10);
+        EXPECT_EQ(Field(s, record, 5), angle);
+    }
+}
+
+// 622 on frame 2: its one plate, straight above the target with no draw, sprays eight glows upward; twelve
+// streaks converge; a new spark orb; then the orbs of frames 1 and 2 each trail three glows (the scale drawn from
+// the orb's shrunk scale).
+TEST_F(Character31SpellTest, Spell622SecondFrameDrawsInStepOrder) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(622, 1);
+    plat::ArmRandLog(4000);
+    s.Animate(2);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    for (int i = 0; i < 8; ++i)
+        w.Each({32000, 32000, 10000, 15, 1000, 200, 35999, 400, 4000, 10});
+    for (int i = 0; i < 12; ++i)
+        w.Each({2000, 1200, 3599, 20});
+    w.Each({240000, 3599, 1000, 3599, 48, 10, 6});
+    for (int i = 0; i < 6; ++i)
+        w.Each({2400, 2400, 10, 35999, 200, 35999, 400, -1, 10});
+    w.ExpectEnd();
+}
+
 // 625 draws every image white, so a tint left set before the frame colours none of them: the drill and its glow, the
 // crescents and the glow particles from frame 10, the flickering glow on the target by 20, the fixed glows from 34.
 TEST_F(Character31SpellTest, DrillDrawsEveryImageUntinted) {
