@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -39,6 +40,7 @@ const Timeline kTimelines[] = {
     {641, 32, 66, {{33, 36, 35}}}, {643, 32, 72, {{20, 23, 35}, {33, 36, 50}}},
     {644, 18, 56, {{20, 23, 50}}}, {645, 20, 54, {{20, 24, 35}}},
     {646, 50, 92, {{50, 55, 50}}}, {647, 62, 100, {{53, 58, 35}, {66, 70, 50}}},
+    {642, 16, 56, {{16, 20, 35}}},
 };
 
 TEST_F(Character32SpellTest, ImpactEndHitStopsAndNoSound) {
@@ -92,7 +94,8 @@ TEST_F(Character32SpellTest, ShakeRequestsByFrame) {
     }
 }
 
-// The full-screen boxes of one frame: the dim (alpha) and the white flash (additive), as mode and parameter.
+// The full-screen boxes of one frame: the dim (alpha) and the white flash (additive), as mode and parameter. 646's
+// short flash and long white-out overlap on frames 50 to 57, and its fade follows from frame 80 under the dim's fade.
 TEST_F(Character32SpellTest, DimAndFlashByFrame) {
     system->skipHitStop = 1;
     using Box = std::pair<int, int>;
@@ -102,8 +105,16 @@ TEST_F(Character32SpellTest, DimAndFlashByFrame) {
         std::vector<Box> boxes;
     };
     const Case cases[] = {
-        {641, 31, {{A, 210}}}, {641, 32, {{A, 210}, {D, 80}}}, {641, 37, {{A, 210}, {D, 30}}},
-        {641, 38, {{A, 210}}}, {643, 41, {{A, 210}, {D, 10}}}, {643, 42, {{A, 210}}},
+        {641, 31, {{A, 210}}},          {641, 32, {{A, 210}, {D, 80}}},
+        {641, 37, {{A, 210}, {D, 30}}}, {641, 38, {{A, 210}}},
+        {643, 41, {{A, 210}, {D, 10}}}, {643, 42, {{A, 210}}},
+        {642, 15, {{A, 210}}},          {642, 16, {{A, 210}, {D, 80}}},
+        {642, 23, {{A, 210}, {D, 10}}}, {642, 24, {{A, 210}}},
+        {644, 18, {{A, 220}}},          {645, 15, {{A, 210}}},
+        {645, 16, {{A, 210}, {D, 50}}}, {645, 25, {{A, 210}, {D, 5}}},
+        {645, 26, {{A, 210}}},          {646, 51, {{A, 210}, {D, 104}, {D, 10}}},
+        {646, 58, {{A, 210}, {D, 80}}}, {646, 80, {{A, 210}, {D, 120}}},
+        {646, 91, {{A, 21}, {D, 10}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
@@ -246,6 +257,84 @@ TEST_F(Character32SpellTest, Spell641DrawsItsNumbersInFieldOrder) {
     }
 }
 
+// 642 to 646 draw their numbers in the order of the particles' arguments and fields (RandomSigned(n) draws R(2n)).
+// 642, frame 11: the stream head, five frames old, breathes ten puffs of the first kind and eight of the second,
+// then ten glows at its base and fifteen at its head, each head glow after its own fling roll (a flung one redraws
+// its direction). 644, frame 1: a falling ball and its glow, three fog puffs, six lines, a tilted ring and its four
+// glows. 645, frame 16: eight glows under the rising circle, six streaks, a rising glow, seven lines, two new orbs
+// and two glows from each of the 23 orbs. 646, frame 1: six lines, an orb and its two glows.
+TEST_F(Character32SpellTest, StreamAndOrbSpellsDrawTheirNumbersInFieldOrder) {
+    system->skipHitStop = 1;
+    constexpr int any = spelltest::kAnyBound;
+    const auto lines = [](spelltest::RandWalk& w, int n) {
+        for (int i = 0; i < n; ++i)
+            w.Each({2000, 1200, 3599, 20});
+    };
+    const auto orbs = [](spelltest::RandWalk& w, int spawned, int live) {
+        for (int i = 0; i < spawned; ++i)
+            w.Each({320000, 3599, 2000, 3599, 48, 16, 16, 30});
+        for (int i = 0; i < 2 * live; ++i)
+            w.Each({2400, 2400, 10, 35999, 200, 35999, 400, any, 10});
+    };
+    struct Case {
+        int id, frame;
+        std::function<void(spelltest::RandWalk&)> walk;
+    };
+    const Case cases[] = {
+        {642, 11,
+         [](spelltest::RandWalk& w) {
+             for (int i = 0; i < 10; ++i)
+                 w.Each({8000, 400, 600, 4, 1000, 35999, 1600, 64, 8, 1});
+             for (int i = 0; i < 8; ++i)
+                 w.Each({12000, 200, 300, 500, 35999, 200, 48, 8, 2});
+             for (int i = 0; i < 10; ++i)
+                 w.Each({25600, 25600, 60000, 15, 35999, 400, 5000, 8});
+             for (int i = 0; i < 15; ++i) {
+                 const bool flung = w.Next(3) == 0;
+                 w.Each({10000, 10000, 16000, 15, 35999, 200, 35999, 400, 8000, 8});
+                 if (flung) w.Next(4800);
+             }
+         }},
+        {644, 1,
+         [&](spelltest::RandWalk& w) {
+             w.Each({36000, 3599, 1200, 3599, 48, 6, 10});
+             w.Each({1600, 1600, 800, 10, 1200, 200, 35999, 400, any, 10});
+             for (int i = 0; i < 3; ++i)
+                 w.Each({160, 160, 359, 2400, 500, 3599, 70, 40});
+             for (int i = 0; i < 6; ++i)
+                 w.Each({2000, 1200, 3599, 20});
+             w.Each({400000, 10, 35999, 480, 48});
+             for (int i = 0; i < 4; ++i)
+                 w.Each({5000, 5000, 250, 10, 71998, 200, 35999, 400, 2000, 10});
+         }},
+        {645, 16,
+         [&](spelltest::RandWalk& w) {
+             for (int i = 0; i < 8; ++i)
+                 w.Each({6000, 6000, 2000, 10, 35999, 80, 35999, 400, 2000, 5});
+             for (int i = 0; i < 6; ++i)
+                 w.Each({1200, 4000, 1200, 5, 1200, 800, 5});
+             w.Each({400, 360, 240, 200, 15});
+             lines(w, 7);
+             orbs(w, 2, 23);
+         }},
+        {646, 1,
+         [&](spelltest::RandWalk& w) {
+             lines(w, 6);
+             orbs(w, 1, 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        plat::ArmRandLog(4000);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        c.walk(w);
+        w.ExpectEnd();
+    }
+}
+
 // Spell 643's converging lines draw their distance only in a free record: twelve a frame for twenty frames do not fit
 // in 200 records, and a line that finds none draws nothing.
 TEST_F(Character32SpellTest, Spell643LinesIntoAFullRangeDrawNothing) {
@@ -257,10 +346,10 @@ TEST_F(Character32SpellTest, Spell643LinesIntoAFullRangeDrawNothing) {
         spelltest::ExpectDrawsOnlyInFreeRecords(c, [&](int last) -> CSpell& { return MakeThrough(643, last); });
 }
 
-// Spells 641 and 643 load their images on the first frame by slot: 643's lines (slots 40 and 41) and balls (60 to 62)
-// among the shared slots, before the ground ring of slot 50 and the rock of slot 70; no image file is there, so every
-// load reports its path in turn.
-TEST_F(Character32SpellTest, PressSpellsLoadTheirImagesBySlot) {
+// Character 32's spells load their images on the first frame by slot (641 and 643: 643's lines, slots 40 and 41, and
+// balls, 60 to 62, among the shared slots, before the ground ring of slot 50 and the rock of slot 70; 642: one fog file
+// in three slots); no image file is there, so every load reports its path in turn.
+TEST_F(Character32SpellTest, SpellsLoadTheirImagesBySlot) {
     const std::pair<int, std::vector<std::string>> cases[] = {
         {641,
          {"Press01_OR", "Blur01_OL", "SRing02Big_GR", "Blur01_OR", "Spark01_YE", "Spark02_WH", "CLine02_GR",
@@ -269,6 +358,19 @@ TEST_F(Character32SpellTest, PressSpellsLoadTheirImagesBySlot) {
          {"Press01_OR", "Blur01_OR", "SRing02Big_PU", "Blur01_OR", "Spark01_YE", "Spark02_WH", "CLine02_PU",
           "CLine02_PI", "Blur01_PU", "SRing01_PU", "SRing01B_PU", "CLine01_PU", "Fog01C_PU", "SRing03_PU", "Blur01_PU",
           "Ball02_PI", "Blur01_PU", "Rock04_BR", "Blur01_OR"}},
+        {642,
+         {"Blur01_WH", "Spark01_PU", "Spark02_WH", "Vajra01_YE", "Blur01_OR", "MagicCircle02_OR", "Fog03_PU",
+          "Fog03_PU", "Fog03_PU"}},
+        {644,
+         {"Blur01_CY", "Ball01_BL", "Fog01_PU", "CLine01_CY", "Blur01_CY", "Spark01_PU", "Spark02_WH", "CLine02_CY",
+          "CLine02_PI", "Blur01_CY", "Circle01_CY", "Ring02_CY"}},
+        {645,
+         {"Blur01_PU", "Line01_BL", "Blur01_PU", "Spark01_BL", "Spark02_WH", "CLine01_PU", "IconAtk01_WH",
+          "MagicCircle03_PU", "Ball02_BL", "CLine01_PU", "Fog01C_PU", "Ball01_PU", "SRing02_PU", "Blur01_PI",
+          "Blur01_PU", "Blur01_BL"}},
+        {646,
+         {"CLine01_PU", "Fog01C_PU", "Ball01_PU", "SRing02_PU", "Blur01_PI", "Blur01_PU", "Blur01_BL", "Blur01_PU",
+          "Spark01_BL", "Spark02_WH"}},
     };
     for (const auto& [id, names] : cases) {
         SCOPED_TRACE(id);

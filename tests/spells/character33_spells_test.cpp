@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -219,6 +220,63 @@ TEST_F(Character33SpellTest, PoisonSpellsLoadTheirImagesBySlot) {
         for (const char* name : {"CLine02_OL", "CLine02_CY", ring})
             want.push_back(std::string("Content/img1/Spell/") + name + ".png");
         for (const char* name : rest)
+            want.push_back(std::string("Content/img1/Spell/") + name + ".png");
+        EXPECT_EQ(loaded, want);
+    }
+}
+
+// 664 and 665 draw their numbers in the order of the particles' arguments and fields (RandomSigned(n) draws R(2n)).
+// 664, frame 10: its orb's speed factor, then the orb's four glows. 665, frame 18: its first orb, ten frames old,
+// throws four glows, its burst of twenty and a flat spark; the three younger orbs four glows each; the new flat spark
+// one glow.
+TEST_F(Character33SpellTest, MarkCirclesDrawTheirNumbersInFieldOrder) {
+    system->skipHitStop = 1;
+    const auto glows = [](spelltest::RandWalk& w, int n) {
+        for (int i = 0; i < n; ++i)
+            w.Each({2400, 2400, 100, 10, 36000, 200, 35999, 400, 2000, 5});
+    };
+    struct Case {
+        int id, frame;
+        std::function<void(spelltest::RandWalk&)> walk;
+    };
+    const Case cases[] = {
+        {664, 10,
+         [&](spelltest::RandWalk& w) {
+             w.Next(4);
+             glows(w, 4);
+         }},
+        {665, 18,
+         [&](spelltest::RandWalk& w) {
+             glows(w, 4);
+             for (int i = 0; i < 20; ++i)
+                 w.Each({2400, 2400, 7000, 10, 36000, 200, 35999, 400, 2000, 5});
+             w.Each({2400, 2400, 50, 10, 36000, 4000, 35999, 800, 100, 5, 800});
+             glows(w, 12);
+             w.Each({2400, 2400, 100, 10, 1000, 200, 35999, 400, 300, 5});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        plat::ArmRandLog(4000);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        c.walk(w);
+        w.ExpectEnd();
+    }
+}
+
+// Spells 664 and 665 load the same images on the first frame by slot; no image file is there, so every load reports
+// its path in turn.
+TEST_F(Character33SpellTest, MarkCirclesLoadTheirImagesBySlot) {
+    const char* const names[] = {"MagicCircle02_GR", "MagicCircle03_GR", "SRing01B_GR", "SRing04_GR", "Ball02_GR",
+                                 "Blur01_GR",        "Blur01_GR",        "Spark01_OL",  "Spark02_WH"};
+    for (int id : {664, 665}) {
+        SCOPED_TRACE(id);
+        const std::vector<std::string> loaded = spelltest::FailedLoads("Content/img1/", [&] { MakeThrough(id, 1); });
+        std::vector<std::string> want;
+        for (const char* name : names)
             want.push_back(std::string("Content/img1/Spell/") + name + ".png");
         EXPECT_EQ(loaded, want);
     }

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -267,6 +268,46 @@ TEST_F(Character34SpellTest, StrikeSparksFlyEveryWay) {
                 EXPECT_NE(Field(s, record, 5), 0);
             }
     }
+}
+
+// 667 draws its numbers in the order of the particles' arguments and fields (RandomSigned(n) draws R(2n)). Frame 48:
+// each of the twelve orbs throws five glows within its spread (the large orb's 4800, the small ones' 400); the
+// pentagon orbs of frames 36 and 38, 14 and 12 frames old, their bursts of twenty; each orb a flat spark; then each new
+// flat spark two glows.
+TEST_F(Character34SpellTest, LastMarkDrawsItsNumbersInFieldOrder) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(667, 47);
+    plat::ArmRandLog(8000);
+    s.Animate(48);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    const int spawnFrames[] = {10, 10, 12, 14, 16, 18, 20, 30, 32, 34, 36, 38};
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(testing::Message() << "record " << i + 1);
+        const int spread = i == 0 ? 4800 : 400, age = 48 - spawnFrames[i] + 2;
+        for (int g = 0; g < 5; ++g)
+            w.Each({2 * spread, 2 * spread, 100, 10, 36000, 200, 35999, 400, 2000, 5});
+        if (age >= 10 && age <= 14)
+            for (int g = 0; g < 20; ++g)
+                w.Each({2400, 2400, 400 * age + 4000, 10, 36000, 200, 35999, 400, 5000, 5});
+        w.Each({2400, 2400, 50, 10, 36000, 4000, 35999, 800, 150, 5, 900});
+    }
+    for (int i = 0; i < 24; ++i)
+        w.Each({2400, 2400, 100, 10, 1000, 200, 35999, 400, 600, 5});
+    w.ExpectEnd();
+    for (int r = 7000; r < 7012; ++r) {
+        EXPECT_EQ(Field(s, r, 12), -30) << r; // the flat sparks' alpha step
+        EXPECT_GE(Field(s, r, 11), 900 - 30) << r;
+    }
+}
+
+// 667 loads its images on the first frame by slot; no image file is there, so every load reports its path in turn.
+TEST_F(Character34SpellTest, LastMarkLoadsItsImagesBySlot) {
+    std::vector<std::string> want;
+    for (const char* name : {"MagicCircle02_PI", "MagicCircle03_PU", "SRing01B_PI", "SRing04_PI", "Ball02_PU",
+                             "Blur01_PU", "Blur01_PU", "Spark01_PI", "Spark02_WH"})
+        want.push_back(std::string("Content/img1/Spell/") + name + ".png");
+    EXPECT_EQ(spelltest::FailedLoads("Content/img1/", [&] { MakeThrough(667, 1); }), want);
 }
 
 } // namespace
