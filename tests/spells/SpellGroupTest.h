@@ -110,6 +110,23 @@ protected:
         return got;
     }
 
+    // Where each live popup stands and in which colour, in record order: the first of `slots` whose point its place
+    // jitters about (by -80..160 and -50..100), -1 for none, as "@slot r,g,b".
+    std::vector<std::string> PlacedPopups(std::initializer_list<int> slots) const {
+        std::vector<std::string> placed;
+        for (const PopupText& popup : system->popupTexts) {
+            if (popup.timer < 1) continue;
+            int over = -1;
+            for (int slot : slots) {
+                const int dx = popup.x - CGameSystem::SlotScreenX(slot), dy = popup.y - CGameSystem::SlotScreenY(slot);
+                if (over < 0 && dx >= -80 && dx <= 160 && dy >= -50 && dy <= 100) over = slot;
+            }
+            placed.push_back("@" + std::to_string(over) + " " + std::to_string(popup.red) + "," +
+                             std::to_string(popup.green) + "," + std::to_string(popup.blue));
+        }
+        return placed;
+    }
+
     testsupport::ScopedWorkDir dir_;
 
 private:

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -157,6 +158,7 @@ TEST_F(Character32RulesTest, CastRulesByTurnCountSkillAndStacks) {
         EXPECT_EQ(s.range, c.range < 0 ? range : c.range);
         EXPECT_EQ(s.hitBonus, c.hitBonus < 0 ? hitBonus : c.hitBonus);
         EXPECT_EQ(NewPopups(), c.popups);
+        EXPECT_EQ(PlacedPopups({0, 12}), std::vector<std::string>(c.popups, "@0 175,255,255"));
         for (const auto& [id, value] : c.actor)
             EXPECT_EQ(Buff(0, id).value, value) << "the cast keeps buff " << id;
     }
@@ -233,6 +235,9 @@ TEST_F(Character32RulesTest, ImpactStacksAndDamage) {
         EXPECT_EQ(Buff(0, 388).value, c.stackA);
         EXPECT_EQ(Buff(0, 389).value, c.stackB);
         EXPECT_EQ(NewPopups(), c.popups);
+        // The damage rules of 642 to 644 show their popup over the unit they raise, the others over the actor.
+        const char* over = c.id >= 642 && c.id <= 644 ? "@12 175,255,255" : "@0 175,255,255";
+        EXPECT_EQ(PlacedPopups({0, 12}), std::vector<std::string>(c.popups, over));
         EXPECT_EQ(battle->units[0]->turnCount, c.turnCountAfter);
     }
 }
@@ -244,7 +249,7 @@ TEST_F(Character32RulesTest, SkillRollAndModifierLimitsOf645) {
         SeedWhere({99}, [&](const std::vector<int>& d) { return (d[0] < 50) == win; });
         Probe(645).OnImpact();
         EXPECT_EQ(Buff(0, 389).value, win ? 1 : 0);
-        EXPECT_EQ(NewPopups(), win ? 1 : 0);
+        EXPECT_EQ(PlacedPopups({0, 12}), std::vector<std::string>(win ? 1 : 0, "@0 175,255,255"));
     }
     Prepare({3676}, 2, {{50, 12}, {51, 15}, {54, -12}, {56, -15}});
     Probe(645).OnImpact();

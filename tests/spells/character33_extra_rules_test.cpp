@@ -110,6 +110,7 @@ TEST_F(Character33ExtraRulesTest, CastRulesOf667) {
         EXPECT_EQ(s.effects[45].chance, 0);
         EXPECT_EQ(Buff(0, 395).value, 0);
         EXPECT_EQ(Popups(), c.popups);
+        EXPECT_EQ(PlacedPopups({0, 12}), std::vector<std::string>(c.popups.size(), "@0 255,255,255"));
     }
 }
 
@@ -121,20 +122,22 @@ TEST_F(Character33ExtraRulesTest, ImpactRules) {
         std::map<int, int64_t> pending;
         std::map<int, Buffs> after; // by slot
         std::vector<std::u16string> popups;
+        std::vector<int> popupSlots; // the slot each popup stands over, in order
     };
     const Case cases[] = {
-        {667, {}, {{0, {{390, 3}}}}, {}, {{0, {{390, 0}}}}, {}},
-        {667, {}, {{0, {{390, 5}}}}, {}, {{0, {{390, 2}}}}, {}},
+        {667, {}, {{0, {{390, 3}}}}, {}, {{0, {{390, 0}}}}, {}, {}},
+        {667, {}, {{0, {{390, 5}}}}, {}, {{0, {{390, 2}}}}, {}, {}},
         {667,
          {3729},
          {{0, {{390, 3}}}, {12, {{10, 12000}}}, {13, {{10, 500}}}, {1, {{10, 1000}}}},
          {{12, 100}, {1, 50}},
          {{12, {{10, 14400}}}, {13, {{10, 500}}}, {1, {{10, 1200}}}},
-         {u"S3728 L99", u"S3728 L99"}},
-        {667, {3729}, {{1, {{10, 1000}}}}, {{1, 50}}, {{1, {{10, 1000}}}}, {}},
-        {668, {}, {}, {}, {{0, {{40, 12}, {44, 12}, {10, 12800}, {89, 0}}}}, {}},
-        {668, {3732}, {{0, {{40, 95}}}}, {}, {{0, {{40, 100}, {43, 12}, {10, 0}}}}, {u"S3732 L99"}},
-        {668, {3732, 3733}, {}, {}, {{0, {{10, 0}, {89, -12}, {90, 12}}}}, {u"S3732 L99", u"S3733 L99"}},
+         {u"S3728 L99", u"S3728 L99"},
+         {1, 12}},
+        {667, {3729}, {{1, {{10, 1000}}}}, {{1, 50}}, {{1, {{10, 1000}}}}, {}, {}},
+        {668, {}, {}, {}, {{0, {{40, 12}, {44, 12}, {10, 12800}, {89, 0}}}}, {}, {}},
+        {668, {3732}, {{0, {{40, 95}}}}, {}, {{0, {{40, 100}, {43, 12}, {10, 0}}}}, {u"S3732 L99"}, {0}},
+        {668, {3732, 3733}, {}, {}, {{0, {{10, 0}, {89, -12}, {90, 12}}}}, {u"S3732 L99", u"S3733 L99"}, {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " case " << (&c - cases));
@@ -148,6 +151,10 @@ TEST_F(Character33ExtraRulesTest, ImpactRules) {
         for (const auto& [slot, value] : c.pending)
             EXPECT_EQ(battle->pendingDamage[slot], value);
         EXPECT_EQ(Popups(), c.popups);
+        std::vector<std::string> placed;
+        for (int slot : c.popupSlots)
+            placed.push_back("@" + std::to_string(slot) + " 175,255,255");
+        EXPECT_EQ(PlacedPopups({0, 1, 12}), placed);
     }
 }
 

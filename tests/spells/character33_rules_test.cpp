@@ -133,6 +133,9 @@ TEST_F(Character33RulesTest, CastRules) {
         }
         const std::vector<std::u16string> popups = Popups();
         EXPECT_EQ(popups, c.popup.empty() ? std::vector<std::u16string>{} : std::vector<std::u16string>{c.popup});
+        // A spent mark shows white over the actor; 661's skill over its target, 662's over the actor.
+        const char* over = c.id == 661 ? "@12 175,255,255" : c.id >= 665 ? "@0 255,255,255" : "@0 175,255,255";
+        EXPECT_EQ(PlacedPopups({0, 12}), std::vector<std::string>(popups.size(), over));
     }
 }
 
