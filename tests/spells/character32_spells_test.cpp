@@ -335,6 +335,30 @@ TEST_F(Character32SpellTest, StreamAndOrbSpellsDrawTheirNumbersInFieldOrder) {
     }
 }
 
+// The orbiting orbs of 645 and 646 are freed at exactly age 20 and 43: the first orb, made on frame 1, on frames 19
+// and 42. From frame 80 on 646's orbs are neither drawn nor advanced.
+TEST_F(Character32SpellTest, OrbitingOrbsOf645And646LiveTheirAges) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, freedOn;
+    };
+    for (const Case c : {Case{645, 19}, Case{646, 42}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = MakeThrough(c.id, c.freedOn - 1);
+        EXPECT_EQ(Field(s, 500, 0), c.freedOn);
+        s.Animate(c.freedOn);
+        EXPECT_EQ(Field(s, 500, 0), 0);
+    }
+    CSpell& s = MakeThrough(646, 79);
+    std::vector<std::pair<int, int>> held; // age and distance
+    for (int r = 500; r < 800; ++r)
+        held.emplace_back(Field(s, r, 0), Field(s, r, 3));
+    for (int f = 80; f <= 90; ++f)
+        s.Animate(f);
+    for (int r = 500; r < 800; ++r)
+        EXPECT_EQ(std::make_pair(Field(s, r, 0), Field(s, r, 3)), held[r - 500]) << r;
+}
+
 // Spell 643's converging lines draw their distance only in a free record: twelve a frame for twenty frames do not fit
 // in 200 records, and a line that finds none draws nothing.
 TEST_F(Character32SpellTest, Spell643LinesIntoAFullRangeDrawNothing) {
