@@ -367,6 +367,45 @@ TEST_F(Character41SpellTest, RaysLinesAndBeamsOf824) {
     EXPECT_EQ(Field(Through(824, 24), 500, PARTICLE_AGE), 2);
 }
 
+// 824's ball of frame 1 after its first update: radius R(1920) x 100 + 40000 shrinking by 88 - R(8) percent and 400,
+// scales from (100000 - radius) / 6 (y by 50 + R(50) percent of x) shrinking by the same percent, the orbit turning by
+// RandomSigned(2000) and the image by RandomSigned(1600), alpha rising from 0 by 16 + R(8); then its two sparks, of
+// the ball's new alpha and image 10.
+TEST_F(Character41SpellTest, BallOf824) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(824);
+    const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 1);
+    // Six lines of four draws each come first.
+    ASSERT_GE(log.size(), 32u);
+    const spelltest::Bounds ball = {1920, 8, 35999, 4000, 50, 35999, 3200, 8};
+    const auto r = [&](size_t k) { return log[24 + k].result; };
+    for (size_t k = 0; k < ball.size(); ++k)
+        EXPECT_EQ(log[24 + k].bound, ball[k]) << k;
+    const int radius = r(0) * 100 + 40000, factor = 88 - r(1), scaleX = (100000 - radius) / 6;
+    EXPECT_EQ(Field(s, 100, PARTICLE_AGE), 2);
+    EXPECT_EQ(Field(s, 100, 3), radius * factor / 100 - 400);
+    EXPECT_EQ(Field(s, 100, 4), factor);
+    EXPECT_EQ(Field(s, 100, 5), r(2) + 2000 - r(3));
+    EXPECT_EQ(Field(s, 100, 6), 2000 - r(3));
+    EXPECT_EQ(Field(s, 100, 7), scaleX * factor / 100);
+    EXPECT_EQ(Field(s, 100, 8), factor);
+    EXPECT_EQ(Field(s, 100, 9), scaleX * (r(4) + 50) / 100 * factor / 100);
+    EXPECT_EQ(Field(s, 100, 10), factor);
+    EXPECT_EQ(Field(s, 100, 11), r(5) + 1600 - r(6));
+    EXPECT_EQ(Field(s, 100, 12), 1600 - r(6));
+    EXPECT_EQ(Field(s, 100, 13), 16 + r(7));
+    EXPECT_EQ(Field(s, 100, 14), 16 + r(7));
+    EXPECT_EQ(Live(s, 101, 200), 0);
+    // Sparks of a ball with a scale of 0 or more start at 1000 or more and outlive the frame's glow update.
+    if (scaleX * factor / 100 < 0) return;
+    ASSERT_EQ(Live(s, 6000, 10000), 2);
+    for (int g = 6000; g < 6002; ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(Field(s, g, 11), 16 + r(7));
+        EXPECT_EQ(Field(s, g, 13), 10);
+    }
+}
+
 // 826 and 830 share their wheel: 826 adds mist from frame 1 and gear shadows from frame 50; 830 throws fireballs only
 // on frames divisible by 4 (826 on the even frames from 30) and spawns orbs on until frame 80.
 TEST_F(Character41SpellTest, WheelOf826And830) {
@@ -392,6 +431,72 @@ TEST_F(Character41SpellTest, WheelOf826And830) {
     EXPECT_EQ(Live(Through(826, 2), 10, 200), 1);
     CSpell& low = Through(830, 80);
     EXPECT_GT(Live(low, 10, 200), 0);
+}
+
+// 830 moves 826's wheel down to y 756 and changes what its emitters spawn: below frame 50 both ripples start at half
+// scale (emitter A 10 f + R(1200) + 300 wide, B R(600) + 8 f + 200), from frame 50 at full scale with their growth
+// raised by 4; orbs are doubled from frame 50; fireballs head up into the upper half (-R(1800) tenths of a degree) at
+// scale R(36) + 12. Each record is read after its first update, its numbers from the frame's draws.
+TEST_F(Character41SpellTest, RipplesOrbsAndFireballsOf830) {
+    system->skipHitStop = 1;
+    // Where a run of draws of these bounds starts in the log, -1 when nowhere.
+    const auto find = [](const std::vector<plat::RandDraw>& log, const spelltest::Bounds& bounds) {
+        for (size_t i = 0; i + bounds.size() <= log.size(); ++i) {
+            size_t k = 0;
+            while (k < bounds.size() && log[i + k].bound == bounds[k])
+                ++k;
+            if (k == bounds.size()) return static_cast<int>(i);
+        }
+        return -1;
+    };
+    // The record of [first, end) spawned on the frame just run (age 2 after its first update), -1 when none.
+    const auto newest = [](const CSpell& s, int first, int end, int skip) {
+        for (int i = first; i < end; ++i)
+            if (Field(s, i, PARTICLE_AGE) == 2 && skip-- == 0) return i;
+        return -1;
+    };
+    for (const int f : {8, 48, 50}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = Make(830);
+        const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, f);
+        const bool late = f >= 50;
+        // The two ripples come first in the frame: A, then B.
+        const int ripples = find(log, {35999, 1200, 4, 1200, 10, 1200, 10, 32, 35999, 1200, 2, 600, 24, 32});
+        ASSERT_EQ(ripples, 0);
+        const auto r = [&](int k) { return log[static_cast<size_t>(ripples + k)].result; };
+        const int a = newest(s, 200, 500, 0), b = newest(s, 200, 500, 1);
+        ASSERT_GE(a, 0);
+        ASSERT_GT(b, a);
+        EXPECT_EQ(Field(s, a, PARTICLE_Y), 75600);
+        const int growA = 105 - r(4) + (late ? 4 : 0), growAy = 105 - r(6) + (late ? 4 : 0);
+        const int scaleA = 10 * f + r(3) + 300, scaleAy = r(5) + 300;
+        EXPECT_EQ(Field(s, a, 9), growA);
+        EXPECT_EQ(Field(s, a, 11), growAy);
+        EXPECT_EQ(Field(s, a, 8), (late ? scaleA : scaleA / 2) * growA / 100);
+        EXPECT_EQ(Field(s, a, 10), (late ? scaleAy : scaleAy / 2) * growAy / 100);
+        const int growB = 120 - r(12) + (late ? 4 : 0), scaleB = r(11) + 8 * f + 200;
+        EXPECT_EQ(Field(s, b, 9), growB);
+        EXPECT_EQ(Field(s, b, 11), growB);
+        EXPECT_EQ(Field(s, b, 8), (late ? scaleB : scaleB / 2) * growB / 100);
+        EXPECT_EQ(Field(s, b, 10), Field(s, b, 8));
+        // The orb of the frame: size 10 f + R(20 f + 600) + 100, doubled from frame 50, then x 100 / divisor - 33.
+        const int orbs = find(log, {2 * (20 * f + 120), 2 * (10 * f + 80), 400, 15, 3599, 3599, 20 * f + 600, 4, 18});
+        ASSERT_GE(orbs, 0);
+        const int orb = newest(s, 10, 200, 0);
+        ASSERT_GE(orb, 0);
+        const int size = (10 * f + log[static_cast<size_t>(orbs + 6)].result + 100) * (late ? 2 : 1);
+        EXPECT_EQ(Field(s, orb, 7), size * 100 / (112 + log[static_cast<size_t>(orbs + 8)].result) - 33);
+        if (f % 4 != 0) continue;
+        // The fireball of the frame, in the upper half of the circle.
+        const int balls = find(log, {2000, 1800, 36, 3599, 48, 15, 30, 35999});
+        ASSERT_GE(balls, 0);
+        const auto fb = [&](int k) { return log[static_cast<size_t>(balls + k)].result; };
+        const int ball = newest(s, 1200, 1500, 0);
+        ASSERT_GE(ball, 0);
+        EXPECT_EQ(Field(s, ball, PARTICLE_Y), 75600);
+        EXPECT_EQ(Field(s, ball, 4), -fb(1));
+        EXPECT_EQ(Field(s, ball, 5), (fb(2) + 12) * (110 + fb(5)) / 100);
+    }
 }
 
 // 829's orbit lines come six a frame on frames 16-39, odd records half a turn round the orbit from even ones; five
