@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <map>
 #include <tuple>
@@ -127,6 +129,9 @@ TEST_F(Character42SpellTest, BlockRecordsLiveAndFade) {
         {850, 60, 0, 100, 0},
         {852, 25, 0, 100, 6},
         {851, 18, 0, 100, 4},
+        // 851's emblems rise until age 24 and fall from there: the first, of frame 1, is gone after frame 45.
+        {851, 44, 0, 100, 4},
+        {851, 45, 0, 100, 3},
         // 853's slash columns are drawn 19 frames each: the last of the second column until frame 37.
         {853, 36, 1000, 1100, 1},
         {853, 37, 1000, 1100, 0},
@@ -150,6 +155,50 @@ TEST_F(Character42SpellTest, BlockRecordsLiveAndFade) {
         EXPECT_EQ(Field(stance, k, 3), emblems[k].radius);
         EXPECT_EQ(Field(stance, k, 5), emblems[k].orbit);
         EXPECT_EQ(Field(stance, k, 12), emblems[k].mirrored);
+    }
+}
+
+// The rays that burst from a centre, each spell with its own length growth: 841's flares (frames 24 to 43, three a
+// frame, from record 700) grow by 115 + R(10) percent, 859's cracks (frames 1 to 19, four a frame, from record 1000) by
+// 116 + R(10). Each record of the first frame is read after its first update, its numbers from the frame's draws:
+// distance (20 + R(200)) x 100 growing by 120 + R((f - 1) / 2 + 20) percent, length half of it, width
+// distance / 100 + R(distance / 5) + R(30 (f - 1)) growing by 100 + R(60), angle R(3599) in tenths of a degree.
+TEST_F(Character42SpellTest, RaysGrowByTheirSpellsLengthFactor) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, first, count, imageBase, lengthFactor;
+    };
+    for (const Case c : {Case{841, 24, 700, 3, 30, 115}, Case{859, 1, 1000, 4, 10, 116}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, c.frame);
+        size_t at = 0;
+        for (int k = 0; k < c.count; ++k) {
+            SCOPED_TRACE(k);
+            // The next run R(200), R(distance / 5), R(30 (f - 1)), R(3599), R((f - 1) / 2 + 20), R(10), R(60).
+            while (at + 7 <= log.size() &&
+                   !(log[at].bound == 200 && log[at + 1].bound == (20 + log[at].result) * 20 &&
+                     log[at + 2].bound == 30 * (c.frame - 1) && log[at + 3].bound == 3599 &&
+                     log[at + 4].bound == (c.frame - 1) / 2 + 20 && log[at + 5].bound == 10 && log[at + 6].bound == 60))
+                ++at;
+            ASSERT_LE(at + 7, log.size());
+            const auto r = [&](size_t i) { return log[at + i].result; };
+            const int record = c.first + k;
+            const int distance = (20 + r(0)) * 100;
+            const int distanceFactor = 120 + r(4), lengthFactor = c.lengthFactor + r(5), widthFactor = 100 + r(6);
+            EXPECT_EQ(Field(s, record, PARTICLE_AGE), 2);
+            EXPECT_EQ(Field(s, record, 3), distance * distanceFactor / 100);
+            EXPECT_EQ(Field(s, record, 4), distance / 2 * lengthFactor / 100);
+            EXPECT_EQ(Field(s, record, 5), (distance / 100 + r(1) + r(2)) * widthFactor / 100);
+            EXPECT_EQ(Field(s, record, 6), r(3));
+            EXPECT_EQ(Field(s, record, 7), distanceFactor);
+            EXPECT_EQ(Field(s, record, 8), lengthFactor);
+            EXPECT_EQ(Field(s, record, 9), widthFactor);
+            EXPECT_EQ(Field(s, record, 10), 1);
+            EXPECT_EQ(Field(s, record, 11), c.imageBase);
+            at += 7;
+        }
+        EXPECT_EQ(Field(s, c.first + c.count, PARTICLE_AGE), 0);
     }
 }
 
@@ -277,6 +326,33 @@ TEST_F(Character42SpellTest, GuardRingEmblemsTakeSixOrbitsAndShedSparksOfTheirAl
         EXPECT_LE(Field(s, r, 5), 18000 + 3000 + 9000 + 2000);
         EXPECT_GE(Field(s, r, 7), 240);
         EXPECT_LE(Field(s, r, 7), 240 + 1200);
+    }
+}
+
+// The stance's emblems circle the target on an ellipse a third as high as wide, 851's on a full circle: the first
+// emblem, 16000 out at 237.6 degrees on frame 3, sheds its three sparks (drawn from the next frame on, so still of age
+// 1) within 3600 of that point, heading 90 degrees on from it.
+TEST_F(Character42SpellTest, EmblemsShedSparksOnTheirOrbit) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, heightDivisor;
+    };
+    for (const Case c : {Case{850, 3}, Case{851, 1}}) {
+        SCOPED_TRACE(c.id);
+        const CSpell& s = MakeThrough(c.id, 3);
+        const double orbit = 23760 * 0.0001745329;
+        const int x = s.TargetCenterX() * 100 + static_cast<int>(16000 * std::cos(orbit));
+        const int y = s.TargetCenterY() * 100 + static_cast<int>(16000 * std::sin(orbit)) / c.heightDivisor;
+        int sparks = 0;
+        for (int r = 8000; r < 10000; ++r) {
+            if (Field(s, r, PARTICLE_AGE) != 1) continue;
+            SCOPED_TRACE(r);
+            ++sparks;
+            EXPECT_LE(std::abs(Field(s, r, 1) - x), 3600);
+            EXPECT_LE(std::abs(Field(s, r, 2) - y), 3600);
+            EXPECT_LE(std::abs(Field(s, r, 5) - (23760 + 9000)), 2000);
+        }
+        EXPECT_EQ(sparks, 3);
     }
 }
 
