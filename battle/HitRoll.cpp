@@ -49,9 +49,9 @@ private:
 void Roller::HitRules() {
     const bool attack = IsAttackSpell(spell_);
     if (IsFront(t_) && attack && Own(2782)) b_.AddBuff(t_, 334, 1, 0, 1);
-    if (attack && b_.GetBuff(t_, 337) >= 1) {
+    // Held by the whole value; the raise is a 32-bit product of the low bits, saturated so a huge mark keeps its sign.
+    if (attack && b_.GetBuffValue(t_, 337) >= 1) {
         const int k = b_.PartyHasSkill(2801) >= 1 ? 5 : 3;
-        // The product is a 32-bit one: saturating keeps a huge mark from wrapping its sign.
         for (int buffId = kBuffStatFirst; buffId <= kBuffStatFirst + 6; ++buffId)
             b_.AddBuff(a_, buffId, SaturateInt(int64_t{b_.GetBuff(t_, 337)} * k), 0, 1);
     }
@@ -59,11 +59,11 @@ void Roller::HitRules() {
 
 void Roller::EvasionRules() {
     if (Own(2369)) {
-        if (b_.GetBuff(t_, 305) >= 1) b_.AddBuff(t_, 305, -2, 0, 1);
+        if (b_.GetBuffValue(t_, 305) >= 1) b_.AddBuff(t_, 305, -2, 0, 1);
         b_.AddBuff(t_, kBuffDamageDealt, 40, 1, 1);
         SkillPopup(b_, t_, kWhite, u"%s%s", 2369);
     } else if (Own(2368)) {
-        if (b_.GetBuff(t_, 305) >= 1) b_.AddBuff(t_, 305, -1, 0, 1);
+        if (b_.GetBuffValue(t_, 305) >= 1) b_.AddBuff(t_, 305, -1, 0, 1);
         b_.AddBuff(t_, kBuffDamageDealt, 24, 1, 1);
         SkillPopup(b_, t_, kWhite, u"%s%s", 2368);
     }
@@ -74,7 +74,7 @@ void Roller::EvasionRules() {
         AddGauge(gain);
         SkillPopup(b_, t_, kWhite, u"%s%s", 2431);
     }
-    if (Own(2513) && b_.GetBuff(t_, 323) >= 1) {
+    if (Own(2513) && b_.GetBuffValue(t_, 323) >= 1) {
         const int chance = Own(2514) ? 66 : 100;
         if (plat::Rand(99) < chance)
             Buff(323).value = 0;

@@ -153,17 +153,22 @@ TEST_F(HitRollTest, DodgeSpendsTheEvasionStack) {
     }
     EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
 
-    // Without skill 2789 the whole stack goes; without skill 2514 buff 323 always ends, silently.
-    Clear();
-    EnemyAttacksBlind();
-    Member(1, 2);
-    Learn(2, {2513});
-    Buff(1, 334).value = 7;
-    Buff(1, 323).value = 9;
-    Hit({1});
-    battle->RollHits();
-    EXPECT_EQ(Buff(1, 334).value, 0);
-    EXPECT_EQ(Buff(1, 323).value, 0);
+    // Without skill 2789 the whole stack goes; without skill 2514 buff 323 always ends, silently, also when only its
+    // bits past the 32-bit range are set.
+    for (int64_t held : {int64_t{9}, int64_t{1} << 32}) {
+        SCOPED_TRACE(held);
+        Clear();
+        EnemyAttacksBlind();
+        Member(1, 2);
+        Learn(2, {2513});
+        Buff(1, 334).value = 7;
+        Buff(1, 323).value = held;
+        Hit({1});
+        battle->RollHits();
+        EXPECT_EQ(Buff(1, 334).value, 0);
+        EXPECT_EQ(Buff(1, 323).value, 0);
+        Unlearn(2);
+    }
 }
 
 // One rule per row: what a front member's dodge gives, to itself or to the party actor who missed it, and what it
@@ -180,10 +185,14 @@ TEST_F(HitRollTest, EachEvasionRuleGivesItsBuffsAndPopup) {
         std::vector<Change> buffs;
         int64_t hp, mp; // the dodger's after the rules (from 500 and 0)
         std::vector<std::u16string> popups;
+        int64_t stance = 5; // the dodger's buff 305 before the rules
     };
+    constexpr int64_t kBeyondInt = int64_t{1} << 32; // held, though its low 32 bits are 0
     const Case cases[] = {
         {"2369", {2369}, {}, 0, 0, {{0, 305, 3, 0}, {0, 90, 40, 1}}, 500, 0, {u"S2369L99"}},
         {"2368", {2368}, {}, 0, 0, {{0, 305, 4, 0}, {0, 90, 24, 1}}, 500, 0, {u"S2368L99"}},
+        {"2369 past 32 bits", {2369}, {}, 0, 0, {{0, 305, 100, 0}}, 500, 0, {u"S2369L99"}, kBeyondInt},
+        {"2368 past 32 bits", {2368}, {}, 0, 0, {{0, 305, 100, 0}}, 500, 0, {u"S2368L99"}, kBeyondInt},
         {"2369 over 2368", {2368, 2369}, {}, 0, 0, {{0, 305, 3, 0}, {0, 90, 40, 1}}, 500, 0, {u"S2369L99"}},
         {"2625", {2625}, {}, 0, 0, {{0, 330, 2, 0}}, 500, 0, {u"S2625 L99"}},
         {"2626", {2626}, {}, 0, 0, {{0, 89, -20, 1}, {0, 90, 20, 1}}, 500, 0, {u"S2626 L99"}},
@@ -221,7 +230,7 @@ TEST_F(HitRollTest, EachEvasionRuleGivesItsBuffsAndPopup) {
         for (int s : c.actor)
             Learn(4, {s});
         if (c.effect != 0) party->characters[1]->specialEffects[c.effect] = c.effectValue;
-        Buff(0, 305).value = 5;
+        Buff(0, 305).value = c.stance;
         for (PopupText& popup : world.system->popupTexts)
             popup.timer = 0;
         Hit({0});
@@ -266,21 +275,28 @@ TEST_F(HitRollTest, AnAttackHitOnAFrontMemberWithItsSkillAddsAStack) {
     }
 }
 
+// The mark is held by its whole value; the raise is the 32-bit product of its low bits, so a mark whose low bits are
+// negative lowers the attacker's stats to their floor.
 TEST_F(HitRollTest, MarkedTargetRaisesTheAttackersStats) {
-    for (bool upgraded : {false, true}) {
-        SCOPED_TRACE(upgraded);
+    const struct {
+        int64_t mark;
+        bool upgraded;
+        int64_t raised;
+    } cases[] = {{4, false, 12}, {4, true, 20}, {(int64_t{1} << 32) + (int64_t{1} << 31), false, -50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mark) + (c.upgraded ? " 2801" : ""));
         Clear();
         Member(0, 1, 1000); // ACC 1000: a sure hit
         Enemy(13);
-        if (upgraded) Learn(1, {2801});
-        Buff(13, 337).value = 4;
+        if (c.upgraded) Learn(1, {2801});
+        Buff(13, 337).value = c.mark;
         Spell().power[1] = 50;
         Act(0, 13);
         Hit({13});
         battle->RollHits();
         ASSERT_EQ(battle->targetFlags[13], 100);
         for (int b = 40; b <= 46; ++b)
-            EXPECT_EQ(Buff(0, b).value, upgraded ? 20 : 12) << b;
+            EXPECT_EQ(Buff(0, b).value, c.raised) << b;
         Unlearn(1);
     }
 }
