@@ -154,7 +154,8 @@ void CBattle::ApplyRescueRules() {
             if (has(4118)) cost = 7, cap = 88, share = 40;
             if (has(4119)) cost = 6, cap = 100, share = 50;
             int64_t chance = std::min<int64_t>(int64_t{GetBuff(s, 419)} + GetBuff(s, 420), cap);
-            if (GetBuff(s, 424) >= 1) chance -= int64_t{10} * GetBuff(s, 424);
+            // Held by the whole value; the stacks taken off are the 32-bit reading.
+            if (GetBuffValue(s, 424) >= 1) chance -= int64_t{10} * GetBuff(s, 424);
             if (unit.tp >= cost && Chance(chance)) {
                 save();
                 unit.tp -= cost;

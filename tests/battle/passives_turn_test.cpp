@@ -988,6 +988,9 @@ TEST_F(PassTurnTest, TpRescuesLeaveTheirNumbers) {
          0,
          10,
          {}},
+        // Buff 424 (2^32 + 2^31) held by its whole value, its stacks read through the 32-bit query: negative low bits
+        // raise the chance.
+        {"rule 11, buff 424 past 32 bits", {4117}, 10, {{424, int64_t{3} << 31}}, 10, 99, true, 300, 2, {}},
         {"rule 12: 1 HP for 6 TP, enemy 9996 falls", {3520}, 10, {}, 6, 99, true, 1, 0, {}, true},
     };
     for (const Case& c : cases) {
