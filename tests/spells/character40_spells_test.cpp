@@ -344,6 +344,67 @@ TEST_F(Character40SpellTest, LanceSparklesDrawInFieldOrder) {
     EXPECT_EQ(Field(s, 1, 15), 1);
 }
 
+// 804's burst at a strike point, five frames after its lance has passed it, on an emptied area: ten groups of eight
+// streaks, then four groups of three shards, each group's distance, length and angle drawn before its members'
+// fields in their order; the first streak and the first shard as this frame's update leaves them.
+TEST_F(Character40SpellTest, LanceBurstDrawsItsGroupsThenTheirMembers) {
+    CSpell& s = Through(804, 39);
+    for (int record = 0; record < 10000; ++record)
+        s.particles.Record(record)[0] = 0;
+    SpellInt* planted = s.particles.Record(1);
+    const int fields[] = {20, 0, 0, 100000, 50000, 50000, 66, 16000, 600, 50000, 50000, 600, -40, 300, 80000, 4, 35};
+    for (int f = 0; f < 17; ++f)
+        planted[f] = fields[f];
+    plat::ArmRandLog(4000);
+    s.Animate(40);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    int streak[11] = {}, shard[11] = {};
+    for (int g = 0; g < 10; ++g) {
+        const int base = w.Next(40) + 120, length = w.Next(4) + 16, angle = w.Next(3599);
+        for (int i = 0; i < 8; ++i) {
+            const int d = w.Next(20), l = w.Next(24), wd = w.Next(120), a = w.Next(60), dv = w.Next(10),
+                      al = w.Next(300), st = w.Next(1200), lf = w.Next(12);
+            if (g > 0 || i > 0) continue;
+            streak[3] = (base + d - 10) * 100 + st + 1200;
+            streak[4] = (length + l - 12) * (lf + 76) / 100;
+            streak[5] = (wd + 5) * 100 / (106 + dv);
+            streak[6] = angle + a - 30;
+            streak[7] = 106 + dv;
+            streak[8] = al + 300 - 50;
+            streak[9] = (st + 1200) * 100 / (106 + dv);
+            streak[10] = lf + 76;
+        }
+    }
+    for (int g = 0; g < 4; ++g) {
+        const int base = w.Next(50) + 200, length = w.Next(6) + 24, angle = w.Next(3599);
+        for (int i = 0; i < 3; ++i) {
+            const int d = w.Next(20), l = w.Next(44), wd = w.Next(1500), a = w.Next(60), wf = w.Next(20),
+                      al = w.Next(300), st = w.Next(2400), lf = w.Next(12);
+            if (g > 0 || i > 0) continue;
+            shard[3] = (base + d - 10) * 100 + st + 1200;
+            shard[4] = (length + l - 22) * (lf + 90) / 100;
+            shard[5] = (wd + 100) * (80 - wf) / 100 - 15;
+            shard[6] = angle + a - 30;
+            shard[7] = 80 - wf;
+            shard[8] = al + 300 - 30;
+            shard[9] = st + 1200;
+            shard[10] = lf + 90;
+        }
+    }
+    w.ExpectEnd();
+    EXPECT_EQ(Live(s, 3000, 4000), 80);
+    EXPECT_EQ(Live(s, 4000, 5000), 12);
+    for (const auto& [record, want] : {std::pair{3000, streak}, std::pair{4000, shard}}) {
+        SCOPED_TRACE(record);
+        EXPECT_EQ(Field(s, record, 0), 2);
+        EXPECT_EQ(Field(s, record, 1), 50000);
+        EXPECT_EQ(Field(s, record, 2), 50000);
+        for (int f = 3; f <= 10; ++f)
+            EXPECT_EQ(Field(s, record, f), want[f]) << "field " << f;
+    }
+}
+
 // 803's burst lines of frame 58 on an emptied area, draw by draw: 9 dark ones, then 18 bright ones whose y scale is
 // narrow for the first sixteen of the frame and wide for the rest.
 TEST_F(Character40SpellTest, BurstLinesOf803DrawInFieldOrder) {
@@ -405,10 +466,26 @@ TEST_F(Character40SpellTest, PortraitOf807FadesUnderTheRing) {
 TEST_F(Character40SpellTest, RisingTrailsAndSparksAfterTheHit) {
     struct Case {
         int id, frame, trails, sparks, width;
+        int spread = 32, spreadBase = 240, sparkScale = 6000;
     };
     const Case cases[] = {
-        {805, 40, 7, 0, 0},  {805, 65, 4, 0, 0},   {805, 66, 0, 0, 0},  {806, 40, 7, 8, 64}, {806, 65, 4, 2, 64},
-        {806, 66, 0, 0, 64}, {807, 40, 7, 12, 96}, {807, 65, 4, 5, 96}, {807, 71, 3, 4, 96}, {807, 72, 0, 0, 96},
+        {805, 40, 7, 0, 0},
+        {805, 65, 4, 0, 0},
+        {805, 66, 0, 0, 0},
+        {806, 40, 7, 8, 64},
+        {806, 65, 4, 2, 64},
+        {806, 66, 0, 0, 64},
+        {807, 40, 7, 12, 96},
+        {807, 65, 4, 5, 96},
+        {807, 71, 3, 4, 96},
+        {807, 72, 0, 0, 96},
+        // 808: (90 - F) / 4 + 3 trails spread 24 (F - 40) pixels through frame 84, (80 - F) / 3 sparks from anywhere
+        // across the screen's width through frame 79.
+        {808, 40, 15, 13, 1920, 24, 0, 6600},
+        {808, 77, 6, 1, 1920, 24, 0, 6600},
+        {808, 79, 5, 0, 1920, 24, 0, 6600},
+        {808, 84, 4, 0, 1920, 24, 0, 6600},
+        {808, 85, 0, 0, 1920, 24, 0, 6600},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
@@ -421,9 +498,9 @@ TEST_F(Character40SpellTest, RisingTrailsAndSparksAfterTheHit) {
         spelltest::RandWalk w;
         const int t = c.frame - 40;
         for (int i = 0; i < c.trails; ++i)
-            w.Each({2 * (32 * t + 240), 800 * t + 24000, 4, 300, 5});
+            w.Each({2 * (c.spread * t + c.spreadBase), 800 * t + 24000, 4, 300, 5});
         for (int i = 0; i < c.sparks; ++i)
-            w.Each({c.width, 50000, 15, 1000, 200, 35999, 400, 6000, 10});
+            w.Each({c.width, 50000, 15, 1000, 200, 35999, 400, c.sparkScale, 10});
         w.Each({10, 5});
         for (int i = 0; i < 2 * c.trails; ++i)
             w.Each({-1, 400, 35999, 200, 1600, -1, 400, 400});
@@ -432,12 +509,12 @@ TEST_F(Character40SpellTest, RisingTrailsAndSparksAfterTheHit) {
 }
 
 // A streak takes its height from the age a of the orbit glow that throws it: 100 + k (60 - a)^2, k 1 for 805 and
-// 806 and 3 for 807 (ages 38 at the hit and 39 a frame later).
+// 806, 3 for 807 and 5 for 808 (ages 38 at the hit and 39 a frame later).
 TEST_F(Character40SpellTest, StreaksTakeTheirHeightFromTheGlowsAge) {
     struct Case {
         int id, glows, k;
     };
-    for (const Case& c : {Case{805, 6, 1}, Case{806, 6, 1}, Case{807, 10, 3}}) {
+    for (const Case& c : {Case{805, 6, 1}, Case{806, 6, 1}, Case{807, 10, 3}, Case{808, 12, 5}}) {
         SCOPED_TRACE(c.id);
         CSpell& s = Through(c.id, 41);
         EXPECT_EQ(Live(s, 100, 500), 2 * c.glows);
