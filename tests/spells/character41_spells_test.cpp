@@ -351,6 +351,47 @@ TEST_F(Character41SpellTest, TrailsAndTheCreepingMandala) {
     }
 }
 
+// 823's mandala on an emptied area, draw by draw: twelve wide sparks (scale up to 3200, shrinking by 110 + 0..10),
+// six narrow ones, then the sparks round the target (8 a frame at ages 26-40, 16 at 41-45), then the frame's pillar
+// (frames 1-41) and one glow ball a frame on frames 38-50, 480 pixels either side of the target and scale up to 3600,
+// and the frame's trails.
+TEST_F(Character41SpellTest, MandalaSparksAndBallsOf823) {
+    struct Case {
+        int frame, targetSparks, balls;
+    };
+    for (const Case& c : {Case{40, 8, 1}, Case{43, 16, 1}, Case{46, 0, 1}, Case{51, 0, 0}}) {
+        SCOPED_TRACE(c.frame);
+        CSpell& s = Through(823, c.frame - 1);
+        for (int record = 1; record < 10000; ++record)
+            s.particles.Record(record)[0] = 0;
+        const int speed = Field(s, 0, 3);
+        plat::ArmRandLog(4000);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        int divisor = 0;
+        for (int i = 0; i < 12; ++i) {
+            w.Each({38400, 10800, speed / 2, 10, 1500, 200, 35999, 400, 3200});
+            const int d = w.Next(10);
+            if (i == 0) divisor = d + 110;
+        }
+        for (int i = 0; i < 6; ++i)
+            w.Each({16000, 10800, speed / 2, 10, 1500, 200, 35999, 400, 4000, 10});
+        for (int i = 0; i < c.targetSparks; ++i)
+            w.Each({9600, 10800, 2 * speed, 15, 35999, 200, 35999, 400, 6600, 10});
+        if (c.frame <= 41) w.Each({400, 360, 240, 200, 15}); // the pillar of the frame
+        for (int i = 0; i < c.balls; ++i)
+            w.Each({960, 960, 200, 15, 3599, 3599, 3600, 4, 20});
+        const int trails = c.frame <= 42 ? 2 : 0; // spread 16 F + 100 pixels, then two sparks each
+        for (int i = 0; i < trails; ++i)
+            w.Each({2 * (16 * c.frame + 100), 800 * c.frame + 24000, 4, 400, 180, 5, 300});
+        for (int i = 0; i < 2 * trails; ++i)
+            w.Each({400, 400, -1, 10, 1600, 200, 35999, 400, -1, 5});
+        w.ExpectEnd();
+        EXPECT_EQ(Field(s, 6000, 9), divisor);
+    }
+}
+
 // 824's rays fill records 200-259 six a frame on frames 24-33, each 6 degrees on from the last; the lines fill their
 // hundred records from frame 17 on; eight beams come on the even frames 24-38.
 TEST_F(Character41SpellTest, RaysLinesAndBeamsOf824) {
