@@ -607,6 +607,8 @@ TEST_F(PassivesTest, LaterModifiersRowByRow) {
         {"buff 998", 12, 0, {}, {{0, 998, 1}}, 800, {{buff(998), 0}}},
         // Last, so that the rows before it draw as they did: the whole 64-bit value is held.
         {"2309 on poison past the 32-bit range", 0, 12, {2309}, {{12, 10, kBeyondInt}}, 1160, {{skill(2309), 12}}},
+        // Another spell ends the run of 682 with a rose popup of the buff's name and line 97.
+        {"buff 397 ends off spell 682", 0, 12, {}, {{0, 397, 2}}, 1000, {{u"B397 lost", 0}}, 'r', {{0, 397, 0}}},
     };
     for (const Case& c : cases) {
         for (int id : c.skills)
@@ -691,6 +693,7 @@ TEST_F(PassivesTest, ActorEffectsEarnAndEndBuffs) {
         {"364 ends off spell 463", 0, 12, 1000, 0, 10, 0, {}, {}, {{0, 364, 2, 3}}, {{0, 364, 0}}},
         {"364 stays on spell 463", 0, 12, 1000, 0, 463, 0, {}, {}, {{0, 364, 2, 3}}, {{0, 364, 2}}},
         {"397 ends off spell 682", 0, 12, 1000, 0, 10, 0, {}, {}, {{0, 397, 1, 3}}, {{0, 397, 0}}},
+        {"397 stays on spell 682", 0, 12, 1000, 0, 682, 0, {}, {}, {{0, 397, 2, 3}}, {{0, 397, 2}}},
         {"2406 cuts ATK by a third on 143", 0, 12, 1000, 0, 143, 0, {}, {2406}, {{0, 40, 30}}, {{0, 40, 20}}},
         {"2406 only on 143", 0, 12, 1000, 0, 10, 0, {}, {2406}, {{0, 40, 30}}, {{0, 40, 30}}},
         {"3964 halves 408", 0, 12, 1000, 0, 10, 0, {}, {3964}, {{0, 408, 5}}, {{0, 408, 2}}},
