@@ -1,6 +1,7 @@
 // The classes of character 34's spells and of character 33's 667, 668 and 679 as the battle builds them: impact and end
 // frames, hit stops, silent sounds, the dim and the flashes, the shakes, where the orbs of 667 and 684 start, when
-// 668 sheds its trails.
+// 668 sheds its trails, the image file of each slot.
+#include "tests/spells/SlotFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 
@@ -117,6 +118,56 @@ TEST_F(Character34SpellTest, DimAndFlashByFrame) {
         for (int f = 1; f < c.frame; ++f)
             s.Animate(f);
         EXPECT_EQ(spelltest::ScreenBoxesOfFrame(s, c.frame), c.boxes);
+    }
+}
+
+// The image file of every slot 679, 682 and 683 fill on frame 1, and no other slot: the slots their steps draw
+// with, those only the framework's glows, bursts and motes read, and the few loaded for no step.
+TEST_F(Character34SpellTest, SpellsLoadEachSlotsOwnImageFile) {
+    using spelltest::SlotFile;
+    struct Case {
+        int id;
+        std::vector<SlotFile> files;
+    };
+    const Case cases[] = {
+        {679, {{0, "SRing01_PH"},   {1, "Blur01_PH"},    {2, "CLine01_PU"},  {3, "CLine02_PU"}, {4, "SRing02_PH"},
+               {5, "Ball01_PH"},    {6, "CLine02_PU"},   {7, "Blur01_PU"},   {8, "Spark01_PH"}, {9, "Spark02_WH"},
+               {10, "SRing01B_PU"}, {20, "CLine01_PH"},  {21, "CLine01_PU"}, {22, "Blur01_PU"}, {23, "Spark01_PH"},
+               {24, "Spark02_WH"},  {30, "Bubble01_DA"}, {31, "Blur01_PI"},  {32, "Ball01_PU"}, {33, "Blur01_PU"},
+               {34, "Spark01_PI"},  {35, "Spark02_WH"}}},
+        {682, {{0, "Wave02_YE"},    {1, "Blur01_OL"},         {2, "Spark01_YE"},        {3, "Spark02_WH"},
+               {4, "Ball02_OL"},    {5, "RhythmW01_OL"},      {6, "RhythmW02_OL"},      {7, "RhythmW03_OL"},
+               {8, "RhythmW04_OL"}, {9, "MagicCircle02_OL"},  {10, "Wave01B_YE"},       {20, "CLine02_RE"},
+               {21, "CLine02_PI"},  {22, "Blur01_PI"},        {30, "Blur01_YE"},        {31, "Spark01_OR"},
+               {32, "Spark02_WH"},  {40, "MagicCircle02_YE"}, {41, "MagicCircle03_YE"}, {42, "Screen01_BL"}}},
+        {683,
+         {{0, "MagicCircle02_PU"},
+          {1, "MagicCircle03_PU"},
+          {2, "SRing01B_PU"},
+          {3, "SRing04_WH"},
+          {4, "LINE03_PU"},
+          {5, "LINE03_WH"},
+          {6, "Ball02_PU"},
+          {7, "CLine01_WH"},
+          {10, "Ball02_PU"},
+          {11, "Blur01_PU"},
+          {20, "Blur01_PU"},
+          {21, "Spark01_PI"},
+          {22, "Spark02_WH"},
+          {30, "CLine02_YE"},
+          {31, "CLine02_OR"},
+          {32, "Blur01_OR"},
+          {40, "Blur01_PU"},
+          {41, "Spark01_PU"},
+          {42, "RhythmW04_PU"}}},
+    };
+    std::vector<std::vector<SlotFile>> lists;
+    for (const Case& c : cases)
+        lists.push_back(c.files);
+    const std::map<std::string, int> widths = spelltest::WriteWidthCodedImages(spelltest::Stems(lists));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        spelltest::ExpectOnlySlotFiles(MakeThrough(c.id, 1), c.files, widths);
     }
 }
 

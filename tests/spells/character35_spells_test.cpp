@@ -1,5 +1,6 @@
 // Character 35's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
-// dim and flash boxes, the records the layers keep.
+// dim and flash boxes, the records the layers keep, the image file of each slot of the bursts.
+#include "tests/spells/SlotFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 
@@ -7,6 +8,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -137,6 +139,43 @@ TEST_F(Character35SpellTest, FogPuffsStayForTheWholeAction) {
         for (int f = c.lastSpawn + 1; f <= 900; ++f)
             s.Animate(f);
         EXPECT_EQ(Live(s, 1, 200), c.puffs);
+    }
+}
+
+// The image file of every slot 705, 706 and 710 fill on frame 1, and no other slot: 710 keeps no crescents and
+// 705 no rising lines.
+TEST_F(Character35SpellTest, BurstsLoadEachSlotsOwnImageFile) {
+    using spelltest::SlotFile;
+    struct Case {
+        int id;
+        std::vector<SlotFile> files;
+    };
+    const std::vector<SlotFile> bright = {
+        {0, "SlashMoon01_CY"}, {1, "Line02_CY"},   {2, "Blur01_YE"},   {3, "CLight01_CY"}, {4, "SlashMoon01_YE"},
+        {10, "Blur01_CY"},     {11, "Spark01_YE"}, {12, "Spark02_WH"}, {20, "Blur01_CY"},  {21, "Blur01_YE"}};
+    std::vector<SlotFile> lined = bright;
+    lined.push_back({22, "CLine01_CY"});
+    const Case cases[] = {
+        {705, bright},
+        {706, lined},
+        {710,
+         {{1, "Line02_PU"},
+          {2, "Blur01_PU"},
+          {3, "CLight01_PI"},
+          {10, "Blur01_PU"},
+          {11, "Spark01_BL"},
+          {12, "Spark02_WH"},
+          {20, "Blur01_PU"},
+          {21, "Blur01_BL"},
+          {22, "CLine01_PU"}}},
+    };
+    std::vector<std::vector<SlotFile>> lists;
+    for (const Case& c : cases)
+        lists.push_back(c.files);
+    const std::map<std::string, int> widths = spelltest::WriteWidthCodedImages(spelltest::Stems(lists));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        spelltest::ExpectOnlySlotFiles(MakeThrough(c.id, 1), c.files, widths);
     }
 }
 

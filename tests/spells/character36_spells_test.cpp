@@ -1,6 +1,8 @@
 // Character 36's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
-// dim and flash boxes, the scroll comets (heads, stamps, tints), the vajra's fall, 722's rising circles.
+// dim and flash boxes, the scroll comets (heads, stamps, tints), the vajra's fall, 722's rising circles and its image
+// files.
 #include "spells/c36_37/Character36.h"
+#include "tests/spells/SlotFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -407,6 +410,20 @@ TEST_F(Character36SpellTest, ScrollHeadLeavesOnlyOffBothWays) {
         StepHeads(s);
         EXPECT_EQ(Live(s, 1, 2), c.freed ? 0 : 1);
     }
+}
+
+// The image file of every slot 722 fills on frame 1, the eight scrolls in slots 11 to 18, and no other slot.
+TEST_F(Character36SpellTest, VajraCircleLoadsEachSlotsOwnImageFile) {
+    using spelltest::SlotFile;
+    const std::vector<SlotFile> files = {
+        {0, "Blur01_WH"},         {1, "Spark01_WH"},   {2, "Spark02_WH"},   {10, "Blur01_WH"},   {11, "Scroll01_WH"},
+        {12, "Scroll02_WH"},      {13, "Scroll03_WH"}, {14, "Scroll04_WH"}, {15, "Scroll05_WH"}, {16, "Scroll06_WH"},
+        {17, "Scroll07_WH"},      {18, "Scroll08_WH"}, {20, "Vajra01_YE"},  {21, "Blur01_OR"},   {22, "Shine02_OR"},
+        {23, "MagicCircle03_OR"}, {30, "Blur01_OR"},   {31, "Spark01_YE"},  {32, "Spark02_WH"},  {40, "Blur01_CY"},
+        {41, "Ball02_CY"}};
+    const std::vector<std::vector<SlotFile>> lists = {files};
+    const std::map<std::string, int> widths = spelltest::WriteWidthCodedImages(spelltest::Stems(lists));
+    spelltest::ExpectOnlySlotFiles(MakeThrough(722, 1), files, widths);
 }
 
 // 722's vajra falls fast to frame 13, creeps 1/20 of its speed on frames 14..29 and plunges again from frame 30;

@@ -1,11 +1,11 @@
 // The enemy skills 1591 to 1629 that lower or raise the stat modifiers: their effect entries, their timelines
 // (impact, end, sounds, sound factor, shakes, hit stops), the entries at impact, the enemies that queue them, the
 // draws that set the members of the ball family apart, and their animations running on long after the end.
+#include "tests/spells/SlotFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include "party/CUnit.h"
 #include "platform/plat.h"
-#include "platform/render/png_codec.h"
 #include "system/GameConstants.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,9 @@ namespace {
 
 using spelltest::Entry;
 using spelltest::ExpectEffects;
+using spelltest::ExpectSlotFiles;
 using spelltest::RunFrames;
+using spelltest::WriteWidthCodedImages;
 
 constexpr const char* kSoundFiles[] = {"magic011_1.ogg", "SS001_1.ogg",    "fire003_1.ogg",  "fire001.ogg",
                                        "fire004.ogg",    "magic006_1.ogg", "magic007_1.ogg", "magic009.ogg",
@@ -66,30 +68,6 @@ protected:
     CSpell& MakeWith(int spellId, int param) {
         battle->CreateSpell(spellId, param, battle);
         return *battle->currentSpell;
-    }
-    // Every named picture written with a width of its own, so that the width a slot's handle reports tells which file
-    // went into it: the widths by name.
-    static std::map<std::string, int> WriteWidthCodedImages(const std::vector<const char*>& names) {
-        std::map<std::string, int> widths;
-        for (const char* name : names)
-            widths.emplace(name, static_cast<int>(widths.size()) + 1);
-        for (const auto& [name, width] : widths) {
-            const std::vector<uint8_t> pixels(static_cast<size_t>(width) * 4, 200);
-            std::vector<uint8_t> png;
-            EXPECT_TRUE(plat::detail::EncodePng(pixels.data(), width, 1, width * 4, true, true, &png)) << name;
-            testsupport::WriteBytes("Content/img1/Spell/" + name + ".png", std::string(png.begin(), png.end()));
-        }
-        return widths;
-    }
-    // The file of each slot, told by its width.
-    static void ExpectSlotFiles(const CSpell& s, std::span<const int> slots, const char* const* files,
-                                const std::map<std::string, int>& widths) {
-        for (size_t i = 0; i < slots.size(); ++i) {
-            SCOPED_TRACE(slots[i]);
-            int width = 0, height = 0;
-            ASSERT_EQ(plat::GetImageSize(s.images[slots[i]], &width, &height), 0);
-            EXPECT_EQ(width, widths.at(files[i])) << files[i];
-        }
     }
     // One-pixel images under every name of these stems and codes.
     static void WriteImages(std::initializer_list<const char*> stems, std::initializer_list<const char*> codes) {
