@@ -135,7 +135,8 @@ void Impact706(CSpell& s) {
     const int t = b.targetSlot;
     CUnit* unit = s.UnitAt(t);
     if (!unit) return;
-    b.pendingDamage[t] = AddSaturate64(b.pendingDamage[t], -(MulDivSaturate64(unit->stats[STAT_MAX_HP], 3, 2)));
+    // The heal is worked out negative, so a huge stored max HP saturates instead of overflowing a negation.
+    b.pendingDamage[t] = AddSaturate64(b.pendingDamage[t], MulDivSaturate64(unit->stats[STAT_MAX_HP], -3, 2));
     for (int id = 10; id <= 15; ++id)
         if (unit->buffs[id].value >= 1) unit->buffs[id] = {0, 0, unit->buffs[id].aux};
     for (int id = buff::kAtkPercent; id <= buff::kEvaPercent; ++id)

@@ -222,6 +222,7 @@ TEST_F(Character35RulesTest, ImpactRules) {
         std::map<int, int64_t> pending, pendingAfter; // by slot
         std::vector<Entry> effects;
         int popups;
+        int64_t targetMaxHp = 999;
     };
     const Buffs poisoned{{10, 1}};
     const Case cases[] = {
@@ -249,11 +250,14 @@ TEST_F(Character35RulesTest, ImpactRules) {
         {705, {3804}, {}, {{12, 1000}}, {{12, 1000}}, {}, 0},
         {706, {}, {}, {{12, 0}}, {{12, -1498}}, {}, 0},
         {706, {}, {}, {{12, 200}}, {{12, -1298}}, {}, 0},
+        // A stored max HP past two thirds of the int64 range: the heal saturates instead of overflowing.
+        {706, {}, {}, {{12, 0}}, {{12, INT64_MAX}}, {}, 0, INT64_MIN},
+        {706, {}, {}, {{12, 0}}, {{12, INT64_MIN}}, {}, 0, INT64_MAX},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " case " << (&c - cases));
         Prepare(c.skills, c.buffs);
-        battle->units[12]->stats[STAT_MAX_HP] = 999;
+        battle->units[12]->stats[STAT_MAX_HP] = c.targetMaxHp;
         for (const auto& [slot, amount] : c.pending)
             battle->pendingDamage[slot] = amount;
         CSpell& s = Make(c.id);
