@@ -41,7 +41,7 @@ public:
         hitFrame = 10;
         if (!system) return FrameResult(f);
         DrawScreenDim(f, 54, 210);
-        if (f == 1) queuedskills::LoadFiles(*this, kImages, kSounds);
+        if (f == 1) queuedskills::LoadSoundsThenImages(*this, kSounds, kImages);
         const int ty = TargetCenterY();
         if (f == 1) SpawnBlast(ty);
         Blast();

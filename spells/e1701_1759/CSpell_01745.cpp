@@ -33,7 +33,7 @@ public:
         hitFrame = 20;
         if (!system) return FrameResult(f);
         DrawScreenDim(f, 75, 220);
-        if (f == 1) queuedskills::LoadFiles(*this, kImages, kSounds);
+        if (f == 1) queuedskills::LoadSoundsThenImages(*this, kSounds, kImages);
         if (f >= 1 && f < 50) unqueuedmist::SpawnMistStreaks(*this, kMistFirst, kMistEnd, kCentreX, kCentreY, f, 10);
         unqueuedmist::UpdateMistStreaks(*this, kMistFirst, kMistEnd);
         if (f >= 1 && f <= 40) SpawnBubble(false);

@@ -39,7 +39,7 @@ public:
         hitFrame = 24;
         if (!system) return FrameResult(f);
         DrawScreenDim(f, 60, 220);
-        if (f == 1) queuedskills::LoadFiles(*this, kImages, kSounds);
+        if (f == 1) queuedskills::LoadSoundsThenImages(*this, kSounds, kImages);
         if (f >= 1) {
             BlendAdd(300 - int64_t{6} * f);
             const double scale =

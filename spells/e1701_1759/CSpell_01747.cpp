@@ -54,7 +54,7 @@ public:
         hitFrame = 12;
         if (!system) return FrameResult(f);
         DrawScreenDim(f, 50, 220);
-        if (f == 1) queuedskills::LoadFiles(*this, kImages, kSounds);
+        if (f == 1) queuedskills::LoadSoundsThenImages(*this, kSounds, kImages);
         const int cx = TargetCenterX(), cy = TargetCenterY();
         BlendAdd(f < 10 ? int64_t{10} * f : 120 - int64_t{2} * f);
         DrawRotated(*this, cx, cy, 4, 0, 1);

@@ -37,6 +37,11 @@ void LoadFiles(CSpell& spell, std::span<const SpellFile> images, std::span<const
     LoadSoundFiles(spell, sounds, kSpellSounds);
 }
 
+void LoadSoundsThenImages(CSpell& spell, std::span<const SpellFile> sounds, std::span<const SpellFile> images) {
+    LoadSoundFiles(spell, sounds, kSpellSounds);
+    LoadImageFiles(spell, images, kSpellImages);
+}
+
 void PlayCues(CSpell& spell, std::span<const Cue> cues, int f) {
     for (const Cue& cue : cues)
         if (cue.frame == f) spell.PlaySound(cue.slot);

@@ -26,6 +26,8 @@ void Construct(CSpell& spell, CBattle* battle, int spellId, int param);
 void LowerDefenceAndMind(CSpell& spell);
 // Loads the files into their slots.
 void LoadFiles(CSpell& spell, std::span<const SpellFile> images, std::span<const SpellFile> sounds);
+// Loads the sounds first and then the images, for the skills that open their sound before their images.
+void LoadSoundsThenImages(CSpell& spell, std::span<const SpellFile> sounds, std::span<const SpellFile> images);
 // Starts the sounds cued on frame f.
 void PlayCues(CSpell& spell, std::span<const Cue> cues, int f);
 

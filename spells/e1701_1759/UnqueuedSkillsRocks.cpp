@@ -73,11 +73,7 @@ int AnimateRocks(CSpell& s, int f, const RockStyle& st) {
     s.hitFrame = 36;
     if (!s.system) return s.FrameResult(f);
     s.DrawScreenDim(f, 72, 220);
-    // Unlike the queued skills' loader, the storm loads its sound before its images.
-    if (f == 1) {
-        LoadSoundFiles(s, st.sounds, kSpellSounds);
-        LoadImageFiles(s, st.images, kSpellImages);
-    }
+    if (f == 1) queuedskills::LoadSoundsThenImages(s, st.sounds, st.images);
     if (f >= kFirstRockFrame && f <= kLastRockFrame)
         for (int i = 0; i < 4; ++i)
             SpawnRock(s, f, st);

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -489,9 +490,38 @@ TEST_F(EnemySkill1701Test, SealSparksDrawInFieldOrder) {
     EXPECT_EQ(bounds, (std::vector<int>{160, 30, 3599, 3599, 200, 120, 1, 100}));
 }
 
+// The spell image files that one frame opens, in order, and whether the sound of slot 0 was already loaded when the
+// first of them was opened. No image file is there, so every image load reports its path in turn.
+struct FirstFrameLoads {
+    bool soundFirst = false;
+    std::vector<std::string> paths;
+};
+FirstFrameLoads RecordLoads(CSpell& s, int frame) {
+    struct Record {
+        const CSpell* spell;
+        FirstFrameLoads loads;
+    } record{&s, {}};
+    plat::SetLoadFailureHook(
+        [](std::string_view path, plat::LoadFailure, void* context) {
+            Record& r = *static_cast<Record*>(context);
+            if (!path.starts_with("Content/img1/")) return;
+            if (r.loads.paths.empty()) r.loads.soundFirst = r.spell->sounds[0] != 0;
+            r.loads.paths.emplace_back(path);
+        },
+        &record);
+    s.Animate(frame);
+    plat::SetLoadFailureHook(nullptr, nullptr);
+    return record.loads;
+}
+std::vector<std::string> SpellImagePaths(std::initializer_list<const char*> names) {
+    std::vector<std::string> paths;
+    for (const char* name : names)
+        paths.push_back(std::string("Content/img1/Spell/") + name + ".png");
+    return paths;
+}
+
 // The rock storms load their sound first and then their images by slot: each colour set c in c, c + 1, c + 2, c + 5,
-// c + 6, c + 7 (1730 sets 30 and 40, 1731 all seven), then the rocks. No image file is there, so every image load
-// reports its path in turn; the first report finds the sound already loaded.
+// c + 6, c + 7 (1730 sets 30 and 40, 1731 all seven), then the rocks.
 TEST_F(EnemySkill1701Test, RockStormsLoadTheirSoundThenTheirImagesBySlot) {
     struct Set {
         const char *blur, *spark, *line, *lineShadow;
@@ -506,22 +536,7 @@ TEST_F(EnemySkill1701Test, RockStormsLoadTheirSoundThenTheirImagesBySlot) {
     const struct { int id, firstSet, lastSet; } cases[] = {{1730, 3, 4}, {1731, 0, 6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        CSpell& s = Make(c.id);
-        struct Record {
-            const CSpell* spell;
-            bool soundFirst = false;
-            std::vector<std::string> paths;
-        } record{&s, false, {}};
-        plat::SetLoadFailureHook(
-            [](std::string_view path, plat::LoadFailure, void* context) {
-                Record& r = *static_cast<Record*>(context);
-                if (!path.starts_with("Content/img1/")) return;
-                if (r.paths.empty()) r.soundFirst = r.spell->sounds[0] != 0;
-                r.paths.emplace_back(path);
-            },
-            &record);
-        s.Animate(1);
-        plat::SetLoadFailureHook(nullptr, nullptr);
+        const FirstFrameLoads loads = RecordLoads(Make(c.id), 1);
         std::vector<std::string> want;
         for (int i = c.firstSet; i <= c.lastSet; ++i)
             for (const char* name :
@@ -529,8 +544,33 @@ TEST_F(EnemySkill1701Test, RockStormsLoadTheirSoundThenTheirImagesBySlot) {
                 want.push_back(std::string("Content/img1/Spell/") + name + ".png");
         for (const char* name : {"Rock01_BR", "Rock02_BR", "Rock03_BR"})
             want.push_back(std::string("Content/img1/Spell/") + name + ".png");
-        EXPECT_EQ(record.paths, want);
-        EXPECT_TRUE(record.soundFirst);
+        EXPECT_EQ(loads.paths, want);
+        EXPECT_TRUE(loads.soundFirst);
+    }
+}
+
+// The blast, the whirlpool, the seal and the violet bolts load their sound first and then their images by slot.
+TEST_F(EnemySkill1701Test, SkillsLoadTheirSoundThenTheirImagesBySlot) {
+    const struct {
+        int id;
+        std::vector<std::string> images;
+    } cases[] = {
+        {1725,
+         SpellImagePaths({"Line01_RE", "Line02_WH", "Ball01_RE", "Fog01C_PU", "Blur01_RE", "Spark01_YE", "Spark02_WH",
+                          "Vajra01_YE", "Blur01_OR", "MagicCircle02_OR", "Fog03_OR", "Fog03_RE", "Fog03_YE"})},
+        {1745, SpellImagePaths({"Blur01_CY", "Spark01_BL", "Spark02_WH", "CLine01_BL", "Fog01C_BL", "Blur01_BL",
+                                "Bubble02_SP1", "Bubble03_SP1", "MagicCircle02_CY"})},
+        {1746, SpellImagePaths({"CLine01_OR", "Blur01_RE", "Spark01_YE", "Spark02_WH", "CLine01_RE", "Blur01_OR",
+                                "SRing02Big_OR", "MagicCircle02_OR", "MagicCircle03_OR", "CLine01_OR", "Fog01C_OR"})},
+        {1747, SpellImagePaths({"YinyangCircle01_PU", "Blur01_PU", "Ball01_PU", "Fog01_PU", "CLine01_PU", "Slash01_PU",
+                                "Blur01_PU", "Spark01_PI", "Spark02_WH", "SRing01_PH", "Blur01_BL", "Blur01_PH",
+                                "CLine01_PH", "Fog01_BL", "Blur01_PH", "SRing02Big_PH", "Slash01_PH"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const FirstFrameLoads loads = RecordLoads(Make(c.id), 1);
+        EXPECT_EQ(loads.paths, c.images);
+        EXPECT_TRUE(loads.soundFirst);
     }
 }
 
