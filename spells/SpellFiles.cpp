@@ -69,3 +69,8 @@ void LoadOnFirst(CSpell& spell, int frame, const char* sound, std::span<const Sp
     if (sound) spell.LoadSoundAt(0, sound);
     LoadImageFiles(spell, images);
 }
+
+void LoadImagesThenSound(CSpell& spell, std::span<const SpellFile> images, const char* sound) {
+    LoadImageFiles(spell, images);
+    spell.LoadSoundAt(0, sound);
+}

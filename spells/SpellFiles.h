@@ -60,3 +60,5 @@ inline void LoadSpellFiles(CSpell& spell, std::span<const SpellFile> images, std
 }
 // Frame 1 of a spell that keeps a single sound: that sound (when given) into slot 0, then its images in table order.
 void LoadOnFirst(CSpell& spell, int frame, const char* sound, std::span<const SpellFile> images);
+// For a spell that opens its single sound after its images: the images in table order, then the sound into slot 0.
+void LoadImagesThenSound(CSpell& spell, std::span<const SpellFile> images, const char* sound);

@@ -21,7 +21,7 @@ public:
         // The battle calls on long after the end: frame arithmetic is done in 64 bits.
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 60, 220);
-        if (f == 1) character15::LoadCardFiles(s_);
+        if (f == 1) character15::LoadCardFiles(s_, {}, {});
         PlaySounds(f);
         if (f == 6 || f == 10 || f == 24) SpawnCard(f);
         slashstroke::UpdateCards(s_, n_);

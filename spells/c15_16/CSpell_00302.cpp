@@ -64,11 +64,9 @@ public:
 
 private:
     void Load() {
-        character15::LoadCardFiles(s_);
         const SpellFile images[] = {{20, "MagicCircle02_PH.png"}, {30, "Ball01_WH.png"}, {31, "Blur01_PU.png"}};
-        LoadImageFiles(s_, images, kSpellImages);
         const SpellFile sounds[] = {{4, "ss001_1.ogg"}};
-        LoadSoundFiles(s_, sounds, kSpellSounds);
+        character15::LoadCardFiles(s_, images, sounds);
     }
 
     void PlaySounds(int64_t f) {

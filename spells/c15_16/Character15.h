@@ -7,6 +7,7 @@
 #include "spells/effects/strikes/SlashStroke.h"
 
 #include <cstdint>
+#include <span>
 
 class CSpell;
 
@@ -39,8 +40,9 @@ void AreaRule(CSpell& spell, int areaRange);
 // The numbers of their strokes (302 also draws its cards while they fly in, and its puffs are fainter).
 enum class CardSpell { Spell301, Spell302 };
 const slashstroke::Numbers& CardNumbers(CardSpell which);
-// Images 0-17 and sounds 0-3 of the cards, slashes, sparks and sounds.
-void LoadCardFiles(CSpell& spell);
+// Images 0-17 of the cards, slashes and sparks, then a spell's own further images, then sounds 0-3 and its own
+// further sounds.
+void LoadCardFiles(CSpell& spell, std::span<const SpellFile> ownImages, std::span<const SpellFile> ownSounds);
 
 // ---- Spells 304 to 310: one animation, each spell with its own files and mandala growth.
 int AnimateMark(CSpell& spell, int frame);

@@ -47,7 +47,7 @@ const slashstroke::Numbers& CardNumbers(CardSpell which) {
     return which == CardSpell::Spell301 ? character15cards::kNumbers301 : character15cards::kNumbers302;
 }
 
-void LoadCardFiles(CSpell& spell) {
+void LoadCardFiles(CSpell& spell, std::span<const SpellFile> ownImages, std::span<const SpellFile> ownSounds) {
     // The glows draw 0 as halo and 1, 2 as cores; the bursts 3 and 4 (their ring, 5, stays empty); 6 is the smoke.
     const SpellFile images[] = {{0, "Blur01_PH.png"},      {1, "Spark01_PU.png"}, {2, "Spark02_WH.png"},
                                 {3, "CLine02_PU.png"},     {4, "CLine02_PH.png"}, {6, "Slash01_PH.png"},
@@ -55,8 +55,10 @@ void LoadCardFiles(CSpell& spell) {
                                 {13, "CLine01_PH.png"},    {14, "Fog01_PU.png"},  {15, "Blur01_PH.png"},
                                 {16, "SRing02Big_PH.png"}, {17, "Card01_PH.png"}};
     LoadImageFiles(spell, images, kSpellImages);
+    LoadImageFiles(spell, ownImages, kSpellImages);
     const SpellFile sounds[] = {{0, "slash002_1.mp3"}, {1, "slash002.mp3"}, {2, "wind010.mp3"}, {3, "ss001_1.ogg"}};
     LoadSoundFiles(spell, sounds, kSpellSounds);
+    LoadSoundFiles(spell, ownSounds, kSpellSounds);
 }
 
 } // namespace character15

@@ -65,8 +65,9 @@ private:
             {1, "Blur01_BL.png"},       {10, "Blur01_BL.png"},  {11, "Spark01_CY.png"},       {12, "Spark02_WH.png"},
             {20, "Clockface01_BL.png"}, {30, "CLine01_BL.png"}, {32, "MagicCircle03_BL.png"}, {33, "Ball02_BL.png"}};
         static constexpr SpellFile kSounds[] = {{1, "zp_pel_001.mp3"}};
-        LoadSpellFiles(s_, kImages, kSounds, kSpellImages, kSpellSounds);
+        LoadImageFiles(s_, kImages, kSpellImages);
         character22::LoadNumerals(s_);
+        LoadSoundFiles(s_, kSounds, kSpellSounds);
     }
     // Balls and magic circles rising from the target, and sparks bursting from them.
     void Rise(int f, int tx, int ty) {

@@ -49,8 +49,9 @@ private:
         static constexpr SpellFile kImages[] = {{60, "Ball03_WH.png"}};
         static constexpr SpellFile kSounds[] = {
             {1, "zp_pel_001_2.mp3"}, {2, "00026_2.ogg"}, {3, "buff004_1.mp3"}, {4, "buff002.ogg"}};
-        LoadSpellFiles(s_, kImages, kSounds, kSpellImages, kSpellSounds);
         character22::LoadSideClockImages(s_);
+        LoadImageFiles(s_, kImages, kSpellImages);
+        LoadSoundFiles(s_, kSounds, kSpellSounds);
     }
 
     // Everything up to the return of the scene; what moves is held from the stop on.

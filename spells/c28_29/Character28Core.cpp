@@ -56,7 +56,7 @@ public:
     void Run(int frame) {
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 44, 210);
-        LoadOnFirst(s_, frame, "Content/se1/Spell/00000.ogg", kImages);
+        if (frame == 1) LoadImagesThenSound(s_, kImages, "Content/se1/Spell/00000.ogg");
         if (f >= 16) {
             SpellBlend(plat::kBlendAdd, 540 - 15 * f);
             sys_.DrawRotatedImage(SaturateInt(s_.TargetCenterX() + 5 * (f - 16)),

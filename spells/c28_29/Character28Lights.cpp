@@ -45,7 +45,7 @@ public:
         const int64_t f = frame;
         const double fd = static_cast<double>(f);
         s_.DrawScreenDim(frame, 50, 210);
-        LoadOnFirst(s_, frame, kSound, kRaiseImages);
+        if (frame == 1) LoadImagesThenSound(s_, kRaiseImages, kSound);
         if (f <= 19) {
             Glow(12 * f, 10 - 0.5 * fd, 1);
             Glow(12 * f, 0.1 * fd, 1);
@@ -79,7 +79,7 @@ public:
     void FollowUp(int frame) {
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 84, 220);
-        LoadOnFirst(s_, frame, kSound, kFollowImages);
+        if (frame == 1) LoadImagesThenSound(s_, kFollowImages, kSound);
         if (f <= 39) {
             Glow(10 * f - 250, 5, 1);
             Glow(6 * f, 2.5, 1);

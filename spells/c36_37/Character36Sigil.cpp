@@ -114,7 +114,6 @@ public:
 
 private:
     void Load() {
-        s_.LoadSoundAt(0, look_.sound);
         LoadImageFiles(s_, look_.files);
         if (comets_) {
             s_.LoadImageAt(52, "Content/img1/Spell/Spark02_WH.png");
@@ -123,6 +122,7 @@ private:
             s_.LoadImageAt(33, look_.classId == 731 ? "Content/img1/Spell/Ball02_PI.png"
                                                     : "Content/img1/Spell/Ball02_YE.png");
         }
+        s_.LoadSoundAt(0, look_.sound);
     }
 
     // The icon (after slot 7's growing image, which no step loads), the ball and its small circle, the two circles

@@ -283,9 +283,9 @@ public:
 
 private:
     void Load() {
-        s_.LoadSoundAt(0, "Content/se1/Spell/00721.ogg");
         LoadImageFiles(s_, kFiles);
         LoadScrollImages(s_, 11);
+        s_.LoadSoundAt(0, "Content/se1/Spell/00721.ogg");
     }
 
     // Frame 10: three heads near the start point; frame 20: four faster ones spread across the line of flight.

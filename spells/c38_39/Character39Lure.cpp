@@ -48,7 +48,7 @@ void Load(CSpell& s) {
         {53, "Content/img1/Spell/Fog01_PH.png"},    {60, "Content/img1/Spell/Blur01_PH.png"},
         {61, "Content/img1/Spell/Spark01_PU.png"},  {62, "Content/img1/Spell/Spark02_WH.png"},
     };
-    LoadFiles(s, "Content/se1/Spell/00786.ogg", kImages);
+    LoadImagesThenSound(s, kImages, "Content/se1/Spell/00786.ogg");
 }
 
 // A streak group: base distance, width and angle shared by `count` streaks.

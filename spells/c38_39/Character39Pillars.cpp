@@ -39,7 +39,7 @@ void Load(CSpell& s) {
         {21, "Content/img1/Spell/CLine02_OR.png"},     {30, "Content/img1/Spell/Blur01_OL.png"},
         {31, "Content/img1/Spell/Spark01_GR.png"},     {32, "Content/img1/Spell/Spark02_WH.png"},
     };
-    LoadFiles(s, "Content/se1/Spell/00798.ogg", kImages);
+    LoadImagesThenSound(s, kImages, "Content/se1/Spell/00798.ogg");
 }
 
 // How a pillar record draws and what it sheds: 798's small and large pillars and 781's drop.

@@ -49,7 +49,7 @@ void Load(CSpell& s) {
         {60, "Content/img1/Spell/Paralys01_YE.png"},     {61, "Content/img1/Spell/Paralys02_YE.png"},
         {62, "Content/img1/Spell/Blur01_OR.png"},
     };
-    LoadFiles(s, "Content/se1/Spell/00787.ogg", kImages);
+    LoadImagesThenSound(s, kImages, "Content/se1/Spell/00787.ogg");
 }
 
 void Layers(CSpell& s, int64_t f) {

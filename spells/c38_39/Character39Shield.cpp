@@ -42,7 +42,7 @@ void Load(CSpell& s) {
         {12, "Content/img1/Spell/Spark02_WH.png"},
         {13, "Content/img1/Spell/Mandara_19Irvel_01C_BR.png"},
     };
-    LoadFiles(s, "Content/se1/Spell/00489.ogg", kImages);
+    LoadImagesThenSound(s, kImages, "Content/se1/Spell/00489.ogg");
 }
 
 void Layers(CSpell& s, int64_t f) {

@@ -58,7 +58,7 @@ void Load(CSpell& s) {
         {80, "Content/img1/Spell/Blur01_OR.png"},    {90, "Content/img1/Spell/Blur01_OL.png"},
         {91, "Content/img1/Spell/Line02_GR.png"},    {92, "Content/img1/Spell/Fog01_OR.png"},
     };
-    LoadFiles(s, "Content/se1/Spell/00799.ogg", kImages);
+    LoadImagesThenSound(s, kImages, "Content/se1/Spell/00799.ogg");
 }
 
 void Rings(CSpell& s, int64_t f) {

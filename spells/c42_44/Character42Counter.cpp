@@ -45,7 +45,7 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 220);
-        LoadOnFirst(s_, f, "Content/se1/Spell/00859.ogg", kImages);
+        if (f == 1) LoadImagesThenSound(s_, kImages, "Content/se1/Spell/00859.ogg");
         cx_ = s_.TargetCenterX();
         cy_ = s_.TargetCenterY();
         Rings(f);

@@ -57,8 +57,9 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 220);
-        LoadOnFirst(s_, f, "Content/se1/Spell/00853.ogg", kImages);
+        LoadOnFirst(s_, f, nullptr, kImages);
         LoadMandalaImages(s_, f);
+        if (f == 1) s_.LoadSoundAt(0, "Content/se1/Spell/00853.ogg");
         tx_ = s_.TargetX();
         ty_ = s_.TargetY();
         TargetGlow(f);

@@ -44,8 +44,9 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 220);
-        LoadOnFirst(s_, f, "Content/se1/Spell/00849.ogg", kImages);
+        LoadOnFirst(s_, f, nullptr, kImages);
         LoadMandalaImages(s_, f);
+        if (f == 1) s_.LoadSoundAt(0, "Content/se1/Spell/00849.ogg");
         cx_ = s_.TargetCenterX();
         cy_ = s_.TargetCenterY();
         Rings(f);

@@ -52,7 +52,7 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 220);
-        LoadOnFirst(s_, f, "Content/se1/Spell/00846.ogg", kImages);
+        if (f == 1) LoadImagesThenSound(s_, kImages, "Content/se1/Spell/00846.ogg");
         tx_ = s_.TargetX();
         if (f == 24) SpawnColumn();
         s_.ForEachLive(kColumnFirst, kColumnEnd, SPELL_PARTICLE_INTS,

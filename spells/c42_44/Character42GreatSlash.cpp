@@ -50,8 +50,9 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 220);
-        LoadOnFirst(s_, f, "Content/se1/Spell/00854.ogg", kImages);
+        LoadOnFirst(s_, f, nullptr, kImages);
         LoadMandalaImages(s_, f);
+        if (f == 1) s_.LoadSoundAt(0, "Content/se1/Spell/00854.ogg");
         const int base = s_.TargetBaseY();
         const MandalaBlock mandalas = {.first = 0,
                                        .end = 10,

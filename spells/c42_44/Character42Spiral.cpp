@@ -32,8 +32,9 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 220);
-        LoadOnFirst(s_, f, "Content/se1/Spell/00847.ogg", kImages);
+        LoadOnFirst(s_, f, nullptr, kImages);
         LoadMandalaImages(s_, f);
+        if (f == 1) s_.LoadSoundAt(0, "Content/se1/Spell/00847.ogg");
         cx_ = s_.TargetCenterX();
         cy_ = s_.TargetCenterY();
         const int64_t f64 = f;

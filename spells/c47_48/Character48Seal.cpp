@@ -72,11 +72,11 @@ public:
 
 private:
     void Load() {
-        s_.LoadSoundAt(0, "Content/se1/Spell/00974.ogg");
         static constexpr SpellFile kImages[] = {{0, "YinyangCircle01_CY"}, {1, "Blur01_YE"},   {2, "Ball01_CY"},
                                                 {3, "Fog01_CY"},           {4, "CLine01_CY"},  {10, "Blur01_PU"},
                                                 {11, "Spark01_RE"},        {12, "Spark02_WH"}, {20, "Circle01_PU"}};
         LoadImageFiles(s_, kImages, kSpellImageStems);
+        s_.LoadSoundAt(0, "Content/se1/Spell/00974.ogg");
     }
 
     void SpawnSpark(int64_t cx, int64_t cy) { gatheringorbs::SpawnOrb(s_, kSparkFirst, kSparkEnd, cx, cy, 24000); }

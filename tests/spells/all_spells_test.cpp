@@ -506,6 +506,32 @@ TEST_F(AllSpellsTest, WithoutAGameSystemEveryClassKeepsItsTimeline) {
     }
 }
 
+// Whether a spell opens its sound before or after its images on frame 1, for the spells whose first-frame list
+// orders them (a row of each shared loader that keeps the sound first stands with them). No file is there, so each
+// load reports its path in turn; the report order, kept as one letter a run (S sound, I image), is the load order.
+TEST_F(AllSpellsTest, SoundsLoadBeforeOrAfterTheImagesAsListed) {
+    const struct {
+        int id;
+        const char* order;
+    } cases[] = {{301, "IS"}, {302, "IS"}, {445, "IS"}, {446, "IS"}, {447, "IS"}, {566, "IS"}, {570, "IS"}, {571, "IS"},
+                 {721, "IS"}, {725, "IS"}, {726, "IS"}, {727, "SI"}, {729, "IS"}, {730, "IS"}, {731, "IS"}, {781, "SI"},
+                 {786, "IS"}, {787, "IS"}, {788, "IS"}, {798, "IS"}, {799, "IS"}, {841, "SI"}, {846, "IS"}, {847, "IS"},
+                 {849, "IS"}, {853, "IS"}, {854, "IS"}, {859, "IS"}, {970, "SI"}, {974, "IS"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CastOn(c.id, false);
+        CSpell& s = Make(c.id);
+        std::string order;
+        for (const std::string& path : spelltest::FailedLoads("Content/", [&] { s.Animate(1); })) {
+            const char kind = path.starts_with("Content/se1/Spell/")    ? 'S'
+                              : path.starts_with("Content/img1/Spell/") ? 'I'
+                                                                        : '\0';
+            if (kind != '\0' && (order.empty() || order.back() != kind)) order += kind;
+        }
+        EXPECT_EQ(order, c.order);
+    }
+}
+
 // A stretched record's length scale is size x stretch / 100 / 200 with both divisions real, whichever routine draws
 // it. A record of size 333 and stretch 150, planted unturned in each routine's range, draws 2.4975 times the width of
 // a 2000-pixel image: 4995 pixels, where a truncated product over 100 would give 4990.
