@@ -72,8 +72,7 @@ private:
     void Load() {
         static constexpr SpellFile kSounds[] = {{1, "zp_pel_001_1.mp3"}, {2, "00026_2.ogg"}, {3, "buff004_1.mp3"}};
         static constexpr SpellFile kImages[] = {{30, "CLine01_BL.png"}};
-        LoadImageFiles(s_, kImages, kSpellImages);
-        character22::LoadSideClockImages(s_);
+        character22::LoadSideClockImages(s_, kImages, {});
         LoadSoundFiles(s_, kSounds, kSpellSounds);
     }
 

@@ -49,8 +49,7 @@ private:
         static constexpr SpellFile kImages[] = {{60, "Ball03_WH.png"}};
         static constexpr SpellFile kSounds[] = {
             {1, "zp_pel_001_2.mp3"}, {2, "00026_2.ogg"}, {3, "buff004_1.mp3"}, {4, "buff002.ogg"}};
-        character22::LoadSideClockImages(s_);
-        LoadImageFiles(s_, kImages, kSpellImages);
+        character22::LoadSideClockImages(s_, {}, kImages);
         LoadSoundFiles(s_, kSounds, kSpellSounds);
     }
 

@@ -2,10 +2,12 @@
 // the slash flurry, the blood splats, the converging orbs and fog, and the clock of numerals.
 #pragma once
 
+#include "spells/SpellFiles.h"
 #include "spells/SpellToolkit.h"
 #include "spells/effects/strikes/SlashStroke.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 class CSpell;
@@ -170,8 +172,10 @@ void UpdateNumerals(CSpell& spell, const Numerals& n, bool advance);
 constexpr Numerals kRingNumerals{
     .yDivisor = 4, .haloDivisor = 3, .spinFactor = 1, .sparks = true, .freeWhenDark = true};
 // The clock's images over the target's side (face, circles, glows, rings, numerals and their sparks; not the
-// swirling lines).
-void LoadSideClockImages(CSpell& spell);
+// swirling lines), in slot order with a spell's own images: those below the numerals' slot 40 among the face's, those
+// above slot 59 after the sparks.
+void LoadSideClockImages(CSpell& spell, std::span<const SpellFile> beforeNumerals,
+                         std::span<const SpellFile> afterSparks);
 // One numeral a frame on each ring whose window holds the frame (three rings centred on (cx, baseY)).
 void SpawnNumeralRings(CSpell& spell, int64_t frame, int cx, int baseY);
 void SpawnSwirlLines(CSpell& spell, int first, int end, int64_t frame, int cx, int cy);

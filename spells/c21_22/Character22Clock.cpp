@@ -119,13 +119,16 @@ void UpdateNumerals(CSpell& spell, const Numerals& n, bool advance) {
     });
 }
 
-void LoadSideClockImages(CSpell& spell) {
-    static constexpr SpellFile kImages[] = {
-        {0, "Clockface01_BL.png"}, {1, "Blur01_BL.png"},   {3, "MagicCircle02_BL.png"}, {4, "Blur01_CY.png"},
-        {10, "Blur01_BL.png"},     {11, "Spark01_CY.png"}, {12, "Spark02_WH.png"},      {20, "Clockface01_BL.png"},
-        {21, "SRing02Big_BL.png"}, {57, "Blur01_OR.png"},  {58, "Spark01_YE.png"},      {59, "Spark02_WH.png"}};
-    LoadImageFiles(spell, kImages, kSpellImages);
+void LoadSideClockImages(CSpell& spell, std::span<const SpellFile> beforeNumerals,
+                         std::span<const SpellFile> afterSparks) {
+    static constexpr SpellFile kFace[] = {
+        {0, "Clockface01_BL.png"}, {1, "Blur01_BL.png"},       {3, "MagicCircle02_BL.png"},
+        {4, "Blur01_CY.png"},      {10, "Blur01_BL.png"},      {11, "Spark01_CY.png"},
+        {12, "Spark02_WH.png"},    {20, "Clockface01_BL.png"}, {21, "SRing02Big_BL.png"}};
+    static constexpr SpellFile kSparks[] = {{57, "Blur01_OR.png"}, {58, "Spark01_YE.png"}, {59, "Spark02_WH.png"}};
+    LoadImageFilesBySlot(spell, kFace, beforeNumerals, kSpellImages);
     LoadNumerals(spell);
+    LoadImageFilesBySlot(spell, kSparks, afterSparks, kSpellImages);
 }
 
 void SpawnNumeralRings(CSpell& spell, int64_t f, int cx, int baseY) {

@@ -286,4 +286,36 @@ TEST_F(Character22SpellTest, GatheringSpellsLoadTheirImagesBySlot) {
     }
 }
 
+// The side clock's images in slot order, with 446's line (slot 30) before the numerals and 447's ball (slot 60) last.
+TEST_F(Character22SpellTest, SideClockSpellsLoadTheirImagesBySlot) {
+    const std::vector<std::string> face = {"Clockface01_BL", "Blur01_BL",      "MagicCircle02_BL",
+                                           "Blur01_CY",      "Blur01_BL",      "Spark01_CY",
+                                           "Spark02_WH",     "Clockface01_BL", "SRing02Big_BL"};
+    std::vector<std::string> numerals = {"Clock12_YE"};
+    for (int n = 1; n <= 11; ++n)
+        numerals.push_back((n < 10 ? "Clock0" : "Clock") + std::to_string(n) + "_YE");
+    numerals.push_back("Blur01_OR");
+    const std::vector<std::string> sparks = {"Blur01_OR", "Spark01_YE", "Spark02_WH"};
+    const auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+        std::vector<std::string> all;
+        for (const std::vector<std::string>& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    struct Case {
+        int id;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {{446, join({face, {"CLine01_BL"}, numerals, sparks})},
+                          {447, join({face, numerals, sparks, {"Ball03_WH"}})}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::vector<std::string> loaded = spelltest::FailedLoads("Content/img1/", [&] { MakeThrough(c.id, 1); });
+        std::vector<std::string> want;
+        for (const std::string& name : c.names)
+            want.push_back("Content/img1/Spell/" + name + ".png");
+        EXPECT_EQ(loaded, want);
+    }
+}
+
 } // namespace
