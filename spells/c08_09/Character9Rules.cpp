@@ -45,9 +45,10 @@ int64_t ActorTurnCount(const CSpell& spell) {
 
 void AddStockChance(CSpell& spell) {
     if (!spell.battle || !spell.ActorUnit() || !spell.ActorSlotHasSkill(2512)) return;
-    const int stock = spell.battle->GetBuff(spell.battle->actorSlot, kBuffStock);
+    // The whole value: a stock past the 32-bit range still counts, whatever its low 32 bits say.
+    const int64_t stock = spell.battle->GetBuffValue(spell.battle->actorSlot, kBuffStock);
     if (stock < 1) return;
-    spell.effects[kBuffAilmentAtk].chance = AddSaturate(spell.effects[kBuffAilmentAtk].chance, 2 * int64_t{stock});
+    spell.effects[kBuffAilmentAtk].chance = AddSaturate(spell.effects[kBuffAilmentAtk].chance, MulSaturate64(2, stock));
 }
 
 } // namespace character9

@@ -202,7 +202,7 @@ TEST_F(Character9SpellTest, Spells183And184RaiseTheirChancesAtTheCast) {
         int id;
         bool boss;
         std::vector<int> skills;
-        int stock;         // buff 323 of the actor
+        int64_t stock;     // buff 323 of the actor
         bool enemyAilment; // an enemy in slot 14 holds buff 11
         int turn;
         int ailmentChance, spdChance, popups;
@@ -213,6 +213,8 @@ TEST_F(Character9SpellTest, Spells183And184RaiseTheirChancesAtTheCast) {
         {"183 no stock", 183, false, {2512}, 0, false, 1, 60, 0, 0},
         {"183 enemy with stock", 183, true, {2512}, 5, false, 1, 60, 0, 0},
         {"184 stock", 184, false, {2512}, 7, false, 1, 74, 70, 0},
+        // The stock is read whole: past the 32-bit range it raises the chance to the top, though its low bits are 0.
+        {"183 stock past the 32-bit range", 183, false, {2512}, int64_t{1} << 32, false, 1, INT_MAX, 0, 0},
         {"184 2528 without an ailing enemy", 184, false, {2528}, 0, false, 1, 60, 70, 0},
         {"184 2528 with an ailing enemy", 184, false, {2528}, 0, true, 1, 60, 86, 1},
         {"184 2529 on turn 9", 184, false, {2529}, 0, false, 9, 360, 70, 0},
