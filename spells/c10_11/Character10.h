@@ -2,13 +2,15 @@
 // of the orb timelines (201-205), the emblem drop (206-211) and the rising light pillar (212).
 #pragma once
 
+#include <cstdint>
+
 class CSpell;
 
 namespace character10 {
 
 // ---- Rules
 // The actor's stack of buff 328 (0 without an actor).
-int ActorStack(const CSpell& spell);
+int64_t ActorStack(const CSpell& spell);
 // 201 at the cast: skill 2566 adds 4 MAG percent per stack point.
 void Orb201Cast(CSpell& spell);
 // 201 at the impact: skill 2564 raises the actor's DEF and MND by 12; skill 2565 heals the actor 2a + 5 percent.

@@ -37,14 +37,15 @@ void HealPopup(CSpell& spell, int skillId, std::u16string_view format) {
 
 } // namespace character10rules
 
-int ActorStack(const CSpell& spell) {
-    return spell.ActorUnit() ? spell.battle->GetBuff(spell.battle->actorSlot, character10rules::kBuffStack) : 0;
+// The whole value: a stack past the 32-bit range still counts, whatever its low 32 bits say.
+int64_t ActorStack(const CSpell& spell) {
+    return spell.ActorUnit() ? spell.battle->GetBuffValue(spell.battle->actorSlot, character10rules::kBuffStack) : 0;
 }
 
 void Orb201Cast(CSpell& spell) {
     if (!spell.ActorUnit() || !spell.ActorSlotHasSkill(2566)) return;
-    const int a = ActorStack(spell);
-    if (a > 0) spell.power[1] = AddSaturate(spell.power[1], int64_t{4} * a);
+    const int64_t a = ActorStack(spell);
+    if (a > 0) spell.power[1] = AddSaturate(spell.power[1], MulSaturate64(4, a));
 }
 
 void Orb201Impact(CSpell& spell) {
@@ -52,22 +53,22 @@ void Orb201Impact(CSpell& spell) {
     if (spell.ActorSlotHasSkill(2564)) character10rules::RaiseActor(spell, 41, 43, 12);
     if (spell.ActorSlotHasSkill(2565)) {
         const int64_t a = ActorStack(spell);
-        character10rules::HealPercent(*spell.battle, spell.battle->actorSlot, 2 * a + 5);
+        character10rules::HealPercent(*spell.battle, spell.battle->actorSlot, AddSaturate64(MulSaturate64(2, a), 5));
         character10rules::HealPopup(spell, 2565, u"%s%s");
     }
 }
 
 void Orb202Cast(CSpell& spell) {
     if (!spell.ActorUnit() || !spell.ActorSlotHasSkill(2569)) return;
-    const int a = ActorStack(spell);
-    if (a > 0) spell.damageRatio = AddSaturate(spell.damageRatio, int64_t{6} * a);
+    const int64_t a = ActorStack(spell);
+    if (a > 0) spell.damageRatio = AddSaturate(spell.damageRatio, MulSaturate64(6, a));
 }
 
 void Orb202Impact(CSpell& spell) {
     if (!spell.ActorUnit()) return;
     if (spell.ActorSlotHasSkill(2567)) character10rules::RaiseActor(spell, 40, 42, 8);
     if (!spell.ActorSlotHasSkill(2568)) return;
-    const int a = ActorStack(spell);
+    const int64_t a = ActorStack(spell);
     if (a <= 0) return;
     for (int slot = 0; slot < SLOT_RESERVE_FIRST; ++slot)
         character10rules::HealPercent(*spell.battle, slot, a);

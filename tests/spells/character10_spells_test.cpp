@@ -9,6 +9,8 @@
 #include "tests/spells/StandInImage.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,7 +49,7 @@ TEST_F(Character10SpellTest, OrbSpellsTurnTheStackIntoPowerBuffsAndHeals) {
         const char* what;
         int id;
         std::vector<int> skills;
-        int stack;      // buff 328 of the actor
+        int64_t stack;  // buff 328 of the actor
         bool enemyCast; // cast by the enemy in slot 12 (no skill ever counts)
         int magGain, ratioGain;
         std::vector<int64_t> pending; // slots 0..3 after the impact
@@ -55,6 +57,8 @@ TEST_F(Character10SpellTest, OrbSpellsTurnTheStackIntoPowerBuffsAndHeals) {
         std::vector<std::u16string> popups;
     };
     const std::vector<int64_t> none{0, 0, 0, 0};
+    constexpr int kToTheTop = INT_MAX; // magGain or ratioGain: the value ends at the int maximum
+    constexpr int64_t kPastInt = int64_t{1} << 32;
     const Case cases[] = {
         {"plain 201", 201, {}, 5, false, 0, 0, none, none, {}},
         {"2566 adds 4 MAG a point", 201, {2566}, 7, false, 28, 0, none, none, {}},
@@ -69,6 +73,29 @@ TEST_F(Character10SpellTest, OrbSpellsTurnTheStackIntoPowerBuffsAndHeals) {
         {"2568 without a stack heals nobody", 202, {2568}, 0, false, 0, 0, none, none, {}},
         {"2568 heals the front row a %", 202, {2568}, 3, false, 0, 0, {-57, -30, 0, -6}, none, {u"S2568L99"}},
         {"an enemy caster gets no rule", 201, {2564, 2565, 2566}, 5, true, 0, 0, none, none, {}},
+        // The stack is read whole: past the 32-bit range it counts though its low 32 bits are 0.
+        {"2566 past the 32-bit range", 201, {2566}, kPastInt, false, kToTheTop, 0, none, none, {}},
+        {"2565 past the 32-bit range",
+         201,
+         {2565},
+         kPastInt,
+         false,
+         0,
+         0,
+         {-19 * (2 * kPastInt + 5), 0, 0, 0},
+         none,
+         {u"S2565L99"}},
+        {"2569 past the 32-bit range", 202, {2569}, kPastInt, false, 0, kToTheTop, none, none, {}},
+        {"2568 past the 32-bit range",
+         202,
+         {2568},
+         kPastInt,
+         false,
+         0,
+         0,
+         {-19 * kPastInt, -10 * kPastInt, 0, -2 * kPastInt},
+         none,
+         {u"S2568L99"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -85,8 +112,8 @@ TEST_F(Character10SpellTest, OrbSpellsTurnTheStackIntoPowerBuffsAndHeals) {
         CSpell& s = Make(c.id);
         const int mag = s.power[1], ratio = s.damageRatio;
         s.OnCast();
-        EXPECT_EQ(s.power[1] - mag, c.magGain);
-        EXPECT_EQ(s.damageRatio - ratio, c.ratioGain);
+        EXPECT_EQ(c.magGain == kToTheTop ? s.power[1] : s.power[1] - mag, c.magGain);
+        EXPECT_EQ(c.ratioGain == kToTheTop ? s.damageRatio : s.damageRatio - ratio, c.ratioGain);
         s.OnImpact();
         EXPECT_EQ((std::vector<int64_t>(battle->pendingDamage, battle->pendingDamage + 4)), c.pending);
         for (int slot = 0; slot < 4; ++slot)
