@@ -9,6 +9,9 @@
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace character11 {
 
 namespace character11rules {
@@ -74,10 +77,13 @@ void EyeMarkEntry(CSpell& spell) {
 
 void RockCast(CSpell& spell) {
     if (!spell.ActorUnit()) return;
-    const int v = spell.battle->GetBuff(spell.battle->actorSlot, kBuffCounter);
-    if (spell.ActorSlotHasSkill(2616) && v >= 1) spell.power[1] = AddSaturate(spell.power[1], int64_t{4} * v);
+    // The whole value: a counter past the 32-bit range still counts, whatever its low 32 bits say.
+    const int64_t v = spell.battle->GetBuffValue(spell.battle->actorSlot, kBuffCounter);
+    if (spell.ActorSlotHasSkill(2616) && v >= 1) spell.power[1] = AddSaturate(spell.power[1], MulSaturate64(4, v));
     if (!spell.ActorSlotHasSkill(2617) || v < 3) return;
-    for (int added = 0; added < v / 3; ++added)
+    // Each draw sets one flag while one is clear, so no more draws than there are flags can change anything.
+    const int64_t draws = std::min<int64_t>(v / 3, SPELL_ELEMENT_COUNT);
+    for (int64_t added = 0; added < draws; ++added)
         AddRandomElement(spell);
 }
 

@@ -5,6 +5,7 @@
 #include "tests/spells/LayerDraws.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <tuple>
@@ -146,10 +147,12 @@ TEST_F(Character11SpellTest, RockBarrageTurnsTheCounterIntoMagicAndElements) {
     struct Case {
         const char* what;
         std::vector<int> skills;
-        int counter;
+        int64_t counter;
         int presetFlags; // flags 0..presetFlags-1 set before the cast (0: the table's)
         int magGain, addedFlags;
     };
+    constexpr int kToTheTop = INT_MAX; // magGain: the percentage ends at the int maximum
+    constexpr int64_t kPastInt = int64_t{1} << 32;
     const Case cases[] = {
         {"2616 at ten", {2616}, 10, 0, 40, 0},
         {"2616 without points", {2616}, 0, 0, 0, 0},
@@ -159,6 +162,9 @@ TEST_F(Character11SpellTest, RockBarrageTurnsTheCounterIntoMagicAndElements) {
         {"2617 at nine", {2617}, 9, 0, 0, 3},
         {"one flag free, nine points", {2617}, 9, 7, 0, 1},
         {"no flag free", {2616, 2617}, 10, 8, 40, 0},
+        // The counter is read whole: past the 32-bit range it counts though its low 32 bits are 0 or 1.
+        {"2616 past the 32-bit range", {2616}, kPastInt + 1, 0, kToTheTop, 0},
+        {"2617 past the 32-bit range", {2617}, kPastInt, 5, 0, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -171,7 +177,7 @@ TEST_F(Character11SpellTest, RockBarrageTurnsTheCounterIntoMagicAndElements) {
         const std::vector<int> before(s.elementFlags, s.elementFlags + SPELL_ELEMENT_COUNT);
         const int mag = s.power[1];
         s.OnCast();
-        EXPECT_EQ(s.power[1] - mag, c.magGain);
+        EXPECT_EQ(c.magGain == kToTheTop ? s.power[1] : s.power[1] - mag, c.magGain);
         int added = 0;
         for (int k = 0; k < SPELL_ELEMENT_COUNT; ++k) {
             EXPECT_GE(s.elementFlags[k], before[k]) << "a set flag stays set";
