@@ -70,10 +70,10 @@ public:
     void OnCast() override {
         CUnit* actor = ActorUnit();
         if (!actor) return;
-        // The charges count before the element rule changes them.
-        const int charges = battle->GetBuff(battle->actorSlot, character15::kBuffCharges);
+        // The charges count before the element rule changes them, by their whole value.
+        const int64_t charges = battle->GetBuffValue(battle->actorSlot, character15::kBuffCharges);
         if (ActorSlotHasSkill(2832) && charges > 0) {
-            damageRatio = AddSaturate(damageRatio, int64_t{5} * charges);
+            damageRatio = AddSaturate(damageRatio, MulSaturate64(5, charges));
             ActorSkillPopup(2832, PopupColour::Cyan, u"%s %s");
         }
         character15::ElementRule(*this, character15::ChargeFlow::Gain);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -110,12 +111,14 @@ TEST_F(Character15SpellTest, MarksOnTheFieldLendElementsAndMoveCharges) {
         int id;
         std::vector<int> skills;
         std::vector<Mark> marks;
-        int charges;
+        int64_t charges;
         int ratioRaise;
         std::vector<int> flags; // the eight element flags afterwards (the row's attribute gives flag 0 for 301, 1..)
-        int chargesAfter;
+        int64_t chargesAfter;
         std::vector<std::u16string> popups;
     };
+    constexpr int kToTheTop = INT_MAX; // ratioRaise: the ratio ends at the int maximum
+    constexpr int64_t kPastInt = int64_t{1} << 32;
     const std::vector<int> newGame = {2826, 2829, 2830, 2832, 2833};
     // Row 301's attribute 1 sets flag 0; row 302's attribute 2 sets flag 1.
     const Case cases[] = {
@@ -158,6 +161,16 @@ TEST_F(Character15SpellTest, MarksOnTheFieldLendElementsAndMoveCharges) {
          2,
          {u"S2833 L99"}},
         {"without skill 2833 nothing", 301, {2832}, {{12, 337}}, 3, 15, {1, 0, 0, 0, 0, 0, 0, 0}, 3, {u"S2832 L99"}},
+        // The charges are read whole: past the 32-bit range they count though their low 32 bits are 0.
+        {"charges past the 32-bit range",
+         301,
+         {2832},
+         {},
+         kPastInt,
+         kToTheTop,
+         {1, 0, 0, 0, 0, 0, 0, 0},
+         kPastInt,
+         {u"S2832 L99"}},
         {"302 spends three kinds plus one",
          302,
          {2833},
@@ -198,7 +211,7 @@ TEST_F(Character15SpellTest, MarksOnTheFieldLendElementsAndMoveCharges) {
         CSpell& s = Make(c.id);
         const int ratio = s.damageRatio;
         s.OnCast();
-        EXPECT_EQ(s.damageRatio, ratio + c.ratioRaise);
+        EXPECT_EQ(c.ratioRaise == kToTheTop ? s.damageRatio : s.damageRatio - ratio, c.ratioRaise);
         EXPECT_EQ(Flags(s), c.flags);
         EXPECT_EQ(Buff(0, 344).value, c.chargesAfter);
         EXPECT_EQ(Popups(), c.popups);
