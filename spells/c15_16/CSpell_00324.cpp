@@ -18,12 +18,12 @@ public:
     }
     void OnCast() override {
         if (!ActorUnit()) return;
-        const int v = battle->GetBuff(battle->actorSlot, character16::kBuffStacks);
+        const int64_t v = character16::ActorStacks(*this);
         if (v > 0) damageRatio = AddSaturate(damageRatio, MulSaturate64(50, v));
     }
     void OnImpact() override {
         if (!ActorUnit()) return;
-        const int v = battle->GetBuff(battle->actorSlot, character16::kBuffStacks);
+        const int64_t v = character16::ActorStacks(*this);
         if (v < 1) return;
         const int chance = ActorSlotHasSkill(2883) ? 67 : 100;
         if (SpellRand(99) < chance)

@@ -19,7 +19,7 @@ public:
     void OnCast() override {}
     void OnImpact() override {
         if (!ActorUnit()) return;
-        const int v = battle->GetBuff(battle->actorSlot, character16::kBuffStacks);
+        const int64_t v = character16::ActorStacks(*this);
         if (v > 0) character16::SpendStacks(*this, v / 2);
     }
 };

@@ -2,6 +2,7 @@
 // (buff 347) their rules feed and spend, and the animation families several spells run from one timeline.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 class CSpell;
@@ -25,8 +26,10 @@ int SummonCount(const CSpell& spell);
 // or doubled by 2858 (also its max HP when `raiseMaxHp`); without a free slot, skill 2860 gives 1 stack (2 with
 // 2861). Returns the slot, or -1.
 int SummonStep(CSpell& spell, bool raiseMaxHp);
+// The actor's stacks (buff 347), its whole value (0 without an actor).
+int64_t ActorStacks(const CSpell& spell);
 // The actor's stacks spent by `amount` through the buff rules (recorded).
-void SpendStacks(CSpell& spell, int amount);
+void SpendStacks(CSpell& spell, int64_t amount);
 
 // Spells 326-329 at the impact: the stack cost, the raise per summon and the reserve's share.
 void RaiseByAllies(CSpell& spell);

@@ -6,6 +6,7 @@
 #include "party/CCharacter.h"
 #include "party/CUnit.h"
 #include "spells/CSpell.h"
+#include "system/SafeMath.h"
 
 namespace character16 {
 
@@ -96,9 +97,14 @@ int SummonStep(CSpell& spell, bool raiseMaxHp) {
     return slot;
 }
 
-void SpendStacks(CSpell& spell, int amount) {
+// The whole value: stacks past the 32-bit range still count, whatever their low 32 bits say.
+int64_t ActorStacks(const CSpell& spell) {
+    return spell.ActorUnit() ? spell.battle->GetBuffValue(spell.battle->actorSlot, kBuffStacks) : 0;
+}
+
+void SpendStacks(CSpell& spell, int64_t amount) {
     if (!spell.ActorUnit()) return;
-    spell.battle->AddBuff(spell.battle->actorSlot, kBuffStacks, -int64_t{amount}, 0, 1);
+    spell.battle->AddBuff(spell.battle->actorSlot, kBuffStacks, -amount, 0, 1);
 }
 
 void RaiseByAllies(CSpell& spell) {
@@ -127,8 +133,9 @@ void ToggleStance(CSpell& spell, int buffId) {
     if (!spell.battle) return;
     const CUnit* target = spell.UnitAt(spell.battle->targetSlot);
     if (!target) return;
-    const int v = spell.battle->GetBuff(spell.battle->targetSlot, buffId);
-    if (v > 0) spell.effects[buffId].amount = -v;
+    // The whole value: a stance past the 32-bit range is still on; the entry's int takes the nearest amount.
+    const int64_t v = spell.battle->GetBuffValue(spell.battle->targetSlot, buffId);
+    if (v > 0) spell.effects[buffId].amount = SaturateInt(-v);
 }
 
 } // namespace character16

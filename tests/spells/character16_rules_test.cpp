@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -235,12 +236,13 @@ TEST_F(Character16RulesTest, StackSpellsSpendTheirStacks) {
         const char* name;
         int id;
         std::vector<int> skills;
-        int stacks;
+        int64_t stacks;
         int roll;
-        int ratio; // after the cast
-        int left;  // stacks after the impact
+        int ratio;    // after the cast
+        int64_t left; // stacks after the impact
         bool popup;
     };
+    constexpr int64_t kPastInt = int64_t{1} << 32;
     const Case cases[] = {
         {"324 spends all", 324, {}, 4, 99, 104 + 200, 0, false},
         {"324 with 2883 spends at 66", 324, {2883}, 4, 66, 104 + 200, 0, false},
@@ -248,6 +250,9 @@ TEST_F(Character16RulesTest, StackSpellsSpendTheirStacks) {
         {"324 without stacks", 324, {2883}, 0, 99, 104, 0, false},
         {"325 five lose two", 325, {}, 5, 0, 105, 3, false},
         {"325 one stays", 325, {}, 1, 0, 105, 1, false},
+        // The stacks are read whole: past the 32-bit range they count though their low 32 bits are 0.
+        {"324 past the 32-bit range", 324, {}, kPastInt, 99, INT_MAX, 0, false},
+        {"325 past the 32-bit range halves to the cap", 325, {}, kPastInt, 0, 105, 5, false},
         {"328 spends two", 328, {}, 3, 0, 108, 1, false},
         {"329 floors at 0", 329, {}, 1, 0, 109, 0, false},
     };
@@ -307,25 +312,27 @@ TEST_F(Character16RulesTest, RaisesGrowWithSummonsAndShareWithTheReserve) {
 }
 
 TEST_F(Character16RulesTest, StanceSpellsSwitchOffThenOnAgain) {
-    for (int id : {330, 331}) {
-        SCOPED_TRACE(id);
-        const int buff = id == 330 ? 348 : 349;
-        Member(1, 17);
-        SetBuff(1, buff, 1);
-        Act(0, kSummoner, 1);
-        std::vector<int64_t> values;
-        for (int cast = 0; cast < 2; ++cast) {
-            CSpell& s = Make(id);
-            s.OnCast();
-            s.OnImpact();
-            for (int& flag : battle->targetFlags)
-                flag = 0;
-            battle->targetFlags[1] = 100;
-            battle->ApplySpellEffects();
-            values.push_back(battle->GetBuff(1, buff) >= 1);
+    // The stance is read whole: past the 32-bit range it is on though its low 32 bits are 0.
+    for (const int64_t held : {int64_t{1}, int64_t{1} << 32})
+        for (int id : {330, 331}) {
+            SCOPED_TRACE(::testing::Message() << id << " from " << held);
+            const int buff = id == 330 ? 348 : 349;
+            Member(1, 17);
+            SetBuff(1, buff, held);
+            Act(0, kSummoner, 1);
+            std::vector<int64_t> values;
+            for (int cast = 0; cast < 2; ++cast) {
+                CSpell& s = Make(id);
+                s.OnCast();
+                s.OnImpact();
+                for (int& flag : battle->targetFlags)
+                    flag = 0;
+                battle->targetFlags[1] = 100;
+                battle->ApplySpellEffects();
+                values.push_back(battle->GetBuff(1, buff) >= 1);
+            }
+            EXPECT_EQ(values, (std::vector<int64_t>{0, 1})); // in the stance: off, then on
         }
-        EXPECT_EQ(values, (std::vector<int64_t>{0, 1})); // in the stance: off, then on
-    }
 }
 
 TEST_F(Character16RulesTest, RulesSkipThemselvesWhenTheActorOrTargetSlotIsEmpty) {
