@@ -94,7 +94,8 @@ void Construct(CSpell& spell, int spellId, int param, CBattle* battle) {
 void MarkPowerRule(CSpell& spell) {
     if (!spell.ActorUnit()) return;
     CBattle& b = *spell.battle;
-    if (b.GetBuff(b.actorSlot, kBuffMark) < 1) return;
+    // The whole value: a mark past the 32-bit range is still borne, whatever its low 32 bits say.
+    if (b.GetBuffValue(b.actorSlot, kBuffMark) < 1) return;
     spell.power[0] = AddSaturate(spell.power[0], 24);
     b.ShowRulePopup(b.actorSlot, b.BuffName(kBuffMark), 99, u"%s %s", 175, 255, 255);
 }

@@ -143,10 +143,13 @@ TEST_F(Character17SpellTest, ConstructorsTakeTheRowThenTheActorsSkills) {
 
 TEST_F(Character17SpellTest, Spell341TakesMoreAttackWhileTheActorBearsTheMark) {
     struct Case {
-        int mark, power;
+        int64_t mark;
+        int power;
         std::vector<std::u16string> popups;
     };
-    const Case cases[] = {{0, 100, {}}, {1, 124, {u"B351 L99"}}, {3, 124, {u"B351 L99"}}};
+    // The mark is read whole: past the 32-bit range it is borne though its low 32 bits are 0.
+    const Case cases[] = {
+        {0, 100, {}}, {1, 124, {u"B351 L99"}}, {3, 124, {u"B351 L99"}}, {int64_t{1} << 32, 124, {u"B351 L99"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mark);
         Teach({});
