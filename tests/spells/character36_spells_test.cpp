@@ -2,11 +2,13 @@
 // dim and flash boxes, the scroll comets (heads, stamps, tints), the vajra's fall, 722's rising circles and its image
 // files.
 #include "spells/c36_37/Character36.h"
+#include "tests/spells/FirstFrameFiles.h"
 #include "tests/spells/SlotFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -116,6 +118,26 @@ TEST_F(Character36SpellTest, ShakeRequestsByFrame) {
         CSpell& s = Make(c.id);
         const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
         EXPECT_EQ(ShakesByFrame(s, want, 12345), want);
+    }
+}
+
+// The image files 723 and 724 load on frame 1, each in its slot; the order of the loads is left open.
+TEST_F(Character36SpellTest, SweepImageFilesBySlot) {
+    const std::vector<spelltest::ImageFile> sweep = {
+        {0, "Blur01_WH"},    {1, "Spark01_WH"},   {2, "Spark02_WH"},   {10, "Blur01_WH"},   {11, "Scroll01_WH"},
+        {12, "Scroll02_WH"}, {13, "Scroll03_WH"}, {14, "Scroll04_WH"}, {15, "Scroll05_WH"}, {16, "Scroll06_WH"},
+        {17, "Scroll07_WH"}, {18, "Scroll08_WH"}, {20, "SRing01_PH"},  {21, "Blur01_PH"},   {22, "CLine01_PH"},
+        {23, "CLine02_PH"},  {24, "SRing02_PH"},  {25, "Ball01_PH"},   {26, "CLine02_PH"},  {27, "Blur01_PU"},
+        {28, "Spark01_PH"},  {29, "Spark02_WH"},  {30, "SRing01B_PH"}, {40, "CLine01_PU"},  {41, "CLine01_PH"},
+        {42, "Blur01_OL"},   {43, "Spark01_YE"},  {44, "Spark02_WH"},
+    };
+    for (int id : {723, 724}) {
+        SCOPED_TRACE(id);
+        std::vector<std::string> got = spelltest::FilesOfFrame1(Make(id));
+        std::vector<std::string> want = spelltest::ImageLines(sweep);
+        std::sort(got.begin(), got.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want);
     }
 }
 

@@ -1,5 +1,6 @@
 // Character 37's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
 // dim and flash boxes, the bolt and orb records.
+#include "tests/spells/FirstFrameFiles.h"
 #include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
@@ -218,42 +219,6 @@ protected:
         Enemy(12);
         Act(0, kCharacter, 12);
     }
-
-    struct Log {
-        const CSpell* spell = nullptr;
-        std::vector<std::string> paths;
-        std::vector<std::vector<int64_t>> handles; // images then sounds, as each load began
-    };
-    static std::vector<int64_t> Handles(const CSpell& s) {
-        std::vector<int64_t> h(s.images, s.images + SPELL_IMAGE_COUNT);
-        h.insert(h.end(), s.sounds, s.sounds + SPELL_SOUND_COUNT);
-        return h;
-    }
-    // "images[k] = path" or "sounds[k] = path" for each load of frame 1, in order.
-    std::vector<std::string> FilesOfFrame1(int id) {
-        CSpell& s = Make(id);
-        Log log{.spell = &s};
-        plat::SetLoadFailureHook(
-            [](std::string_view path, plat::LoadFailure, void* context) {
-                Log& l = *static_cast<Log*>(context);
-                l.paths.emplace_back(path);
-                l.handles.push_back(Handles(*l.spell));
-            },
-            &log);
-        s.Animate(1);
-        plat::SetLoadFailureHook(nullptr, nullptr);
-        log.handles.push_back(Handles(s));
-        std::vector<std::string> files;
-        for (size_t i = 0; i < log.paths.size(); ++i) {
-            std::string slot = "?";
-            for (int k = 0; k < SPELL_IMAGE_COUNT + SPELL_SOUND_COUNT; ++k)
-                if (log.handles[i][k] != log.handles[i + 1][k])
-                    slot = k < SPELL_IMAGE_COUNT ? "images[" + std::to_string(k) + "]"
-                                                 : "sounds[" + std::to_string(k - SPELL_IMAGE_COUNT) + "]";
-            files.push_back(slot + " = " + log.paths[i]);
-        }
-        return files;
-    }
 };
 
 TEST_F(Character37FilesTest, FilesOfTheFirstFrame) {
@@ -263,6 +228,39 @@ TEST_F(Character37FilesTest, FilesOfTheFirstFrame) {
         std::vector<std::pair<int, const char*>> images;
     };
     const Case cases[] = {
+        {743,
+         true,
+         {{1, "Blur01_PU"},
+          {3, "SRing02Big_PU"},
+          {10, "Blur01_BL"},
+          {11, "Spark01_PU"},
+          {12, "Spark02_WH"},
+          {41, "YinyangCircle01_BL"},
+          {50, "LightningBlur01_CY"},
+          {51, "Lightning01A_BL"},
+          {52, "Lightning01B_BL"},
+          {53, "Lightning01C_BL"},
+          {54, "Lightning01D_BL"}}},
+        {744,
+         true,
+         {{2, "Blur01_BL"},
+          {3, "Spark01_PU"},
+          {4, "Spark02_WH"},
+          {5, "CLine02_PU"},
+          {6, "CLine02_BL"},
+          {10, "Blur01_BL"},
+          {11, "Ball02_PU"},
+          {12, "Blur01_BL"},
+          {30, "Wave02_CY"},
+          {31, "Wave01B_CY"},
+          {40, "SRing02Big_PU"},
+          {41, "YinyangCircle01_BL"},
+          {42, "Blur01_PU"},
+          {50, "LightningBlur01_CY"},
+          {51, "Lightning01A_BL"},
+          {52, "Lightning01B_BL"},
+          {53, "Lightning01C_BL"},
+          {54, "Lightning01D_BL"}}},
         {745,
          true,
          {{0, "Blur01_BL"},
@@ -349,7 +347,7 @@ TEST_F(Character37FilesTest, FilesOfTheFirstFrame) {
         if (c.soundFirst) want.push_back(sound);
         for (const auto& [slot, name] : c.images)
             want.push_back("images[" + std::to_string(slot) + "] = Content/img1/Spell/" + name + ".png");
-        std::vector<std::string> got = FilesOfFrame1(c.id);
+        std::vector<std::string> got = spelltest::FilesOfFrame1(Make(c.id));
         if (!c.soundFirst) {
             EXPECT_EQ(std::count(got.begin(), got.end(), sound), 1);
             std::erase(got, sound);

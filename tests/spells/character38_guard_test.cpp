@@ -2,6 +2,7 @@
 // the converging lines (their range never runs short) and 767's slot list for a party or an enemy actor.
 #include "battle/CBattle.h"
 #include "party/CUnit.h"
+#include "tests/spells/FirstFrameFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -51,6 +53,21 @@ TEST_F(Character38GuardTest, EntriesFramesAndWaits) {
         // The guard never shakes the screen.
         EXPECT_EQ(system->shakeRequest, 0);
     }
+}
+
+// The image files 766 loads on frame 1, in order, each in its slot (its sound is in the test folder).
+TEST_F(Character38GuardTest, GuardImageFilesInOrder) {
+    EXPECT_EQ(spelltest::FilesOfFrame1(Make(766)), spelltest::ImageLines({{0, "CLine01_PH"},
+                                                                          {1, "Blur01_PH"},
+                                                                          {2, "SRing01_PH"},
+                                                                          {3, "Ball01_PH"},
+                                                                          {4, "IconDef01_PH"},
+                                                                          {5, "SRing02_PH"},
+                                                                          {6, "YinyangCircle01_PU"},
+                                                                          {7, "Ring01_PH"},
+                                                                          {10, "Blur01_PH"},
+                                                                          {11, "Spark01_PU"},
+                                                                          {12, "Spark02_WH"}}));
 }
 
 // The guards close while locked; the frenzy 765 opens only then.

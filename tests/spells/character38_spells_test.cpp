@@ -1,10 +1,12 @@
 // Character 38's press (761, 779) and crescent (762) as the battle builds them: impact and end frames, hit stops and
 // the crescent's burst pauses, silent sounds, shakes, the records that are never freed.
+#include "tests/spells/FirstFrameFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,6 +43,19 @@ const Timeline kTimelines[] = {
      56,
      {{22, {1, 35}}, {23, {1, 18}}, {24, {2, 53}}, {25, {1, 18}}, {26, {2, 53}}, {27, {1, 18}}, {28, {1, 35}}}},
 };
+
+// The image files 762 loads on frame 1, in order, each in its slot (its sound is in the test folder).
+TEST_F(Character38SpellTest, CrescentImageFilesInOrder) {
+    EXPECT_EQ(spelltest::FilesOfFrame1(Make(762)), spelltest::ImageLines({{0, "SlashMoon02_PH"},
+                                                                          {1, "Blur01_PU"},
+                                                                          {2, "Blur01_PH"},
+                                                                          {3, "Spark01_PU"},
+                                                                          {4, "Spark02_WH"},
+                                                                          {6, "Fog02_PH"},
+                                                                          {10, "CLine02_PH"},
+                                                                          {11, "CLine02_PU"},
+                                                                          {30, "CLine01_PH"}}));
+}
 
 TEST_F(Character38SpellTest, ImpactEndWaitsAndNoSound) {
     for (const Timeline& t : kTimelines) {

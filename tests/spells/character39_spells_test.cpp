@@ -3,11 +3,14 @@
 // party.
 #include "battle/CBattle.h"
 #include "party/CUnit.h"
+#include "tests/spells/FirstFrameFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -67,6 +70,43 @@ const Timeline39 kTimelines39[] = {
     {798, 56, 90, Merge({Waits(16, 20, 35), Waits(23, 26, 35), Waits(48, 53, 35), Waits(58, 60, 50)})},
     {799, 32, 72, Merge({Waits(20, 23, 35), Waits(33, 38, 50)})},
 };
+
+// The image files of frame 1, each in its slot (the sounds are in the test folder): 765 loads 763's in order and then
+// its blood; 788 leaves the order open.
+TEST_F(Character39SpellTest, ImageFilesOfTheFrenzyAndTheShield) {
+    EXPECT_EQ(spelltest::FilesOfFrame1(Make(765)), spelltest::ImageLines({{0, "SRing01_PH"},
+                                                                          {1, "Blur01_BL"},
+                                                                          {2, "Blur01_PH"},
+                                                                          {3, "CLine01_PH"},
+                                                                          {4, "Fog01_BL"},
+                                                                          {5, "Blur01_PH"},
+                                                                          {6, "SRing02Big_PH"},
+                                                                          {10, "Blur01_OR"},
+                                                                          {11, "Spark01_RE"},
+                                                                          {12, "Spark02_WH"},
+                                                                          {13, "CLine02_OR"},
+                                                                          {14, "CLine02_RE"},
+                                                                          {15, "Blur01_OR"},
+                                                                          {16, "Slash01_OR"},
+                                                                          {20, "Bite01_OR"},
+                                                                          {21, "Blur01_RE"},
+                                                                          {30, "Blood01_RE"}}));
+    std::vector<std::string> shield = spelltest::FilesOfFrame1(Make(788));
+    std::vector<std::string> want = spelltest::ImageLines({{0, "Magatama01_DA"},
+                                                           {2, "Blur01_CY"},
+                                                           {3, "SRing02_CY"},
+                                                           {4, "Ze_MagicCircle01_01"},
+                                                           {5, "Line02_CY"},
+                                                           {6, "Earth01_BL"},
+                                                           {9, "Line02_CY"},
+                                                           {10, "Blur01_BL"},
+                                                           {11, "Spark01_CY"},
+                                                           {12, "Spark02_WH"},
+                                                           {13, "Mandara_19Irvel_01C_BR"}});
+    std::sort(shield.begin(), shield.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(shield, want);
+}
 
 TEST_F(Character39SpellTest, ImpactEndWaitsAndNoSound) {
     for (const Timeline39& t : kTimelines39) {
