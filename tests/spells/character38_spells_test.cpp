@@ -97,6 +97,31 @@ TEST_F(Character38SpellTest, ShakeRequestsByFrame) {
     }
 }
 
+// The full-screen boxes of one frame: the dim (alpha, easing out over its last ten frames) and the white flash
+// (additive), as mode and parameter.
+TEST_F(Character38SpellTest, DimAndFlashByFrame) {
+    system->skipHitStop = 1;
+    using Box = std::pair<int, int>;
+    constexpr int A = 1, D = 2; // alpha, additive
+    struct Case {
+        int id, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {762, 23, {{A, 210}}},          {762, 24, {{A, 210}, {D, 80}}}, {762, 31, {{A, 210}, {D, 10}}},
+        {762, 32, {{A, 210}}},          {762, 47, {{A, 189}}},          {766, 19, {{A, 220}}},
+        {766, 20, {{A, 220}, {D, 40}}}, {766, 27, {{A, 220}, {D, 5}}},  {766, 28, {{A, 220}}},
+        {766, 31, {{A, 198}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        EXPECT_EQ(spelltest::ScreenBoxesOfFrame(s, c.frame), c.boxes);
+    }
+}
+
 // 762's lines from the left edge: the x scale is width x length factor / 100 / 100 in real numbers, so no hundredth
 // of the product is cut off. Each line is measured on a 10000-pixel-wide stand-in at its position before the move.
 TEST_F(Character38SpellTest, LineLengthKeepsTheFractionOfItsProduct) {

@@ -143,11 +143,35 @@ TEST_F(Character39SpellTest, ShakeRequestsByFrame) {
         {785, {{7, 0}, {8, 40}, {19, 40}, {20, 40}, {21, 38}, {39, 2}, {40, 0}}},
         {798, {{1, 0}, {3, 1}, {11, 5}, {12, 24}, {31, 24}, {32, 24}, {55, 1}, {56, 30}, {85, 1}, {86, 0}}},
         {799, {{11, 0}, {12, 0}, {29, 8}, {30, 50}, {49, 50}, {50, 30}, {64, 2}, {65, 0}}},
+        {765, {{13, 0}, {14, 32}, {25, 32}, {26, 24}, {37, 2}, {38, 0}, {44, 0}, {45, 81}, {71, 3}, {72, 0}}},
+        // 788 writes its request on frames 10..49 only.
+        {788, {{9, -1}, {10, 3}, {11, 3}, {12, 4}, {49, 16}, {50, -1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         CSpell& s = Make(c.id);
         EXPECT_EQ(ShakesByFrame(s, c.shakes, -1), c.shakes);
+    }
+}
+
+// The dim of one frame (alpha, easing in over the first ten frames and out over the last ten); neither spell flashes.
+TEST_F(Character39SpellTest, ScreenDimByFrame) {
+    system->skipHitStop = 1;
+    constexpr int A = 1; // alpha
+    struct Case {
+        int id, frame;
+        std::vector<std::pair<int, int>> boxes;
+    };
+    const Case cases[] = {
+        {765, 9, {{A, 189}}}, {765, 48, {{A, 210}}}, {765, 74, {{A, 210}}}, {765, 75, {{A, 189}}},
+        {788, 9, {{A, 198}}}, {788, 12, {{A, 220}}}, {788, 50, {{A, 220}}}, {788, 51, {{A, 198}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        EXPECT_EQ(spelltest::ScreenBoxesOfFrame(s, c.frame), c.boxes);
     }
 }
 
