@@ -187,6 +187,31 @@ TEST_F(Character38SpellTest, PressAndCrescentStayInTheirRecords) {
     }
 }
 
+// 762's crescent, spawned on frame 20 at x -384 px and 240 px above the target's y: 280 px a frame at 12 degrees below
+// the horizontal, 6 percent slower and 2.5 degrees higher each frame; it sinks to frame 24, then rises and is past
+// the right edge after frame 31. Its position after each frame's move, the y from its spawn.
+TEST_F(Character38SpellTest, CrescentArcByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int frame;
+        int64_t x, dy, speed;
+    };
+    const Case cases[] = {
+        {20, -11012, 5821, 26320},  {21, 14947, 10165, 24740}, {24, 84530, 15766, 20547},
+        {25, 105076, 15587, 19314}, {31, 203452, 362, 13322},  {32, 216121, -3754, 12522},
+    };
+    CSpell& s = MakeThrough(762, 19);
+    int f = 19;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        while (f < c.frame)
+            s.Animate(++f);
+        EXPECT_EQ(Field(s, 1, PARTICLE_X), c.x);
+        EXPECT_EQ(Field(s, 1, PARTICLE_Y) - (int64_t{s.TargetY()} * 100 - 24000), c.dy);
+        EXPECT_EQ(Field(s, 1, 3), c.speed);
+    }
+}
+
 // Each burst of 762 lays 24 groups of 8 radial lines and 10 groups of 4 long ones; none is dropped.
 TEST_F(Character38SpellTest, BurstRecords) {
     system->skipHitStop = 1;

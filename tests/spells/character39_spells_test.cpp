@@ -234,6 +234,7 @@ TEST_F(Character39SpellTest, ConstructorRows) {
          kCharacter39,
          {{11, 6600, 0, 100}, {12, 13200, 0, 100}, {41, 60, 0, 10000}, {43, 60, 0, 10000}},
          CUTIN_SHORT},
+        {765, {3977, 3978}, kCharacter39, {}, CUTIN_SHORT},
         {788, {4016}, kCharacter39, {{93, 1, 1, 10000}}, CUTIN_SHORT},
         {798, {4013, 4014, 4015}, kCharacter39, {{13, 100, 0, 70}}, CUTIN_SHORT},
         {799, {4006, 4007}, kCharacter39, {}, CUTIN_SHORT},
