@@ -1,6 +1,10 @@
 // The enemy skills 1501 to 1518: their construction, their falling-ball timelines (impact, end, sounds, shakes, the
 // fixed pause of 1501, the quieter sounds of 1511) and their animations running on long after the end.
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
+
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -453,6 +457,73 @@ TEST_F(EnemySkill1501Test, SealMembersLayerTheirSparksOrbsAndShards) {
             EXPECT_NE(std::search(drawn.begin(), drawn.end(), block->begin(), block->end()), drawn.end())
                 << testing::PrintToString(*block);
         EXPECT_EQ(glows, std::vector<int>{c.glow});
+    }
+}
+
+// The special spell's rings, lines and flash by frame: from frame 10 three groups of swelling rings (slots 40, 40, 41,
+// 41 each) under additive 15 (f - 10), then 300 - 20 (f - 20); from frame 15 the late rings (31, 31, 32, 32) under
+// 15 (f - 15), then 300 - 20 (f - 25); each live inward line as its fog glow (slot 4, additive 100, width and length /
+// 16) and its line (slot 3, additive 200, / 100) at its point on its angle; the white flash 200 - 8 f on frames 10-24.
+TEST_F(EnemySkill1501Test, SpecialSpellSwellsItsRingsClosesItsLinesAndFlashes) {
+    using spelltest::kQuad, spelltest::kRotated, spelltest::LayerRow;
+    constexpr int A = plat::kBlendAdd;
+    constexpr double kTenth = 0.001745329;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    Act(0, 2, 14);
+    system->skipHitStop = 1;
+    for (int f : {9, 14, 17, 24, 30}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(1301, f - 1);
+        spelltest::StandInEverySlot(s, 64, 64);
+        system->shakeX = system->shakeY = 0;
+        const double x = s.TargetCenterX(), y = s.TargetCenterY();
+        std::vector<LayerRow> want;
+        if (f >= 10) {
+            const int t = f - 10;
+            const int param = p(f <= 19 ? 15 * t : 300 - 20 * (f - 20));
+            const double scales[] = {
+                0.5 + 0.05 * t + CGameSystem::TweenReal(4.0, 12, TWEEN_EASE_IN, 2.0, t),
+                0.5 + 0.1 * t + CGameSystem::TweenReal(8.0, 12, TWEEN_EASE_IN, 4.0, t),
+                0.5 + 0.1 * t + CGameSystem::TweenReal(12.0, 12, TWEEN_EASE_IN, 4.0, t),
+            };
+            for (double scale : scales)
+                for (int slot : {40, 40, 41, 41})
+                    want.push_back({slot, false, A, param, kRotated, x, y, scale, 0, 0});
+        }
+        if (f >= 15) {
+            const int param = p(f <= 24 ? 15 * (f - 15) : 300 - 20 * (f - 25));
+            const double scale = 0.5 + CGameSystem::TweenReal(8.0, 20, TWEEN_EASE_IN, 4.0, f - 15);
+            for (int slot : {31, 31, 32, 32})
+                want.push_back({slot, false, A, param, kRotated, x, y, scale, 0, 0});
+        }
+        // Frames 24 and later spawn no line: the records before the frame are the ones it draws.
+        if (f >= 24)
+            for (int r = 200; r < 400; ++r) {
+                if (Field(s, r, 0) <= 0) continue;
+                const double angle = Field(s, r, 6) * kTenth;
+                const double px = (Field(s, r, 1) + int64_t(std::trunc(Field(s, r, 3) * std::cos(angle)))) / 100;
+                const double py = (Field(s, r, 2) + int64_t(std::trunc(Field(s, r, 3) * std::sin(angle)))) / 100;
+                const double sx = Field(s, r, 4), sy = Field(s, r, 5);
+                want.push_back({4, false, A, 100, kQuad, px, py, sx / 16, sy / 16, angle});
+                want.push_back({3, false, A, 200, kQuad, px, py, sx / 100, sy / 100, angle});
+            }
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot == 31 || d.slot == 32 || d.slot == 40 || d.slot == 41 ||
+                (f >= 24 && (d.slot == 3 || d.slot == 4)))
+                got.push_back(d);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            spelltest::ExpectLayerDraw(got[i], want[i], 64, 64);
+        }
+    }
+    for (int f : {9, 10, 24, 25}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(1301, f - 1);
+        std::vector<std::pair<int, int>> want = {{plat::kBlendAlpha, f < 10 ? 22 * f : 220}};
+        if (f >= 10 && f <= 24) want.push_back({plat::kBlendAdd, 200 - 8 * f});
+        EXPECT_EQ(spelltest::ScreenBoxesOfFrame(s, f), want);
     }
 }
 

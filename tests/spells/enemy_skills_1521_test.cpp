@@ -1,12 +1,14 @@
 // The enemy skills 1521 to 1558: their construction, their timelines by frame (impact, end, sounds, sound percentage,
 // shake, loads), the orb's landing, what stays live when held open, the enemies that queue them, and the ATK lowering
 // of 1555.
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <iterator>
 #include <map>
 #include <ostream>
@@ -480,6 +482,53 @@ TEST_F(EnemySkill1521Test, HighMembersShadeTheirBlobsAndLayerTheirBigSparks) {
         EXPECT_EQ(tinted, shadows);
         EXPECT_NE(std::search(drawn.begin(), drawn.end(), bigSparks.begin(), bigSparks.end()), drawn.end());
     }
+}
+
+// The burst at the target from frame 20 (g = f - 20): the flattened circle inside a screen-blend pass, the ring
+// widening 0.025 a frame, the ball glow and two flat blurs, each fading by its own step, and for 1551 the glow 240
+// pixels above; 1551's slanted line, its white core (frames 20-39) and the streak sliding down the line from frame 10.
+TEST_F(EnemySkill1521Test, ThrownOrbsBurstOnTheTargetAndSlideTheirStreakDownTheLine) {
+    using spelltest::kQuad, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int A = plat::kBlendAdd;
+    constexpr double kTheta = -75 * 0.01745329;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    for (int id : {1541, 1551})
+        for (int f : {12, 21, 25, 38, 45}) {
+            SCOPED_TRACE(testing::Message() << id << " frame " << f);
+            CSpell& s = MakeThrough(id, f - 1);
+            spelltest::StandInEverySlot(s, 64, 64);
+            system->shakeX = system->shakeY = 0;
+            const double x = s.TargetX(), y = s.TargetY();
+            const int g = f - 20;
+            std::vector<LayerRow> want;
+            if (f >= 20) {
+                const double ring = 5 + g * 0.025;
+                want = {{1, true, plat::kBlendAlpha, p(300 - 10 * g), kTransformed, x, y, 1.5, 0.5, 0},
+                        {2, false, A, p(300 - 15 * g), kQuad, x, y, ring, ring / 3, 0},
+                        {0, false, A, p(500 - 35 * g), kQuad, x, y, 1.5, 0.5, 0},
+                        {3, false, A, p(360 - 12 * g), kQuad, x, y, 3.0, 1.0, 0},
+                        {3, false, A, p(120 - 4 * g), kQuad, x, y, 6.0, 2.0, 0}};
+                if (id == 1551) want.push_back({13, false, A, p(210 - 7 * g), kQuad, x, y - 240, 4.0, 4.0, 0});
+            }
+            if (id == 1551) {
+                want.push_back(
+                    {31, false, A, p(f < 20 ? 8 * (f - 10) : 440 - 20 * g), kQuad, x, y, 4.0, 1.8 - f * 0.04, kTheta});
+                if (f >= 20 && f < 40)
+                    want.push_back({33, false, A, p(300 - 15 * g), kQuad, x, y, 4.0, 0.25 - f * 0.00667, kTheta});
+                const double d = 3300 - 300 * (f - 10);
+                want.push_back({32, false, A, p(400 - 20 * (f - 10)), kQuad, x + std::trunc(d * std::cos(kTheta)),
+                                y + std::trunc(d * std::sin(kTheta)), 2.0, 5.0, kTheta});
+            }
+            std::vector<spelltest::LayerDraw> got;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+                if (d.e.op == "DrawModiGraph" && std::set<int>{0, 1, 2, 3, 13, 31, 32, 33}.count(d.slot))
+                    got.push_back(d);
+            ASSERT_EQ(got.size(), want.size());
+            for (size_t i = 0; i < got.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "draw " << i);
+                spelltest::ExpectLayerDraw(got[i], want[i], 64, 64);
+            }
+        }
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // The enemy skills 1561 to 1587: their construction (no cut-in, the ailment entries of 1581 to 1587), their
 // timelines (impact, end, sounds, shakes, hit stops, loads), the fixed burst point, the ailment landing at the impact
 // and their animations running on long after the end.
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include "platform/plat.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -592,6 +595,82 @@ TEST_F(EnemySkill1561Test, BurstMembersTintTheirBroadStreaksAndLayerTheirSparks)
         });
         EXPECT_TRUE(missing == sparks.end()) << (missing == sparks.end() ? BurstDraw{} : missing->front());
     }
+}
+
+// The fixed layers of the poison and ailment strikes by member: the backdrop glow of 1581 (12 f, then 240 - 6 (f - 20))
+// and the sinking circle, orb and spinning circles of 1583 and 1585 (t = f - 16, the circle and orb easing down 160
+// pixels over 30 frames), the target glow of frames 1-15 and the afterglow from frame 16; the converging lines' and the
+// streak sparks' additive parameters, which the bright and the soft members set apart.
+TEST_F(EnemySkill1561Test, StrikesLayerTheirGlowsCirclesLinesAndStreakSparksByMember) {
+    using spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int A = plat::kBlendAdd;
+    constexpr double kDeg = 0.01745329;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const struct {
+        int id;
+        bool circles;
+        int rise, ringBase, ringFall, line, halo, spark;
+    } rows[] = {{1581, false, 12, 480, 20, 200, 128, 255},
+                {1583, true, 12, 480, 20, 200, 128, 255},
+                {1585, true, 8, 240, 5, 128, 80, 200}};
+    for (const auto& c : rows)
+        for (int f : {5, 12, 16, 30}) {
+            SCOPED_TRACE(testing::Message() << c.id << " frame " << f);
+            CSpell& s = MakeThrough(c.id, f - 1);
+            spelltest::StandInEverySlot(s, 64, 64);
+            system->shakeX = system->shakeY = 0;
+            const double x = s.TargetCenterX(), y = s.TargetCenterY();
+            const int t = f - 16;
+            const auto sink = [t](double e) { return CGameSystem::Tween(160, 30, TWEEN_EASE_OUT, e, t); };
+            std::vector<LayerRow> want;
+            if (!c.circles)
+                want.push_back({33, false, A, p(f < 20 ? 12 * f : 240 - 6 * (f - 20)), kRotated, double(s.TargetX()),
+                                double(s.TargetY() - 60), 3.0, 0, 0});
+            if (c.circles && f >= 16) {
+                const double sinking = 1.5 + 0.012 * t, upper = 1.2 + 0.012 * t, lower = 1.6 + 0.018 * t;
+                const double turn = f * 12 * kDeg, orbY = y - 60 + sink(4.0);
+                want.push_back({7, false, A, p(600 - 20 * t), kRotated, x, y, 4 + 0.1 * t, 0, 0});
+                want.push_back(
+                    {31, false, A, p(600 - 20 * t), kTransformed, x, y - 20 + sink(1.66), sinking, sinking / 3, turn});
+                want.push_back({33, false, A, p(600 - 20 * t), kRotated, x, orbY, 1.5, 0, 0});
+                want.push_back({33, false, A, p(600 - 20 * t), kRotated, x, orbY, 1.5, 0, 0});
+                want.push_back({32, false, A, p(400 - 20 * t), kTransformed, x, y + 60, upper, upper / 3, turn});
+                want.push_back({32, false, A, p(400 - 20 * t), kTransformed, x, y + 80, lower, lower / 3, turn});
+            }
+            if (f <= 15) {
+                want.push_back({1, false, A, p(c.rise * f), kRotated, x, y, 10 - 0.55 * f, 0, 0});
+                want.push_back({10, false, A, p(c.ringBase - c.ringFall * f), kRotated, x, y, 13.3 - 0.7 * f, 0, 0});
+                want.push_back({0, false, A, p(c.ringBase - c.ringFall * f), kRotated, x, y, 13.3 - 0.7 * f, 0, 0});
+            } else {
+                want.push_back({7, false, A, p(300 - 15 * t), kRotated, x, y, 4 + 0.1 * t, 0, 0});
+                want.push_back({1, false, A, p(300 - 10 * t), kRotated, x, y, 0.5 + 0.01 * t, 0, 0});
+            }
+            std::vector<spelltest::LayerDraw> got;
+            int lines = 0;
+            std::map<int, std::set<int>> streakSparkParams;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f)) {
+                if (d.slot == 2) {
+                    ++lines;
+                    EXPECT_EQ(d.e.blendParam, c.line);
+                }
+                if (d.slot >= 22 && d.slot <= 24) streakSparkParams[d.slot].insert(d.e.blendParam);
+                // The sparks draw slot 7 too, at most a little over three quarters of full size.
+                const bool large = d.e.op == "DrawRotaGraph" && !d.e.reals.empty() && d.e.reals[0] >= 1.0;
+                if (d.slot == 0 || d.slot == 1 || d.slot == 10 || d.slot == 33 || (d.slot == 7 && large) ||
+                    (c.circles && (d.slot == 31 || d.slot == 32)))
+                    got.push_back(d);
+            }
+            ASSERT_EQ(got.size(), want.size());
+            for (size_t i = 0; i < got.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "draw " << i);
+                spelltest::ExpectLayerDraw(got[i], want[i], 64, 64);
+            }
+            // Five lines a frame on frames 1 to 9, each drawn on its ages 1 to 19.
+            if (f == 5) EXPECT_EQ(lines, 25);
+            if (f == 12)
+                EXPECT_EQ(streakSparkParams,
+                          (std::map<int, std::set<int>>{{22, {c.halo}}, {23, {c.spark}}, {24, {255}}}));
+        }
 }
 
 } // namespace
