@@ -39,7 +39,8 @@ void StrikeCast(CSpell& s) {
     if (!s.battle) return;
     CBattle& b = *s.battle;
     const int a = b.actorSlot;
-    const bool chained = b.GetBuff(a, kBuffChain) >= 1;
+    // The chain state is read whole: a value past the 32-bit range still holds it.
+    const bool chained = b.GetBuffValue(a, kBuffChain) >= 1;
     AddStrikeAtkLowering(s, chained && b.HasSkill(a, 3306) == 1, chained && b.HasSkill(a, 3307) == 1);
 }
 
@@ -53,7 +54,7 @@ void StrikeImpact(CSpell& s) {
     const int a = b.actorSlot;
     MarkStrike(s);
     // The refund comes before the battle takes the cost, so an actor at full MP keeps none of it.
-    if (b.GetBuff(a, kBuffChain) >= 1) b.ChangeMp(a, s.mpCost);
+    if (b.GetBuffValue(a, kBuffChain) >= 1) b.ChangeMp(a, s.mpCost);
     const CUnit* actor = s.ActorUnit();
     if (!actor || actor->unitId < kDoubleId) return;
     // The double stands in an enemy slot, where no skill is ever learned: its chance stays at 50.

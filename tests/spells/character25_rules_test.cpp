@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kCharacter = 25;
 constexpr int kDouble = 9997;
+// A buff value past the 32-bit range whose low 32 bits are 0.
+constexpr int64_t kWide = int64_t{1} << 32;
 
 using spelltest::Entry;
 
@@ -53,7 +55,7 @@ TEST_F(Character25RulesTest, EntriesAndCutInsByClass) {
         int id;
         std::vector<int> skills;
         int actorUnitId;
-        int buff368; // on the actor, before OnCast
+        int64_t buff368; // on the actor, before OnCast
         bool cast;   // OnCast runs (the skill preview runs the constructor only)
         std::vector<Entry> effects;
         int cutIn;
@@ -64,6 +66,8 @@ TEST_F(Character25RulesTest, EntriesAndCutInsByClass) {
         {501, {3306}, kCharacter, 2, true, {{40, -15, 0, 72}}, CUTIN_NONE},
         {501, {3306, 3307}, kCharacter, 2, true, {{40, -20, 0, 80}}, CUTIN_NONE},
         {501, {3306, 3307}, kCharacter, 2, false, {}, CUTIN_NONE},
+        // The chain state is read whole: low 32 bits of 0 still hold it.
+        {501, {3306, 3307}, kCharacter, kWide, true, {{40, -20, 0, 80}}, CUTIN_NONE},
         {502, {}, kCharacter, 0, true, {}, CUTIN_SHORT},
         {502, {3306}, kCharacter, 0, false, {{40, -15, 0, 72}}, CUTIN_SHORT},
         {502, {3306, 3307}, kCharacter, 0, false, {{40, -20, 0, 80}}, CUTIN_SHORT},
@@ -107,7 +111,7 @@ TEST_F(Character25RulesTest, TheDoubleCastsWithoutEntries) {
 TEST_F(Character25RulesTest, StrikeImpactMarksRefundsAndMayKnockOutTheDouble) {
     struct Case {
         bool isDouble;
-        int buff368;
+        int64_t buff368;
         int64_t mp;
         int roll; // -1: no roll drawn; else 1 below 50, 0 not
         int64_t mpAfter;
@@ -116,6 +120,7 @@ TEST_F(Character25RulesTest, StrikeImpactMarksRefundsAndMayKnockOutTheDouble) {
     const Case cases[] = {
         {false, 0, 50, -1, 50, false}, {false, 1, 50, -1, 60, false}, {false, 2, 95, -1, 100, false},
         {true, 0, 0, 1, 0, true},      {true, 0, 0, 0, 0, false},     {true, 2, 0, 1, 10, true},
+        {false, kWide, 50, -1, 60, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "double " << c.isDouble << " 368 " << c.buff368 << " mp " << c.mp);
