@@ -98,8 +98,9 @@ void DeepenMagLowering(CSpell& s) {
     if (!s.battle || !ActorSkill(*s.battle, 3353)) return;
     CBattle& b = *s.battle;
     for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
+        // The second modifier is read by its whole value, the MAG modifier through its low 32 bits.
         if (b.targetFlags[slot] >= 1 && b.GetBuff(slot, buff::kMagPercent) <= -32 &&
-            b.GetBuff(slot, kBuffSecondMag) > -8) {
+            b.GetBuffValue(slot, kBuffSecondMag) > -8) {
             b.AddBuff(slot, kBuffSecondMag, -2, 0, 1);
             PopupAt(b, slot, 3353, u"%s %s");
         }
