@@ -103,7 +103,8 @@ void Impact567(CSpell& s) {
     if (!s.battle || !s.ActorSlotHasSkill(3459)) return;
     CBattle& b = *s.battle;
     const int t = b.targetSlot;
-    if (t < 0 || t >= UNIT_SLOT_COUNT || b.GetBuff(t, kBuffMark) <= 0 || b.pendingDamage[t] < 1) return;
+    // The mark is held while its whole value is above 0, past the 32-bit range too.
+    if (t < 0 || t >= UNIT_SLOT_COUNT || b.GetBuffValue(t, kBuffMark) <= 0 || b.pendingDamage[t] < 1) return;
     b.pendingDamage[t] = MulSaturate64(b.pendingDamage[t], 2);
     rules::CyanPopup(b, t, 3459, u"%s %s");
 }

@@ -240,11 +240,12 @@ TEST_F(Character28RulesTest, Spell562DeepensBuff53OnDeeplyLoweredEnemiesHit) {
 TEST_F(Character28RulesTest, Spell567DoublesTheMarkedTargetsDamage) {
     struct Case {
         bool skill;
-        int mark;
+        int64_t mark;
         int64_t damage, after;
     };
     const Case cases[] = {
         {true, 1, 120, 240}, {true, 0, 120, 120}, {true, 1, 0, 0}, {true, 1, -50, -50}, {false, 1, 120, 120},
+        {true, int64_t{1} << 32, 120, 240}, // held by its whole value, though its low 32 bits are 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "skill " << c.skill << " mark " << c.mark << " damage " << c.damage);
