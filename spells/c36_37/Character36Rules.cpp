@@ -176,7 +176,9 @@ void Cast(CSpell& spell, int classId) {
     switch (classId) {
     case 721:
         if (Has(spell, 3881) && ActorBuff(spell, kCounterA) > 0) {
-            Raise(spell.damageRatio, SpellRand(int64_t{ActorBuff(spell, kCounterA)} * 20));
+            // The test reads the counter's low 32 bits; the draw's range scales with its whole value.
+            const int64_t counter = spell.battle->GetBuffValue(spell.battle->actorSlot, kCounterA);
+            Raise(spell.damageRatio, SpellRand(MulSaturate64(counter, 20)));
             spell.ActorSkillPopup(3881, PopupColour::Cyan, u"%s %s");
         }
         break;

@@ -147,14 +147,14 @@ TEST_F(Character36RulesTest, CastRules) {
     }
 }
 
-// 721's raise is drawn from 0 to 20 times buff 401.
+// 721's raise is drawn from 0 to 20 times buff 401's whole value (its low 32 bits make the test).
 TEST_F(Character36RulesTest, CastRaiseOf721IsDrawnFromTheCounter) {
-    for (const int counter : {1, 3, 5}) {
+    for (const int64_t counter : {int64_t{1}, int64_t{3}, int64_t{5}, (int64_t{1} << 32) + 1}) {
         SCOPED_TRACE(counter);
         Prepare({3881}, {{0, {{401, counter}}}});
         CSpell& s = Make(721);
         const int ratio = s.damageRatio;
-        const std::vector<int> draw = Peek(721 + counter, {20 * counter});
+        const std::vector<int> draw = Peek(static_cast<uint32_t>(721 + counter), {SaturateInt(20 * counter)});
         s.OnCast();
         EXPECT_EQ(s.damageRatio - ratio, draw[0]);
         EXPECT_EQ(Popups(), std::vector<std::u16string>{u"S3881 L99"});
