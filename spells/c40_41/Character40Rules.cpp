@@ -68,12 +68,13 @@ void GaugePush(CSpell& s) {
     CBattle& b = *s.battle;
     const int actor = b.actorSlot, target = b.targetSlot;
     if (target < 0 || target >= UNIT_SLOT_COUNT) return;
-    const int n = b.GetBuff(actor, kPoints);
-    if (b.HasSkill(actor, 4068) < 1 || n < 1 || b.targetFlags[target] < 1) return;
+    if (b.HasSkill(actor, 4068) < 1 || b.GetBuff(actor, kPoints) < 1 || b.targetFlags[target] < 1) return;
+    // The test reads the low 32 bits; the push and its chance scale with the whole value.
+    const int64_t n = b.GetBuffValue(actor, kPoints);
     const bool strong = b.HasSkill(actor, 4069) >= 1;
-    const int64_t loss = int64_t{strong ? 100 : 50} * n;
-    const int64_t chance = int64_t{strong ? 12 : 7} * n;
-    const int64_t left = int64_t{b.gauges[target]} - loss;
+    const int64_t loss = MulSaturate64(strong ? 100 : 50, n);
+    const int64_t chance = MulSaturate64(strong ? 12 : 7, n);
+    const int64_t left = AddSaturate64(b.gauges[target], -loss);
     b.gauges[target] = left < 0 ? 0 : static_cast<int>(left);
     SkillPopupAt(s, target, 4068, u"%s %s");
     if (SpellRand(99) < chance) b.AddBuff(actor, kPoints, -1, 0, 1);

@@ -62,7 +62,7 @@ protected:
     }
     int NewPopups() { return static_cast<int>(Popups().size()); }
     // Seeds the generator so that the roll of `bound` made after `popupsFirst` popups satisfies `pass`.
-    void RollAfterPopups(int popupsFirst, bool below, int chance) {
+    void RollAfterPopups(int popupsFirst, bool below, int64_t chance) {
         if (popupsFirst == 0)
             SeedWhere({99}, [&](const std::vector<int>& d) { return (d[0] < chance) == below; });
         else
@@ -146,15 +146,20 @@ TEST_F(Character40RulesTest, CastBonusesOfTheMarksAndTheAilments) {
 TEST_F(Character40RulesTest, GaugePushOf801) {
     struct Case {
         std::vector<int> skills;
-        int points, flag, gauge;
+        int64_t points;
+        int flag, gauge;
         bool rollBelow; // the spend roll of 7 (12) x points
-        int wantGauge, wantPoints, popups;
+        int wantGauge;
+        int64_t wantPoints;
+        int popups;
     };
+    // Low 32 bits 1: the test passes and the push is the whole value's; the spend of one leaves the cap of 8.
+    constexpr int64_t kWide = (int64_t{1} << 32) + 1;
     const Case cases[] = {
         {{4068}, 3, 100, 5000, true, 4850, 2, 1},       {{4068}, 3, 100, 5000, false, 4850, 3, 1},
         {{4068, 4069}, 3, 100, 5000, true, 4700, 2, 1}, {{4068, 4069}, 8, 100, 300, false, 0, 8, 1},
         {{4068}, 3, -1, 5000, true, 5000, 3, 0},        {{4068}, 0, 100, 5000, false, 5000, 0, 0},
-        {{4069}, 3, 100, 5000, true, 5000, 3, 0},
+        {{4069}, 3, 100, 5000, true, 5000, 3, 0},       {{4068}, kWide, 100, 5000, true, 0, 8, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "points " << c.points << " gauge " << c.gauge);
@@ -165,7 +170,7 @@ TEST_F(Character40RulesTest, GaugePushOf801) {
         RollAfterPopups(c.popups, c.rollBelow, (strong ? 12 : 7) * c.points);
         Probe(801).OnImpact();
         EXPECT_EQ(battle->gauges[12], c.wantGauge);
-        EXPECT_EQ(battle->GetBuff(0, kPoints), c.wantPoints);
+        EXPECT_EQ(battle->GetBuffValue(0, kPoints), c.wantPoints);
         EXPECT_EQ(NewPopups(), c.popups);
     }
 }
