@@ -146,18 +146,19 @@ void Impact947(CSpell& spell) {
     constexpr int kSkill = 4420;
     if (!b || b->HasSkill(s, kSkill) != 1) return;
     const int cap = b->HasSkill(s, 4422) == 1 ? 20 : b->HasSkill(s, 4421) == 1 ? 15 : 10;
+    // Both sides' buffs are read by their whole values.
     int64_t sum = 0;
     for (int j = kFirstGrowth; j <= kLastGrowth; ++j)
-        sum += b->GetBuff(s, j) > 0 ? b->GetBuff(s, j) : 0;
+        if (const int64_t v = b->GetBuffValue(s, j); v > 0) sum = AddSaturate64(sum, v);
     const int t = b->targetSlot;
     if (sum >= cap || !Valid(t) || b->targetFlags[t] < 1) return;
     bool moved = false;
     for (int j = kFirstGrowth; j <= kLastGrowth; ++j) {
-        const int v = b->GetBuff(t, j);
+        const int64_t v = b->GetBuffValue(t, j);
         if (v <= 0) continue;
-        const int share = v < 10 ? 1 : v / 10;
+        const int64_t share = v < 10 ? 1 : v / 10;
         b->AddBuff(s, j, share, 0, 1);
-        b->AddBuff(t, j, -int64_t{share}, 0, 1);
+        b->AddBuff(t, j, -share, 0, 1);
         moved = true;
     }
     if (moved) SkillPopupAt(spell, t, kSkill, u"%s %s");

@@ -244,9 +244,11 @@ TEST_F(Character47RulesTest, Cast947AddsSealTurns) {
 TEST_F(Character47RulesTest, Impact947TakesGrowthBuffs) {
     const struct {
         std::vector<int> skills;
-        int own, flag, targetBuff, moved;
+        int64_t own;
+        int flag, targetBuff, moved;
     } cases[] = {
         {{4420}, 9, 100, 9, 1},
+        {{4420}, int64_t{1} << 32, 100, 9, 0}, // the actor's total is its whole value, past the cap
         {{4420}, 10, 100, 9, 0},
         {{4420, 4421}, 10, 100, 25, 2},
         {{4420, 4421}, 15, 100, 25, 0},
