@@ -178,8 +178,17 @@ TEST_F(Character45ExtraTest, WispsAndRingBurst) {
         EXPECT_EQ(Field(r, k, 4), 1000 * k - 9000);
         EXPECT_EQ(Field(r, k, 3), 12100);
         EXPECT_EQ(Field(r, k, 7), 585);
+        EXPECT_EQ(Field(r, k, 5), 720);  // x 120 / 100
+        EXPECT_EQ(Field(r, k, 6), 9523); // x 100 / 105
     }
-    for (int f = 25; f <= 63; ++f)
+    // Each line sheds two sparks from record 5000 on at its ages 3..8: none on frame 25, 72 on frame 26.
+    r.Animate(25);
+    EXPECT_EQ(Live(r, 5000, 8000), 0);
+    r.Animate(26);
+    EXPECT_EQ(Live(r, 5000, 8000), 72);
+    for (int k = 5000; k < 5072; ++k)
+        EXPECT_EQ(Field(r, k, 13), 41) << k;
+    for (int f = 27; f <= 63; ++f)
         r.Animate(f);
     EXPECT_EQ(Live(r, 0, 200), 36);
     r.Animate(64); // the 41st draw

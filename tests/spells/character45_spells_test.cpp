@@ -109,6 +109,8 @@ TEST_F(Character45SpellTest, LiveRecordsByFrame) {
         {905, 0, 100, {{21, 5}, {200, 5}}},   // jewels are never freed
         {910, 0, 100, {{25, 7}}},
         {913, 0, 100, {{25, 7}}},
+        {913, 100, 200, {{19, 0}, {20, 5}, {23, 20}, {24, 25}}}, // five waves a frame from a jewel of age 20..23
+        {913, 6000, 10000, {{1, 6}}},                             // four and two sparks of the first jewel
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -120,6 +122,21 @@ TEST_F(Character45SpellTest, LiveRecordsByFrame) {
             if (c.live.count(f)) got[f] = Live(s, c.first, c.end);
         }
         EXPECT_EQ(got, c.live);
+    }
+}
+
+// 913's jewel sparks draw the glow set at imageBase + 4; a jewel's waves lie 80 px below it in its wave images.
+TEST_F(Character45SpellTest, SparksAndWavesOf913) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(913, 1);
+    for (int k = 6000; k < 6006; ++k)
+        EXPECT_EQ(Field(s, k, 13), 4) << k;
+    for (int f = 2; f <= 20; ++f)
+        s.Animate(f);
+    for (int k = 100; k < 105; ++k) {
+        EXPECT_EQ(Field(s, k, 1), Field(s, 0, 1)) << k;
+        EXPECT_EQ(Field(s, k, 2), Field(s, 0, 2) + 8000) << k;
+        EXPECT_EQ(Field(s, k, 19), 7) << k;
     }
 }
 
@@ -177,7 +194,12 @@ TEST_F(Character45SpellTest, StreakRacesInAndFreesItself) {
         character45::MakeStreak(s, 5000, 5001, 0, 0, 0, 160000); // the stretch is full: nothing
         EXPECT_EQ(Field(s, 5000, 1), 96000);
         const int shrink = draws[3] + 120;
-        for (int k = 1; k <= 19; ++k) {
+        // One update: radius and width shrink by the record's divisor, the length by 120.
+        const int length = width * (draws[1] + 200) / 100;
+        character45::UpdateStreaks(s, 5000, 5001, -1);
+        EXPECT_EQ((std::vector<int>{Field(s, 5000, 0), Field(s, 5000, 3), Field(s, 5000, 4), Field(s, 5000, 5)}),
+                  (std::vector<int>{2, radius * 100 / shrink, length * 100 / 120, width * 100 / shrink}));
+        for (int k = 2; k <= 19; ++k) {
             EXPECT_EQ(Field(s, 5000, 0), k);
             character45::UpdateStreaks(s, 5000, 5001, -1);
         }

@@ -493,6 +493,26 @@ TEST_F(Character46SpellsTest, Flashes925) {
 // the second; a beam's direction never changes.
 TEST_F(Character46SpellsTest, Pillars926) {
     system->skipHitStop = 1;
+    {
+        // Frame 3: the first pillar starts its beam 720 px behind it; the beam moves and shrinks once and leaves two
+        // afterimages of its new state, which fade once on the same frame.
+        CSpell& first = MakeThrough(926, 3);
+        const int x = Field(first, 0, 1), y = Field(first, 0, 2), dir = Field(first, 0, 3);
+        const double a = dir * 0.0001745329, back = (dir + 18000) * 0.0001745329;
+        EXPECT_NEAR(Field(first, 100, 1), x + std::trunc(72000 * std::cos(back)) + std::trunc(36000 * std::cos(a)), 1);
+        EXPECT_NEAR(Field(first, 100, 2), y + std::trunc(72000 * std::sin(back)) + std::trunc(36000 * std::sin(a)), 1);
+        std::vector<int> beam;
+        for (int field : {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 18})
+            beam.push_back(Field(first, 100, field));
+        EXPECT_EQ(beam, (std::vector<int>{2, 28800, 79, dir, 100, 1164, 540, 94, 89, 36, 0}));
+        EXPECT_EQ(Live(first, 200, 1000), 2);
+        for (int r : {200, 201}) {
+            std::vector<int> after;
+            for (int field : {0, 1, 2, 4, 5, 9, 10, 18})
+                after.push_back(Field(first, r, field));
+            EXPECT_EQ(after, (std::vector<int>{2, Field(first, 100, 1), Field(first, 100, 2), 1164, 540, dir, 270, 0}));
+        }
+    }
     CSpell& s = MakeThrough(926, 48);
     EXPECT_EQ(Live(s, 0, 100), 15);
     EXPECT_EQ(Live(s, 100, 200), 15);
