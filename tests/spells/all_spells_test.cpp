@@ -1,6 +1,7 @@
 // Every spell id as the battle builds it. The ids with a class of their own are listed with their impact and end
 // frames: each runs frame by frame and on far past its end, where the battle keeps calling it until the player
 // closes the action. Every other id builds the defend command's class under its own id and row.
+#include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/CSpellData.h"
 #include "spells/SpellRegistry.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -449,6 +451,43 @@ INSTANTIATE_TEST_SUITE_P(EveryClass, AllSpellsTableEndTest, testing::ValuesIn(Gr
                          });
 
 // Every id of the table is in exactly one test.
+// The full-screen flashes drawn additively over the dim, by frame: the box's blend parameter (0 for a frame without
+// one) and its colour.
+TEST_F(AllSpellsTest, ScreenFlashesByFrame) {
+    system->skipHitStop = 1;
+    const int white = 0xFFFFFF, purple = static_cast<int>(plat::GetColour(128, 0, 255));
+    struct Case {
+        int id, colour;
+        std::map<int, int> params; // frame -> blend parameter
+    };
+    const Case cases[] = {
+        {912, white, {{39, 0}, {40, 120}, {49, 12}, {50, 0}}},  {913, white, {{49, 0}, {50, 150}, {59, 15}, {60, 0}}},
+        {921, white, {{29, 0}, {30, 80}, {39, 8}, {40, 0}}},    {926, white, {{19, 0}, {20, 80}, {27, 10}, {28, 0}}},
+        {943, purple, {{29, 0}, {30, 200}, {39, 20}, {40, 0}}}, {944, purple, {{23, 0}, {24, 120}, {33, 12}, {34, 0}}},
+        {945, purple, {{23, 0}, {24, 180}, {38, 12}, {39, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CastOn(c.id, false);
+        CSpell& s = Make(c.id);
+        std::map<int, int> got;
+        plat::EnableDrawLog(true);
+        for (int f = 1; f <= c.params.rbegin()->first; ++f) {
+            plat::ClearDrawLog();
+            s.Animate(f);
+            if (!c.params.count(f)) continue;
+            got[f] = 0;
+            for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+                if (e.op == "DrawBox" && e.blendMode == plat::kBlendAdd &&
+                    e.ints == std::vector<int>{0, 0, 1920, 1080, c.colour, 1})
+                    got[f] = e.blendParam;
+        }
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(got, c.params);
+    }
+}
+
 TEST(AllSpellsGroups, HoldEveryIdOnce) {
     const std::vector<IdGroup> groups = Groups();
     for (const Timeline& t : kTimelines)

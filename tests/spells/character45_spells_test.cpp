@@ -110,7 +110,7 @@ TEST_F(Character45SpellTest, LiveRecordsByFrame) {
         {910, 0, 100, {{25, 7}}},
         {913, 0, 100, {{25, 7}}},
         {913, 100, 200, {{19, 0}, {20, 5}, {23, 20}, {24, 25}}}, // five waves a frame from a jewel of age 20..23
-        {913, 6000, 10000, {{1, 6}}},                             // four and two sparks of the first jewel
+        {913, 6000, 10000, {{1, 6}}},                            // four and two sparks of the first jewel
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
