@@ -186,7 +186,19 @@ TEST_F(Character46RulesTest, Comets921) {
     EXPECT_EQ(Field(s, 1000, 13), 0);
     EXPECT_EQ(Live(s, 1100, 1500), 2);
     EXPECT_EQ(Field(s, 1100, 5), 123);
-    for (int f = 5; f <= 28; ++f)
+    // Made and updated once on frame 4: 960 px left of the target, turned 3 degrees, its aim slowed to 90 %; its
+    // first beam drawn once.
+    std::vector<int> comet, beam;
+    for (int field : {0, 1, 3, 4, 7, 8, 10, 11, 12})
+        comet.push_back(Field(s, 1000, field));
+    EXPECT_EQ(comet, (std::vector<int>{2, (s.TargetCenterX() - 960) * 100, 4000, 8700, 2700, 90, 0, 1580, -20}));
+    for (int field : {0, 4, 6, 7, 8, 9, 10})
+        beam.push_back(Field(s, 1100, field));
+    EXPECT_EQ(beam, (std::vector<int>{2, 2490, 166, 100, 270, -30, 0}));
+    for (int f = 5; f <= 8; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Field(s, 1001, 1), (s.TargetCenterX() + 1920 / 7 - 960) * 100);
+    for (int f = 9; f <= 28; ++f)
         s.Animate(f);
     EXPECT_EQ(Live(s, 1000, 1100), 7);
     for (int k = 0; k < 7; ++k)
