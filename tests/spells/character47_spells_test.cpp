@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -177,6 +179,39 @@ TEST_F(Character47SpellTest, WaveRingsShedTheirSparksWhileTheyLive) {
         plat::DisarmRandLog();
         EXPECT_EQ(plat::RandDrawCount(), c.draws);
         EXPECT_EQ(s.Particle(kWave)[0] != 0, c.alpha > 20);
+    }
+}
+
+// 944's first wave group, on frame 3: its centre about the target, five rings drawn in field order and advanced once
+// on the frame they are made, then eight sparks thrown downward.
+TEST_F(Character47SpellTest, WaveGroupOf944) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(944);
+    const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 3);
+    const spelltest::Bounds ring = {35999, 1200, 5, 30000, 4, 2 * 3 + 100, 10, 25};
+    const spelltest::Bounds group =
+        spelltest::Join({{2 * (8 * 3 + 80), 2 * (100 * 3 + 6000)},
+                         spelltest::Times(5, ring),
+                         spelltest::Times(8, {4800, 2400, 6400, 10, 400, 200, 35999, 400, 2400, 10})});
+    ASSERT_EQ(spelltest::RunsOf(log, group), 1);
+    size_t at = 0;
+    while (!std::equal(group.begin(), group.end(), log.begin() + static_cast<std::ptrdiff_t>(at),
+                       [](int bound, const plat::RandDraw& d) { return d.bound == bound; }))
+        ++at;
+    const int cx = (s.TargetCenterX() + 104 - log[at].result) * 100; // RandomSigned(n) is n - R(2n)
+    const int cy = s.TargetCenterY() * 100 + 6300 - log[at + 1].result;
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        const plat::RandDraw* d = &log[at + 2 + 8 * static_cast<size_t>(k)];
+        const int step = d[1].result, factor = 90 - d[2].result, orbit = 10000 + d[3].result,
+                  orbitFactor = 101 + d[4].result, width = 50 + d[5].result, w = 105 - d[6].result,
+                  fade = 20 + d[7].result;
+        std::vector<int> got;
+        for (int field = 0; field <= 13; ++field)
+            got.push_back(Field(s, 500 + k, field));
+        EXPECT_EQ(got, (std::vector<int>{2, cx, cy, d[0].result + step, step * factor / 100, factor,
+                                         orbit * orbitFactor / 100, orbitFactor, width * w / 100, w,
+                                         width / 3 * w / 100, w, 500 - fade, fade}));
     }
 }
 
