@@ -533,6 +533,32 @@ TEST_F(Character46SpellsTest, Pillars926) {
     EXPECT_EQ(Live(strike, 3000, 5000), 0);
 }
 
+// 926's streams: eight trails a frame, each wave's from the edge opposite its beams, in its set's trail image and
+// glow set.
+TEST_F(Character46SpellsTest, Streams926) {
+    system->skipHitStop = 1;
+    const struct {
+        int frame, direction, image, child;
+    } cases[] = {{1, -9000, 17, 10}, {12, 9000, 17, 10}, {24, 0, 47, 40}, {36, 18000, 47, 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        CSpell& s = c.frame > 1 ? MakeThrough(926, c.frame - 1) : Make(926);
+        std::vector<bool> before;
+        for (int r = 3000; r < 5000; ++r)
+            before.push_back(Field(s, r, 0) > 0);
+        s.Animate(c.frame);
+        int made = 0;
+        for (int r = 3000; r < 5000; ++r) {
+            if (before[static_cast<size_t>(r - 3000)] || Field(s, r, 0) == 0) continue;
+            ++made;
+            EXPECT_EQ((std::vector<int>{Field(s, r, 5), Field(s, r, 12), Field(s, r, 15)}),
+                      (std::vector<int>{c.direction, c.image, c.child}))
+                << r;
+        }
+        EXPECT_EQ(made, 8);
+    }
+}
+
 // 927 and 928: one or four streaks a frame on frames 1..39, two shards a frame from frame 23; all gone in time.
 TEST_F(Character46SpellsTest, RiseBursts) {
     system->skipHitStop = 1;
