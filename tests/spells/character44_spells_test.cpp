@@ -1,12 +1,19 @@
 // Character 44's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
 // records of the shared blocks.
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include "platform/plat.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
+#include <set>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -223,6 +230,99 @@ TEST_F(Character44SpellTest, SpawnsDrawInTheOrderOfTheirFields) {
         ExpectBounds(BoundsOf(draws), Join({blob(140, 100, 640), glows ? blobGlow : Bounds{}, Times(7, line(3200)),
                                             {10, 5}}));
     }
+}
+
+// The layers drawn whole every frame, each parameter clamped to 0..255 by the platform. 881 and 882: the flat glow (20)
+// and circle (21) at the target's row, then at the point 160 px above it the closing glows (20 twice) and ring (31)
+// before the hit, the flat glow and the flat ring opening out (12, four-corner draws only; 882 adds a wider one) from
+// it. 891: the flattened glows (1) from frame 8, the glows (10) and the turning mandala (20) 280 px up, the two
+// mandalas (21) sliding apart, and from frame 16 the rising orb (33 twice, 32 flattened) and the two circles (32).
+// With `cleared` every record is emptied first, so that only these layers draw the slots the particles share.
+TEST_F(Character44SpellTest, WholeLayersDrawByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kQuad, spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 300;
+    constexpr double kDeg = 0.01745329;
+    constexpr int A = plat::kBlendAdd;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto rows = [&](int id, int f, const CSpell& s) {
+        std::vector<LayerRow> r;
+        if (id == 881 || id == 882) {
+            const double cx = s.ScreenCenterX(), ty = s.TargetY(), py = ty - 160, turn = 6 * f * kDeg;
+            const int a = p(f < 10 ? 25 * f : 400 - 10 * f);
+            r.push_back({20, false, A, a, kTransformed, cx, ty, 5.0, 5.0 / 3, turn});
+            r.push_back({21, false, A, a, kTransformed, cx, ty, 3.0, 1.0, turn});
+            if (f < 20) {
+                r.push_back({20, false, A, p(30 * f), kRotated, cx, py, 4.0 - 0.15 * f, 0, turn});
+                r.push_back({20, false, A, p(30 * f), kRotated, cx, py, 2.0 - 0.08 * f, 0, turn});
+                r.push_back({31, false, A, p(500 - 15 * f), kRotated, cx, py, 13.3 - 0.66 * f, 0, 0});
+            } else {
+                r.push_back({20, false, A, p(360 - 6 * f), kTransformed, cx, py, 8.0, 8.0 / 3, turn});
+                const int b = id == 881 ? p(500 - 15 * f) : p(400 - 10 * f);
+                const double open = 1.5 * (f - 20), wide = 5 + 2.0 * (f - 20);
+                r.push_back({12, false, A, b, kTransformed, cx, py, open, open / 3, turn});
+                if (id == 882) r.push_back({12, false, A, b, kTransformed, cx, py, wide, wide / 3, turn});
+            }
+        }
+        if (id == 891) {
+            const double x = s.TargetX(), y = s.TargetY();
+            const bool rising = f >= 8 && f <= 17;
+            if (f >= 8) {
+                const int a = p(rising ? 25 * f - 200 : 960 - 20 * f), b = p(rising ? 20 * f - 160 : 516 - 12 * f);
+                for (double scale : {1.0, 2.0, 8.0})
+                    r.push_back({1, false, A, a, kQuad, x, y, scale, scale / 3, 0});
+                r.push_back({10, false, A, b, kRotated, x, y - 280, 4.0, 0, 0});
+                r.push_back({10, false, A, b, kRotated, x, y - 280, 2.0, 0, 0});
+                r.push_back({20, false, A, b, kRotated, x, y - 280, 0.8 + 0.01 * f, 0, 4 * f * kDeg});
+            }
+            const int c = p(f < 20 ? 15 * f : 500 - 10 * f);
+            r.push_back({21, false, A, c, kRotated, x + 8 * f, y - 440, 0.8, 0, 0});
+            r.push_back({21, false, A, c, kRotated, x - 8 * f, y - 120, 0.8, 0, 0});
+            if (f >= 16) {
+                const double h = CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3.0, f - 16), turn = 12 * f * kDeg;
+                const double near = 1.2 + 0.012 * (f - 16), far = 1.6 + 0.018 * (f - 16);
+                for (int i = 0; i < 2; ++i)
+                    r.push_back({33, false, A, p(920 - 20 * f), kRotated, x, y + 30 - h, 1.33, 0, 0});
+                r.push_back({32, false, A, p(920 - 20 * f), kTransformed, x, y + 30 - h, 0.75, 0.25, turn});
+                r.push_back({32, false, A, p(720 - 20 * f), kTransformed, x, y - 20, near, near / 3, turn});
+                r.push_back({32, false, A, p(720 - 20 * f), kTransformed, x, y - 40, far, far / 3, turn});
+            }
+        }
+        return r;
+    };
+    struct Case {
+        int id;
+        std::set<int> slots;
+        std::vector<int> frames;
+        bool cleared;
+    };
+    const Case cases[] = {{881, {12, 20, 21, 31}, {5, 15, 19, 20, 30, 45}, false},
+                          {882, {12, 20, 21, 31}, {19, 20, 30, 45}, false},
+                          {891, {10, 20, 21}, {5, 8, 12, 15}, false},
+                          {891, {20, 21, 32, 33}, {16, 20, 30}, false},
+                          {891, {1, 10, 20, 21, 32, 33}, {36, 45}, true}};
+    for (const Case& c : cases)
+        for (int f : c.frames) {
+            SCOPED_TRACE(testing::Message() << c.id << " frame " << f);
+            CSpell& s = MakeThrough(c.id, f - 1);
+            spelltest::StandInEverySlot(s, kSize, kSize);
+            if (c.cleared)
+                for (int record = 0; record < 10000; ++record)
+                    s.particles.Record(record)[0] = 0;
+            std::vector<spelltest::LayerDraw> got;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+                // 881's ring sparks draw their rings from slot 12 too, as plain rotated draws.
+                if (c.slots.count(d.slot) > 0 && !(c.id != 891 && d.slot == 12 && d.e.op != "DrawModiGraph"))
+                    got.push_back(d);
+            std::vector<LayerRow> want;
+            for (const LayerRow& row : rows(c.id, f, s))
+                if (c.slots.count(row.slot) > 0) want.push_back(row);
+            ASSERT_EQ(got.size(), want.size());
+            for (size_t i = 0; i < got.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "draw " << i);
+                spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+            }
+        }
 }
 
 } // namespace
