@@ -1,12 +1,19 @@
 // Character 45's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
 // records of the streaks, beams, shards and jewels.
 #include "spells/c45_46/Character45Streaks.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <set>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -212,6 +219,121 @@ TEST_F(Character45SpellTest, StreakRacesInAndFreesItself) {
         character45::UpdateStreaks(s, 5000, 5001, -1); // a free record is neither drawn nor moved
         EXPECT_EQ(Field(s, 5000, 0), 0);
     }
+}
+
+// The layers drawn whole every frame, each parameter clamped to 0..255 by the platform. 903: the circle (40), its
+// burst, the jewel (0, rotated draws only: the ring nodes draw it too), the two glow bursts (1) and the jewel's shadow
+// and burst at the screen centre. 904 and 909: the two large flat circles (2 and 52, four-corner draws only: the orbs'
+// centres draw them rotated) inside one screen-blend pass. 905: the flat circle (50) from frame 22, the flat glow (41),
+// the ring bursting on the target (2) and the ground ring (2), which keeps the glow's blend before frame 24. 907: the
+// large additive portrait (90) from frame 31 over the small alpha-blended one. 909: the mandala (90) sliding onto the
+// target, its flare from frame 70 and its glow over the particles through frame 69. With `cleared` every record is
+// emptied first, so that only these layers draw the slots the jewels share.
+TEST_F(Character45SpellTest, WholeLayersDrawByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 300;
+    constexpr double kDeg = 0.01745329;
+    constexpr int A = plat::kBlendAdd, L = plat::kBlendAlpha;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto in = [](double target, int duration, int t) {
+        return CGameSystem::TweenReal(target, duration, TWEEN_EASE_IN, 3.0, t);
+    };
+    const auto rows = [&](int id, int f, const CSpell& s) {
+        std::vector<LayerRow> r;
+        if (id == 903) {
+            const double after = f - 40;
+            r.push_back({40, false, A, p(f < 40 ? 15 * f : 400 - 15 * (f - 40)), kRotated, 960, 540, 0.66 + 0.01 * f, 0,
+                         8 * f * kDeg});
+            if (f >= 40)
+                r.push_back({40, false, A, p(400 - 10 * (f - 40)), kRotated, 960, 540,
+                             in(3.0, 10, f - 40) + 0.01 * after, 0, -8 * f * kDeg});
+            if (f < 50) r.push_back({0, false, A, p(10 * f), kRotated, 960, 540, 1 + 0.01 * after, 0, 0});
+            if (f >= 40) {
+                const double glow = in(10.0, 7, f - 42) + 0.01 * after, jewel = in(1.0, 7, f - 42) + 0.002 * after;
+                r.push_back({1, false, A, p(400 - 10 * (f - 40)), kRotated, 960, 540, glow, 0, 0});
+                r.push_back({0, false, L, p(300 - 7 * (f - 40)), kRotated, 960, 540, jewel, 0, 0});
+                r.push_back({0, false, A, p(400 - 10 * (f - 40)), kRotated, 960, 540, jewel, 0, 0});
+                r.push_back({1, false, A, p(200 - 5 * (f - 40)), kRotated, 960, 540, glow, 0, 0});
+            }
+        }
+        if (id == 904 || id == 909) {
+            const int pivot = id == 904 ? 40 : 30;
+            const int a = p(f < pivot ? 10 * f : 300 - 10 * (f - pivot));
+            const double x = s.TargetCenterX(), y = s.TargetCenterY();
+            const double near = CGameSystem::TweenReal(2.66, 30, TWEEN_EASE_OUT, 3.0, f);
+            const double far = CGameSystem::TweenReal(3.33, 40, TWEEN_EASE_OUT, 3.0, f);
+            r.push_back({2, true, A, a, kTransformed, x, y, near, near / 3, 8 * f * kDeg});
+            r.push_back({52, true, A, a, kTransformed, x, y, far, far / 3, -8 * f * kDeg});
+        }
+        if (id == 905) {
+            const double tby = s.TargetBaseY(), t = f - 22, turn = f * 1200 * 0.0001745329;
+            const int glow = p(f <= 21 ? 20 * f : 300 - 15 * (f - 22));
+            if (f >= 22)
+                r.push_back({50, false, A, p(800 - 10 * (f - 22)), kTransformed, 960, tby, 3 + 0.05 * t,
+                             (3 + 0.05 * t) / 3, turn});
+            r.push_back({41, false, A, glow, kTransformed, 960, tby, 1.6, 1.6 / 3, turn});
+            if (f >= 24)
+                r.push_back({2, false, A, p(300 - 45 * (f - 24)), kTransformed, double(s.TargetX()),
+                             double(s.TargetY()), 8 + 1.5 * t, (8 + 1.5 * t) / 3, turn});
+            r.push_back({2, false, A, f >= 24 ? p(300 - 15 * (f - 24)) : glow, kTransformed, 960, tby, 5 + 0.12 * t,
+                         (5 + 0.12 * t) / 3, turn});
+        }
+        if (id == 907) {
+            const double y = s.TargetY() + CGameSystem::Tween(320, 40, TWEEN_EASE_OUT, 3.0, f) - 480;
+            if (f >= 31) r.push_back({90, false, A, p(250 - 12 * (f - 30)), kRotated, 960, y, 4.0 + 0.01 * f, 0, 0});
+            r.push_back(
+                {90, false, L, p(f < 15 ? 16 * f : 250 - 10 * (f - 15)), kRotated, 960, y, 1.0 + 0.01 * f, 0, 0});
+        }
+        if (id == 909 && f >= 30) {
+            const double x = s.TargetCenterX();
+            const double y = s.TargetCenterY() - 480 + CGameSystem::Tween(480, 40, TWEEN_EASE_OUT, 3.0, f - 30);
+            const int a = p(f <= 69 ? (f - 30) * 15 : 250 - (f - 70) * 12);
+            r.push_back({90, false, L, a, kRotated, x, y, 1.5, 0, 0});
+            if (f >= 70) r.push_back({90, false, L, a, kRotated, x, y, 9.0, 0, 0});
+            if (f <= 69) r.push_back({90, false, L, p(2 * f - 60), kRotated, x, y, 1.5, 0, 0});
+        }
+        return r;
+    };
+    struct Case {
+        int id;
+        std::set<int> slots;
+        std::vector<int> frames;
+        bool cleared;
+        std::set<int> rotatedOnly, cornersOnly; // slots whose draws of the other kind belong to particles
+    };
+    const Case cases[] = {
+        {903, {0, 1, 40}, {20, 39, 40, 42, 45, 49, 50, 60}, false, {0}, {}},
+        {904, {2, 52}, {5, 30, 39, 40, 50, 70}, false, {}, {2, 52}},
+        {905, {2, 41, 50}, {10, 20}, false, {}, {}},
+        {905, {2, 41, 50}, {22, 23, 24, 30, 40}, true, {}, {}},
+        {907, {90}, {10, 14, 15, 30, 31, 40, 50}, false, {}, {}},
+        {909, {2, 52, 90}, {5, 29, 30, 47, 69, 70, 80, 91}, false, {}, {2, 52}},
+    };
+    for (const Case& c : cases)
+        for (int f : c.frames) {
+            SCOPED_TRACE(testing::Message() << c.id << " frame " << f);
+            CSpell& s = MakeThrough(c.id, f - 1);
+            spelltest::StandInEverySlot(s, kSize, kSize);
+            if (c.cleared)
+                for (int record = 0; record < 10000; ++record)
+                    s.particles.Record(record)[0] = 0;
+            std::vector<spelltest::LayerDraw> got;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f)) {
+                if (c.slots.count(d.slot) == 0) continue;
+                if (c.rotatedOnly.count(d.slot) > 0 && d.e.op != "DrawRotaGraph") continue;
+                if (c.cornersOnly.count(d.slot) > 0 && d.e.op != "DrawModiGraph") continue;
+                got.push_back(d);
+            }
+            std::vector<LayerRow> want;
+            for (const LayerRow& row : rows(c.id, f, s))
+                if (c.slots.count(row.slot) > 0) want.push_back(row);
+            ASSERT_EQ(got.size(), want.size());
+            for (size_t i = 0; i < got.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "draw " << i);
+                spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+            }
+        }
 }
 
 } // namespace
