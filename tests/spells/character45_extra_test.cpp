@@ -2,12 +2,17 @@
 // ring burst and the orb, streak, fog and ember families they share.
 #include "battle/CBattle.h"
 #include "party/CUnit.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -222,6 +227,95 @@ TEST_F(Character45ExtraTest, FamilyWindows) {
         EXPECT_EQ(Live(s, 1500, 1800), 0);
         EXPECT_EQ(Live(s, 5000, 10000), 0);
     }
+}
+
+// 911's layers drawn whole every frame round the target's base line below the screen centre, each parameter clamped to
+// 0..255 by the platform: the gears (39) in a screen-blend pass, the rings (40) winding up from frame 21, the central
+// glow (1), the yin-yang circle (0) and the flat circle (6) in a second pass, the veil (1 twice, alpha), the yellow
+// glow (28), the bright moons (29 twice) drifting up to the right and the dark moon (29, alpha, darkened to 25) before
+// frame
+// 40. With `cleared` every record is emptied first, so that only these layers draw slot 1, which the orbs share.
+TEST_F(Character45ExtraTest, WholeLayersOf911DrawByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kQuad, spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 300;
+    constexpr double kDeg = 0.01745329;
+    constexpr int A = plat::kBlendAdd, L = plat::kBlendAlpha;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    struct Row {
+        LayerRow layer;
+        int bright;
+    };
+    const auto rows = [&](int f, double cy) {
+        std::vector<Row> r;
+        const double cx = 960;
+        const double inner = 2 + 0.06 * f, outer = 2.4 + 0.08 * f;
+        for (int i = 0; i < 2; ++i)
+            r.push_back(
+                {{39, true, A, p(f < 20 ? 20 * f : 700 - 15 * f), kTransformed, cx, cy, inner, inner / 3, 6 * f * kDeg},
+                 255});
+        for (int i = 0; i < 2; ++i)
+            r.push_back({{39, true, A, p(f < 20 ? 20 * f : 700 - 15 * f), kTransformed, cx, cy, outer, outer / 3,
+                          -6 * f * kDeg},
+                         255});
+        if (f >= 10) {
+            const struct {
+                double base, growth, turn;
+            } rings[3] = {{1.5, 0.04, -360}, {1.8, 0.06, 300}, {2.4, 0.08, -200}};
+            for (const auto& ring : rings) {
+                const double s = ring.base + ring.growth * (f - 10);
+                const double turn = ring.turn < 0 ? -CGameSystem::TweenReal(-ring.turn, 50, TWEEN_EASE_OUT, 2, f - 20)
+                                                  : CGameSystem::TweenReal(ring.turn, 50, TWEEN_EASE_OUT, 2, f - 20);
+                r.push_back(
+                    {{40, false, A, p(f < 20 ? 30 * (f - 10) : 880 - 14 * f), kQuad, cx, cy, s, s / 3, turn * kDeg},
+                     255});
+            }
+        }
+        r.push_back({{1, false, A, p(f < 10 ? 10 * f : 160 - 2 * f), kRotated, cx, cy, 4.0, 0, 0}, 255});
+        const double circle = 1.6 + 0.016 * f;
+        const int c = p(f < 10 ? 24 * f : 480 - 8 * f);
+        r.push_back({{0, true, A, c, kRotated, cx, cy, circle, 0,
+                      CGameSystem::TweenReal(1200, 50, TWEEN_EASE_OUT, 4, f) * kDeg},
+                     255});
+        r.push_back({{6, true, A, c, kTransformed, cx, cy, circle, circle / 3, 10 * f * kDeg}, 255});
+        for (int i = 0; i < 2; ++i)
+            r.push_back({{1, false, L, p(f < 10 ? 25 * f : 360 - 6 * f), kRotated, cx, cy, 5.0, 0, 0}, 255});
+        const int y = p(f < 10 ? 24 * f : 720 - 12 * f);
+        r.push_back({{28, false, A, y, kRotated, cx, cy, 5 + 0.01 * f, 0, 0}, 255});
+        for (int i = 0; i < 2; ++i)
+            r.push_back({{29, false, A, y, kRotated, cx + 2 * f / 3, cy - 2 * f / 3, 1 + 0.001 * f, 0, 0}, 255});
+        if (f < 40) r.push_back({{29, false, L, p(f < 10 ? 24 * f : 960 - 16 * f), kRotated, cx, cy, 1.0, 0, 0}, 25});
+        return r;
+    };
+    struct Case {
+        std::set<int> slots;
+        std::vector<int> frames;
+        bool cleared;
+    };
+    const Case cases[] = {{{0, 6, 28, 29, 39, 40}, {5, 10, 15, 19, 20, 21, 30, 39, 40}, false},
+                          {{0, 1, 6, 28, 29, 39, 40}, {50, 60}, true}};
+    for (const Case& c : cases)
+        for (int f : c.frames) {
+            SCOPED_TRACE(testing::Message() << "frame " << f);
+            CSpell& s = MakeThrough(911, f - 1);
+            spelltest::StandInEverySlot(s, kSize, kSize);
+            if (c.cleared)
+                for (int record = 0; record < 10000; ++record)
+                    s.particles.Record(record)[0] = 0;
+            std::vector<spelltest::LayerDraw> got;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+                if (c.slots.count(d.slot) > 0) got.push_back(d);
+            std::vector<Row> want;
+            for (const Row& row : rows(f, s.TargetBaseY()))
+                if (c.slots.count(row.layer.slot) > 0) want.push_back(row);
+            ASSERT_EQ(got.size(), want.size());
+            for (size_t i = 0; i < got.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "draw " << i);
+                spelltest::ExpectLayerDraw(got[i], want[i].layer, kSize, kSize);
+                EXPECT_EQ((std::vector<int>{got[i].e.r, got[i].e.g, got[i].e.b}),
+                          (std::vector<int>(3, want[i].bright)));
+            }
+        }
 }
 
 } // namespace
