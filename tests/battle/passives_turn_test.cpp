@@ -1216,6 +1216,50 @@ TEST_F(PassTurnTest, EnemyGrowthEndsAtFourStacksReadWhole) {
     }
 }
 
+// Only enemies the action hit and knocked out count; 1770 follows only when an enemy 601 is among them, also for a
+// fully grown devourer, and never after an action that knocked out the devourer itself.
+TEST_F(PassTurnTest, EnemyDevourCountsHitFallenAlliesAndTransformsOn601) {
+    struct Case {
+        const char* what;
+        int actorId, fallenId, fallenKo, fallenHit, actorKo;
+        int64_t stacks;
+        int64_t growth; // buff 162 afterwards
+        std::vector<int> spells;
+    };
+    const Case cases[] = {
+        {"another enemy: grows, no transformation", 103, 120, 1, 100, 0, 0, 1, {}},
+        {"a 601: grows and transforms", 103, 601, 1, 1, 0, 2, 3, {1770}},
+        {"fully grown, a 601: transforms only", 103, 601, 1, 100, 0, 4, 4, {1770}},
+        {"a 601 knocked out but not hit", 103, 601, 1, 0, 0, 0, 0, {}},
+        {"a 601 hit but standing", 103, 601, 0, 100, 0, 0, 0, {}},
+        {"the devourer fell too", 103, 601, 1, 100, 1, 0, 0, {}},
+        {"not a devourer", 120, 601, 1, 100, 0, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        CUnit* actor = Foe(12, 100, c.actorId);
+        actor->expReward = 10;
+        SetBuff(12, 162, c.stacks);
+        Foe(14, 100, c.fallenId)->hp = 0;
+        for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
+            battle->koFlags[slot] = battle->targetFlags[slot] = 0;
+        battle->koFlags[12] = c.actorKo;
+        battle->koFlags[14] = c.fallenKo;
+        battle->targetFlags[14] = c.fallenHit;
+        Spell(1501);
+        battle->actorSlot = 12;
+        battle->ApplyRescueRules();
+        EXPECT_EQ(Buff(12, 162).value, c.growth);
+        EXPECT_EQ(actor->expReward, c.growth > c.stacks ? 30 : 10);
+        EXPECT_EQ(SpellIds(Queue()), c.spells);
+        for (const BattleAction& a : Queue()) {
+            EXPECT_EQ(a.actorSlot, 12);
+            EXPECT_EQ(a.targetSlot, 12);
+        }
+    }
+}
+
 // ---- Repeat and echo
 
 TEST_F(PassTurnTest, RepeatReaimsAtTheFirstEnemyWithHalfTheCostBack) {
