@@ -158,6 +158,47 @@ TEST_F(EnemySkill1950Test, ShakeRequestsByFrame) {
     }
 }
 
+// The full-screen boxes of a frame: the dim (alpha) first, then the white flashes (additive): 1956 flickers 60 down
+// to 10 every six frames from frame 8 to 43, 1963 flashes 100 down to 10 on frames 14 to 23.
+TEST_F(EnemySkill1950Test, DimAndWhiteFlashesByFrame) {
+    system->skipHitStop = 1;
+    using Boxes = std::vector<std::pair<int, int>>;
+    constexpr int kAlpha = plat::kBlendAlpha, kAdd = plat::kBlendAdd;
+    struct Case {
+        int id, frame;
+        Boxes boxes;
+    };
+    const Case cases[] = {
+        {1956, 5, {{kAlpha, 105}}},
+        {1956, 7, {{kAlpha, 147}}},
+        {1956, 8, {{kAlpha, 168}, {kAdd, 60}}},
+        {1956, 10, {{kAlpha, 210}, {kAdd, 40}}},
+        {1956, 13, {{kAlpha, 210}, {kAdd, 10}}},
+        {1956, 14, {{kAlpha, 210}, {kAdd, 60}}},
+        {1956, 43, {{kAlpha, 210}, {kAdd, 10}}},
+        {1956, 44, {{kAlpha, 210}}},
+        {1956, 55, {{kAlpha, 105}}},
+        {1957, 5, {{kAlpha, 110}}},
+        {1957, 20, {{kAlpha, 220}}},
+        {1958, 5, {{kAlpha, 110}}},
+        {1958, 20, {{kAlpha, 220}}},
+        {1959, 5, {{kAlpha, 110}}},
+        {1959, 20, {{kAlpha, 220}}},
+        {1963, 13, {{kAlpha, 210}}},
+        {1963, 14, {{kAlpha, 210}, {kAdd, 100}}},
+        {1963, 18, {{kAlpha, 210}, {kAdd, 60}}},
+        {1963, 23, {{kAlpha, 210}, {kAdd, 10}}},
+        {1963, 24, {{kAlpha, 210}}},
+        {1963, 60, {{kAlpha, 84}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " frame " + std::to_string(c.frame));
+        plat::SeedRand(5);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        EXPECT_EQ(spelltest::ScreenBoxesOfFrame(s, c.frame), c.boxes);
+    }
+}
+
 // The records of one frame: blasts 0..99, streaks 100..199, the skill's own 200..999 and 1000..1499, and the glows
 // of 3000..4999 and 8000..9999.
 struct Counts {
