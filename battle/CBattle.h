@@ -476,6 +476,9 @@ public:
     // RescueRules.cpp: run by UpdateAction when an action closes; rescues and reactions before the defeated enemies
     // are removed, repeats after they are gone.
     void ApplyRescueRules();
+    // One growth step of an enemy that devours its allies: rewards and drop rates x3, HP and max HP x2, ATK..EVA
+    // + 1/3.
+    static void GrowDevourer(CUnit& unit);
     void ApplyRepeatRules();
 
     // ---- Battle screen: unit windows, buff list, victory and game-over screens (helper "windows")

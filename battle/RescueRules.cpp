@@ -270,16 +270,20 @@ void CBattle::ApplyRescueRules() {
     CUnit& grower = *units[actorSlot];
     if ((actorId == 5011 || actorId == 103) && grower.buffs[162].value < 4) {
         AddBuff(actorSlot, 162, 1, 0, 1);
-        grower.expReward = MulSaturate64(grower.expReward, 3);
-        grower.moneyReward = MulSaturate64(grower.moneyReward, 3);
-        for (UnitDrop& drop : grower.drops)
-            drop.rate = SaturateInt(int64_t{drop.rate} * 3);
-        grower.hp = MulSaturate64(grower.hp, 2);
-        grower.stats[STAT_MAX_HP] = MulSaturate64(grower.stats[STAT_MAX_HP], 2);
-        for (int k = STAT_ATK; k <= STAT_EVA; ++k)
-            grower.stats[k] = AddSaturate64(grower.stats[k], grower.stats[k] / 3);
+        GrowDevourer(grower);
     }
     if (actorId == 103 && fallen601) QueueAction(1770, actorSlot, actorSlot, 1);
+}
+
+void CBattle::GrowDevourer(CUnit& unit) {
+    unit.expReward = MulSaturate64(unit.expReward, 3);
+    unit.moneyReward = MulSaturate64(unit.moneyReward, 3);
+    for (UnitDrop& drop : unit.drops)
+        drop.rate = SaturateInt(int64_t{drop.rate} * 3);
+    unit.hp = MulSaturate64(unit.hp, 2);
+    unit.stats[STAT_MAX_HP] = MulSaturate64(unit.stats[STAT_MAX_HP], 2);
+    for (int k = STAT_ATK; k <= STAT_EVA; ++k)
+        unit.stats[k] = AddSaturate64(unit.stats[k], unit.stats[k] / 3);
 }
 
 // Steps 4 and 5, after the defeated enemies are gone and ailment 13 has ended.

@@ -54,17 +54,6 @@ void Summon(CSpell& spell, int enemyId, int times) {
         spell.battle->SummonEnemy(enemyId, 1);
 }
 
-void GrowthStep(CUnit& u) {
-    u.expReward = MulSaturate64(u.expReward, 3);
-    u.moneyReward = MulSaturate64(u.moneyReward, 3);
-    for (UnitDrop& drop : u.drops)
-        drop.rate = SaturateInt(int64_t{drop.rate} * 3);
-    u.hp = MulSaturate64(u.hp, 2);
-    u.stats[STAT_MAX_HP] = MulSaturate64(u.stats[STAT_MAX_HP], 2);
-    for (int k = STAT_ATK; k <= STAT_EVA; ++k)
-        u.stats[k] = AddSaturate64(u.stats[k], u.stats[k] / 3);
-}
-
 void Transform(CSpell& spell, int enemyId, bool keepGrowth) {
     CUnit* actor = spell.ActorUnit();
     if (!actor) return;
@@ -78,7 +67,7 @@ void Transform(CSpell& spell, int enemyId, bool keepGrowth) {
     if (!keepGrowth || growth < 1 || !grown) return;
     grown->buffs[kBuffGrowth].value = growth;
     for (int64_t i = 0; i < std::min(growth, kMaxGrowthSteps); ++i)
-        GrowthStep(*grown);
+        CBattle::GrowDevourer(*grown);
 }
 
 void Merge(CSpell& spell, int enemyId) {

@@ -27,8 +27,6 @@ void Toughen(CSpell& spell);
 // TP for each of them (with a popup on the front row).
 void Strengthen(CSpell& spell);
 
-// One growth step of an enemy that devours its allies: rewards and drop rates x3, HP and max HP x2, ATK..EVA + 1/3.
-void GrowthStep(CUnit& unit);
 // The item of a treasure drop of a unit of `level`: drawn by kind, drawn again (kind included) while it is 120, 526 or
 // one past the last item of its kind.
 int TreasureItem(int level);
