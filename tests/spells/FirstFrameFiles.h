@@ -42,7 +42,8 @@ inline std::vector<std::string> FilesOfFrame1(CSpell& spell) {
     std::vector<std::string> files;
     for (size_t i = 0; i < log.paths.size(); ++i) {
         std::string slot = "?";
-        for (int k = 0; k < SPELL_IMAGE_COUNT + SPELL_SOUND_COUNT; ++k)
+        // The first slot that changes: after the last report a sound that loads changes its slot as well.
+        for (int k = 0; k < SPELL_IMAGE_COUNT + SPELL_SOUND_COUNT && slot == "?"; ++k)
             if (log.handles[i][k] != log.handles[i + 1][k])
                 slot = k < SPELL_IMAGE_COUNT ? "images[" + std::to_string(k) + "]"
                                              : "sounds[" + std::to_string(k - SPELL_IMAGE_COUNT) + "]";
