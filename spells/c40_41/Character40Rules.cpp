@@ -72,10 +72,12 @@ void GaugePush(CSpell& s) {
     // The test reads the low 32 bits; the push and its chance scale with the whole value.
     const int64_t n = b.GetBuffValue(actor, kPoints);
     const bool strong = b.HasSkill(actor, 4069) >= 1;
-    const int64_t loss = MulSaturate64(strong ? 100 : 50, n);
+    // The push is taken as a negative product, so points below the range never negate its saturated floor; a
+    // gauge driven up by negative points stays within the int range.
+    const int64_t push = MulSaturate64(strong ? -100 : -50, n);
     const int64_t chance = MulSaturate64(strong ? 12 : 7, n);
-    const int64_t left = AddSaturate64(b.gauges[target], -loss);
-    b.gauges[target] = left < 0 ? 0 : static_cast<int>(left);
+    const int64_t left = AddSaturate64(b.gauges[target], push);
+    b.gauges[target] = left < 0 ? 0 : SaturateInt(left);
     SkillPopupAt(s, target, 4068, u"%s %s");
     if (SpellRand(99) < chance) b.AddBuff(actor, kPoints, -1, 0, 1);
 }
