@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -218,6 +219,41 @@ inline std::vector<SlotDraw> SlotDrawsOfFrame(CSpell& s, int frame) {
     plat::ClearDrawLog();
     plat::EnableDrawLog(false);
     return draws;
+}
+
+// The draws of image slot `slot` on frame `frame` of `s` (run by the caller up to the frame before), in order: each
+// one's blend parameter and scale; a quad's scale is its width over `width`, the stand-ins' width (so a flat layer
+// reads right on frames on which it lies unturned or half a turn round).
+struct BlendScale {
+    int blend;
+    double scale;
+};
+inline std::vector<BlendScale> SlotBlendScalesOfFrame(CSpell& s, int frame, int slot, int width) {
+    plat::EnableDrawLog(true);
+    plat::ClearDrawLog();
+    s.Animate(frame);
+    std::vector<BlendScale> draws;
+    for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+        if (e.image != s.images[slot]) continue;
+        const std::vector<int>& v = e.ints;
+        double scale = -1;
+        if (e.op == "DrawRotaGraph" && !e.reals.empty()) scale = e.reals[0];
+        if (e.op == "DrawModiGraph" && v.size() >= 8)
+            scale = (std::max({v[0], v[2], v[4], v[6]}) - std::min({v[0], v[2], v[4], v[6]})) / double(width);
+        draws.push_back({e.blendParam, scale});
+    }
+    plat::ClearDrawLog();
+    plat::EnableDrawLog(false);
+    return draws;
+}
+// Each of `got` against `want`: the same blend parameter, the scale within `tolerance`.
+inline void ExpectBlendScales(const std::vector<BlendScale>& got, const std::vector<BlendScale>& want,
+                              double tolerance) {
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].blend, want[i].blend) << "draw " << i;
+        EXPECT_NEAR(got[i].scale, want[i].scale, tolerance) << "draw " << i;
+    }
 }
 
 // The image slots drawn on frame `frame` of `s` (run by the caller up to the frame before) with a colour multiplier

@@ -391,6 +391,36 @@ TEST_F(EnemySkill1703Test, LayersThatSetWhiteDrawUntinted) {
     }
 }
 
+// The layers over the target: their blend parameter and scale on chosen frames, image slot by slot in draw order
+// (stand-ins 100 pixels wide; 1715's flat circle half a turn round on frame 15). 1704's charging glow and rings and
+// its burst glow; 1715's glow, ball and magic circle.
+TEST_F(EnemySkill1703Test, LayersOverTheTargetBlendAndScaleByFrame) {
+    Spawn(14, 101);
+    Act(14, 101, 1);
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, slot;
+        std::vector<spelltest::BlendScale> draws;
+    };
+    const Case cases[] = {
+        {1704, 5, 1, {{105, 4.5}}},
+        {1704, 5, 10, {{126, 13.0}}},
+        {1704, 5, 0, {{126, 13.0}}},
+        {1704, 20, 1, {{240, 0.56}}},
+        {1715, 3, 1, {{60, 4.0}, {60, 2.0}}},
+        {1715, 10, 4, {{200, 0.42}, {200, 0.42}}},
+        {1715, 20, 4, {{225, 0.54}, {225, 0.54}}},
+        {1715, 15, 9, {{114, 4.8971}}},
+        {1715, 30, 9, {{0, 5.6405}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " slot " << c.slot);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        spelltest::StandInEverySlot(s, 100, 100);
+        spelltest::ExpectBlendScales(spelltest::SlotBlendScalesOfFrame(s, c.frame, c.slot, 100), c.draws, 0.021);
+    }
+}
+
 // Where the walnut of 1703 and the bites of 1743 are drawn, relative to the target's centre: the walnut's arc from
 // the upper right onto the target and its bounce; the bites 120 pixels out on frame 1 and 160 on frame 2.
 TEST_F(EnemySkill1703Test, TheWalnutArcsOntoTheTargetAndTheBitesOpen) {

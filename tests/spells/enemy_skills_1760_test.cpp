@@ -543,6 +543,42 @@ TEST_F(EnemySkill1760Test, ALastGaspDoesNotSaveItsOwnCaster) {
     }
 }
 
+// The layers that stay where they are drawn: their blend parameter and scale on chosen frames, image slot by slot in
+// draw order (stand-ins 100 pixels wide, so a flat layer's scale is its width / 100; frames on which the flat ones lie
+// unturned or half a turn round). 1782's overhead glows, hexagram, magic circle, ground glows and sweeping rings;
+// the marks' glow, flat circles and spreading ring, where 1781 fades from higher and draws its circles the other way
+// round.
+TEST_F(EnemySkill1760Test, LayersBlendAndScaleByFrame) {
+    struct Case {
+        int id, frame, slot;
+        std::vector<spelltest::BlendScale> draws;
+    };
+    const Case cases[] = {
+        {1782, 5, 5, {{120, 8.25}}},
+        {1782, 30, 11, {{230, 9.5}}},
+        {1782, 40, 41, {{110, 2.68}}},
+        {1782, 45, 30, {{150, 3.65}}},
+        {1782, 45, 31, {{150, 1.95}, {150, 1.2}, {150, 0.78}}},
+        {1782, 25, 32, {{75, 0.53125}, {75, 0.53125}}},
+        {1782, 35, 33, {{200, 3.03125}}},
+        {1774, 30, 7, {{150, 4.2}}},
+        {1781, 35, 7, {{225, 4.3}}},
+        {1774, 24, 5, {{100, 3.4}}},
+        {1781, 24, 5, {{240, 3.4}}},
+        {1774, 45, 8, {{0, 2.4}}},
+        {1774, 45, 9, {}},
+        {1781, 45, 9, {{75, 2.4}}},
+        {1781, 45, 8, {{75, 7.2}}},
+    };
+    system->skipHitStop = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " slot " << c.slot);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        spelltest::StandInEverySlot(s, 100, 100);
+        spelltest::ExpectBlendScales(spelltest::SlotBlendScalesOfFrame(s, c.frame, c.slot, 100), c.draws, 0.021);
+    }
+}
+
 TEST_F(EnemySkill1760Test, SelfDestructionDrawsEachRandomValueOnce) {
     // 118 streaks of 4 draws and 15 swirls of 7 on frames 1 to 29; the falling shell's trail, 5 sparks of 10 draws
     // on frames 8 to 29; the explosion's sparks on frames 30 to 41 (5 and 12 of 9 draws, 2 and 12 of 10) and its
