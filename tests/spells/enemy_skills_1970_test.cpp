@@ -403,6 +403,25 @@ TEST_F(EnemySkill1970Test, BandRadiusWithAWideImageAndItsCourse) {
     }
 }
 
+// The fixed numbers the streaks and the band of 1977 and 1978 hold after the frame that spawned them (drawn and
+// updated once already), and the sparks 1978's band sheds on its first frame, before any other spark of that skill.
+TEST_F(EnemySkill1970Test, StreakAndBandFieldsAfterTheSpawningFrame) {
+    struct Row {
+        int id, frame, record, field, value;
+    };
+    const Row rows[] = {
+        {1977, 4, 5000, 4, 88},   {1977, 4, 5000, 9, 96}, {1977, 4, 5000, 12, 30}, {1977, 4, 5000, 13, 30},
+        {1978, 4, 5000, 4, 88},   {1978, 4, 5000, 9, 96}, {1978, 4, 5000, 12, 30}, {1977, 34, 1, 6, 66},
+        {1977, 34, 1, 8, 2000},   {1977, 34, 1, 11, 760}, {1977, 34, 1, 12, -40},  {1977, 34, 1, 13, 400},
+        {1978, 34, 1, 8, 2000},   {1978, 34, 1, 11, 760}, {1978, 34, 1, 13, 400},  {1977, 34, 100, 9, 760 - 60},
+        {1977, 34, 100, 10, -60}, {1978, 34, 214, 0, 2},  {1978, 34, 215, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.id << " frame " << r.frame << " record " << r.record);
+        EXPECT_EQ(Field(MakeThrough(r.id, r.frame), r.record, r.field), r.value) << "field " << r.field;
+    }
+}
+
 // Draws made only on a roll's outcome, read back from the log. A glow of 1983 and 1984 draws its direction anew (a
 // signed 3599) when the roll of 4 after its first direction (a signed 600) comes up 0.
 int64_t GlowRedirects(const std::vector<plat::RandDraw>& log) {

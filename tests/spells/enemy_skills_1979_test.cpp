@@ -218,6 +218,59 @@ TEST_F(EnemySkill1979Test, CourseOfStrikes) {
     }
 }
 
+// The fixed numbers a record holds after the frame that spawned it (drawn and updated once already, where its
+// skill updates it in the same frame): what no draw count or random bound shows.
+TEST_F(EnemySkill1979Test, FixedFieldsAfterTheSpawningFrame) {
+    struct Row {
+        int id, frame, record, field, value;
+    };
+    const Row rows[] = {
+        // 1981's broad wedge: head 240 px out, shrinking to 66 %, a quarter circle wide; its afterimage at twice
+        // the blend, less 20 a frame.
+        {1981, 5, 1, 5, 240000 * 66 / 100},
+        {1981, 5, 1, 7, 16000 * 66 / 100},
+        {1981, 5, 1, 8, 4500},
+        {1981, 5, 100, 9, 300 - 20},
+        // 1982's strike: head 360 px out, narrow, fading by 40, no pause; its afterimage at half the blend, -12.
+        {1982, 2, 1, 5, 360000 * 66 / 100},
+        {1982, 2, 1, 8, 1200},
+        {1982, 2, 1, 11, 600 - 40},
+        {1982, 2, 1, 13, 300},
+        {1982, 2, 1, 16, 0},
+        {1982, 2, 100, 9, 150 - 12},
+        {1982, 2, 100, 10, -12},
+        // 1986's orb and its three puffs (at the orb, then at a third and two thirds of its step back).
+        {1986, 2, 1, 10, 87},
+        {1986, 2, 1, 11, 25},
+        {1986, 2, 100, 4, 96},
+        {1986, 2, 100, 5, 25 / 4},
+        {1986, 2, 101, 5, 25 / 2},
+        {1986, 2, 102, 5, 25 / 2},
+        {1986, 2, 103, 0, 0},
+        // 1987's falling streak after its first update (its shrinking scales and their factors, its rising blend),
+        // and its two afterimages.
+        {1987, 1, 5000, 7, 3600 * 90 / 100},
+        {1987, 1, 5000, 8, 10000 * 80 / 100},
+        {1987, 1, 5000, 9, 87},
+        {1987, 1, 5000, 10, 78},
+        {1987, 1, 5000, 11, 61},
+        {1987, 1, 5101, 4, 3600 * 90 / 100},
+        {1987, 1, 5101, 5, 10000 * 80 / 100},
+        {1987, 1, 5101, 9, 9000},
+        {1987, 1, 5101, 10, 500 - 50},
+        // 1989's first mote: its inward pull and shrink, and its blend already past the turn to fading.
+        {1989, 1, 1000, 5, -133},
+        {1989, 1, 1000, 10, -4},
+        {1989, 1, 1000, 13, 500 + 2 * 10},
+        {1989, 1, 1000, 14, 1},
+        {1989, 1, 1000, 15, 10},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.id << " frame " << r.frame << " record " << r.record);
+        EXPECT_EQ(Field(MakeThrough(r.id, r.frame), r.record, r.field), r.value) << "field " << r.field;
+    }
+}
+
 TEST_F(EnemySkill1979Test, FansOrbsAndTheFallingStreak) {
     // 1984's fans take records 1-4 in turn; odd records point right of their aim, even ones left.
     {

@@ -204,6 +204,24 @@ TEST_F(EnemySkill1990Test, GlintsThatFindTheirRangeFullDrawNothing) {
     }
 }
 
+// The fixed numbers a record of 1996 holds after the frame that spawned it (drawn and updated once already): the
+// size divisors of the two comet kinds, their first fade step, a trail's size divisor and its blend (twenty times
+// the comet's age, faded in once), and one trail and two sparks a comet.
+TEST_F(EnemySkill1990Test, FixedFieldsAfterTheSpawningFrame) {
+    struct Row {
+        int id, frame, record, field, value;
+    };
+    const Row rows[] = {
+        {1996, 4, 10, 9, 104}, {1996, 4, 11, 9, 104},  {1996, 4, 12, 9, 101},  {1996, 4, 10, 12, 30},
+        {1996, 4, 12, 13, 0},  {1996, 4, 100, 9, 101}, {1996, 4, 100, 12, 70}, {1996, 4, 100, 13, 0},
+        {1996, 4, 103, 0, 0},  {1996, 4, 1500, 0, 2},  {1996, 4, 1506, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.id << " frame " << r.frame << " record " << r.record);
+        EXPECT_EQ(Field(MakeThrough(r.id, r.frame), r.record, r.field), r.value) << "field " << r.field;
+    }
+}
+
 TEST_F(EnemySkill1990Test, SpawnsDrawInTheOrderOfTheirFields) {
     // Glows shed by a bolt of 1992 (x, y, speed, divisor, direction, its step, rotation, its step, scale, divisor) and
     // made at an emitter; an emitter's burst (a group's distance, width and direction, then each spark's or debris
