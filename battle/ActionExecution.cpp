@@ -80,7 +80,9 @@ void CBattle::UpdateAction() {
                                        actionrules::EffectName(*this, kEffectFreeCast),
                                        actionrules::Line(*this, actionrules::kTextActed));
                 }
-                actor->mp = std::clamp<int64_t>(actor->mp - cost, 0, std::max<int64_t>(0, actor->stats[STAT_MAX_MP]));
+                // A huge saving can leave the cost at the int64 floor: its gain is taken saturated.
+                actor->mp = std::clamp<int64_t>(AddSaturate64(actor->mp, MulSaturate64(cost, -1)), 0,
+                                                std::max<int64_t>(0, actor->stats[STAT_MAX_MP]));
             }
         }
     }

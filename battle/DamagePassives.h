@@ -145,16 +145,17 @@ public:
     PassRules(CBattle& battle, CBattle::DamagePass& pass) : Rules(battle, battle.actorSlot, pass.slot), p(pass) {}
 
     bool Live() const { return p.damage >= 1; }
-    // +x % and -x % of the running damage; x x % of it; -x per mille.
+    // +x % and -x % of the running damage; x x % of it; -x per mille. The minus sits in the divisor, so a product
+    // saturated at the int64 floor is never negated.
     void Up(int64_t x) { p.damage = AddPercent64(p.damage, x); }
-    void Down(int64_t x) { p.damage = AddSaturate64(p.damage, -(MulDivSaturate64(p.damage, x, 100))); }
+    void Down(int64_t x) { p.damage = AddSaturate64(p.damage, MulDivSaturate64(p.damage, x, -100)); }
     void Step(int sign, int64_t x) {
         if (sign > 0)
             Up(x);
         else
             Down(x);
     }
-    void PerMilleDown(int64_t x) { p.damage = AddSaturate64(p.damage, -(MulDivSaturate64(p.damage, x, 1000))); }
+    void PerMilleDown(int64_t x) { p.damage = AddSaturate64(p.damage, MulDivSaturate64(p.damage, x, -1000)); }
     // damage x (x + 100) / 100, floor 1.
     void Scale(int64_t x) { p.damage = std::max<int64_t>(Percent(p.damage, AddSaturate64(x, 100)), 1); }
 

@@ -174,7 +174,7 @@ public:
         for (int slot = 0; slot < SLOT_RESERVE_FIRST; ++slot) {
             if (slot == actor || !UnitAt(slot)) continue;
             b.targetFlags[slot] = 1;
-            b.pendingDamage[slot] = -(MulDivSaturate64(maxHp(slot), heal, 100));
+            b.pendingDamage[slot] = MulDivSaturate64(maxHp(slot), heal, -100);
         }
         for (int slot = SLOT_RESERVE_FIRST; slot < SLOT_ENEMY_FIRST; ++slot) {
             if (slot == actor || !UnitAt(slot)) continue;

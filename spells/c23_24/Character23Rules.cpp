@@ -194,8 +194,7 @@ void ProtectionIntoHealing(CSpell& spell) {
     int64_t c = v / 2;
     if (rules23::ActorKnows(spell, 3209)) c += c / 2;
     target->buffs[kBuffProtection].value = 0;
-    b.pendingDamage[slot] =
-        AddSaturate64(b.pendingDamage[slot], -(MulDivSaturate64(target->stats[STAT_MAX_HP], c, 100)));
+    b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], MulDivSaturate64(target->stats[STAT_MAX_HP], c, -100));
     for (int buffId = 40; buffId <= 44; ++buffId)
         b.AddBuff(slot, buffId, c, 0, 1);
 }

@@ -270,8 +270,11 @@ TEST_F(LoopTest, ImpactSetsTheActorsGaugeAndPaysMp) {
     const struct {
         int cost;
         int64_t saving, mpBefore, mpAfter;
-    } savings[] = {
-        {30, 50, 100, 85}, {1, 50, 100, 100}, {30, (int64_t{1} << 62) + 1, 40, 100}, {30, kBeyondInt, 40, 100}};
+    } savings[] = {{30, 50, 100, 85},
+                   {1, 50, 100, 100},
+                   {30, (int64_t{1} << 62) + 1, 40, 100},
+                   {30, kBeyondInt, 40, 100},
+                   {300, INT64_MAX, 40, 100}};
     for (const auto& c : savings) {
         Clear();
         ScriptedSpell* spell = StartAction(1, 2);

@@ -308,6 +308,7 @@ TEST_F(PassivesTest, DamageModifiersCompoundInTableOrder) {
         std::vector<std::pair<int, int>> effects; // special effects of character 1
         int spellId;
         int64_t pending;
+        int64_t targetEva = 200;
     };
     const Case cases[] = {
         {"front element skills, twice", 0, 12, 1000, {0, 2}, {4101, 3917}, {}, {}, 10, 1254},
@@ -316,6 +317,8 @@ TEST_F(PassivesTest, DamageModifiersCompoundInTableOrder) {
         {"protective effect over 100 heals", 12, 0, 1000, {}, {}, {{0, 11, 1}}, {{132, 150}}, 10, -500},
         {"two and a half times at turn 0", 0, 12, 7, {}, {2963}, {}, {}, 363, 17},
         {"evasion guard capped at a third", 12, 0, 1000, {}, {2791}, {}, {}, 10, 670},
+        // A share of a hugely negative evasion raises the hit past the int64 range: it saturates (and is capped).
+        {"evasion far below zero", 12, 0, 1000000000, {}, {2791}, {}, {}, 10, 9999999999999999, INT64_MIN / 10},
         {"stacks of 347 in thousandths", 12, 0, 1000, {}, {}, {{0, 349, 1}, {0, 347, 4}}, {}, 10, 900},
     };
     for (const Case& c : cases) {
@@ -330,7 +333,7 @@ TEST_F(PassivesTest, DamageModifiersCompoundInTableOrder) {
         // The weak-resistance case: the enemy resists element 5 at 80.
         if (c.effects.size() == 1 && c.effects[0].first == 74)
             battle->units[12]->stats[STAT_ELEMENT_RESIST_FIRST + 5] = 80;
-        battle->units[0]->stats[STAT_EVA] = 200;
+        battle->units[0]->stats[STAT_EVA] = c.targetEva;
         Unlearn(1);
         for (int skill : c.skills)
             party->characters[1]->AddLearnedSkill(skill);

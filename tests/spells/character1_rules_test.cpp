@@ -236,6 +236,14 @@ TEST_F(Character1RulesTest, Spell39HealsThePartyThenLeavesOrStands) {
         EXPECT_EQ(actor->tp, c.stands ? c.tp - 10 : c.tp);
         EXPECT_EQ(Popups(), c.stands ? std::vector<std::u16string>{u"S2141 L99"} : std::vector<std::u16string>{});
     }
+
+    // A stored max HP at the int64 floor heals by the saturated opposite instead of overflowing a negation.
+    LearnOnly({2139});
+    Member(0, 1, 0, 1500);
+    Member(1, 2, 10, INT64_MIN);
+    Act(0, 1, 0);
+    Make(39).OnImpact();
+    EXPECT_EQ(battle->pendingDamage[1], INT64_MAX);
 }
 
 TEST_F(Character1RulesTest, Spell39AloneInTheFrontRowHealsNobody) {

@@ -313,6 +313,15 @@ TEST_F(Character23RulesTest, ProtectionTurnsIntoHealingAndRaises) {
         EXPECT_EQ(Buff(13, 40).value, c.expectedAtk) << c.protection;
         EXPECT_EQ(Buff(13, 41).value, c.expectedDef) << c.protection;
     }
+
+    // A huge protection on a negative stored max HP: the heal saturates instead of overflowing a negation.
+    Teach({});
+    ClearAction();
+    Act(0, kCaster, 13);
+    SetBuff(13, kProtection, INT64_MAX, 2);
+    battle->units[13]->stats[STAT_MAX_HP] = -1000;
+    Make(470).OnImpact();
+    EXPECT_EQ(battle->pendingDamage[13], INT64_MAX);
 }
 
 // Any other spell's action clears the whole stack with a popup; 463's own keeps it.
