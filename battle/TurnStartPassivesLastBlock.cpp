@@ -159,7 +159,7 @@ void LastBlock(const Turn& t) {
         const int64_t p = t.Pick({6, {{4114, 9}, {4115, 12}, {4116, 15}}});
         if (t.Buff(422) == 0) {
             if (t.Buff(421) == 1)
-                t.Heal(MulDivSaturate64(MulSaturate64(t.MaxHp(), p) / 100, 14, 10));
+                t.Heal(MulDivSaturate64(MulDivSaturate64(t.MaxHp(), p, 100), 14, 10));
             else
                 t.HealPercent(p);
         }

@@ -605,15 +605,17 @@ TEST_F(PassTurnTest, LastBlockPoisonTransferHealsAndThresholds) {
     EXPECT_EQ(Popups(), (std::vector<std::u16string>{u"S3721 L99", u"S3721 L99"}));
 
     // Block 18: buff 421 at 1 heals 1.4 times and holds back buff 419; buff 422 at 1 stops the heal and raises 419
-    // by 6 x 5 / 3.
+    // by 6 x 5 / 3. A max HP whose 6 % product passes the int64 range still heals its exact 1.4 times 6 %.
     struct Case {
         int b421, b422;
         int64_t healed, b419;
+        int64_t maxHp = 1000;
     };
-    for (const Case& c : {Case{1, 0, 84, 0}, Case{0, 1, 0, 10}, Case{0, 0, 60, 6}}) {
+    for (const Case& c :
+         {Case{1, 0, 84, 0}, Case{0, 1, 0, 10}, Case{0, 0, 60, 6}, Case{1, 0, 387381625547900583, 0, INT64_MAX / 2}}) {
         SCOPED_TRACE(c.b421 * 10 + c.b422);
         Fresh();
-        Member(0, 1, 500, 1000);
+        Member(0, 1, 500, c.maxHp);
         SetBuff(0, 421, c.b421);
         SetBuff(0, 422, c.b422);
         Learn(1, {4113});
