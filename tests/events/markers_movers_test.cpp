@@ -308,12 +308,24 @@ TEST_F(MarkerMoverTest, BarriersOpenByCondition) {
         bool opens;
     };
     const Case cases[] = {
-        {1, 1114, 2, 0, true},  {1, 1114, 1, 0, false},  {3, 1213, 2, 0, true},   {4, 1216, 1, 0, true},
-        {4, 1216, 0, 0, false}, {11, 142, 2, 0, true},   {11, 142, 1, 0, false},  {5, 0, 0, 23, true},
-        {6, 0, 0, 23, true},    {7, 0, 0, 23, true},     {8, 0, 0, 23, false},    {8, 0, 0, 24, true},
-        {5, 0, 0, 3, false},    {9, 1114, 2, 25, false}, {0, 1114, 2, 25, false},
+        {1, 1114, 2, 0, true},
+        {1, 1114, 1, 0, false},
+        {3, 1213, 2, 0, true},
+        {4, 1216, 1, 0, true},
+        {4, 1216, 0, 0, false},
+        {11, 142, 2, 0, true},
+        {11, 142, 1, 0, false},
+        {5, 0, 0, 23, true},
+        {6, 0, 0, 23, true},
+        {7, 0, 0, 23, true},
+        {8, 0, 0, 23, false},
+        {8, 0, 0, 24, true},
+        {5, 0, 0, 3, false},
+        {9, 1114, 2, 25, false},
+        {0, 1114, 2, 25, false},
         // Condition 3 wants its scene done, not armed; the last chest of the range counts.
-        {3, 1213, 1, 0, false}, {8, 3099, 2, 23, true},
+        {3, 1213, 1, 0, false},
+        {8, 3099, 2, 23, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "param " << c.param << " chests " << c.chests);

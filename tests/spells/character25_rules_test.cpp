@@ -118,8 +118,8 @@ TEST_F(Character25RulesTest, StrikeImpactMarksRefundsAndMayKnockOutTheDouble) {
         bool knockedOut;
     };
     const Case cases[] = {
-        {false, 0, 50, -1, 50, false}, {false, 1, 50, -1, 60, false}, {false, 2, 95, -1, 100, false},
-        {true, 0, 0, 1, 0, true},      {true, 0, 0, 0, 0, false},     {true, 2, 0, 1, 10, true},
+        {false, 0, 50, -1, 50, false},     {false, 1, 50, -1, 60, false}, {false, 2, 95, -1, 100, false},
+        {true, 0, 0, 1, 0, true},          {true, 0, 0, 0, 0, false},     {true, 2, 0, 1, 10, true},
         {false, kWide, 50, -1, 60, false},
     };
     for (const Case& c : cases) {

@@ -453,8 +453,12 @@ TEST_F(Character26SpellTest, ThirdTurnAndSecondMagModifier) {
         int64_t wantSecond;
     };
     const Case cases[] = {
-        {{3353}, 100, -32, 0, -2},  {{3353}, 100, -31, 0, 0}, {{3353}, 100, -40, -6, -8},
-        {{3353}, 100, -40, -8, -8}, {{3353}, -1, -40, 0, 0},  {{}, 100, -40, 0, 0},
+        {{3353}, 100, -32, 0, -2},
+        {{3353}, 100, -31, 0, 0},
+        {{3353}, 100, -40, -6, -8},
+        {{3353}, 100, -40, -8, -8},
+        {{3353}, -1, -40, 0, 0},
+        {{}, 100, -40, 0, 0},
         // A second modifier below the 32-bit range is already past the floor by its whole value.
         {{3353}, 100, -40, -(int64_t{1} << 32), -(int64_t{1} << 32)},
     };

@@ -244,7 +244,11 @@ TEST_F(Character28RulesTest, Spell567DoublesTheMarkedTargetsDamage) {
         int64_t damage, after;
     };
     const Case cases[] = {
-        {true, 1, 120, 240}, {true, 0, 120, 120}, {true, 1, 0, 0}, {true, 1, -50, -50}, {false, 1, 120, 120},
+        {true, 1, 120, 240},
+        {true, 0, 120, 120},
+        {true, 1, 0, 0},
+        {true, 1, -50, -50},
+        {false, 1, 120, 120},
         {true, int64_t{1} << 32, 120, 240}, // held by its whole value, though its low 32 bits are 0
     };
     for (const Case& c : cases) {

@@ -64,7 +64,7 @@ TEST_F(Character3RulesTest, BuffStealTakesAFifthOfRaisedStatsFromUnitsHitAndDama
         int spell;
         std::vector<int> skills;
         std::vector<int> rolls; // the trigger's chance draw, when it is drawn
-        int64_t charge; // the actor's buff 99
+        int64_t charge;         // the actor's buff 99
         int actorSlot;
         bool actorHit; // the actor is among the units hit and damaged, with its buff 40 at 50
         int actorAtk;  // the actor's buff 40 before (when not hit)

@@ -159,10 +159,14 @@ TEST_F(Character40RulesTest, GaugePushOf801) {
     constexpr int64_t kNegativeWide = -(int64_t{1} << 32) + 1;
     constexpr int64_t kFarBelow = -(int64_t{1} << 60) + 1; // 50 times it lies below the int64 range
     const Case cases[] = {
-        {{4068}, 3, 100, 5000, true, 4850, 2, 1},       {{4068}, 3, 100, 5000, false, 4850, 3, 1},
-        {{4068, 4069}, 3, 100, 5000, true, 4700, 2, 1}, {{4068, 4069}, 8, 100, 300, false, 0, 8, 1},
-        {{4068}, 3, -1, 5000, true, 5000, 3, 0},        {{4068}, 0, 100, 5000, false, 5000, 0, 0},
-        {{4069}, 3, 100, 5000, true, 5000, 3, 0},       {{4068}, kWide, 100, 5000, true, 0, 8, 1},
+        {{4068}, 3, 100, 5000, true, 4850, 2, 1},
+        {{4068}, 3, 100, 5000, false, 4850, 3, 1},
+        {{4068, 4069}, 3, 100, 5000, true, 4700, 2, 1},
+        {{4068, 4069}, 8, 100, 300, false, 0, 8, 1},
+        {{4068}, 3, -1, 5000, true, 5000, 3, 0},
+        {{4068}, 0, 100, 5000, false, 5000, 0, 0},
+        {{4069}, 3, 100, 5000, true, 5000, 3, 0},
+        {{4068}, kWide, 100, 5000, true, 0, 8, 1},
         // Low 32 bits 1 on a negative whole value: the push turns into a raise held to the int range, and the
         // chance below 0 spends nothing.
         {{4068}, kNegativeWide, 100, 5000, false, INT_MAX, kNegativeWide, 1},
