@@ -196,6 +196,32 @@ inline std::vector<std::string> FailedLoads(std::string_view prefix, const std::
     return record.paths;
 }
 
+// Frame 1 of `s` in a folder without the listed files: each image (slot, name under Content/img1/Spell/ without
+// ".png") and then each sound (slot, name under Content/se1/Spell/) reports its load in the order listed, and the
+// slots listed, and only those, hold a handle.
+inline void ExpectFirstFrameLoads(CSpell& s, const std::vector<std::pair<int, std::string>>& images,
+                                  const std::vector<std::pair<int, std::string>>& sounds) {
+    const std::vector<std::string> failed = FailedLoads("Content/", [&] { s.Animate(1); });
+    std::vector<std::string> paths;
+    std::vector<int> imageSlots, soundSlots;
+    for (const auto& [slot, name] : images) {
+        paths.push_back("Content/img1/Spell/" + name + ".png");
+        imageSlots.push_back(slot);
+    }
+    for (const auto& [slot, name] : sounds) {
+        paths.push_back("Content/se1/Spell/" + name);
+        soundSlots.push_back(slot);
+    }
+    EXPECT_EQ(failed, paths);
+    std::vector<int> heldImages, heldSounds;
+    for (int slot = 0; slot < SPELL_IMAGE_COUNT; ++slot)
+        if (s.images[slot] != 0) heldImages.push_back(slot);
+    for (int slot = 0; slot < SPELL_SOUND_COUNT; ++slot)
+        if (s.sounds[slot] != 0) heldSounds.push_back(slot);
+    EXPECT_EQ(heldImages, imageSlots);
+    EXPECT_EQ(heldSounds, soundSlots);
+}
+
 // One image draw of the log: the slot it drew and where its centre landed on the screen.
 struct SlotDraw {
     int slot;

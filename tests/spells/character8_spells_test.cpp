@@ -847,25 +847,7 @@ TEST_F(Character8SpellTest, FilesLoadIntoTheirSlots) {
         if (SpellClassOf(c.id) != c.id) continue;
         SCOPED_TRACE(c.id);
         CSpell& s = Make(c.id);
-        const std::vector<std::string> failed = spelltest::FailedLoads("Content/", [&] { s.Animate(1); });
-        std::vector<std::string> paths;
-        std::vector<int> imageSlots, soundSlots;
-        for (const auto& [slot, name] : c.images) {
-            paths.push_back("Content/img1/Spell/" + name + ".png");
-            imageSlots.push_back(slot);
-        }
-        for (const auto& [slot, name] : c.sounds) {
-            paths.push_back("Content/se1/Spell/" + name);
-            soundSlots.push_back(slot);
-        }
-        EXPECT_EQ(failed, paths);
-        std::vector<int> heldImages, heldSounds;
-        for (int slot = 0; slot < SPELL_IMAGE_COUNT; ++slot)
-            if (s.images[slot] != 0) heldImages.push_back(slot);
-        for (int slot = 0; slot < SPELL_SOUND_COUNT; ++slot)
-            if (s.sounds[slot] != 0) heldSounds.push_back(slot);
-        EXPECT_EQ(heldImages, imageSlots);
-        EXPECT_EQ(heldSounds, soundSlots);
+        spelltest::ExpectFirstFrameLoads(s, c.images, c.sounds);
     }
 }
 
