@@ -321,7 +321,7 @@ void Later::EvasionStacksGuards() {
     }
     // The actor's buff 330.
     if (Live() && F() && ActorHas(2628) && ActorBuff(330)) {
-        p.damage = AddSaturate64(p.damage, MulDivSaturate64(MulSaturate64(p.damage, ActorValue(330)), 2, 100));
+        p.damage = AddSaturate64(p.damage, MulMulDivSaturate64(p.damage, ActorValue(330), 2, 100));
         SkillAt(a, kWhite, 2628, u"%s %s");
     }
     if (Live() && TargetHas(2629) && ActorBuff(330)) {

@@ -128,8 +128,8 @@ void CBattle::AddEnemyRewards(int slot) {
     const int64_t m = int64_t{GetMoneyBonus()} + 100;
     const int64_t c = RewardPercent(*this, slot);
     const CUnit& unit = *units[slot];
-    expTotal = AddSaturate64(expTotal, MulDivSaturate64(MulSaturate64(unit.expReward, c), e, 10000));
-    moneyTotal = AddSaturate64(moneyTotal, MulDivSaturate64(MulSaturate64(unit.moneyReward, c), m, 10000));
+    expTotal = AddSaturate64(expTotal, MulMulDivSaturate64(unit.expReward, c, e, 10000));
+    moneyTotal = AddSaturate64(moneyTotal, MulMulDivSaturate64(unit.moneyReward, c, m, 10000));
 }
 
 void CBattle::RollEnemyDrops(int slot) {

@@ -107,13 +107,11 @@ void CBattle::BeginUnitTurn(int slot) {
             break;
         case 340:
             if (HasSkill(slot, 2804) >= 1) {
-                turnHpChange =
-                    AddSaturate64(turnHpChange, ChangeHp(slot, MulDivSaturate64(MulSaturate64(maxHp, v), 8, 100)));
+                turnHpChange = AddSaturate64(turnHpChange, ChangeHp(slot, MulMulDivSaturate64(maxHp, v, 8, 100)));
                 AddBuff(slot, 40, MulSaturate64(v, 3), 0, 0);
                 AddBuff(slot, 42, MulSaturate64(v, 3), 0, 0);
             } else {
-                turnHpChange =
-                    AddSaturate64(turnHpChange, ChangeHp(slot, MulDivSaturate64(MulSaturate64(maxHp, v), 6, 100)));
+                turnHpChange = AddSaturate64(turnHpChange, ChangeHp(slot, MulMulDivSaturate64(maxHp, v, 6, 100)));
             }
             break;
         default:

@@ -312,7 +312,7 @@ void MiddleBlock(const Turn& t) {
         const int64_t v = t.Pick({3, {{3652, 4}, {3653, 5}}});
         const int r = plat::Rand(5);
         if (r == 0)
-            t.Heal(MulDivSaturate64(MulSaturate64(t.MaxHp(), v), 3, 100));
+            t.Heal(MulMulDivSaturate64(t.MaxHp(), v, 3, 100));
         else if (r == 1)
             t.Mp(v);
         else

@@ -47,6 +47,17 @@ constexpr int64_t MulDivSaturate64(int64_t a, int64_t b, int64_t d) {
     return q > INT64_MAX ? INT64_MAX : (q < INT64_MIN ? INT64_MIN : static_cast<int64_t>(q));
 }
 
+// a x b x c / d (d != 0) truncated toward zero and clamped to the int64 range, exact wherever the quotient fits: a
+// product past the 128-bit range over a divisor that fits int64 lies beyond the int64 range as well.
+constexpr int64_t MulMulDivSaturate64(int64_t a, int64_t b, int64_t c, int64_t d) {
+    __extension__ typedef __int128 Wide;
+    Wide abc = 0;
+    if (__builtin_mul_overflow(static_cast<Wide>(a) * b, static_cast<Wide>(c), &abc))
+        return ((a < 0) != (b < 0)) != ((c < 0) != (d < 0)) ? INT64_MIN : INT64_MAX;
+    const Wide q = abc / d;
+    return q > INT64_MAX ? INT64_MAX : (q < INT64_MIN ? INT64_MIN : static_cast<int64_t>(q));
+}
+
 // v + v x p / 100 clamped to the int64 range, exact wherever it fits.
 constexpr int64_t AddPercent64(int64_t v, int64_t p) {
     return AddSaturate64(v, MulDivSaturate64(v, p, 100));

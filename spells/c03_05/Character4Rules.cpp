@@ -96,7 +96,7 @@ void Spell89Cast(CSpell& spell) {
     CUnit* actor = spell.ActorUnit();
     if (!actor || !spell.ActorSlotHasSkill(2284)) return;
     const int64_t n = rules4::CounterOrFull(*actor);
-    spell.damageRatio = AddSaturate(spell.damageRatio, MulDivSaturate64(MulSaturate64(spell.damageRatio, n), 4, 100));
+    spell.damageRatio = AddSaturate(spell.damageRatio, MulMulDivSaturate64(spell.damageRatio, n, 4, 100));
 }
 
 void Spell89Impact(CSpell& spell) {

@@ -30,7 +30,7 @@ void SpendDollsForMagic(CSpell& spell) {
     UnitBuff& dolls = actor->buffs[rules5::kBuffDolls];
     const int64_t v = dolls.value;
     if (v < 1) return;
-    spell.power[1] = SaturateInt(MulDivSaturate64(MulSaturate64(spell.power[1], v), 8, 100) + spell.power[1]);
+    spell.power[1] = SaturateInt(AddSaturate64(MulMulDivSaturate64(spell.power[1], v, 8, 100), spell.power[1]));
     dolls.value = 0;
     dolls.turns = 0;
 }

@@ -182,7 +182,7 @@ void GrantBarrier(CSpell& spell) {
     int64_t barrier = MulSaturate64(target->stats[STAT_MAX_HP] / 100, 15);
     const int64_t stacks = actor->buffs[kBuffStacks].value;
     if (rules19::ActorKnows(spell, 3011) && stacks >= 1) {
-        barrier = AddSaturate64(barrier, MulDivSaturate64(MulSaturate64(barrier, stacks), 12, 100));
+        barrier = AddSaturate64(barrier, MulMulDivSaturate64(barrier, stacks, 12, 100));
         rules19::PopupAt(spell, slot, 3011, u"%s %s");
     }
     spell.battle->AddBuff(slot, kBuffBarrier, barrier, 0, 1);

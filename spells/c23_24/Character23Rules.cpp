@@ -83,7 +83,7 @@ void MeteorStackBonus(CSpell& spell) {
     const int64_t a = spell.battle->GetBuff(spell.battle->actorSlot, kBuffMeteorStack);
     if (a < 1) return;
     const auto raise = [a](int& value, int percent) {
-        value = SaturateInt(value + MulDivSaturate64(MulSaturate64(value, a), percent, 100));
+        value = SaturateInt(value + MulMulDivSaturate64(value, a, percent, 100));
     };
     raise(spell.power[1], 10);
     raise(spell.damageRatio, 20);

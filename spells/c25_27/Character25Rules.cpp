@@ -84,7 +84,7 @@ void PunishSlowed(CSpell& s) {
             raised = true;
         }
         if (const int eva = b.GetBuff(slot, buff::kEvaPercent); eva < 0 && damage >= 1) {
-            damage = AddSaturate64(damage, MulDivSaturate64(MulSaturate64(-int64_t{eva}, damage), 2, 100));
+            damage = AddSaturate64(damage, MulMulDivSaturate64(-int64_t{eva}, damage, 2, 100));
             raised = true;
         }
         if (raised) CyanPopup(b, slot, 3311, u"%s %s");

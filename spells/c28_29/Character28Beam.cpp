@@ -152,7 +152,7 @@ private:
                 beam[4] = 500 + SpellRand(1000);
                 int64_t v = 100;
                 if (f < 20) v += 30 * (20 - f) * (20 - f);
-                if (f > 20) v += MulDivSaturate64(MulSaturate64(f - 20, f - 20), f - 20, 24);
+                if (f > 20) v = AddSaturate64(v, MulMulDivSaturate64(f - 20, f - 20, f - 20, 24));
                 beam[5] = ScaleDiv(v, 33 + SpellRand(67), 100);
                 beam[6] = 150;
                 beam[7] = 100;

@@ -207,7 +207,7 @@ void Update(CSpell& s) {
         const int64_t a = r[kAngle], d = r[kDistance];
         const int64_t tx = r[kTargetX], ty = r[kTargetY];
         // 64-bit: wide images would overflow the far distance in the first frames.
-        const int64_t far = AddSaturate64(d, MulDivSaturate64(MulSaturate64(width, 100), r[kLength], 1000));
+        const int64_t far = AddSaturate64(d, MulMulDivSaturate64(width, 100, r[kLength], 1000));
         const double left = Hundredths(a + 18000 - r[kHalfAngle]), right = Hundredths(a + 18000 + r[kHalfAngle]);
         const int64_t ax = r[kAnchorX], ay = r[kAnchorY];
         const int64_t corners[8] = {ax + PolarX(d, left),   ay + PolarY(d, left),    ax + PolarX(far, left),

@@ -23,7 +23,7 @@ Quad Corners(CSpell& spell, const SpellInt* w, int image) {
     int width = 0, height = 0;
     if (spell.Image(image) != 0) plat::GetImageSize(spell.Image(image), &width, &height);
     const int64_t nearDistance = w[kNear];
-    const int64_t farDistance = nearDistance + MulDivSaturate64(MulSaturate64(100, width), w[kLengthFactor], 1000);
+    const int64_t farDistance = nearDistance + MulMulDivSaturate64(100, width, w[kLengthFactor], 1000);
     const double a1 = Hundredths(w[kAngle] + 18000 - w[kHalfAngle]);
     const double a2 = Hundredths(w[kAngle] + 18000 + w[kHalfAngle]);
     const int64_t x = w[kPivotX], y = w[kPivotY];

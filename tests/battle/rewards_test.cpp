@@ -149,6 +149,11 @@ TEST_F(RewardsTest, TotalsGrowByRewardTimesPercentTimesBonus) {
     // An empty slot gives nothing.
     battle->AddEnemyRewards(13);
     EXPECT_EQ(battle->expTotal, 220 + 534);
+    // A reward whose product with the percent alone passes the int64 range still comes out exact.
+    battle->expTotal = 0;
+    battle->units[12]->expReward = INT64_MAX / 2;
+    battle->AddEnemyRewards(12);
+    EXPECT_EQ(battle->expTotal, 7401756059575957584);
 }
 
 TEST_F(RewardsTest, RewardPercentAddsTheBuffsWhoseConditionHolds) {

@@ -80,6 +80,23 @@ TEST(SafeMath, IntegersSaturateAtTheLimits) {
     };
     for (const auto& c : scaled)
         EXPECT_EQ(MulDivSaturate64(c.a, c.b, c.d), c.expected) << c.a << " x " << c.b << " / " << c.d;
+
+    // Three factors: exact wherever the quotient fits, saturated by its sign past 128 bits.
+    const struct {
+        int64_t a, b, c, d, expected;
+    } scaled3[] = {
+        {7, 3, 5, 2, 52},
+        {-7, 3, 5, 2, -52},
+        {INT64_MAX, INT64_MAX, 2, INT64_MAX, INT64_MAX},
+        {INT64_MAX / 2, 150, 107, 10000, 7401756059575957584},
+        {INT64_MAX, INT64_MAX, INT64_MAX, 1000, INT64_MAX},
+        {INT64_MAX, INT64_MAX, -INT64_MAX, 1000, INT64_MIN},
+        {INT64_MIN, INT64_MAX, INT64_MAX, -1, INT64_MAX},
+        {int64_t{1} << 40, int64_t{1} << 40, int64_t{1} << 40, int64_t{1} << 60, int64_t{1} << 60},
+    };
+    for (const auto& c : scaled3)
+        EXPECT_EQ(MulMulDivSaturate64(c.a, c.b, c.c, c.d), c.expected)
+            << c.a << " x " << c.b << " x " << c.c << " / " << c.d;
 }
 
 TEST(SafeMath, TruncationSaturatesAndNaNGivesZero) {

@@ -53,7 +53,7 @@ void AdvanceOrb(SpellInt* r, int fadeAge, int fade) {
 Wedge BoltWedge(const SpellInt* r, int64_t imageWidth) {
     using namespace bolt;
     const int64_t nearEnd = r[kDistance];
-    const int64_t farEnd = AddSaturate64(nearEnd, MulDivSaturate64(MulSaturate64(imageWidth, 100), r[kLength], 1000));
+    const int64_t farEnd = AddSaturate64(nearEnd, MulMulDivSaturate64(imageWidth, 100, r[kLength], 1000));
     const double a1 = Hundredths(r[kDirection] + 18000 - r[kHalfWidth]);
     const double a2 = Hundredths(r[kDirection] + 18000 + r[kHalfWidth]);
     const int64_t ax = r[kAnchorX], ay = r[kAnchorY];
