@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -196,11 +197,13 @@ inline std::vector<std::string> FailedLoads(std::string_view prefix, const std::
     return record.paths;
 }
 
-// Frame 1 of `s` in a folder without the listed files: each image (slot, name under Content/img1/Spell/ without
-// ".png") and then each sound (slot, name under Content/se1/Spell/) reports its load in the order listed, and the
-// slots listed, and only those, hold a handle.
+// Frame 1 of `s` with the listed sound files taken out of the test folder (which holds no images): each image (slot,
+// name under Content/img1/Spell/ without ".png") and then each sound (slot, name under Content/se1/Spell/) reports its
+// load in the order listed, and the slots listed, and only those, hold a handle.
 inline void ExpectFirstFrameLoads(CSpell& s, const std::vector<std::pair<int, std::string>>& images,
                                   const std::vector<std::pair<int, std::string>>& sounds) {
+    for (const auto& [slot, name] : sounds)
+        std::filesystem::remove("Content/se1/Spell/" + name);
     const std::vector<std::string> failed = FailedLoads("Content/", [&] { s.Animate(1); });
     std::vector<std::string> paths;
     std::vector<int> imageSlots, soundSlots;

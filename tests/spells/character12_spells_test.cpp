@@ -11,7 +11,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -608,10 +607,7 @@ TEST_F(Character12SpellTest, SpellsLoadTheirImagesAndSoundsBySlot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        for (const auto& [slot, name] : c.sounds)
-            std::filesystem::remove("Content/se1/Spell/" + name);
-        CSpell& s = Make(c.id);
-        spelltest::ExpectFirstFrameLoads(s, c.images, c.sounds);
+        spelltest::ExpectFirstFrameLoads(Make(c.id), c.images, c.sounds);
     }
 }
 

@@ -13,7 +13,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -487,10 +486,7 @@ TEST_F(Character13SpellTest, SpellsLoadTheirImagesAndSoundsBySlot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        for (const auto& [slot, name] : c.sounds)
-            std::filesystem::remove("Content/se1/Spell/" + name);
-        CSpell& s = Make(c.id);
-        spelltest::ExpectFirstFrameLoads(s, c.images, c.sounds);
+        spelltest::ExpectFirstFrameLoads(Make(c.id), c.images, c.sounds);
     }
 }
 

@@ -846,8 +846,7 @@ TEST_F(Character8SpellTest, FilesLoadIntoTheirSlots) {
     for (const auto& c : cases) {
         if (SpellClassOf(c.id) != c.id) continue;
         SCOPED_TRACE(c.id);
-        CSpell& s = Make(c.id);
-        spelltest::ExpectFirstFrameLoads(s, c.images, c.sounds);
+        spelltest::ExpectFirstFrameLoads(Make(c.id), c.images, c.sounds);
     }
 }
 
