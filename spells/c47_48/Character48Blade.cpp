@@ -21,7 +21,7 @@ constexpr int kStrokeFirst = 1000, kStrokeEnd = 1200, kTrailFirst = 4000, kTrail
               kSmokeEnd = 6000, kBurstFirst = 6000, kBurstEnd = 8000, kGlowFirst = 8000, kGlowEnd = 10000;
 constexpr int kImageBase = 10;
 
-// The files of one member: its sound and its images (slots 0..7, 10..16 and 20).
+// The files of one member: its sound and its images (slots 0..7, 10..16 and 20), in the order its list gives them.
 constexpr SpellFile kImages00966[] = {{0, "Blur01_CY"},  {1, "Spark01_YE"},     {2, "Spark02_WH"},  {3, "CLine02_PH"},
                                       {4, "CLine02_YE"}, {5, "Blur01_PH"},      {6, "Slash01_YE"},  {10, "SRing01_YE"},
                                       {11, "Blur01_BL"}, {12, "Blur01_PH"},     {13, "CLine01_PH"}, {14, "Fog01_BL"},
@@ -39,12 +39,13 @@ constexpr SpellFile kImages00971[] = {
 struct Files {
     const char* sound;
     std::span<const SpellFile> images;
+    bool soundFirst;
 };
 const Files kMembers[3] = {
-    {.sound = "Content/se1/Spell/00966.ogg", .images = kImages00966},
-    {.sound = "Content/se1/Spell/00970.ogg", .images = kImages00970},
+    {.sound = "Content/se1/Spell/00966.ogg", .images = kImages00966, .soundFirst = false},
+    {.sound = "Content/se1/Spell/00970.ogg", .images = kImages00970, .soundFirst = true},
     // The violet stance: its strokes take the violet form of the stroke image.
-    {.sound = "Content/se1/Spell/00971.ogg", .images = kImages00971},
+    {.sound = "Content/se1/Spell/00971.ogg", .images = kImages00971, .soundFirst = true},
 };
 
 class Blade {
@@ -84,8 +85,9 @@ public:
 private:
     void Load() {
         const Files& files = kMembers[member_];
-        s_.LoadSoundAt(0, files.sound);
+        if (files.soundFirst) s_.LoadSoundAt(0, files.sound);
         LoadImageFiles(s_, files.images, kSpellImageStems);
+        if (!files.soundFirst) s_.LoadSoundAt(0, files.sound);
     }
 
     void SpawnCore() {

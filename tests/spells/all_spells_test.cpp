@@ -552,10 +552,11 @@ TEST_F(AllSpellsTest, SoundsLoadBeforeOrAfterTheImagesAsListed) {
     const struct {
         int id;
         const char* order;
-    } cases[] = {{301, "IS"}, {302, "IS"}, {445, "IS"}, {446, "IS"}, {447, "IS"}, {566, "IS"}, {570, "IS"}, {571, "IS"},
-                 {721, "IS"}, {725, "IS"}, {726, "IS"}, {727, "SI"}, {729, "IS"}, {730, "IS"}, {731, "IS"}, {781, "SI"},
-                 {786, "IS"}, {787, "IS"}, {788, "IS"}, {798, "IS"}, {799, "IS"}, {841, "SI"}, {846, "IS"}, {847, "IS"},
-                 {849, "IS"}, {853, "IS"}, {854, "IS"}, {859, "IS"}, {970, "SI"}, {974, "IS"}};
+    } cases[] = {{301, "IS"}, {302, "IS"}, {445, "IS"}, {446, "IS"}, {447, "IS"}, {566, "IS"}, {570, "IS"},
+                 {571, "IS"}, {721, "IS"}, {725, "IS"}, {726, "IS"}, {727, "SI"}, {729, "IS"}, {730, "IS"},
+                 {731, "IS"}, {781, "SI"}, {786, "IS"}, {787, "IS"}, {788, "IS"}, {798, "IS"}, {799, "IS"},
+                 {841, "SI"}, {846, "IS"}, {847, "IS"}, {849, "IS"}, {853, "IS"}, {854, "IS"}, {859, "IS"},
+                 {966, "IS"}, {970, "SI"}, {971, "SI"}, {974, "IS"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         CastOn(c.id, false);
