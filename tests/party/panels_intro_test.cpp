@@ -4,10 +4,13 @@
 
 #include "dungeon/CDungeon.h"
 #include "platform/plat.h"
+#include "tests/platform/audio_test_util.h"
 #include "town/CTown.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -276,6 +279,92 @@ TEST_F(IntroTest, PageLayersFollowPageTimeAndSceneClock) {
     EXPECT_EQ(bar[0].ints[4], colour);
     EXPECT_EQ(bar[0].blendMode, plat::kBlendNone);
     ExpectEndState();
+}
+
+// The page's remaining layers, each found by its draw and checked for its blend and tint: page time 4 keeps every
+// amount below the platform's clamp.
+TEST_F(IntroTest, PageLayersDrawAtTheirPlacesInTheirBlends) {
+    constexpr int kT = 4;
+    sys->frameCounter = 7;
+    sys->systemImages[IMG_GRADATION_W_RIGHT] = MakeImage(64, 64);
+    party->DrawCharacterIntro(kId, kT, 0);
+    const int colour = static_cast<int>(plat::GetColour(kR, kG, kB));
+
+    struct Layer {
+        const char* what;
+        const char* op;
+        int image; // system image index, -1 for a box
+        std::vector<int> ints;
+        std::vector<int> blend; // mode, parameter, multiplier
+    };
+    const Layer layers[] = {
+        {"half tone", "DrawRotaGraph", IMG_HALF_TONE_W1, {1440, 540, 1, 0}, {plat::kBlendAlpha, 25 * kT, kR, kG, kB}},
+        {"shade",
+         "DrawExtendGraph",
+         IMG_GRADATION_W_DOWN,
+         {0, 0, 1920, 1080, 1},
+         {plat::kBlendMul, 25 * kT, kR / 2, kG / 2, kB / 2}},
+        {"screen-blend light",
+         "DrawExtendGraph",
+         IMG_GRADATION_W_UP,
+         {0, 0, 1920, 1080, 1},
+         {plat::kBlendAlpha, 25 * kT, kR, kG, kB}},
+        {"first grid box", "DrawBox", -1, {12, 136, 24, 148, colour}, {plat::kBlendNone, 255, 255, 255, 255}},
+        {"last grid box", "DrawBox", -1, {42, 166, 54, 178, colour}, {plat::kBlendNone, 255, 255, 255, 255}},
+        {"side strip", "DrawBox", -1, {12, 184, 18, 1040, colour}, {plat::kBlendNone, 255, 255, 255, 255}},
+        {"top strip", "DrawBox", -1, {60, 136, 1908, 142, colour}, {plat::kBlendNone, 255, 255, 255, 255}},
+        {"upper mask glow",
+         "DrawExtendGraph",
+         IMG_GRADATION_W_LEFT,
+         {0, 0, 1920, 149, 1},
+         {plat::kBlendAdd, 255, kR, kG, kB}},
+        {"upper dark band", "DrawBox", -1, {0, 0, 1920, 132, 0}, {plat::kBlendAlpha, 15 * kT, 255, 255, 255}},
+        // The base-value bars' box layout, shaken.
+        {"base-value box",
+         "DrawExtendGraph",
+         IMG_GRADATION_W_RIGHT,
+         {24 + 3, 786 - 2, 924 + 3, 1040 - 2, 1},
+         {plat::kBlendMul, 255, kR / 2, kG / 2, kB / 2}},
+    };
+    for (const Layer& l : layers) {
+        SCOPED_TRACE(l.what);
+        std::optional<plat::DrawLogEntry> found;
+        for (const auto& e : Ops(l.op)) {
+            if (l.image >= 0 && e.image != Image(l.image)) continue;
+            if (e.ints.size() < l.ints.size() || !std::equal(l.ints.begin(), l.ints.end(), e.ints.begin())) continue;
+            found = e;
+            break;
+        }
+        EXPECT_TRUE(found.has_value());
+        if (found) EXPECT_EQ(Blend(*found), l.blend);
+    }
+    const auto halfTone = OpsOf("DrawRotaGraph", Image(IMG_HALF_TONE_W1));
+    ASSERT_EQ(halfTone.size(), 1u);
+    EXPECT_EQ(halfTone[0].reals, (std::vector<double>{1.0, 0.0}));
+    ExpectEndState();
+}
+
+TEST_F(IntroTest, JoinSoundPlaysOnlyOnTheSecondFrameOfThePage) {
+    testsupport::WriteBytes("intro_se.wav", audiotest::MakeDcWav(48000, 1000));
+    const int sound = plat::LoadSound("intro_se.wav", 1);
+    ASSERT_GT(sound, 0);
+    const int kept = sys->seHandles[SE_FRIEND_JOIN];
+    sys->seHandles[SE_FRIEND_JOIN] = sound;
+    const struct {
+        int frame, mode;
+        bool plays;
+    } cases[] = {{0, 1, false},  {1, 1, false},  {30, 1, false}, {31, 1, true},
+                 {32, 1, false}, {61, 1, false}, {1, 0, false},  {31, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        SCOPED_TRACE(c.mode);
+        plat::StopSound(sound);
+        party->DrawCharacterIntro(kId, c.frame, c.mode);
+        EXPECT_EQ(plat::IsSoundPlaying(sound) != 0, c.plays);
+    }
+    plat::StopSound(sound);
+    sys->seHandles[SE_FRIEND_JOIN] = kept;
+    plat::DeleteSound(sound);
 }
 
 // ---- Scrolling
