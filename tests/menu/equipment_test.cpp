@@ -196,6 +196,42 @@ TEST_F(EquipmentTest, EquippingAndRemovingKeepsEveryItemEitherHeldOrInOneSlot) {
     }
 }
 
+// After a change of equipment the member's MP and TP refill to the new maxima in the town; in the dungeon they are
+// only lowered where they stand above them.
+TEST_F(EquipmentTest, EquipmentChangeRefillsMpAndTpOnlyInTheTown) {
+    struct Case {
+        const char* name;
+        int origin, slotBefore, cell;
+        int64_t before;
+        bool toMaximum;
+    };
+    // Item 5 raises max MP and TP by 50; cell 6 equips it, cell 0 removes it.
+    const Case cases[] = {
+        {"EquipInTown", MENU_FROM_TOWN, 0, 6, 1, true},
+        {"EquipInDungeon", MENU_FROM_DUNGEON, 0, 6, 1, false},
+        {"RemoveInTown", MENU_FROM_TOWN, 5, 0, 1, true},
+        {"RemoveInDungeonLowersWhatStandsAbove", MENU_FROM_DUNGEON, 5, 0, 1000000, true},
+    };
+    Item(5, {{STAT_MAX_MP, 50}, {STAT_MAX_TP, 50}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        itemCount[5] = 1;
+        member->subEquip[0] = c.slotBefore;
+        menu->origin = c.origin;
+        ToView(1);
+        menu->pickerPage = 0;
+        menu->pickerCursor = c.cell;
+        ASSERT_EQ(Step(BUTTON_OK), SE_DECISION);
+        member->mp = member->tp = c.before;
+
+        ASSERT_EQ(Step(BUTTON_OK), SE_DECISION);
+        // In the dungeon a refill would show: the new maxima stand above what the member had.
+        if (!c.toMaximum) ASSERT_GT(member->stats[STAT_MAX_MP], c.before);
+        EXPECT_EQ(member->mp, c.toMaximum ? member->stats[STAT_MAX_MP] : c.before);
+        EXPECT_EQ(member->tp, c.toMaximum ? member->stats[STAT_MAX_TP] : c.before);
+    }
+}
+
 TEST_F(EquipmentTest, SpSlotsOpenUpToTheWeaponGrade) {
     for (int slot = 0; slot < 5; ++slot) {
         SCOPED_TRACE(slot);
