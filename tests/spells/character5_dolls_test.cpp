@@ -246,19 +246,28 @@ TEST_F(Character5DollTest, ImpactEndSoundsShakeAndHitStopsByFrame) {
     }
 }
 
-// The thrown-doll spells load their images on the first frame by slot, spell 102's ball and ring (slots 4 and 5)
-// before the spark images; no image file is there, so every load reports its path in turn.
-TEST_F(Character5DollTest, ThrownDollSpellsLoadTheirImagesBySlot) {
+// The doll spells load their images on the first frame by slot: spell 102's ball and ring and spell 109's line and
+// light (slots 4 and 5) before the spark images; no image file is there, so every load reports its path in turn.
+TEST_F(Character5DollTest, DollSpellsLoadTheirImagesBySlot) {
     struct Case {
         int id;
         std::vector<std::string> names;
     };
-    const Case cases[] = {{101,
-                           {"Doll02_CY", "Blur01_OR", "Fog01_YE", "Blur01_RE", "Blur01_OR", "Spark01_RE", "Spark02_WH",
-                            "Blur01_YE", "Ball02_RE"}},
-                          {102,
-                           {"Doll02_CY", "Blur01_OR", "Fog01_YE", "Blur01_RE", "Ball02_OR", "SRing02Big_OR",
-                            "Blur01_OR", "Spark01_RE", "Spark02_WH", "Blur01_YE", "Ball02_RE"}}};
+    const Case cases[] = {
+        {101,
+         {"Doll02_CY", "Blur01_OR", "Fog01_YE", "Blur01_RE", "Blur01_OR", "Spark01_RE", "Spark02_WH", "Blur01_YE",
+          "Ball02_RE"}},
+        {102,
+         {"Doll02_CY", "Blur01_OR", "Fog01_YE", "Blur01_RE", "Ball02_OR", "SRing02Big_OR", "Blur01_OR", "Spark01_RE",
+          "Spark02_WH", "Blur01_YE", "Ball02_RE"}},
+        {108,
+         {"IconDef01_PH", "Blur01_CY", "CLight01_CY", "Ring01_PH", "Blur01_BL", "Spark01_CY", "Spark02_WH", "Doll02_CY",
+          "Blur01_CY", "MagicCircle02_CY", "Blur01_PH", "SRing01_PH", "SRing02_PH"}},
+        // Spell 109's own slots 4 and 5 load in their place, before slot 10.
+        {109,
+         {"IconDef01_PH", "Blur01_CY", "CLight01_CY", "Ring01_PH", "CLine01_PH", "HLight01_CY", "Blur01_BL",
+          "Spark01_CY", "Spark02_WH", "Doll02_CY", "Blur01_CY", "MagicCircle02_CY", "Blur01_PH", "SRing01_PH",
+          "SRing02_PH"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         CSpell& s = Cast(c.id, 0, {}, 5);
