@@ -412,6 +412,36 @@ TEST_F(Character3_4AnimationTest, LayersSpawnOnTheirFramesAndLiveTheirSpan) {
 
 // Spell 64's moon: the target glow and the moon's halo at the target centre, the bright moon drawn twice half a pixel
 // a frame up and to the right of it, then its dark copy at the centre, each in its own blend by the frame.
+// Frame 1 of spell 83 draws twelve converging streaks (five numbers each), then two crescents and a third, larger
+// one in the colour series; each crescent's numbers land in its fields as that frame's turn and growth leave them.
+TEST_F(Character3_4AnimationTest, Spell83FirstCrescentsLandInTheirFields) {
+    CSpell& s = Make(83);
+    plat::ArmRandLog(128);
+    s.Animate(1);
+    plat::DisarmRandLog();
+    const std::vector<plat::RandDraw> log = plat::GetRandLog();
+    ASSERT_EQ(log.size(), 12u * 5 + 3 * 4);
+    struct Crescent {
+        int record, firstDraw;
+        int scaleRange, scaleBase, stepRange, stepBase;
+    };
+    const Crescent crescents[] = {
+        {500, 60, 60000, 30000, 240, 120}, {501, 64, 60000, 30000, 240, 120}, {502, 68, 80000, 120000, 160, 80}};
+    for (const Crescent& c : crescents) {
+        SCOPED_TRACE(c.record);
+        const int k = c.firstDraw;
+        EXPECT_EQ((std::vector<int>{log[k].bound, log[k + 1].bound, log[k + 2].bound, log[k + 3].bound}),
+                  (std::vector<int>{3599, c.scaleRange, c.stepRange, 8}));
+        const int64_t step = int64_t{log[k + 2].result} + c.stepBase;
+        const auto field = [&](int n) { return s.particles.Peek(c.record * SPELL_PARTICLE_INTS + n); };
+        EXPECT_EQ(field(PARTICLE_AGE), 2);
+        EXPECT_EQ(field(3), log[k].result + step);                                          // rotation after one turn
+        EXPECT_EQ(field(4), (int64_t{log[k + 1].result} + c.scaleBase) * 100 / 123 + 2500); // scale after one growth
+        EXPECT_EQ(field(5), step);
+        EXPECT_EQ(field(6), log[k + 3].result + 20); // one of the nine crescent colours
+    }
+}
+
 TEST_F(Character3_4AnimationTest, Spell64MoonSlidesOutOfItsShadow) {
     system->skipHitStop = 1;
     struct Draw {

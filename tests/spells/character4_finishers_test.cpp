@@ -264,6 +264,55 @@ TEST_F(Character4FinisherTest, LayersSpawnOnTheirFramesAndLiveTheirSpan) {
     }
 }
 
+// Frame 4 of spell 89 draws, in order, the first lower ring's spin, the first three sparks (in a band 40 x frame + 400
+// wide) and its rising streak, the fourth after those of frames 1 to 3; each draw lands in its record's field, as that
+// frame's own update leaves it.
+TEST_F(Character4FinisherTest, Spell89FrameFourDrawsLandInTheirFields) {
+    system->skipHitStop = 1;
+    CSpell& s = Cast(89, 1, {}, 5, 0);
+    for (int f = 1; f <= 3; ++f)
+        s.Animate(f);
+    plat::ArmRandLog(64);
+    s.Animate(4);
+    plat::DisarmRandLog();
+    const std::vector<plat::RandDraw> log = plat::GetRandLog();
+    const std::vector<int> bounds = {200,                      // lower ring: spin
+                                     560, 300, 800, 600, 3599, // spark: x, y, rise, scale, rotation
+                                     560, 300, 800, 600, 3599, //
+                                     560, 300, 800, 600, 3599, //
+                                     400, 360, 240, 200, 15};  // streak: x, length, width, alpha, growth
+    ASSERT_EQ(log.size(), bounds.size());
+    for (size_t k = 0; k < bounds.size(); ++k)
+        EXPECT_EQ(log[k].bound, bounds[k]) << "draw " << k;
+    const auto r = [&](int k) { return int64_t{log[k].result}; };
+    const int64_t tx = s.TargetX(), tcx = s.TargetCenterX();
+    struct Field {
+        const char* what;
+        int record, field;
+        int64_t expected;
+    };
+    const Field fields[] = {
+        {"ring spin", 0, 8, r(0) + 200},
+        {"ring rotation after one turn", 0, 6, r(0) + 200},
+        {"ring scale after one growth", 0, 5, 812},
+        {"first spark x", 200, 1, (tx - 280 + r(1)) * 100},
+        {"first spark rise after one slowing", 200, 3, (-400 - r(3)) * 100 / 110},
+        {"first spark scale after one shrink", 200, 4, (r(4) + 100) * 100 / 110 - 12},
+        {"first spark rotation", 200, 5, r(5)},
+        {"first spark colour", 200, 6, 20},
+        {"third spark rise", 202, 3, (-400 - r(13)) * 100 / 110},
+        {"third spark colour", 202, 6, 22},
+        {"streak x", 303, 1, (tcx + r(16) - 200) * 100},
+        {"streak rise", 303, 3, -2000},
+        {"streak length after one growth", 303, 4, (r(17) + 120) * (r(20) + 115) / 100},
+        {"streak width after one thinning", 303, 5, (r(18) + 120) * 100 / 105 - 4},
+        {"streak alpha after one fade", 303, 6, r(19) + 100 - 5},
+        {"streak growth", 303, 7, r(20) + 115},
+    };
+    for (const Field& f : fields)
+        EXPECT_EQ(s.particles.Peek(10 * f.record + f.field), f.expected) << f.what;
+}
+
 TEST_F(Character4FinisherTest, Spell89RingsClimbTheirStacks) {
     system->skipHitStop = 1;
     CSpell& s = Cast(89, 1, {}, 5, 0);
