@@ -123,7 +123,7 @@ struct SoundCue {
 };
 void PlayCues(CSpell& spell, int frame, std::span<const SoundCue> cues);
 // How every frame of these animations opens: the screen dims (alpha `dimAlpha`) until `end`, frame 1 loads the
-// images, then a variant's `moreImages`, then the sounds, and the frame's cues start.
+// images with a variant's `moreImages` merged in by slot, then the sounds, and the frame's cues start.
 void OpenFrame(CSpell& spell, int frame, int end, int dimAlpha, std::span<const SpellFile> images,
                std::span<const SpellFile> sounds, std::span<const SoundCue> cues,
                std::span<const SpellFile> moreImages = {});

@@ -23,8 +23,7 @@ void OpenFrame(CSpell& spell, int frame, int end, int dimAlpha, std::span<const 
                std::span<const SpellFile> moreImages) {
     spell.DrawScreenDim(frame, end, dimAlpha);
     if (frame == 1) {
-        LoadImageFiles(spell, images, kSpellImageStems);
-        LoadImageFiles(spell, moreImages, kSpellImageStems);
+        LoadImageFilesBySlot(spell, images, moreImages, kSpellImageStems);
         LoadSoundFiles(spell, sounds, kSpellSounds);
     }
     PlayCues(spell, frame, cues);

@@ -19,15 +19,11 @@ namespace dollpairs {
 namespace tl = targetlayers;
 namespace spark = dollspark;
 
-// Each list in slot order, the order the images load in: spell 109's own slots 4 and 5 come before slot 10.
-constexpr SpellFile kImages108[] = {
-    {0, "IconDef01_PH"}, {1, "Blur01_CY"},   {2, "CLight01_CY"}, {3, "Ring01_PH"},  {10, "Blur01_BL"},
-    {11, "Spark01_CY"},  {12, "Spark02_WH"}, {20, "Doll02_CY"},  {21, "Blur01_CY"}, {22, "MagicCircle02_CY"},
-    {40, "Blur01_PH"},   {41, "SRing01_PH"}, {42, "SRing02_PH"}};
-constexpr SpellFile kImages109[] = {
-    {0, "IconDef01_PH"}, {1, "Blur01_CY"},         {2, "CLight01_CY"}, {3, "Ring01_PH"},   {4, "CLine01_PH"},
-    {5, "HLight01_CY"},  {10, "Blur01_BL"},        {11, "Spark01_CY"}, {12, "Spark02_WH"}, {20, "Doll02_CY"},
-    {21, "Blur01_CY"},   {22, "MagicCircle02_CY"}, {40, "Blur01_PH"},  {41, "SRing01_PH"}, {42, "SRing02_PH"}};
+constexpr SpellFile kImages[] = {{0, "IconDef01_PH"}, {1, "Blur01_CY"},         {2, "CLight01_CY"}, {3, "Ring01_PH"},
+                                 {10, "Blur01_BL"},   {11, "Spark01_CY"},       {12, "Spark02_WH"}, {20, "Doll02_CY"},
+                                 {21, "Blur01_CY"},   {22, "MagicCircle02_CY"}, {40, "Blur01_PH"},  {41, "SRing01_PH"},
+                                 {42, "SRing02_PH"}};
+constexpr SpellFile kImages109Only[] = {{4, "CLine01_PH"}, {5, "HLight01_CY"}};
 constexpr SpellFile kSounds108[] = {{0, "00013.ogg"}, {1, "charge002.mp3"}, {2, "light005.mp3"}};
 constexpr SpellFile kSounds109[] = {{0, "00013.ogg"}, {1, "charge002.mp3"}, {2, "00023.ogg"}};
 constexpr SoundCue kCues108[] = {{.frame = 1, .count = 2, .slots = {0, 1}}, {.frame = 24, .count = 1, .slots = {2}}};
@@ -38,7 +34,7 @@ constexpr int kDolls109[] = {1, 5, 10, 15, 20, 25};
 // What spell 109 changes.
 struct Variant {
     int endFrame, hitFrame, dimAlpha;
-    std::span<const SpellFile> images;
+    std::span<const SpellFile> extraImages;
     std::span<const SpellFile> sounds;
     std::span<const SoundCue> cues;
     std::span<const int> dollFrames;
@@ -51,7 +47,7 @@ struct Variant {
 constexpr Variant kSpell108{.endFrame = 70,
                             .hitFrame = 30,
                             .dimAlpha = 210,
-                            .images = kImages108,
+                            .extraImages = {},
                             .sounds = kSounds108,
                             .cues = kCues108,
                             .dollFrames = kDolls108,
@@ -64,7 +60,7 @@ constexpr Variant kSpell108{.endFrame = 70,
 constexpr Variant kSpell109{.endFrame = 80,
                             .hitFrame = 30,
                             .dimAlpha = 220,
-                            .images = kImages109,
+                            .extraImages = kImages109Only,
                             .sounds = kSounds109,
                             .cues = kCues109,
                             .dollFrames = kDolls109,
@@ -103,7 +99,7 @@ public:
     Animation(CSpell& spell, const Variant& v) : s_(spell), sys_(*spell.system), v_(v) {}
 
     void Run(int f) {
-        OpenFrame(s_, f, v_.endFrame, v_.dimAlpha, v_.images, v_.sounds, v_.cues);
+        OpenFrame(s_, f, v_.endFrame, v_.dimAlpha, kImages, v_.sounds, v_.cues, v_.extraImages);
         const int tx = s_.TargetCenterX(), ty = s_.TargetCenterY();
         GatherAtTarget(s_, f, tx, ty);
         Lights(f, tx, ty);

@@ -197,6 +197,24 @@ TEST_F(Character4FinisherTest, ImpactEndSoundsShakeAndHitStopsByFrame) {
     }
 }
 
+// The crossing-ball spells load their images on the first frame by slot: spell 87's band (slot 3) comes between the
+// rings' line (slot 2) and the first crescent (slot 10); no image file is there, so every load reports its path.
+TEST_F(Character4FinisherTest, CrossingBallSpellsLoadTheirImagesBySlot) {
+    const struct {
+        int id;
+        std::vector<std::string> first;
+    } cases[] = {{85, {"Ball01_WH", "SRing02Big_SP1", "CLine01_CY", "SlashMoon02_RE"}},
+                 {87, {"Ball01_WH", "SRing02Big_SP1", "CLine01_CY", "LINE04_SP1", "SlashMoon02_RE"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Cast(c.id, 1, {}, 5, 0);
+        const std::vector<std::string> failed = spelltest::FailedLoads("Content/img1/", [&] { s.Animate(1); });
+        ASSERT_EQ(failed.size(), c.id == 87 ? 41u : 40u);
+        for (size_t i = 0; i < c.first.size(); ++i)
+            EXPECT_EQ(failed[i], "Content/img1/Spell/" + c.first[i] + ".png") << i;
+    }
+}
+
 TEST_F(Character4FinisherTest, FarPastTheEndOnlyLastingRecordsStay) {
     system->skipHitStop = 1;
     plat::SeedRand(11);
