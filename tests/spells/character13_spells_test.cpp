@@ -1052,6 +1052,51 @@ TEST_F(Character13SpellTest, Spell268FogRecordsDrawInFieldOrder) {
     }
 }
 
+// 271's records after their first step. Swirls (7800..7999, six a frame from frame 16) keep their place on the
+// ellipse, half a turn on for odd records, and lose 16 of the alpha 1600 - 40 x frame they start with; the rising
+// lines (100..199, one a frame from frame 1) start under the bottom edge within 200 px of the target's centre and
+// climb 20 px a frame, fading by 5.
+TEST_F(Character13SpellTest, Spell271SwirlsAndLinesAfterTheirFirstStep) {
+    system->skipHitStop = 1;
+    struct Case {
+        const char* what;
+        int frames, record, field;
+        int64_t lo, hi; // relative to the target's centre x (x 100) for field 1 of a line
+    };
+    const Case cases[] = {
+        {"swirl age", 16, 7800, 0, 2, 2},
+        {"swirl radius", 16, 7800, 3, 12000, 13200},
+        {"even swirl place", 16, 7800, 4, -2000, 2000},
+        {"odd swirl place", 16, 7801, 4, 16000, 20000},
+        {"next frame's even place", 17, 7806, 4, -800, 3200},
+        {"next frame's odd place", 17, 7807, 4, 17200, 21200},
+        {"swirl speed factor", 16, 7800, 6, 75, 80},
+        {"swirl heading", 16, 7803, 7, -9000, -9000},
+        {"swirl drawing angle", 16, 7803, 8, 9000, 9000},
+        {"swirl x scale", 16, 7802, 9, 540, 1620},
+        {"swirl alpha", 16, 7800, 11, 944, 944},
+        {"next frame's alpha", 17, 7806, 11, 904, 904},
+        {"swirl x factor", 16, 7805, 12, 90, 90},
+        {"swirl y factor", 16, 7805, 13, 90, 95},
+        {"swirl image", 16, 7804, 14, 30, 30},
+        {"line age", 1, 100, 0, 2, 2},
+        {"line x", 1, 100, 1, -20000, 20000},
+        {"line y", 1, 100, 2, 116800, 116800},
+        {"line step", 1, 100, 3, -2000, -2000},
+        {"line alpha", 1, 100, 6, 95, 295},
+        {"line x factor", 1, 100, 7, 115, 130},
+        {"three lines by frame 3", 3, 102, 0, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSpell& s = MakeThrough(271, c.frames);
+        const int64_t base = c.record < 200 && c.field == 1 ? int64_t{s.TargetCenterX()} * 100 : 0;
+        const int64_t v = Field(s, c.record, c.field) - base;
+        EXPECT_GE(v, c.lo);
+        EXPECT_LE(v, c.hi);
+    }
+}
+
 // ---- The arc streak: a wide image times the length scale leaves the int range before the division
 
 TEST_F(Character13SpellTest, ArcStreakOuterRadiusIsFormedInSixtyFourBits) {
