@@ -565,6 +565,62 @@ TEST_F(Character14SpellTest, ShakeRequestsByFrame) {
 
 // ---- A few marks of the animations
 
+// Records of 281 and 283 after some steps, against their spawn values and rules. 281's fountain source (record 0,
+// frame 30) stands 54 px above the target's base with its head flying up at 240 px a frame, slowing by a tenth and
+// living 900 - 20 a frame; its orbits (1000..1199) keep their steps. 283's ghosts (0..99, even frames) start 6000 px
+// below their anchor 756 px down, rise 300 px a frame and fade by 12 from age 24: the first (frame 2) has taken 29
+// steps by frame 30, the last (frame 28) three.
+TEST_F(Character14SpellTest, RecordFieldsAfterTheirSteps) {
+    struct Case {
+        const char* what;
+        int id, frames, record, field;
+        int64_t lo, hi;
+    };
+    const Case cases[] = {
+        {"281 source age", 281, 30, 0, 0, 2, 2},
+        {"281 source speed", 281, 30, 0, 3, 0, 0},
+        {"281 head speed", 281, 30, 0, 7, 21600, 21600},
+        {"281 head speed factor", 281, 30, 0, 8, 90, 90},
+        {"281 head direction", 281, 30, 0, 9, -9000, -9000},
+        {"281 head direction step", 281, 30, 0, 10, 0, 0},
+        {"281 life", 281, 31, 0, 11, 860, 860},
+        {"281 life step", 281, 30, 0, 12, -20, -20},
+        {"281 shard image", 281, 30, 0, 16, 10, 10},
+        {"281 orbit radius", 281, 30, 1000, 3, 24240, 48480},
+        {"281 orbit scale", 281, 30, 1000, 5, 102, 510},
+        {"281 orbit alpha", 281, 30, 1000, 7, 180, 430},
+        {"281 orbit rise", 281, 30, 1000, 8, -1200, -120},
+        {"281 orbit angle step", 281, 30, 1000, 9, 12, 92},
+        {"283 first ghost age", 283, 30, 0, 0, 30, 30},
+        {"283 first ghost y", 283, 30, 0, 2, 59600, 91600},
+        {"283 first ghost distance", 283, 30, 0, 3, -270000, -270000},
+        {"283 distance factor", 283, 30, 0, 4, 100, 100},
+        {"283 distance step", 283, 30, 0, 5, -30000, -30000},
+        {"283 direction", 283, 30, 0, 6, 9000, 9000},
+        {"283 direction step", 283, 30, 0, 7, 0, 0},
+        {"283 width", 283, 30, 0, 8, 1200, 1200},
+        {"283 height", 283, 30, 0, 10, 600, 600},
+        {"283 first ghost alpha", 283, 30, 0, 12, 171, 171},
+        {"283 last ghost distance", 283, 30, 13, 3, 510000, 510000},
+        {"283 last ghost alpha", 283, 30, 13, 12, 255, 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSpell& s = MakeThrough(c.id, c.frames);
+        const int64_t v = Field(s, c.record, c.field);
+        EXPECT_GE(v, c.lo);
+        EXPECT_LE(v, c.hi);
+    }
+    // The source's foot stays put; its head has flown up once, each move truncated.
+    CSpell& s = MakeThrough(281, 30);
+    const int64_t x = int64_t{s.TargetX()} * 100, y = (int64_t{s.TargetY()} - 54) * 100;
+    const double up = -9000 * 0.0001745329;
+    EXPECT_EQ(Field(s, 0, 1), x);
+    EXPECT_EQ(Field(s, 0, 2), y);
+    EXPECT_EQ(Field(s, 0, 5), x + static_cast<int64_t>(std::trunc(24000 * std::cos(up))));
+    EXPECT_EQ(Field(s, 0, 6), y + static_cast<int64_t>(std::trunc(24000 * std::sin(up))));
+}
+
 TEST_F(Character14SpellTest, RecordCountsOfTheSpawns) {
     struct Case {
         const char* what;
