@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -569,6 +570,63 @@ TEST_F(Character15SpellTest, MarkSpellsLoadTheirOwnFilesAndScaleTheirOwnMandala)
     }
 }
 
+// Records after their first step. 301's first slash (record 100, from the card of frame 6 on frame 13) starts at the
+// card's distance as its speed (slowing to 80 %, the percent itself falling by 1), the card's size as its width and
+// half as its height (97 % and 90 %, those falling by 3 and 1), its core line at alpha 1 rising by 35. 302's first
+// ray (record 1000, frame 4) is centred on the screen and narrows to 72 % less 2.
+TEST_F(Character15SpellTest, SlashAndRayRecordsAfterTheirFirstStep) {
+    system->skipHitStop = 1;
+    struct Case {
+        const char* what;
+        int id, frames, record, field;
+        int64_t lo, hi;
+    };
+    const Case cases[] = {
+        {"slash age", 301, 13, 100, 0, 2, 2},
+        {"slash speed", 301, 13, 100, 3, 28800, 28800},
+        {"slash speed percent", 301, 13, 100, 4, 79, 79},
+        {"slash direction percent", 301, 13, 100, 6, 100, 100},
+        {"slash width", 301, 13, 100, 7, 1552, 1552},
+        {"slash height", 301, 13, 100, 8, 720, 720},
+        {"slash width percent", 301, 13, 100, 9, 94, 94},
+        {"slash height percent", 301, 13, 100, 10, 89, 89},
+        {"slash line alpha", 301, 13, 100, 11, 36, 36},
+        {"slash image base", 301, 13, 100, 18, 10, 10},
+        {"ray age", 302, 4, 1000, 0, 2, 2},
+        {"ray centre x", 302, 4, 1000, 1, 96000, 96000},
+        {"ray centre y", 302, 4, 1000, 2, 54000, 54000},
+        {"ray radius", 302, 4, 1000, 3, 40000, 80000},
+        {"ray width", 302, 4, 1000, 6, 574, 1438},
+        {"ray width percent", 302, 4, 1000, 7, 72, 72},
+        {"ray length", 302, 4, 1000, 8, 24000, 24000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSpell& s = MakeThrough(c.id, c.frames);
+        const int64_t v = s.particles.Peek(c.record * SPELL_PARTICLE_INTS + c.field);
+        EXPECT_GE(v, c.lo);
+        EXPECT_LE(v, c.hi);
+    }
+    // A ray narrows to 72 % less 2 on every step, its length kept.
+    CSpell& rays = MakeThrough(302, 4);
+    const int64_t width = rays.particles.Peek(1000 * SPELL_PARTICLE_INTS + 6);
+    rays.Animate(5);
+    EXPECT_EQ(rays.particles.Peek(1000 * SPELL_PARTICLE_INTS + 6), width * 72 / 100 - 2);
+    EXPECT_EQ(rays.particles.Peek(1000 * SPELL_PARTICLE_INTS + 8), 24000);
+    // The slash keeps its card's line and starts twice the card's distance behind it.
+    CSpell& s = MakeThrough(301, 12);
+    const int64_t cardX = s.particles.Peek(1), cardY = s.particles.Peek(2);
+    const int64_t direction = s.particles.Peek(3);
+    s.Animate(13);
+    const double d = static_cast<double>(direction) * 0.0001745329, back = (direction + 18000) * 0.0001745329;
+    const auto trunc = [](double v) { return static_cast<int64_t>(std::trunc(v)); };
+    EXPECT_EQ(s.particles.Peek(100 * SPELL_PARTICLE_INTS + 5), direction);
+    EXPECT_EQ(s.particles.Peek(100 * SPELL_PARTICLE_INTS + 1),
+              cardX + trunc(72000 * std::cos(back)) + trunc(36000 * std::cos(d)));
+    EXPECT_EQ(s.particles.Peek(100 * SPELL_PARTICLE_INTS + 2),
+              cardY + trunc(72000 * std::sin(back)) + trunc(36000 * std::sin(d)));
+}
+
 TEST_F(Character15SpellTest, RecordsFillAndFreeAsPlanned) {
     system->skipHitStop = 1;
     struct Case {
@@ -580,6 +638,8 @@ TEST_F(Character15SpellTest, RecordsFillAndFreeAsPlanned) {
         // Six streaks a frame on frames 1 to 11, each drawn on 19 frames.
         {"mark streaks", 307, 0, 100, {{1, 6}, {11, 66}, {18, 66}, {19, 60}, {29, 0}}},
         {"mark balls", 309, 100, 500, {{19, 0}, {20, 30}, {200, 30}}},
+        // 302's rays: one on each even frame 4 to 38, each lasting 12 to 15 steps as its width shrinks.
+        {"302 rays", 302, 1000, 1100, {{3, 0}, {4, 1}, {5, 1}, {14, 6}, {52, 0}}},
         // Fog: frame / 4 + 1 puffs a frame, each drawn on 19 frames.
         {"303 fog", 303, 600, 1000, {{3, 3}, {7, 11}, {18, 54}, {19, 58}}},
         {"303 orbs", 303, 10, 500, {{49, 0}, {50, 10}}},
