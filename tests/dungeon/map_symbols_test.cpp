@@ -163,6 +163,32 @@ TEST_F(MapSymbolsTest, RecipesPickTheirImagesColoursAndBlends) {
     EXPECT_EQ(Symbol(26)[2].image, Sym(22));
     EXPECT_EQ(Bright(Symbol(24)[0]), std::vector<int>({135, 0, 255}));
     EXPECT_EQ(Symbol(28)[0].image, Sym(24));
+
+    // Barrier: two turning rings under the column of Symbol 09, which stands 120 above the cell.
+    auto barrier = Symbol(15);
+    ASSERT_EQ(barrier.size(), 4u);
+    EXPECT_EQ(barrier[0].image, Sym(10));
+    EXPECT_EQ(BlendOf(barrier[0]), kAdd(170));
+    // Scaled to fractions of a pixel, the ring's corners round: its centre lands within a pixel.
+    EXPECT_NEAR(QuadCentre(barrier[2])[0], kX, 1);
+    EXPECT_NEAR(QuadCentre(barrier[2])[1], kY - 12, 1);
+    EXPECT_EQ(barrier[3].image, Sym(9));
+    EXPECT_EQ(BlendOf(barrier[3]), kAlpha(255));
+    EXPECT_EQ(std::vector<int>(barrier[3].ints.begin(), barrier[3].ints.begin() + 2), std::vector<int>({kX, kY - 120}));
+
+    // Spent light: the upper ring and its glow stand high above the lower pair.
+    auto spent = Symbol(12);
+    ASSERT_EQ(spent.size(), 8u);
+    EXPECT_EQ(Bright(spent[1]), std::vector<int>({0, 0, 0}));
+    EXPECT_EQ(BlendOf(spent[1]), kAlpha(85));
+    EXPECT_NEAR(QuadCentre(spent[3])[0], kX, 1);
+    EXPECT_NEAR(QuadCentre(spent[3])[1], kY - 48, 1);
+    EXPECT_EQ(BlendOf(spent[4]), kAlpha(128));
+    EXPECT_EQ(QuadCentre(spent[5]), std::vector<int>({kX, kY + 4}));
+    EXPECT_EQ(QuadCentre(spent[6]), std::vector<int>({kX, kY - 56}));
+    EXPECT_EQ(spent[7].image, Sym(33));
+    EXPECT_EQ(BlendOf(spent[7]), kAdd(255));
+    EXPECT_EQ(QuadCentre(spent[7]), std::vector<int>({kX, kY - 48}));
 }
 
 TEST_F(MapSymbolsTest, BeaconsHopAndTheirShadowShrinksAndFades) {
@@ -217,6 +243,9 @@ TEST_F(MapSymbolsTest, FloorArrowBandSweepsFromItsEdgeAndFades) {
         {16, 1, {kX - 80, kY, kX - 71, kY - 4, kX + 9, kY + 36, kX, kY + 40}, 116, 232},
         {16, 29, {kX - 80, kY, kX + 26, kY - 54, kX + 106, kY - 14, kX, kY + 40}, 4, 8},
         {18, 25, {kX, kY - 40, kX - 107, kY + 10, kX - 27, kY + 50, kX + 80, kY}, 20, 40},
+        {17, 29, {kX, kY - 40, kX + 107, kY + 10, kX + 27, kY + 50, kX - 80, kY}, 4, 8},
+        {19, 1, {kX, kY + 40, kX - 9, kY + 36, kX + 71, kY - 4, kX + 80, kY}, 116, 232},
+        {19, 29, {kX, kY + 40, kX - 106, kY - 14, kX - 26, kY - 54, kX + 80, kY}, 4, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.symbol * 100 + c.clock);
