@@ -60,6 +60,40 @@ TEST(EventTextKeywords, TableThenDecimalNumberElseNarration) {
         {u"Ndaffel", 148},
         {u"Djadrine_S1", 224},
         {u"monster2A", 230},
+        // The other speakers' keywords follow no rule of their own.
+        {u"sennivar", 8},
+        {u"tunnick", 36},
+        {u"Nbelka", 109},
+        {u"Nquill", 113},
+        {u"Nokesh", 116},
+        {u"Npelmi", 122},
+        {u"Nbrelle", 127},
+        {u"Nmuffa", 128},
+        {u"Ndulva", 130},
+        {u"Npordo", 131},
+        {u"Tjadrine", 200},
+        {u"Djadrine", 201},
+        {u"quenna_S1", 206},
+        {u"quenna_S2", 207},
+        {u"quenna_S3", 208},
+        {u"villagerA", 210},
+        {u"villagerB", 211},
+        {u"boyA", 212},
+        {u"boyB", 213},
+        {u"girlA", 214},
+        {u"girlB", 215},
+        {u"ball_moon", 216},
+        {u"ball_yomotsu", 217},
+        {u"ball_babel", 218},
+        {u"ball_nazca", 219},
+        {u"ball_stone", 220},
+        {u"ball_jigoku", 221},
+        {u"ball_pyramid", 222},
+        {u"ball_normal", 223},
+        {u"Bpelmi", 225},
+        {u"Djadrine2", 226},
+        {u"monster1", 227},
+        {u"Bpelmi2", 228},
         {u"monster2", 229},
         {u"150", 150},
         {u"202", 202},
@@ -79,6 +113,17 @@ TEST(EventTextKeywords, TableThenDecimalNumberElseNarration) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(event_text::SpeakerFromKeyword(c.keyword), c.speaker) << plat::Utf16ToUtf8(c.keyword);
+    // The playable characters 1..48 in order of their numbers.
+    const char16_t* const characters[] = {
+        u"tavel",    u"osmi",   u"quenna",  u"dovra",   u"perith",  u"vessa",  u"ultevi",  u"sennivar",
+        u"belka",    u"torva",  u"asken",   u"movell",  u"quill",   u"ferna",  u"jadrine", u"okesh",
+        u"wixley",   u"holt",   u"irvel",   u"grenn",   u"vantel",  u"pelmi",  u"drusk",   u"omberly",
+        u"zaffi",    u"talven", u"brelle",  u"muffa",   u"ekkon",   u"dulva",  u"pordo",   u"dremble",
+        u"hoskimar", u"caddis", u"solvey",  u"tunnick", u"pemra",   u"larrow", u"gorba",   u"pendrel",
+        u"vistra",   u"nalmi",  u"brundle", u"kelpa",   u"morvain", u"tissel", u"orrin",   u"daffel",
+    };
+    for (int n = 1; n <= 48; ++n)
+        EXPECT_EQ(event_text::SpeakerFromKeyword(characters[n - 1]), n) << plat::Utf16ToUtf8(characters[n - 1]);
 }
 
 TEST(EventTextReader, ThreeRecordsFillEveryLineAndTheLastRepeats) {
