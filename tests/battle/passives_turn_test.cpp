@@ -670,6 +670,105 @@ TEST_F(PassTurnTest, LastBlockTakesTwoThirdsOfTheWholePoison) {
     }
 }
 
+// The last block's rules that draw nothing, one by one: their tiers (the last upgrade held wins), the buffs they
+// raise, their thresholds and their popups. Block 29's five draws find none of buffs 446..450 and end nothing.
+TEST_F(PassTurnTest, LastBlockRulesWithoutDrawsOneByOne) {
+    NameThings({3855, 3859, 3863, 3867, 3871, 3988, 4024, 4104, 4120, 4133, 4404, 4407, 4417, 4425}, {});
+    for (int e : {67, 82, 85, 87, 88})
+        battle->itemData->text.Set(ITEM_TEXT_EFFECT_NAME + e, u"E" + Digits(e));
+    constexpr int kHp = -1, kMp = -2; // what a check reads instead of a buff
+    struct Set {
+        int buff;
+        int64_t value;
+    };
+    struct Check {
+        int buff;
+        int64_t value;
+    };
+    struct Case {
+        const char* what;
+        std::vector<int> skills;
+        std::vector<std::pair<int, int>> effects; // special effect type, total
+        std::vector<Set> sets;
+        int64_t hp, mp;
+        std::vector<Check> checks;
+        std::vector<std::u16string> popups;
+    };
+    const Case cases[] = {
+        {"5, silent", {3851}, {}, {}, 500, 0, {{kHp, 580}}, {}},
+        {"5: 3854 wins over 3852", {3851, 3854, 3852}, {}, {}, 500, 0, {{kHp, 660}}, {}},
+        {"6 with 3858", {3855, 3858}, {}, {}, 500, 0, {{40, 12}, {41, 0}}, {u"S3855 L99"}},
+        {"7 with 3861", {3859, 3861}, {}, {}, 500, 0, {{41, 10}, {40, 0}}, {u"S3859 L99"}},
+        {"8", {3863}, {}, {}, 500, 0, {{44, 6}, {43, 0}}, {u"S3863 L99"}},
+        {"9 with 3868", {3867, 3868}, {}, {}, 500, 0, {{43, 8}, {44, 0}}, {u"S3867 L99"}},
+        {"10 with 3874", {3871, 3874}, {}, {}, 500, 0, {{42, 12}, {43, 0}}, {u"S3871 L99"}},
+        {"15 with 3989", {3988, 3989}, {}, {}, 500, 0, {{44, 12}}, {u"S3988 L99"}},
+        {"16 with 4026", {4024, 4026}, {}, {}, 500, 0, {{41, 4}, {43, 4}, {42, 0}}, {u"S4024 L99"}},
+        {"17 below half HP",
+         {4104},
+         {},
+         {},
+         499,
+         0,
+         {{40, 7}, {41, 7}, {42, 7}, {43, 7}, {44, 7}, {45, 0}},
+         {u"S4104 L99"}},
+        {"17 at half HP", {4104}, {}, {}, 500, 0, {{40, 0}, {44, 0}}, {}},
+        {"19 at 63", {4133}, {}, {{420, 63}}, 500, 0, {{kHp, 570}}, {u"S4133 L99"}},
+        {"19 at 72 holds at 7", {4133}, {}, {{420, 72}}, 500, 0, {{kHp, 570}}, {u"S4133 L99"}},
+        {"19 with 4134 holds at 10", {4133, 4134}, {}, {{420, 72}}, 500, 0, {{kHp, 600}}, {u"S4133 L99"}},
+        {"19 at 8", {4133}, {}, {{420, 8}}, 500, 0, {{kHp, 500}}, {}},
+        {"20", {}, {{67, 5}}, {}, 500, 0, {{kHp, 550}}, {u"E67 L99"}},
+        {"22 at half HP", {}, {{82, 7}}, {}, 500, 0, {{kMp, 7}}, {u"E82 L99"}},
+        {"22 above half HP", {}, {{82, 7}}, {}, 501, 0, {{kMp, 0}}, {}},
+        {"23 at half MP", {}, {{85, 4}}, {}, 500, 50, {{kHp, 540}}, {u"E85 L99"}},
+        {"23 above half MP", {}, {{85, 4}}, {}, 500, 51, {{kHp, 500}}, {}},
+        {"24 and 25 while ailing",
+         {},
+         {{87, 3}, {88, 6}},
+         {{12, 1}},
+         500,
+         0,
+         {{kHp, 530}, {kMp, 6}},
+         {u"E87 L99", u"E88 L99"}},
+        {"24 and 25 without an ailment", {}, {{87, 3}, {88, 6}}, {}, 500, 0, {{kHp, 500}, {kMp, 0}}, {}},
+        {"26 with 4121", {4120, 4121}, {}, {{424, 2}}, 500, 0, {{419, 4}, {420, 4}}, {u"S4120 L99"}},
+        {"26 with 4122 holds at 8", {4120, 4122}, {}, {{424, 3}}, 500, 0, {{419, 8}, {420, 8}}, {u"S4120 L99"}},
+        {"32", {4404}, {}, {{42, -40}}, 500, 0, {{kHp, 520}, {kMp, 2}}, {u"S4404 L99"}},
+        {"32 with 4405", {4404, 4405}, {}, {{40, -30}, {41, -18}}, 500, 0, {{kHp, 540}, {kMp, 3}}, {u"S4404 L99"}},
+        {"33 with 4409",
+         {4407, 4409},
+         {},
+         {{40, 5}, {41, -3}},
+         500,
+         0,
+         {{40, 5}, {41, -13}, {42, -10}, {46, -10}},
+         {u"S4407 L99"}},
+        {"34 with 4418", {4417, 4418}, {}, {}, 500, 0, {{455, 8}}, {u"S4417 L99"}},
+        {"35 with 4426", {4425, 4426}, {}, {{455, -9}}, 500, 0, {{455, -6}}, {u"S4425 L99"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        CUnit* unit = Member(0, 1, c.hp, 1000);
+        unit->mp = c.mp;
+        std::fill(std::begin(party->characters[1]->specialEffects), std::end(party->characters[1]->specialEffects), 0);
+        for (const auto& [type, total] : c.effects)
+            party->characters[1]->specialEffects[type] = total;
+        LearnAll(1, c.skills);
+        for (const Set& set : c.sets)
+            SetBuff(0, set.buff, set.value);
+        EXPECT_EQ(Block(2, 0), unit->hp - c.hp) << "every heal is counted";
+        for (const Check& check : c.checks) {
+            SCOPED_TRACE(check.buff);
+            const int64_t seen = check.buff == kHp   ? unit->hp
+                                 : check.buff == kMp ? unit->mp
+                                                     : unit->buffs[check.buff].value;
+            EXPECT_EQ(seen, check.value);
+        }
+        EXPECT_EQ(Popups(), c.popups);
+    }
+}
+
 // Which random numbers each block draws: a roll is made only once the conditions written before it hold, and a few
 // rolls are made whatever the unit holds. Popups are kept from drawing, so the log shows the rules' own draws.
 TEST_F(PassTurnTest, BlocksDrawOnlyWhereTheirConditionsHold) {
