@@ -118,6 +118,8 @@ TEST(DungeonLayerReader, ReadsRowsAsTheFormattedScanDoes) {
     std::vector<std::string> wild = full;
     wild[2] = Row(1, {{0, 101}, {1, -2}, {2, 100}, {3, -1}});
     const std::string shortFile = LayerText({Row(3), Row(4)});
+    std::string lineFeeds = LayerText(full);
+    std::erase(lineFeeds, '\r');
     std::vector<std::string> negative = full;
     negative[5] = Row(1, {{0, -7}, {1, -1}});
     // Past 32 bits a number keeps its sign at the nearest int; the ends of the int range are values like any other.
@@ -129,9 +131,28 @@ TEST(DungeonLayerReader, ReadsRowsAsTheFormattedScanDoes) {
     const std::vector<Case> cases = {
         {"full", LayerText(full), CDungeon::Layer::G, {{{149, 0}, 7}, {{0, 149}, 9}, {{75, 75}, 1}}, true},
         {"trailing comma", LayerText(comma), CDungeon::Layer::G, {{{0, 3}, 5}, {{0, 4}, 1}, {{149, 4}, 1}}, true},
-        // White space after a comma is fine; before one it ends the row and misaligns the next.
-        {"space", LayerText(spaced), CDungeon::Layer::G, {{{0, 4}, 2}, {{1, 4}, 3}, {{2, 4}, 0}, {{149, 4}, 0}}, false},
+        // White space after a comma is fine; before one it ends the row, and the next row's scan starts two bytes
+        // on, inside the same line: it takes that line's last 148 values, and every later row reads the line above.
+        {"space",
+         LayerText(spaced),
+         CDungeon::Layer::G,
+         {{{0, 4}, 2},
+          {{1, 4}, 3},
+          {{2, 4}, 0},
+          {{149, 4}, 0},
+          {{0, 5}, 4},
+          {{147, 5}, 1},
+          {{148, 5}, 0},
+          {{0, 149}, 1}},
+         false},
         {"short", shortFile, CDungeon::Layer::G, {{{0, 0}, 3}, {{0, 1}, 4}, {{0, 2}, 0}, {{149, 149}, 0}}, false},
+        // Without the CR the skip passes the line feed and the next line's first digit: every later scan stops at
+        // its first comma.
+        {"line feeds only",
+         lineFeeds,
+         CDungeon::Layer::G,
+         {{{149, 0}, 7}, {{0, 1}, 0}, {{1, 1}, 0}, {{75, 75}, 0}, {{0, 149}, 0}},
+         false},
         {"out of range in G",
          LayerText(wild),
          CDungeon::Layer::G,
