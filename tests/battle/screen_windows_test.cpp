@@ -233,6 +233,21 @@ TEST_F(WindowsTest, BuffRowsWriteValuesByTheirKind) {
         {83, 2, 0, LANG_JAPANESE, {u"2 Buff83"}, kWhite, 0},
         {70, -5, 0, LANG_JAPANESE, {u"Buff70"}, kWhite, sys->systemImages[IMG_RECT_ORNAMENT6]},
         {12, 4, 0, LANG_JAPANESE, {u"Buff12", u"4"}, 0, party->elemIcons[21]},
+        {59, -7, 0, LANG_JAPANESE, {u"Buff59Down", u"7%"}, kUnfavourable, party->elemIcons[26]},
+        {62, 30, 0, LANG_JAPANESE, {u"Buff62Up", u"30"}, kFavourable, party->elemIcons[12]},
+        {62, -30, 0, LANG_JAPANESE, {u"Buff62Down", u"30"}, kUnfavourable, party->elemIcons[12]},
+        // Absorption always takes the plural word, spaced only in English.
+        {71, 5, 1, LANG_ENGLISH, {u"Buff71 / 1 turns"}, kWhite, party->elemIcons[11]},
+        {71, 5, 1, LANG_JAPANESE, {u"Buff71 / 1turns"}, kWhite, party->elemIcons[11]},
+        {90, 10, 2, LANG_ENGLISH, {u"Buff90 +10% / 2 hits"}, kFavourable, party->elemIcons[27]},
+        {140, 25, 3, LANG_ENGLISH, {u"Buff140 25%"}, kWhite, 0},
+        {86, 15, 1, LANG_ENGLISH, {u"Buff86 15% / 1 turn"}, kWhite, 0},
+        {86, 15, 3, LANG_JAPANESE, {u"Buff8615% / 3turns"}, kWhite, 0},
+        {111, 20, 2, LANG_ENGLISH, {u"Buff111 20% / 2 hits"}, kWhite, 0},
+        {95, 1, 4, LANG_ENGLISH, {u"Buff95 / 1 hit"}, kWhite, 0},
+        {302, 3, 2, LANG_ENGLISH, {u"Buff302 / 2 turns"}, kWhite, 0},
+        {445, 3, 0, LANG_ENGLISH, {u"Buff445 3"}, kWhite, 0},
+        {400, 2, 0, LANG_ENGLISH, {u"Buff400 2 turns"}, kWhite, 0},
         // A buff whose name line is empty shows its id in place of the name.
         {2, 7, 0, LANG_JAPANESE, {u"2"}, kWhite, sys->systemImages[IMG_RECT_ORNAMENT6]},
     };
