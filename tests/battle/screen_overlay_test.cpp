@@ -773,6 +773,7 @@ TEST_F(CutInTest, SpellPanelNumbersLine) {
     const struct {
         int range, hitBonus, spellCt, turnCost;
         std::vector<Term> terms;
+        int castTurnMultiple = 0, castTurnMin = 0;
     } cases[] = {
         {110, 0, 1, 0, {{mp, 20}, {range, 2}, {B(211), 24}, {action, 48}}},
         {112,
@@ -792,6 +793,23 @@ TEST_F(CutInTest, SpellPanelNumbersLine) {
           {action, 48},
           {B(182) + u" 50 " + B(183), 0}}},
         {55, -5, 0, 0, {{mp, 20}, {range, 2 + 24}, {B(172) + u" :-5", 24}, {action, 48}}},
+        {0,
+         0,
+         0,
+         0,
+         {{mp, 20},
+          {range, 2},
+          {B(200), 24},
+          {action, 48},
+          {B(179) + u" 3 " + B(180), 20},
+          {B(179) + u" 2 " + B(181), 20}},
+         3,
+         2},
+        {131, 0, 0, 0, {{mp, 20}, {range, 2}, {B(213), 0}, {B(198), 24}, {action, 48}}},
+        {222, 0, 0, 0, {{mp, 20}, {range, 2}, {B(222), 0}, {B(197), 24}, {action, 48}}},
+        {300, 0, 0, 0, {{mp, 20}, {range, 2}, {B(230), 24}, {action, 48}}},
+        // Tens without a range line show none.
+        {230, 0, 0, 0, {{mp, 20}, {range, 2 + 24}, {action, 48}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.range);
@@ -801,6 +819,8 @@ TEST_F(CutInTest, SpellPanelNumbersLine) {
         spell.hitBonus = c.hitBonus;
         spell.spellCt = c.spellCt;
         spell.turnCost = c.turnCost;
+        spell.castTurnMultiple = c.castTurnMultiple;
+        spell.castTurnMin = c.castTurnMin;
         plat::ClearDrawLog();
         battle->DrawSpellPanel(826, 10, 20, 30, 255);
         std::vector<plat::DrawLogEntry> line;
@@ -812,7 +832,8 @@ TEST_F(CutInTest, SpellPanelNumbersLine) {
             const std::u16string& t = c.terms[k].text;
             EXPECT_EQ(Narrow(line[k].text), Narrow(t));
             EXPECT_EQ(line[k].ints[0], pen) << Narrow(t);
-            const bool red = t.rfind(B(177), 0) == 0 || t.rfind(B(182), 0) == 0 || t == B(184);
+            const bool red =
+                t.rfind(B(177), 0) == 0 || t.rfind(B(179), 0) == 0 || t.rfind(B(182), 0) == 0 || t == B(184);
             EXPECT_EQ(static_cast<uint32_t>(line[k].ints[2]), red ? plat::GetColour(255, 128, 128) : kWhite);
             pen += Width(t, FONT_EDGE_20) + c.terms[k].after;
         }
