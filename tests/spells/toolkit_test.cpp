@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -472,6 +473,67 @@ TEST_F(ToolkitTest, BurstDrawsItsGroupsAndRecordsInOrder) {
     EXPECT_EQ(ring[4], 270);
     EXPECT_EQ(spark[8], sparkAlpha - 30);
     EXPECT_EQ(debris[8], debrisAlpha - 20);
+}
+
+// Each burst particle and smoke puff is drawn as the same platform call that its place, scales and angle give
+// (the ring at its scale, a spark's shadow 100/92 larger than its body, debris thin in 1/1000, smoke turned in whole
+// degrees), so the quads and their arguments must match draw for draw.
+TEST_F(ToolkitTest, BurstAndSmokeDrawAtTheirPlaceScalesAndAngle) {
+    spell->SpawnBurst(5000, 7000, 96000, 54000, 120, 16, 800, 1, 1, 1, 1, 420, -30, 560, -20, 8);
+    spell->SpawnSmokeParticle(300, 400, 96000, 54000, 30, 108, 85, 5, 400, 0, 2, 0);
+    SpellInt* spark = spell->Particle(5000);
+    SpellInt* debris = spell->Particle(6500);
+    SpellInt* ring = spell->Particle(6900);
+    SpellInt* puff = spell->Particle(300);
+    ring[3] = 2400;
+    const int sparkFields[][2] = {{3, 12345}, {4, 250}, {5, 130}, {6, 3000}};
+    const int debrisFields[][2] = {{3, 25000}, {4, 300}, {5, 900}, {6, 12000}};
+    const int puffFields[][2] = {{3, 1500}, {5, 700}, {7, 30}};
+    for (const auto& [field, value] : sparkFields)
+        spark[field] = value;
+    for (const auto& [field, value] : debrisFields)
+        debris[field] = value;
+    for (const auto& [field, value] : puffFields)
+        puff[field] = value;
+    struct Expected {
+        int x, y;
+        double scaleX, scaleY, angle;
+        int image;
+    };
+    auto at = [](int radius, int hundredths) {
+        const double angle = hundredths * 0.0001745329;
+        return std::pair<int, int>{(96000 + static_cast<int>(std::cos(angle) * radius)) / 100,
+                                   (54000 + static_cast<int>(std::sin(angle) * radius)) / 100};
+    };
+    const auto [sx, sy] = at(12345, 3000);
+    const auto [dx, dy] = at(25000, 12000);
+    const Expected quads[] = {
+        {sx, sy, 250 / 92.0, 130 / 92.0, 3000 * 0.0001745329, spell->images[8]},     // spark shadow
+        {sx, sy, 250 / 100.0, 130 / 100.0, 3000 * 0.0001745329, spell->images[9]},   // spark body
+        {dx, dy, 300 / 100.0, 900 / 1000.0, 12000 * 0.0001745329, spell->images[9]}, // debris
+        {960, 540, 1500 / 1000.0, 700 / 1000.0, 30 * 0.01745329, spell->images[2]},  // smoke
+    };
+    plat::ClearDrawLog();
+    system->DrawRotatedImage(960, 540, 2.4, 0.0, spell->images[10], 1, 0, 1);
+    for (const Expected& q : quads)
+        system->DrawRotatedImageXY(q.x, q.y, q.scaleX, q.scaleY, q.angle, q.image, 1);
+    const std::vector<plat::DrawLogEntry> expected = plat::GetDrawLog();
+    ASSERT_EQ(expected.size(), 5u);
+
+    plat::ClearDrawLog();
+    spell->UpdateBurstParticles(5000, 7000);
+    spell->UpdateSmokeParticles(300, 400);
+    std::vector<plat::DrawLogEntry> drawn;
+    for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+        if (e.op == "DrawRotaGraph" || e.op == "DrawModiGraph") drawn.push_back(e);
+    ASSERT_EQ(drawn.size(), expected.size());
+    const char* names[] = {"ring", "spark shadow", "spark body", "debris", "smoke"};
+    for (size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_EQ(drawn[k].op, expected[k].op) << names[k];
+        EXPECT_EQ(drawn[k].image, expected[k].image) << names[k];
+        EXPECT_EQ(drawn[k].ints, expected[k].ints) << names[k];
+        EXPECT_EQ(drawn[k].reals, expected[k].reals) << names[k];
+    }
 }
 
 TEST_F(ToolkitTest, SmokeSinksAndDoubles) {
