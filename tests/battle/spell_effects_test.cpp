@@ -252,6 +252,24 @@ TEST_F(SpellEffects, ChancesAndStrengthsChangedByThePartyAndTheActor) {
     }
 }
 
+// Two protection skills carry a rider inside their condition, whatever the roll then does: 3620 beside 3617
+// raises the target's stat percents 40..45, 4061 beside 4058 restores 5 % of its holder's max HP and MP.
+TEST_F(SpellEffects, ProtectionRidersRaiseTheTargetAndRestoreTheirHolder) {
+    NameThings({3620}, {});
+    Member(1, 2, 400);
+    battle->units[1]->mp = 10;
+    Learn(2, {3617, 3620, 4058, 4061});
+    Effect(14, 100, 0, 0);
+    Effect(16, 1, 0, 0);
+    Hit({12});
+    battle->ApplySpellEffects();
+    for (int b = 40; b <= 46; ++b)
+        EXPECT_EQ(Buff(12, b).value, b <= 45 ? 6 : 0) << b;
+    EXPECT_EQ(battle->units[1]->hp, 450);
+    EXPECT_EQ(battle->units[1]->mp, 15);
+    EXPECT_EQ(Popups(), std::vector<std::u16string>{u"S3620 L99"});
+}
+
 TEST_F(SpellEffects, ActorSkillsStrengthenTheEffect) {
     Learn(1, {2193, 2194});
     party->characters[1]->specialEffects[63] = 10;
@@ -317,6 +335,18 @@ TEST_F(SpellEffects, ReactionsOfFailedRolls) {
     battle->ApplySpellEffects();
     EXPECT_EQ(Buff(0, 403).value, 1);
     EXPECT_EQ(Popups(), std::vector<std::u16string>{u"B4031 L98"});
+    // With 3911 a quarter of the failures give two stacks: the second draw decides.
+    Learn(1, {3911});
+    FillPopups();
+    bool seen[3] = {};
+    for (uint32_t seed = 1; seed <= 24; ++seed) {
+        SetBuff(0, 403, 0);
+        const int64_t stacks = Peek(seed, {99, 99})[1] < 25 ? 2 : 1;
+        battle->ApplySpellEffects();
+        EXPECT_EQ(Buff(0, 403).value, stacks) << seed;
+        seen[stacks] = true;
+    }
+    EXPECT_TRUE(seen[1] && seen[2]);
     // Spell 661 with 3712: a failed poison raises the actor's next damage.
     spell->spellId = 661;
     Learn(1, {3712});
