@@ -90,6 +90,14 @@ bool InRow(const ScriptRow& row, int step) {
     return step >= row.step && step <= last;
 }
 
+void LoadImages(CEvent& e, std::span<const ExtraImage> images) {
+    for (const ExtraImage& image : images) {
+        if (image.slot < 0 || image.slot >= EVENT_IMAGE_COUNT || !image.path) continue;
+        plat::DeleteImage(e.images[image.slot]);
+        e.images[image.slot] = plat::LoadImage(image.path);
+    }
+}
+
 } // namespace storyframe_detail
 
 void BeginFrame(CEvent& e, const FrameSetup& setup) {
@@ -98,12 +106,9 @@ void BeginFrame(CEvent& e, const FrameSetup& setup) {
         e.LoadText(e.number);
         if (setup.clearParticles && e.system) e.system->ClearSceneParticles();
         EnableSlotMask(e, setup.slotMask);
-        for (const ExtraImage& image : setup.images) {
-            if (image.slot < 0 || image.slot >= EVENT_IMAGE_COUNT || !image.path) continue;
-            plat::DeleteImage(e.images[image.slot]);
-            e.images[image.slot] = plat::LoadImage(image.path);
-        }
+        LoadImages(e, setup.imagesBeforeBackground);
         e.LoadBackground(setup.background);
+        LoadImages(e, setup.images);
         int slot = 0;
         for (const char* path : setup.sounds) {
             if (slot >= EVENT_SOUND_COUNT) break;

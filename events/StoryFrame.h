@@ -78,7 +78,9 @@ struct FrameSetup {
     bool drawParticles = false;
     // The town hub's animation counter goes on while the event runs.
     bool advanceTownCounter = false;
+    // The script's own images, loaded after the background; the first dungeon's story frame loads them before it.
     std::span<const ExtraImage> images = {};
+    std::span<const ExtraImage> imagesBeforeBackground = {};
     // Loaded into CEvent::sounds[0..] with 3 playback buffers each.
     std::span<const char* const> sounds = {};
     // The script's own layers, drawn in DrawFrame's order: behind the portraits (after the backdrop), in front of
@@ -88,8 +90,9 @@ struct FrameSetup {
     void (*overText)(CEvent&) = nullptr;
 };
 
-// On the first call (step 0, frame 0): the event's text file, particles cleared, portrait slots, images,
-// background, sounds. Then, on every call, frame + 1 (and the town counter when asked).
+// On the first call (step 0, frame 0): the event's text file, particles cleared, portrait slots, the images
+// before the background, the background, the other images, sounds. Then, on every call, frame + 1 (and the town
+// counter when asked).
 void BeginFrame(CEvent& e, const FrameSetup& setup);
 // Backdrop with the blurred copy, portraits, scene particles (when drawn), text window. Marks the event as framed by
 // the backdrop (the scene beneath may leave out what it would cover), so it must be the Update's first drawing.

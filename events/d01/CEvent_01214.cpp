@@ -17,7 +17,8 @@ using namespace storyframe;
 
 constexpr int kPicture = 0;
 constexpr ExtraImage kImages[] = {{kPicture, "Content/img1/Event/Graph05.png"}};
-constexpr FrameSetup kSetup = {.slotMask = kSlots7To11, .background = kFirstDungeonPicture, .images = kImages};
+constexpr FrameSetup kSetup = {
+    .slotMask = kSlots7To11, .background = kFirstDungeonPicture, .imagesBeforeBackground = kImages};
 constexpr Ending kEnding = {};
 
 // Fully shown from frame 52, fading from frame 129, gone from frame 180.

@@ -43,7 +43,7 @@ constexpr FrameSetup kSetup = {
     .background = kFirstDungeonPicture,
     .clearParticles = true,
     .drawParticles = true,
-    .images = kImages,
+    .imagesBeforeBackground = kImages,
     .sounds = kSounds,
 };
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace story_setup_test {
@@ -177,6 +178,38 @@ TEST_F(StorySetup, EachEventEnablesItsOwnSlotsAndLoadsItsOwnPicture) {
         int width = 0, height = 0;
         plat::GetImageSize(e->images[EVENT_IMAGE_BACKGROUND], &width, &height);
         EXPECT_EQ(width, static_cast<int>(c.picture));
+        sys->scene = SCENE_DUNGEON;
+    }
+}
+
+// The story frame loads an event's own pictures after its background; the first dungeon's frame (events 01214 and
+// 01215) loads them before it, while 01027 names its background first. No picture file is there, so every load
+// reports its path in turn.
+TEST_F(StorySetup, OwnPicturesLoadAfterOrBeforeTheBackgroundAsTheFrameGives) {
+    world.dungeon->dungeonNo = 5;
+    const struct {
+        int number;
+        std::vector<std::string> loads;
+    } cases[] = {
+        {1214, {"Content/img1/Event/Graph05.png", "Content/img1/Dungeon/D01/DungeonImage.png"}},
+        {1027,
+         {"Content/img1/Town/BackGround96.png", "Content/img1/Event/Graph03.png", "Content/img1/Title/Graph01.png"}},
+        {2011, {"Content/img1/Dungeon/D05/DungeonImage.png", "Content/img1/Enemy/06021.png"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        std::unique_ptr<CEvent> e = Start(c.number, 0);
+        ASSERT_NE(e, nullptr);
+        std::vector<std::string> loads;
+        plat::SetLoadFailureHook(
+            [](std::string_view path, plat::LoadFailure, void* context) {
+                if (path.starts_with("Content/img1/"))
+                    static_cast<std::vector<std::string>*>(context)->emplace_back(path);
+            },
+            &loads);
+        Update(*e, false);
+        plat::SetLoadFailureHook(nullptr, nullptr);
+        EXPECT_EQ(loads, c.loads);
         sys->scene = SCENE_DUNGEON;
     }
 }
