@@ -763,6 +763,8 @@ TEST_F(Character12SpellTest, Spell242SparksIntoAFullRangeDrawNothing) {
     const spelltest::SpawnDraws cases[] = {
         {"sparks", 12, 7000, 7100, {4000, 4000, 4500, 15, 3599, 3599, 1500, 100, 8, 40}, 8},
         {"line sparks", 8, 7500, 8000, {8000, 8000, 3600, 15, 200, 3599, 600, 30, 8, 4}, 16},
+        // The first orb's five rays on its age 2: radius, length, angle and shrink.
+        {"rays", 4, 5300, 5400, {2000, 1200, 3599, 20}, 5},
         {"trailing glow sparks",
          9,
          1000,

@@ -6,6 +6,7 @@
 #include "tests/battle/RulesFixture.h"
 #include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellFixture.h"
+#include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 
 #include <gtest/gtest.h>
@@ -417,6 +418,38 @@ TEST_F(Character7SpellTest, FliersStartWhereTheirSpellsSay) {
         for (int f = 52; f <= 61; ++f)
             s.Animate(f);
         EXPECT_EQ(Live(s, 90, 100), 0);
+    }
+}
+
+// The comet of 141 sheds, every frame and in argument order, 12 sparks around it (their speed up to its own) and one
+// feather, and each live feather one spark; from its age 20 one wave ring a frame; on frames 22 to 29 two sparks race
+// in from the left edge; a burst, when its one-in-two roll comes, brings 20 sparks of its own.
+TEST_F(Character7SpellTest, Spell141SheddingByFrame) {
+    using spelltest::kAnyBound;
+    const spelltest::Bounds shedSpark = {40000, 40000, kAnyBound, 10, 2400, 240, 35999, 400, 5000, 10};
+    const spelltest::Bounds feather = {20000, 20000, kAnyBound, 10, 2400, 240, 35999, 1200, 2000, 5, 20};
+    const spelltest::Bounds featherSpark = {2000, 2000, kAnyBound, 10, 2400, 240, 35999, 400, 1000, 10};
+    const spelltest::Bounds ring = {24000, 12000, 35999, 1200, 2, 400, 10, 24};
+    const spelltest::Bounds edgeSpark = {1188, 50000, 15, 1000, 200, 35999, 400, 10000, 10};
+    const spelltest::Bounds burstSpark = {4800, 4800, 3200, 15, 35999, 200, 35999, 400, 3200, 10};
+    struct Case {
+        int frame, rings, edgeSparks;
+    };
+    const Case cases[] = {{1, 0, 0},  {2, 0, 0},  {19, 0, 0}, {20, 1, 0}, {21, 1, 0},
+                          {22, 1, 2}, {29, 1, 2}, {30, 1, 0}, {56, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        CSpell& s = Make(141);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        const int feathers = Live(s, 4500, 5000) + 1; // the comet's new one sparks on its first frame too
+        const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, c.frame, c.frame);
+        EXPECT_EQ(spelltest::RunsOf(log, shedSpark), 12);
+        EXPECT_EQ(spelltest::RunsOf(log, feather), 1);
+        EXPECT_EQ(spelltest::RunsOf(log, featherSpark), feathers);
+        EXPECT_EQ(spelltest::RunsOf(log, ring), c.rings);
+        EXPECT_EQ(spelltest::RunsOf(log, edgeSpark), c.edgeSparks);
+        EXPECT_EQ(spelltest::RunsOf(log, burstSpark) % 20, 0);
     }
 }
 

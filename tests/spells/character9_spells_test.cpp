@@ -270,6 +270,23 @@ TEST_F(Character9SpellTest, Spell199KnocksItsCasterOutAgain) {
     }
 }
 
+// 199's gust: on frames 10 to 39 its 40 glows a frame are the only random numbers it draws, each in argument order
+// (within 800 px of the top left corner, heading 24 degrees down within 8); before and after it draws none.
+TEST_F(Character9SpellTest, Spell199GustDrawsFortyGlowsAFrame) {
+    system->skipHitStop = 1;
+    const spelltest::Bounds glow = {160000, 160000, 50000, 15, 1600, 200, 35999, 400, 6600, 8};
+    struct Case {
+        int frame, glows;
+    };
+    const Case cases[] = {{1, 0}, {9, 0}, {10, 40}, {25, 40}, {39, 40}, {40, 0}, {64, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        CSpell& s = Make(199);
+        spelltest::ExpectBounds(spelltest::BoundsOf(spelltest::RandDrawsOn(s, c.frame)),
+                                spelltest::Times(c.glows, glow));
+    }
+}
+
 // ---- Timelines
 
 struct Timeline {
