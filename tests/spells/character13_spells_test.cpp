@@ -714,6 +714,39 @@ TEST_F(Character13SpellTest, RisingSparksDrawEachFieldInOrder) {
     }
 }
 
+// The glows around 267's seals and comets, each in argument order: a comet throws 12 - a small and 6 - a large ones
+// at its new age a (a comet is made with its seal and reaches age 2 on its first frame), a seal 16 small and 12 large
+// ones, scaled by its size, on its ages 4 to 9. The first small seal comes on frame 12 and the next on frame 16;
+// the great one on frame 50.
+TEST_F(Character13SpellTest, Spell267SealAndCometGlowsByAge) {
+    system->skipHitStop = 1;
+    const spelltest::Bounds cometSmall = {4800, 4800, 6400, 15, 200, 200, 35999, 400, 640, 10};
+    const spelltest::Bounds cometLarge = {9600, 9600, 25600, 15, 200, 200, 35999, 400, 7200, 10};
+    const spelltest::Bounds sealSmall = {4000, 4000, 3600, 15, 35999, 200, 35999, 400, 1200, 10};
+    const spelltest::Bounds sealLarge = {4000, 4000, 14400, 15, 35999, 200, 35999, 400, 7200, 10};
+    const spelltest::Bounds greatSmall = {4000, 4000, 8800, 15, 35999, 200, 35999, 400, 2933, 10};
+    const spelltest::Bounds greatLarge = {4000, 4000, 35200, 15, 35999, 200, 35999, 400, 17600, 10};
+    struct Case {
+        int frame, cometSmall, cometLarge, sealSmall, sealLarge, greatSmall, greatLarge;
+    };
+    const Case cases[] = {
+        {11, 0, 0, 0, 0, 0, 0},   {12, 10, 4, 0, 0, 0, 0},       {13, 9, 3, 0, 0, 0, 0},
+        {15, 7, 1, 16, 12, 0, 0}, {16, 6 + 10, 4, 16, 12, 0, 0}, {50, 10, 4, 0, 0, 0, 0},
+        {53, 7, 1, 0, 0, 16, 12}, {58, 2, 0, 0, 0, 16, 12},      {59, 1, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        CSpell& s = Make(267);
+        const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, c.frame);
+        EXPECT_EQ(spelltest::RunsOf(log, cometSmall), c.cometSmall);
+        EXPECT_EQ(spelltest::RunsOf(log, cometLarge), c.cometLarge);
+        EXPECT_EQ(spelltest::RunsOf(log, sealSmall), c.sealSmall);
+        EXPECT_EQ(spelltest::RunsOf(log, sealLarge), c.sealLarge);
+        EXPECT_EQ(spelltest::RunsOf(log, greatSmall), c.greatSmall);
+        EXPECT_EQ(spelltest::RunsOf(log, greatLarge), c.greatLarge);
+    }
+}
+
 // The burst sparks a streak throws on arrival: 261's are drawn as they are (white multiplier), 266's in (255, 0, 255).
 // Arc sparks of 261 are white too; 266's cool with the streak's age, so only its magenta sparks are counted.
 TEST_F(Character13SpellTest, BurstSparksTakeTheirSpellsColour) {
