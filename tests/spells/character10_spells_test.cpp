@@ -235,6 +235,55 @@ TEST_F(Character10SpellTest, OrbitingCopiesAndTwinOrbsLiveTheirSpans) {
     EXPECT_EQ(Live(s, 2500, 2800), 0);
 }
 
+// The records of the orb spells 201 and 202 draw their numbers in field order, so many a frame: 201's converging
+// streaks (radius, length, angle, shrink; one a frame on frames 10 to 65), 202's expanding streaks (radius, angle and
+// the three growths, the first two by the frame; (f - 10) / 4 + 1 a frame), the spiral orbs (f / 16 a frame from
+// frame 24: 201's far out and shrinking, 202's near and growing by one shared factor), the sparks over the screen
+// (two a frame to frame 30) and those bursting from the orb (12 - (f - 30) / 3, spread 50 (f - 30) + 200).
+TEST_F(Character10SpellTest, OrbSpellsDrawTheirRecordsInFieldOrder) {
+    system->skipHitStop = 1;
+    const spelltest::Bounds converging = {2000, 1200, 3599, 20};
+    const auto expanding = [](int f) { return spelltest::Bounds{100, 3599, (f - 10) / 10 + 10, 10, f}; };
+    const spelltest::Bounds gathering = {320000, 3599, 3000, 3599, 48, 16, 16, 30, 120};
+    const spelltest::Bounds bursting = {1600, 3599, 30, 3599, 48, 15, 30, 120};
+    const spelltest::Bounds screenSpark = {1920, 1080, 800, 10, 71998, 200, 35999, 400, 1000, 8};
+    const auto orbSpark = [](int f) {
+        const int spread = 2 * (50 * (f - 30) + 200);
+        return spelltest::Bounds{spread, spread, 4500, 10, 71998, 200, 35999, 400, 1000, 8};
+    };
+    struct Case {
+        int id, frame;
+        spelltest::Bounds bounds;
+        int runs;
+    };
+    const Case cases[] = {
+        {201, 9, converging, 0},      {201, 10, converging, 1},    {201, 65, converging, 1},
+        {201, 66, converging, 0},     {202, 10, expanding(10), 1}, {202, 30, expanding(30), 6},
+        {202, 65, expanding(65), 14}, {202, 66, expanding(66), 0}, {201, 23, gathering, 0},
+        {201, 24, gathering, 1},      {201, 32, gathering, 2},     {201, 49, gathering, 3},
+        {201, 50, gathering, 0},      {202, 24, bursting, 1},      {202, 47, bursting, 2},
+        {202, 48, bursting, 0},       {201, 1, screenSpark, 2},    {202, 30, screenSpark, 2},
+        {201, 31, screenSpark, 0},    {201, 29, orbSpark(29), 0},  {201, 30, orbSpark(30), 12},
+        {202, 35, orbSpark(35), 11},  {201, 65, orbSpark(65), 1},  {201, 66, orbSpark(66), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        EXPECT_EQ(spelltest::RunsOf(spelltest::RandDrawsOn(s, c.frame), c.bounds), c.runs);
+    }
+    // 202's first expanding streak (record 100) keeps its growths: 130, 120 and 130 percent plus their draws.
+    CSpell& s = Make(202);
+    const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 10);
+    const spelltest::Bounds first = expanding(10);
+    const spelltest::Bounds bounds = spelltest::BoundsOf(log);
+    const auto run = std::search(bounds.begin(), bounds.end(), first.begin(), first.end());
+    ASSERT_NE(run, bounds.end());
+    const size_t at = static_cast<size_t>(run - bounds.begin());
+    EXPECT_EQ(Field(s, 100, 7), log[at + 2].result + 130);
+    EXPECT_EQ(Field(s, 100, 8), log[at + 3].result + 120);
+    EXPECT_EQ(Field(s, 100, 9), log[at + 4].result + 130);
+}
+
 // The floor glow lies flat under the orb: each draw's height is a third of its scale, in whole numbers (16 -> 5,
 // 8 -> 2, 2 -> 0); a 300-pixel stand-in shows each draw's half extents about (960, 648).
 TEST_F(Character10SpellTest, FloorGlowDrawsFlattenedByWholeThirds) {
