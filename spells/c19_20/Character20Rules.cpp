@@ -114,7 +114,9 @@ void RunFrontHeal(CSpell& spell, const FrontHeal& rule) {
         const CUnit* unit = spell.UnitAt(slot);
         if (!unit) continue;
         b.targetFlags[slot] = 1;
-        b.pendingDamage[slot] -= unit->stats[STAT_MAX_HP] * percent / 100;
+        // A max HP near the top of the 64-bit range: the share is formed at full width and the sum saturates.
+        b.pendingDamage[slot] =
+            AddSaturate64(b.pendingDamage[slot], -MulDivSaturate64(unit->stats[STAT_MAX_HP], percent, 100));
     }
     spell.ActorSkillPopup(rule.healSkill, PopupColour::Cyan, u"%s %s");
 }

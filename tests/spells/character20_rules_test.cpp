@@ -152,22 +152,34 @@ TEST_F(Character20RulesTest, WeakenedHitsHealTheFrontRow) {
         bool actorInFront;
         int percent;              // of each front unit's max HP
         int markBuff, markAmount; // on every counted enemy (0: none)
+        // Slot 1's max HP, and its pending damage when that is not 2000: at the top of the 64-bit range the heal is
+        // the whole share, not a wrapped product.
+        int64_t friendMaxHp = 2000;
+        int64_t friendPending = 0;
     };
     const Case cases[] = {
-        {401, {3060}, {-12, 0, 0}, true, 10, 0, 0},    {401, {3060}, {-12, -5, 0}, true, 15, 0, 0},
-        {401, {3060}, {-12, -5, -30}, true, 20, 0, 0}, {401, {3060}, {0, 0, 12}, true, 0, 0, 0}, // raised, not lowered
+        {401, {3060}, {-12, 0, 0}, true, 10, 0, 0},
+        {401, {3060}, {-12, -5, 0}, true, 15, 0, 0},
+        {401, {3060}, {-12, -5, -30}, true, 20, 0, 0},
+        {401, {3060}, {0, 0, 12}, true, 0, 0, 0},   // raised, not lowered
         {401, {}, {-12, -5, -30}, true, 0, 0, 0},   // without the skill: nothing
         {401, {3060}, {-12, 0, 0}, false, 0, 0, 0}, // the actor is gone
-        {402, {3059}, {-12, 0, 0}, true, 6, 0, 0},     {402, {3059, 3058}, {-1, -1, -1}, true, 12, 90, -10},
-        {402, {3058}, {-1, 0, -1}, true, 0, 90, -10},  {405, {3081}, {-12, -12, 0}, true, 15, 0, 0},
+        {402, {3059}, {-12, 0, 0}, true, 6, 0, 0},
+        {402, {3059, 3058}, {-1, -1, -1}, true, 12, 90, -10},
+        {402, {3058}, {-1, 0, -1}, true, 0, 90, -10},
+        {405, {3081}, {-12, -12, 0}, true, 15, 0, 0},
         {405, {3060}, {-12, -12, 0}, true, 0, 0, 0}, // another spell's skill
-        {406, {3084}, {-1, -1, -1}, true, 12, 0, 0},   {406, {3083}, {-1, 0, -1}, true, 0, 89, 12},
+        {406, {3084}, {-1, -1, -1}, true, 12, 0, 0},
+        {406, {3083}, {-1, 0, -1}, true, 0, 89, 12},
+        {405, {3081}, {-12, -12, 0}, true, 15, 0, 0, INT64_MAX, -1383505805528216371},
+        {402, {3059}, {-12, 0, 0}, true, 6, 0, 0, INT64_MAX, -553402322211286548},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "spell " << c.id << " skills " << c.skills.size() << " first lowered "
                                         << c.lowered[0] << " percent " << c.percent);
         Teach(c.skills);
         Member(0, kCharacter);
+        battle->units[1]->stats[STAT_MAX_HP] = c.friendMaxHp;
         ClearPopups();
         const int stat = c.id == 401 || c.id == 402 ? 41 : 43;
         for (int i = 0; i < 3; ++i) {
@@ -185,7 +197,8 @@ TEST_F(Character20RulesTest, WeakenedHitsHealTheFrontRow) {
         for (int slot = 0; slot < 4; ++slot) {
             const bool healed = c.percent > 0 && battle->units[static_cast<size_t>(slot)];
             EXPECT_EQ(battle->targetFlags[slot], healed ? 1 : 0) << "slot " << slot;
-            EXPECT_EQ(battle->pendingDamage[slot], healed ? -maxHp[slot] * c.percent / 100 : 0) << "slot " << slot;
+            const int64_t want = slot == 1 && c.friendMaxHp != 2000 ? c.friendPending : -maxHp[slot] * c.percent / 100;
+            EXPECT_EQ(battle->pendingDamage[slot], healed ? want : 0) << "slot " << slot;
         }
         for (int slot = 12; slot <= 14; ++slot) {
             EXPECT_EQ(battle->targetFlags[slot], 100);
