@@ -21,7 +21,7 @@ constexpr const char* kSoundNames[] = {
     "charge005.mp3",    "ice002_2.ogg",  "ice001_1.ogg", "impact005.mp3",  "impact003.mp3",  "buff006.mp3",
     "koto001.mp3",      "magic008.mp3",  "water002.mp3", "water004_1.mp3", "light001_2.mp3", "light008_2.mp3",
     "diffusion002.mp3", "00405.ogg",     "water006.mp3", "wind010.mp3",    "fire001.ogg",    "water005_1.mp3",
-    "light009_1.mp3",   "light009.ogg"};
+    "light009_1.mp3",   "light009.ogg",  "wind006.mp3",  "charge002.mp3",  "slash002_2.mp3", "down001.mp3"};
 
 class Character20SpellTest : public spelltest::SpellGroupTest {
 protected:
@@ -112,8 +112,9 @@ TEST_F(Character20SpellTest, StreaksAndRingsShedGlowsOfSlotZero) {
     }
 }
 
-// The rain (401, 402), the whirl (405) and the exchange (409): the sound slots started on each frame, in slot order
-// (405 loads slot 0 but never plays it), and the milliseconds waited on each frame with hit stops on.
+// The rain (401, 402), the whirl (405), the exchange (409) and the slash finisher (408): the sound slots started on
+// each frame, in slot order (405 loads slot 0 but never plays it), and the milliseconds waited on each frame with hit
+// stops on.
 TEST_F(Character20SpellTest, RainWhirlAndExchangeSoundsAndStops) {
     using Sounds = std::map<int, std::vector<int>>;
     auto stops = [](int from, int to, int64_t ms) {
@@ -121,6 +122,10 @@ TEST_F(Character20SpellTest, RainWhirlAndExchangeSoundsAndStops) {
         for (int f = from; f <= to; ++f)
             m[f] = {1, ms};
         return m;
+    };
+    auto both = [](std::map<int, std::pair<int64_t, int64_t>> a, const std::map<int, std::pair<int64_t, int64_t>>& b) {
+        a.insert(b.begin(), b.end());
+        return a;
     };
     struct Case {
         int id, hit, end;
@@ -133,6 +138,11 @@ TEST_F(Character20SpellTest, RainWhirlAndExchangeSoundsAndStops) {
         {405, 20, 60, {{1, {1, 2, 3}}, {30, {11}}}, stops(32, 36, 50)},
         {406, 24, 80, {{1, {1, 2, 3}}, {30, {11, 12, 13, 14}}, {40, {15}}}, stops(32, 36, 50)},
         {409, 12, 44, {{1, {0, 1}}}, {}},
+        {408,
+         60,
+         96,
+         {{1, {2, 3, 4}}, {6, {1}}, {12, {1}}, {18, {1}}, {24, {1}}, {30, {1}}, {36, {1, 5}}, {60, {11, 12, 13, 14}}},
+         both(stops(12, 15, 35), stops(66, 70, 67))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
