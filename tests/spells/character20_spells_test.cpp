@@ -258,6 +258,7 @@ TEST_F(Character20SpellTest, SlashCrossSoundsStopsRecordsAndRedTurn) {
 // 403 and 404 converge on the target: their sounds and hit stops by frame. 404 adds three sounds at its impact, a
 // white flash on frames 20 to 29 (240 - 8 x frame) and ninety spikes round the target's foot, each leaning outward
 // to its own side: up to 45 degrees at the rim straight to the side, none at the point or straight ahead or behind.
+// The whirls (405, 406) flash cyan for ten frames from the rise of their water column.
 TEST_F(Character20SpellTest, ConvergeSoundsStopsFlashAndSpikes) {
     constexpr int kSpikeFirst = 600, kSpikeEnd = 700, kSpikeAngle = 7;
     struct Case {
@@ -265,7 +266,8 @@ TEST_F(Character20SpellTest, ConvergeSoundsStopsFlashAndSpikes) {
         std::map<int, std::vector<int>> sounds;
         int stopFirst, stopLast;
         std::map<int, int> flash; // frame: blend parameter of the white additive box, -1 for none
-        int spikes;               // live after frame 22
+        int spikes;               // live after frame 22 (-1: not checked)
+        int flashColour = 0xFFFFFF;
     };
     const Case cases[] = {
         {403, 18, 56, {{1, {1, 2}}, {8, {1}}, {12, {3}}, {16, {1}}, {24, {1}}}, 20, 23, {{20, -1}, {25, -1}}, 0},
@@ -277,6 +279,16 @@ TEST_F(Character20SpellTest, ConvergeSoundsStopsFlashAndSpikes) {
          26,
          {{19, -1}, {20, 80}, {25, 40}, {29, 8}, {30, -1}},
          90},
+        {405, 20, 60, {{1, {1, 2, 3}}, {30, {11}}}, 32, 36, {{19, -1}, {20, 140}, {29, 14}, {30, -1}}, -1, 0x80FFFF},
+        {406,
+         24,
+         80,
+         {{1, {1, 2, 3}}, {30, {11, 12, 13, 14}}, {40, {15}}},
+         32,
+         36,
+         {{29, -1}, {30, 200}, {39, 20}, {40, -1}},
+         -1,
+         0x80FFFF},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -289,11 +301,11 @@ TEST_F(Character20SpellTest, ConvergeSoundsStopsFlashAndSpikes) {
             if (c.flash.count(f)) {
                 flash[f] = -1;
                 for (const plat::DrawLogEntry& e : testsupport::LoggedOps("DrawBox"))
-                    if (e.ints.size() >= 5 && e.ints[4] == 0xFFFFFF && e.blendMode == plat::kBlendAdd)
+                    if (e.ints.size() >= 5 && e.ints[4] == c.flashColour && e.blendMode == plat::kBlendAdd)
                         flash[f] = e.blendParam;
             }
             plat::ClearDrawLog();
-            if (f != 22) return;
+            if (f != 22 || c.spikes < 0) return;
             EXPECT_EQ(Live(s, kSpikeFirst, kSpikeEnd), c.spikes);
             for (int i = kSpikeFirst; i < kSpikeEnd; ++i) {
                 if (Field(s, i, PARTICLE_AGE) <= 0) continue;
