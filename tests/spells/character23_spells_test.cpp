@@ -3,6 +3,7 @@
 #include "spells/effects/strikes/BoltRecords.h"
 #include "system/Angles.h"
 #include "tests/spells/SpellGroupTest.h"
+#include "tests/spells/StandInImage.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,41 @@ TEST_F(Character23SpellTest, ShakeRequestsByFrame) {
         CSpell& s = Make(c.id);
         const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
         EXPECT_EQ(ShakesByFrame(s, want, 12345), want);
+    }
+}
+
+// 463's fixed layers: the huge blue ball centred above the top edge (additive 30 x frame, from frame 10 400 - 10 x
+// frame; the platform clamps) and the white flash of frames 10 to 19 (100 - 10 x (frame - 10)).
+TEST_F(Character23SpellTest, MeteorBackdropAndFlashByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int frame, backdrop, flash; // blend parameters; -1: no flash box
+    };
+    const Case cases[] = {{5, 150, -1}, {9, 255, -1}, {10, 255, 100}, {19, 210, 10}, {20, 200, -1}, {30, 100, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        int flash = -1;
+        {
+            CSpell& s = MakeThrough(463, c.frame - 1);
+            plat::ClearDrawLog();
+            plat::EnableDrawLog(true);
+            s.Animate(c.frame);
+            plat::EnableDrawLog(false);
+            for (const plat::DrawLogEntry& e : testsupport::LoggedOps("DrawBox"))
+                if (e.ints.size() >= 5 && e.ints[4] == 0xFFFFFF && e.blendMode == plat::kBlendAdd) flash = e.blendParam;
+            plat::ClearDrawLog();
+        }
+        EXPECT_EQ(flash, c.flash);
+        CSpell& s = MakeThrough(463, c.frame - 1);
+        spelltest::StandInImage image(s, 20);
+        const std::vector<plat::DrawLogEntry> draws = image.Draws(c.frame);
+        ASSERT_FALSE(draws.empty());
+        const plat::DrawLogEntry& e = draws.front();
+        ASSERT_EQ(e.op, "DrawRotaGraph");
+        EXPECT_EQ(e.ints, (std::vector<int>{960, -216, 1, 0}));
+        EXPECT_NEAR(e.reals[0], 10.0, 1e-9);
+        EXPECT_NEAR(e.reals[1], 0.0, 1e-9);
+        EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, c.backdrop));
     }
 }
 
