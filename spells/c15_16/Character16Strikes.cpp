@@ -75,11 +75,13 @@ constexpr SpellFile kImages324[] = {
     {30, "Content/img1/Spell/MagicCircle04_CY.png"}, {40, "Content/img1/Spell/Mantra01_BL.png"},
     {50, "Content/img1/Spell/Pillar01_BL.png"},      {51, "Content/img1/Spell/SRing02Big_CY.png"},
 };
+// Slot 0 is never played; it opens before the images, the others after them.
+constexpr SpellFile kFirstSound324[] = {{0, "Content/se1/Spell/00324.ogg"}};
 constexpr SpellFile kSounds324[] = {
-    {0, "Content/se1/Spell/00324.ogg"},      {1, "Content/se1/Spell/zp_oke_004.mp3"},
-    {2, "Content/se1/Spell/zp_oke_003.mp3"}, {3, "Content/se1/Spell/light003.mp3"},
-    {11, "Content/se1/Spell/bash006.mp3"},   {12, "Content/se1/Spell/impact005.mp3"},
-    {13, "Content/se1/Spell/light008.mp3"},  {14, "Content/se1/Spell/impact001.mp3"},
+    {1, "Content/se1/Spell/zp_oke_004.mp3"}, {2, "Content/se1/Spell/zp_oke_003.mp3"},
+    {3, "Content/se1/Spell/light003.mp3"},   {11, "Content/se1/Spell/bash006.mp3"},
+    {12, "Content/se1/Spell/impact005.mp3"}, {13, "Content/se1/Spell/light008.mp3"},
+    {14, "Content/se1/Spell/impact001.mp3"},
 };
 constexpr Mantras kMantras324{.first = 100,
                               .end = 200,
@@ -97,10 +99,12 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, is324_ ? 90 : 76, 210);
         if (f == 1) {
-            if (is324_)
+            if (is324_) {
+                LoadSoundFiles(s_, kFirstSound324);
                 LoadSpellFiles(s_, kImages324, kSounds324, kFullPaths, kFullPaths);
-            else
+            } else {
                 LoadSpellFiles(s_, kImages323, kSounds323, kFullPaths, kFullPaths);
+            }
         }
         if (is324_)
             Run324(f);
