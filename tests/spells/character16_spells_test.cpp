@@ -90,12 +90,15 @@ TEST_F(Character16SpellTest, ShakeByFrame) {
     const Case cases[] = {
         {321, {{44, -1}, {45, 15}, {59, 1}, {60, 45}, {89, 1}, {90, -1}}},
         {322, {{7, 0}, {8, 32}, {19, 10}, {20, 30}, {49, 1}, {50, 0}}},
+        {323, {{17, -1}, {18, 28}, {52, 16}, {53, 28}, {60, 0}, {61, -1}}},
+        {324, {{43, 8}, {44, 24}, {50, 0}, {51, -1}, {55, -1}, {56, 48}, {60, 40}, {75, 10}, {76, -1}}},
         {325, {{9, 0}, {10, 0}, {11, 1}, {69, 59}, {70, 20}, {79, 2}, {80, 0}}},
         {326, {{29, -1}, {30, 0}, {32, 0}, {69, 13}, {70, 10}, {79, 1}, {80, -1}}},
         {328, {{30, 0}, {69, 19}, {70, 20}, {79, 2}, {80, -1}}},
         {330, {{1, 8}, {23, 8}, {24, 8}, {31, 1}, {32, 0}}},
         {331, {{23, 8}, {25, 7}, {40, 0}}},
         {332, {{10, -1}, {50, -1}}},
+        {334, {{20, -1}, {44, -1}}},
         {335, {{3, -1}, {4, 1}, {43, 10}, {44, 7}, {73, 0}, {74, -1}}},
     };
     for (const Case& c : cases) {
@@ -108,7 +111,8 @@ TEST_F(Character16SpellTest, ShakeByFrame) {
 // The full-screen boxes of a frame, as mode and parameter: the dim (alpha 210 or 220, ramped over the first and last
 // ten frames), then the white additive flashes: 321 and 322 eight frames down from 80 by 10, 325 four ramps from frame
 // 30 to 79 (two at once on 60 to 69) while its dim fades out, 326-329 on frames 30 to 35 (216 - 6 f); 330 never
-// flashes.
+// flashes. The strikes of 323 and 324 flash on their first five frames after arrival (40 - 8 per frame), ahead of the
+// closing flash that falls from 60 by 6; 332-335 rise by 26 from frame 34 and fall from 1020 - 15 f at the impact.
 TEST_F(Character16SpellTest, DimAndFlashByFrame) {
     system->skipHitStop = 1;
     using Boxes = std::vector<std::pair<int, int>>;
@@ -128,6 +132,19 @@ TEST_F(Character16SpellTest, DimAndFlashByFrame) {
           {20, {{kAlpha, 210}, {kAdd, 80}}},
           {27, {{kAlpha, 210}, {kAdd, 10}}},
           {28, {{kAlpha, 210}}}}},
+        {323,
+         {{49, {{kAlpha, 210}, {kAdd, 32}}},
+          {53, {{kAlpha, 210}, {kAdd, 0}, {kAdd, 32}}},
+          {54, {{kAlpha, 210}, {kAdd, 24}, {kAdd, 60}}},
+          {58, {{kAlpha, 210}, {kAdd, 36}}},
+          {63, {{kAlpha, 210}, {kAdd, 6}}},
+          {64, {{kAlpha, 210}}}}},
+        {324,
+         {{60, {{kAlpha, 210}, {kAdd, 32}}},
+          {63, {{kAlpha, 210}, {kAdd, 8}}},
+          {66, {{kAlpha, 210}, {kAdd, 48}}},
+          {73, {{kAlpha, 210}, {kAdd, 6}}},
+          {74, {{kAlpha, 210}}}}},
         {325,
          {{29, {{kAlpha, 220}}},
           {30, {{kAlpha, 220}, {kAdd, 100}}},
@@ -145,6 +162,14 @@ TEST_F(Character16SpellTest, DimAndFlashByFrame) {
           {75, {{kAlpha, 198}}}}},
         {329, {{30, {{kAlpha, 220}, {kAdd, 36}}}, {33, {{kAlpha, 220}, {kAdd, 18}}}, {36, {{kAlpha, 220}}}}},
         {330, {{9, {{kAlpha, 198}}}, {12, {{kAlpha, 220}}}, {35, {{kAlpha, 198}}}}},
+        {332,
+         {{33, {{kAlpha, 210}}},
+          {35, {{kAlpha, 210}, {kAdd, 26}}},
+          {43, {{kAlpha, 210}, {kAdd, 234}}},
+          {52, {{kAlpha, 210}, {kAdd, 240}}},
+          {67, {{kAlpha, 210}, {kAdd, 15}}}}},
+        {335,
+         {{34, {{kAlpha, 210}, {kAdd, 0}}}, {43, {{kAlpha, 210}, {kAdd, 234}}}, {60, {{kAlpha, 210}, {kAdd, 120}}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -315,6 +315,54 @@ TEST_F(Character17SpellTest, ImpactEndSoundsShakesAndHitStopsByFrame) {
     }
 }
 
+// The full-screen boxes of a frame, as mode and parameter: the dim, then each strike's flash on its first five frames
+// after arrival (40 - 8 per frame; 341 arrives on frames 14, 19 and 29, 342 on 14, 18, 23, 28, 33 and the large one
+// on 48), then the closing flash (341 from 40 by 5 on frames 30-37, 342 from 60 by 6 on frames 50-59); the fireballs
+// flash from 80 by 10 on frames 18-25; 345 never flashes.
+TEST_F(Character17SpellTest, DimAndFlashByFrame) {
+    system->skipHitStop = 1;
+    using Boxes = std::vector<std::pair<int, int>>;
+    constexpr int A = plat::kBlendAlpha, D = plat::kBlendAdd;
+    struct Case {
+        int id;
+        std::map<int, Boxes> boxes;
+    };
+    const Case cases[] = {
+        {341,
+         {{13, {{A, 210}}},
+          {14, {{A, 210}, {D, 32}}},
+          {15, {{A, 210}, {D, 24}}},
+          {19, {{A, 210}, {D, 32}}},
+          {29, {{A, 210}, {D, 32}}},
+          {30, {{A, 210}, {D, 24}, {D, 40}}},
+          {33, {{A, 210}, {D, 0}, {D, 25}}},
+          {34, {{A, 210}, {D, 20}}},
+          {37, {{A, 210}, {D, 5}}},
+          {38, {{A, 210}}}}},
+        {342,
+         {{18, {{A, 210}, {D, 0}, {D, 32}}},
+          {33, {{A, 210}, {D, 32}}},
+          {47, {{A, 210}}},
+          {48, {{A, 210}, {D, 32}}},
+          {50, {{A, 210}, {D, 16}, {D, 60}}},
+          {53, {{A, 210}, {D, 42}}},
+          {59, {{A, 210}, {D, 6}}},
+          {60, {{A, 210}}}}},
+        {343, {{17, {{A, 210}}}, {18, {{A, 210}, {D, 80}}}, {25, {{A, 210}, {D, 10}}}, {26, {{A, 210}}}}},
+        {344, {{17, {{A, 210}}}, {18, {{A, 210}, {D, 80}}}, {25, {{A, 210}, {D, 10}}}, {26, {{A, 210}}}}},
+        {345, {{19, {{A, 210}}}, {30, {{A, 210}}}}},
+    };
+    for (const Case& c : cases) {
+        if (SpellClassOf(c.id) != c.id) continue;
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f <= c.boxes.rbegin()->first; ++f) {
+            const Boxes got = spelltest::ScreenBoxesOfFrame(s, f);
+            if (c.boxes.count(f)) EXPECT_EQ(got, c.boxes.at(f)) << f;
+        }
+    }
+}
+
 // 346's streaks of frames 5, 10, 15 and 20 and the large one of frame 36 throw 16 - age sparks on each update that
 // leaves them at age 10 to 15: 21 each; from frame 40 every burst is doubled with a wider, faster one, so the large
 // streak throws 42. The sparks by frame, counted by their draws (RandomSigned(n) draws R(2n)).
