@@ -101,6 +101,11 @@ TEST_F(Character18SpellTest, AnimationsLoadTheirImagesOnFrame1) {
           "SRing01B_PH", "Shine01_PH"}},
         {363,
          {"Blur01_YE", "Spark01_OR", "Spark02_WH", "Fog01C_YE", "Blur01_PI", "Spark01_PU", "Spark02_WH", "Fog01C_PI"}},
+        // Slots 1, 2, 10-12, 20, 21, 30, 32, 33, 40-42, 50 and 51.
+        {369,
+         {"Blur01_PI", "Blur01_RE", "Blur01_RE", "Spark01_RE", "Spark02_WH", "Ze_MagicCircle01_01", "Blur01_RE",
+          "CLine01_RE", "MagicCircle03_RE", "Ball02_RE", "Blur01_RE", "Ball02_RE", "Blur01_PI", "Blur01_RE",
+          "CLight01_RE"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

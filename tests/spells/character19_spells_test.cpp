@@ -133,15 +133,16 @@ TEST_F(Character19SpellTest, RecordCountsOfTheSpawns) {
         }
     }
     // The falling image reaches its anchor on frame 21's update and stays there; 383's is larger, brighter and
-    // falls from further up, faster.
+    // falls from further up, faster, and fades more slowly (8 a frame, not 12) once its age reaches 24.
     struct Fall {
         int id;
         std::map<int, int> distance; // frame: distance after it
         int scale, alpha;
+        std::map<int, int> alphaAfter; // frame: alpha after it
     };
     const Fall falls[] = {
-        {381, {{2, 304000}, {20, 16000}, {21, 0}, {40, 0}}, 660, 255},
-        {383, {{2, 380000}, {20, 20000}, {21, 0}, {40, 0}}, 1440, 300},
+        {381, {{2, 304000}, {20, 16000}, {21, 0}, {40, 0}}, 660, 255, {{23, 255}, {24, 243}, {40, 51}}},
+        {383, {{2, 380000}, {20, 20000}, {21, 0}, {40, 0}}, 1440, 300, {{23, 300}, {24, 292}, {40, 164}}},
     };
     for (const Fall& c : falls) {
         SCOPED_TRACE(c.id);
@@ -150,6 +151,9 @@ TEST_F(Character19SpellTest, RecordCountsOfTheSpawns) {
             s.Animate(f);
             if (c.distance.count(f)) {
                 EXPECT_EQ(s.particles.Peek(3), c.distance.at(f)) << "frame " << f;
+            }
+            if (c.alphaAfter.count(f)) {
+                EXPECT_EQ(s.particles.Peek(12), c.alphaAfter.at(f)) << "frame " << f;
             }
             if (f == 2) {
                 EXPECT_EQ(s.particles.Peek(8), c.scale);
