@@ -114,7 +114,7 @@ TEST_F(Character20SpellTest, StreaksAndRingsShedGlowsOfSlotZero) {
 
 // The rain (401, 402), the whirl (405), the exchange (409) and the slash finisher (408): the sound slots started on
 // each frame, in slot order (405 loads slot 0 but never plays it), and the milliseconds waited on each frame with hit
-// stops on.
+// stops on; 401's violet additive flash on frames 24 to 33 (120 - 12 x (frame - 24)).
 TEST_F(Character20SpellTest, RainWhirlAndExchangeSoundsAndStops) {
     using Sounds = std::map<int, std::vector<int>>;
     auto stops = [](int from, int to, int64_t ms) {
@@ -131,9 +131,15 @@ TEST_F(Character20SpellTest, RainWhirlAndExchangeSoundsAndStops) {
         int id, hit, end;
         Sounds sounds;
         std::map<int, std::pair<int64_t, int64_t>> waits;
+        std::map<int, int> violet = {}; // frame: blend parameter of the violet box, -1 for none (empty: not checked)
     };
     const Case cases[] = {
-        {401, 24, 60, {{1, {1}}, {20, {11, 12, 13, 14}}}, stops(24, 27, 67)},
+        {401,
+         24,
+         60,
+         {{1, {1}}, {20, {11, 12, 13, 14}}},
+         stops(24, 27, 67),
+         {{23, -1}, {24, 120}, {28, 72}, {33, 12}, {34, -1}}},
         {402, 24, 80, {{1, {2, 3, 4}}, {25, {11, 12, 13, 14, 15, 16}}}, stops(24, 27, 67)},
         {405, 20, 60, {{1, {1, 2, 3}}, {30, {11}}}, stops(32, 36, 50)},
         {406, 24, 80, {{1, {1, 2, 3}}, {30, {11, 12, 13, 14}}, {40, {15}}}, stops(32, 36, 50)},
@@ -148,9 +154,22 @@ TEST_F(Character20SpellTest, RainWhirlAndExchangeSoundsAndStops) {
         SCOPED_TRACE(c.id);
         system->skipHitStop = 0;
         CSpell& s = Make(c.id);
-        const spelltest::FrameLog log = spelltest::RunFrames(s, c.hit, c.end, c.end + 10);
+        std::map<int, int> violet;
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        const spelltest::FrameLog log = spelltest::RunFrames(s, c.hit, c.end, c.end + 10, [&](int f) {
+            if (c.violet.count(f)) {
+                violet[f] = -1;
+                for (const plat::DrawLogEntry& e : testsupport::LoggedOps("DrawBox"))
+                    if (e.ints.size() >= 5 && e.ints[4] == 0x8000FF && e.blendMode == plat::kBlendAdd)
+                        violet[f] = e.blendParam;
+            }
+            plat::ClearDrawLog();
+        });
+        plat::EnableDrawLog(false);
         EXPECT_EQ(log.sounds, c.sounds);
         EXPECT_EQ(log.waits, c.waits);
+        EXPECT_EQ(violet, c.violet);
     }
 }
 
