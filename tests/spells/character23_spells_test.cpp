@@ -1,5 +1,6 @@
 // Character 23's spell classes 461 to 470 as the battle builds them: their timelines (impact, end, dim, sounds, hit
 // stops, shakes), the shared ray and orb records, a few counts of live records.
+#include "spells/SpellToolkit.h"
 #include "spells/effects/strikes/BoltRecords.h"
 #include "system/Angles.h"
 #include "tests/spells/SpellGroupTest.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <map>
 #include <string>
 #include <tuple>
@@ -374,6 +377,107 @@ TEST_F(Character23SpellTest, Spell464SparksIntoAFullRangeDrawNothing) {
     };
     for (const spelltest::SpawnDraws& c : cases)
         spelltest::ExpectDrawsOnlyInFreeRecords(c, [&](int last) -> CSpell& { return MakeThrough(464, last); });
+}
+
+// Spell 464's eight flowers, each at its own offset from the target's slot position, scale, angle and mirror, under
+// their own additive ramp and fade: on frame 17 those from frame 10 stand at 30 x 7 and those from frame 15 at
+// 30 x 2; on frame 44 the first fade (flowers 1, 2, 6) is at 600 - 20 x 24 and the two others at 180.
+TEST_F(Character23SpellTest, Spell464FlowersByFrame) {
+    system->skipHitStop = 1;
+    struct Flower {
+        int dx, dy;
+        double scale;
+        int degrees, flip, from, fadeAt44;
+    };
+    const Flower flowers[] = {
+        {160, 0, 1.0, -50, 0, 10, 120},   {150, -200, 0.6, 100, 1, 10, 120}, {0, -250, 0.75, -90, 0, 15, 180},
+        {40, -40, 0.9, -150, 0, 15, 180}, {0, 0, 0.66, -120, 0, 10, 180},    {120, 0, 0.8, 60, 1, 10, 120},
+        {40, -40, 1.1, 40, 1, 15, 180},   {0, 0, 0.66, 100, 1, 10, 180},
+    };
+    for (const int frame : {17, 44}) {
+        SCOPED_TRACE(frame);
+        CSpell& s = MakeThrough(464, frame - 1);
+        spelltest::StandInImage image(s, 14);
+        const std::vector<plat::DrawLogEntry> draws = image.Draws(frame);
+        ASSERT_EQ(draws.size(), std::size(flowers));
+        for (size_t i = 0; i < draws.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "flower " << i + 1);
+            const Flower& w = flowers[i];
+            const plat::DrawLogEntry& e = draws[i];
+            ASSERT_EQ(e.op, "DrawRotaGraph");
+            EXPECT_EQ(e.ints, (std::vector<int>{s.TargetX() + w.dx, s.TargetY() + w.dy, 1, w.flip}));
+            EXPECT_NEAR(e.reals[0], w.scale, 1e-9);
+            EXPECT_NEAR(e.reals[1], w.degrees * 0.01745329, 1e-9);
+            const int param = frame == 17 ? 30 * (frame - w.from) : w.fadeAt44;
+            EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, param));
+            EXPECT_EQ(std::tuple(e.r, e.g, e.b), std::tuple(255, 255, 255));
+        }
+    }
+}
+
+// Spell 464's spikes of frames 10 to 17, five a frame, read back from their records after their first update: each
+// lies on the flattened ring at its drawn distance d (drawn again below 32000) and angle a, leans outward by the
+// quarter of a, and starts wider, taller, brighter and faster growing the closer it lies.
+TEST_F(Character23SpellTest, Spell464SpikesByTheirDraws) {
+    system->skipHitStop = 1;
+    const auto lean = [](int64_t a, int64_t d) -> int64_t {
+        if (a < 9000) return (9000 - a) / 2 * d / 64000 - 9000;
+        if (a < 18000) return -9000 - (a - 9000) / 2 * d / 64000;
+        if (a < 27000) return -9000 - (27000 - a) / 2 * d / 64000;
+        return (a - 27000) / 2 * d / 64000 - 9000;
+    };
+    CSpell& s = MakeThrough(464, 9);
+    std::map<int, int> quarters;
+    int redrawn = 0;
+    for (int frame = 10; frame <= 17; ++frame) {
+        SCOPED_TRACE(frame);
+        plat::ArmRandLog(100000);
+        s.Animate(frame);
+        plat::DisarmRandLog();
+        const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+        // The spikes draw after the frame's sparks and whirls, none of which draws a bound of 64000.
+        size_t at = 0;
+        while (at < log.size() && log[at].bound != 64000)
+            ++at;
+        const auto next = [&](int bound) {
+            EXPECT_LT(at, log.size());
+            if (at >= log.size()) return 0;
+            EXPECT_EQ(log[at].bound, bound) << "draw " << at;
+            return log[at++].result;
+        };
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(testing::Message() << "spike " << i);
+            int64_t d = next(64000);
+            if (d < 32000) {
+                d = next(64000);
+                ++redrawn;
+            }
+            const int64_t a = next(35999);
+            const int64_t scaleX = (64000 - d) / 96 + 200 + next(200);
+            const int64_t scaleY = (64000 - d) / 727 + 100 + next(100);
+            const int64_t growth = (64000 - d) / 3200 + 100;
+            ++quarters[static_cast<int>(a / 9000)];
+            const int record = 10 + 5 * (frame - 10) + i;
+            const auto field = [&](int k) { return int64_t{s.particles.Peek(record * SPELL_PARTICLE_INTS + k)}; };
+            const double radians = Hundredths(static_cast<double>(a));
+            EXPECT_EQ(field(0), 2);
+            EXPECT_EQ(field(1), int64_t{s.TargetX()} * 100 + PolarX(d, radians));
+            EXPECT_EQ(field(2), int64_t{s.TargetY()} * 100 + PolarY(d, radians) / 3);
+            EXPECT_EQ(field(3), scaleX * growth / 100);
+            // A growth of 101 loses its 2 and is then raised back to 100.
+            EXPECT_EQ(field(4), std::max<int64_t>(100, growth > 100 ? growth - 2 : growth));
+            EXPECT_EQ(field(5), scaleY * growth / 100);
+            EXPECT_EQ(field(6), field(4));
+            EXPECT_EQ(field(7), lean(a, d));
+            EXPECT_EQ(field(8), 0);
+            EXPECT_EQ(field(9), 0);
+            EXPECT_EQ(field(10), scaleX / 3 + 400 - 25);
+            EXPECT_EQ(field(11), -25);
+        }
+    }
+    // The seeded draws reach every quarter of the ring and the second distance draw.
+    EXPECT_EQ(quarters.size(), 4u);
+    EXPECT_GT(redrawn, 0);
 }
 
 } // namespace
