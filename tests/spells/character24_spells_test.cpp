@@ -1,6 +1,7 @@
 // Character 24's spell classes as the battle builds them: their timelines (impact, end, dim, sounds, hit stops,
 // shakes), a few counts of live records.
 #include "tests/spells/SpellGroupTest.h"
+#include "tests/spells/StandInImage.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +244,76 @@ TEST_F(Character24SpellTest, SpellsLoadTheirOwnImageFiles) {
         std::sort(loaded.begin(), loaded.end());
         std::sort(want.begin(), want.end());
         EXPECT_EQ(loaded, want);
+    }
+}
+
+// The circling emitters of 486 to 488, read back after their first update: emitter A (six a frame from frame 1)
+// starts 60 degrees apart at radius 24000 and turns back 6 degrees a frame, rising by the spell's own rise (486 with a
+// radius percent of 102 + random 0..2); emitter B of 487 and 488 (from frame 6, after A's six of that frame) starts
+// half a step further back and turns the other way, rising 320 with a percent of 106; 486 has no emitter B.
+TEST_F(Character24SpellTest, ClockEmittersStartOnTheirCircles) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, first;
+        int angle0, angleStep, percentLow, percentHigh, rise;
+    };
+    const Case cases[] = {
+        {486, 1, 500, 0, -600, 102, 104, 800},    {487, 1, 500, 0, -600, 102, 102, 1000},
+        {488, 1, 500, 0, -600, 102, 102, 1000},   {487, 6, 536, -3000, 600, 106, 106, 320},
+        {488, 6, 536, -3000, 600, 106, 106, 320}, {486, 6, 530, 0, -600, 102, 104, 800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        const CSpell& s = MakeThrough(c.id, c.frame);
+        const int sign = c.angleStep < 0 ? 1 : -1;
+        for (int k = 0; k < 6; ++k) {
+            SCOPED_TRACE(k);
+            const auto field = [&](int f) { return s.particles.Peek((c.first + k) * SPELL_PARTICLE_INTS + f); };
+            EXPECT_EQ(field(0), 2);
+            EXPECT_EQ(field(1), s.TargetX() * 100);
+            EXPECT_EQ(field(2), (s.TargetY() - 80) * 100);
+            EXPECT_GE(field(4), c.percentLow);
+            EXPECT_LE(field(4), c.percentHigh);
+            EXPECT_EQ(field(3), 24000 * field(4) / 100);
+            EXPECT_EQ(field(5), sign * 6000 * k + c.angle0 + c.angleStep);
+            EXPECT_EQ(field(6), c.angleStep);
+            EXPECT_GE(field(12), 400 - 15);
+            EXPECT_LE(field(12), 600 - 15);
+            EXPECT_EQ(field(13), -15);
+            EXPECT_EQ(field(14), c.rise);
+        }
+        if (c.id == 486) EXPECT_EQ(Live(s, c.first + 6, 1000), 0);
+    }
+}
+
+// 499's bubble falls onto the target from 480 pixels above it, easing in over 30 frames (480 / 900 x f squared,
+// truncated), under additive 25 f: the bubble (slot 12) at scale 0.1, then its glow (slot 13) at 0.33; it is drawn
+// for the last time on frame 29, 32 pixels above the target.
+TEST_F(Character24SpellTest, ReturnBubbleFallsOntoTheTarget) {
+    system->skipHitStop = 1;
+    struct Case {
+        int frame, above; // pixels above the target's slot position; 0: not drawn
+    };
+    for (const Case c : {Case{4, 472}, Case{10, 427}, Case{29, 32}, Case{30, 0}}) {
+        SCOPED_TRACE(c.frame);
+        for (const auto& [slot, scale] : {std::pair(12, 0.1), std::pair(13, 0.33)}) {
+            SCOPED_TRACE(slot);
+            CSpell& at = MakeThrough(499, c.frame - 1);
+            spelltest::StandInImage image(at, slot);
+            const std::vector<plat::DrawLogEntry> draws = image.Draws(c.frame);
+            if (c.above == 0) {
+                EXPECT_TRUE(draws.empty());
+                continue;
+            }
+            ASSERT_EQ(draws.size(), 1u);
+            const plat::DrawLogEntry& e = draws[0];
+            ASSERT_EQ(e.op, "DrawRotaGraph");
+            EXPECT_EQ(e.ints, (std::vector<int>{at.TargetX(), at.TargetY() - c.above, 1, 0}));
+            EXPECT_NEAR(e.reals[0], scale, 1e-9);
+            EXPECT_EQ(e.reals[1], 0.0);
+            if (c.frame <= 10)
+                EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, 25 * c.frame));
+        }
     }
 }
 
