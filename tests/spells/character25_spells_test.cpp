@@ -1,10 +1,12 @@
 // Character 25's spell classes 501..509 and 519 as the battle builds them: impact and end frames, hit stops, the
 // silence of their sounds, shakes, the dim and flash boxes, the records their strokes keep.
+#include "spells/SpellToolkit.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -309,6 +311,55 @@ TEST_F(Character25SpellTest, StreaksLeaveByAgeOrTheRightEdge) {
         for (const spelltest::SlotDraw& d : spelltest::SlotDrawsOfFrame(s, 92))
             drawn += d.slot == kImage ? 1 : 0;
         EXPECT_EQ(drawn, c.ageAfter > 0 ? 1 : 0);
+    }
+}
+
+// The impact points of 501 and 505 on the frame each is made, with the stroke it makes read back after that frame's
+// update: 501's one point on the target centre strokes toward 120 degrees at 36000 with scale 4800; 505's five
+// points (frames 8 to 24, one every 4) lie across the screen at (f - 6) x 10000 + S(12000), the target centre's
+// height + S(20000), stroking to the right within 20 degrees at 48000 with scale 2400. The stroke starts twice its
+// speed behind the point and has moved once: speed and scales by their keeps (80, 97, 90), each keep one step down,
+// line alpha 1 + 35.
+TEST_F(Character25SpellTest, StrikePointsAndTheirFirstStroke) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, record;
+        int64_t x, xSpread, y, ySpread; // point position from the target centre (x of 505: from the screen's left)
+        int direction, directionSpread, speed, scale;
+    };
+    const Case cases[] = {
+        {501, 8, 0, 0, 0, 0, 0, 12000, 0, 36000, 4800},
+        {505, 8, 0, 20000, 12000, 0, 20000, 0, 2000, 48000, 2400},
+        {505, 12, 1, 60000, 12000, 0, 20000, 0, 2000, 48000, 2400},
+        {505, 24, 4, 180000, 12000, 0, 20000, 0, 2000, 48000, 2400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        const CSpell& s = MakeThrough(c.id, c.frame);
+        EXPECT_EQ(Live(s, 0, 100), c.record + 1);
+        const auto point = [&](int k) { return int64_t{Field(s, c.record, k)}; };
+        const int64_t cx = c.id == 501 ? int64_t{s.TargetCenterX()} * 100 : 0, cy = int64_t{s.TargetCenterY()} * 100;
+        EXPECT_EQ(point(0), 2);
+        EXPECT_LE(std::abs(point(1) - cx - c.x), c.xSpread);
+        EXPECT_LE(std::abs(point(2) - cy - c.y), c.ySpread);
+        EXPECT_LE(std::abs(point(3) - c.direction), c.directionSpread);
+        EXPECT_EQ(point(4), c.speed);
+        EXPECT_EQ(point(5), c.scale);
+        const auto stroke = [&](int k) { return int64_t{Field(s, 100 + c.record, k)}; };
+        const int64_t d = point(3);
+        const double back = Hundredths(static_cast<double>(d + 18000)), ahead = Hundredths(static_cast<double>(d));
+        EXPECT_EQ(stroke(0), 2);
+        EXPECT_EQ(stroke(1), point(1) + PolarX(2 * c.speed, back) + PolarX(c.speed, ahead));
+        EXPECT_EQ(stroke(2), point(2) + PolarY(2 * c.speed, back) + PolarY(c.speed, ahead));
+        EXPECT_EQ(stroke(3), c.speed * 80 / 100);
+        EXPECT_EQ(stroke(4), 79);
+        EXPECT_EQ(stroke(5), d);
+        EXPECT_EQ(stroke(6), 100);
+        EXPECT_EQ(stroke(7), c.scale * 97 / 100);
+        EXPECT_EQ(stroke(8), c.scale / 2 * 90 / 100);
+        EXPECT_EQ(stroke(9), 94);
+        EXPECT_EQ(stroke(10), 89);
+        EXPECT_EQ(stroke(11), 36);
     }
 }
 
