@@ -2,6 +2,7 @@
 // silence of their sounds, shakes, the dim and flash boxes, the records their strokes keep.
 #include "spells/SpellToolkit.h"
 #include "tests/spells/SpellGroupTest.h"
+#include "tests/spells/StandInImage.h"
 
 #include <gtest/gtest.h>
 
@@ -360,6 +361,26 @@ TEST_F(Character25SpellTest, StrikePointsAndTheirFirstStroke) {
         EXPECT_EQ(stroke(9), 94);
         EXPECT_EQ(stroke(10), 89);
         EXPECT_EQ(stroke(11), 36);
+    }
+}
+
+// 505's glow at the screen's left edge, at the target centre's height: slot 1 drawn twice at (-384, centre y), scale
+// 12, under additive 20 f before frame 10 (frames 5 and 7: before the first point of frame 8, which also draws slot 1).
+TEST_F(Character25SpellTest, EdgeGlowOf505) {
+    system->skipHitStop = 1;
+    for (const int frame : {5, 7}) {
+        SCOPED_TRACE(frame);
+        CSpell& s = MakeThrough(505, frame - 1);
+        spelltest::StandInImage image(s, 1);
+        const std::vector<plat::DrawLogEntry> draws = image.Draws(frame);
+        ASSERT_EQ(draws.size(), 2u);
+        for (const plat::DrawLogEntry& e : draws) {
+            ASSERT_EQ(e.op, "DrawRotaGraph");
+            EXPECT_EQ(e.ints, (std::vector<int>{-384, s.TargetCenterY(), 1, 0}));
+            EXPECT_NEAR(e.reals[0], 12.0, 1e-9);
+            EXPECT_EQ(e.reals[1], 0.0);
+            EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, 20 * frame));
+        }
     }
 }
 
