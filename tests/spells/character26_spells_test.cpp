@@ -132,18 +132,19 @@ TEST_F(Character26SpellTest, DimDarkeningAndFlashByFrame) {
 }
 
 // Live records of a range after a frame: sweeps fade out, spiral points end on their final age, the projectile
-// and the orbs are never freed.
+// and the orbs are never freed. 525's rays come f / 8 + 1 a frame on frames 1..57 and are each drawn on 19 frames.
 TEST_F(Character26SpellTest, RecordsLiveByFrame) {
     system->skipHitStop = 1;
     struct Case {
         int id, frame, first, end, live;
     };
     const Case cases[] = {
-        {521, 9, 0, 100, 0},   {521, 10, 0, 100, 2},  {521, 69, 0, 100, 2}, {521, 70, 0, 100, 0},
-        {522, 1, 0, 100, 2},   {522, 20, 0, 100, 4},  {522, 56, 0, 100, 2}, {522, 76, 0, 100, 0},
-        {523, 200, 0, 100, 1}, {524, 200, 0, 100, 1}, {525, 58, 0, 10, 2},  {525, 59, 0, 10, 0},
-        {526, 14, 0, 10, 3},   {526, 36, 0, 10, 9},   {526, 59, 0, 10, 0},  {526, 60, 800, 1000, 2},
-        {527, 9, 0, 10, 0},    {527, 10, 0, 10, 3},   {527, 300, 0, 10, 3},
+        {521, 9, 0, 100, 0},     {521, 10, 0, 100, 2},     {521, 69, 0, 100, 2},   {521, 70, 0, 100, 0},
+        {522, 1, 0, 100, 2},     {522, 20, 0, 100, 4},     {522, 56, 0, 100, 2},   {522, 76, 0, 100, 0},
+        {523, 200, 0, 100, 1},   {524, 200, 0, 100, 1},    {525, 58, 0, 10, 2},    {525, 59, 0, 10, 0},
+        {525, 19, 300, 600, 34}, {525, 57, 300, 600, 120}, {525, 74, 300, 600, 8}, {525, 75, 300, 600, 0},
+        {526, 14, 0, 10, 3},     {526, 36, 0, 10, 9},      {526, 59, 0, 10, 0},    {526, 60, 800, 1000, 2},
+        {527, 9, 0, 10, 0},      {527, 10, 0, 10, 3},      {527, 300, 0, 10, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
