@@ -144,6 +144,27 @@ TEST_F(Character27SpellTest, LastingRecords) {
     }
 }
 
+// 559's spear (record 0: x, y, speed, x scale) waits 640 px up and to the right of the target centre until frame 10,
+// then drives down through it, losing 10 % of its speed and then 3 % more each frame, passes the centre on frame 13
+// and stops about 405 px beyond; its x scale keeps 90 % and 3 % less each frame, 0 from frame 27. Offsets from the
+// target centre, 1/100 px.
+TEST_F(Character27SpellTest, SpearDrivesThroughTheTargetAndStops) {
+    system->skipHitStop = 1;
+    struct Case {
+        int through, dx, dy, xScale;
+    };
+    const Case cases[] = {{9, 16564, -61819, 3600}, {10, 11388, -42501, 3240}, {12, 2677, -9989, 2367},
+                          {13, -727, 2716, 1917},   {20, -10069, 37591, 138},  {26, -10493, 39183, 1},
+                          {27, -10495, 39192, 0},   {40, -10495, 39194, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.through);
+        const CSpell& s = MakeThrough(559, c.through);
+        EXPECT_NEAR(Field(s, 0, 0) - s.TargetCenterX() * 100, c.dx, 2);
+        EXPECT_NEAR(Field(s, 0, 1) - s.TargetCenterY() * 100, c.dy, 2);
+        EXPECT_EQ(Field(s, 0, 3), c.xScale);
+    }
+}
+
 // 546's waves: a large one, then three small ones, each drawing its fields in their order, the distance (field 6) and
 // its percent (field 7) among them although no draw reads them. RandomSigned(n) draws R(2n).
 TEST_F(Character27SpellTest, WaveFieldsDrawnInOrder) {
