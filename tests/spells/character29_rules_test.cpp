@@ -369,4 +369,26 @@ TEST_F(Character29RulesTest, SpendsOnARollAndTheChain) {
     }
 }
 
+// 582 spends a summon at its impact on 12 % per summon on the field, 585 on 33 % whatever their number; the roll is
+// the impact's first draw.
+TEST_F(Character29RulesTest, StrikesSpendASummonOnTheirOwnChance) {
+    struct Case {
+        int id, summons, roll;
+        size_t flagged;
+    };
+    const Case cases[] = {{582, 1, 11, 1}, {582, 1, 12, 0}, {582, 3, 35, 1}, {582, 3, 36, 0},
+                          {585, 1, 32, 1}, {585, 1, 33, 0}, {585, 3, 32, 1}, {585, 3, 33, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " summons " << c.summons << " roll " << c.roll);
+        std::vector<std::pair<int, int>> summons;
+        for (int i = 0; i < c.summons; ++i)
+            summons.push_back({13 + i, 0});
+        Field({12}, summons);
+        CSpell& s = Make(c.id);
+        SeedWhere({99}, [&](const std::vector<int>& d) { return d[0] == c.roll; });
+        s.OnImpact();
+        EXPECT_EQ(Flagged().size(), c.flagged);
+    }
+}
+
 } // namespace
