@@ -334,6 +334,24 @@ TEST_F(Character30SpellTest, FlyingOrbStaysOffScreen) {
     }
 }
 
+// 615's orb falls from 600 px above the screen centre at 3.6 px and 20 % more a frame, moves a fifth of its step on
+// new ages 24..28, loses a sixth of its speed and 400 on each frame of new ages 24..43 (it settles near y 725 and
+// turns back up), then speeds up by a fifth a frame less 400 and leaves the top edge. Its y after the frame, 1/100 px.
+TEST_F(Character30SpellTest, Spell615OrbBrakesOverTheDiscsAndRisesAway) {
+    system->skipHitStop = 1;
+    struct Case {
+        int frame, y;
+    };
+    const Case cases[] = {{20, 6927},  {21, 20667}, {22, 37155}, {23, 41112}, {25, 46930}, {29, 62218},
+                          {35, 72509}, {37, 71508}, {43, 62862}, {44, 60279}, {50, 17673}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        const CSpell& s = MakeThrough(615, c.frame);
+        EXPECT_EQ(Field(s, 0, 1), 96000);
+        EXPECT_NEAR(Field(s, 0, 2), c.y, 2);
+    }
+}
+
 // 608's converging streaks: 6 a frame on frames 1-9 and 7 on frames 10-19 (124 in all) in records 100-499, each drawn
 // on 19 frames and freed by the update that brings its age to 20, so the last go after frame 37.
 TEST_F(Character30SpellTest, Spell608StreaksLiveNineteenFrames) {
