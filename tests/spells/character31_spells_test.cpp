@@ -157,6 +157,23 @@ TEST_F(Character31SpellTest, PlatesLandOnTheirFrames) {
     }
 }
 
+// 625's drill (record 1), made on frame 8 1200 px straight above the target centre: 160 px a frame while its new age
+// is below 8, a tenth of that while it bores through (new ages 8..23, frames 14..29), 160 px again from frame 30.
+TEST_F(Character31SpellTest, DrillSlowsThroughTheTargetAndDropsAway) {
+    system->skipHitStop = 1;
+    struct Case {
+        int frame, below; // the drill's height under the target centre after the frame, 1/100 px
+    };
+    const Case cases[] = {{8, -104000}, {13, -24005}, {14, -22406}, {28, -20}, {29, 1579}, {30, 17578}, {31, 33577}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        const CSpell& s = MakeThrough(625, c.frame);
+        ASSERT_EQ(Live(s, 1, 10), 1);
+        EXPECT_EQ(Field(s, 1, 1), s.TargetCenterX() * 100);
+        EXPECT_NEAR(Field(s, 1, 2) - s.TargetCenterY() * 100, c.below, 2);
+    }
+}
+
 // 624's spark orbs: five a frame from frame 35, each of a kind 0..2 (kinds 1 and 2 close in 4 % faster), still from
 // frame 70, and freed at their 43rd frame, only kind 0 leaving an ember ball.
 TEST_F(Character31SpellTest, Spell624OrbsStopAtTheThirdLandingAndEndByKind) {
