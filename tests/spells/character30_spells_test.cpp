@@ -315,6 +315,24 @@ TEST_F(Character30SpellTest, MarkerOrbEndsOnTheImpactFrame) {
     }
 }
 
+// 603's row burst keeps its splashes (3200..3299, (f - 18) / 3 + 1 a frame on frames 18..27) until the spell ends;
+// its streaks (2100..2999, twenty bursts of eight a frame on frames 18..22) are drawn on 49 frames, its converging
+// lines (10..99, five a frame on frames 1..9) on 19.
+TEST_F(Character30SpellTest, RowBurstRecordsByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int frame, first, end, live;
+    };
+    const Case cases[] = {{17, 3200, 3300, 0},   {18, 3200, 3300, 1},   {27, 3200, 3300, 22},  {100, 3200, 3300, 22},
+                          {22, 2100, 3000, 800}, {66, 2100, 3000, 640}, {69, 2100, 3000, 160}, {70, 2100, 3000, 0},
+                          {9, 10, 100, 45},      {20, 10, 100, 35},     {26, 10, 100, 5},      {27, 10, 100, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame << " records " << c.first);
+        const CSpell& s = MakeThrough(603, c.frame);
+        EXPECT_EQ(Live(s, c.first, c.end), c.live);
+    }
+}
+
 // The flying orb is never freed: once it has left the screen it stays off it, however long the action runs on.
 TEST_F(Character30SpellTest, FlyingOrbStaysOffScreen) {
     system->skipHitStop = 1;
