@@ -206,11 +206,13 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, look_.endFrame, look_.dim);
-        LoadOnFirst(s_, f, look_.sound, kImages);
-        if (look_.mandala) {
-            if (f == 1) LoadImageFiles(s_, kMandalaImages);
-            Mandala(f);
+        if (f == 1) {
+            if (look_.sound) s_.LoadSoundAt(0, look_.sound);
+            // The mandala's glow (slot 22) loads in its place among the shared images.
+            LoadImageFilesBySlot(
+                s_, kImages, look_.mandala ? std::span<const SpellFile>(kMandalaImages) : std::span<const SpellFile>());
         }
+        if (look_.mandala) Mandala(f);
         const int y0 = s_.TargetBaseY();
         if (f >= 12) Rings(f, y0);
         rowburst::LightBurst(s_, f, 960, y0 - 60);

@@ -334,6 +334,29 @@ TEST_F(Character30SpellTest, RowBurstRecordsByFrame) {
 }
 
 // The flying orb is never freed: once it has left the screen it stays off it, however long the action runs on.
+// The row bursts load their images on the first frame by slot: 603's mandala glow (slot 22) between the light
+// line's ring (slot 10) and the burst (slot 25), its mandala (slot 50) last; 629 has no mandala.
+TEST_F(Character30SpellTest, RowBurstsLoadTheirImagesBySlot) {
+    const struct {
+        int id;
+        std::vector<std::string> names;
+    } cases[] = {{603,
+                  {"SRing01_PH", "Blur01_PH", "CLine01_PH", "CLine02_PH", "CLine02_PU", "Blur01_PU", "Spark01_PH",
+                   "Spark02_WH", "SRing01B_PH", "Blur01_PU", "Koukasen02_SP1", "Blood01_RE", "SRing01B_PU",
+                   "SRing04_WH", "Mandara_30Dulva_01_YE"}},
+                 {629,
+                  {"SRing01_PH", "Blur01_PH", "CLine01_PH", "CLine02_PH", "CLine02_PU", "Blur01_PU", "Spark01_PH",
+                   "Spark02_WH", "SRing01B_PH", "Koukasen02_SP1", "Blood01_RE", "SRing01B_PU", "SRing04_WH"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        std::vector<std::string> expected;
+        for (const std::string& name : c.names)
+            expected.push_back("Content/img1/Spell/" + name + ".png");
+        EXPECT_EQ(spelltest::FailedLoads("Content/img1/", [&] { s.Animate(1); }), expected);
+    }
+}
+
 TEST_F(Character30SpellTest, FlyingOrbStaysOffScreen) {
     system->skipHitStop = 1;
     struct Case {
