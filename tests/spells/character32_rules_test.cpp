@@ -210,6 +210,9 @@ TEST_F(Character32RulesTest, ImpactStacksAndDamage) {
         // 646: a stack spent; turn counts 0 mod 3 add the target's stored evasion as percent.
         {646, {}, 3, {{389, 2}}, {}, -1, 300, 330, 0, 1, 0, 3},
         {646, {}, 1, {{389, 1}}, {}, -1, 300, 300, 0, 0, 0, 1},
+        // The stored evasion counts, not the one a raise of 46 makes; a heal is left as it is.
+        {646, {}, 6, {{389, 3}}, {{46, 50}}, -1, 1000, 1100, 0, 2, 0, 6},
+        {646, {}, 0, {{389, 1}}, {}, -1, -300, -300, 0, 0, 0, 0},
         // 647: one of each spent; 3672 turns the turn count into damage (6 % a turn, at most 96 %) and resets it.
         {647, {}, 5, {{388, 1}, {389, 2}}, {}, -1, 300, 300, 0, 1, 0, 5},
         {647, {3672}, 5, {{388, 1}, {389, 1}}, {}, -1, 300, 390, 0, 0, 1, 0},

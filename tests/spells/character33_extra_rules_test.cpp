@@ -165,6 +165,18 @@ TEST_F(Character33ExtraRulesTest, CounterChancesAndBonuses) {
     spelltest::ExpectEffects(s, {{10, 8000, 0, 78}, {11, 2000, 0, 72}});
     EXPECT_TRUE(Popups().empty());
 
+    // Each skill's own raise: 3717 and 3718 the poison's chance, 3719 and 3720 that of ailment 11.
+    struct Raise {
+        int skill, poison, ailment;
+    };
+    for (const Raise& r : {Raise{3717, 72, 60}, Raise{3718, 66, 60}, Raise{3719, 60, 68}, Raise{3720, 60, 64}}) {
+        SCOPED_TRACE(r.skill);
+        Prepare({r.skill}, {});
+        CSpell& one = Probe(679);
+        one.OnCast();
+        spelltest::ExpectEffects(one, {{10, 8000, 0, r.poison}, {11, 2000, 0, r.ailment}});
+    }
+
     struct Case {
         std::vector<int> skills;
         Buffs target;
