@@ -173,17 +173,26 @@ TEST_F(Character33SpellTest, OrbsOfTheMarkCircles) {
     }
 }
 
-// 666's large orb rises from the middle (record 1) and its six small orbs from the corners of a flattened hexagon
-// round (960, 568), each corner by its record's index; the home point of the glow stays where the orb started.
-TEST_F(Character33SpellTest, OrbsOf666StartOnTheHexagonByRecord) {
+// 665's four orbs start on a flattened ring round (960, 648) and 666's large orb rises from the middle (record 1) and
+// its six small orbs from the corners of a flattened hexagon round (960, 568), each by its record's index; the home
+// point of the glow stays where the orb started.
+TEST_F(Character33SpellTest, OrbsStartOnTheirShapeByRecord) {
     system->skipHitStop = 1;
-    CSpell& s = MakeThrough(666, 20);
-    const std::vector<std::pair<int, int>> homes = {{960, 648},  {677, 697},  {482, 551}, {764, 421},
-                                                    {1242, 438}, {1437, 584}, {1155, 714}};
-    for (int r = 1; r <= 7; ++r) {
-        SCOPED_TRACE(r);
-        EXPECT_GE(Field(s, r, 0), 1);
-        EXPECT_EQ(std::make_pair(Field(s, r, 11) / 100, Field(s, r, 12) / 100), homes[r - 1]);
+    struct Case {
+        int id, through;
+        std::vector<std::pair<int, int>> homes;
+    };
+    const Case cases[] = {
+        {665, 16, {{928, 747}, {661, 637}, {991, 548}, {1258, 658}}},
+        {666, 20, {{960, 648}, {677, 697}, {482, 551}, {764, 421}, {1242, 438}, {1437, 584}, {1155, 714}}},
+    };
+    for (const Case& c : cases) {
+        CSpell& s = MakeThrough(c.id, c.through);
+        for (int r = 1; r <= static_cast<int>(c.homes.size()); ++r) {
+            SCOPED_TRACE(testing::Message() << c.id << " record " << r);
+            EXPECT_GE(Field(s, r, 0), 1);
+            EXPECT_EQ(std::make_pair(Field(s, r, 11) / 100, Field(s, r, 12) / 100), c.homes[r - 1]);
+        }
     }
 }
 
