@@ -179,6 +179,45 @@ TEST_F(Character35SpellTest, BurstsLoadEachSlotsOwnImageFile) {
     }
 }
 
+// Frame 10 of the rising bursts draws in step order (-1: a bound that varies): a streak; the orbs, five in 705 and
+// six in 706 and 710, the first wider (300 in 705, 320 in the others) and lower; a spark from each orb on its even
+// age; in 706 and 710 eight rising lines, 706's bent, and a glow from each of the 24 live lines; then the two sprays.
+TEST_F(Character35SpellTest, RisingBurstFramesDrawInStepOrder) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, orbs, leadSpread;
+        bool lines, bent;
+    };
+    const Case cases[] = {{705, 5, 300, false, false}, {706, 6, 320, true, true}, {710, 6, 320, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = MakeThrough(c.id, 9);
+        plat::ArmRandLog(4000);
+        s.Animate(10);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        w.Each({400, 360, 240, 200, 15});
+        w.Each({2 * c.leadSpread, 500, 400, 160, 3599, 10});
+        for (int i = 1; i < c.orbs; ++i)
+            w.Each({200, 400, 400, 160, 3599, 10});
+        for (int i = 0; i < c.orbs; ++i)
+            w.Each({1600, 1600, 300, 10, 1200, 200, 35999, 400, -1, 10});
+        if (c.lines) {
+            for (int i = 0; i < 8; ++i) {
+                w.Each({128, 800 * 10 + 24000, 4});
+                if (c.bent) w.Each({400, 180});
+                w.Each({300, 5});
+            }
+            for (int i = 0; i < 24; ++i)
+                w.Each({400, 400, -1, 10, 1600, 200, 35999, 400, -1, 5});
+        }
+        for (int i = 0; i < 4; ++i)
+            w.Each({120, 80, 15000, 10, 400, 200, 35999, 400, 1200, 10});
+        w.Each({960, 50000, 15, 400, 200, 35999, 400, 10000, 10});
+        w.ExpectEnd();
+    }
+}
+
 // The crescent columns of 705 and 706 stack 30 (small) and 45 (large) pixels apart from 60 above the target; 710
 // draws none.
 TEST_F(Character35SpellTest, CrescentColumns) {
