@@ -256,6 +256,26 @@ TEST_F(Character34SpellTest, WaveEllipsesDrawInFieldOrder) {
     }
 }
 
+// Frame 5 of 682: two more ellipses, four sparks from each of the four live ones (the older pair a frame older), then
+// the first two sparkles anywhere on the screen, each drawing its place, speed, divisor, direction, rotation, size,
+// spin, size divisor and turn in that order.
+TEST_F(Character34SpellTest, SparklesOf682FollowTheEllipses) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(682, 4);
+    plat::ArmRandLog(4000);
+    s.Animate(5);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    w.Each({35999, 1200, 4, 30000, 4, 800, 10, 800, 10, 30, 3, 35999, 2400});
+    w.Each({35999, 1200, 2, 30000, 4, 800, 10, 16, 3, 35999, 2400});
+    for (int size : {540, 540, 520, 520})
+        for (int i = 0; i < 4; ++i)
+            w.Each({6400, 6400, -1, 15, 7198, 3599, size, 30, 10, 72});
+    for (int i = 0; i < 2; ++i)
+        w.Each({1920, 1080, 800, 3, 3599, 3599, 2000, 50, 4, 40});
+    w.ExpectEnd();
+}
+
 // The sparks an ellipse sheds start at its alpha and fade by 15 a frame: on their first frame 682's and 685's spark
 // cores (slot 2) draw at the alpha of the ellipse that shed them, never at 0.
 TEST_F(Character34SpellTest, WaveSparksStartAtTheirEllipsesAlpha) {
