@@ -173,6 +173,56 @@ TEST_F(Character33SpellTest, OrbsOfTheMarkCircles) {
     }
 }
 
+// The poison orbs draw their numbers in step order (-1: a bound that varies with the orb's scale): 661's frame 22 and
+// 662's frame 25 spawn their bubbles, then every orb throws ten glows; on 662's frame 25 the big orb (record 4) has
+// just reached its centre and adds its two glow sets, ten groups of streaks and four of long streaks.
+TEST_F(Character33SpellTest, PoisonOrbFramesDrawInStepOrder) {
+    system->skipHitStop = 1;
+    const auto glows = [](spelltest::RandWalk& w, int n) {
+        for (int i = 0; i < n; ++i)
+            w.Each({4000, 4000, -1, 10, 35999, 240, 35999, 400, -1, 10});
+    };
+    struct Case {
+        int id, frame, bubbles, smallOrbs;
+        std::vector<int> bubble;
+        bool burst;
+    };
+    const Case cases[] = {
+        {661, 22, 6, 8, {400, 80, 20, 6, 600, 800, 20}, false},
+        {662, 25, 5, 3, {360, 100, 24, 6, 400, 880, 20}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        plat::ArmRandLog(8000);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        for (int i = 0; i < c.bubbles; ++i)
+            for (int bound : c.bubble)
+                w.Next(bound);
+        glows(w, 10 * c.smallOrbs);
+        if (c.burst) {
+            glows(w, 10);
+            for (int i = 0; i < 8; ++i)
+                w.Each({4000, 4000, 4500, 10, 35999, 240, 35999, 400, 2500, 10});
+            for (int i = 0; i < 20; ++i)
+                w.Each({4000, 4000, 16000, 10, 35999, 240, 35999, 400, 6000, 10});
+            for (int g = 0; g < 10; ++g) {
+                w.Each({40, 4, 3599});
+                for (int i = 0; i < 8; ++i)
+                    w.Each({20, 24, 120, 60, 10, 300, 1200, 12});
+            }
+            for (int g = 0; g < 4; ++g) {
+                w.Each({50, 6, 3599});
+                for (int i = 0; i < 3; ++i)
+                    w.Each({20, 44, 1500, 60, 20, 300, 2400, 12});
+            }
+        }
+        w.ExpectEnd();
+    }
+}
+
 // 665's four orbs start on a flattened ring round (960, 648) and 666's large orb rises from the middle (record 1) and
 // its six small orbs from the corners of a flattened hexagon round (960, 568), each by its record's index; the home
 // point of the glow stays where the orb started.
