@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -312,6 +313,60 @@ TEST_F(Character34SpellTest, StreakSparksOf679StartAtTheStreak) {
             EXPECT_GE(Field(s, record, 3), 100);
             EXPECT_LE(Field(s, record, 3), 1700);
         }
+}
+
+// 679 draws its numbers in step order: on frame 1 five converging lines; on frame 14 four bubbles, then 25 - 14
+// streak sparks; on frame 18 seven streak sparks, twenty groups of eight burst rays, eight groups of three fan rays and
+// eight sparks.
+TEST_F(Character34SpellTest, CounterFramesDrawInStepOrder) {
+    system->skipHitStop = 1;
+    struct Case {
+        int frame;
+        std::function<void(spelltest::RandWalk&)> walk;
+    };
+    const auto streakSparks = [](spelltest::RandWalk& w, int n) {
+        for (int i = 0; i < n; ++i)
+            w.Each({4000, 8000, 1600, 15, 200, 3599, 480, 30, 10, 48});
+    };
+    const Case cases[] = {
+        {1,
+         [](spelltest::RandWalk& w) {
+             for (int i = 0; i < 5; ++i)
+                 w.Each({2000, 1200, 3599, 20});
+         }},
+        {14,
+         [&](spelltest::RandWalk& w) {
+             for (int i = 0; i < 4; ++i)
+                 w.Each({280, 80, 20, 6, 400, 660, 20});
+             streakSparks(w, 11);
+         }},
+        {18,
+         [&](spelltest::RandWalk& w) {
+             streakSparks(w, 7);
+             for (int g = 0; g < 20; ++g) {
+                 w.Each({40, 4, 3599});
+                 for (int i = 0; i < 8; ++i)
+                     w.Each({20, 24, 120, 60, 10, 300, 1200, 12});
+             }
+             for (int g = 0; g < 8; ++g) {
+                 w.Each({50, 6, 3599});
+                 for (int i = 0; i < 3; ++i)
+                     w.Each({20, 44, 1500, 60, 20, 300, 2400, 12});
+             }
+             for (int i = 0; i < 8; ++i)
+                 w.Each({40, 40, 4500, 15, 3599, 3599, 1500, 100, 8, 40});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        CSpell& s = MakeThrough(679, c.frame - 1);
+        plat::ArmRandLog(8000);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        c.walk(w);
+        w.ExpectEnd();
+    }
 }
 
 // The sparks of the strike (679 at its target, 699 at its actor) fly off in every direction: some of them end up
