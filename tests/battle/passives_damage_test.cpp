@@ -772,22 +772,33 @@ TEST_F(PassivesTest, DefencePercentCutsAndBalancing) {
 }
 
 TEST_F(PassivesTest, SpellSpecificAttackRules) {
-    // Spell 785 doubles the attack against buff 411 or 412 and takes away only the first of them.
+    // Spell 785 doubles the attack of a front actor against buff 411 or 412 and takes away only the first of them,
+    // naming it.
+    battle->texts.Set(BATTLE_TEXT_BUFF_NAME + 411, u"Mark");
+    battle->texts.Set(BATTLE_TEXT_BUFF_NAME + 412, u"Brand");
     struct Case {
         const char* name;
         bool keeps; // skill 4023
         std::vector<BuffSet> buffs;
         int64_t pending, after411, after412;
+        std::vector<std::u16string> popups;
+        int actor = 0;
     };
     const Case cases[] = {
-        {"both marks: 411 goes", false, {{12, 411, 1, 3}, {12, 412, 1, 3}}, 2000, 0, 1},
-        {"4023 keeps the mark", true, {{12, 411, 1, 3}, {12, 412, 1, 3}}, 2000, 1, 1},
-        {"412 alone goes", false, {{12, 412, 1, 3}}, 2000, 0, 0},
+        {"both marks: 411 goes", false, {{12, 411, 1, 3}, {12, 412, 1, 3}}, 2000, 0, 1, {u"Mark lost"}},
+        {"4023 keeps the mark", true, {{12, 411, 1, 3}, {12, 412, 1, 3}}, 2000, 1, 1, {}},
+        {"412 alone goes", false, {{12, 412, 1, 3}}, 2000, 0, 0, {u"Brand lost"}},
+        {"no mark", false, {}, 1000, 0, 0, {}},
+        {"a reserve actor", false, {{12, 411, 1, 3}, {12, 412, 1, 3}}, 1000, 1, 1, {}, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Duel(0, 12, 100).spellId = 785;
-        battle->units[0]->stats[STAT_ATK] = 1000;
+        if (c.actor != 0) {
+            Member(c.actor, 1);
+            Act(c.actor, 12);
+        }
+        battle->units[c.actor]->stats[STAT_ATK] = 1000;
         Unlearn(1);
         if (c.keeps) Learn(1, {4023});
         Set(c.buffs);
@@ -795,6 +806,7 @@ TEST_F(PassivesTest, SpellSpecificAttackRules) {
         EXPECT_EQ(Pending(12), c.pending);
         EXPECT_EQ(Buff(12, 411).value, c.after411);
         EXPECT_EQ(Buff(12, 412).value, c.after412);
+        EXPECT_EQ(Popups(), c.popups);
     }
 
     // Skill 4202 compounds once per matching element guard, with a popup each.
