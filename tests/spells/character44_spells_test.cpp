@@ -237,6 +237,9 @@ TEST_F(Character44SpellTest, SpawnsDrawInTheOrderOfTheirFields) {
 // before the hit, the flat glow and the flat ring opening out (12, four-corner draws only; 882 adds a wider one) from
 // it. 891: the flattened glows (1) from frame 8, the glows (10) and the turning mandala (20) 280 px up, the two
 // mandalas (21) sliding apart, and from frame 16 the rising orb (33 twice, 32 flattened) and the two circles (32).
+// 885: the centre orb (21). 886: the glows at the top and bottom edge (31) and from frame 32 the centre lines (32, and
+// 33 from the impact). 889: the mandalas (21) sliding apart, the centre glows (22) and turning mandalas (20) from
+// frame 8, the ground glow (12), the flat ring (7) from the impact and the spinning rings (23) from frame 30.
 // With `cleared` every record is emptied first, so that only these layers draw the slots the particles share.
 TEST_F(Character44SpellTest, WholeLayersDrawByFrame) {
     system->skipHitStop = 1;
@@ -262,6 +265,51 @@ TEST_F(Character44SpellTest, WholeLayersDrawByFrame) {
                 const double open = 1.5 * (f - 20), wide = 5 + 2.0 * (f - 20);
                 r.push_back({12, false, A, b, kTransformed, cx, py, open, open / 3, turn});
                 if (id == 882) r.push_back({12, false, A, b, kTransformed, cx, py, wide, wide / 3, turn});
+            }
+        }
+        if (id == 885) // the centre orb, swelling and turning
+            r.push_back({21, false, A, p(f < 30 ? 10 * f : 900 - 10 * f), kRotated, 960, 540, 0.33 + 0.01 * f, 0,
+                         8 * f * kDeg});
+        if (id == 886) {
+            const int a = p(f < 32 ? 12 * f : 624 - 7 * f);
+            for (double base : {4.0, 1.0})
+                for (double y : {0.0, 1080.0})
+                    r.push_back({31, false, A, a, kRotated, 960, y, base + 0.05 * f, 0, 0});
+            if (f >= 32) {
+                const int b = p(f <= 49 ? 15 * f - 450 : 1050 - 15 * f);
+                r.push_back({32, false, A, b, kQuad, 960, 540, 5, 2, 0});
+                if (f >= 50) r.push_back({33, false, A, b, kQuad, 960, 540, 5, 0.33, 0});
+            }
+        }
+        if (id == 889) {
+            const int slide = p(f < 20 ? 15 * f : 500 - 10 * f);
+            r.push_back({21, false, A, slide, kRotated, 960.0 + 8 * f, 432, 0.8, 0, 0});
+            r.push_back({21, false, A, slide, kRotated, 960.0 - 8 * f, 864, 0.8, 0, 0});
+            const bool rising = f >= 8 && f <= 17;
+            if (f >= 8) {
+                const int a = p(rising ? 20 * f - 160 : 516 - 12 * f), b = p(rising ? 20 * f - 160 : 294 - 3 * f);
+                r.push_back({22, false, A, a, kRotated, 960, 648, 4.0, 0, 0});
+                r.push_back({22, false, A, a, kRotated, 960, 648, 2.0, 0, 0});
+                r.push_back({20, false, A, a, kRotated, 936, 624, 0.8 + 0.01 * f, 0, 4 * f * kDeg});
+                r.push_back({20, false, A, b, kRotated, 984, 648, 3.2 + 0.01 * f, 0, -2 * f * kDeg});
+            }
+            const int ground = p(f < 40 ? 6 * f : 340 - 4 * f);
+            r.push_back({12, false, A, ground, kRotated, 960, 1296, 10.0, 0, 0});
+            r.push_back({12, false, A, ground, kRotated, 960, 1512, 15.0, 0, 0});
+            if (f >= 40) {
+                const double ring = 6 + 1.2 * (f - 40);
+                r.push_back({7, false, A, p(800 - 10 * f), kQuad, 960, 756, ring, ring / 3, 0});
+            }
+            if (f >= 30) {
+                const int t = f - 30, spin = p(f <= 39 ? 30 * f - 900 : 1400 - 15 * f);
+                const struct {
+                    double base, growth, turn, sign;
+                } rings[] = {{1.5, 0.04, 360, -1}, {1.8, 0.06, 300, 1}, {2.4, 0.08, 200, -1}};
+                for (const auto& g : rings) {
+                    const double scale = g.base + g.growth * t;
+                    const double turn = g.sign * CGameSystem::TweenReal(g.turn, 80, TWEEN_EASE_OUT, 2.0, t) * kDeg;
+                    r.push_back({23, false, A, spin, kQuad, 960, 648, scale, scale / 3, turn});
+                }
             }
         }
         if (id == 891) {
@@ -300,7 +348,13 @@ TEST_F(Character44SpellTest, WholeLayersDrawByFrame) {
                           {882, {12, 20, 21, 31}, {19, 20, 30, 45}, false},
                           {891, {10, 20, 21}, {5, 8, 12, 15}, false},
                           {891, {20, 21, 32, 33}, {16, 20, 30}, false},
-                          {891, {1, 10, 20, 21, 32, 33}, {36, 45}, true}};
+                          {891, {1, 10, 20, 21, 32, 33}, {36, 45}, true},
+                          {885, {21}, {2, 29, 30, 60, 89, 95}, false},
+                          {886, {31, 32, 33}, {5, 31, 32, 40, 49, 50, 60, 89}, false},
+                          {889, {7, 20, 21, 22, 23}, {5, 8, 17, 18, 29, 30, 39, 40, 45, 60, 93}, false},
+                          // The ground glow shares slot 12 with the fireballs' halos: none is live or spawned on an
+                          // odd frame once the records are emptied.
+                          {889, {12}, {5, 39, 41, 85}, true}};
     for (const Case& c : cases)
         for (int f : c.frames) {
             SCOPED_TRACE(testing::Message() << c.id << " frame " << f);
@@ -312,7 +366,8 @@ TEST_F(Character44SpellTest, WholeLayersDrawByFrame) {
             std::vector<spelltest::LayerDraw> got;
             for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
                 // 881's ring sparks draw their rings from slot 12 too, as plain rotated draws.
-                if (c.slots.count(d.slot) > 0 && !(c.id != 891 && d.slot == 12 && d.e.op != "DrawModiGraph"))
+                if (c.slots.count(d.slot) > 0 &&
+                    !((c.id == 881 || c.id == 882) && d.slot == 12 && d.e.op != "DrawModiGraph"))
                     got.push_back(d);
             std::vector<LayerRow> want;
             for (const LayerRow& row : rows(c.id, f, s))
