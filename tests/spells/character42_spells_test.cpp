@@ -1,13 +1,18 @@
 // Character 42's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
 // records of the shared blocks (mandalas, strike and blade, emblems).
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
+
+#include "platform/plat.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -439,6 +444,65 @@ TEST_F(Character42SpellTest, BlastsOf848TakeTheirSetsInTurn) {
     EXPECT_EQ(Field(s, 6, 3), 30000);
     EXPECT_EQ(Field(s, 6, PARTICLE_X), s.TargetCenterX() * 100);
     EXPECT_EQ(Live(s, 0, 100), 7);
+}
+
+// The layers 849 draws whole every frame at the target's centre, each parameter clamped to 0..255 by the platform: the
+// flat ring (4) opening out, from the impact the two wide flat rings (5), from frame 10 the large waves (1, flat twice
+// and round once) and glows (2), and the orb (3) twice. The wave records draw slot 1 too: they are spawned on frames
+// 20 to 24, and with `cleared` every record is emptied first.
+TEST_F(Character42SpellTest, WholeLayersOf849DrawByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kQuad, spelltest::kRotated, spelltest::LayerRow;
+    constexpr int kSize = 300;
+    constexpr int A = plat::kBlendAdd;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto rows = [&](int f, const CSpell& s) {
+        const double x = s.TargetCenterX(), y = s.TargetCenterY();
+        std::vector<LayerRow> r;
+        r.push_back({4, false, A, p(f < 20 ? 12 * f : 640 - 20 * f), kQuad, x, y, 0.12 * f, 0.04 * f, 0});
+        if (f >= 20)
+            for (double scale : {3.6 + 0.15 * (f - 20), 7.4 + 0.25 * (f - 20)})
+                r.push_back({5, false, A, p(1000 - 30 * f), kQuad, x, y, scale, scale / 3, 0});
+        if (f < 10) return r;
+        const bool rising = f <= 24;
+        const int waves = p(rising ? 20 * f - 200 : 500 - 8 * f), orb = p(rising ? 20 * f - 200 : 675 - 15 * f);
+        for (int i = 0; i < 2; ++i)
+            r.push_back({1, false, A, waves, kQuad, x, y, 8, 8.0 / 3, 0});
+        r.push_back({1, false, A, waves, kRotated, x, y, 8, 0, 0});
+        r.push_back({2, false, A, waves, kRotated, x, y, 4, 0, 0});
+        r.push_back({2, false, A, waves, kRotated, x, y, 2, 0, 0});
+        for (int i = 0; i < 2; ++i)
+            r.push_back({3, false, A, orb, kRotated, x, y, 0.3 + 0.012 * f, 0, 0});
+        return r;
+    };
+    struct Case {
+        std::set<int> slots;
+        std::vector<int> frames;
+        bool cleared;
+    };
+    const Case cases[] = {{{1, 2, 3, 4, 5}, {2, 9, 10, 15, 19}, false},
+                          {{2, 3, 4, 5}, {20, 22, 24}, false},
+                          {{1, 2, 3, 4, 5}, {25, 30, 45, 60}, true}};
+    for (const Case& c : cases)
+        for (int f : c.frames) {
+            SCOPED_TRACE(testing::Message() << "frame " << f);
+            CSpell& s = MakeThrough(849, f - 1);
+            spelltest::StandInEverySlot(s, kSize, kSize);
+            if (c.cleared)
+                for (int record = 0; record < 10000; ++record)
+                    s.particles.Record(record)[0] = 0;
+            std::vector<spelltest::LayerDraw> got;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+                if (c.slots.count(d.slot) > 0) got.push_back(d);
+            std::vector<LayerRow> want;
+            for (const LayerRow& row : rows(f, s))
+                if (c.slots.count(row.slot) > 0) want.push_back(row);
+            ASSERT_EQ(got.size(), want.size());
+            for (size_t i = 0; i < got.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "draw " << i);
+                spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+            }
+        }
 }
 
 } // namespace
