@@ -472,6 +472,144 @@ TEST_F(Character36SpellTest, VajraFallsFastSlowFast) {
     }
 }
 
+// The vajra's spark groups of 721 and 722, each spark drawing its numbers in argument order (RandomSigned(a) draws
+// R(2a)): the trail from age 2, the sideways sprays, the ring or scatter and 722's upward sparks while it hovers, the
+// burst as it plunges, and 722's rising orbs; the vajra has age frame - 7.
+TEST_F(Character36SpellTest, VajraSparkGroupsByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::Bounds;
+    const Bounds trail = {4800, 19200, 2000, 10, 400, 35999, 400, 800, 5};
+    const Bounds sideways = {10000, 10, 3200, 400, 35999, 400, 4000, 5};
+    const Bounds around = {10000, 10, 71998, 400, 35999, 400, 2000, 5};
+    const Bounds burst = {4800, 4800, 20000, 10, 9000, 400, 35999, 400, 3000, 5};
+    const auto up = [](int a) {
+        return Bounds{2000 * a, 10000 + 1000 * (a - 7), a + 10, 1600, 400, 35999, 400, 4000 + 200 * (a - 7), 5};
+    };
+    const auto orb = [](int a) { return Bounds{48 * a, 16 * a + 160, 800, 15, 600, 3599, 1600, 4, 20}; };
+    struct Case {
+        int id, frame;
+        Bounds bounds;
+        int runs;
+    };
+    const Case cases[] = {
+        {721, 8, trail, 0},      {721, 9, trail, 10},    {721, 13, sideways, 0},  {721, 14, sideways, 20},
+        {721, 20, sideways, 20}, {721, 21, sideways, 0}, {721, 14, around, 10},   {721, 20, around, 10},
+        {721, 21, around, 0},    {721, 20, burst, 0},    {721, 21, burst, 50},    {721, 22, burst, 0},
+        {722, 9, trail, 10},     {722, 13, sideways, 0}, {722, 14, sideways, 20}, {722, 30, sideways, 20},
+        {722, 31, sideways, 0},  {722, 14, around, 10},  {722, 30, around, 10},   {722, 31, around, 0},
+        {722, 13, up(6), 0},     {722, 14, up(7), 10},   {722, 39, up(32), 10},   {722, 40, up(33), 0},
+        {722, 30, burst, 0},     {722, 31, burst, 50},   {722, 32, burst, 0},     {722, 23, orb(16), 0},
+        {722, 24, orb(17), 4},   {722, 39, orb(32), 4},  {722, 40, orb(33), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " case " << (&c - cases));
+        CSpell& s = Make(c.id);
+        EXPECT_EQ(spelltest::RunsOf(spelltest::RandDrawsOn(s, c.frame), c.bounds), c.runs);
+    }
+
+    // The numbers of one spark of each group, from its draws: with the spark records cleared before the frame, the
+    // k-th spark of the frame lands in record 8000 + k; after the frame's glow step its speed has been divided once,
+    // its scale shrunk once and its direction and rotation stepped once.
+    struct Spark {
+        int id, frame;
+        Bounds bounds;
+        int run, record;
+        int speedBase, divisorBase, direction, half, scaleBase, scaleDivisorBase;
+    };
+    const Spark sparks[] = {
+        {721, 14, trail, 0, 8000, 200, 120, 7500, 0, 100, 115},
+        {721, 14, sideways, 0, 8010, 2000, 120, 7500 - 9000, 1600, 500, 125},
+        {721, 14, sideways, 10, 8020, 2000, 120, 7500 + 9000, 1600, 500, 125},
+        {721, 14, around, 0, 8030, 500, 125, 0, 35999, 100, 115},
+        {721, 21, burst, 0, 8010, 500, 125, 7500, 4500, 500, 120},
+        {722, 14, trail, 0, 8000, 200, 120, 9000, 0, 100, 115},
+        {722, 14, sideways, 0, 8010, 2000, 120, 0, 1600, 500, 120},
+        {722, 14, sideways, 10, 8020, 2000, 120, 18000, 1600, 500, 120},
+        {722, 14, up(7), 0, 8030, 2000, 110, 27000, 800, 500, 125},
+        {722, 14, around, 0, 8040, 500, 125, 0, 35999, 100, 110},
+        {722, 31, up(24), 0, 8010, 2000, 110, 27000, 800, 500, 125},
+        {722, 31, burst, 0, 8020, 500, 125, 9000, 4500, 500, 115},
+    };
+    for (const Spark& k : sparks) {
+        SCOPED_TRACE(testing::Message() << k.id << " frame " << k.frame << " spark " << (&k - sparks));
+        CSpell& s = MakeThrough(k.id, k.frame - 1);
+        for (int record = 8000; record < 10000; ++record)
+            s.particles.Record(record)[0] = 0;
+        const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, k.frame, k.frame);
+        const Bounds bounds = spelltest::BoundsOf(log);
+        auto run = bounds.begin();
+        for (int n = 0; n <= k.run; ++n) {
+            if (n > 0) ++run;
+            run = std::search(run, bounds.end(), k.bounds.begin(), k.bounds.end());
+            ASSERT_NE(run, bounds.end());
+        }
+        const size_t n = k.bounds.size(), at = static_cast<size_t>(run - bounds.begin());
+        const auto r = [&](size_t i) { return log[at + i].result; };
+        const int divisor = k.divisorBase + r(k.half > 0 ? n - 7 : n - 6);
+        const int speed = k.speedBase + r(k.half > 0 ? n - 8 : n - 7);
+        const int direction = k.direction + (k.half > 0 ? k.half - r(n - 6) : 0);
+        const int directionStep = 200 - r(n - 5);
+        const int scaleDivisor = k.scaleDivisorBase + r(n - 1);
+        const int scale = k.scaleBase + r(n - 2);
+        EXPECT_EQ((std::vector<int>{Field(s, k.record, 0), Field(s, k.record, 3), Field(s, k.record, 4),
+                                    Field(s, k.record, 5), Field(s, k.record, 7), Field(s, k.record, 8),
+                                    Field(s, k.record, 9), Field(s, k.record, 10), Field(s, k.record, 11),
+                                    Field(s, k.record, 12), Field(s, k.record, 13)}),
+                  (std::vector<int>{2, speed * 100 / divisor, divisor, direction + directionStep,
+                                    scale * 100 / scaleDivisor - 2, 100 + r(n - 3), scaleDivisor, directionStep, 255, 0,
+                                    30}));
+    }
+}
+
+// The strikes of 727 and 728 draw their parts' numbers in argument order (RandomSigned(a) draws R(2a)), so many a
+// frame: the five spark bursts from the strike (frame 30 or 60), the sparks of the vajra over the target from the
+// frame it is made (10 or 30) while its alpha lasts, the rising heads of the strike frame, and 728's four falling
+// vajras (made on frames 4, 12, 20 and 28), each throwing four sparks back every frame, and twenty toward its aim
+// point and fifteen at the aim point at its ages 5 to 14 and on frames 62 to 71.
+TEST_F(Character36SpellTest, ThunderPartsByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::Bounds;
+    const Bounds bursts[] = {
+        {12000, 15000, 20000, 10, 3000, 200, 35999, 400, 5000, 5},
+        {30000, 5000, 8000, 10, 1000, 240, 35999, 400, 2000, 5},
+        {10000, 5000, 12000, 10, 18000, 240, 35999, 400, 3000, 5},
+        {10000, 5000, 4000, 10, 71998, 240, 35999, 400, 2500, 5},
+        {64000, 12000, 3000, 10, 2000, 480, 35999, 400, 1500, 5},
+    };
+    const Bounds vajraSpark = {9600, 19200, 2000, 10, 400, 35999, 400, 800, 5};
+    const auto heads = [](int heightRange) { return Bounds{35999, 8000, 5, heightRange, 600}; };
+    const Bounds falling = {768, 320, 48000, 16000};
+    const Bounds thrownBack = {7200, 7200, 2400, 15, 4000, 480, 35999, 400, 1200, 10};
+    const Bounds towardAim = {3200, 3200, 20000, 15, 35999, 400, 3000, 8};
+    const Bounds atAim = {3, 10000, 10000, 8000, 15, 35999, 200, 35999, 400, 3000, 8};
+    struct Case {
+        int id, frame;
+        Bounds bounds;
+        int runs;
+    };
+    const Case cases[] = {
+        {727, 29, bursts[0], 0},   {727, 30, bursts[0], 16}, {727, 38, bursts[0], 16}, {727, 39, bursts[0], 0},
+        {727, 30, bursts[1], 20},  {727, 36, bursts[1], 20}, {727, 37, bursts[1], 0},  {727, 30, bursts[2], 10},
+        {727, 34, bursts[2], 10},  {727, 35, bursts[2], 0},  {727, 34, bursts[3], 10}, {727, 35, bursts[3], 0},
+        {727, 30, bursts[4], 40},  {727, 32, bursts[4], 40}, {727, 33, bursts[4], 0},  {728, 59, bursts[0], 0},
+        {728, 60, bursts[0], 16},  {728, 68, bursts[0], 16}, {728, 69, bursts[0], 0},  {728, 66, bursts[1], 20},
+        {728, 67, bursts[1], 0},   {728, 64, bursts[3], 10}, {728, 65, bursts[2], 0},  {728, 62, bursts[4], 40},
+        {728, 63, bursts[4], 0},   {727, 9, vajraSpark, 0},  {727, 10, vajraSpark, 1}, {727, 63, vajraSpark, 1},
+        {727, 64, vajraSpark, 0},  {728, 29, vajraSpark, 0}, {728, 30, vajraSpark, 1}, {728, 83, vajraSpark, 1},
+        {728, 84, vajraSpark, 0},  {727, 30, heads(800), 6}, {727, 31, heads(800), 0}, {728, 60, heads(2000), 10},
+        {728, 61, heads(2000), 0}, {728, 3, falling, 0},     {728, 4, falling, 1},     {728, 5, falling, 0},
+        {728, 28, falling, 1},     {728, 3, thrownBack, 0},  {728, 4, thrownBack, 4},  {728, 12, thrownBack, 8},
+        {728, 28, thrownBack, 16}, {728, 6, towardAim, 0},   {728, 7, towardAim, 20},  {728, 16, towardAim, 40},
+        {728, 61, towardAim, 0},   {728, 62, towardAim, 80}, {728, 71, towardAim, 80}, {728, 72, towardAim, 0},
+        {728, 6, atAim, 0},        {728, 7, atAim, 15},      {728, 62, atAim, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " case " << (&c - cases));
+        CSpell& s = Make(c.id);
+        EXPECT_EQ(spelltest::RunsOf(spelltest::RandDrawsOn(s, c.frame), c.bounds), c.runs);
+    }
+}
+
 // 722's rising circles: one a frame on 15..33, never freed; their speed runs out of the int range and is held at
 // its top while they stay far above the screen.
 TEST_F(Character36SpellTest, RisingCirclesOf722SaturateOffScreen) {

@@ -161,6 +161,116 @@ TEST_F(Character37SpellTest, RecordsLiveByFrame) {
     }
 }
 
+// 741, 743 and 745 draw the numbers of their parts in argument or field order (RandomSigned(a) draws R(2a)), so many
+// a frame: the converging streaks (f / 4 + 1 a frame to frame 19), the bolts about the circle and fanned down to the
+// ground (741) or thrown down from the top (745), the slashes (745), 743's falling and rising bolts and its column's
+// sparks (from frame 2 while the column is below age 30), and the glow emitters, some widening with the frame.
+TEST_F(Character37SpellTest, PartsDrawTheirNumbersByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::Bounds;
+    const Bounds streak = {3200, 1200, 3599, 20};
+    const Bounds gather = {4000, 4000, 800, 10, 71998, 200, 35999, 400, 1000, 10};
+    const auto release = [](int f, int scale) { return Bounds{100 * f + 6000, 10, 71998, 200, 35999, 400, scale, 10}; };
+    const auto nearGround = [](int f) {
+        return Bounds{4800, 4800, 100 * f + 3000, 10, 71998, 200, 35999, 400, 80 * f + 2000, 10};
+    };
+    const auto farGround = [](int f) {
+        return Bounds{48000, 48000, 10 * f, 10, 71998, 200, 35999, 400, 20 * f + 500, 10};
+    };
+    const Bounds rising = {768, 50000, 15, 1000, 200, 35999, 400, 10000, 10};
+    const Bounds around = {71998, 1000, 1700, 3, 3};
+    const Bounds fanned = {1200, 240, 1700, 3, 3};
+    const Bounds thrownBurst = {18000, 1000, 1700, 3, 3};
+    const Bounds thrown = {18000, 1000, 3700, 3, 3};
+    const auto slash = [](int f) { return Bounds{50 * (f - 30) + 500, 50 * (f - 30) + 500, 3599, 32}; };
+    const Bounds column = {32000, 32000, 10000, 15, 1000, 200, 35999, 400, 4000, 10};
+    const Bounds falling = {960, 3200, 2500, 3, 3};
+    const Bounds risingBolt = {384, 108, 2400, 2500, 3, 3};
+    const Bounds nearSpark = {480, 50000, 15, 1000, 200, 35999, 400, 10000, 10};
+    const Bounds screenSpark = {2112, 50000, 15, 1000, 200, 35999, 400, 10000, 10};
+    struct Case {
+        int id, frame;
+        Bounds bounds;
+        int runs;
+    };
+    const Case cases[] = {
+        {741, 1, streak, 1},
+        {741, 16, streak, 5},
+        {741, 19, streak, 5},
+        {741, 20, streak, 0},
+        {741, 1, gather, 4},
+        {741, 27, gather, 4},
+        {741, 28, gather, 0},
+        {741, 28, release(28, 50 * 28 + 2000), 6},
+        {741, 53, release(53, 50 * 53 + 2000), 6},
+        {741, 54, release(54, 50 * 54 + 2000), 0},
+        {741, 28, nearGround(28), 9},
+        {741, 51, nearGround(51), 9},
+        {741, 52, nearGround(52), 0},
+        {741, 28, farGround(28), 9},
+        {741, 52, farGround(52), 0},
+        {741, 27, rising, 0},
+        {741, 28, rising, 2},
+        {741, 47, rising, 2},
+        {741, 48, rising, 0},
+        {741, 29, around, 0},
+        {741, 30, around, 9},
+        {741, 31, around, 9},
+        {741, 32, around, 1},
+        {741, 49, around, 1},
+        {741, 50, around, 0},
+        {741, 30, fanned, 3},
+        {741, 31, fanned, 0},
+        {741, 48, fanned, 3},
+        {741, 50, fanned, 0},
+        {745, 19, streak, 5},
+        {745, 20, streak, 0},
+        {745, 27, gather, 4},
+        {745, 28, gather, 0},
+        {745, 28, release(28, 100 * 28 + 2000), 6},
+        {745, 59, release(59, 100 * 59 + 2000), 6},
+        {745, 60, release(60, 100 * 60 + 2000), 0},
+        {745, 28, rising, 2},
+        {745, 47, rising, 2},
+        {745, 48, rising, 0},
+        {745, 29, thrownBurst, 0},
+        {745, 30, thrownBurst, 8},
+        {745, 31, thrownBurst, 8},
+        {745, 32, thrownBurst, 0},
+        {745, 30, thrown, 2},
+        {745, 56, thrown, 2},
+        {745, 57, thrown, 0},
+        {745, 26, slash(26), 0},
+        {745, 27, slash(27), 2},
+        {745, 39, slash(39), 2},
+        {745, 40, slash(40), 0},
+        {743, 1, column, 0},
+        {743, 2, column, 16},
+        {743, 30, column, 16},
+        {743, 31, column, 0},
+        {743, 2, falling, 1},
+        {743, 3, falling, 0},
+        {743, 30, falling, 1},
+        {743, 32, falling, 0},
+        {743, 20, risingBolt, 5},
+        {743, 21, risingBolt, 0},
+        {743, 24, risingBolt, 5},
+        {743, 26, risingBolt, 0},
+        {743, 19, nearSpark, 0},
+        {743, 20, nearSpark, 6},
+        {743, 29, nearSpark, 6},
+        {743, 30, nearSpark, 0},
+        {743, 20, screenSpark, 3},
+        {743, 35, screenSpark, 3},
+        {743, 36, screenSpark, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " case " << (&c - cases));
+        CSpell& s = Make(c.id);
+        EXPECT_EQ(spelltest::RunsOf(spelltest::RandDrawsOn(s, c.frame), c.bounds), c.runs);
+    }
+}
+
 // The slashes of 750 stack upward from the target's centre + 100 in steps of 30 pixels; the first record is 1.
 TEST_F(Character37SpellTest, SlashColumnStacksUpward) {
     system->skipHitStop = 1;
