@@ -1077,6 +1077,61 @@ TEST_F(PassivesTest, FrontGuardCutsTheHitThenEnds) {
     }
 }
 
+// Which guard an attack ends and who counters: only an enemy's damaging attack on the front row, on the first front
+// holder of the guard its range names (406 single target, 407 otherwise), answered when that holder knows 3961.
+TEST_F(PassivesTest, FrontGuardEndsOnTheFirstHolderWhoCounters) {
+    struct Case {
+        const char* name;
+        int attacker, target, damageRatio, range;
+        std::vector<BuffSet> guards;
+        std::vector<int> counterSlots;   // front slots whose character knows 3961
+        std::vector<int64_t> valuesLeft; // of the guards, in order; an ended guard has no turns left either
+        std::vector<int> queued;         // {spell, actor, target}, or none
+    };
+    const Case cases[] = {
+        // Slot 1 answers an attack on slot 3; slot 3 keeps its guard.
+        {"first holder", 12, 3, 100, 0, {{1, 406, 1, 3}, {3, 406, 1, 3}}, {1, 3}, {0, 1}, {779, 1, 12}},
+        {"holder without 3961", 12, 0, 100, 0, {{2, 406, 1, 3}}, {}, {0}, {}},
+        {"damage ratio 0", 12, 0, 0, 0, {{2, 406, 1, 3}}, {2}, {1}, {}},
+        {"reserve target", 12, 4, 100, 0, {{1, 406, 1, 3}}, {1}, {1}, {}},
+        {"party actor", 0, 1, 100, 0, {{1, 406, 1, 3}}, {1}, {1}, {}},
+        {"spread attack", 14, 0, 100, 1, {{1, 406, 1, 3}, {2, 407, 1, 3}}, {1, 2}, {1, 0}, {779, 2, 14}},
+        {"single target", 12, 0, 100, 0, {{2, 407, 1, 3}}, {2}, {1}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clear();
+        ClearPending();
+        for (int slot = 0; slot <= 4; ++slot) {
+            Member(slot, slot + 1);
+            Unlearn(slot + 1);
+        }
+        Enemy(12);
+        Enemy(14);
+        for (BattleAction& a : battle->actionQueue)
+            a = {};
+        CSpell& spell = Spell();
+        spell.power[0] = 1000;
+        spell.damageRatio = c.damageRatio;
+        spell.range = c.range;
+        Act(c.attacker, c.target);
+        Hit({c.target});
+        for (int slot : c.counterSlots)
+            Learn(slot + 1, {3961});
+        Set(c.guards);
+        battle->ComputeDamage();
+        for (size_t i = 0; i < c.guards.size(); ++i) {
+            const UnitBuff& guard = Buff(c.guards[i].slot, c.guards[i].buffId);
+            EXPECT_EQ(guard.value, c.valuesLeft[i]) << "guard " << i;
+            EXPECT_EQ(guard.turns, c.valuesLeft[i] == 0 ? 0 : c.guards[i].turns) << "guard " << i;
+        }
+        std::vector<int> queued;
+        for (const BattleAction& a : Queue())
+            queued.insert(queued.end(), {a.spellId, a.actorSlot, a.targetSlot});
+        EXPECT_EQ(queued, c.queued);
+    }
+}
+
 TEST_F(PassivesTest, HurtChargesByUnitClassAndCertainRollsDraw) {
     // A boss that takes 10 % of its max HP counts 60, a normal enemy at 30 % counts 30; skill 3104 adds 20 %.
     for (bool upgraded : {false, true}) {

@@ -4,6 +4,7 @@
 #include "battle/CBattle.h"
 #include "party/CUnit.h"
 #include "spells/c36_37/Character37Rules.h"
+#include "system/CGameSystem.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -236,6 +238,13 @@ TEST_F(Character37RulesTest, CureSparesOrCancelsTheTargetsDamage) {
         EXPECT_EQ(battle->pendingDamage[12], c.pendingAfter);
         EXPECT_EQ(battle->pendingDamage[13], 100) << "only the chosen target is examined";
         EXPECT_EQ(NewPopups(), c.popups);
+        // The skill's popup stands over the target (its place jitters by -80..160 and -50..100).
+        for (const PopupText& popup : system->popupTexts)
+            if (popup.timer >= 1) {
+                EXPECT_EQ(std::u16string(popup.text), u"S3929 L99");
+                const int dx = popup.x - CGameSystem::SlotScreenX(12), dy = popup.y - CGameSystem::SlotScreenY(12);
+                EXPECT_TRUE(dx >= -80 && dx <= 160 && dy >= -50 && dy <= 100) << dx << ", " << dy;
+            }
     }
 }
 
