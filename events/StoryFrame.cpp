@@ -169,9 +169,9 @@ void SpawnRisingParticle(CEvent& e, Colour tint, int speedSpread, int f) {
                                  scale, scaleDivisor, 1200, -40, 1);
 }
 
-void SpawnRisingSparks(CEvent& e, int count, int f) {
+void SpawnRisingSparks(CEvent& e, Colour tint, int count, int f) {
     for (int i = 0; i < count; ++i)
-        SpawnRisingParticle(e, {150, 0, 255}, SaturateInt(int64_t{500} * f), f);
+        SpawnRisingParticle(e, tint, SaturateInt(int64_t{500} * f), f);
 }
 
 void DrawWhiteFlash(CEvent& e, int strength) {
@@ -399,7 +399,7 @@ void SpawnSparkRanged(CEvent& e, int x, int y, Colour tint, int speedBase, int s
                                  scale, scaleDivisor, 1200, -40, 1);
 }
 
-void SpawnVioletDrift(CEvent& e, char variant) {
+void SpawnRisingDrift(CEvent& e, Colour tint, char variant) {
     using namespace storyframe_detail;
     if (!e.system) return;
     const int x = plat::Rand(kScreenW) * 100;
@@ -410,8 +410,8 @@ void SpawnVioletDrift(CEvent& e, char variant) {
     const int scaleDivisor = 102 + plat::Rand(2);
     const int alpha = 1000 + plat::Rand(2000);
     const int alphaStep = -20 - plat::Rand(20);
-    e.system->SpawnSceneParticle(x, 118800, 150, 0, 255, 150, 0, 255, speed, speedDivisor, -9000, turn, scale,
-                                 scaleDivisor, alpha, alphaStep, 1);
+    e.system->SpawnSceneParticle(x, 118800, tint.r, tint.g, tint.b, tint.r, tint.g, tint.b, speed, speedDivisor, -9000,
+                                 turn, scale, scaleDivisor, alpha, alphaStep, 1);
 }
 
 void SpawnOverlaySpark(CEvent& e, const OverlaySpark& spark) {
@@ -419,8 +419,9 @@ void SpawnOverlaySpark(CEvent& e, const OverlaySpark& spark) {
     const int turn = CGameSystem::RandomSigned(33);
     const int scale = SaturateInt(int64_t{100} + spark.scale.fixed + plat::Rand(std::max(0, spark.scale.spread)));
     const int scaleDivisor = 102 + plat::Rand(2);
-    e.system->SpawnOverlayParticle(spark.x, spark.y, 150, 0, 255, 150, 0, 255, spark.speed, 115, spark.direction, turn,
-                                   scale, scaleDivisor, 1200, -40, spark.additive);
+    const Colour c = spark.colour;
+    e.system->SpawnOverlayParticle(spark.x, spark.y, c.r, c.g, c.b, c.r, c.g, c.b, spark.speed, 115, spark.direction,
+                                   turn, scale, scaleDivisor, 1200, -40, spark.additive);
 }
 
 void FillScreen(CEvent& e, Colour colour, int blend, int64_t strength, int margin) {
@@ -592,7 +593,7 @@ int RunScript(CEvent& e, std::span<const ScriptRow> rows) {
             if (row.flash) DrawFlash(e, *row.flash);
             break;
         case Row::Sparks:
-            if (e.frame >= 1 && e.frame <= row.b) SpawnRisingSparks(e, row.a, e.frame);
+            if (e.frame >= 1 && e.frame <= row.b) SpawnRisingSparks(e, row.colour, row.a, e.frame);
             break;
         case Row::MusicFade:
             if (row.b == 0 || e.frame <= row.b) LowerMusic(e, row.a);
@@ -657,7 +658,7 @@ int RunScript(CEvent& e, std::span<const ScriptRow> rows) {
             break;
         case Row::Drift:
             for (int i = 0; i < kDriftSparksPerFrame; ++i)
-                SpawnVioletDrift(e, row.a == 1 ? 'b' : 'a');
+                SpawnRisingDrift(e, row.colour, row.a == 1 ? 'b' : 'a');
             break;
         }
     }

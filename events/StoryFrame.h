@@ -69,6 +69,17 @@ private:
     int value_;
 };
 
+// A colour each caller takes from its own table, with no default for the same reason.
+class EventColour {
+public:
+    constexpr EventColour(Colour colour) : colour_(colour) {}
+    constexpr EventColour(int r, int g, int b) : colour_{r, g, b} {}
+    constexpr operator Colour() const { return colour_; }
+
+private:
+    Colour colour_;
+};
+
 // What the first call loads and what every frame draws.
 struct FrameSetup {
     EventValue slotMask;
@@ -177,8 +188,8 @@ void RunAfterBattlePause(CEvent& e, const Pause& pause);
 
 // One rising particle from below the screen (frame f of its step scales it); speed 1000 + random 0..speedSpread.
 void SpawnRisingParticle(CEvent& e, Colour tint, int speedSpread, int f);
-// `count` sparks of the purple tint whose speed spread grows with the frame.
-void SpawnRisingSparks(CEvent& e, int count, int f);
+// `count` sparks of the tint whose speed spread grows with the frame.
+void SpawnRisingSparks(CEvent& e, Colour tint, int count, int f);
 // A full-screen additive white box at `strength`.
 void DrawWhiteFlash(CEvent& e, int strength);
 // One spark drifting upwards from anywhere over the middle of the screen, wavering as it goes.
@@ -207,12 +218,13 @@ void SpawnSparkWith(CEvent& e, int x, int y, Colour tint, int speed, int scale);
 // 0..scaleRange and the scale divisor are drawn in this order, the order of the particle's arguments.
 void SpawnSparkRanged(CEvent& e, int x, int y, Colour tint, int speedBase, int speedRange, int scaleBase,
                       int scaleRange, int speedDivisor);
-// One violet spark drifting up through the scene; variant 'a' or 'b' (its speed divisor).
-void SpawnVioletDrift(CEvent& e, char variant);
+// One slow spark of the tint drifting up through the scene; variant 'a' or 'b' (its speed divisor).
+void SpawnRisingDrift(CEvent& e, Colour tint, char variant);
 // One spark handed to the overlay pool, drawn above the whole screen (positions in 1/100 px). The turn, the scale
 // (100 + fixed + random 0..spread) and the scale divisor are drawn in this order, the order of the particle's
 // arguments.
 struct OverlaySpark {
+    EventColour colour;
     int x = 0;
     int y = 0;
     int speed = 0;
@@ -233,7 +245,7 @@ void DrawBlackCurtain(CEvent& e, int first, int last, int endFrame);
 // action, a sound, and step `next` at frame `end`. The white flash is the same with the text window cleared at
 // the peak.
 struct LightBurst {
-    Colour colour = {150, 0, 255};
+    EventColour colour;
     bool speedB = false;
     bool scaleB = false;
     // Other ranges than A and B, by frame.
@@ -247,8 +259,8 @@ struct LightBurst {
     // CEvent::sounds index; below 0 none.
     int sound = -1;
     int soundFrame = 1;
-    int end = 160;
-    int next = 0;
+    EventValue end;
+    EventValue next;
     // The box reaches 100 px past every edge.
     bool wideBox = false;
 };
@@ -353,7 +365,7 @@ enum class Row {
     Ending,       // ending
     Curtain,      // curtain
     Flash,        // flash, drawn every frame of the step
-    Sparks,       // a rising sparks on each frame 1..b
+    Sparks,       // a rising sparks of `colour` on each frame 1..b
     MusicFade,    // music fade factor - a on each frame 1..b (b 0: every frame)
     Introduction, // character a, then step b
     Narration,    // CEvent::StepNarration(a, b, colour); c 1: the dungeon's theme colour instead
@@ -362,7 +374,7 @@ enum class Row {
     LightBurst,   // lightBurst
     Join,         // character a joins, then step + b (0: the ending); c 1: the text window empties on frame 30
     ColourSparks, // a rising sparks of `colour` on each frame 1..b, speed and scale variant A
-    Drift,        // two violet drifting sparks per frame, variant 'a' (a 0) or 'b' (a 1)
+    Drift,        // two drifting sparks of `colour` per frame, variant 'a' (a 0) or 'b' (a 1)
     // Once, on `frame` of the step.
     Portrait,   // CEvent::SetPortrait(a, b)
     Background, // CEvent::LoadBackground(a)
@@ -446,9 +458,9 @@ constexpr ScriptRow FlashRow(int step, const Flash* flash) {
 constexpr ScriptRow LightBurstRow(int step, const LightBurst* burst) {
     return {.step = step, .kind = Row::LightBurst, .lightBurst = burst};
 }
-// `perFrame` purple sparks on each frame 1..lastFrame.
-constexpr ScriptRow Sparks(int step, int perFrame, int lastFrame) {
-    return {.step = step, .kind = Row::Sparks, .a = perFrame, .b = lastFrame};
+// `perFrame` sparks of `colour` on each frame 1..lastFrame.
+constexpr ScriptRow Sparks(int step, int perFrame, int lastFrame, Colour colour) {
+    return {.step = step, .kind = Row::Sparks, .a = perFrame, .b = lastFrame, .colour = colour};
 }
 // The same in `colour`.
 constexpr ScriptRow ColourSparks(int step, int perFrame, int lastFrame, Colour colour) {
@@ -486,8 +498,8 @@ constexpr ScriptRow JoinClearingText(int step, int character, int increment) {
     return {.step = step, .kind = Row::Join, .a = character, .b = increment, .c = 1};
 }
 // Variant 'a' or 'b'.
-constexpr ScriptRow Drift(int first, int last, char variant) {
-    return {.step = first, .lastStep = last, .kind = Row::Drift, .a = variant == 'b' ? 1 : 0};
+constexpr ScriptRow Drift(int first, int last, char variant, Colour colour) {
+    return {.step = first, .lastStep = last, .kind = Row::Drift, .a = variant == 'b' ? 1 : 0, .colour = colour};
 }
 // Slot `slot` shows `speaker` (0 empties it).
 constexpr ScriptRow Portrait(int step, int frame, int slot, int speaker) {

@@ -138,22 +138,22 @@ void RunIntroduction(CEvent& e, const Step& s) {
     if (CTown* town = TownOf(e)) town->textScroll = town->textScrollMax = 0;
 }
 
-// The same rising violet spark as the scene pool's, but drawn over the text window and without additive blend.
-void SpawnOverlaySpark(CGameSystem& system, int frame) {
+// The same rising spark as the scene pool's, but drawn over the text window and without additive blend.
+void SpawnOverlaySpark(CGameSystem& system, storyframe::Colour tint, int frame) {
     const int x = plat::Rand(kScreenW) * 100;
     const int speed = SaturateInt(int64_t{1000} + plat::Rand(SaturateInt(int64_t{500} * frame)));
     const int turn = CGameSystem::RandomSigned(33);
     const int scale = SaturateInt(int64_t{5} * frame + 100 + plat::Rand(2400));
     const int scaleDivisor = 102 + plat::Rand(2);
-    system.SpawnOverlayParticle(x, 118800, 150, 0, 255, 150, 0, 255, speed, 115, -9000, turn, scale, scaleDivisor, 1200,
-                                -40, 0);
+    system.SpawnOverlayParticle(x, 118800, tint.r, tint.g, tint.b, tint.r, tint.g, tint.b, speed, 115, -9000, turn,
+                                scale, scaleDivisor, 1200, -40, 0);
 }
 
 void RunSpark(CEvent& e, const Step& s) {
     const int f = e.frame;
     if (f >= 1 && f <= kSparkSpawnFrames) {
-        storyframe::SpawnRisingSparks(e, kSparkSpawnsPerFrame, f);
-        if (s.overlayCopies && e.system) SpawnOverlaySpark(*e.system, f);
+        storyframe::SpawnRisingSparks(e, storyframe::kViolet, kSparkSpawnsPerFrame, f);
+        if (s.overlayCopies && e.system) SpawnOverlaySpark(*e.system, storyframe::kViolet, f);
     }
     const int64_t strength = f < kSparkChangeFrame ? int64_t{kSparkGlowRate} * f
                                                    : kSparkGlowPeak - int64_t{kSparkGlowRate} * (f - kSparkChangeFrame);

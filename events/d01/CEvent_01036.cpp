@@ -98,7 +98,7 @@ constexpr ScriptRow kScript[] = {
     Portrait(151, 1, 10, kFigure),
     GotoAt(151, 40, 160),
     Dialogue(160, 170, 1),
-    Sparks(171, 2, 99),
+    Sparks(171, 2, 99, kPurple),
     FlashRow(171, &kColumnFlash),
     Sound(171, 1, kColumnSound),
     GotoAt(171, 160, 180),

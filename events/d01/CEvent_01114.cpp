@@ -47,7 +47,7 @@ constexpr ScriptRow kScript[] = {
     FullMusic(30, 1, kTalkMusic),
     Dialogue(30, 30, 10),
     Dialogue(40, 60, 1),
-    Sparks(61, 2, 99),
+    Sparks(61, 2, 99, kViolet),
     FlashRow(61, &kChange),
     Sound(61, 1, kFlashSound),
     // The new form replaces the old one at once, under the brightest part of the flash.
@@ -59,7 +59,7 @@ constexpr ScriptRow kScript[] = {
     HandOverRow(162, &kBattle),
     PauseRow(163, &kPause),
     Dialogue(210, 220, 1),
-    Sparks(221, 2, 199),
+    Sparks(221, 2, 199, kViolet),
     FlashRow(221, &kFading),
     Sound(221, 1, kFlashSound),
     Portrait(221, 100, 11, 0),

@@ -61,7 +61,8 @@ void Emitters(CEvent& e) {
             SpawnSparkRanged(e, plat::Rand(1920) * 100, 118800, kViolet, 10000, 30000, 100, 1000, 115);
     if (e.step == 590 || (e.step == 591 && f <= 280))
         for (int i = 0; i < 2; ++i)
-            SpawnOverlaySpark(e, {.x = plat::Rand(1920) * 100,
+            SpawnOverlaySpark(e, {.colour = kViolet,
+                                  .x = plat::Rand(1920) * 100,
                                   .y = 118800,
                                   .speed = SaturateInt(int64_t{1000} + plat::Rand(SaturateInt(int64_t{1000} * f))),
                                   .scale = {SaturateInt(int64_t{24} * f), 2400},
@@ -101,7 +102,8 @@ void Apparition(CEvent& e) {
         e.system->DrawRotatedImage(160, y, 0.5, 0, e.images[kPicture], 1, 0, 1);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         for (int i = 0; i < 3; ++i)
-            SpawnOverlaySpark(e, {.x = (CGameSystem::RandomSigned(96) + 160) * 100,
+            SpawnOverlaySpark(e, {.colour = kViolet,
+                                  .x = (CGameSystem::RandomSigned(96) + 160) * 100,
                                   .y = (y + CGameSystem::RandomSigned(96)) * 100,
                                   .speed = 100 + plat::Rand(4000)});
         SceneSpark(e, (CGameSystem::RandomSigned(160) + 160) * 100, 2400);
@@ -110,7 +112,8 @@ void Apparition(CEvent& e) {
         e.system->DrawRotatedImage(160, 540, 0.5, 0, e.images[kPicture], 1, 0, 1);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         for (int i = 0; i < 3; ++i)
-            SpawnOverlaySpark(e, {.x = (CGameSystem::RandomSigned(96) + 160) * 100,
+            SpawnOverlaySpark(e, {.colour = kViolet,
+                                  .x = (CGameSystem::RandomSigned(96) + 160) * 100,
                                   .y = (CGameSystem::RandomSigned(96) + 540) * 100,
                                   .speed = 100 + plat::Rand(4000)});
         for (int i = 0; i < 5; ++i)
@@ -122,7 +125,8 @@ void Apparition(CEvent& e) {
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         if (f <= 155)
             for (int i = 0; i < 9; ++i)
-                SpawnOverlaySpark(e, {.x = (CGameSystem::RandomSigned(60) + 160) * 100,
+                SpawnOverlaySpark(e, {.colour = kViolet,
+                                      .x = (CGameSystem::RandomSigned(60) + 160) * 100,
                                       .y = (CGameSystem::RandomSigned(60) + 540) * 100,
                                       .speed = 100 + plat::Rand(6600),
                                       .direction = CGameSystem::RandomSigned(35999)});
@@ -231,7 +235,7 @@ void Revelation(CEvent& e) {
 
 void Farewell(CEvent& e) {
     const int f = e.frame;
-    if (f <= 199) SpawnRisingSparks(e, 2, f);
+    if (f <= 199) SpawnRisingSparks(e, kViolet, 2, f);
     FillScreen(e, kWhite, plat::kBlendAdd, f < 120 ? int64_t{3} * f : int64_t{720} - int64_t{3} * f, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     if (f == 1 && e.system) e.system->PlaySe(e.sounds[2]);

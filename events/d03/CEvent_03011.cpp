@@ -79,7 +79,7 @@ void RunDoubleFlash(CEvent& e, const DoubleFlash& d) {
             p = 300 - int64_t{5} * (f - 100);
         Box(e, kWhite, plat::kBlendAdd, p);
     }
-    if (f >= d.firstSpark && f <= d.lastSpark) SpawnRisingSparks(e, 2, f);
+    if (f >= d.firstSpark && f <= d.lastSpark) SpawnRisingSparks(e, kViolet, 2, f);
     if (f == 100) e.SetPortrait(0, 203);
     if (f == 1 || f == d.secondSoundFrame) PlaySound(e, 2);
     if (f == 41) PlaySound(e, 0);
@@ -111,9 +111,11 @@ void Burst671Peak(CEvent& e) {
     for (int slot = 1; slot <= 3; ++slot)
         e.SetPortrait(slot, 203);
 }
-constexpr LightBurst kBurst311 = {.lastSparkFrame = 119, .atPeak = Burst311Peak, .sound = 1, .end = 180, .next = 320};
-constexpr LightBurst kBurst411 = {.atPeak = Burst411Peak, .sound = 0, .end = 150, .next = 420};
-constexpr LightBurst kBurst671 = {.atPeak = Burst671Peak, .sound = 0, .soundFrame = 21, .end = 150, .next = 680};
+constexpr LightBurst kBurst311 = {
+    .colour = kViolet, .lastSparkFrame = 119, .atPeak = Burst311Peak, .sound = 1, .end = 180, .next = 320};
+constexpr LightBurst kBurst411 = {.colour = kViolet, .atPeak = Burst411Peak, .sound = 0, .end = 150, .next = 420};
+constexpr LightBurst kBurst671 = {
+    .colour = kViolet, .atPeak = Burst671Peak, .sound = 0, .soundFrame = 21, .end = 150, .next = 680};
 
 // The screen goes black and back; the portraits leave under full cover.
 void Blackout(CEvent& e) {
@@ -171,7 +173,7 @@ constexpr HandOver kThirdBattle = {.style = kIntroLong, .battleId = 301103, .fla
 
 void GreatFlash(CEvent& e) {
     const int f = e.frame;
-    if (f <= 199) SpawnRisingSparks(e, 2, f);
+    if (f <= 199) SpawnRisingSparks(e, kViolet, 2, f);
     if (f <= 240)
         Box(e, kWhite, plat::kBlendAdd, f <= 30 ? int64_t{9} * f : (f <= 120 ? 255 : 360 - int64_t{3} * (f - 120)));
     if (f == 60)

@@ -36,7 +36,8 @@ void Sparks(CEvent& e) {
         SpawnSpark(e, kViolet, kSpeedRangeB, kScaleB);
     if (e.step < 80) return;
     for (int i = 0; i < 5; ++i)
-        SpawnOverlaySpark(e, {.x = plat::Rand(1920) * 100, .y = 118800, .speed = 1000 + plat::Rand(kSpeedRangeB)});
+        SpawnOverlaySpark(
+            e, {.colour = kViolet, .x = plat::Rand(1920) * 100, .y = 118800, .speed = 1000 + plat::Rand(kSpeedRangeB)});
 }
 
 void WhiteOut(CEvent& e) {

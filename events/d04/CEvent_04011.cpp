@@ -107,7 +107,7 @@ void Departure(CEvent& e) {
         e.SetPortrait(0, 0);
         e.EnablePortraitSlots(0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1);
     }
-    if (f <= 89) SpawnRisingSparks(e, 2, f);
+    if (f <= 89) SpawnRisingSparks(e, kViolet, 2, f);
     if (f >= 120) GoTo(e, 370);
 }
 

@@ -16,8 +16,14 @@ void Leaves(CEvent& e) {
     e.SetPortrait(0, 0);
     e.EnablePortraitSlots(0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1);
 }
-constexpr LightBurst kBurst = {
-    .speedB = true, .scaleB = true, .atPeak = Leaves, .clearLineAtPeak = true, .sound = 0, .end = 150, .next = 260};
+constexpr LightBurst kBurst = {.colour = kViolet,
+                               .speedB = true,
+                               .scaleB = true,
+                               .atPeak = Leaves,
+                               .clearLineAtPeak = true,
+                               .sound = 0,
+                               .end = 150,
+                               .next = 260};
 
 constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .background = kCurrentDungeonPicture,

@@ -38,9 +38,9 @@ void FiguresArrive(CEvent& e) {
         e.SetPortrait(slot, 227);
 }
 constexpr LightBurst kArrival = {
-    .speedB = true, .scaleB = true, .atPeak = FiguresArrive, .sound = 1, .end = 150, .next = 120};
+    .colour = kViolet, .speedB = true, .scaleB = true, .atPeak = FiguresArrive, .sound = 1, .end = 150, .next = 120};
 constexpr LightBurst kReturn = {
-    .speedB = true, .scaleB = true, .atPeak = FiguresArrive, .sound = 1, .end = 150, .next = 180};
+    .colour = kViolet, .speedB = true, .scaleB = true, .atPeak = FiguresArrive, .sound = 1, .end = 150, .next = 180};
 
 void OrangeGale(CEvent& e) {
     const int f = e.frame;

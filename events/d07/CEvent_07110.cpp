@@ -42,7 +42,8 @@ void RedFlash(CEvent& e) {
 void Leaves(CEvent& e) {
     e.SetPortrait(0, 0);
 }
-constexpr LightBurst kBurst = {.speedB = true, .scaleB = true, .atPeak = Leaves, .sound = 1, .end = 150, .next = 520};
+constexpr LightBurst kBurst = {
+    .colour = kViolet, .speedB = true, .scaleB = true, .atPeak = Leaves, .sound = 1, .end = 150, .next = 520};
 
 constexpr FrameSetup kSetup = {.slotMask = kSlots7To11,
                                .background = kCurrentDungeonPicture,

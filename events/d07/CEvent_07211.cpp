@@ -19,11 +19,11 @@ void Arrives(CEvent& e) {
     e.SetPortrait(0, 35);
     e.currentLine = 0;
 }
-constexpr LightBurst kBurst = {.atPeak = Arrives, .end = 160, .next = 50};
+constexpr LightBurst kBurst = {.colour = kViolet, .atPeak = Arrives, .end = 160, .next = 50};
 
 void WhiteGlow(CEvent& e) {
     const int f = e.frame;
-    if (f <= 89) SpawnRisingSparks(e, 2, f);
+    if (f <= 89) SpawnRisingSparks(e, kViolet, 2, f);
     FillScreen(e, kWhite, plat::kBlendAdd, int64_t{6} * f, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     if (f == 1 && e.system) e.system->PlaySe(e.system->seHandles[SE_BOSS_ENCOUNT]);

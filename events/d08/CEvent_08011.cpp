@@ -19,7 +19,8 @@ constexpr const char* kSounds[] = {"Content/se1/Event/00010.ogg"};
 void Replace(CEvent& e) {
     e.SetPortrait(7, 229);
 }
-constexpr LightBurst kFlash = {.atPeak = Replace, .clearLineAtPeak = true, .sound = 0, .end = 160, .next = 70};
+constexpr LightBurst kFlash = {
+    .colour = kViolet, .atPeak = Replace, .clearLineAtPeak = true, .sound = 0, .end = 160, .next = 70};
 constexpr HandOver kBattle = OrnamentBattle(kViolet, true);
 
 void BackFromBattle(CEvent& e) {

@@ -46,7 +46,7 @@ void CircleBurst(CEvent& e) {
         Circle(e, 600 - int64_t{6} * f, 2, s2, s2 / 3, 0.001745329 * f * f);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
     }
-    if (f <= 89) SpawnRisingSparks(e, 3, f);
+    if (f <= 89) SpawnRisingSparks(e, kViolet, 3, f);
     if (f >= 132) GoTo(e, 80);
 }
 

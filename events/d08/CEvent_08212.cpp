@@ -101,8 +101,14 @@ void Leaves(CEvent& e) {
     e.SetPortrait(0, 0);
     e.EnablePortraitSlots(0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1);
 }
-constexpr LightBurst kFlash = {
-    .speedB = true, .scaleB = true, .atPeak = Leaves, .clearLineAtPeak = true, .sound = 0, .end = 150, .next = 1080};
+constexpr LightBurst kFlash = {.colour = kViolet,
+                               .speedB = true,
+                               .scaleB = true,
+                               .atPeak = Leaves,
+                               .clearLineAtPeak = true,
+                               .sound = 0,
+                               .end = 150,
+                               .next = 1080};
 
 constexpr FrameSetup kSetup = {.slotMask = kSlots7To11,
                                .background = kCurrentDungeonPicture,

@@ -42,7 +42,8 @@ void Leave(CEvent& e) {
     e.SetPortrait(11, 0);
     e.SetPortrait(0, 0);
 }
-constexpr LightBurst kFlash = {.scaleRange = ScaleRangeC,
+constexpr LightBurst kFlash = {.colour = kViolet,
+                               .scaleRange = ScaleRangeC,
                                .atPeak = Leave,
                                .clearLineAtPeak = true,
                                .sound = 1,
@@ -61,7 +62,7 @@ constexpr FrameSetup kSetup = {.slotMask = kSlots7To11,
                                .sounds = kSounds};
 
 constexpr ScriptRow kScript[] = {
-    Drift(263, 840, 'a'),
+    Drift(263, 840, 'a', kViolet),
     Opening(0, 1, kOpeningFrames),
     Portrait(1, 1, 11, 14),
     GotoAt(1, 40, 10),

@@ -21,7 +21,7 @@ constexpr HandOver kBattle = Battle(kYellow);
 void Arrives(CEvent& e) {
     e.SetPortrait(1, 218);
 }
-constexpr LightBurst kFlash = {.atPeak = Arrives, .clearLineAtPeak = true, .end = 160, .next = 60};
+constexpr LightBurst kFlash = {.colour = kViolet, .atPeak = Arrives, .clearLineAtPeak = true, .end = 160, .next = 60};
 
 constexpr FlagWrite kWrites[] = {{153, 153, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites, .item = 828};
@@ -33,7 +33,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({10, 11}),
                                .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    Drift(213, 830, 'b'),
+    Drift(213, 830, 'b', kViolet),
     Opening(0, 1, kOpeningFrames),
     Portrait(1, 1, 11, 1),
     GotoAt(1, 40, 10),

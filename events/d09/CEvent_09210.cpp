@@ -77,12 +77,13 @@ void Appears(CEvent& e) {
 void Vanishes(CEvent& e) {
     e.SetPortrait(0, 0);
 }
-constexpr LightBurst kAppear = {.atPeak = Appears, .clearLineAtPeak = true, .end = 160, .next = 660};
-constexpr LightBurst kVanish = {.atPeak = Vanishes, .clearLineAtPeak = true, .end = 160, .next = 720};
+constexpr LightBurst kAppear = {.colour = kViolet, .atPeak = Appears, .clearLineAtPeak = true, .end = 160, .next = 660};
+constexpr LightBurst kVanish = {
+    .colour = kViolet, .atPeak = Vanishes, .clearLineAtPeak = true, .end = 160, .next = 720};
 
 void VioletGlow(CEvent& e) {
     const int f = e.frame;
-    if (f <= 99) SpawnRisingSparks(e, 1, f);
+    if (f <= 99) SpawnRisingSparks(e, kViolet, 1, f);
     FillScreen(e, kViolet, plat::kBlendAdd, f < 60 ? int64_t{3} * f : 540 - int64_t{6} * f, 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     if (f >= 120) GoTo(e, 1140);
@@ -104,9 +105,9 @@ void RainbowPulses(CEvent& e) {
 void LongGlow(CEvent& e) {
     const int f = e.frame;
     if (f <= 179)
-        SpawnRisingSparks(e, 2, f);
+        SpawnRisingSparks(e, kViolet, 2, f);
     else if (f <= 249)
-        SpawnRisingSparks(e, 1, f);
+        SpawnRisingSparks(e, kViolet, 1, f);
     WhiteBox(e, f < 120 ? int64_t{3} * f : 720 - int64_t{3} * f);
     if (f == 120) e.LoadBackground(96);
     if (f >= 300) GoTo(e, 1230);

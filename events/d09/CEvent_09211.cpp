@@ -85,7 +85,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .sounds = kSounds};
 
 constexpr ScriptRow kScript[] = {
-    Drift(771, 1030, 'b'),
+    Drift(771, 1030, 'b', kViolet),
     Opening(0, 1, kOpeningFrames),
     Portrait(1, 1, 11, 27),
     GotoAt(1, 40, 10),

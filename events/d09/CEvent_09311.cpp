@@ -266,7 +266,7 @@ void Peak2441(CEvent& e) {
 
 constexpr Colour kPale = {128, 255, 255};
 constexpr LightBurst kFlash11 = {
-    .atPeak = Peak11, .clearLineAtPeak = true, .sound = 5, .end = 160, .next = 20, .wideBox = true};
+    .colour = kViolet, .atPeak = Peak11, .clearLineAtPeak = true, .sound = 5, .end = 160, .next = 20, .wideBox = true};
 constexpr LightBurst kFlash201 = {.colour = {100, 255, 255},
                                   .atPeak = Peak201,
                                   .clearLineAtPeak = true,
@@ -290,8 +290,13 @@ constexpr LightBurst kFlash2351 = {.colour = kPale,
                                    .end = 160,
                                    .next = 2390,
                                    .wideBox = true};
-constexpr LightBurst kFlash2441 = {
-    .atPeak = Peak2441, .clearLineAtPeak = true, .sound = 3, .end = 180, .next = 2480, .wideBox = true};
+constexpr LightBurst kFlash2441 = {.colour = kViolet,
+                                   .atPeak = Peak2441,
+                                   .clearLineAtPeak = true,
+                                   .sound = 3,
+                                   .end = 180,
+                                   .next = 2480,
+                                   .wideBox = true};
 
 constexpr FlagWrite kWrites[] = {{155, 155, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites};

@@ -25,7 +25,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    Drift(83, 210, 'b'),
+    Drift(83, 210, 'b', kViolet),
     Opening(0, 1, kOpeningFrames),
     Portrait(1, 1, 0, 220),
     GotoAt(1, 40, 10),

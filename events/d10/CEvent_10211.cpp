@@ -31,7 +31,7 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    Drift(83, 320, 'b'),
+    Drift(83, 320, 'b', kViolet),
     Opening(0, 1, kOpeningFrames),
     Portrait(1, 1, 11, 3),
     GotoAt(1, 40, 10),

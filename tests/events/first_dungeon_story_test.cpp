@@ -583,13 +583,18 @@ TEST_F(FirstDungeonStoryTest, BurstSparksDrawTheirFieldsInOrder) {
         Bounds spark;
     };
     const BurstCase cases[] = {
-        {{}, 7, {1920, 3500, 66, 2400, 2}},
-        {{.speedB = true, .scaleB = true}, 7, {1920, 20000, 66, 2400, 2}},
-        {{.sparksPerFrame = 3}, 1, {1920, 500, 66, 2400, 2}},
-        {{.scaleRange =
+        {{.colour = storyframe::kViolet, .end = 160, .next = 20}, 7, {1920, 3500, 66, 2400, 2}},
+        {{.colour = storyframe::kViolet, .speedB = true, .scaleB = true, .end = 160, .next = 20},
+         7,
+         {1920, 20000, 66, 2400, 2}},
+        {{.colour = storyframe::kViolet, .sparksPerFrame = 3, .end = 160, .next = 20}, 1, {1920, 500, 66, 2400, 2}},
+        {{.colour = storyframe::kViolet,
+          .scaleRange =
               [](int) {
                   return storyframe::SparkScale{900, 5000};
-              }},
+              },
+          .end = 160,
+          .next = 20},
          2,
          {1920, 1000, 66, 5000, 2}},
     };

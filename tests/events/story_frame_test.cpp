@@ -17,6 +17,7 @@
 #include <climits>
 #include <cmath>
 #include <iterator>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -271,11 +272,12 @@ TEST_F(StoryFrameTest, DriftingSparksSpawnTwoAFrameWithTheVariantsDivisors) {
     const struct {
         char variant;
         int lowDivisor, highDivisor;
-    } cases[] = {{'a', 110, 115}, {'b', 108, 115}};
+        Colour colour;
+    } cases[] = {{'a', 110, 115, kViolet}, {'b', 108, 115, {100, 255, 255}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.variant);
         sys->ClearSceneParticles();
-        const ScriptRow rows[] = {Drift(263, 840, c.variant)};
+        const ScriptRow rows[] = {Drift(263, 840, c.variant, c.colour)};
         event.step = 300;
         for (int f = 1; f <= kFrames; ++f) {
             event.frame = f;
@@ -287,10 +289,52 @@ TEST_F(StoryFrameTest, DriftingSparksSpawnTwoAFrameWithTheVariantsDivisors) {
         for (const SystemParticle& p : sys->sceneParticles) {
             if (p.alpha <= 0) continue;
             EXPECT_EQ(p.y, 118800);
-            EXPECT_EQ(std::tie(p.bodyRed, p.bodyGreen, p.bodyBlue), std::make_tuple(150, 0, 255));
+            EXPECT_EQ(std::tie(p.bodyRed, p.bodyGreen, p.bodyBlue), std::tie(c.colour.r, c.colour.g, c.colour.b));
             EXPECT_GE(p.speedDivisor, c.lowDivisor);
             EXPECT_LE(p.speedDivisor, c.highDivisor);
         }
+    }
+}
+
+// The spark routines the scripts share spawn in the colour their caller gives, in both tints, into the pool each
+// one names: a routine that keeps a colour of its own paints every other event's sparks violet.
+TEST_F(StoryFrameTest, SharedSparkRoutinesSpawnInTheirCallersColour) {
+    static constexpr Colour kGreen = {0, 255, 175};
+    static constexpr LightBurst kBurst = {.colour = kGreen, .end = 160, .next = 20};
+    const ScriptRow sparkRows[] = {Sparks(11, 2, 99, kGreen)};
+    const struct {
+        const char* name;
+        void (*spawn)(CEvent&);
+        bool overlay;
+        int count;
+    } cases[] = {
+        {"light burst", [](CEvent& e) { RunLightBurst(e, kBurst); }, false, 2},
+        {"rising sparks", [](CEvent& e) { SpawnRisingSparks(e, kGreen, 3, e.frame); }, false, 3},
+        {"drift", [](CEvent& e) { SpawnRisingDrift(e, kGreen, 'a'); }, false, 1},
+        {"overlay spark",
+         [](CEvent& e) { SpawnOverlaySpark(e, {.colour = kGreen, .x = 96000, .y = 118800, .speed = 1000}); }, true, 1},
+        {"sparks row", nullptr, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sys->ClearSceneParticles();
+        for (SystemParticle& p : sys->overlayParticles)
+            p = {};
+        event.step = 11;
+        event.frame = 5;
+        if (c.spawn)
+            c.spawn(event);
+        else
+            RunScript(event, sparkRows);
+        int spawned = 0;
+        for (const SystemParticle& p : c.overlay ? std::span<const SystemParticle>(sys->overlayParticles)
+                                                 : std::span<const SystemParticle>(sys->sceneParticles)) {
+            if (p.alpha <= 0) continue;
+            ++spawned;
+            EXPECT_EQ(std::tie(p.bodyRed, p.bodyGreen, p.bodyBlue), std::tie(kGreen.r, kGreen.g, kGreen.b));
+            EXPECT_EQ(std::tie(p.haloRed, p.haloGreen, p.haloBlue), std::tie(kGreen.r, kGreen.g, kGreen.b));
+        }
+        EXPECT_EQ(spawned, c.count);
     }
 }
 
@@ -326,9 +370,15 @@ TEST(StoryRowBuilders, FillTheFieldsTheirKindReads) {
          JoinClearingText(1031, 48, 1),
          {.step = 1031, .kind = Row::Join, .a = 48, .b = 1, .c = 1}},
         {"introduction", Introduction(651, 3, 652), {.step = 651, .kind = Row::Introduction, .a = 3, .b = 652}},
-        {"drift a", Drift(263, 840, 'a'), {.step = 263, .lastStep = 840, .kind = Row::Drift, .a = 0}},
-        {"drift b", Drift(213, 830, 'b'), {.step = 213, .lastStep = 830, .kind = Row::Drift, .a = 1}},
-        {"sparks", Sparks(521, 2, 179), {.step = 521, .kind = Row::Sparks, .a = 2, .b = 179}},
+        {"drift a",
+         Drift(263, 840, 'a', kViolet),
+         {.step = 263, .lastStep = 840, .kind = Row::Drift, .a = 0, .colour = kViolet}},
+        {"drift b",
+         Drift(213, 830, 'b', {100, 255, 255}),
+         {.step = 213, .lastStep = 830, .kind = Row::Drift, .a = 1, .colour = {100, 255, 255}}},
+        {"sparks",
+         Sparks(521, 2, 179, {0, 255, 175}),
+         {.step = 521, .kind = Row::Sparks, .a = 2, .b = 179, .colour = {0, 255, 175}}},
         {"colour sparks",
          ColourSparks(211, 2, 179, kViolet),
          {.step = 211, .kind = Row::ColourSparks, .a = 2, .b = 179, .colour = kViolet}},
