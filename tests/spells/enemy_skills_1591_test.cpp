@@ -550,6 +550,38 @@ TEST_F(EnemySkill1591Test, BallMembersLoadTheirOwnFileIntoEachSlot) {
     }
 }
 
+// 1601 to 1607 play one timeline with three files of their own (the first circle, the streaks and the glows' halo);
+// the second circle and the glows' cores are the same for all seven. Only 1601 and 1605 load a second impact sound.
+TEST_F(EnemySkill1591Test, CircleMembersLoadTheirOwnFileIntoEachSlot) {
+    static constexpr int kSlots[] = {0, 1, 22, 90, 91, 92};
+    struct Member {
+        int id;
+        const char* files[6];
+        bool sound4;
+    };
+    const Member members[] = {
+        {1601, {"MagicCircle02_RE", "MagicCircle03_PU", "CLine01_YE", "Blur01_RE", "Spark01_PU", "Spark02_WH"}, true},
+        {1602, {"MagicCircle02_BL", "MagicCircle03_PU", "CLine01_CY", "Blur01_BL", "Spark01_PU", "Spark02_WH"}, false},
+        {1603, {"MagicCircle02_PI", "MagicCircle03_PU", "CLine01_PI", "Blur01_PI", "Spark01_PU", "Spark02_WH"}, false},
+        {1604, {"MagicCircle02_GR", "MagicCircle03_PU", "CLine01_OL", "Blur01_GR", "Spark01_PU", "Spark02_WH"}, false},
+        {1605, {"MagicCircle02_YE", "MagicCircle03_PU", "CLine01_YE", "Blur01_OR", "Spark01_PU", "Spark02_WH"}, true},
+        {1606, {"MagicCircle02_PU", "MagicCircle03_PU", "CLine01_PU", "Blur01_PU", "Spark01_PU", "Spark02_WH"}, false},
+        {1607, {"MagicCircle02_CY", "MagicCircle03_PU", "CLine01_YE", "Blur01_CY", "Spark01_PU", "Spark02_WH"}, false},
+    };
+    std::vector<const char*> names;
+    for (const Member& m : members)
+        names.insert(names.end(), std::begin(m.files), std::end(m.files));
+    const std::map<std::string, int> widths = WriteWidthCodedImages(names);
+    for (const Member& m : members) {
+        SCOPED_TRACE(m.id);
+        const CSpell& s = MakeThrough(m.id, 1);
+        ExpectSlotFiles(s, kSlots, m.files, widths);
+        for (int slot = 0; slot <= 3; ++slot)
+            EXPECT_NE(s.sounds[slot], 0) << slot;
+        EXPECT_EQ(s.sounds[4] != 0, m.sound4);
+    }
+}
+
 // The random draws of each timeline over its whole action, walked in order against the emitters' fields (each
 // RandomSigned(n) is one draw of R(2n)). No range fills in one action, so every spawn draws all its fields.
 TEST_F(EnemySkill1591Test, EachTimelineDrawsItsFieldsOnceInOrder) {

@@ -1,5 +1,6 @@
 // The enemy skills no script queues (1701 to 1747): their effect entries, their timelines (impact, end, sounds, shakes,
 // waits, files loaded once), how many records they place and when, and a few of their layers.
+#include "tests/spells/FirstFrameFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 
@@ -546,6 +547,45 @@ TEST_F(EnemySkill1701Test, RockStormsLoadTheirSoundThenTheirImagesBySlot) {
             want.push_back(std::string("Content/img1/Spell/") + name + ".png");
         EXPECT_EQ(loads.paths, want);
         EXPECT_TRUE(loads.soundFirst);
+    }
+}
+
+// The spikes and the falling streak load their images by slot; 1718's slot 20 is never drawn, so
+// it is left out.
+TEST_F(EnemySkill1701Test, SpikesAndStreakLoadTheirImagesBySlot) {
+    const struct {
+        int id;
+        std::vector<spelltest::ImageFile> files;
+        int undrawn;
+    } cases[] = {
+        {1712,
+         {{0, "Spike01C_OL"},
+          {3, "Blur01C_OL"},
+          {5, "Blur01_GR"},
+          {6, "Blur01_WH"},
+          {7, "Blur01_PI"},
+          {8, "Spark01_RE"},
+          {9, "Spark02_WH"}},
+         -1},
+        {1718,
+         {{0, "Wave02_OL"},
+          {1, "Wave01B_OL"},
+          {2, "Blur01_OL"},
+          {4, "Blur01_OL"},
+          {5, "Spark01_OL"},
+          {6, "Spark02_WH"},
+          {21, "CLine01_OL"},
+          {22, "Blur01_GR"},
+          {23, "Spark01_OL"},
+          {24, "Spark02_WH"}},
+         20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::vector<std::string> images;
+        for (const std::string& line : spelltest::FilesOfFrame1(Make(c.id)))
+            if (line.starts_with("images[") && std::stoi(line.substr(7)) != c.undrawn) images.push_back(line);
+        EXPECT_EQ(images, spelltest::ImageLines(c.files));
     }
 }
 

@@ -1,6 +1,7 @@
 // The enemy skills the enemy scripts and the battle queue (1748 to 1757): their effect entries, their timelines
 // (impact, end, sounds, shakes, hit stops), their rules at impact on small battles, the battle's follow-ups that queue
 // 1748 and 1756, whole actions of the enemies that use them.
+#include "tests/spells/FirstFrameFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include "battle/CBattle.h"
@@ -367,6 +368,73 @@ TEST_F(EnemySkill1703Test, SpawnsDrawInFieldOrderOnceARecordIsFree) {
     const int64_t withRoom = drawsOnFrame8(false);
     const int64_t full = drawsOnFrame8(true);
     EXPECT_EQ(withRoom - full, 80);
+}
+
+// The image files of frame 1, each in its slot (in any order). 1710's slots 2, 4, 5 and 20 are loaded but never
+// drawn, so they are left out.
+TEST_F(EnemySkill1703Test, ImageFilesBySlot) {
+    const struct {
+        int id;
+        std::vector<spelltest::ImageFile> files;
+        std::set<int> undrawn;
+    } cases[] = {
+        {1709,
+         {{0, "CLine01_RE"},
+          {1, "Blur01_RE"},
+          {2, "Spark01_RE"},
+          {3, "Spark02_WH"},
+          {4, "Blur01_RE"},
+          {10, "CLine02_RE"},
+          {11, "CLine02_RE"},
+          {20, "SRing01_RE"},
+          {21, "SRing01B_RE"},
+          {30, "Splash01_RE"},
+          {31, "Splash02_RE"}},
+         {}},
+        {1710,
+         {{0, "SRing01_YE"},
+          {1, "Blur01_OR"},
+          {3, "CLine02_OR"},
+          {6, "CLine02_OR"},
+          {7, "Blur01_RE"},
+          {8, "Spark01_OR"},
+          {9, "Spark02_WH"},
+          {10, "SRing01B_YE"},
+          {21, "CLine01_OR"},
+          {22, "Blur01_RE"},
+          {23, "Spark01_YE"},
+          {24, "Spark02_WH"},
+          {25, "Fog01_OR"}},
+         {2, 4, 5, 20}},
+        {1714, {{0, "Blur01_GR"}, {1, "Spark01_OL"}, {2, "Spark02_WH"}, {6, "Blur01_GR"}}, {}},
+        {1758, {{0, "Blur01_BL"}, {1, "Spark01_PU"}, {2, "Spark02_WH"}, {6, "Blur01_PU"}}, {}},
+        {1715,
+         {{0, "Wave02_OL"},
+          {1, "Blur01_OL"},
+          {2, "Spark01_YE"},
+          {3, "Spark02_WH"},
+          {4, "Ball02_OL"},
+          {5, "RhythmW01_OL"},
+          {6, "RhythmW02_OL"},
+          {7, "RhythmW03_OL"},
+          {8, "RhythmW04_OL"},
+          {9, "MagicCircle02_OL"},
+          {10, "Wave01B_OL"}},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::vector<std::string> images;
+        for (const std::string& line : spelltest::FilesOfFrame1(Make(c.id))) {
+            if (!line.starts_with("images[")) continue;
+            const int slot = std::stoi(line.substr(7));
+            if (!c.undrawn.contains(slot)) images.push_back(line);
+        }
+        std::vector<std::string> want = spelltest::ImageLines(c.files);
+        std::sort(images.begin(), images.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(images, want);
+    }
 }
 
 // Layers that set a white multiplier before they draw are untinted even when an earlier draw of the frame left a

@@ -1,6 +1,7 @@
 // The boss enemy skills 1763 to 1785 and 1966: their construction, their timelines (impact, end, sounds, glows,
 // shake) and animations running on long after the end, and what they do to the battle at cast and impact:
 // summons, transformations with growth, the merge, the new sprite, the treasure and the last gasps.
+#include "tests/spells/FirstFrameFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include "party/CParty.h"
@@ -189,6 +190,46 @@ const Timeline kTimelines[] = {
     {1785, 12, 32, {}, {}, 1, 19, 5, 0},
     {1966, 24, 64, {}, {}, 10, 39, 40, 0},
 };
+
+// The crescents of 1761 and the card cuts of 1777 load their images by slot; 1777 leaves slots 5 and 7 to 9 empty.
+TEST_F(EnemySkill1760Test, CrescentsAndCardCutsLoadTheirImagesBySlot) {
+    const struct {
+        int id;
+        std::vector<spelltest::ImageFile> files;
+    } cases[] = {
+        {1761,
+         {{0, "SlashMoon01_OL"},
+          {1, "Line02_CY"},
+          {2, "Blur01_CY"},
+          {3, "Ball01_OL"},
+          {4, "SlashMoon01_CY"},
+          {10, "Blur01_OL"},
+          {11, "Spark01_CY"},
+          {12, "Spark02_WH"}}},
+        {1777,
+         {{0, "Blur01_PH"},
+          {1, "Spark01_PU"},
+          {2, "Spark02_WH"},
+          {3, "CLine02_PU"},
+          {4, "CLine02_PH"},
+          {6, "Slash01_PH"},
+          {10, "SRing01_PH"},
+          {11, "Blur01_PU"},
+          {12, "Blur01_PH"},
+          {13, "CLine01_PH"},
+          {14, "Fog01_PU"},
+          {15, "Blur01_PH"},
+          {16, "SRing02Big_PH"},
+          {17, "Card01_PH"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::vector<std::string> images;
+        for (const std::string& line : spelltest::FilesOfFrame1(Make(c.id)))
+            if (line.starts_with("images[")) images.push_back(line);
+        EXPECT_EQ(images, spelltest::ImageLines(c.files));
+    }
+}
 
 TEST_F(EnemySkill1760Test, ImpactEndSoundsPausesAndGlowWindowsByFrame) {
     plat::SeedRand(5);
