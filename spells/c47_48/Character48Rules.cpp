@@ -242,7 +242,8 @@ void Impact972(CSpell& s) {
     CBattle& b = *s.battle;
     const int g = Counter(s, kCounterA);
     if (Has(s, 4476) && g >= 1) {
-        const int t = b.targetSlot, m = 4 * g;
+        // Four a stack, held within an int for the popup however many stacks were set.
+        const int t = b.targetSlot, m = SaturateInt(4 * int64_t{g});
         b.ChangeMp(t, m);
         if (s.system)
             s.system->AddPopupText(CGameSystem::SlotScreenX(t), CGameSystem::SlotScreenY(t),

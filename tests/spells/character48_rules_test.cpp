@@ -243,6 +243,23 @@ TEST_F(Character48RulesTest, Spell972RatioAndMp) {
     }
 }
 
+// 972 with more stacks of 458 than four a stack fits in an int (set directly): the target fills its MP and the popup
+// shows the largest int, not a wrapped amount.
+TEST_F(Character48RulesTest, Spell972MpFromAHugeCounter) {
+    for (int stacks : {1 << 29, 0x7fffffff}) {
+        SCOPED_TRACE(stacks);
+        Prepare({4476}, stacks, 0);
+        battle->units[12]->mp = 10;
+        battle->units[12]->stats[STAT_MAX_MP] = 100;
+        Make(972).OnImpact();
+        EXPECT_EQ(battle->units[12]->mp, 100);
+        EXPECT_EQ(CountPopups(u"L96 2147483647"), 1);
+        EXPECT_EQ(Buff(0, 458).value, 0);
+        for (PopupText& popup : system->popupTexts)
+            popup.timer = 0;
+    }
+}
+
 // 965: the entries on the next damage and speed, the range on the actor's side by skill 4462 (also for a preview
 // without a battle unit), and the gauges of the other front-row members.
 TEST_F(Character48RulesTest, Spell965EntriesRangeAndGauges) {
