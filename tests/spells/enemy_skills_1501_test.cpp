@@ -399,6 +399,7 @@ TEST_F(EnemySkill1501Test, SealMembersLayerTheirSparksOrbsAndShards) {
         {0, 8, 13, 1000, false}, {0, 4, 3, 1000, false}, {0, 2, 12, 1000, false}, {0, 2, -1, 2000, true}};
     const Layers shards1508 = {
         {0, 8, 13, 1000, false}, {0, 4, 3, 1000, false}, {0, 1, 12, 1000, false}, {0, 2, -1, 2000, true}};
+    const Layers shards1514 = {{0, 2, 13, 1000, false}, {0, 1, 12, 1000, false}, {0, 2, -1, 2000, true}};
     const struct {
         int id;
         const Layers &sparks, &orbs, &shards;
@@ -406,7 +407,9 @@ TEST_F(EnemySkill1501Test, SealMembersLayerTheirSparksOrbsAndShards) {
     } cases[] = {{1502, sparks1502, orbs1502, shards1502, 210 - 7 * 5},
                  {1505, sparks1502, orbs1502, shards1502, 210 - 7 * 5},
                  {1506, sparks1506, orbs1506, shards1506, 120 - 4 * 5},
-                 {1508, sparks1506, orbs1508, shards1508, 210 - 7 * 5}};
+                 {1508, sparks1506, orbs1508, shards1508, 210 - 7 * 5},
+                 // A high member: its orbs glow as 1502's after their shadow pass.
+                 {1514, sparks1506, orbs1502, shards1514, 210 - 7 * 5}};
     constexpr int kFrame = 25;
     constexpr double kTenth = 0.001745329;
     const auto param = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
