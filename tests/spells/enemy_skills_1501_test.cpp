@@ -259,7 +259,8 @@ TEST_F(EnemySkill1501Test, PetalsCircleAFlatOrbitAndRiseWhileTheyFade) {
 
 // The glow layers of the seal members 1503, 1504 and 1507, in order: long after the burst, when only smoke and fog are
 // left, one spark, one orb and one shard of size 2000, rotation 90 degrees and (the shard) alpha 240 and image 12 are
-// put in their first records; the frame's DrawRotatedImage calls on images 3 and 10 to 13 are then theirs alone.
+// put in their first records; the frame's DrawRotatedImage calls on images 3 and 10 to 13 are then theirs alone. The
+// orb of 1516 passes twice: its grey shadow, which moves it (size 2000 to 1980), then the shadow again under its glow.
 TEST_F(EnemySkill1501Test, SealMembersDrawTheirSparkOrbAndShardLayers) {
     struct Layer {
         int slot, param;
@@ -288,6 +289,18 @@ TEST_F(EnemySkill1501Test, SealMembersDrawTheirSparkOrbAndShardLayers) {
          {{13, 255, 1.0, false}, {12, 255, 2.0, false}, {11, 255, 2.0, true}},
          plainOrb,
          {{13, 240, 2.0, false}, {12, 240, 2.0, false}, {12, 120, 1.0, true}}},
+        {1516,
+         {"CY", "OL", "WH"},
+         {{3, 10, 1.0, false}, {13, 50, 1.0, false}, {12, 170, 2.0, false}, {11, 255, 2.0, true}},
+         {{3, 255, 2000 / 800.0, true},
+          {3, 255, 2000 / 660.0, true},
+          {3, 255, 1980 / 800.0, true},
+          {3, 255, 1980 / 660.0, true},
+          {13, 50, 1980 / 800.0, true},
+          {3, 100, 1980 / 1000.0, true},
+          {10, 255, 1980 / 1000.0, true},
+          {10, 255, 1980 / 1000.0, true}},
+         {{13, 30, 2.0, false}, {3, 60, 2.0, false}, {12, 120, 2.0, false}, {12, 120, 1.0, true}}},
     };
     for (const Member& m : members)
         for (const char* code : m.codes)
@@ -306,6 +319,7 @@ TEST_F(EnemySkill1501Test, SealMembersDrawTheirSparkOrbAndShardLayers) {
             r[4] = 100;
             r[6] = 900;
             r[7] = 2000;
+            r[8] = 0;
             r[9] = 100;
         };
         place(s.particles.Record(100));
