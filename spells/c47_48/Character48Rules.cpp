@@ -55,8 +55,9 @@ void Cast961(CSpell& s) {
     if (a <= b) return;
     int amount = -8, bonus = 40;
     if (Has(s, 4470) && a >= 2) {
-        amount = -7 - a;
-        bonus = 35 + 5 * a;
+        // A counter set past its cap keeps both within the int range.
+        amount = SaturateInt(-7 - int64_t{a});
+        bonus = SaturateInt(35 + 5 * int64_t{a});
         s.ActorSkillPopup(4470, PopupColour::Cyan, u"%s %s");
     }
     for (int k = buff::kAtkPercent; k <= buff::kEvaPercent; ++k) {

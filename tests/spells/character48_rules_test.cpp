@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,16 @@ TEST_F(Character48RulesTest, Cast961LowersWhileTheFirstCounterLeads) {
         int a, b;
         int amount, chance, popups;
     } cases[] = {
-        {{4470}, 0, 0, 0, 0, 0},   {{4470}, 1, 1, 0, 0, 0},    {{4470}, 0, 2, 0, 0, 0},   {{}, 2, 0, -8, 40, 0},
-        {{4470}, 1, 0, -8, 40, 0}, {{4470}, 3, 1, -10, 50, 1}, {{4470}, 2, 0, -9, 45, 1},
+        {{4470}, 0, 0, 0, 0, 0},
+        {{4470}, 1, 1, 0, 0, 0},
+        {{4470}, 0, 2, 0, 0, 0},
+        {{}, 2, 0, -8, 40, 0},
+        {{4470}, 1, 0, -8, 40, 0},
+        {{4470}, 3, 1, -10, 50, 1},
+        {{4470}, 2, 0, -9, 45, 1},
+        // A counter set far past its cap: the lowering and the chance stop at the int range (INT_MAX: the chance
+        // itself, whatever the table gave).
+        {{4470}, INT_MAX, 0, INT_MIN, INT_MAX, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " skills " << c.skills.size());
@@ -64,7 +73,7 @@ TEST_F(Character48RulesTest, Cast961LowersWhileTheFirstCounterLeads) {
         s.OnCast();
         for (int k = 40; k <= 46; ++k)
             EXPECT_EQ(s.effects[k].amount, c.amount) << k;
-        EXPECT_EQ(s.effects[44].chance - before, c.chance);
+        EXPECT_EQ(c.chance == INT_MAX ? s.effects[44].chance : s.effects[44].chance - before, c.chance);
         EXPECT_EQ(CountPopups(u"S4470 L99"), c.popups);
     }
 }
