@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -670,6 +671,65 @@ TEST_F(EnemySkill1561Test, StrikesLayerTheirGlowsCirclesLinesAndStreakSparksByMe
             if (f == 12)
                 EXPECT_EQ(streakSparkParams,
                           (std::map<int, std::set<int>>{{22, {c.halo}}, {23, {c.spark}}, {24, {255}}}));
+        }
+}
+
+// The circles, rings, glow and shock ring of the magic-circle members at the fixed point, by frame: the large circle
+// from frame 20 (900 - 15 f, growing 0.015 a frame plus an ease-out to 5 over 40 frames, turning -8 degrees a frame),
+// the first circle (its base - step x f, easing out to 0.66 over 10 frames, then 0.02 a frame, turning 8 degrees a
+// frame), the three opening rings from frame 10 (drawn twice each by 1578), the glow (20 (f - 10), then 600 - 10 f)
+// and the shock ring from frame 8 (80 (f - 8), then 600 - 10 f, easing in to 40 over 20 frames), each drawn twice.
+TEST_F(EnemySkill1561Test, MagicMembersSpinTheirCirclesAndOpenTheirRingsByFrame) {
+    using spelltest::kRotated, spelltest::LayerRow;
+    constexpr int A = plat::kBlendAdd;
+    constexpr double kDeg = 0.01745329;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto easeOut = [](double target, int duration, double e, int t) {
+        if (t <= 0) return 0.0;
+        const double left = std::max(0, duration - t);
+        return std::clamp(target - target / std::pow(duration, e) * std::pow(left, e), 0.0, target);
+    };
+    const auto easeIn = [](double target, int duration, double e, int t) {
+        if (t <= 0) return 0.0;
+        return std::clamp(target / std::pow(duration, e) * std::pow(t, e), 0.0, target);
+    };
+    const struct {
+        int id, circleBase, circleStep, ringsBase, ringDraws;
+    } rows[] = {{1571, 300, 6, 480, 1}, {1573, 300, 6, 480, 1}, {1577, 300, 6, 500, 1}, {1578, 320, 8, 500, 2}};
+    constexpr double x = 960, y = 432;
+    for (const auto& c : rows)
+        for (int f : {2, 5, 9, 12, 20, 25, 45}) {
+            SCOPED_TRACE(testing::Message() << c.id << " frame " << f);
+            CSpell& s = MakeThrough(c.id, f - 1);
+            spelltest::StandInEverySlot(s, 64, 64);
+            system->shakeX = system->shakeY = 0;
+            std::vector<LayerRow> want;
+            if (f >= 20)
+                want.push_back({14, false, A, p(900 - 15 * f), kRotated, x, y,
+                                0.015 * f + easeOut(5.0, 40, 3.0, f - 20), 0, -8.0 * f * kDeg});
+            const double first = f <= 9 ? easeOut(0.66, 10, 3.0, f) : 0.66 + 0.02 * (f - 10);
+            want.push_back(
+                {10, false, A, p(c.circleBase - c.circleStep * f), kRotated, x, y, first, 0, 8.0 * f * kDeg});
+            if (f >= 10)
+                for (double step : {0.05, 0.066, 0.08})
+                    for (int n = 0; n < c.ringDraws; ++n)
+                        want.push_back({11, false, A, p(c.ringsBase - 12 * f), kRotated, x, y, 0.1 + step * (f - 10), 0,
+                                        12.0 * f * kDeg});
+            if (f >= 10)
+                for (int n = 0; n < 2; ++n)
+                    want.push_back({5, false, A, p(f <= 24 ? 20 * (f - 10) : 600 - 10 * f), kRotated, x, y, 1.0, 0, 0});
+            if (f >= 8)
+                for (int n = 0; n < 2; ++n)
+                    want.push_back({6, false, A, p(f <= 24 ? 80 * (f - 8) : 600 - 10 * f), kRotated, x, y,
+                                    easeIn(40.0, 20, 6.6, f - 8), 0, 0});
+            std::vector<spelltest::LayerDraw> got;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+                if (d.e.op == "DrawRotaGraph" && std::set<int>{5, 6, 10, 11, 14}.count(d.slot)) got.push_back(d);
+            ASSERT_EQ(got.size(), want.size());
+            for (size_t i = 0; i < got.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "draw " << i);
+                spelltest::ExpectLayerDraw(got[i], want[i], 64, 64);
+            }
         }
 }
 
