@@ -424,13 +424,22 @@ std::ostream& operator<<(std::ostream& out, const LayerDraw& d) {
 
 // The shadows under the blobs and the layers of the big sparks, against the records they draw, on a frame after the
 // last blob spawn: each live blob's two shadows (image 3 under alpha 255 at a grey multiplier, size / 800 then / 660,
-// turned by its rotation), and each big spark's halo (image 13), core (12) and own image (alpha / 2, size / 2000,
-// turned), the halo at alpha or alpha / 2.
+// turned by its rotation), and each big spark's upright layers at size / 1000 (a share of its alpha each: halo 13 at
+// alpha or alpha / 2, core 12; 1558 halo 13 at alpha / 8, glow 3 at alpha / 4, core 12) and its own image (alpha / 2,
+// size / 2000, turned).
 TEST_F(EnemySkill1521Test, HighMembersShadeTheirBlobsAndLayerTheirBigSparks) {
     using Draw = LayerDraw;
+    // The upright layers of a big spark: {slot, divisor of its alpha}.
+    using Upright = std::vector<std::pair<int, int>>;
+    const Upright plain = {{13, 1}, {12, 1}};
     const struct {
-        int id, frame, grey, haloDivisor;
-    } cases[] = {{1553, 25, 100, 1}, {1554, 25, 100, 2}, {1555, 25, 100, 1}, {1557, 28, 0, 1}};
+        int id, frame, grey;
+        Upright upright;
+    } cases[] = {{1553, 25, 100, plain},
+                 {1554, 25, 100, {{13, 2}, {12, 1}}},
+                 {1555, 25, 100, plain},
+                 {1557, 28, 0, plain},
+                 {1558, 25, 100, {{13, 8}, {3, 4}, {12, 1}}}};
     constexpr double kTenth = 0.001745329;
     const auto param = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
     for (const auto& c : cases) {
@@ -452,8 +461,8 @@ TEST_F(EnemySkill1521Test, HighMembersShadeTheirBlobsAndLayerTheirBigSparks) {
             if (Field(s, r, 0) <= 0) continue;
             const int x = Field(s, r, 1) / 100, y = Field(s, r, 2) / 100, alpha = Field(s, r, 12);
             const double size = Field(s, r, 7);
-            bigSparks.push_back({13, plat::kBlendAdd, param(alpha / c.haloDivisor), 255, x, y, size / 1000, 0});
-            bigSparks.push_back({12, plat::kBlendAdd, param(alpha), 255, x, y, size / 1000, 0});
+            for (const auto& [slot, divisor] : c.upright)
+                bigSparks.push_back({slot, plat::kBlendAdd, param(alpha / divisor), 255, x, y, size / 1000, 0});
             bigSparks.push_back(
                 {Field(s, r, 11), plat::kBlendAdd, param(alpha / 2), 255, x, y, size / 2000, Field(s, r, 6) * kTenth});
         }
@@ -529,6 +538,89 @@ TEST_F(EnemySkill1521Test, ThrownOrbsBurstOnTheTargetAndSlideTheirStreakDownTheL
                 spelltest::ExpectLayerDraw(got[i], want[i], 64, 64);
             }
         }
+}
+
+// The sweep's head and afterimages on the frames after it appears: the head starts 192 pixels left of the screen and
+// 200 above the target, is drawn twice at (f - 5) x 60 with its x and y scales / 1000, then moves along its heading
+// (1/100 degree) and slows, thins and turns by its percentages; each frame to 20 it leaves two afterimages where it
+// moved to, as wide and tall as its x scale / 1500, turned -75 degrees, fading from 500 by 50 a frame.
+TEST_F(EnemySkill1521Test, TheSweepHeadDivesThenCurvesLeavingAfterimages) {
+    using spelltest::kQuad, spelltest::LayerRow;
+    constexpr int A = plat::kBlendAdd;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    for (int id : {1521, 1528})
+        for (int f : {6, 7, 9, 12}) {
+            SCOPED_TRACE(testing::Message() << id << " frame " << f);
+            CSpell& s = MakeThrough(id, f - 1);
+            spelltest::StandInEverySlot(s, 64, 64);
+            system->shakeX = system->shakeY = 0;
+            int64_t x = -19200, y = int64_t{s.TargetY()} * 100 - 20000, speed = 30000, wide = 4000, tall = 12000;
+            int64_t speedPercent = 94, widePercent = 90, tallPercent = 100, heading = 1200;
+            std::vector<LayerRow> head, afterimages;
+            for (int g = 6; g <= f; ++g) {
+                if (g == f)
+                    for (int n = 0; n < 2; ++n)
+                        head.push_back({0, false, A, p((g - 5) * 60), kQuad, double(x / 100), double(y / 100),
+                                        wide / 1000.0, tall / 1000.0, 0});
+                x += static_cast<int64_t>(std::trunc(speed * std::cos(heading * 0.0001745329)));
+                y += static_cast<int64_t>(std::trunc(speed * std::sin(heading * 0.0001745329)));
+                speed = speed * speedPercent / 100;
+                wide = wide * widePercent / 100;
+                tall = tall * tallPercent / 100;
+                speedPercent -= 2;
+                widePercent -= 3;
+                tallPercent -= 1;
+                heading -= 300;
+                for (int n = 0; n < 2; ++n)
+                    afterimages.push_back({1, false, A, p(500 - 50 * (f - g)), kQuad, double(x / 100), double(y / 100),
+                                           wide / 1500.0, wide / 1500.0, -750 * 0.001745329});
+            }
+            std::vector<LayerRow> want = head;
+            want.insert(want.end(), afterimages.begin(), afterimages.end());
+            std::vector<spelltest::LayerDraw> got;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+                if (d.e.op == "DrawModiGraph" && (d.slot == 0 || d.slot == 1)) got.push_back(d);
+            ASSERT_EQ(got.size(), want.size());
+            for (size_t i = 0; i < got.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "draw " << i);
+                spelltest::ExpectLayerDraw(got[i], want[i], 64, 64);
+            }
+        }
+}
+
+// The seven ice crystals of 1552, placed around the target on frame 20 with their own images, scales and angles (1/10
+// degree), standing still and fading by 25 a frame from their alphas; a crystal is gone once its alpha reaches 0.
+TEST_F(EnemySkill1521Test, IceCrystalsStandAroundTheTargetAndFade) {
+    using spelltest::kQuad, spelltest::LayerRow;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const struct {
+        int dx, dy, scaleX, scaleY, angle, alpha, slot;
+    } crystals[] = {{0, -156, 1400, 1400, -60, 450, 14},  {-110, -110, 1240, 1000, -180, 500, 15},
+                    {-160, -50, 660, 800, -450, 475, 15}, {144, -56, 660, 770, 400, 500, 15},
+                    {108, -108, 960, 1000, 120, 450, 15}, {-50, -24, 900, 500, 0, 450, 16},
+                    {20, -48, 1000, 900, 60, 500, 16}};
+    for (int f : {20, 30, 38}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(1552, f - 1);
+        spelltest::StandInEverySlot(s, 64, 64);
+        system->shakeX = system->shakeY = 0;
+        std::vector<LayerRow> want;
+        for (const auto& c : crystals) {
+            const int alpha = c.alpha - 25 * (f - 20);
+            if (alpha > 0)
+                want.push_back({c.slot, false, plat::kBlendAdd, p(alpha), kQuad, double(s.TargetX() + c.dx),
+                                double(s.TargetY() + c.dy), c.scaleX / 1000.0, c.scaleY / 1000.0,
+                                c.angle * 0.001745329});
+        }
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.e.op == "DrawModiGraph" && d.slot >= 14 && d.slot <= 16) got.push_back(d);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "crystal draw " << i);
+            spelltest::ExpectLayerDraw(got[i], want[i], 64, 64);
+        }
+    }
 }
 
 } // namespace
