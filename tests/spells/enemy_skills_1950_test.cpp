@@ -401,6 +401,54 @@ TEST_F(EnemySkill1950Test, RecordsOfTheLaterSkillsByFrame) {
     }
 }
 
+// The fixed numbers records hold after the frame that made them (drawn and updated once already).
+TEST_F(EnemySkill1950Test, FixedFieldsAfterTheSpawningFrame) {
+    system->skipHitStop = 1;
+    struct Row {
+        int id, frame, record, field, value;
+    };
+    const Row rows[] = {
+        // 1956's first slash: shrunk to 66 % once, 30 degrees either side, fading by 40; its arrival glow still
+        // whole; its afterimage at the slash's new strength, faded once by half as much again.
+        {1956, 2, 1, 5, 240000 * 66 / 100},
+        {1956, 2, 1, 7, 16000 * 66 / 100},
+        {1956, 2, 1, 8, 3000},
+        {1956, 2, 1, 11, 800 - 40},
+        {1956, 2, 1, 13, 400},
+        {1956, 2, 1, 14, 24000},
+        {1956, 2, 100, 9, 800 - 40 - 60},
+        {1956, 2, 100, 10, -60},
+        // 1959's first cut (angle, length, size) and its streak after one advance; the streak's first afterimage.
+        {1959, 8, 0, 3, 8000 - 240 * 8},
+        {1959, 8, 0, 4, 36000},
+        {1959, 8, 0, 5, 2400},
+        {1959, 8, 100, 3, 36000 * 80 / 100},
+        {1959, 8, 100, 7, 2400 * 97 / 100},
+        {1959, 8, 100, 8, 1200 * 90 / 100},
+        {1959, 8, 100, 11, 1 + 35},
+        {1959, 8, 200, 10, 300 - 5 * 2 - 20},
+        // 1961's orb sinking and fading in, then fading out by half as much again from the impact; its column of
+        // shards: the head's first slowing, its life and the shards' image.
+        {1961, 8, 0, 5, 1800 * 92 / 100},
+        {1961, 8, 0, 6, 92},
+        {1961, 8, 0, 9, 20},
+        {1961, 44, 0, 9, 20 * 36 - 30},
+        {1961, 24, 200, 7, 24000 * 90 / 100},
+        {1961, 24, 200, 11, 900 - 20},
+        {1961, 24, 200, 16, 50},
+        // 1964's first beam, narrow; its afterimage drawn and faded once; a wave from the left edge.
+        {1964, 8, 1, 7, 16000 * 66 / 100},
+        {1964, 8, 1, 8, 600},
+        {1964, 8, 100, 9, 150 - 12},
+        {1964, 8, 100, 10, -12},
+        {1964, 3, 5000, PARTICLE_X, -10000},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.id << " frame " << r.frame << " record " << r.record);
+        EXPECT_EQ(Field(MakeThrough(r.id, r.frame), r.record, r.field), r.value) << "field " << r.field;
+    }
+}
+
 TEST_F(EnemySkill1950Test, PathsOfSlashesBeamsStrikesAndEndPoints) {
     system->skipHitStop = 1;
     // 1950: a slash starts 960 pixels back along its blast's direction and is 5 pixels short of the blast point

@@ -264,6 +264,9 @@ TEST_F(EnemySkill1979Test, FixedFieldsAfterTheSpawningFrame) {
         {1989, 1, 1000, 13, 500 + 2 * 10},
         {1989, 1, 1000, 14, 1},
         {1989, 1, 1000, 15, 10},
+        // 1983's first glows, made as its first fan arrives: unturned, fading by 20 a frame.
+        {1983, 13, 4200, 6, 0},
+        {1983, 13, 4200, 12, -20},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.id << " frame " << r.frame << " record " << r.record);
