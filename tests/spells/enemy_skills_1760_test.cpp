@@ -314,6 +314,25 @@ TEST_F(EnemySkill1760Test, CurseLayersAreScreenBlendedOneByOne) {
     }
 }
 
+// Records of a skill's own ranges live after a frame: 1779's rays, frame / 4 + 1 a frame on frames 1-49, each freed
+// on its 19th update.
+TEST_F(EnemySkill1760Test, OwnRecordsLiveByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, first, end, live;
+    };
+    const Case cases[] = {
+        {1779, 1, 600, 1000, 1},
+        {1779, 30, 600, 1000, 3 * 4 + 4 * 5 + 4 * 6 + 4 * 7 + 3 * 8},
+        {1779, 49, 600, 1000, 4 * 9 + 4 * 10 + 4 * 11 + 4 * 12 + 2 * 13},
+        {1779, 60, 600, 1000, 11 + 4 * 12 + 2 * 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        EXPECT_EQ(Live(MakeThrough(c.id, c.frame), c.first, c.end), c.live);
+    }
+}
+
 TEST_F(EnemySkill1760Test, AnimatingFarPastTheEndStaysDefinedAndOnlyLastingRecordsStay) {
     plat::SeedRand(11);
     system->skipHitStop = 1;

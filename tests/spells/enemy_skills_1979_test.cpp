@@ -267,6 +267,13 @@ TEST_F(EnemySkill1979Test, FixedFieldsAfterTheSpawningFrame) {
         // 1983's first glows, made as its first fan arrives: unturned, fading by 20 a frame.
         {1983, 13, 4200, 6, 0},
         {1983, 13, 4200, 12, -20},
+        // 1983's large fan, in the record the first small fan left on frame 43: fixed angle, wide, long.
+        {1983, 44, 1, 1, 10500},
+        {1983, 44, 1, 5, 400000 * 70 / 100},
+        {1983, 44, 1, 7, 72000 * 70 / 100},
+        {1983, 44, 1, 8, 6600},
+        {1983, 44, 1, 11, 800 - 40},
+        {1983, 44, 1, 14, 40000},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.id << " frame " << r.frame << " record " << r.record);

@@ -206,7 +206,7 @@ TEST_F(EnemySkill1990Test, GlintsThatFindTheirRangeFullDrawNothing) {
 
 // The fixed numbers a record of 1996 holds after the frame that spawned it (drawn and updated once already): the
 // size divisors of the two comet kinds, their first fade step, a trail's size divisor and its blend (twenty times
-// the comet's age, faded in once), and one trail and two sparks a comet; the pull of 128 a frame on a droplet of 1999.
+// the comet's age, faded in once), and one trail and two sparks a comet; 1999's droplet pull and bubble slowing.
 TEST_F(EnemySkill1990Test, FixedFieldsAfterTheSpawningFrame) {
     struct Row {
         int id, frame, record, field, value;
@@ -215,6 +215,7 @@ TEST_F(EnemySkill1990Test, FixedFieldsAfterTheSpawningFrame) {
         {1996, 4, 10, 9, 104}, {1996, 4, 11, 9, 104},  {1996, 4, 12, 9, 101},  {1996, 4, 10, 12, 30},
         {1996, 4, 12, 13, 0},  {1996, 4, 100, 9, 101}, {1996, 4, 100, 12, 70}, {1996, 4, 100, 13, 0},
         {1996, 4, 103, 0, 0},  {1996, 4, 1500, 0, 2},  {1996, 4, 1506, 0, 0},  {1999, 60, 100, 6, 128},
+        {1999, 8, 1, 4, 95},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.id << " frame " << r.frame << " record " << r.record);
