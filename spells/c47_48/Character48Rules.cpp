@@ -73,7 +73,8 @@ void Impact961(CSpell& s) {
     if (a >= c) return;
     int chance = 20;
     if (Has(s, 4469) && c >= 2) {
-        chance = 16 + 4 * c;
+        // A counter set past its cap keeps the chance within the int range.
+        chance = SaturateInt(16 + 4 * int64_t{c});
         s.ActorSkillPopup(4469, PopupColour::Cyan, u"%s %s");
     }
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
@@ -130,13 +131,14 @@ void Impact963(CSpell& s) {
         if (b.targetFlags[slot] <= 0 || b.pendingDamage[slot] < 1) continue;
         const int taken = b.GetBuff(slot, buff::kDamageTakenPercent),
                   dealt = b.GetBuff(slot, buff::kDamageDealtPercent);
+        // Formed at 128 bits: a counter and a modifier both set far past their caps overflow a 64-bit product.
         if (taken < 0) {
-            b.AddBuff(a, buff::kDamageTakenPercent, SaturateInt(g * taken * 20 / 100),
+            b.AddBuff(a, buff::kDamageTakenPercent, SaturateInt(MulMulDivSaturate64(g, taken, 20, 100)),
                       b.GetBuffTurns(slot, buff::kDamageTakenPercent), 1);
             copied = true;
         }
         if (dealt > 0) {
-            b.AddBuff(a, buff::kDamageDealtPercent, SaturateInt(g * dealt * 20 / 100),
+            b.AddBuff(a, buff::kDamageDealtPercent, SaturateInt(MulMulDivSaturate64(g, dealt, 20, 100)),
                       b.GetBuffTurns(slot, buff::kDamageDealtPercent), 1);
             copied = true;
         }

@@ -85,7 +85,13 @@ TEST_F(Character48RulesTest, Impact961CancelsRaisedModifiers) {
         int a, b;
         bool cleared; // with a roll from 20 to 27
     } cases[] = {
-        {{4469}, 0, 3, true}, {{}, 0, 3, false}, {{4469}, 0, 1, false}, {{4469}, 1, 1, false}, {{4469}, 3, 0, false},
+        {{4469}, 0, 3, true},
+        {{}, 0, 3, false},
+        {{4469}, 0, 1, false},
+        {{4469}, 1, 1, false},
+        {{4469}, 3, 0, false},
+        // A counter set far past its cap: the chance stops at the int range, so every roll cancels.
+        {{4469}, 0, INT_MAX, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " skills " << c.skills.size());
@@ -183,8 +189,14 @@ TEST_F(Character48RulesTest, Impact963CopiesDamageBuffs) {
         int64_t pending;
         int wantTaken, wantTakenTurns, wantDealt, popups;
     } cases[] = {
-        {3, -30, 0, 100, 50, -18, 2, 0, 1}, {3, 0, 25, 100, 50, 0, 0, 15, 1},  {3, -30, 25, -1, 50, 0, 0, 0, 0},
-        {3, -30, 25, 100, 0, 0, 0, 0, 0},   {0, -30, 25, 100, 50, 0, 0, 0, 0}, {3, 10, -5, 100, 50, 0, 0, 0, 0},
+        {3, -30, 0, 100, 50, -18, 2, 0, 1},
+        {3, 0, 25, 100, 50, 0, 0, 15, 1},
+        {3, -30, 25, -1, 50, 0, 0, 0, 0},
+        {3, -30, 25, 100, 0, 0, 0, 0, 0},
+        {0, -30, 25, 100, 50, 0, 0, 0, 0},
+        {3, 10, -5, 100, 50, 0, 0, 0, 0},
+        // A counter and modifiers far past their caps: the shares stop at the int range.
+        {INT_MAX, INT_MIN, INT_MAX, 100, 50, INT_MIN, 2, INT_MAX, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.b << " " << c.taken << " " << c.dealt << " " << c.flag);
