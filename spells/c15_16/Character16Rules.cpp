@@ -92,7 +92,8 @@ int SummonStep(CSpell& spell, bool raiseMaxHp) {
     summon->level = level;
     for (int stat : {STAT_MAX_HP, 3, 4, 5, 6, 7})
         summon->stats[stat] = stats[stat];
-    summon->hp = stats[STAT_MAX_HP] * multiplier;
+    // A caster's max HP near the top of the 64-bit range: the doubled or tripled HP stops there.
+    summon->hp = MulSaturate64(stats[STAT_MAX_HP], multiplier);
     if (raiseMaxHp) summon->stats[STAT_MAX_HP] = summon->hp;
     return slot;
 }

@@ -162,6 +162,26 @@ TEST_F(Character16RulesTest, SummonsTakeTheLowestEmptyEnemySlotOrFallBackToStack
     }
 }
 
+// A caster whose max HP is near the top of the 64-bit range: the tripled HP stops there instead of wrapping, and
+// 332's raised maximum follows it.
+TEST_F(Character16RulesTest, TripledSummonOfAHugeMaxHpStopsAtTheTop) {
+    for (const int id : {321, 332}) {
+        SCOPED_TRACE(id);
+        Teach({2859, 2865});
+        EnemySide(1);
+        SetBuff(0, kStacks, 0);
+        battle->units[0]->stats[STAT_MAX_HP] = INT64_MAX / 2;
+        CSpell& s = Make(id);
+        s.OnCast();
+        NextRoll(0);
+        s.OnImpact();
+        const CUnit* summon = battle->units[13].get();
+        ASSERT_NE(summon, nullptr);
+        EXPECT_EQ(summon->hp, INT64_MAX);
+        EXPECT_EQ(summon->stats[STAT_MAX_HP], id == 332 ? INT64_MAX : INT64_MAX / 2);
+    }
+}
+
 TEST_F(Character16RulesTest, Spell332SummonsASecondTimeAQuarterOfTheTimeWithSkill2886) {
     // The first summon's spawn may draw numbers of its own, so the chance is counted over many seeds.
     for (const bool skill : {true, false}) {
