@@ -118,6 +118,7 @@ void BeginFrame(CEvent& e, const FrameSetup& setup) {
             }
             ++slot;
         }
+        LoadImages(e, setup.imagesAfterSounds);
     }
     e.frame = AddSaturate(e.frame, 1);
     // The town's own update does not run under an event, so the event keeps the hub's animation counter going.

@@ -94,6 +94,8 @@ struct FrameSetup {
     std::span<const ExtraImage> imagesBeforeBackground = {};
     // Loaded into CEvent::sounds[0..] with 3 playback buffers each.
     std::span<const char* const> sounds = {};
+    // The images of a script that loads its sounds before them.
+    std::span<const ExtraImage> imagesAfterSounds = {};
     // The script's own layers, drawn in DrawFrame's order: behind the portraits (after the backdrop), in front of
     // them (after the scene particles), and over the text window (before the step logic).
     void (*behindPortraits)(CEvent&) = nullptr;
@@ -102,8 +104,8 @@ struct FrameSetup {
 };
 
 // On the first call (step 0, frame 0): the event's text file, particles cleared, portrait slots, the images
-// before the background, the background, the other images, sounds. Then, on every call, frame + 1 (and the town
-// counter when asked).
+// before the background, the background, the other images, sounds, the images after the sounds. Then, on every
+// call, frame + 1 (and the town counter when asked).
 void BeginFrame(CEvent& e, const FrameSetup& setup);
 // Backdrop with the blurred copy, portraits, scene particles (when drawn), text window. Marks the event as framed by
 // the backdrop (the scene beneath may leave out what it would cover), so it must be the Update's first drawing.

@@ -309,8 +309,8 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .background = kCurrentDungeonPicture,
                                .clearParticles = true,
                                .drawParticles = true,
-                               .images = kImages,
                                .sounds = kSounds,
+                               .imagesAfterSounds = kImages,
                                .overText = OverText};
 
 constexpr ScriptRow kScript[] = {

@@ -214,4 +214,37 @@ TEST_F(StorySetup, OwnPicturesLoadAfterOrBeforeTheBackgroundAsTheFrameGives) {
     }
 }
 
+// An event's own sounds load before or after its own pictures as its list gives them: 03011 and 09311 name their
+// sounds first. The background is left out; the report order, one letter a run (S sound, I picture), is the load
+// order.
+TEST_F(StorySetup, OwnSoundsLoadBeforeOrAfterOwnPicturesAsListed) {
+    world.dungeon->dungeonNo = 5;
+    const struct {
+        int number;
+        const char* order;
+    } cases[] = {{1027, "IS"}, {1215, "IS"}, {2112, "IS"}, {3011, "SI"}, {7010, "IS"}, {9310, "IS"}, {9311, "SI"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        std::unique_ptr<CEvent> e = Start(c.number, 0);
+        ASSERT_NE(e, nullptr);
+        std::string order;
+        plat::SetLoadFailureHook(
+            [](std::string_view path, plat::LoadFailure, void* context) {
+                const bool background = path.starts_with("Content/img1/Dungeon/") ||
+                                        path.starts_with("Content/img1/Town/") ||
+                                        path.starts_with("Content/img1/Chara/");
+                const char kind = path.starts_with("Content/se1/")                   ? 'S'
+                                  : path.starts_with("Content/img1/") && !background ? 'I'
+                                                                                     : '\0';
+                std::string& seen = *static_cast<std::string*>(context);
+                if (kind != '\0' && (seen.empty() || seen.back() != kind)) seen += kind;
+            },
+            &order);
+        Update(*e, false);
+        plat::SetLoadFailureHook(nullptr, nullptr);
+        EXPECT_EQ(order, c.order);
+        sys->scene = SCENE_DUNGEON;
+    }
+}
+
 } // namespace story_setup_test
