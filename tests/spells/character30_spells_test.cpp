@@ -333,7 +333,6 @@ TEST_F(Character30SpellTest, RowBurstRecordsByFrame) {
     }
 }
 
-// The flying orb is never freed: once it has left the screen it stays off it, however long the action runs on.
 // The row bursts load their images on the first frame by slot: 603's mandala glow (slot 22) between the light
 // line's ring (slot 10) and the burst (slot 25), its mandala (slot 50) last; 629 has no mandala.
 TEST_F(Character30SpellTest, RowBurstsLoadTheirImagesBySlot) {
@@ -357,6 +356,7 @@ TEST_F(Character30SpellTest, RowBurstsLoadTheirImagesBySlot) {
     }
 }
 
+// The flying orb is never freed: once it has left the screen it stays off it, however long the action runs on.
 TEST_F(Character30SpellTest, FlyingOrbStaysOffScreen) {
     system->skipHitStop = 1;
     struct Case {
