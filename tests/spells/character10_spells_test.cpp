@@ -431,6 +431,67 @@ TEST_F(Character10SpellTest, LargeEmblemsCentreOnTheScreenWithTheirRing) {
     }
 }
 
+// The small emblems share one drop and differ in their own looks. On frame 30 (the circle has turned a whole turn, so
+// its four corners show its two scales): the first magic circle's flat ellipse, the emblem's blend, scale and angle
+// under the parameter 250, and the halo that 207 and 208 draw twice over it.
+TEST_F(Character10SpellTest, SmallEmblemsDrawTheirOwnLooks) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id;
+        double circleScale;
+        int emblemBlend;
+        double emblemScale, emblemAngle;
+        double haloScale; // 0: no halo
+    };
+    const Case cases[] = {
+        {206, 0.75, plat::kBlendAdd, 0.7 + 0.001 * 30, 1.5707961, 0},
+        {207, 1.0, plat::kBlendAlpha, 1.5 + 0.0025 * 30, 0, 3.0 + 0.005 * 30},
+        {208, 1.1, plat::kBlendAlpha, 0.66 + 0.0025 * 30, 0, 1.5 + 0.005 * 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        s.Animate(1);
+        spelltest::StandInImage circle(s, 32, 30, 30), emblem(s, 90, 30, 30), halo(s, 91, 30, 30);
+        for (int f = 2; f < 30; ++f)
+            s.Animate(f);
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        s.Animate(30);
+        plat::EnableDrawLog(false);
+        const std::vector<plat::DrawLogEntry> log = plat::GetDrawLog();
+        plat::ClearDrawLog();
+        auto drawsOf = [&](int slot) {
+            std::vector<plat::DrawLogEntry> out;
+            for (const plat::DrawLogEntry& e : log)
+                if (e.image == s.images[slot]) out.push_back(e);
+            return out;
+        };
+        const std::vector<plat::DrawLogEntry> circles = drawsOf(32);
+        ASSERT_EQ(circles.size(), 3u);
+        const spelltest::HalfExtent ellipse = spelltest::HalfExtentOf(circles[0]);
+        EXPECT_NEAR(ellipse.x, 15 * c.circleScale, 1);
+        EXPECT_NEAR(ellipse.y, 15 * c.circleScale / 3, 1);
+        const std::vector<plat::DrawLogEntry> emblems = drawsOf(90);
+        ASSERT_EQ(emblems.size(), 1u);
+        const plat::DrawLogEntry& e = emblems[0];
+        ASSERT_EQ(e.op, "DrawRotaGraph");
+        EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(c.emblemBlend, 250));
+        ASSERT_GE(e.reals.size(), 2u);
+        EXPECT_NEAR(e.reals[0], c.emblemScale, 1e-9);
+        EXPECT_NEAR(e.reals[1], c.emblemAngle, 1e-9);
+        const std::vector<plat::DrawLogEntry> halos = drawsOf(91);
+        ASSERT_EQ(halos.size(), c.haloScale > 0 ? 2u : 0u);
+        for (const plat::DrawLogEntry& h : halos) {
+            EXPECT_EQ(std::pair(h.blendMode, h.blendParam), std::pair(plat::kBlendAdd, 250));
+            ASSERT_GE(h.reals.size(), 2u);
+            EXPECT_NEAR(h.reals[0], c.haloScale, 1e-9);
+            EXPECT_NEAR(h.reals[1], 0, 1e-9);
+            EXPECT_EQ(std::pair(h.ints[0], h.ints[1]), std::pair(e.ints[0], e.ints[1]));
+        }
+    }
+}
+
 // Each light stream of 209-211 sheds two glows a frame, each of 212's trails one: 209 and 211 spawn eight streams on
 // frame 16, 210 has sixteen live on frame 17, 212 eight trails on frame 8.
 TEST_F(Character10SpellTest, LightStreamsShedTheirGlowsEachFrame) {
