@@ -293,6 +293,36 @@ TEST_F(Character30SpellTest, MarkerCharacterImageByFrame) {
     }
 }
 
+// The sparks the marker's orb sheds (records 5100-5999) are drawn, each in record order, as images[3] and then
+// images[1] at their own alpha divided by 2, and by 4 in 604's dimmer form. After the impact frame the orb is gone
+// and sheds no more, so the live records before a frame are the sparks it draws.
+TEST_F(Character30SpellTest, MarkerSparksDrawAtTheirShareOfTheirAlpha) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, divisor;
+    };
+    for (const Case& c : {Case{601, 46, 2}, Case{604, 45, 4}, Case{604, 46, 4}, Case{612, 46, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        s.Animate(1);
+        spelltest::StandInImage glow(s, 3);
+        for (int f = 2; f < c.frame; ++f)
+            s.Animate(f);
+        std::vector<int> expected;
+        for (int record = 5100; record < 6000; ++record)
+            if (Field(s, record, 0) > 0) expected.push_back(std::clamp(Field(s, record, 11) / c.divisor, 0, 255));
+        ASSERT_FALSE(expected.empty());
+        ASSERT_TRUE(std::any_of(expected.begin(), expected.end(), [](int p) { return p > 0 && p < 255; }));
+        std::vector<int> params;
+        for (const plat::DrawLogEntry& e : glow.Draws(c.frame)) {
+            EXPECT_EQ(e.op, "DrawRotaGraph");
+            EXPECT_EQ(e.blendMode, plat::kBlendAdd);
+            params.push_back(e.blendParam);
+        }
+        EXPECT_EQ(params, expected);
+    }
+}
+
 // 601's orb (and its siblings') lives from frame 8 and is freed by the impact frame's update.
 TEST_F(Character30SpellTest, MarkerOrbEndsOnTheImpactFrame) {
     system->skipHitStop = 1;
