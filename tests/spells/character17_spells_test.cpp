@@ -593,6 +593,48 @@ TEST_F(Character17SpellTest, StrikesAimAtTheCentreOnlyWithTheirLastRecord) {
     }
 }
 
+// The lighter forms draw their own numbers: 357 throws one yellow sparkle a frame (x within 120 px, size up to 300)
+// where 356 throws two (160 px, 500) and adds a cyan one, and one spark a frame from below the screen until frame 21
+// where 356 throws three until frame 23; 359 gathers four glows a frame toward the middle of the screen where 358
+// gathers eight, and shoots (36 - f) / 12 sparks up from below where 358 shoots (36 - f) / 6. The runs of each part's
+// draws on one frame (RandomSigned(n) draws R(2n)).
+TEST_F(Character17SpellTest, LighterFormsDrawTheirOwnCounts) {
+    system->skipHitStop = 1;
+    const spelltest::Bounds yellow356 = {320, 400, 800, 500, 3599}, yellow357 = {240, 400, 800, 300, 3599};
+    const spelltest::Bounds cyan = {400, 600, 800, 400, 3599};
+    const spelltest::Bounds fromBelow = {768, 50000, 15, 1000, 200, 35999, 400, 10000, 10};
+    const auto swarm = [](int f) {
+        const int m = 280000 - 5000 * f;
+        return spelltest::Bounds{2 * m - 1, 2 * m - 1, 1200, 10, 71998, 200, 35999, 400, 800, 8};
+    };
+    const spelltest::Bounds risingWide = {64000, 50000, 15, 1000, 200, 35999, 400, 10000, 10};
+    struct Row {
+        int id, frame;
+        std::vector<std::pair<spelltest::Bounds, int>> runs;
+    };
+    const Row rows[] = {
+        {356, 12, {{yellow356, 2}, {yellow357, 0}, {cyan, 1}, {fromBelow, 3}}},
+        {357, 12, {{yellow356, 0}, {yellow357, 1}, {cyan, 0}, {fromBelow, 1}}},
+        {356, 22, {{yellow356, 2}, {cyan, 1}, {fromBelow, 3}}},
+        {357, 22, {{yellow357, 1}, {cyan, 0}, {fromBelow, 0}}},
+        {356, 24, {{yellow356, 2}, {fromBelow, 0}}},
+        {358, 20, {{swarm(20), 8}, {risingWide, 2}}},
+        {359, 20, {{swarm(20), 4}, {risingWide, 1}}},
+        {358, 30, {{swarm(30), 8}, {risingWide, 1}}},
+        {359, 24, {{swarm(24), 4}, {risingWide, 1}}},
+        {359, 25, {{swarm(25), 4}, {risingWide, 0}}},
+        {358, 25, {{swarm(25), 8}, {risingWide, 1}}},
+        {359, 30, {{swarm(30), 4}, {risingWide, 0}}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.id << " frame " << r.frame);
+        CSpell& s = Make(r.id);
+        const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, r.frame);
+        for (size_t k = 0; k < r.runs.size(); ++k)
+            EXPECT_EQ(spelltest::RunsOf(draws, r.runs[k].first), r.runs[k].second) << "part " << k;
+    }
+}
+
 TEST_F(Character17SpellTest, FarPastTheEndOnlyLastingRecordsStay) {
     system->skipHitStop = 1;
     plat::SeedRand(1);
