@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <tuple>
@@ -216,6 +218,78 @@ TEST_F(Character18SpellTest, RecordCountsOfTheSpawns) {
     CSpell& column = MakeThrough(367, 11);
     for (int r = 1; r <= 8; ++r)
         EXPECT_EQ(Field(column, r, 2), (column.TargetY() - 60 - 30 * (r - 1)) * 100) << r;
+}
+
+// Each wedge of 361 and 362 is aimed and lands by its own spell's numbers: its direction turns 3.1 (6) degrees a frame
+// from 135 degrees, +-8; its landing point moves 70 (128) px a frame from the left edge, +-120 (60) px, at 80 (0) px
+// below the target's base line, +-120 (60) px; 362 lands it within a radius of 480 to 540 px, behind which it aims.
+// The record of the frame's wedge after its first update, against the frame's draws (RandomSigned(n) draws R(2n));
+// and the ten rays of the frame, 362's reaching wider and brighter.
+TEST_F(Character18SpellTest, WedgesAimAndLandByTheirSpell) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, record; // the record the frame's wedge takes
+        int slope, landStep, landSpread, drop, landYSpread;
+        bool lands;
+        int rayScaleRange, rayPeakRange; // of the ten rays a frame
+    };
+    for (const Case& c : {Case{361, 18, 1, 310, 7000, 12000, 8000, 12000, false, 1200, 100},
+                          Case{362, 18, 2, 600, 12800, 6000, 0, 6000, true, 2400, 120}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, c.frame);
+        EXPECT_EQ(spelltest::RunsOf(draws, {c.rayScaleRange, 200, 35999, 16, c.rayPeakRange, 2, 40}), 10);
+        spelltest::Bounds wanted = {1600, 2 * c.landSpread, 2 * c.landYSpread};
+        if (c.lands) wanted.push_back(6000);
+        ASSERT_EQ(spelltest::RunsOf(draws, wanted), 1);
+        size_t at = 0;
+        while (spelltest::BoundsOf({draws.begin() + static_cast<std::ptrdiff_t>(at),
+                                    draws.begin() + static_cast<std::ptrdiff_t>(at + wanted.size())}) != wanted)
+            ++at;
+        const int t = c.frame - 16;
+        const int direction = 13500 - c.slope * t + 800 - draws[at].result;
+        const int landX = c.landStep * t + c.landSpread - draws[at + 1].result;
+        const int landY = s.TargetY() * 100 + c.drop + c.landYSpread - draws[at + 2].result;
+        const int radius = c.lands ? 48000 + draws[at + 3].result : 0;
+        const double radians = direction * 0.0001745329;
+        EXPECT_EQ(Live(s, 1, 100), c.record);
+        EXPECT_EQ(Field(s, c.record, 1), direction);
+        EXPECT_EQ(Field(s, c.record, 9), landX);
+        EXPECT_EQ(Field(s, c.record, 10), landY);
+        EXPECT_EQ(Field(s, c.record, 14), radius);
+        EXPECT_EQ(Field(s, c.record, 3), landX + static_cast<int>(std::trunc(radius * std::cos(radians))));
+        EXPECT_EQ(Field(s, c.record, 4), landY + static_cast<int>(std::trunc(radius * std::sin(radians))));
+    }
+}
+
+// 368's sparks and glows by frame against 367's: five sparks a frame until frame 31 where 367 throws four until 23,
+// the first of them within 300 px (240) and up to 500 px (400) above the line 40 px below the target's base, the
+// others within 100 px and up to 400 px; and on frames 10-19 four glows about the target and one from below the
+// screen, which 367 does not make. The runs of each part's draws on one frame (RandomSigned(n) draws R(2n)).
+TEST_F(Character18SpellTest, CrescentHealsThrowTheirOwnSparks) {
+    system->skipHitStop = 1;
+    const spelltest::Bounds first367 = {480, 400, 400, 160, 3599, 10}, first368 = {600, 500, 400, 160, 3599, 10};
+    const spelltest::Bounds other = {200, 400, 400, 160, 3599, 10};
+    const spelltest::Bounds near = {120, 80, 15000, 10, 400, 200, 35999, 400, 1200, 10};
+    const spelltest::Bounds below = {960, 50000, 15, 400, 200, 35999, 400, 10000, 10};
+    struct Row {
+        int id, frame;
+        int first367, first368, others, nearGlows, belowGlows;
+    };
+    const Row rows[] = {
+        {367, 12, 1, 0, 3, 0, 0}, {368, 12, 0, 1, 4, 4, 1}, {368, 19, 0, 1, 4, 4, 1}, {368, 20, 0, 1, 4, 0, 0},
+        {367, 24, 0, 0, 0, 0, 0}, {368, 31, 0, 1, 4, 0, 0}, {368, 32, 0, 0, 0, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.id << " frame " << r.frame);
+        CSpell& s = Make(r.id);
+        const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, r.frame);
+        EXPECT_EQ(spelltest::RunsOf(draws, first367), r.first367);
+        EXPECT_EQ(spelltest::RunsOf(draws, first368), r.first368);
+        EXPECT_EQ(spelltest::RunsOf(draws, other), r.others);
+        EXPECT_EQ(spelltest::RunsOf(draws, near), r.nearGlows);
+        EXPECT_EQ(spelltest::RunsOf(draws, below), r.belowGlows);
+    }
 }
 
 } // namespace
