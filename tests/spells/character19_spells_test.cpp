@@ -183,4 +183,42 @@ TEST_F(Character19SpellTest, GlowsAreOfSlotTen) {
 
 // ---- Long after the end: the battle calls on until the player closes the action
 
+// 385 rains its light streaks as 384 does with its own numbers: two a frame until frame 50 (384: 28), spread
+// 160 + 12 (16) px a frame about the target, and 12 a frame within 80 px on frames 34-42 (15-22); its four jewels
+// shed four glows each a frame at up to 30 x (radius factor - 100) speed, the factor falling from 124 by 2 a frame.
+// The runs of each part's draws on one frame (RandomSigned(n) draws R(2n)).
+TEST_F(Character19SpellTest, WaveBurstsRainByTheirOwnNumbers) {
+    system->skipHitStop = 1;
+    const auto spread = [](int f, int perFrame) {
+        return spelltest::Bounds{2 * (160 + perFrame * (f - 1)), 24000 + 800 * f};
+    };
+    const auto volley = [](int f) { return spelltest::Bounds{160, 24000 + 800 * f}; };
+    const auto jewelGlow = [](int f) {
+        return spelltest::Bounds{2000, 2000, 30 * (124 - 2 * (f - 1) - 100), 10, 72000, 200, 35999, 400, 2400, 5};
+    };
+    struct Row {
+        int id, frame;
+        std::vector<std::pair<spelltest::Bounds, int>> runs;
+    };
+    const Row rows[] = {
+        {384, 20, {{spread(20, 16), 2}, {spread(20, 12), 0}, {volley(20), 12}}},
+        {384, 23, {{spread(23, 16), 2}, {volley(23), 0}}},
+        {384, 29, {{spread(29, 16), 0}}},
+        {385, 5, {{spread(5, 12), 2}, {spread(5, 16), 0}, {jewelGlow(5), 16}}},
+        {385, 33, {{spread(33, 12), 2}, {volley(33), 0}}},
+        {385, 34, {{spread(34, 12), 2}, {volley(34), 12}}},
+        {385, 42, {{volley(42), 12}}},
+        {385, 43, {{volley(43), 0}}},
+        {385, 50, {{spread(50, 12), 2}}},
+        {385, 51, {{spread(51, 12), 0}}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.id << " frame " << r.frame);
+        CSpell& s = Make(r.id);
+        const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, r.frame);
+        for (size_t k = 0; k < r.runs.size(); ++k)
+            EXPECT_EQ(spelltest::RunsOf(draws, r.runs[k].first), r.runs[k].second) << "part " << k;
+    }
+}
+
 } // namespace

@@ -346,4 +346,49 @@ TEST_F(Character20SpellTest, ConvergeSoundsStopsFlashAndSpikes) {
     }
 }
 
+// The larger sisters draw their own numbers. 402: three streaks a frame spread 20 x frame + 200 px (401: two,
+// 12 x frame + 160), and on frames 19-25 twelve within 80 px at speeds that grow with the frame (401: eight within
+// 160 px on 21-27); a splash on every frame to 40 (401: even frames), its centre within 18 x frame + 180 px and
+// 200 x frame + 6000 hundredths (401: 12 x frame + 120, 100 x frame + 6000); ten more rings a frame on 24-28. 404:
+// ten glows a frame over the screen's centre, within 5000 x frame + 20000, on frames 1-32. The runs of each part's
+// draws on one frame (RandomSigned(n) draws R(2n)).
+TEST_F(Character20SpellTest, LargerSistersDrawTheirOwnNumbers) {
+    system->skipHitStop = 1;
+    const auto streak = [](int f, int perFrame, int base) {
+        return spelltest::Bounds{2 * (perFrame * f + base), 24000};
+    };
+    const auto heavy402 = [](int f) { return spelltest::Bounds{160, 800 * f + 24000}; };
+    const spelltest::Bounds heavy401 = {320, 24000};
+    const auto splash = [](int f, int xPer, int xBase, int yPer) {
+        return spelltest::Bounds{2 * (xPer * f + xBase), 2 * (yPer * f + 6000), 35999, 1200, 5, 30000, 4, 100 + 2 * f};
+    };
+    const spelltest::Bounds extraRing = {35999, 5, 5, 30000, 4, 200, 10, 15};
+    const auto centre = [](int f) {
+        const int reach = 2 * (5000 * f + 20000);
+        return spelltest::Bounds{reach, reach, 4500, 10, 71998, 200, 35999, 400, 1000, 8};
+    };
+    struct Row {
+        int id, frame;
+        std::vector<std::pair<spelltest::Bounds, int>> runs;
+    };
+    const Row rows[] = {
+        {401, 21, {{streak(21, 12, 160), 2}, {heavy401, 8}, {splash(21, 12, 120, 100), 0}}},
+        {401, 22, {{streak(22, 12, 160), 2}, {splash(22, 12, 120, 100), 1}, {extraRing, 0}}},
+        {402, 19, {{streak(19, 20, 200), 3}, {heavy402(19), 12}, {splash(19, 18, 180, 200), 1}}},
+        {402, 26, {{streak(26, 20, 200), 3}, {heavy402(26), 0}, {splash(26, 18, 180, 200), 1}, {extraRing, 10}}},
+        {402, 29, {{extraRing, 0}, {splash(29, 18, 180, 200), 1}}},
+        {403, 10, {{centre(10), 0}}},
+        {404, 10, {{centre(10), 10}}},
+        {404, 32, {{centre(32), 10}}},
+        {404, 33, {{centre(33), 0}}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.id << " frame " << r.frame);
+        CSpell& s = Make(r.id);
+        const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, r.frame);
+        for (size_t k = 0; k < r.runs.size(); ++k)
+            EXPECT_EQ(spelltest::RunsOf(draws, r.runs[k].first), r.runs[k].second) << "part " << k;
+    }
+}
+
 } // namespace
