@@ -533,4 +533,32 @@ TEST_F(Character11SpellTest, ShakeRequestsByFrame) {
     ExpectShakes(227, {{19, kUntouched}, {20, 32}, {39, 32}, {40, 24}, {63, 1}, {64, kUntouched}});
 }
 
+// 226 hurls its seven rocks on the frames 30-48 divisible by 3 (225: even frames 30-42), draws each streak's colour
+// set at the end of its numbers (225's are all set 40), and sends motes in from the left edge until frame 63 (225:
+// 47). The runs of each part's draws on one frame (RandomSigned(n) draws R(2n)).
+TEST_F(Character11SpellTest, RockBarragesHurlByTheirOwnFrames) {
+    system->skipHitStop = 1;
+    const spelltest::Bounds rock = {360, 8000, 4, 400, 180, 2, 100};
+    const auto streak = [](int f) { return spelltest::Bounds{1080, 400 * f + 24000, 4, 400, 180, 2, 300}; };
+    const auto colouredStreak = [](int f) { return spelltest::Bounds{1080, 400 * f + 24000, 4, 400, 180, 2, 300, 6}; };
+    const spelltest::Bounds mote = {1080, 40000, 15, 200, 200, 35999, 400, 10000, 10};
+    struct Row {
+        int id, frame, rocks, streaks, coloured, motes;
+    };
+    const Row rows[] = {
+        {225, 30, 1, 4, 0, 3}, {225, 32, 1, 4, 0, 3}, {225, 33, 0, 4, 0, 3}, {225, 42, 1, 4, 0, 3},
+        {225, 48, 0, 4, 0, 0}, {226, 30, 1, 4, 4, 3}, {226, 32, 0, 4, 4, 3}, {226, 33, 1, 4, 4, 3},
+        {226, 48, 1, 4, 4, 3}, {226, 63, 0, 0, 0, 3}, {226, 64, 0, 0, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.id << " frame " << r.frame);
+        CSpell& s = Make(r.id);
+        const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, r.frame);
+        EXPECT_EQ(spelltest::RunsOf(draws, rock), r.rocks);
+        EXPECT_EQ(spelltest::RunsOf(draws, streak(r.frame)), r.streaks);
+        EXPECT_EQ(spelltest::RunsOf(draws, colouredStreak(r.frame)), r.coloured);
+        EXPECT_EQ(spelltest::RunsOf(draws, mote), r.motes);
+    }
+}
+
 } // namespace
