@@ -361,4 +361,26 @@ TEST_F(Character21SpellTest, FixedLayersByFrame) {
     }
 }
 
+// 429 raises 428's column with three lines a frame instead of four and two bats a frame among them on frames 4-19,
+// fanning wider each frame (x within 12 x (frame - 4) + 80 px, speed up to 18000 + 500 x (frame - 4) more, heading
+// within 1.2 x frame degrees of straight up). The runs of each part's draws on one frame (RandomSigned(n) draws R(2n)).
+TEST_F(Character21SpellTest, BatsRiseAmongTheLines) {
+    system->skipHitStop = 1;
+    const auto line = [](int f) { return spelltest::Bounds{2 * (16 * (f - 4) + 80), 24000 + 800 * (f - 4), 4, 300}; };
+    const auto bat = [](int f) {
+        return spelltest::Bounds{2 * (12 * (f - 4) + 80), 18000 + 500 * (f - 4), 4, 240 * f, 300};
+    };
+    struct Row {
+        int id, frame, lines, bats;
+    };
+    for (const Row& r : {Row{428, 4, 4, 0}, Row{428, 19, 4, 0}, Row{429, 4, 3, 2}, Row{429, 12, 3, 2},
+                         Row{429, 19, 3, 2}, Row{429, 20, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << r.id << " frame " << r.frame);
+        CSpell& s = Make(r.id);
+        const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, r.frame);
+        EXPECT_EQ(spelltest::RunsOf(draws, line(r.frame)), r.lines);
+        EXPECT_EQ(spelltest::RunsOf(draws, bat(r.frame)), r.bats);
+    }
+}
+
 } // namespace
