@@ -323,4 +323,31 @@ TEST_F(Character22SpellTest, SideClockSpellsLoadTheirImagesBySlot) {
     }
 }
 
+// The flurries of 442 and 444 strike as 443's with their own marks: at an impact's fourth frame 24 slash marks of size
+// 80 (442), 60 (443) or 66 (444), and a burst of 15 spark groups of radius 80 and length 12, 100 and 16 for 444,
+// which bursts again on the fifth frame. The runs of each part's draws on one frame.
+TEST_F(Character22SpellTest, FlurriesMarkAndBurstByTheirOwnNumbers) {
+    system->skipHitStop = 1;
+    const auto marks = [](int size) { return spelltest::Bounds{10 * size, 20 * size, 120, 100, 8}; };
+    const spelltest::Bounds burst80 = {26, 3, 35999}, burst100 = {33, 4, 35999};
+    struct Row {
+        int id, frame; // the first impact's fourth or fifth frame
+        int marks80, marks60, marks66, bursts80, bursts100;
+    };
+    const Row rows[] = {
+        {442, 33, 24, 0, 0, 15, 0}, {442, 34, 0, 0, 0, 0, 0},   {443, 12, 0, 24, 0, 15, 0},
+        {443, 13, 0, 0, 0, 0, 0},   {444, 11, 0, 0, 24, 0, 15}, {444, 12, 0, 0, 0, 0, 15},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.id << " frame " << r.frame);
+        CSpell& s = Make(r.id);
+        const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, r.frame);
+        EXPECT_EQ(spelltest::RunsOf(draws, marks(80)), r.marks80);
+        EXPECT_EQ(spelltest::RunsOf(draws, marks(60)), r.marks60);
+        EXPECT_EQ(spelltest::RunsOf(draws, marks(66)), r.marks66);
+        EXPECT_EQ(spelltest::RunsOf(draws, burst80), r.bursts80);
+        EXPECT_EQ(spelltest::RunsOf(draws, burst100), r.bursts100);
+    }
+}
+
 } // namespace
