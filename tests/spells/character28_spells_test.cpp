@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 #include <map>
 #include <tuple>
@@ -559,6 +560,35 @@ TEST_F(Character28SpellTest, MindAndBeamFramesDrawInStepOrder) {
         }
         if (strong) w.Each({15, 250, 200, 3599, 16});
         w.ExpectEnd();
+    }
+}
+
+// The pink rings of 562 brighten by 33 a frame (561: 20), grow by 118 + (frame - 6) / 2 percent plus up to 4 (561:
+// frame + 108 plus up to 4) and are freed at age 30 even while still bright; 561's only when their alpha runs out.
+// The first ring (record 1, made on frame 6) after its first update, against the frame's draws.
+TEST_F(Character28SpellTest, MindRingsBrightenAndGrowByTheirSpell) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, step, growthBase;
+        bool agesOut;
+    };
+    for (const Case& c : {Case{561, 20, 6 + 108, false}, Case{562, 33, 118, true}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, 6);
+        const spelltest::Bounds ring = {10000, 10000, 60, 4};
+        ASSERT_EQ(spelltest::RunsOf(draws, ring), 1);
+        size_t at = 0;
+        while (spelltest::BoundsOf({draws.begin() + static_cast<std::ptrdiff_t>(at),
+                                    draws.begin() + static_cast<std::ptrdiff_t>(at + ring.size())}) != ring)
+            ++at;
+        EXPECT_EQ(Field(s, 1, 4), c.growthBase + draws[at + 3].result);
+        EXPECT_EQ(Field(s, 1, 8), c.step);
+        EXPECT_EQ(Field(s, 1, 7), c.step);
+        for (int f = 7; f <= 34; ++f)
+            s.Animate(f);
+        // Made on frame 6, the ring reaches age 30 on frame 34 (562's ring is freed there, before frame 35 takes it).
+        EXPECT_EQ(Field(s, 1, 0), c.agesOut ? 0 : 30);
     }
 }
 
