@@ -13,8 +13,8 @@ namespace character10emblem {
 
 // What differs between the emblems (the large forms take the spear's, bead's and mirror's columns).
 struct Look {
-    SpellFile images[8]; // slots 1, 10, 11, 12, 32, 90, 91 (path null: none) and the large forms' ring (4)
-    SpellFile line;      // the large forms' stream line (70)
+    SpellFile images[7]; // slots 1, 10, 11, 12, 32, 90, 91 (path null: none)
+    SpellFile large[2];  // the large forms' ring (4) and stream line (70)
     double circleScale;  // first circle draw: (scale, scale / 3)
     bool additiveEmblem; // else alpha
     double emblemScale, emblemGrowth, emblemAngle;
@@ -33,9 +33,8 @@ const Look kLooks[3] = {
                 {12, C10_IMG("Spark02_WH")},
                 {32, C10_IMG("MagicCircle03_OR")},
                 {90, C10_IMG("SpearL01_YE")},
-                {91, nullptr},
-                {4, C10_IMG("Ring01_OR")}},
-     .line = {70, C10_IMG("CLine01_OR")},
+                {91, nullptr}},
+     .large = {{4, C10_IMG("Ring01_OR")}, {70, C10_IMG("CLine01_OR")}},
      .circleScale = 0.75,
      .additiveEmblem = true,
      .emblemScale = 0.7,
@@ -55,9 +54,8 @@ const Look kLooks[3] = {
                 {12, C10_IMG("Spark02_WH")},
                 {32, C10_IMG("MagicCircle03_PU")},
                 {90, C10_IMG("Magatama01_DA")},
-                {91, C10_IMG("Blur01_PU")},
-                {4, C10_IMG("Ring01_PU")}},
-     .line = {70, C10_IMG("CLine01_PU")},
+                {91, C10_IMG("Blur01_PU")}},
+     .large = {{4, C10_IMG("Ring01_PU")}, {70, C10_IMG("CLine01_PU")}},
      .circleScale = 1.0,
      .additiveEmblem = false,
      .emblemScale = 1.5,
@@ -77,9 +75,8 @@ const Look kLooks[3] = {
                 {12, C10_IMG("Spark02_WH")},
                 {32, C10_IMG("MagicCircle03_PH")},
                 {90, C10_IMG("Mirrir01_PH")},
-                {91, C10_IMG("Blur01_PU")},
-                {4, C10_IMG("Ring01_PH")}},
-     .line = {70, C10_IMG("CLine01_PH")},
+                {91, C10_IMG("Blur01_PU")}},
+     .large = {{4, C10_IMG("Ring01_PH")}, {70, C10_IMG("CLine01_PH")}},
      .circleScale = 1.1,
      .additiveEmblem = false,
      .emblemScale = 0.66,
@@ -104,12 +101,11 @@ constexpr SpellFile kLargeFirst{0, C10_SE("buff004.ogg")};
 #undef C10_SE
 
 void LoadFiles(CSpell& s, const Look& look, bool large) {
-    for (const SpellFile& file : look.images)
-        if (file.name && (large || file.slot != 4)) s.LoadImageAt(file.slot, file.name);
-    if (large) s.LoadImageAt(look.line.slot, look.line.name);
-    LoadSoundFiles(s, kSounds);
+    // Both forms load by slot: the large forms' ring and line fall among the shared images.
+    LoadImageFilesBySlot(s, look.images, large ? std::span<const SpellFile>(look.large) : std::span<const SpellFile>());
     const SpellFile& first = large ? kLargeFirst : kSmallFirst;
     s.LoadSoundAt(first.slot, first.name);
+    LoadSoundFiles(s, kSounds);
 }
 
 void PlaySounds(CSpell& s, int f, bool large) {

@@ -204,6 +204,61 @@ TEST_F(Character10SpellTest, CircleAndTwinOrbSpellsLoadTheirImagesBySlot) {
     }
 }
 
+// The emblem spells load their images by slot, the large forms' ring (slot 4) and stream line (slot 70) among the
+// shared ones, and then their sounds by slot, the first sound included.
+TEST_F(Character10SpellTest, EmblemSpellsLoadTheirImagesAndSoundsBySlot) {
+    const std::vector<std::pair<int, std::string>> sounds = {
+        {1, "00023.ogg"}, {2, "00021_2.ogg"}, {3, "00021_1.ogg"}, {4, "00023_1.ogg"}};
+    const struct {
+        int id;
+        std::vector<std::pair<int, std::string>> images;
+        const char* firstSound;
+    } cases[] = {{206,
+                  {{1, "Blur01_OR"},
+                   {10, "Blur01_OR"},
+                   {11, "Spark01_YE"},
+                   {12, "Spark02_WH"},
+                   {32, "MagicCircle03_OR"},
+                   {90, "SpearL01_YE"}},
+                  "00022.ogg"},
+                 {208,
+                  {{1, "Blur01_PU"},
+                   {10, "Blur01_PH"},
+                   {11, "Spark01_PU"},
+                   {12, "Spark02_WH"},
+                   {32, "MagicCircle03_PH"},
+                   {90, "Mirrir01_PH"},
+                   {91, "Blur01_PU"}},
+                  "00022.ogg"},
+                 {209,
+                  {{1, "Blur01_OR"},
+                   {4, "Ring01_OR"},
+                   {10, "Blur01_OR"},
+                   {11, "Spark01_YE"},
+                   {12, "Spark02_WH"},
+                   {32, "MagicCircle03_OR"},
+                   {70, "CLine01_OR"},
+                   {90, "SpearL01_YE"}},
+                  "buff004.ogg"},
+                 {210,
+                  {{1, "Blur01_PU"},
+                   {4, "Ring01_PU"},
+                   {10, "Blur01_PU"},
+                   {11, "Spark01_BL"},
+                   {12, "Spark02_WH"},
+                   {32, "MagicCircle03_PU"},
+                   {70, "CLine01_PU"},
+                   {90, "Magatama01_DA"},
+                   {91, "Blur01_PU"}},
+                  "buff004.ogg"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::vector<std::pair<int, std::string>> sound = {{0, c.firstSound}};
+        sound.insert(sound.end(), sounds.begin(), sounds.end());
+        spelltest::ExpectFirstFrameLoads(Make(c.id), c.images, sound);
+    }
+}
+
 // ---- Records of the timelines
 
 TEST_F(Character10SpellTest, OrbitingCopiesAndTwinOrbsLiveTheirSpans) {
