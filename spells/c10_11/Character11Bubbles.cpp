@@ -19,10 +19,10 @@ constexpr SpellFile kBlueImages[] = {
     {30, C11_IMG("Bubble01_BL")}, {31, C11_IMG("Blur01_BL")},  {40, C11_IMG("Blur01_BL")},
     {41, C11_IMG("Spark01_PU")},  {42, C11_IMG("Spark02_WH")}, {50, C11_IMG("CLine01_BL")},
     {60, C11_IMG("Blur01_PU")},   {61, C11_IMG("Ball02_BL")},  {70, C11_IMG("MagicCircle02_PU")}};
-constexpr SpellFile kSounds[] = {{0, C11_SE("pan001.mp3")},
-                                 {1, C11_SE("debuff001_1.mp3")},
-                                 {2, C11_SE("magic002.ogg")},
-                                 {4, C11_SE("bubble02_2.mp3")}};
+// The sounds around the element's own (slot 3): both spells load them all by slot.
+constexpr SpellFile kSoundsBelow[] = {
+    {0, C11_SE("pan001.mp3")}, {1, C11_SE("debuff001_1.mp3")}, {2, C11_SE("magic002.ogg")}};
+constexpr SpellFile kSoundAbove{4, C11_SE("bubble02_2.mp3")};
 constexpr SpellFile kFire{3, C11_SE("fire001.ogg")};
 constexpr SpellFile kIce{3, C11_SE("ice002_2.ogg")};
 #undef C11_IMG
@@ -164,9 +164,10 @@ int AnimateBubbleBurst(CSpell& s, int frame, Deepen kind) {
             LoadImageFiles(s, kBlueImages);
         else
             LoadImageFiles(s, kRedImages);
-        LoadSoundFiles(s, kSounds);
+        LoadSoundFiles(s, kSoundsBelow);
         const SpellFile& element = blue ? kIce : kFire;
         s.LoadSoundAt(element.slot, element.name);
+        s.LoadSoundAt(kSoundAbove.slot, kSoundAbove.name);
         s.PlaySound(1);
     }
     if (frame == (blue ? 10 : 1)) s.PlaySound(3);

@@ -157,9 +157,10 @@ int AnimateBubbleVortex(CSpell& s, int frame, Strip kind) {
             LoadImageFiles(s, kPinkImages);
         else
             LoadImageFiles(s, kBlueImages);
-        LoadSoundFiles(s, kSounds);
+        // The colour's own first sound comes before the shared ones, by slot.
         const SpellFile& first = pink ? kPinkFirst : kBlueFirst;
         s.LoadSoundAt(first.slot, first.name);
+        LoadSoundFiles(s, kSounds);
         s.PlaySound(0);
     }
     if (frame == 15)

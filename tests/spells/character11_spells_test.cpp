@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -336,6 +337,40 @@ TEST_F(Character11SpellTest, VorticesStripDamageBuffsAndPassTheTotalOn) {
                       (std::vector<int64_t>{h.value, h.turns}))
                 << "slot " << h.slot;
         EXPECT_EQ(Popups(), c.popups);
+    }
+}
+
+// The bubble spells load their images and then their sounds by slot: the burst's element sound (slot 3) between
+// the shared ones, the vortex's own first sound (slot 0) before them.
+TEST_F(Character11SpellTest, BubbleSpellsLoadTheirImagesAndSoundsBySlot) {
+    using Files = std::vector<std::pair<int, std::string>>;
+    const Files burstRed = {{30, "Bubble01_RE"}, {31, "Blur01_RE"},  {40, "Blur01_PU"},
+                            {41, "Spark01_RE"},  {42, "Spark02_WH"}, {50, "CLine01_RE"},
+                            {60, "Blur01_PI"},   {61, "Ball02_RE"},  {70, "MagicCircle02_PI"}};
+    const Files burstBlue = {{30, "Bubble01_BL"}, {31, "Blur01_BL"},  {40, "Blur01_BL"},
+                             {41, "Spark01_PU"},  {42, "Spark02_WH"}, {50, "CLine01_BL"},
+                             {60, "Blur01_PU"},   {61, "Ball02_BL"},  {70, "MagicCircle02_PU"}};
+    const Files vortexBlue = {{0, "Blur01_BL"},  {1, "Spark01_PU"},    {2, "Spark02_WH"},    {11, "Fog01C_BL"},
+                              {20, "Blur01_BL"}, {21, "Bubble02_SP1"}, {22, "Bubble03_SP1"}, {30, "MagicCircle02_CY"}};
+    const Files vortexPink = {{0, "Blur01_PI"},  {1, "Spark01_RE"},    {2, "Spark02_WH"},    {11, "Fog01C_PI"},
+                              {20, "Blur01_PI"}, {21, "Bubble02_SP1"}, {22, "Bubble03_SP1"}, {30, "MagicCircle02_CH"}};
+    const auto burstSounds = [](const char* element) {
+        return Files{
+            {0, "pan001.mp3"}, {1, "debuff001_1.mp3"}, {2, "magic002.ogg"}, {3, element}, {4, "bubble02_2.mp3"}};
+    };
+    const auto vortexSounds = [](const char* first) {
+        return Files{{0, first}, {3, "impact005.mp3"}, {4, "water002.mp3"}, {5, "water004.mp3"}, {6, "water001.mp3"}};
+    };
+    const struct {
+        int id;
+        Files images, sounds;
+    } cases[] = {{222, burstRed, burstSounds("fire001.ogg")},
+                 {223, burstBlue, burstSounds("ice002_2.ogg")},
+                 {227, vortexBlue, vortexSounds("magic002_1.mp3")},
+                 {228, vortexPink, vortexSounds("magic002_2.mp3")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        spelltest::ExpectFirstFrameLoads(Make(c.id), c.images, c.sounds);
     }
 }
 
