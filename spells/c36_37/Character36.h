@@ -6,6 +6,7 @@
 #include "spells/SpellToolkit.h"
 
 #include <cstdint>
+#include <span>
 
 class CSpell;
 
@@ -57,8 +58,9 @@ void UpdateScrollHeads(CSpell& s, int first, int end, int stampFirst, int stampE
 // The same for heads that run through the whole wheel and carry their own fading age and stamp alpha step.
 void UpdateWheelHeads(CSpell& s, int first, int end, int stampFirst, int stampEnd, int stampImageFirst, int glowFirst,
                       int glowEnd, int glowImage);
-// Loads the eight scroll images into slots first..first + 7.
-void LoadScrollImages(CSpell& s, int first);
+// Loads a spell's images (`files` and a variant's `added`, each in slot order) with the eight scroll images in slots
+// first..first + 7 among them, every slot in order.
+void LoadImagesWithScrolls(CSpell& s, std::span<const SpellFile> files, std::span<const SpellFile> added, int first);
 // Draws and fades every live stamp of [first, end), over the blur in image slot blurImage.
 void UpdateScrollStamps(CSpell& s, int first, int end, int blurImage);
 // Draws and advances every live glow of [first, end) in its tint.

@@ -206,8 +206,7 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, "Content/se1/Spell/00722.ogg");
-        LoadImageFiles(s_, kFiles);
-        LoadScrollImages(s_, 11);
+        LoadImagesWithScrolls(s_, kFiles, {}, 11);
     }
 
     // One a frame on frames 15..33, faster each frame; never freed, the saturating fields hold them off screen.

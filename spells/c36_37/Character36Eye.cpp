@@ -147,9 +147,8 @@ public:
 
 private:
     void Load() {
-        LoadImageFiles(s_, kFiles);
-        s_.LoadImageAt(20, wheel_ ? "Content/img1/Spell/Eye02_RA.png" : "Content/img1/Spell/Eye02_CY.png");
-        LoadScrollImages(s_, 11);
+        const SpellFile eye[] = {{20, wheel_ ? "Content/img1/Spell/Eye02_RA.png" : "Content/img1/Spell/Eye02_CY.png"}};
+        LoadImagesWithScrolls(s_, kFiles, eye, 11);
         s_.LoadSoundAt(0, wheel_ ? "Content/se1/Spell/00726.ogg" : "Content/se1/Spell/00725.ogg");
     }
 

@@ -114,13 +114,13 @@ public:
 
 private:
     void Load() {
-        LoadImageFiles(s_, look_.files);
         if (comets_) {
-            s_.LoadImageAt(52, "Content/img1/Spell/Spark02_WH.png");
-            LoadScrollImages(s_, 41);
+            const SpellFile core[] = {{52, "Content/img1/Spell/Spark02_WH.png"}};
+            LoadImagesWithScrolls(s_, look_.files, core, 41);
         } else {
-            s_.LoadImageAt(33, look_.classId == 731 ? "Content/img1/Spell/Ball02_PI.png"
-                                                    : "Content/img1/Spell/Ball02_YE.png");
+            const SpellFile ball[] = {
+                {33, look_.classId == 731 ? "Content/img1/Spell/Ball02_PI.png" : "Content/img1/Spell/Ball02_YE.png"}};
+            LoadImageFilesBySlot(s_, look_.files, ball);
         }
         s_.LoadSoundAt(0, look_.sound);
     }

@@ -129,8 +129,7 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, wide_ ? "Content/se1/Spell/00724.ogg" : "Content/se1/Spell/00723.ogg");
-        LoadImageFiles(s_, kFiles);
-        LoadScrollImages(s_, 11);
+        LoadImagesWithScrolls(s_, kFiles, {}, 11);
     }
 
     int Shake(int64_t f) const {

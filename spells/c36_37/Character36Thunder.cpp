@@ -216,9 +216,8 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, charge_ ? "Content/se1/Spell/00728.ogg" : "Content/se1/Spell/00727.ogg");
-        LoadImageFiles(s_, kFiles);
-        if (charge_) LoadImageFiles(s_, kChargeFiles);
-        LoadScrollImages(s_, 11);
+        LoadImagesWithScrolls(s_, kFiles,
+                              charge_ ? std::span<const SpellFile>(kChargeFiles) : std::span<const SpellFile>(), 11);
     }
 
     int Shake(int64_t f) const {

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 namespace character36 {
 
@@ -283,8 +284,7 @@ public:
 
 private:
     void Load() {
-        LoadImageFiles(s_, kFiles);
-        LoadScrollImages(s_, 11);
+        LoadImagesWithScrolls(s_, kFiles, {}, 11);
         s_.LoadSoundAt(0, "Content/se1/Spell/00721.ogg");
     }
 
@@ -315,15 +315,30 @@ private:
 
 } // namespace vajra721
 
-void LoadScrollImages(CSpell& s, int first) {
+void LoadImagesWithScrolls(CSpell& s, std::span<const SpellFile> files, std::span<const SpellFile> added, int first) {
     static constexpr const char* kScrolls[] = {
         "Content/img1/Spell/Scroll01_WH.png", "Content/img1/Spell/Scroll02_WH.png",
         "Content/img1/Spell/Scroll03_WH.png", "Content/img1/Spell/Scroll04_WH.png",
         "Content/img1/Spell/Scroll05_WH.png", "Content/img1/Spell/Scroll06_WH.png",
         "Content/img1/Spell/Scroll07_WH.png", "Content/img1/Spell/Scroll08_WH.png",
     };
-    for (int i = 0; i < 8; ++i)
-        s.LoadImageAt(first + i, kScrolls[i]);
+    std::span<const SpellFile> lists[] = {files, added};
+    int scroll = 0;
+    for (;;) {
+        // The lowest slot at the head of either list, or the next scroll when it comes first.
+        std::span<const SpellFile>* next = nullptr;
+        for (std::span<const SpellFile>& list : lists)
+            if (!list.empty() && (!next || list.front().slot < next->front().slot)) next = &list;
+        if (scroll < 8 && (!next || first + scroll < next->front().slot)) {
+            s.LoadImageAt(first + scroll, kScrolls[scroll]);
+            ++scroll;
+        } else if (next) {
+            if (next->front().name) s.LoadImageAt(next->front().slot, next->front().name);
+            *next = next->subspan(1);
+        } else {
+            break;
+        }
+    }
 }
 
 int Animate721(CSpell& s, int frame) {

@@ -141,6 +141,98 @@ TEST_F(Character36SpellTest, SweepImageFilesBySlot) {
     }
 }
 
+// Every spell of character 36 loads its images in slot order, the eight scroll stamps (and 725's eye, 728's charge
+// images, 729's second core) in their places among the others.
+TEST_F(Character36SpellTest, ImagesLoadInSlotOrder) {
+    const auto scrolls = [](int first) {
+        std::vector<spelltest::ImageFile> files;
+        static const char* const kNames[] = {"Scroll01_WH", "Scroll02_WH", "Scroll03_WH", "Scroll04_WH",
+                                             "Scroll05_WH", "Scroll06_WH", "Scroll07_WH", "Scroll08_WH"};
+        for (int i = 0; i < 8; ++i)
+            files.push_back({first + i, kNames[i]});
+        return files;
+    };
+    const auto join = [](std::vector<std::vector<spelltest::ImageFile>> parts) {
+        std::vector<spelltest::ImageFile> all;
+        for (const auto& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    const std::vector<spelltest::ImageFile> glow = {
+        {0, "Blur01_WH"}, {1, "Spark01_WH"}, {2, "Spark02_WH"}, {10, "Blur01_WH"}};
+    const std::vector<spelltest::ImageFile> sweepTail = {
+        {20, "SRing01_PH"}, {21, "Blur01_PH"},  {22, "CLine01_PH"},  {23, "CLine02_PH"},
+        {24, "SRing02_PH"}, {25, "Ball01_PH"},  {26, "CLine02_PH"},  {27, "Blur01_PU"},
+        {28, "Spark01_PH"}, {29, "Spark02_WH"}, {30, "SRing01B_PH"}, {40, "CLine01_PU"},
+        {41, "CLine01_PH"}, {42, "Blur01_OL"},  {43, "Spark01_YE"},  {44, "Spark02_WH"}};
+    const struct {
+        int id;
+        std::vector<spelltest::ImageFile> images;
+    } cases[] = {
+        {721, join({glow,
+                    scrolls(11),
+                    {{20, "Vajra01_YE"},
+                     {21, "Blur01_OR"},
+                     {22, "Shine02_OR"},
+                     {30, "Blur01_OR"},
+                     {31, "Spark01_YE"},
+                     {32, "Spark02_WH"}}})},
+        {722, join({glow,
+                    scrolls(11),
+                    {{20, "Vajra01_YE"},
+                     {21, "Blur01_OR"},
+                     {22, "Shine02_OR"},
+                     {23, "MagicCircle03_OR"},
+                     {30, "Blur01_OR"},
+                     {31, "Spark01_YE"},
+                     {32, "Spark02_WH"},
+                     {40, "Blur01_CY"},
+                     {41, "Ball02_CY"}}})},
+        {723, join({glow, scrolls(11), sweepTail})},
+        {725, join({glow, scrolls(11), {{20, "Eye02_CY"}, {30, "SRing01B_PH"}, {31, "SRing04_PH"}}})},
+        {726, join({glow, scrolls(11), {{20, "Eye02_RA"}, {30, "SRing01B_PH"}, {31, "SRing04_PH"}}})},
+        {727, join({glow,
+                    scrolls(11),
+                    {{20, "Vajra01_YE"},
+                     {30, "Blur01_YE"},
+                     {31, "Spark01_OR"},
+                     {32, "Spark02_WH"},
+                     {40, "Thunder01_YE"},
+                     {50, "Blur01_OR"},
+                     {51, "SRing02Big_OR"}}})},
+        {728, join({glow,
+                    scrolls(11),
+                    {{20, "Vajra01_YE"},
+                     {21, "Blur01_OR"},
+                     {22, "MagicCircle02_OR"},
+                     {30, "Blur01_YE"},
+                     {31, "Spark01_OR"},
+                     {32, "Spark02_WH"},
+                     {40, "Thunder01_YE"},
+                     {50, "Blur01_OR"},
+                     {51, "SRing02Big_OR"},
+                     {52, "MagicCircle02_OR"},
+                     {60, "Fog01C_OR"},
+                     {61, "Blur01_RE"}}})},
+        {729, join({{{0, "Mandara_36galvessa_01_GL"},
+                     {1, "Blur01_CY"},
+                     {2, "Line01_OR"},
+                     {30, "CLine01_OR"},
+                     {31, "IconAtk01_WH"},
+                     {32, "MagicCircle03_OR"},
+                     {40, "Blur01_WH"}},
+                    scrolls(41),
+                    {{50, "Blur01_WH"}, {51, "Spark01_WH"}, {52, "Spark02_WH"}}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::vector<std::string> images;
+        for (const std::string& line : spelltest::FilesOfFrame1(Make(c.id)))
+            if (line.starts_with("images[")) images.push_back(line);
+        EXPECT_EQ(images, spelltest::ImageLines(c.images));
+    }
+}
+
 // The full-screen boxes of one frame: the dim (alpha) and the white flash (additive), as mode and parameter.
 TEST_F(Character36SpellTest, DimAndFlashByFrame) {
     system->skipHitStop = 1;
