@@ -28,8 +28,12 @@ constexpr int kCrescent = 0, kLine = 1, kGlow = 2, kYellowLight = 3, kCrescentSh
               kSparkGlow = 10;
 
 constexpr SpellFile kImages[] = {{0, "SlashMoon01_YE.png"}, {1, "Line02_CY.png"},      {2, "Blur01_CY.png"},
-                                 {3, "CLight01_YE.png"},    {4, "SlashMoon01_YE.png"}, {10, "Blur01_CY.png"},
-                                 {11, "Spark01_YE.png"},    {12, "Spark02_WH.png"},    {5, "CLight01_CY.png"}};
+                                 {3, "CLight01_YE.png"},    {4, "SlashMoon01_YE.png"}, {5, "CLight01_CY.png"},
+                                 {10, "Blur01_CY.png"},     {11, "Spark01_YE.png"},    {12, "Spark02_WH.png"}};
+// 357 leaves out the cyan light (slot 5).
+constexpr SpellFile kImagesWithoutCyanLight[] = {
+    {0, "SlashMoon01_YE.png"}, {1, "Line02_CY.png"},  {2, "Blur01_CY.png"},   {3, "CLight01_YE.png"},
+    {4, "SlashMoon01_YE.png"}, {10, "Blur01_CY.png"}, {11, "Spark01_YE.png"}, {12, "Spark02_WH.png"}};
 constexpr SpellFile kSounds[] = {
     {0, "buff004a.ogg"}, {1, "buff002.ogg"}, {2, "buff003.ogg"}, {3, "hl002.ogg"}, {4, "hl001.ogg"}};
 constexpr SoundCue kCues[] = {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}};
@@ -87,7 +91,7 @@ constexpr Numbers kCrescents[] = {
      .haloScale = 33,
      .shakeLast = 11,
      .stopMs = 35,
-     .files = {.images = kImages,
+     .files = {.images = kImagesWithoutCyanLight,
                .imageCount = 8,
                .sounds = kSounds + 1,
                .soundCount = 3,

@@ -353,8 +353,9 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, 78, 210);
         if (f == 1) {
-            LoadSpellFiles(s_, kImages, kSounds, kFullPaths, kFullPaths);
-            LoadImageFiles(s_, kSymbolImages);
+            // Every image, the symbols included, before the sounds.
+            LoadImageFiles(s_, kImages);
+            LoadSpellFiles(s_, kSymbolImages, kSounds, kFullPaths, kFullPaths);
             s_.PlaySound(3);
         }
         if (f == 45) {

@@ -196,8 +196,11 @@ public:
 
 private:
     void Load() {
-        LoadSpellFiles(s_, kImages, kSounds, kFullPaths, kFullPaths);
-        if (jewels_) LoadSpellFiles(s_, kJewelImages, kJewelSounds, kFullPaths, kFullPaths);
+        // Every image, the jewels' included, before the sounds.
+        LoadImageFiles(s_, kImages);
+        if (jewels_) LoadImageFiles(s_, kJewelImages);
+        LoadSoundFiles(s_, kSounds);
+        if (jewels_) LoadSoundFiles(s_, kJewelSounds);
     }
 
     void Sounds(int f) {

@@ -149,11 +149,11 @@ private:
             {11, "Content/se1/Spell/impact005.mp3"},
             {12, "Content/se1/Spell/impact003.mp3"},
         };
+        // Every image, the spikes' included, before the sounds.
         LoadImageFiles(s_, kImages);
+        if (n_.spikes) LoadImageFiles(s_, kSpikeImages);
         LoadSoundFiles(s_, kSounds);
-        if (!n_.spikes) return;
-        LoadImageFiles(s_, kSpikeImages);
-        LoadSoundFiles(s_, kSpikeSounds);
+        if (n_.spikes) LoadSoundFiles(s_, kSpikeSounds);
     }
 
     void Sounds(int f) {

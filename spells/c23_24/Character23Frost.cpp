@@ -9,6 +9,7 @@
 #include "system/CGameSystem.h"
 
 #include <cstdint>
+#include <span>
 
 namespace character23 {
 
@@ -45,7 +46,7 @@ constexpr Ring kRings[] = {{.first = 20, .alphaPerFrame = 20, .duration = 60, .e
                            {.first = 60, .alphaPerFrame = 40, .duration = 20, .exponent = 6.0, .turn = 1},
                            {.first = 70, .alphaPerFrame = 60, .duration = 20, .exponent = 6.0, .turn = -1}};
 
-// The frame-1 files: the common ones, then the shallow form's one image or the deep form's images and sounds.
+// The frame-1 files: the common ones, and the shallow form's one image or the deep form's images and sounds.
 constexpr SpellFile kImages[] = {{0, "Blur01_BL"},  {1, "Spark01_CY"},  {2, "Spark02_WH"}, {30, "IceC04_CY"},
                                  {31, "Blur01_BL"}, {40, "CLine01_BL"}, {41, "Fog01C_BL"}};
 constexpr SpellFile kSounds[] = {{0, "zp_bel_002.mp3"}, {1, "wind005.mp3"}};
@@ -148,11 +149,12 @@ private:
     }
 
     void Load() {
-        LoadSpellFiles(s_, kImages, kSounds);
-        if (deep_)
-            LoadSpellFiles(s_, kDeepImages, kDeepSounds);
-        else
-            LoadImageFiles(s_, kShallowImages, kSpellImageStems);
+        // Both forms' images by slot among the common ones, then the sounds.
+        LoadImageFilesBySlot(
+            s_, kImages, deep_ ? std::span<const SpellFile>(kDeepImages) : std::span<const SpellFile>(kShallowImages),
+            kSpellImageStems);
+        LoadSoundFiles(s_, kSounds, kSpellSounds);
+        if (deep_) LoadSoundFiles(s_, kDeepSounds, kSpellSounds);
     }
 
     void Centre(double scale, int64_t t, int image) { DrawRotated(s_, kCx, kCy, scale, Degrees(12 * t), image); }

@@ -202,13 +202,16 @@ private:
         s_.LoadSoundAt(2, "Content/se1/Spell/charge002.mp3");
         s_.LoadSoundAt(1, m_.diffusion);
         s_.LoadSoundAt(3, "Content/se1/Spell/blast002.mp3");
+        // The rest by the frame they play on: the clock's frame-20 sounds before the frame-30 ones.
+        if (m_.clock) {
+            s_.LoadSoundAt(6, "Content/se1/Spell/magic008_1.mp3");
+            s_.LoadSoundAt(8, "Content/se1/Spell/light002_1.mp3");
+        }
         if (m_.orbitB) {
             s_.LoadSoundAt(4, "Content/se1/Spell/bash004_1.mp3");
             s_.LoadSoundAt(5, "Content/se1/Spell/impact005.mp3");
         }
         if (m_.clock) {
-            s_.LoadSoundAt(6, "Content/se1/Spell/magic008_1.mp3");
-            s_.LoadSoundAt(8, "Content/se1/Spell/light002_1.mp3");
             s_.LoadSoundAt(7, "Content/se1/Spell/light009_1w.mp3");
             s_.LoadSoundAt(9, "Content/se1/Spell/thunder003.mp3");
         }

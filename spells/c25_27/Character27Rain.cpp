@@ -5,6 +5,8 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 
+#include <span>
+
 namespace character27 {
 
 namespace rain27 {
@@ -56,8 +58,12 @@ int AnimateRain(CSpell& s, int frame, const Rain& n) {
     CGameSystem& sys = *s.system;
     const int f = frame;
     s.DrawScreenDim(f, n.end, 210);
-    LoadOnFirst(s, f, kRainSound, kRainImages);
-    if (n.waves && f == 1) LoadImageFiles(s, kWaveImages);
+    if (f == 1) {
+        // The sound, then the images by slot, 546's waves (0, 1) first.
+        s.LoadSoundAt(0, kRainSound);
+        LoadImageFilesBySlot(s, kRainImages,
+                             n.waves ? std::span<const SpellFile>(kWaveImages) : std::span<const SpellFile>());
+    }
     const int cx = n.atTargetX ? s.TargetX() : 960, ty = s.TargetY();
     DrawTargetEllipse(s, f, cx, ty,
                       Ellipse{.fall = 15, .glowImage = 91, .circleImage = 90, .circleTarget = n.circleTarget}, true);

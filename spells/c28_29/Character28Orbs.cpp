@@ -40,15 +40,16 @@ constexpr int kDistance = 3, kRadialSpeed = 4, kRadialAccel = 5, kAngle = 6, kTu
 // Trail glow fields.
 constexpr int kTrailSize = 3, kTrailFactor = 4, kTrailAlpha = 5;
 
+// In slot order; the burst's own glow (slot 2) in its place, which the other two skip.
 constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/CLine02_RE.png"},      {1, "Content/img1/Spell/CLine02_PI.png"},
-    {10, "Content/img1/Spell/SRing01_RE.png"},     {11, "Content/img1/Spell/Blur01_PI.png"},
-    {12, "Content/img1/Spell/SRing01B_RE.png"},    {13, "Content/img1/Spell/CLine01_PI.png"},
-    {20, "Content/img1/Spell/Ball02_RE.png"},      {21, "Content/img1/Spell/Ball01_PI.png"},
-    {22, "Content/img1/Spell/Blur01_PI.png"},      {23, "Content/img1/Spell/Spark01_RE.png"},
-    {24, "Content/img1/Spell/Spark02_WH.png"},     {25, "Content/img1/Spell/Blur01_RE.png"},
-    {30, "Content/img1/Spell/Ball03_WH.png"},      {31, "Content/img1/Spell/Ball03_RE.png"},
-    {2, "Content/img1/Spell/Blur01_PI.png"},       {40, "Content/img1/Spell/SRing02Big_RE.png"},
+    {2, "Content/img1/Spell/Blur01_PI.png"},       {10, "Content/img1/Spell/SRing01_RE.png"},
+    {11, "Content/img1/Spell/Blur01_PI.png"},      {12, "Content/img1/Spell/SRing01B_RE.png"},
+    {13, "Content/img1/Spell/CLine01_PI.png"},     {20, "Content/img1/Spell/Ball02_RE.png"},
+    {21, "Content/img1/Spell/Ball01_PI.png"},      {22, "Content/img1/Spell/Blur01_PI.png"},
+    {23, "Content/img1/Spell/Spark01_RE.png"},     {24, "Content/img1/Spell/Spark02_WH.png"},
+    {25, "Content/img1/Spell/Blur01_RE.png"},      {30, "Content/img1/Spell/Ball03_WH.png"},
+    {31, "Content/img1/Spell/Ball03_RE.png"},      {40, "Content/img1/Spell/SRing02Big_RE.png"},
     {50, "Content/img1/Spell/Fragment01_RE.png"},  {51, "Content/img1/Spell/Blur01_PI.png"},
     {60, "Content/img1/Spell/Koukasen02_SP1.png"}, {61, "Content/img1/Spell/Card01_PI.png"},
 };

@@ -10,6 +10,8 @@
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 
+#include <span>
+
 namespace character30 {
 
 namespace character30comet {
@@ -135,8 +137,12 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 220);
-        LoadOnFirst(s_, f, k_.sound, kImages);
-        if (k_.extras && f == 1) LoadImageFiles(s_, kExtraImages);
+        if (f == 1) {
+            // The sound, then the images by slot, 608's extras among them.
+            if (k_.sound) s_.LoadSoundAt(0, k_.sound);
+            LoadImageFilesBySlot(s_, kImages,
+                                 k_.extras ? std::span<const SpellFile>(kExtraImages) : std::span<const SpellFile>());
+        }
         HitLayers(f);
         if (f == 2) SpawnComet();
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);

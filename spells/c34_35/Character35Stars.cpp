@@ -11,6 +11,7 @@
 #include "system/CGameSystem.h"
 
 #include <cstdint>
+#include <span>
 
 namespace character35 {
 
@@ -72,8 +73,9 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, sigil_ ? "Content/se1/Spell/00708.ogg" : "Content/se1/Spell/00707.ogg");
-        LoadImageFiles(s_, kStarFiles);
-        if (sigil_) LoadImageFiles(s_, kSigilFiles);
+        // 708's sigil images in their slots' places among the stars'.
+        LoadImageFilesBySlot(s_, kStarFiles,
+                             sigil_ ? std::span<const SpellFile>(kSigilFiles) : std::span<const SpellFile>());
     }
 
     // The sigil's orbs, fog and lines, gathering on the point above the base line.

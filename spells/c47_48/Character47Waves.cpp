@@ -11,6 +11,7 @@
 #include "system/CGameSystem.h"
 
 #include <cstdint>
+#include <span>
 
 namespace character47 {
 
@@ -131,26 +132,16 @@ public:
     explicit WavePieces(CSpell& s) : s_(s), sys_(*s.system) {}
 
     void Load(bool cyan) {
+        static constexpr SpellFile kPurple[] = {{0, "Blur01_PU"},    {1, "Spark01_PI"},  {2, "Spark02_WH"},
+                                                {6, "Yinyang04_DA"}, {10, "CLine01_PU"}, {20, "Wave02_PU"},
+                                                {21, "Wave01B_PU"}};
+        static constexpr SpellFile kCyan[] = {{3, "Blur01_CY"},    {4, "Spark01_PU"},  {5, "Spark02_WH"},
+                                              {7, "Yinyang04_CY"}, {11, "CLine01_CY"}, {22, "Wave02_CY"},
+                                              {23, "Wave01B_CY"}};
         LoadOwnSound(s_);
-        LoadImageFiles(s_,
-                       {{0, "Blur01_PU"},
-                        {1, "Spark01_PI"},
-                        {2, "Spark02_WH"},
-                        {6, "Yinyang04_DA"},
-                        {10, "CLine01_PU"},
-                        {20, "Wave02_PU"},
-                        {21, "Wave01B_PU"}},
-                       kSpellImageStems);
-        if (!cyan) return;
-        LoadImageFiles(s_,
-                       {{3, "Blur01_CY"},
-                        {4, "Spark01_PU"},
-                        {5, "Spark02_WH"},
-                        {7, "Yinyang04_CY"},
-                        {11, "CLine01_CY"},
-                        {22, "Wave02_CY"},
-                        {23, "Wave01B_CY"}},
-                       kSpellImageStems);
+        // The cyan half's images in their slots' places among the purple ones.
+        LoadImageFilesBySlot(s_, kPurple, cyan ? std::span<const SpellFile>(kCyan) : std::span<const SpellFile>(),
+                             kSpellImageStems);
     }
 
     // A flat, turning circle: `degrees` of turn, drawn with the blend already set.

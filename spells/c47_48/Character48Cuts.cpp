@@ -110,15 +110,17 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, large_ ? "Content/se1/Spell/00964.ogg" : "Content/se1/Spell/00963.ogg");
+        // The images by slot: the red set, the blue set, the large form's circle.
         const int count = large_ ? 9 : 7;
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count; ++i)
             s_.LoadImageAt(i, kRed[i]);
+        for (int i = 0; i < count; ++i)
             s_.LoadImageAt(kBlue + i, kBlueFiles[i]);
+        if (large_) {
+            s_.LoadImageAt(40, "Content/img1/Spell/YinyangCircle01_PU.png");
+            s_.LoadImageAt(41, "Content/img1/Spell/Blur01_PU.png");
+            s_.LoadImageAt(42, "Content/img1/Spell/MagicCircle02_PU.png");
         }
-        if (!large_) return;
-        s_.LoadImageAt(40, "Content/img1/Spell/YinyangCircle01_PU.png");
-        s_.LoadImageAt(41, "Content/img1/Spell/Blur01_PU.png");
-        s_.LoadImageAt(42, "Content/img1/Spell/MagicCircle02_PU.png");
     }
 
     void Streams(int64_t f, int64_t tx) {

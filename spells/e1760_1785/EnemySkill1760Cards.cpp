@@ -65,12 +65,11 @@ public:
 
 private:
     void Load() {
-        const auto load = [&](std::span<const SpellFile> images, std::span<const SpellFile> sounds) {
-            LoadImageFiles(s_, images, kSpellImageStems);
-            LoadSoundFiles(s_, sounds, kSpellSounds);
-        };
-        load(kImages, kSounds);
-        if (m_.storm) load(kStormImages, kStormSounds);
+        // Every image, the storm's included, before the sounds.
+        LoadImageFiles(s_, kImages, kSpellImageStems);
+        if (m_.storm) LoadImageFiles(s_, kStormImages, kSpellImageStems);
+        LoadSoundFiles(s_, kSounds, kSpellSounds);
+        if (m_.storm) LoadSoundFiles(s_, kStormSounds, kSpellSounds);
     }
 
     bool IsCutFrame(int64_t f) const {

@@ -5,6 +5,7 @@
 #include "spells/CSpell.h"
 #include "spells/CSpellData.h"
 #include "spells/SpellRegistry.h"
+#include "tests/spells/FirstFrameFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -552,11 +553,12 @@ TEST_F(AllSpellsTest, SoundsLoadBeforeOrAfterTheImagesAsListed) {
     const struct {
         int id;
         const char* order;
-    } cases[] = {{301, "IS"}, {302, "IS"}, {324, "SIS"}, {445, "IS"}, {446, "IS"}, {447, "IS"}, {566, "IS"},
-                 {570, "IS"}, {571, "IS"}, {721, "IS"},  {725, "IS"}, {726, "IS"}, {727, "SI"}, {729, "IS"},
-                 {730, "IS"}, {731, "IS"}, {781, "SI"},  {786, "IS"}, {787, "IS"}, {788, "IS"}, {798, "IS"},
-                 {799, "IS"}, {841, "SI"}, {846, "IS"},  {847, "IS"}, {849, "IS"}, {853, "IS"}, {854, "IS"},
-                 {859, "IS"}, {966, "IS"}, {970, "SI"},  {971, "SI"}, {974, "IS"}};
+    } cases[] = {{301, "IS"}, {302, "IS"}, {324, "SIS"}, {382, "IS"}, {385, "IS"}, {404, "IS"}, {445, "IS"},
+                 {446, "IS"}, {447, "IS"}, {465, "IS"},  {466, "IS"}, {566, "IS"}, {570, "IS"}, {571, "IS"},
+                 {721, "IS"}, {725, "IS"}, {726, "IS"},  {727, "SI"}, {729, "IS"}, {730, "IS"}, {731, "IS"},
+                 {781, "SI"}, {786, "IS"}, {787, "IS"},  {788, "IS"}, {798, "IS"}, {799, "IS"}, {841, "SI"},
+                 {846, "IS"}, {847, "IS"}, {849, "IS"},  {853, "IS"}, {854, "IS"}, {859, "IS"}, {966, "IS"},
+                 {970, "SI"}, {971, "SI"}, {974, "IS"},  {1778, "IS"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         CastOn(c.id, false);
@@ -569,6 +571,40 @@ TEST_F(AllSpellsTest, SoundsLoadBeforeOrAfterTheImagesAsListed) {
             if (kind != '\0' && (order.empty() || order.back() != kind)) order += kind;
         }
         EXPECT_EQ(order, c.order);
+    }
+}
+
+// The slots each spell loads on frame 1, images or sounds, in load order (no file is there, so every load reports).
+std::vector<int> FirstFrameSlots(CSpell& s, const char* kind) {
+    std::vector<int> slots;
+    const std::string prefix = std::string(kind) + "[";
+    for (const std::string& line : spelltest::FilesOfFrame1(s))
+        if (line.starts_with(prefix)) slots.push_back(std::stoi(line.substr(prefix.size())));
+    return slots;
+}
+
+// Spells whose file lists give their images by slot load them in that order, a variant's or a form's own images in
+// their places among the shared ones.
+TEST_F(AllSpellsTest, ImagesListedBySlotLoadInSlotOrder) {
+    for (int id : {356, 465, 466, 546, 563, 608, 708, 949, 950, 963, 964}) {
+        SCOPED_TRACE(id);
+        CastOn(id, false);
+        const std::vector<int> slots = FirstFrameSlots(Make(id), "images");
+        EXPECT_FALSE(slots.empty());
+        EXPECT_TRUE(std::is_sorted(slots.begin(), slots.end())) << testing::PrintToString(slots);
+    }
+}
+
+// Spells whose sound list runs in another order than the slots' load their sounds as listed.
+TEST_F(AllSpellsTest, SoundsLoadInTheirListedOrder) {
+    const struct {
+        int id;
+        std::vector<int> slots;
+    } cases[] = {{486, {10, 0, 2, 1, 3}}, {487, {10, 0, 2, 1, 3, 4, 5}}, {488, {10, 0, 2, 1, 3, 6, 8, 4, 5, 7, 9}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CastOn(c.id, false);
+        EXPECT_EQ(FirstFrameSlots(Make(c.id), "sounds"), c.slots);
     }
 }
 
