@@ -1,6 +1,7 @@
 // The enemy skills 1501 to 1518: their construction, their falling-ball timelines (impact, end, sounds, shakes, the
 // fixed pause of 1501, the quieter sounds of 1511) and their animations running on long after the end.
 #include "tests/spells/LayerDraws.h"
+#include "tests/spells/SlotFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include "system/CGameSystem.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -474,6 +476,69 @@ TEST_F(EnemySkill1501Test, SealMembersLayerTheirSparksOrbsAndShards) {
             EXPECT_NE(std::search(drawn.begin(), drawn.end(), block->begin(), block->end()), drawn.end())
                 << testing::PrintToString(*block);
         EXPECT_EQ(glows, std::vector<int>{c.glow});
+    }
+}
+
+// The members of the seal timelines load the same pictures in their own colour codes, slot by slot: every file is
+// written with a width of its own, so the width a slot's handle reports tells which file went into it. 1503 leaves
+// slot 14 empty, 1518 slot 20 (no motes).
+TEST_F(EnemySkill1501Test, SealMembersLoadTheirOwnFileIntoEachSlot) {
+    using spelltest::SlotFile;
+    // The files of slots 0 to 3, 5 to 10, 12, 13 and 50; slot 11 holds the white spark and slot 14 the ice.
+    using Codes = std::array<const char*, 13>;
+    const auto seal = [](const Codes& c) {
+        const std::vector<SlotFile> files = {{0, c[0]},   {1, c[1]},        {2, c[2]},          {3, c[3]},
+                                             {5, c[4]},   {6, c[5]},        {7, c[6]},          {8, c[7]},
+                                             {9, c[8]},   {10, c[9]},       {11, "Spark02_WH"}, {12, c[10]},
+                                             {13, c[11]}, {14, "Ice01_CY"}, {50, c[12]}};
+        return files;
+    };
+    const auto without = [](std::vector<SlotFile> files, int slot) {
+        std::erase_if(files, [slot](const SlotFile& f) { return f.slot == slot; });
+        return files;
+    };
+    const auto with = [](std::vector<SlotFile> files, const std::vector<SlotFile>& more) {
+        files.insert(files.end(), more.begin(), more.end());
+        return files;
+    };
+    const std::vector<SlotFile> cyan =
+        seal({"Ball02_CY", "YinyangCircle01_CY", "SRing02Big_CY", "Blur01_CY", "Fog01_CY", "Line02_CY", "Fog01_CY",
+              "SlashMoon02_CY", "SlashMoon02_CY", "Ball02_CY", "Spark01_CY", "Blur01_OL", "CLine02_CY"});
+    const std::vector<SlotFile> pink =
+        seal({"Ball02_PH", "YinyangCircle01_CY", "SRing02Big_PH", "Blur01_PH", "Fog01_PH", "Line02_PH", "Fog01_PH",
+              "SlashMoon02_PH", "SlashMoon02_PH", "Ball02_PH", "Spark01_CY", "Blur01_PU", "CLine02_PH"});
+    const struct {
+        int id;
+        std::vector<SlotFile> files;
+    } members[] = {
+        {1502,
+         seal({"Ball02_CY", "YinyangCircle01_CY", "SRing02Big_CY", "Blur01_CY", "Fog01_BL", "Line02_CY", "Fog01_CY",
+               "SlashMoon02_CY", "SlashMoon02_BL", "Ball02_BL", "Spark01_CY", "Blur01_BL", "CLine02_CY"})},
+        {1503, without(seal({"Ball02_YE", "YinyangCircle01_YE", "SRing02Big_YE", "Blur01_YE", "Fog01_PU", "Line02_YE",
+                             "Fog01_PU", "SlashMoon02_YE", "SlashMoon02_YE", "Ball02_YE", "Spark01_YE", "Blur01_PU",
+                             "CLine02_YE"}),
+                       14)},
+        {1504,
+         seal({"Ball02_OL", "YinyangCircle01_OL", "SRing02Big_OL", "Blur01_OL", "Fog01_GR", "Line02_OL", "Fog01_OL",
+               "SlashMoon02_OL", "SlashMoon02_GR", "Ball02_GR", "Spark01_OL", "Blur01_GR", "CLine02_OL"})},
+        {1505,
+         seal({"Ball02_PI", "YinyangCircle01_PI", "SRing02Big_PI", "Blur01_PI", "Fog01_PI", "Line02_PI", "Fog01_PI",
+               "SlashMoon02_PI", "SlashMoon02_PI", "Ball02_PI", "Spark01_PI", "Blur01_PI", "CLine02_PI"})},
+        {1506, cyan},
+        {1507,
+         seal({"Ball02_PU", "YinyangCircle01_PU", "SRing02Big_PU", "Blur01_PU", "Fog01_PU", "Line02_PU", "Fog01_PU",
+               "SlashMoon02_PU", "SlashMoon02_PU", "Ball02_PU", "Spark01_PU", "Blur01_PU", "CLine02_PU"})},
+        {1508, pink},
+        {1516, with(cyan, {{20, "CLight01_CY"}, {52, "Koukasen02_SP1"}})},
+        {1518, with(pink, {{52, "Koukasen02_SP1"}})},
+    };
+    std::vector<std::vector<SlotFile>> lists;
+    for (const auto& m : members)
+        lists.push_back(m.files);
+    const std::map<std::string, int> widths = spelltest::WriteWidthCodedImages(spelltest::Stems(lists));
+    for (const auto& m : members) {
+        SCOPED_TRACE(m.id);
+        spelltest::ExpectOnlySlotFiles(MakeThrough(m.id, 1), m.files, widths);
     }
 }
 
