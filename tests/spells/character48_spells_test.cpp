@@ -1,5 +1,6 @@
 // Character 48's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
 // records the timelines fill.
+#include "tests/spells/SlotFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,13 @@ TEST_F(Character48SpellTest, LiveRecordsByFrame) {
         {966, 100, 200, {{10, 1}, {54, 1}}},
         {966, 1000, 1200, {{7, 0}, {8, 1}, {17, 10}, {47, 10}, {48, 9}, {56, 1}, {57, 0}}},
         {970, 0, 100, {{10, 1}}},
+        // Only 966 throws smoke (thirty puffs at its core's age 4); only 970 and 971 shed falling light streaks.
+        {966, 5000, 6000, {{12, 0}, {13, 30}}},
+        {970, 5000, 6000, {{13, 0}, {54, 0}}},
+        {971, 5000, 6000, {{13, 0}}},
+        {966, 4000, 5000, {{1, 0}, {31, 0}}},
+        {970, 4000, 5000, {{1, 11}}},
+        {971, 4000, 5000, {{1, 11}}},
         // 967: one stroke a frame 16..31; 968: 36 at once on frame 30; both live 41 frames.
         {967, 0, 200, {{15, 0}, {16, 1}, {31, 16}, {55, 16}, {56, 15}, {70, 1}, {71, 0}}},
         {968, 0, 200, {{29, 0}, {30, 36}, {69, 36}, {70, 0}}},
@@ -150,6 +158,37 @@ TEST_F(Character48SpellTest, CutAndCoreFields) {
         EXPECT_EQ(Field(s, 0, 2), (c.x ? s.TargetCenterY() : s.TargetY()) * 100);
         // The blade starts twice its speed (36000) behind the core.
         EXPECT_GT(Field(s, 100, 0), 0);
+    }
+}
+
+// 966, 970 and 971 load the same pictures in their own colours, slot by slot: every file is written with a width of
+// its own, so the width a slot's handle reports tells which file went into it. Only 970 and 971 load the streaks'
+// image into slot 7.
+TEST_F(Character48SpellTest, BladeMembersLoadTheirOwnFileIntoEachSlot) {
+    using spelltest::SlotFile;
+    const std::vector<SlotFile> files966 = {
+        {0, "Blur01_CY"},   {1, "Spark01_YE"}, {2, "Spark02_WH"},  {3, "CLine02_PH"},     {4, "CLine02_YE"},
+        {5, "Blur01_PH"},   {6, "Slash01_YE"}, {10, "SRing01_YE"}, {11, "Blur01_BL"},     {12, "Blur01_PH"},
+        {13, "CLine01_PH"}, {14, "Fog01_BL"},  {15, "Blur01_PH"},  {16, "SRing02Big_YE"}, {20, "CLine01C_YE"}};
+    const std::vector<SlotFile> files970 = {
+        {0, "Blur01_CY"},   {1, "Spark01_YE"}, {2, "Spark02_WH"},     {3, "CLine02_PH"},
+        {4, "CLine02_YE"},  {5, "Blur01_PH"},  {6, "Slash01_YE"},     {7, "CLine01_BL"},
+        {10, "SRing01_YE"}, {11, "Blur01_BL"}, {12, "Blur01_PH"},     {13, "CLine01_PH"},
+        {14, "Fog01_BL"},   {15, "Blur01_PH"}, {16, "SRing02Big_YE"}, {20, "CLine01C_YE"}};
+    const std::vector<SlotFile> files971 = {
+        {0, "Blur01_PU"},   {1, "Spark01_RE"}, {2, "Spark02_WH"},     {3, "CLine02_RE"},
+        {4, "CLine02_PU"},  {5, "Blur01_PU"},  {6, "Slash01_PU"},     {7, "CLine01_PU"},
+        {10, "SRing01_PI"}, {11, "Blur01_RE"}, {12, "Blur01_PI"},     {13, "CLine01_PI"},
+        {14, "Fog01_PU"},   {15, "Blur01_PI"}, {16, "SRing02Big_PU"}, {20, "CLine01C_PU"}};
+    const struct {
+        int id;
+        const std::vector<SlotFile>& files;
+    } members[] = {{966, files966}, {970, files970}, {971, files971}};
+    const std::vector<std::vector<SlotFile>> lists = {files966, files970, files971};
+    const std::map<std::string, int> widths = spelltest::WriteWidthCodedImages(spelltest::Stems(lists));
+    for (const auto& m : members) {
+        SCOPED_TRACE(m.id);
+        spelltest::ExpectOnlySlotFiles(MakeThrough(m.id, 1), m.files, widths);
     }
 }
 
