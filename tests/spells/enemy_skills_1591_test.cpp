@@ -516,8 +516,8 @@ TEST_F(EnemySkill1591Test, RaisingMembersLoadTheirOwnFileIntoEachSlot) {
     }
 }
 
-// 1594 and 1595 play the ball of 1591 with files of their own, slot by slot, as 1626 to 1629 do above; 1594 has no
-// sound in slot 3.
+// The members of 1591's ball play it with files of their own, slot by slot, as 1626 to 1629 do above; only 1591 and
+// 1595 load a sound into slot 3.
 TEST_F(EnemySkill1591Test, BallMembersLoadTheirOwnFileIntoEachSlot) {
     static constexpr int kSlots[] = {0, 1, 2, 3, 6, 7, 8, 9, 10, 20, 21, 22, 23, 24, 30, 31, 32};
     struct Member {
@@ -526,6 +526,26 @@ TEST_F(EnemySkill1591Test, BallMembersLoadTheirOwnFileIntoEachSlot) {
         bool sound3;
     };
     const Member members[] = {
+        {1591,
+         {"SRing01_OR", "Blur01_OR", "CLine01_OR", "CLine02_OR", "CLine02_RE", "Blur01_RE", "Spark01_RE", "Spark02_WH",
+          "SRing01B_OR", "Ball02_OR", "Ball01_RE", "Blur01_RE", "Spark01_OR", "Spark02_WH", "CLine01_OR",
+          "IconAtk01_WH", "MagicCircle03_RE"},
+         true},
+        {1592,
+         {"SRing01_CY", "Blur01_CY", "CLine01_CY", "CLine02_CY", "CLine02_BL", "Blur01_BL", "Spark01_BL", "Spark02_WH",
+          "SRing01B_CY", "Ball02_CY", "Ball01_BL", "Blur01_BL", "Spark01_CY", "Spark02_WH", "CLine01_CY",
+          "IconDef01_WH", "MagicCircle03_BL"},
+         false},
+        {1593,
+         {"SRing01_PI", "Blur01_PI", "CLine01_PI", "CLine02_PI", "CLine02_PU", "Blur01_PU", "Spark01_PU", "Spark02_WH",
+          "SRing01B_PI", "Ball02_PI", "Ball01_PU", "Blur01_PU", "Spark01_PI", "Spark02_WH", "CLine01_PI",
+          "IconMag01_WH", "MagicCircle03_PU"},
+         false},
+        {1597,
+         {"SRing01_YE", "Blur01_YE", "CLine01_YE", "CLine02_YE", "CLine02_CY", "Blur01_CY", "Spark01_CY", "Spark02_WH",
+          "SRing01B_YE", "Ball02_YE", "Ball01_CY", "Blur01_CY", "Spark01_YE", "Spark02_WH", "CLine01_YE",
+          "IconEva01_WH", "MagicCircle03_CY"},
+         false},
         {1594,
          {"SRing01_OL", "Blur01_OL", "CLine01_OL", "CLine02_OL", "CLine02_GR", "Blur01_GR", "Spark01_GR", "Spark02_WH",
           "SRing01B_OL", "Ball02_OL", "Ball01_GR", "Blur01_GR", "Spark01_OL", "Spark02_WH", "CLine01_OL",
