@@ -2,6 +2,7 @@
 // shake, loads), the orb's landing, what stays live when held open, the enemies that queue them, and the ATK lowering
 // of 1555.
 #include "tests/spells/LayerDraws.h"
+#include "tests/spells/SlotFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,55 @@ TEST_F(EnemySkill1521Test, SweepMembersLoadTheirImagesBySlot) {
              {own[0], own[1], own[2], own[3], "Spark02_WH", own[4], own[5], own[6], own[7], "Spark02_WH", own[8]})
             expected.push_back(std::string("Content/img1/Spell/") + name + ".png");
         EXPECT_EQ(failed, expected);
+    }
+}
+
+// 1553 throws 1551's fireball in its own colours, slot by slot (every file written with a width of its own, so the
+// width a slot's handle reports tells its file); neither loads slot 14.
+TEST_F(EnemySkill1521Test, FireballMembersLoadTheirOwnFileIntoEachSlot) {
+    using spelltest::SlotFile;
+    const struct {
+        int id;
+        std::vector<SlotFile> files;
+    } members[] = {
+        {1551,
+         {{0, "Ball02_OR"},
+          {1, "YinyangCircle01_OR"},
+          {2, "SRing02Big_OR"},
+          {3, "Blur01_YE"},
+          {5, "Fog01_RE"},
+          {6, "Line02_OR"},
+          {7, "Fog01_RE"},
+          {10, "Ball02_RE"},
+          {11, "Spark02_WH"},
+          {12, "Spark01_YE"},
+          {13, "Blur01_RE"},
+          {31, "LINE03_OR"},
+          {32, "CLine02_OR"},
+          {33, "LINE03_WH"}}},
+        {1553,
+         {{0, "Ball02_YE"},
+          {1, "YinyangCircle01_YE"},
+          {2, "SRing02Big_YE"},
+          {3, "Blur01_YE"},
+          {5, "Fog01_PU"},
+          {6, "Line02_YE"},
+          {7, "Fog01_PU"},
+          {10, "Ball02_YE"},
+          {11, "Spark02_WH"},
+          {12, "Spark01_YE"},
+          {13, "Blur01_PU"},
+          {31, "LINE03_PU"},
+          {32, "CLine02_PU"},
+          {33, "LINE03_WH"}}},
+    };
+    std::vector<std::vector<SlotFile>> lists;
+    for (const auto& m : members)
+        lists.push_back(m.files);
+    const std::map<std::string, int> widths = spelltest::WriteWidthCodedImages(spelltest::Stems(lists));
+    for (const auto& m : members) {
+        SCOPED_TRACE(m.id);
+        spelltest::ExpectOnlySlotFiles(MakeThrough(m.id, 1), m.files, widths);
     }
 }
 
