@@ -1,6 +1,7 @@
 // The enemy skills no script queues (1701 to 1747): their effect entries, their timelines (impact, end, sounds, shakes,
 // waits, files loaded once), how many records they place and when, and a few of their layers.
 #include "tests/spells/FirstFrameFiles.h"
+#include "tests/spells/SlotFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 
@@ -519,6 +520,40 @@ std::vector<std::string> SpellImagePaths(std::initializer_list<const char*> name
     for (const char* name : names)
         paths.push_back(std::string("Content/img1/Spell/") + name + ".png");
     return paths;
+}
+
+// The light strikes 1708 and 1727 load 1702's files with their own differences, slot by slot (every file written with
+// a width of its own, so the width a slot's handle reports tells its file): 1708 swaps the two line variants of
+// slots 6, 20 and 21, 1727 adds its splashes and blood in slots 30 to 32.
+TEST_F(EnemySkill1701Test, StrikeMembersLoadTheirOwnFileIntoEachSlot) {
+    using spelltest::SlotFile;
+    const std::vector<SlotFile> files1702 = {
+        {0, "SRing01_PH"},   {1, "Blur01_PH"},      {2, "CLine01_PH"},  {3, "CLine02_PH"}, {4, "SRing02_PH"},
+        {5, "Ball01_PH"},    {6, "CLine02_PU"},     {7, "Blur01_PU"},   {8, "Spark01_PH"}, {9, "Spark02_WH"},
+        {10, "SRing01B_PH"}, {20, "CLine01_PH"},    {21, "CLine01_PU"}, {22, "Blur01_PU"}, {23, "Spark01_PH"},
+        {24, "Spark02_WH"},  {25, "Koukasen02_SP1"}};
+    std::vector<SlotFile> files1708 = files1702;
+    for (SlotFile& f : files1708)
+        if (f.slot == 6)
+            f.stem = "CLine02_PH";
+        else if (f.slot == 20)
+            f.stem = "CLine01_PU";
+        else if (f.slot == 21)
+            f.stem = "CLine01_PH";
+    std::vector<SlotFile> files1727 = files1702;
+    files1727.insert(files1727.end(), {{30, "Splash01_RE"}, {31, "Splash02_RE"}, {32, "Blood01_RE"}});
+    const struct {
+        int id;
+        const std::vector<SlotFile>& files;
+    } members[] = {{1702, files1702}, {1708, files1708}, {1727, files1727}};
+    std::vector<std::vector<SlotFile>> lists;
+    for (const auto& m : members)
+        lists.push_back(m.files);
+    const std::map<std::string, int> widths = spelltest::WriteWidthCodedImages(spelltest::Stems(lists));
+    for (const auto& m : members) {
+        SCOPED_TRACE(m.id);
+        spelltest::ExpectOnlySlotFiles(MakeThrough(m.id, 1), m.files, widths);
+    }
 }
 
 // The rock storms load their sound first and then their images by slot: each colour set c in c, c + 1, c + 2, c + 5,
