@@ -2,6 +2,7 @@
 // (impact, end, sounds, shakes, hit stops), their rules at impact on small battles, the battle's follow-ups that queue
 // 1748 and 1756, whole actions of the enemies that use them.
 #include "tests/spells/FirstFrameFiles.h"
+#include "tests/spells/SlotFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include "battle/CBattle.h"
@@ -434,6 +435,32 @@ TEST_F(EnemySkill1703Test, ImageFilesBySlot) {
         std::sort(images.begin(), images.end());
         std::sort(want.begin(), want.end());
         EXPECT_EQ(images, want);
+    }
+}
+
+// The glow bursts 1752 to 1756 and the shard skills 1754 and 1757 load their own files, slot by slot (every file
+// written with a width of its own, so the width a slot's handle reports tells its file); 1756 adds its ice glyph.
+TEST_F(EnemySkill1703Test, BurstAndShardMembersLoadTheirOwnFileIntoEachSlot) {
+    using spelltest::SlotFile;
+    const std::vector<SlotFile> purple = {{0, "Blur01_PU"}, {1, "Spark01_BL"}, {2, "Spark02_WH"}};
+    const struct {
+        int id;
+        std::vector<SlotFile> files;
+    } members[] = {
+        {1752, purple},
+        {1753, purple},
+        {1754, {{0, "Blur01_RE"}, {1, "Spark01_PI"}, {2, "Spark02_RE"}, {30, "Blood01_RE"}}},
+        {1755, purple},
+        {1756, {{0, "Blur01_BL"}, {1, "Spark01_CY"}, {2, "Spark02_WH"}, {3, "IceC04_CY"}, {4, "Blur01_BL"}}},
+        {1757, {{0, "Blur01_BL"}, {1, "Spark01_CY"}, {2, "Spark02_WH"}, {30, "IceC01_CY"}}},
+    };
+    std::vector<std::vector<SlotFile>> lists;
+    for (const auto& m : members)
+        lists.push_back(m.files);
+    const std::map<std::string, int> widths = spelltest::WriteWidthCodedImages(spelltest::Stems(lists));
+    for (const auto& m : members) {
+        SCOPED_TRACE(m.id);
+        spelltest::ExpectOnlySlotFiles(MakeThrough(m.id, 1), m.files, widths);
     }
 }
 
