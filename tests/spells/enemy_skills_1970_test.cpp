@@ -1,6 +1,7 @@
 // The enemy skills 1970 to 1999 on their common frame: classes and effect entries, hit and end frames, the dim, the
 // shake at the edges of its windows, the hit stops, the files loaded on frame 1, and long runs past the end; and the
 // arcs of 1970/1971 and the lances of 1975/1976.
+#include "tests/spells/SlotFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include "platform/plat.h"
@@ -298,6 +299,66 @@ TEST_F(EnemySkill1970Test, FilesOfTheFirstFrame) {
         EXPECT_EQ(std::vector<int>(std::begin(s.images), std::end(s.images)), handles);
         for (const char* name : kSoundFiles)
             testsupport::WriteBytes(std::string("Content/se1/Spell/") + name, tone);
+    }
+}
+
+// The skills told as another's with other files load each slot's own file: every file is written with a width of its
+// own, so the width a slot's handle reports tells which file went into it, and every slot not listed stays empty.
+TEST_F(EnemySkill1970Test, SisterSkillsLoadTheirOwnFileIntoEachSlot) {
+    using spelltest::SlotFile;
+    const std::vector<SlotFile> lances1975 = {{0, "CLine01_PI"},  {1, "Blur01_RE"},       {2, "Spark01_PI"},
+                                              {3, "Spark02_WH"},  {4, "Blur01_RE"},       {10, "CLine02_PI"},
+                                              {11, "CLine02_PI"}, {20, "SRing01_PI"},     {21, "SRing01B_PI"},
+                                              {30, "Spear01_RE"}, {40, "Koukasen02_SP1"}, {41, "Blur01_WH"}};
+    const std::vector<SlotFile> lance1976 = {{0, "CLine01_PI"},   {1, "Blur01_RE"},  {2, "Spark01_PI"},
+                                             {3, "Spark02_WH"},   {4, "Blur01_RE"},  {10, "CLine02_PI"},
+                                             {11, "CLine02_RE"},  {12, "Blur01_RE"}, {20, "SRing01_PI"},
+                                             {21, "SRing01B_PI"}, {30, "Spear01_RE"}};
+    const std::vector<SlotFile> band1977 = {
+        {0, "CLine01_OR"},      {1, "Blur01_RE"},   {2, "Spark01_YE"},   {3, "Spark02_WH"},
+        {4, "Blur01_RE"},       {10, "SRing01_RE"}, {11, "Blur01_RE"},   {12, "SRing01B_RE"},
+        {20, "CLine02_OR"},     {21, "CLine02_OR"}, {30, "HLight01_OR"}, {31, "Blur01_RE"},
+        {40, "Koukasen02_SP1"}, {41, "SRing02_RE"}, {50, "Star01_RE"},   {60, "Shine01_OR"}};
+    const std::vector<SlotFile> band1978 = {
+        {0, "CLine01_GR"},   {1, "Blur01_CY"},  {2, "Spark01_GR"},      {3, "Spark02_WH"},  {4, "Blur01_GR"},
+        {10, "SRing01_CY"},  {11, "Blur01_CY"}, {12, "SRing01B_CY"},    {20, "CLine02_GR"}, {21, "CLine02_GR"},
+        {30, "HLight01_GR"}, {31, "Blur01_CY"}, {40, "Koukasen02_SP1"}, {41, "SRing02_GR"}, {50, "Star01_GR"}};
+    const std::vector<SlotFile> orbs1985 = {{0, "CLine02_OR"},  {1, "CLine02_OR"}, {20, "Ball02_OR"},
+                                            {21, "Ball01_RE"},  {22, "Blur01_OR"}, {23, "Spark01_OR"},
+                                            {24, "Spark02_WH"}, {25, "Blur01_RE"}};
+    const std::vector<SlotFile> orbs1986 = {{0, "CLine02_OR"},  {1, "CLine02_OR"},   {10, "SRing01_OR"},
+                                            {11, "Blur01_RE"},  {12, "SRing01B_OR"}, {13, "CLine01_RE"},
+                                            {20, "Ball02_OR"},  {21, "Ball01_RE"},   {22, "Blur01_OR"},
+                                            {23, "Spark01_OR"}, {24, "Spark02_WH"},  {25, "Blur01_RE"}};
+    const std::vector<SlotFile> spikes1990 = {{0, "Spike01C_GR"}, {3, "Blur01C_OL"},  {4, "Blur01_CY"},
+                                              {5, "Blur01_GR"},   {6, "Blur01_WH"},   {7, "Blur01_GR"},
+                                              {8, "Spark01_OL"},  {9, "Spark02_WH"},  {10, "Line02_BL"},
+                                              {11, "SRing01_CY"}, {12, "SRing01B_CY"}};
+    const std::vector<SlotFile> crystals1991 = {
+        {0, "IceC01C_CY"}, {1, "IceC02C_CY"},  {2, "IceC03C_CY"},  {3, "Blur01C_BL"}, {4, "Blur01_CY"},
+        {5, "Blur01_BL"},  {6, "Blur01_WH"},   {7, "Blur01_BL"},   {8, "Spark01_CY"}, {9, "Spark02_WH"},
+        {10, "Line02_BL"}, {11, "SRing01_CY"}, {12, "SRing01B_CY"}};
+    const std::vector<SlotFile> bolts1992 = {{0, "SRing01_YE"},  {1, "Blur01_OR"},   {2, "Blur01_RE"},
+                                             {3, "SRing01B_YE"}, {10, "CLine01_OR"}, {11, "Fog01_OR"},
+                                             {30, "CLine02_RE"}, {31, "CLine02_OR"}, {32, "Blur01_OR"},
+                                             {40, "Blur01_RE"},  {41, "Spark01_YE"}, {42, "Spark02_WH"}};
+    const std::vector<SlotFile> bolts1994 = {
+        {0, "SRing01_PH"},  {1, "Blur01_PH"},  {2, "CLine01_PH"},   {3, "CLine02_PH"},
+        {4, "SRing02_PH"},  {5, "Ball01_PH"},  {6, "CLine02_PH"},   {7, "Blur01_PU"},
+        {8, "Spark01_PH"},  {9, "Spark02_WH"}, {10, "SRing01B_PH"}, {20, "CLine01_PU"},
+        {21, "CLine01_PH"}, {22, "Blur01_PU"}, {23, "Spark01_PH"},  {24, "Spark02_WH"}};
+    const struct {
+        int id;
+        const std::vector<SlotFile>& files;
+    } members[] = {{1975, lances1975}, {1976, lance1976},  {1977, band1977},     {1978, band1978},  {1985, orbs1985},
+                   {1986, orbs1986},   {1990, spikes1990}, {1991, crystals1991}, {1992, bolts1992}, {1994, bolts1994}};
+    std::vector<std::vector<SlotFile>> lists;
+    for (const auto& m : members)
+        lists.push_back(m.files);
+    const std::map<std::string, int> widths = spelltest::WriteWidthCodedImages(spelltest::Stems(lists));
+    for (const auto& m : members) {
+        SCOPED_TRACE(m.id);
+        spelltest::ExpectOnlySlotFiles(MakeThrough(m.id, 1), m.files, widths);
     }
 }
 
