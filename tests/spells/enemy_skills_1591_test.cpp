@@ -411,7 +411,8 @@ TEST_F(EnemySkill1591Test, DarkMemberDrawsItsSparksFirstAndTheImpactGlowOverBlac
     }
 }
 
-// Against the front slot 0 (target centre 300, 880): the ball's arc, the white flash of the impact, the icon of 1597.
+// Against the front slot 0 (target centre 300, 880): the ball's arc, the white flash of the impact, the icon and glow
+// of 1597.
 TEST_F(EnemySkill1591Test, TheBallArcsOntoTheTargetAndTheImpactFlashes) {
     WriteImages({"Ball02", "Blur01"}, {"OR", "YE", "CY"});
     WriteImages({"IconAtk01", "IconEva01"}, {"WH"});
@@ -448,6 +449,12 @@ TEST_F(EnemySkill1591Test, TheBallArcsOntoTheTargetAndTheImpactFlashes) {
     EXPECT_EQ(icon[0].ints[1], 880 - 13);
     EXPECT_EQ(icon[0].blendParam, 120);
     EXPECT_EQ(DrawsOf(Make(1591), 36, 31)[0].ints[1], 880 + 40);
+    // 1597's glow over the target opens at 120 and fades by 3 a frame (90 on frame 26), under the afterglow of the same
+    // size at 600 - 15f.
+    std::vector<int> glows;
+    for (const plat::DrawLogEntry& e : DrawsOf(Make(1597), 26, 7))
+        if (e.reals[0] == 5.0) glows.push_back(e.blendParam);
+    EXPECT_EQ(glows, (std::vector<int>{90, 210}));
 }
 
 // The first circle of 1601 fades in by 16 a frame and out from frame 30 at the target's base line, x 960; the
