@@ -522,6 +522,39 @@ std::vector<std::string> SpellImagePaths(std::initializer_list<const char*> name
     return paths;
 }
 
+// The falling streaks of the light strikes after their first move (frame 10): one set of three (1702, 1727) or one
+// set from each of two emitters (1708), a set's streaks a spacing apart, each with its own speed, length, width and
+// their percents (the speed and length percents applied and stepped once); 1727's start 1200 pixels above the target.
+TEST_F(EnemySkill1701Test, StrikeMembersStartTheirStreaksWithTheirOwnNumbers) {
+    struct Strike {
+        int id, streaks, spacing, speed, speedPercent, length, width, lengthPercent, widthPercent;
+        int rise; // y above the target's centre after the first move, 1/100 pixel; 0: diagonal
+    };
+    const Strike strikes[] = {
+        {1702, 3, 5000, 20000 * 90 / 100, 87, 3600 * 90 / 100, 2500, 87, 98, 96000 - 20000},
+        {1708, 6, 5000, 21000 * 90 / 100, 89, 4000 * 95 / 100, 1800 * 95 / 100, 92, 94, 0},
+        {1727, 3, 6600, 24000 * 90 / 100, 89, 4400 * 90 / 100, 3200, 87, 98, 120000 - 24000},
+    };
+    for (const Strike& c : strikes) {
+        SCOPED_TRACE(c.id);
+        system->skipHitStop = 1;
+        const CSpell& s = MakeThrough(c.id, 10);
+        EXPECT_EQ(Live(s, 5000, 5100), c.streaks);
+        for (int r = 5000; r < 5000 + c.streaks; ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_EQ(Field(s, r, 3), c.speed);
+            EXPECT_EQ(Field(s, r, 4), c.speedPercent);
+            EXPECT_EQ(Field(s, r, 5), c.streaks == 6 ? (r < 5003 ? 6000 : 12000) : 9000);
+            EXPECT_EQ(Field(s, r, 7), c.length);
+            EXPECT_EQ(Field(s, r, 8), c.width);
+            EXPECT_EQ(Field(s, r, 9), c.lengthPercent);
+            EXPECT_EQ(Field(s, r, 10), c.widthPercent);
+            if ((r - 5000) % 3 != 0) EXPECT_EQ(Field(s, r, 1) - Field(s, r - 1, 1), c.spacing);
+            if (c.rise) EXPECT_NEAR(Field(s, r, 2), s.TargetCenterY() * 100 - c.rise, 1);
+        }
+    }
+}
+
 // The light strikes 1708 and 1727 load 1702's files with their own differences, slot by slot (every file written with
 // a width of its own, so the width a slot's handle reports tells its file): 1708 swaps the two line variants of
 // slots 6, 20 and 21, 1727 adds its splashes and blood in slots 30 to 32.
