@@ -438,6 +438,41 @@ TEST_F(EnemySkill1703Test, ImageFilesBySlot) {
     }
 }
 
+// 1755 starts its large glows 80 pixels below 1752's and its small ones where 1752 does: with the same draws the first
+// frame's first large glow (record 8000) and first small one (8001) differ by that alone. 1757's shards fly and turn
+// where 1754's splats stay put.
+TEST_F(EnemySkill1703Test, BurstAndShardMembersPlaceTheirOwnNumbers) {
+    const auto burst = [&](int id) {
+        plat::SeedRand(11);
+        return &MakeThrough(id, 1);
+    };
+    const CSpell* plain = burst(1752);
+    const int largeX = Field(*plain, 8000, 1), largeY = Field(*plain, 8000, 2), smallY = Field(*plain, 8001, 2);
+    const CSpell* low = burst(1755);
+    EXPECT_EQ(Field(*low, 8000, 1), largeX);
+    EXPECT_EQ(Field(*low, 8000, 2), largeY + 8000);
+    EXPECT_EQ(Field(*low, 8001, 2), smallY);
+    const struct {
+        int id;
+        bool flies;
+    } shards[] = {{1754, false}, {1757, true}};
+    for (const auto& c : shards) {
+        SCOPED_TRACE(c.id);
+        const CSpell& s = MakeThrough(c.id, 23);
+        int live = 0, moving = 0, turning = 0;
+        for (int r = 1000; r < 1100; ++r) {
+            if (Field(s, r, 0) <= 0) continue;
+            ++live;
+            moving += Field(s, r, 3) != 0 ? 1 : 0;
+            turning += Field(s, r, 8) != 0 ? 1 : 0;
+            EXPECT_LE(std::abs(Field(s, r, 8)), 64) << r;
+        }
+        ASSERT_GT(live, 0);
+        EXPECT_EQ(moving > 0, c.flies);
+        EXPECT_EQ(turning > 0, c.flies);
+    }
+}
+
 // The glow bursts 1752 to 1756 and the shard skills 1754 and 1757 load their own files, slot by slot (every file
 // written with a width of its own, so the width a slot's handle reports tells its file); 1756 adds its ice glyph.
 TEST_F(EnemySkill1703Test, BurstAndShardMembersLoadTheirOwnFileIntoEachSlot) {
