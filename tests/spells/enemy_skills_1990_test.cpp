@@ -119,6 +119,15 @@ TEST_F(EnemySkill1990Test, BoltsAfterimagesAndFadesAfterTheirFirstPass) {
     const double back = (Field(s, 0, 3) + 18000) * 0.0001745329, ahead = Field(s, 0, 3) * 0.0001745329;
     const int startX = Field(s, 0, 1) + static_cast<int>(96000 * std::cos(back));
     EXPECT_EQ(Field(s, 100, 1), startX + static_cast<int>(21000 * std::cos(ahead)));
+    // 1994's three bolts of a point stand 50 pixels apart, and its afterimages start at the bolt's blend capped at 320:
+    // once the first bolt is 11 frames old the newest pass at 290.
+    CSpell& march = MakeThrough(1994, 13);
+    EXPECT_EQ(Field(march, 5001, 1) - Field(march, 5000, 1), 5000);
+    EXPECT_EQ(Field(march, 5002, 1) - Field(march, 5001, 1), 5000);
+    int newest = 0;
+    for (int r = 5100; r < 5700; ++r)
+        if (Field(march, r, 0) > 0) newest = std::max(newest, Field(march, r, 10));
+    EXPECT_EQ(newest, 320 - 30);
 }
 
 TEST_F(EnemySkill1990Test, FirstDrawingFrame) {
