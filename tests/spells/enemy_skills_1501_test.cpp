@@ -479,6 +479,38 @@ TEST_F(EnemySkill1501Test, SealMembersLayerTheirSparksOrbsAndShards) {
     }
 }
 
+// The pillar of light over the target from frame 20 (images[52], 60 pixels above it, at 360 - 24 (f - 20) and scale
+// 4.0 + 0.1 (f - 20)) takes each high member's own tint: green for 1516, pale blue for 1518; the tint is white again
+// for the next draw.
+TEST_F(EnemySkill1501Test, HighMembersTintTheirPillarOfLight) {
+    const struct { int id, r, g, b; } members[] = {{1516, 25, 255, 200}, {1518, 128, 150, 255}};
+    for (const auto& m : members) {
+        SCOPED_TRACE(m.id);
+        CSpell& s = MakeThrough(m.id, 1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f < 27; ++f)
+            s.Animate(f);
+        system->shakeX = system->shakeY = 0;
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        s.Animate(27);
+        plat::EnableDrawLog(false);
+        const std::vector<plat::DrawLogEntry> log = plat::GetDrawLog();
+        plat::ClearDrawLog();
+        const auto pillar =
+            std::find_if(log.begin(), log.end(), [&](const auto& e) { return e.image == s.images[52]; });
+        ASSERT_NE(pillar, log.end());
+        EXPECT_EQ(std::vector<int>({pillar->r, pillar->g, pillar->b}), std::vector<int>({m.r, m.g, m.b}));
+        EXPECT_EQ(pillar->blendMode, plat::kBlendAdd);
+        EXPECT_EQ(pillar->blendParam, 360 - 24 * 7);
+        EXPECT_EQ(pillar->ints[1], s.TargetY() - 60);
+        EXPECT_DOUBLE_EQ(pillar->reals[0], 4.0 + 0.1 * 7);
+        EXPECT_EQ(std::count_if(log.begin(), log.end(), [&](const auto& e) { return e.image == s.images[52]; }), 1);
+        ASSERT_NE(pillar + 1, log.end());
+        EXPECT_EQ(std::vector<int>({pillar[1].r, pillar[1].g, pillar[1].b}), std::vector<int>({255, 255, 255}));
+    }
+}
+
 // The members of the seal timelines load the same pictures in their own colour codes, slot by slot: every file is
 // written with a width of its own, so the width a slot's handle reports tells which file went into it. 1503 leaves
 // slot 14 empty, 1518 slot 20 (no motes).
