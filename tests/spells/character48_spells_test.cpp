@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -189,6 +190,28 @@ TEST_F(Character48SpellTest, BladeMembersLoadTheirOwnFileIntoEachSlot) {
     for (const auto& m : members) {
         SCOPED_TRACE(m.id);
         spelltest::ExpectOnlySlotFiles(MakeThrough(m.id, 1), m.files, widths);
+    }
+}
+
+// The glows of 966 draw their halo (images[0]) at a fifth of their alpha, those of 970 and 971 at a third: every glow
+// of these timelines keeps alpha 255, so each halo of a frame takes 51 or 85.
+TEST_F(Character48SpellTest, BladeGlowHalosByMember) {
+    system->skipHitStop = 1;
+    for (const auto& [id, halo] : {std::pair{966, 255 / 5}, {970, 255 / 3}, {971, 255 / 3}}) {
+        SCOPED_TRACE(id);
+        CSpell& s = MakeThrough(id, 1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f < 16; ++f)
+            s.Animate(f);
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        s.Animate(16);
+        plat::EnableDrawLog(false);
+        std::set<int> params;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.image == s.images[0]) params.insert(e.blendParam);
+        plat::ClearDrawLog();
+        EXPECT_EQ(params, std::set<int>{halo});
     }
 }
 
