@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace enemyskill1979test {
@@ -322,6 +323,40 @@ TEST_F(EnemySkill1979Test, FansOrbsAndTheFallingStreak) {
         EXPECT_EQ(Field(s, 5000, 1), s.TargetCenterX() * 100);
         EXPECT_GE(Field(s, 5000, 2), cy - 2200);
         EXPECT_LE(Field(s, 5000, 2), cy - 1800);
+    }
+}
+
+// A landed orb flashes twice at its point (images[25]): at 160 - 10 k and size / 100, then at 400 - 10 k and size / 300
+// for 1985, 320 - 10 k and size / 400 for 1986 (k its frames since landing). Every pair of the run whose parameters
+// both lie inside 1..254 shows the member's difference, and every pair its scale ratio.
+TEST_F(EnemySkill1979Test, OrbMembersFlashTheirOwnSecondLanding) {
+    system->skipHitStop = 1;
+    for (const auto& [id, gap, ratio] : {std::tuple{1985, 240, 3.0}, {1986, 160, 4.0}}) {
+        SCOPED_TRACE(id);
+        CSpell& s = Make(id);
+        int pairs = 0, unclamped = 0;
+        plat::EnableDrawLog(true);
+        for (int f = 1; f <= 60; ++f) {
+            plat::ClearDrawLog();
+            s.Animate(f);
+            std::vector<plat::DrawLogEntry> flashes;
+            for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+                if (e.image == s.images[25]) flashes.push_back(e);
+            ASSERT_EQ(flashes.size() % 2, 0u) << f;
+            for (size_t i = 0; i < flashes.size(); i += 2) {
+                const plat::DrawLogEntry &large = flashes[i], &small = flashes[i + 1];
+                ++pairs;
+                EXPECT_NEAR(large.reals[0], small.reals[0] * ratio, 1e-9) << f;
+                if (large.blendParam > 0 && small.blendParam < 255) {
+                    ++unclamped;
+                    EXPECT_EQ(small.blendParam - large.blendParam, gap) << f;
+                }
+            }
+        }
+        plat::EnableDrawLog(false);
+        plat::ClearDrawLog();
+        EXPECT_GT(pairs, 0);
+        EXPECT_GT(unclamped, 0);
     }
 }
 
