@@ -160,6 +160,14 @@ TEST_F(Character48SpellTest, CutAndCoreFields) {
         // The blade starts twice its speed (36000) behind the core.
         EXPECT_GT(Field(s, 100, 0), 0);
     }
+    // The falling streaks of 970 and 971 head straight down in images[7], their glows in image 0.
+    for (int id : {970, 971}) {
+        SCOPED_TRACE(id);
+        const CSpell& s = MakeThrough(id, 1);
+        EXPECT_EQ(Field(s, 4000, trail::kDirection), 9000);
+        EXPECT_EQ(Field(s, 4000, trail::kImage), 7);
+        EXPECT_EQ(Field(s, 4000, trail::kChildImage), 0);
+    }
 }
 
 // 966, 970 and 971 load the same pictures in their own colours, slot by slot: every file is written with a width of
