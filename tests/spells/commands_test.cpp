@@ -3,13 +3,17 @@
 #include "dungeon/CDungeon.h"
 #include "spells/SpellRegistry.h"
 #include "tests/battle/RulesFixture.h"
+#include "tests/spells/SlotFiles.h"
 #include "tests/spells/SpellFixture.h"
+#include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -275,6 +279,64 @@ TEST_F(CommandTest, StrikeRecordsFillAndFreeAsPlanned) {
     EXPECT_EQ(Live(ball, 100, 2000), 0); // its streaks wait for frame 21
     Run(ball, 21, 120);
     EXPECT_EQ(Live(ball, 5000, 5100), 38);
+}
+
+// Each family loads its own column of files on frame 1, images by slot and then the sound: the magic strike swaps
+// five images and the sound of the physical one, defend adds two images to charge's four.
+TEST_F(CommandTest, EachCommandLoadsItsOwnFilesBySlot) {
+    using Files = std::vector<std::pair<int, std::string>>;
+    const Files physical = {{0, "SRing01_PH"},  {1, "Blur01_PH"},  {2, "CLine01_PH"},   {3, "CLine02_PH"},
+                            {4, "SRing02_PH"},  {5, "Ball01_PH"},  {6, "CLine02_PU"},   {7, "Blur01_PU"},
+                            {8, "Spark01_PH"},  {9, "Spark02_WH"}, {10, "SRing01B_PH"}, {20, "CLine01_PH"},
+                            {21, "CLine01_PU"}, {22, "Blur01_PU"}, {23, "Spark01_PH"},  {24, "Spark02_WH"}};
+    const Files magic = {{0, "SRing01_PH"}, {1, "Blur01_PH"},  {2, "CLine01_PI"},   {3, "CLine02_PI"},
+                         {4, "SRing02_PH"}, {5, "Ball01_PH"},  {6, "CLine02_PU"},   {7, "Blur01_PU"},
+                         {8, "Spark01_PH"}, {9, "Spark02_WH"}, {10, "SRing01B_PH"}, {20, "Ball02_PI"},
+                         {21, "Ball01_PU"}, {22, "Blur01_PU"}, {23, "Spark01_PI"},  {24, "Spark02_WH"}};
+    const Files charge = {{0, "CLine01_PH"}, {1, "Blur01_PH"}, {2, "SRing01_PH"}, {3, "Ball01_PH"}};
+    Files defend = charge;
+    defend.insert(defend.end(), {{4, "IconDef01_PH"}, {5, "SRing02_PH"}});
+    const Files none;
+    const struct {
+        int id;
+        const Files& images;
+        const char* sound;
+    } cases[] = {{10, physical, "00010.ogg"}, {15, physical, "00010.ogg"}, {17, physical, "00010.ogg"},
+                 {11, magic, "00011.ogg"},    {16, magic, "00011.ogg"},    {18, magic, "00011.ogg"},
+                 {12, charge, "00012.ogg"},   {13, defend, "00013.ogg"},   {14, none, "00014.ogg"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        spelltest::ExpectFirstFrameLoads(Make(c.id), c.images, {{0, c.sound}});
+    }
+}
+
+// Defend closes in as charge does with a fainter ring, and from frame 20 adds its icon, growing slowly while it
+// fades, and a second ring that widens and fades within six frames.
+TEST_F(CommandTest, DefendDrawsAFainterRingItsIconAndASecondRing) {
+    const std::map<std::string, int> widths = spelltest::WriteWidthCodedImages(
+        {"CLine01_PH", "Blur01_PH", "SRing01_PH", "Ball01_PH", "IconDef01_PH", "SRing02_PH"});
+    ASSERT_FALSE(widths.empty());
+    using spelltest::BlendScale;
+    const struct {
+        int id, frame, slot;
+        std::vector<BlendScale> draws;
+    } cases[] = {
+        {12, 19, 2, {{20, 0.76}}},  {13, 19, 2, {{15, 0.76}}}, {12, 10, 2, {{200, 6.7}}}, {13, 10, 2, {{150, 6.7}}},
+        {12, 25, 1, {{215, 2.5}}},  {13, 25, 1, {{215, 2.5}}}, {13, 19, 4, {}},           {13, 25, 4, {{200, 1.05}}},
+        {13, 21, 4, {{255, 1.01}}}, {13, 25, 5, {{50, 3.5}}},  {13, 20, 5, {{255, 3.0}}}, {12, 25, 2, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id << " frame " << c.frame << " slot " << c.slot);
+        CSpell& s = Make(c.id);
+        Run(s, 1, c.frame - 1);
+        ASSERT_GT(s.images[c.slot], 0);
+        spelltest::ExpectBlendScales(spelltest::SlotBlendScalesOfFrame(s, c.frame, c.slot, 1), c.draws, 1e-9);
+    }
+    // Charge loads neither of defend's extra images.
+    CSpell& chargeSpell = Make(12);
+    chargeSpell.Animate(1);
+    EXPECT_EQ(chargeSpell.images[4], 0);
+    EXPECT_EQ(chargeSpell.images[5], 0);
 }
 
 TEST_F(CommandTest, EscapeBlacksOutOnlyForAPartyActor) {
