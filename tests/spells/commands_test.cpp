@@ -310,6 +310,33 @@ TEST_F(CommandTest, EachCommandLoadsItsOwnFilesBySlot) {
     }
 }
 
+// The target glow: the magic strike converges four frames longer and flares from frame 20, its flare fading from
+// there while its scale grows from frame 16 as the physical strike's does.
+TEST_F(CommandTest, MagicStrikeGlowConvergesLongerAndFlaresLater) {
+    const std::map<std::string, int> widths = spelltest::WriteWidthCodedImages(
+        {"SRing01_PH", "Blur01_PH", "CLine01_PH", "CLine02_PH", "SRing02_PH", "Ball01_PH", "CLine02_PU", "Blur01_PU",
+         "Spark01_PH", "Spark02_WH", "SRing01B_PH", "CLine01_PU", "CLine01_PI", "CLine02_PI", "Ball02_PI", "Ball01_PU",
+         "Spark01_PI"});
+    ASSERT_FALSE(widths.empty());
+    system->skipHitStop = 1;
+    using spelltest::BlendScale;
+    const struct {
+        int id, frame, slot;
+        std::vector<BlendScale> draws;
+    } cases[] = {
+        {10, 15, 10, {{180, 2.8}}}, {10, 16, 10, {}},           {11, 16, 10, {{160, 2.1}}}, {11, 19, 10, {{100, 0}}},
+        {11, 20, 10, {}},           {10, 16, 1, {{255, 0.5}}},  {11, 16, 1, {{192, 1.2}}},  {11, 19, 1, {{228, -0.45}}},
+        {11, 20, 1, {{255, 0.54}}}, {10, 30, 1, {{160, 0.64}}}, {11, 30, 1, {{200, 0.64}}}, {11, 46, 1, {{40, 0.8}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id << " frame " << c.frame << " slot " << c.slot);
+        CSpell& s = Make(c.id);
+        Run(s, 1, c.frame - 1);
+        ASSERT_GT(s.images[c.slot], 0);
+        spelltest::ExpectBlendScales(spelltest::SlotBlendScalesOfFrame(s, c.frame, c.slot, 1), c.draws, 1e-9);
+    }
+}
+
 // Defend closes in as charge does with a fainter ring, and from frame 20 adds its icon, growing slowly while it
 // fades, and a second ring that widens and fades within six frames.
 TEST_F(CommandTest, DefendDrawsAFainterRingItsIconAndASecondRing) {
