@@ -541,6 +541,69 @@ TEST_F(Character5DollTest, FixedLayersAtTheTargetByFrame) {
     }
 }
 
+// The thrown doll's explosion at the target, c frames after the impact (frame 30 + c): the fog at 400 - 20 c, then
+// for spell 102 alone its ball 60 px higher at 500 - 20 c and its widening flat ring at 480 - 40 c, then the three
+// rings at 400 - 12 c (the ring is still drawn once its blend is 0). Stand-ins of 100 x 100 pixels: a draw's half
+// extent is 50 times its scales.
+TEST_F(Character5DollTest, Spell102AddsABallAndAWideningRingToTheExplosion) {
+    system->skipHitStop = 1;
+    struct Layer {
+        int slot, dy, param;
+        spelltest::HalfExtent half;
+    };
+    const std::vector<Layer> rings = {{3, 0, 255, {50, 25}}, {3, 0, 255, {100, 50}}, {3, 0, 255, {200, 100}}};
+    const struct {
+        int id, frame;
+        std::vector<Layer> layers;
+    } cases[] = {
+        {101, 40, {{2, 0, 200, {100, 50}}}},
+        {102, 40, {{2, 0, 200, {100, 50}}, {4, -60, 255, {200, 200}}, {5, 0, 80, {950, 316}}}},
+        {102, 41, {{2, 0, 180, {100, 50}}, {4, -60, 255, {200, 200}}, {5, 0, 40, {1025, 341}}}},
+        {101, 45, {{2, 0, 100, {100, 50}}, {3, 0, 220, {50, 25}}, {3, 0, 220, {100, 50}}, {3, 0, 220, {200, 100}}}},
+        {102, 45, {{2, 0, 100, {100, 50}}, {4, -60, 200, {200, 200}}, {5, 0, 0, {1325, 441}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Cast(c.id, 0, {}, 5);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        std::vector<std::unique_ptr<spelltest::StandInImage>> standIns;
+        std::map<int, int> slotOf;
+        for (int slot : {2, 3, 4, 5}) {
+            standIns.push_back(std::make_unique<spelltest::StandInImage>(s, slot, 100, 100));
+            slotOf[s.images[slot]] = slot;
+        }
+        std::vector<Layer> want = c.layers;
+        if (c.frame < 45) want.insert(want.end(), rings.begin(), rings.end());
+        if (c.id == 102 && c.frame == 45)
+            for (Layer ring : rings) {
+                ring.param = 220;
+                want.push_back(ring);
+            }
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        s.Animate(c.frame);
+        plat::EnableDrawLog(false);
+        std::vector<std::pair<plat::DrawLogEntry, int>> seen;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (slotOf.contains(e.image)) seen.emplace_back(e, slotOf[e.image]);
+        plat::ClearDrawLog();
+        ASSERT_EQ(seen.size(), want.size());
+        for (size_t i = 0; i < seen.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto& [e, slot] = seen[i];
+            ASSERT_GE(e.ints.size(), 8u);
+            const int x = (e.ints[0] + e.ints[2] + e.ints[4] + e.ints[6]) / 4;
+            const int y = (e.ints[1] + e.ints[3] + e.ints[5] + e.ints[7]) / 4;
+            EXPECT_EQ(slot, want[i].slot);
+            EXPECT_EQ(x, s.TargetX());
+            EXPECT_NEAR(y, s.TargetY() + want[i].dy, 1); // a flat quad's corners truncate downwards
+            EXPECT_EQ(spelltest::HalfExtentOf(e), want[i].half);
+            EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(int{plat::kBlendAdd}, want[i].param));
+        }
+    }
+}
+
 // Spell 103 frame by frame, in draw order: the magic circle at (screen centre, 432), additive at 25 f below frame 10
 // and 650 - 15 f from there, easing out to 1.0 over 20 frames plus 0.01 a frame and turned 12 degrees a frame; the
 // halos at 1.5, 0.75 and 0.33 plus 0.01 a frame in its blend; each spark live before the frame, its halo, core and
