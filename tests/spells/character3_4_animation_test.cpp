@@ -230,10 +230,11 @@ TEST_F(Character3_4AnimationTest, FarPastTheEndOnlyLastingRecordsStay) {
 
 // ---- The fixed layers, drawn by the frame
 
-// The layers drawn whole at the target each frame, before any record: the backdrop glow and the circles of 61 and 63
-// at the target centre; the gathering light and the layered circle of 81 and 83 at the target centre; the falling orb
-// and the burst rings of 82 at the target's foot. Each draw's blend, clamped parameter, kind, scales and angle, in call
-// order among the slots of its case (82's slot 3 and 61/63's slot 1 are drawn again later by their records).
+// The layers drawn whole at the target each frame, before any record: the backdrop glow and the circles of 61, 63 and
+// 65 at the target centre; the gathering light and the layered circle of 81 and 83 at the target centre; the falling
+// orb and the burst rings of 82 at the target's foot. Each draw's blend, clamped parameter, kind, scales and angle, in
+// call order among the slots of its case (82's slot 3 and the slot 1 of 61, 63 and 65 are drawn again later by their
+// records).
 TEST_F(Character3_4AnimationTest, FixedLayersByFrame) {
     system->skipHitStop = 1;
     constexpr int kSize = 200;
@@ -259,6 +260,13 @@ TEST_F(Character3_4AnimationTest, FixedLayersByFrame) {
             if (magic) rows.push_back({6, true, A, a, T, x, y, s, s / 3, 10.0 * f * kDeg});
             return rows;
         });
+    };
+    // 65: 63's backdrop glow and yin-yang circle, with the magic circle at full height, larger and growing faster.
+    const Rows fullCircle = [&](int f, double x, double y) {
+        std::vector<LayerRow> rows = yinyang(160, 480, 1.6, 0.016, false)(f, x, y);
+        const double m = 2.4 + 0.03 * f;
+        rows.push_back({6, true, A, p(ramp(f, 24, 480, 8)), T, x, y, m, m, 10.0 * f * kDeg});
+        return rows;
     };
     // 81 and 83: the light gathering until frame 19, then the layered circle.
     const Rows burst = [&](int f, double x, double y) {
@@ -311,6 +319,7 @@ TEST_F(Character3_4AnimationTest, FixedLayersByFrame) {
     const Case cases[] = {
         {61, {5, 20, 30}, {0, 1}, false, yinyang(120, 320, 1.5, 0.01, false)},
         {63, {5, 20, 30, 50}, {0, 1, 6}, false, yinyang(160, 480, 1.6, 0.016, true)},
+        {65, {5, 20, 30, 50}, {0, 1, 6}, false, fullCircle},
         {81, {10, 19, 20, 28, 36, 49, 50}, burstSlots, true, burst},
         {83, {10, 19, 20, 28, 36, 49, 50}, burstSlots, true, burst},
         {82, {10, 19, 20, 28, 36}, {0, 1, 2, 3}, false, fall},
