@@ -451,6 +451,36 @@ TEST_F(Character3_4AnimationTest, Spell83FirstCrescentsLandInTheirFields) {
     }
 }
 
+// The fog puffs of 63 and 65 darken with their alpha and then lay a second, smaller copy at half of it: additive for
+// 63, alpha blended for 65. Frame 2 draws the six puffs of frames 1 and 2.
+TEST_F(Character3_4AnimationTest, Spell65LaysItsSecondFogDrawInAlphaBlending) {
+    system->skipHitStop = 1;
+    for (const auto& [id, second] : {std::pair{63, int{plat::kBlendAdd}}, std::pair{65, int{plat::kBlendAlpha}}}) {
+        SCOPED_TRACE(id);
+        CSpell& s = Make(id);
+        s.Animate(1);
+        spelltest::StandInEverySlot(s, 200, 200);
+        std::vector<std::pair<int, int>> modes;
+        std::vector<int> halves;
+        int first = 0;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, 2)) {
+            if (d.slot != 3) continue;
+            modes.emplace_back(static_cast<int>(modes.size() % 2), d.e.blendMode);
+            if (modes.size() % 2 == 1)
+                first = d.e.blendParam;
+            else
+                halves.push_back(d.e.blendParam - first / 2);
+        }
+        std::vector<std::pair<int, int>> want;
+        for (int k = 0; k < 6; ++k) {
+            want.emplace_back(0, int{plat::kBlendMul});
+            want.emplace_back(1, second);
+        }
+        EXPECT_EQ(modes, want);
+        EXPECT_EQ(halves, std::vector<int>(6, 0));
+    }
+}
+
 TEST_F(Character3_4AnimationTest, Spell64MoonSlidesOutOfItsShadow) {
     system->skipHitStop = 1;
     struct Draw {
