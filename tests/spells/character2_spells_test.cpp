@@ -544,4 +544,37 @@ TEST_F(Character2SpellTest, RiseLayersDrawInOrderWithTheirBlends) {
     }
 }
 
+// The rising glows as each spell draws them, records 200 onwards in order: 41 each at size / 600 and size / 1000 of
+// image 2 and size / 1000 of image 3, all unturned; 42 at size / 1000 of image 2 unturned and size / 100 of image 3
+// turned by its angle (tenths of a degree).
+TEST_F(Character2SpellTest, RiseGlowsKeepTheirOwnScalesAndTurn) {
+    system->skipHitStop = 1;
+    for (int id : {41, 42}) {
+        SCOPED_TRACE(id);
+        CSpell& s = MakeThrough(id, 4);
+        spelltest::StandInEverySlot(s);
+        std::vector<plat::DrawLogEntry> glows;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, 5))
+            if ((d.slot == 2 || d.slot == 3) && d.e.op == "DrawRotaGraph") glows.push_back(d.e);
+        const size_t per = id == 41 ? 3 : 2;
+        const int live = Live(s, 200, 300, kShortWidth);
+        ASSERT_GE(live, 4);
+        ASSERT_EQ(glows.size(), per * static_cast<size_t>(live));
+        for (int k = 0; k < live; ++k) {
+            SCOPED_TRACE(k);
+            const plat::DrawLogEntry* g = &glows[per * static_cast<size_t>(k)];
+            if (id == 41) {
+                EXPECT_NEAR(g[0].reals[0] * 600, g[1].reals[0] * 1000, 1e-9);
+                EXPECT_NEAR(g[2].reals[0], g[1].reals[0], 1e-12);
+                for (size_t i = 0; i < per; ++i)
+                    EXPECT_EQ(g[i].reals[1], 0.0);
+            } else {
+                EXPECT_NEAR(g[1].reals[0], g[0].reals[0] * 10, 1e-9);
+                EXPECT_EQ(g[0].reals[1], 0.0);
+                EXPECT_NEAR(g[1].reals[1], Field(s, 200 + k, 5, kShortWidth) * 0.001745329, 1e-9);
+            }
+        }
+    }
+}
+
 } // namespace
