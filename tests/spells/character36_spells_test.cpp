@@ -750,4 +750,78 @@ TEST_F(Character36SpellTest, HeadsMadeByTheTimelines) {
     }
 }
 
+// The flashes of the sweeps and the three beams each makes at its age 2 (its spawn frame), once advanced: 723's fixed
+// beams; 724's from the flash's own size S (speed 5 S, x scale S / 10 x 12, y scale S / 2), and its last flash in the
+// screen's middle on frame 36 (direction 1200, size 12000). The lines and rays of a flash come at 723's flash age 10,
+// 724's flash age 6.
+TEST_F(Character36SpellTest, SweepFlashesAndTheirBeams) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, flash, centreX; // a flash made on `frame` in record `flash`; centreX -1: the middle flash
+    };
+    const Case cases[] = {{723, 10, 1000, 20000},
+                          {723, 25, 1003, 170000},
+                          {724, 4, 1000, 0},
+                          {724, 16, 1003, 144000},
+                          {724, 36, 1004, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        const CSpell& s = MakeThrough(c.id, c.frame);
+        const int f = c.flash;
+        EXPECT_EQ(Field(s, f, 0), 2);
+        if (c.centreX < 0) {
+            EXPECT_EQ(Field(s, f, 1), 96000);
+            EXPECT_EQ(Field(s, f, 2), s.TargetCenterY() * 100);
+            EXPECT_EQ(Field(s, f, 3), 1200);
+            EXPECT_EQ(Field(s, f, 4), 12000);
+        } else {
+            EXPECT_GE(Field(s, f, 1), c.centreX - 20000);
+            EXPECT_LE(Field(s, f, 1), c.centreX + 20000);
+            EXPECT_GE(Field(s, f, 4), c.id == 724 ? 2000 : 0);
+            EXPECT_LE(Field(s, f, 4), c.id == 724 ? 6000 : 0);
+        }
+        const int64_t size = Field(s, f, 4);
+        const int64_t speed = c.id == 724 ? 5 * size : 21000, wide = c.id == 724 ? size / 10 * 12 : 6000,
+                      high = c.id == 724 ? size / 2 : 2400;
+        for (int j = 0; j < 3; ++j) {
+            const int b = 1100 + 3 * (f - 1000) + j;
+            SCOPED_TRACE(b);
+            EXPECT_EQ(Field(s, b, 0), 2);
+            EXPECT_EQ(Field(s, b, 3), speed * 90 / 100);
+            EXPECT_EQ(Field(s, b, 5), Field(s, f, 3));
+            EXPECT_EQ(Field(s, b, 7), wide * 97 / 100);
+            EXPECT_EQ(Field(s, b, 8), high * 95 / 100);
+            EXPECT_EQ(Field(s, b, 11), 36);
+        }
+    }
+    for (const auto& [id, burst] : {std::pair{723, 18}, std::pair{724, 8}}) {
+        SCOPED_TRACE(id);
+        const CSpell& before = MakeThrough(id, burst - 1);
+        EXPECT_EQ(Live(before, 2000, 4000), 0);
+        const CSpell& s = MakeThrough(id, burst);
+        EXPECT_EQ(Live(s, 2000, 3000), 80);
+        EXPECT_EQ(Live(s, 3000, 4000), 24);
+    }
+}
+
+// 724's second sweep, on the even frames 34..40, runs its heads through the whole wheel; the first sweep's heads of
+// both spells cycle from code 1 to code 4.
+TEST_F(Character36SpellTest, SweepHeadsColourCycles) {
+    system->skipHitStop = 1;
+    constexpr int kFirstColour = 17, kLastColour = 18;
+    struct Case {
+        int id, frame, first, last, heads; // heads of that cycle alive after the frame
+    };
+    const Case cases[] = {{723, 15, 1, 4, 4}, {724, 12, 1, 4, 4}, {724, 33, 0, 11, 0}, {724, 40, 0, 11, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        const CSpell& s = MakeThrough(c.id, c.frame);
+        int heads = 0;
+        for (int r = 1; r < 100; ++r)
+            if (Field(s, r, 0) >= 1 && Field(s, r, kFirstColour) == c.first && Field(s, r, kLastColour) == c.last)
+                ++heads;
+        EXPECT_EQ(heads, c.heads);
+    }
+}
+
 } // namespace
