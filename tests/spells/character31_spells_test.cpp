@@ -208,6 +208,32 @@ TEST_F(Character31SpellTest, Spell624OrbsStopAtTheThirdLandingAndEndByKind) {
     EXPECT_EQ(Live(s, 800, 1000), bursting);
 }
 
+// 624's plates spray and puff in windows that grow with the plate's record i: glow spray 1 while the age is below
+// 24 + 3i, glow spray 2 on ages 22 to 26 + 2i, a ring puff on ages 21 to 23 + 3i. The first two plates (scale 500)
+// land on frames 21 and 36, the third (scale 800) on frame 70; the draws of each spray carry the plate's scale.
+TEST_F(Character31SpellTest, Spell624PlateWindowsGrowWithTheRecord) {
+    system->skipHitStop = 1;
+    struct Case {
+        int frame, scale, spray1, spray2, puffs;
+    };
+    const Case cases[] = {
+        {23, 500, 16, 15, 1}, {24, 500, 8, 15, 0}, {26, 500, 8, 15, 0}, {27, 500, 8, 0, 0},
+        {41, 500, 8, 15, 1},  {42, 500, 0, 15, 0}, {43, 500, 0, 15, 0}, {44, 500, 0, 0, 0},
+        {78, 800, 8, 15, 1},  {79, 800, 0, 15, 0}, {80, 800, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        const int k = c.scale;
+        const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(Make(624), c.frame);
+        EXPECT_EQ(spelltest::RunsOf(log, {32000, 32000, 10000, 15, 1000, 200, 35999, 400, 5 * k, 10}), c.spray1);
+        EXPECT_EQ(spelltest::RunsOf(log, {8000, 4000, 12000, 15, 18000, 200, 35999, 400, 10 * k, 10}), c.spray2);
+        EXPECT_EQ(spelltest::RunsOf(log, {k, 20, 35999}), c.puffs);
+    }
+    // Five spark orbs a frame from frame 35, each drawing its distance, scale, distance factor and kind in 624's own
+    // ranges.
+    EXPECT_EQ(spelltest::RunsOf(spelltest::RandDrawsOn(Make(624), 35), {320000, 3599, 2000, 3599, 48, 8, 6, 2}), 5);
+}
+
 // Plates, the drill, cut points and their slashes, and the fog are never freed during the action.
 TEST_F(Character31SpellTest, RecordsThatStayUntilTheSpellEnds) {
     system->skipHitStop = 1;
