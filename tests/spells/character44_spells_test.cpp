@@ -184,13 +184,25 @@ TEST_F(Character44SpellTest, SpawnsDrawInTheOrderOfTheirFields) {
 
     // 881, frame 20: a beam (x, speed, its factor, the roll of its tripling, stretch) and its glow; two sparks of
     // emitter A, four of emitter B.
-    ExpectBounds(BoundsOf(RandDrawsOn(Make(881), 20)),
-                 Join({{1920, 40000, 4, 5, 300}, beamGlow, Times(2, spark(320, 240, 1200, 6)),
-                       Times(4, spark(1000, 160, 1300, 10))}));
+    ExpectBounds(BoundsOf(RandDrawsOn(Make(881), 20)), Join({{1920, 40000, 4, 5, 300},
+                                                             beamGlow,
+                                                             Times(2, spark(320, 240, 1200, 6)),
+                                                             Times(4, spark(1000, 160, 1300, 10))}));
     // 883, frame 32: three beams with two glows each; three sparks of A, two of B, two glows each.
     ExpectBounds(BoundsOf(RandDrawsOn(Make(883), 32)),
                  Join({Times(3, {1920, 49600, 4, 5, 300}), Times(3 * 2, beamGlow), Times(3, spark(360, 360, 1680, 5)),
                        Times(2, spark(1000, 160, 1780, 10)), Times(5 * 2, sparkGlow)}));
+    // 882, frame 21: two beams a frame across the whole width, two glows for each of the four live beams; the sparks
+    // of 881's emitters.
+    ExpectBounds(BoundsOf(RandDrawsOn(Make(882), 21)),
+                 Join({Times(2, {1920, 40800, 4, 5, 300}), Times(4 * 2, beamGlow), Times(2, spark(320, 240, 1240, 6)),
+                       Times(4, spark(1000, 160, 1340, 10))}));
+    // 884, frame 32: twelve lines, four beams with two glows each, 883's sparks with their glows, then the burst of
+    // twelve glows from the point.
+    ExpectBounds(BoundsOf(RandDrawsOn(Make(884), 32)),
+                 Join({Times(12, line(2000)), Times(4, {1920, 49600, 4, 5, 300}), Times(4 * 2, beamGlow),
+                       Times(3, spark(360, 360, 1680, 5)), Times(2, spark(1000, 160, 1780, 10)),
+                       Times(5 * 2, sparkGlow), Times(12, {20000, 10, 71998, 200, 35999, 400, 8800, 10})}));
     // 887, frame 50: six lines; two glows for each orb still live; ten blobs, each large enough to shed a glow;
     // twelve sparks of the spray.
     {
@@ -227,8 +239,8 @@ TEST_F(Character44SpellTest, SpawnsDrawInTheOrderOfTheirFields) {
         const std::vector<plat::RandDraw> draws = RandDrawsOn(Make(889), 2);
         ASSERT_GT(draws.size(), 6u);
         const bool glows = 120 + draws[6].result > 330;
-        ExpectBounds(BoundsOf(draws), Join({blob(140, 100, 640), glows ? blobGlow : Bounds{}, Times(7, line(3200)),
-                                            {10, 5}}));
+        ExpectBounds(BoundsOf(draws),
+                     Join({blob(140, 100, 640), glows ? blobGlow : Bounds{}, Times(7, line(3200)), {10, 5}}));
     }
 }
 
