@@ -304,6 +304,41 @@ TEST_F(Character42SpellTest, CometsTurnByTheirRecordAndTrailByTheirAge) {
     }
 }
 
+// What 845 and 844 change in the comets of 842 and the bolt of 843. 845's comets start at random points and speeds
+// (x, y, speed, then the aim point), speed up from their own age 24 (842's from frame 55), and throw their twenty
+// sparks on ages 4..27 (842's on 4..63): the first comet, made on frame 4, is of age f - 2 on frame f. 844's bolt is
+// half as large again and sheds three feathers a frame of scale 100 + R(1200) (843: one of R(2000)).
+TEST_F(Character42SpellTest, CometAndBoltVariantsByFrame) {
+    using spelltest::kAnyBound;
+    using spelltest::RandDrawsOn;
+    using spelltest::RunsOf;
+    system->skipHitStop = 1;
+    EXPECT_EQ(RunsOf(RandDrawsOn(Make(845), 4), {768, 320, 8000, 16000, 16000}), 1);
+    EXPECT_EQ(RunsOf(RandDrawsOn(Make(842), 4), {16000, 16000}), 1);
+    const auto twenty = [](int age) {
+        const int reach = 2 * (age * 500 + 3200);
+        return spelltest::Bounds{reach, reach, 60000, 15, 35999, 400, 3000, 8};
+    };
+    for (const auto& [id, frame, runs] : {std::tuple{845, 29, 20}, std::tuple{845, 30, 0}, std::tuple{842, 30, 20}}) {
+        SCOPED_TRACE(testing::Message() << id << " frame " << frame);
+        EXPECT_EQ(RunsOf(RandDrawsOn(Make(id), frame), twenty(frame - 2)), runs);
+    }
+    for (const auto& [id, frame, faster] : {std::tuple{845, 25, false}, std::tuple{845, 26, true},
+                                            std::tuple{842, 26, false}, std::tuple{842, 55, true}}) {
+        SCOPED_TRACE(testing::Message() << id << " frame " << frame);
+        CSpell& s = MakeThrough(id, frame - 1);
+        const int64_t speed = Field(s, 0, 3);
+        s.Animate(frame);
+        EXPECT_EQ(Field(s, 0, 3), faster ? speed * 107 / 100 + 240 : speed * 95 / 100);
+    }
+    for (const auto& [id, size, feathers, scale] : {std::tuple{843, 1000, 1, 2000}, std::tuple{844, 1500, 3, 1200}}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(Field(MakeThrough(id, 1), 0, 8), size);
+        EXPECT_EQ(RunsOf(RandDrawsOn(Make(id), 2), {20000, 20000, kAnyBound, 10, 2400, 240, 35999, 1200, scale, 5, 20}),
+                  feathers);
+    }
+}
+
 // 852's six emblems circle the screen's middle column on three radii (the outer pair further out), each advanced once
 // on its own spawn frame, the odd ones mirrored; the first sheds its three sparks with its new alpha, along its
 // advanced orbit turned a quarter.
