@@ -133,6 +133,45 @@ TEST_F(Character47SpellTest, OrbsBurstOnceIntoSparkles) {
     }
 }
 
+// What the long-line spells change in the lines and orbs of 941 and 958: 942's and 959's lines start up to 3520 px
+// out (R(3200)) with a shrink divisor of 130 + R(20) (941's and 958's R(2000), 120 + R(20)); 959's orbs come on the
+// even frames 4..26 with a radius factor of 89 - R(4) (958's on 2..10, 90 - R(5)). Each record is read after its
+// first update, its numbers from the frame's draws.
+TEST_F(Character47SpellTest, LongLineSpellsDrawTheirOwnLinesAndOrbs) {
+    using spelltest::RandDrawsOn;
+    using spelltest::RunsOf;
+    system->skipHitStop = 1;
+    const struct {
+        int id, lines, spread, shrinkBase;
+    } lineCases[] = {{941, 8, 2000, 120}, {942, 5, 3200, 130}, {958, 8, 2000, 120}, {959, 1, 3200, 130}};
+    for (const auto& c : lineCases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::vector<plat::RandDraw> draws = RandDrawsOn(s, 1);
+        EXPECT_EQ(RunsOf(draws, {c.spread, 1200, 3599, 20}), c.lines);
+        // Nothing draws before the lines on frame 1: the orbs start later.
+        ASSERT_GE(draws.size(), static_cast<size_t>(4 * c.lines));
+        for (int i = 0; i < c.lines; ++i) {
+            const int r = 300 + i, shrink = c.shrinkBase + draws[static_cast<size_t>(4 * i + 3)].result;
+            const int64_t start = (320 + int64_t{draws[static_cast<size_t>(4 * i)].result}) * 100;
+            EXPECT_EQ(Field(s, r, 7), shrink) << r;
+            EXPECT_EQ(Field(s, r, 3), start * 100 / shrink) << r;
+        }
+    }
+    const struct { int id, first, last, factor, range; } orbCases[] = {{958, 2, 10, 90, 5}, {959, 4, 26, 89, 4}};
+    for (const auto& c : orbCases) {
+        SCOPED_TRACE(c.id);
+        const spelltest::Bounds spawn = {960, 540, 480, c.range, 35999, 1600};
+        EXPECT_EQ(RunsOf(RandDrawsOn(Make(c.id), c.first - 1), spawn), 0);
+        EXPECT_EQ(RunsOf(RandDrawsOn(Make(c.id), c.last), spawn), 1);
+        EXPECT_EQ(RunsOf(RandDrawsOn(Make(c.id), c.last + 2), spawn), 0);
+        CSpell& s = Make(c.id);
+        const std::vector<plat::RandDraw> draws = RandDrawsOn(s, c.first);
+        ASSERT_GE(draws.size(), 6u);
+        EXPECT_EQ(Field(s, 0, 4), c.factor - draws[3].result);
+    }
+}
+
 // An orb's glows draw their numbers in the order of a glow's fields: position, speed and its divisor, direction,
 // rotation and its step, scale and its divisor; the first four follow the orb's six spawn draws on its first frame.
 TEST_F(Character47SpellTest, OrbGlowsDrawInTheOrderOfTheirFields) {
