@@ -576,6 +576,28 @@ TEST_F(Character46SpellsTest, RiseBursts) {
     }
 }
 
+// 928's denser motes and wider streaks, read from the draws: on frame 23 emissions C, D, E and F make 5, 2, 12 and 12
+// motes (927: 2, 1, 4 and 4), each drawing its place, speed, divisor, direction and its step, rotation and its step,
+// scale and divisor; its four streaks a frame spread over 960 +- (40 f + 240) px (927's one over the target's
+// centre +- (10 f + 40)).
+TEST_F(Character46SpellsTest, RiseBurstMotesAndStreaksByFrame) {
+    using spelltest::RandDrawsOn;
+    using spelltest::RunsOf;
+    system->skipHitStop = 1;
+    const struct {
+        int id, c, d, e, f, streaks, spread;
+    } cases[] = {{927, 2, 1, 4, 4, 1, 10 * 23 + 40}, {928, 5, 2, 12, 12, 4, 40 * 23 + 240}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::vector<plat::RandDraw> draws = RandDrawsOn(Make(c.id), 23);
+        EXPECT_EQ(RunsOf(draws, {2112, 30000, 15, 600, 200, 35999, 400, 10000, 10}), c.c);
+        EXPECT_EQ(RunsOf(draws, {160, 80, 24000, 15, 600, 200, 35999, 400, 6000, 10}), c.d);
+        EXPECT_EQ(RunsOf(draws, {480, 80, 8000, 15, 600, 200, 35999, 400, 3600, 10}), c.e);
+        EXPECT_EQ(RunsOf(draws, {1000, 240, 1600, 15, 600, 200, 35999, 400, 1200, 5}), c.f);
+        EXPECT_EQ(RunsOf(draws, {2 * c.spread, 360, 240, 200, 15}), c.streaks);
+    }
+}
+
 // 927 bursts on the target, 928 on the screen's middle at the target row's height (594 for an enemy): the fog, the
 // magic circle and the three glows of frame 24 are all centred there.
 TEST_F(Character46SpellsTest, RiseBurstsCentreTheirBurst) {
