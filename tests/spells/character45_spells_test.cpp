@@ -185,6 +185,36 @@ TEST_F(Character45SpellTest, OrbsOf904) {
     }
 }
 
+// What 906 adds to 901's guard, read from the draws: its portrait glow, two a frame on frames 1..49 (x, y, speed,
+// divisor, direction and its step, rotation and its step, scale and divisor), and its streaks from below the screen,
+// one a frame on frames 1..13 over TCX +- (12 f + 100) px with a speed draw of R(800 f + 24000), twelve a frame on
+// frames 28..33 over TCX +- 800 px with R(1200 f + 24000) (x, then the speed draw and the factor's).
+TEST_F(Character45SpellTest, PortraitGlowsAndStreaksOf906ByFrame) {
+    using spelltest::RandDrawsOn;
+    using spelltest::RunsOf;
+    system->skipHitStop = 1;
+    const spelltest::Bounds glow = {32000, 64000, 4000, 15, 1000, 240, 35999, 400, 3600, 10};
+    const struct {
+        int id, frame, glows, streaks;
+        spelltest::Bounds streak;
+    } cases[] = {
+        {906, 13, 2, 1, {2 * (12 * 13 + 100), 800 * 13 + 24000, 4}},
+        {906, 14, 2, 0, {2 * (12 * 14 + 100), 800 * 14 + 24000, 4}},
+        {906, 28, 2, 12, {1600, 1200 * 28 + 24000, 4}},
+        {906, 33, 2, 12, {1600, 1200 * 33 + 24000, 4}},
+        {906, 34, 2, 0, {1600, 1200 * 34 + 24000, 4}},
+        {906, 49, 2, 0, {1600, 1200 * 49 + 24000, 4}},
+        {906, 50, 0, 0, {1600, 1200 * 50 + 24000, 4}},
+        {901, 13, 0, 0, {2 * (12 * 13 + 100), 800 * 13 + 24000, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        const std::vector<plat::RandDraw> draws = RandDrawsOn(Make(c.id), c.frame);
+        EXPECT_EQ(RunsOf(draws, glow), c.glows);
+        EXPECT_EQ(RunsOf(draws, c.streak), c.streaks);
+    }
+}
+
 // A streak: its numbers at the making, then 19 draws racing toward the centre.
 TEST_F(Character45SpellTest, StreakRacesInAndFreesItself) {
     system->skipHitStop = 1;
