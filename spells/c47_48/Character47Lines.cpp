@@ -151,7 +151,6 @@ public:
 
 private:
     void Load() {
-        LoadOwnSound(s_);
         LoadImageFiles(s_,
                        {{0, "MagicCircle02_PU"},
                         {1, "MagicCircle03_PU"},
@@ -167,6 +166,7 @@ private:
                         {30, "CLine01_PU"}},
                        kSpellImageStems);
         if (k_.fog) s_.LoadImageAt(31, "Content/img1/Spell/Fog01C_PU.png");
+        LoadOwnSound(s_);
     }
 
     int Shake(int64_t f) const {

@@ -33,6 +33,7 @@ struct WaveSpell {
     uint32_t flashColour;
     int flashLast, flashBase; // flash on frames 24..flashLast at flashBase - 12 x frame
     bool cyanSet;             // loads the cyan images too
+    bool soundFirst;          // loads its sound before its images (else after them)
     bool shedWhenFreed;       // a wave ring sheds its two sparks also on the frame it is freed
     bool tripleFirst;         // a streak draws its size's tripling before its stretch (else last of all)
 };
@@ -57,6 +58,7 @@ constexpr WaveSpell kSpells[] = {
      .flashLast = 33,
      .flashBase = 408,
      .cyanSet = false,
+     .soundFirst = false,
      .shedWhenFreed = false,
      .tripleFirst = false},
     {.id = 945,
@@ -75,6 +77,7 @@ constexpr WaveSpell kSpells[] = {
      .flashLast = 38,
      .flashBase = 468,
      .cyanSet = false,
+     .soundFirst = false,
      .shedWhenFreed = false,
      .tripleFirst = false},
     {.id = 949,
@@ -93,6 +96,7 @@ constexpr WaveSpell kSpells[] = {
      .flashLast = 33,
      .flashBase = 408,
      .cyanSet = true,
+     .soundFirst = true,
      .shedWhenFreed = true,
      .tripleFirst = true},
     {.id = 950,
@@ -111,6 +115,7 @@ constexpr WaveSpell kSpells[] = {
      .flashLast = 38,
      .flashBase = 468,
      .cyanSet = true,
+     .soundFirst = true,
      .shedWhenFreed = true,
      .tripleFirst = true},
 };
@@ -131,17 +136,18 @@ class WavePieces {
 public:
     explicit WavePieces(CSpell& s) : s_(s), sys_(*s.system) {}
 
-    void Load(bool cyan) {
+    void Load(bool cyan, bool soundFirst) {
         static constexpr SpellFile kPurple[] = {{0, "Blur01_PU"},    {1, "Spark01_PI"},  {2, "Spark02_WH"},
                                                 {6, "Yinyang04_DA"}, {10, "CLine01_PU"}, {20, "Wave02_PU"},
                                                 {21, "Wave01B_PU"}};
         static constexpr SpellFile kCyan[] = {{3, "Blur01_CY"},    {4, "Spark01_PU"},  {5, "Spark02_WH"},
                                               {7, "Yinyang04_CY"}, {11, "CLine01_CY"}, {22, "Wave02_CY"},
                                               {23, "Wave01B_CY"}};
-        LoadOwnSound(s_);
+        if (soundFirst) LoadOwnSound(s_);
         // The cyan half's images in their slots' places among the purple ones.
         LoadImageFilesBySlot(s_, kPurple, cyan ? std::span<const SpellFile>(kCyan) : std::span<const SpellFile>(),
                              kSpellImageStems);
+        if (!soundFirst) LoadOwnSound(s_);
     }
 
     // A flat, turning circle: `degrees` of turn, drawn with the blend already set.
@@ -317,7 +323,7 @@ public:
     void Run(int frame) {
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 60, 220);
-        if (f == 1) p_.Load(k_.cyanSet);
+        if (f == 1) p_.Load(k_.cyanSet, k_.soundFirst);
         const int cx = k_.screenCentre ? 960 : s_.TargetCenterX();
         const int cy = k_.screenCentre ? s_.TargetBaseY() : s_.TargetCenterY();
         SpellBlend(plat::kBlendAdd, f <= 29 ? 10 * f : k_.circleFade - 8 * f);
@@ -380,7 +386,7 @@ public:
     void Run(int frame) {
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 80, 220);
-        if (f == 1) p_.Load(false);
+        if (f == 1) p_.Load(false, false);
         SpellBlend(plat::kBlendAlpha, f <= 49 ? 12 * f : 655 - 8 * f);
         p_.Circle(960, 648, 4 + 0.04 * f, 2.0 * f, 6);
         const int64_t layers = f <= 59 ? 12 * f : 1035 - 13 * f;

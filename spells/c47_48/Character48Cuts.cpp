@@ -109,8 +109,7 @@ public:
 
 private:
     void Load() {
-        s_.LoadSoundAt(0, large_ ? "Content/se1/Spell/00964.ogg" : "Content/se1/Spell/00963.ogg");
-        // The images by slot: the red set, the blue set, the large form's circle.
+        // The images by slot: the red set, the blue set, the large form's circle; then the sound.
         const int count = large_ ? 9 : 7;
         for (int i = 0; i < count; ++i)
             s_.LoadImageAt(i, kRed[i]);
@@ -121,6 +120,7 @@ private:
             s_.LoadImageAt(41, "Content/img1/Spell/Blur01_PU.png");
             s_.LoadImageAt(42, "Content/img1/Spell/MagicCircle02_PU.png");
         }
+        s_.LoadSoundAt(0, large_ ? "Content/se1/Spell/00964.ogg" : "Content/se1/Spell/00963.ogg");
     }
 
     void Streams(int64_t f, int64_t tx) {
