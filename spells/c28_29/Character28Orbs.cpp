@@ -84,10 +84,10 @@ public:
         const int64_t f = frame;
         s_.DrawScreenDim(frame, s_.endFrame, 210);
         if (frame == 1) {
-            s_.LoadSoundAt(0, "Content/se1/Spell/00000.ogg");
             const int count = kind_ == Kind::Burst ? 15 : kind_ == Kind::Shards ? 16 : 20;
             for (int k = 0; k < count; ++k)
                 if (kind_ == Kind::Burst || kImages[k].slot != 2) s_.LoadImageAt(kImages[k].slot, kImages[k].name);
+            s_.LoadSoundAt(0, "Content/se1/Spell/00000.ogg");
         }
         tcx_ = s_.TargetCenterX();
         tcy_ = s_.TargetCenterY();

@@ -72,10 +72,10 @@ public:
 
 private:
     void Load() {
-        s_.LoadSoundAt(0, sigil_ ? "Content/se1/Spell/00708.ogg" : "Content/se1/Spell/00707.ogg");
-        // 708's sigil images in their slots' places among the stars'.
+        // 708's sigil images in their slots' places among the stars', then the sound.
         LoadImageFilesBySlot(s_, kStarFiles,
                              sigil_ ? std::span<const SpellFile>(kSigilFiles) : std::span<const SpellFile>());
+        s_.LoadSoundAt(0, sigil_ ? "Content/se1/Spell/00708.ogg" : "Content/se1/Spell/00707.ogg");
     }
 
     // The sigil's orbs, fog and lines, gathering on the point above the base line.
