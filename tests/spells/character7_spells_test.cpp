@@ -1,7 +1,7 @@
 // Character 7's spells 141 to 150: their numbers by the acting character and its wind (buff 308), the rules they
 // run at the cast and the impact (readiness buffs 306 and 307, the wind and gale counters 308 and 309, the raises,
-// the pushes of the target's gauge), their timelines, spell 148's mist and feathers, and their animations running on,
-// defined, long after the end.
+// the pushes of the target's gauge), their timelines, spell 148's mist and feathers, spell 150's feathers, and their
+// animations running on, defined, long after the end.
 #include "spells/SpellRegistry.h"
 #include "tests/battle/RulesFixture.h"
 #include "tests/spells/LayerDraws.h"
@@ -575,6 +575,80 @@ TEST_F(Character7SpellTest, OrbitsAndMistKeepToTheirPools) {
         if (!c.goneAfter && c.id == 148) {
             EXPECT_EQ(Live(s, c.first, c.end), c.peak);
         }
+    }
+}
+
+// Spell 150's feathers: six a frame on frames 1 to 20 about a point up to 80 px either side of (960, base y - 80),
+// each orbiting 240 to 480 px out and growing 2-3 % a frame, turning 3 to 12 degrees a frame, with x and y scales of
+// 50 to 600 growing 2-3 %, a rotation step of up to 10 degrees and an alpha of 250 to 500 (a new feather is seen
+// after its first step). From frame 32 a feather loses 12 alpha a frame, and frame 32 halves its orbit step once.
+TEST_F(Character7SpellTest, Spell150FeathersByTheirFields) {
+    struct Range {
+        const char* what;
+        int field;
+        int64_t low, high;
+    };
+    CSpell& s = Make(150);
+    const int64_t cx = 960, by = s.TargetBaseY();
+    const Range ranges[] = {
+        {"centre x", 1, (cx - 80) * 100, (cx + 80) * 100},
+        {"centre y", 2, (by - 160) * 100, by * 100},
+        {"radius", 3, 24000 * 102 / 100, 48000 * 104 / 100},
+        {"radius growth", 4, 102, 104},
+        {"orbit step", 6, 300, 1200},
+        {"scale x", 7, 50 * 102 / 100, 600 * 104 / 100},
+        {"scale y", 8, 50 * 102 / 100, 600 * 104 / 100},
+        {"scale growth", 9, 102, 104},
+        {"rotation step", 11, 0, 1000},
+        {"alpha", 12, 250, 500},
+    };
+    int made = 0;
+    for (int f = 1; f <= 20; ++f) {
+        s.Animate(f);
+        for (int r = 500; r < 1000; ++r) {
+            if (Field(s, r, 0) != 2) continue; // made on this frame and stepped once
+            ++made;
+            for (const Range& c : ranges) {
+                SCOPED_TRACE(testing::Message() << "frame " << f << " record " << r << " " << c.what);
+                EXPECT_GE(Field(s, r, c.field), c.low);
+                EXPECT_LE(Field(s, r, c.field), c.high);
+            }
+        }
+    }
+    EXPECT_EQ(made, 120);
+
+    struct Step {
+        int frame;
+        bool halved, fading;
+    };
+    const Step steps[] = {{21, false, false}, {31, false, false}, {32, true, true}, {33, false, true}};
+    int f = 21;
+    for (const Step& c : steps) {
+        for (; f < c.frame; ++f)
+            s.Animate(f);
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        std::vector<std::vector<int>> before;
+        for (int r = 500; r < 1000; ++r) {
+            std::vector<int> fields;
+            for (int i = 0; i < 13; ++i)
+                fields.push_back(Field(s, r, i));
+            before.push_back(fields);
+        }
+        s.Animate(f++);
+        int stepped = 0;
+        for (int r = 500; r < 1000; ++r) {
+            const std::vector<int>& b = before[static_cast<size_t>(r - 500)];
+            if (b[0] == 0) continue;
+            ++stepped;
+            EXPECT_EQ(Field(s, r, 0), b[0] + 1);
+            EXPECT_EQ(Field(s, r, 3), int64_t{b[3]} * b[4] / 100);
+            EXPECT_EQ(Field(s, r, 5), b[5] + b[6]);
+            EXPECT_EQ(Field(s, r, 6), c.halved ? b[6] / 2 : b[6]);
+            EXPECT_EQ(Field(s, r, 7), int64_t{b[7]} * b[9] / 100);
+            EXPECT_EQ(Field(s, r, 10), b[10] + b[11]);
+            EXPECT_EQ(Field(s, r, 12), c.fading ? b[12] - 12 : b[12]);
+        }
+        EXPECT_EQ(stepped, 120);
     }
 }
 
