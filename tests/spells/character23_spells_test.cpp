@@ -1,5 +1,5 @@
 // Character 23's spell classes 461 to 470 as the battle builds them: their timelines (impact, end, dim, sounds, hit
-// stops, shakes), the shared ray and orb records, a few counts of live records.
+// stops, shakes), the shared ray and orb records, a few counts of live records, the fields of the frost records.
 #include "spells/SpellToolkit.h"
 #include "spells/effects/strikes/BoltRecords.h"
 #include "system/Angles.h"
@@ -187,6 +187,78 @@ TEST_F(Character23SpellTest, RecordCountsOfTheSpawns) {
                 s.Animate(++f);
             EXPECT_EQ(Live(s, c.first, c.end), count) << "frame " << frame;
         }
+    }
+}
+
+// The streaks, shards and slashes of 465 and 466 that a frame makes, after their first step: each field within the
+// range its spawn draws, or moved from it by one step (-1: no second field; else the field must equal that one).
+TEST_F(Character23SpellTest, FrostRecordsByTheirFieldsAfterTheirFirstStep) {
+    system->skipHitStop = 1;
+    struct Range {
+        int field;
+        int64_t low, high;
+        int sameAs;
+    };
+    struct Case {
+        const char* what;
+        int id, frame, first, end, made;
+        std::vector<Range> ranges;
+    };
+    const std::vector<Range> shard = {
+        {1, 96000, 96000, -1}, {2, 40800, 40800, -1}, {3, 800 * 110 / 100 + 10, 2400 * 125 / 100 + 40, -1},
+        {4, 0, 3599, -1},      {5, 11, 50, -1},       {7, -24, 24, -1},
+        {8, 110, 125, -1},     {9, 110, 125, 8},      {10, -40, -10, -1},
+        {11, 0, 0, -1},        {12, 0, 35999, -1},
+    };
+    const Case cases[] = {
+        {"465 streaks",
+         465,
+         40,
+         100,
+         500,
+         40 / 6 + 1,
+         {{1, 96000, 96000, -1},
+          {2, 40800, 40800, -1},
+          {6, 0, 3599, -1},
+          {7, 130, 130 + 30 / 10 + 10, -1},
+          {8, 120, 130, -1},
+          {9, 130, 170, -1},
+          {10, 1, 1, -1}}},
+        {"465 early streaks", 465, 5, 100, 500, 5 / 6 + 1, {{7, 130, 140, -1}, {9, 130, 135, -1}}},
+        {"465 shards", 465, 10, 500, 800, 1, shard},
+        {"466 shards", 466, 30, 500, 800, 30 / 12, shard},
+        {"466 first burst",
+         466,
+         5,
+         800,
+         1500,
+         12,
+         {{1, 90000, 102000, -1}, {2, 34800, 46800, -1}, {4, 2, 17, -1}, {7, 0, 240, -1}, {8, 300, 460, -1}}},
+        {"466 second burst",
+         466,
+         40,
+         800,
+         1500,
+         24,
+         {{1, 48000, 144000, -1}, {2, 10800, 70800, -1}, {4, 2, 52, -1}, {7, 0, 240, -1}, {8, 440, 690, -1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSpell& s = MakeThrough(c.id, c.frame);
+        int made = 0;
+        for (int r = c.first; r < c.end; ++r) {
+            if (Field(s, r, 0) != 2) continue;
+            ++made;
+            for (const Range& k : c.ranges) {
+                SCOPED_TRACE(testing::Message() << "record " << r << " field " << k.field);
+                EXPECT_GE(Field(s, r, k.field), k.low);
+                EXPECT_LE(Field(s, r, k.field), k.high);
+                if (k.sameAs >= 0) {
+                    EXPECT_EQ(Field(s, r, k.field), Field(s, r, k.sameAs));
+                }
+            }
+        }
+        EXPECT_EQ(made, c.made);
     }
 }
 
