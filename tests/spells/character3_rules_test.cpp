@@ -139,6 +139,9 @@ TEST_F(Character3RulesTest, BuffStealTakesAFifthOfRaisedStatsFromUnitsHitAndDama
         EXPECT_EQ(popups.size(), c.stolen ? 1u : 0u);
         if (c.stolen && !popups.empty()) {
             EXPECT_EQ(popups[0], u"S2203L99");
+            // White, over the actor, whoever was robbed.
+            EXPECT_EQ(PlacedPopups({c.actorSlot, 12}),
+                      std::vector<std::string>{"@" + std::to_string(c.actorSlot) + " 255,255,255"});
         }
     }
 }
