@@ -168,6 +168,13 @@ TEST_F(PopupTextTest, EachRuleDrawsItsTextInItsOwnSpacing) {
         {"441 extra turn", 22, 441, {3181}, {}, Impact, {{kActor, kCyan, Skill, 3181, u" ", 99}}},
         {"442 even turn", 22, 442, {3179}, {}, Cast, {{kActor, kCyan, Skill, 3179, u" ", 99}}},
         {"461 exposure", 23, 461, {3216}, {.targetBuffs = {{81, 4}}}, Cast, {{kTarget, kCyan, Skill, 3216, u" ", 99}}},
+        {"466 slowed target",
+         23,
+         466,
+         {3229},
+         {.targetBuffs = {{81, 24}, {44, -30}}, .targetDamage = 100},
+         Impact,
+         {{kTarget, kCyan, Skill, 3229, u" ", 99}}},
         {"486 no raised stat", 24, 486, {}, {}, Cast, {{kActor, kCyan, Skill, 3284, u" ", 99}}},
 
         // ---- characters 25-39
@@ -201,9 +208,11 @@ TEST_F(PopupTextTest, EachRuleDrawsItsTextInItsOwnSpacing) {
             const Shown& shown = row.shown[k++];
             EXPECT_EQ((Rgb{popup.red, popup.green, popup.blue}), shown.colour) << "popup " << k;
             EXPECT_EQ(popup.font, system->fonts[FONT_EDGE_26]) << "popup " << k;
-            // A popup stands from 80 pixels left to 160 pixels right of its slot's point.
-            const int x = CGameSystem::SlotScreenX(shown.slot);
+            // A popup stands from 80 pixels left to 160 pixels right of its slot's point, and from 50 above it to 100
+            // below it (an enemy slot's point lies near a party slot's x, never near its y).
+            const int x = CGameSystem::SlotScreenX(shown.slot), y = CGameSystem::SlotScreenY(shown.slot);
             EXPECT_TRUE(popup.x >= x - 80 && popup.x <= x + 160) << "popup " << k << " at x " << popup.x;
+            EXPECT_TRUE(popup.y >= y - 50 && popup.y <= y + 100) << "popup " << k << " at y " << popup.y;
         }
         for (PopupText& popup : system->popupTexts)
             popup.timer = 0;
