@@ -306,12 +306,16 @@ TEST_F(Character23RulesTest, ProtectionTurnsIntoHealingAndRaises) {
         Act(0, kCaster, 13);
         SetBuff(13, kProtection, c.protection, 2);
         SetBuff(13, 40, c.atk);
-        SetBuff(13, 41, 0);
+        for (int id = 41; id <= 44; ++id)
+            SetBuff(13, id, 0);
         Make(470).OnImpact();
         EXPECT_EQ(battle->pendingDamage[13], c.expectedPending) << c.protection;
         EXPECT_EQ(Buff(13, kProtection).value, 0) << c.protection;
+        EXPECT_EQ(Buff(13, kProtection).turns, 2) << c.protection; // only the value is used up
         EXPECT_EQ(Buff(13, 40).value, c.expectedAtk) << c.protection;
-        EXPECT_EQ(Buff(13, 41).value, c.expectedDef) << c.protection;
+        // DEF, MAG, MND and SPD rise alike.
+        for (int id = 41; id <= 44; ++id)
+            EXPECT_EQ(Buff(13, id).value, c.expectedDef) << c.protection << " buff " << id;
     }
 
     // A huge protection on a negative stored max HP: the heal saturates instead of overflowing a negation.
