@@ -198,12 +198,17 @@ TEST_F(AfterActionTest, PartySkillQueuesAnActionForKnockOuts) {
         std::vector<int> knocked; // other knocked-out enemies
         bool rolls;
         int param;
+        std::vector<int> skills; // of the reserve holder
+        int chance;
     };
+    const std::vector<int> all = {3535, 3536, 3540};
     const Case cases[] = {
-        {"only decoys", 10, {13}, {}, false, 0},
-        {"a decoy and another", 10, {13}, {12}, true, 2},
-        {"one knock-out", 10, {}, {14}, true, 1},
-        {"spells 580..599 never", 590, {}, {12, 14}, true, 0},
+        {"only decoys", 10, {13}, {}, false, 0, all, 66},
+        {"a decoy and another", 10, {13}, {12}, true, 2, all, 66},
+        {"one knock-out", 10, {}, {14}, true, 1, all, 66},
+        {"spells 580..599 never", 590, {}, {12, 14}, true, 0, all, 66},
+        {"40 without skill 3536", 10, {}, {14}, true, 1, {3535, 3540}, 40},
+        {"one without skill 3540", 10, {}, {12, 14}, true, 1, {3535, 3536}, 66},
     };
     for (const Case& c : cases) {
         for (uint32_t seed = 1; seed <= 8; ++seed) {
@@ -212,10 +217,11 @@ TEST_F(AfterActionTest, PartySkillQueuesAnActionForKnockOuts) {
             for (int s : c.decoys)
                 Enemy(s, 100, 9996)->hp = 0;
             Member(6, 7); // a reserve holder: no popup
-            Learn(7, {3535, 3536, 3540});
+            for (int skill : c.skills)
+                Learn(7, {skill});
             const std::vector<int> d = Peek(seed, {99, 99});
             battle->ApplyAfterActionEffects();
-            const bool queue = c.rolls && c.param >= 1 && d[0] < 66;
+            const bool queue = c.rolls && c.param >= 1 && d[0] < c.chance;
             const std::vector<BattleAction> queued = Queue();
             ASSERT_EQ(queued.size(), queue ? 1u : 0u);
             if (queue) {
