@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -104,16 +105,21 @@ TEST_F(Character29RulesTest, FullSlotsRollForTheCharge) {
         std::vector<int> skills;
         std::vector<bool> wins; // per roll in draw order (the coin of 3522 between the second and third attempt)
         int charge;
+        std::vector<int> draws; // exact rolls instead, on either side of a raised chance
     };
     const Case cases[] = {
-        {{3527}, {true, true}, 1},
-        {{3527, 3530}, {true, true}, 2},
-        {{3527, 3530}, {false, true}, 1},
-        {{3527, 3530}, {false, false}, 0},
-        {{3527, 3530, 3522}, {false, false, true, true}, 1},
-        {{3527, 3530, 3522}, {true, true, true, true}, 2},
-        {{3527, 3522}, {false, false, false}, 0},
-        {{}, {}, 0},
+        {{3527}, {true, true}, 1, {}},
+        {{3527, 3530}, {true, true}, 2, {}},
+        {{3527, 3530}, {false, true}, 1, {}},
+        {{3527, 3530}, {false, false}, 0, {}},
+        {{3527, 3530, 3522}, {false, false, true, true}, 1, {}},
+        {{3527, 3530, 3522}, {true, true, true, true}, 2, {}},
+        {{3527, 3522}, {false, false, false}, 0, {}},
+        {{}, {}, 0, {}},
+        // 36 % with skill 3528, 48 % with 3529, which decides when both are learned.
+        {{3527, 3528, 3530}, {}, 1, {35, 36}},
+        {{3527, 3529, 3530}, {}, 1, {47, 48}},
+        {{3527, 3528, 3529, 3530}, {}, 1, {47, 48}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "skills " << c.skills.size() << " rolls " << c.wins.size());
@@ -123,6 +129,7 @@ TEST_F(Character29RulesTest, FullSlotsRollForTheCharge) {
         SetBuff(0, 377, 0);
         const bool coin = c.wins.size() >= 3;
         SeedWhere({99, 99, 99, 99}, [&](const std::vector<int>& d) {
+            if (!c.draws.empty()) return std::equal(c.draws.begin(), c.draws.end(), d.begin());
             for (size_t i = 0; i < c.wins.size(); ++i) {
                 const int limit = coin && i == 2 ? 50 : 24;
                 if ((d[i] < limit) != c.wins[i]) return false;
