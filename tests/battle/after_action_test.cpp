@@ -191,6 +191,8 @@ TEST_F(AfterActionTest, KnockOutChainPopupsNameTheirSkills) {
 }
 
 TEST_F(AfterActionTest, PartySkillQueuesAnActionForKnockOuts) {
+    world.skillData->names.Set(3535, SkillLabel(3535));
+    battle->texts.Set(99, u"acts");
     struct Case {
         const char* name;
         int spellId;
@@ -198,17 +200,19 @@ TEST_F(AfterActionTest, PartySkillQueuesAnActionForKnockOuts) {
         std::vector<int> knocked; // other knocked-out enemies
         bool rolls;
         int param;
-        std::vector<int> skills; // of the reserve holder
+        std::vector<int> skills; // of the holder
         int chance;
+        int holder; // its slot: only a front-row holder shows the popup
     };
     const std::vector<int> all = {3535, 3536, 3540};
     const Case cases[] = {
-        {"only decoys", 10, {13}, {}, false, 0, all, 66},
-        {"a decoy and another", 10, {13}, {12}, true, 2, all, 66},
-        {"one knock-out", 10, {}, {14}, true, 1, all, 66},
-        {"spells 580..599 never", 590, {}, {12, 14}, true, 0, all, 66},
-        {"40 without skill 3536", 10, {}, {14}, true, 1, {3535, 3540}, 40},
-        {"one without skill 3540", 10, {}, {12, 14}, true, 1, {3535, 3536}, 66},
+        {"only decoys", 10, {13}, {}, false, 0, all, 66, 6},
+        {"a decoy and another", 10, {13}, {12}, true, 2, all, 66, 6},
+        {"one knock-out", 10, {}, {14}, true, 1, all, 66, 6},
+        {"spells 580..599 never", 590, {}, {12, 14}, true, 0, all, 66, 6},
+        {"40 without skill 3536", 10, {}, {14}, true, 1, {3535, 3540}, 40, 6},
+        {"one without skill 3540", 10, {}, {12, 14}, true, 1, {3535, 3536}, 66, 6},
+        {"a front-row holder", 10, {}, {14}, true, 1, all, 66, 1},
     };
     for (const Case& c : cases) {
         for (uint32_t seed = 1; seed <= 8; ++seed) {
@@ -216,9 +220,11 @@ TEST_F(AfterActionTest, PartySkillQueuesAnActionForKnockOuts) {
             Strike(c.spellId, {12, 14}, c.knocked);
             for (int s : c.decoys)
                 Enemy(s, 100, 9996)->hp = 0;
-            Member(6, 7); // a reserve holder: no popup
+            Member(c.holder, 7);
             for (int skill : c.skills)
                 Learn(7, {skill});
+            for (PopupText& popup : world.system->popupTexts)
+                popup.timer = 0;
             const std::vector<int> d = Peek(seed, {99, 99});
             battle->ApplyAfterActionEffects();
             const bool queue = c.rolls && c.param >= 1 && d[0] < c.chance;
@@ -226,11 +232,16 @@ TEST_F(AfterActionTest, PartySkillQueuesAnActionForKnockOuts) {
             ASSERT_EQ(queued.size(), queue ? 1u : 0u);
             if (queue) {
                 EXPECT_EQ(queued[0].spellId, 598);
-                EXPECT_EQ(queued[0].actorSlot, 6);
-                EXPECT_EQ(queued[0].targetSlot, 6);
+                EXPECT_EQ(queued[0].actorSlot, c.holder);
+                EXPECT_EQ(queued[0].targetSlot, c.holder);
                 EXPECT_EQ(queued[0].param, c.param);
             }
-            EXPECT_EQ(plat::Rand(99), d[c.rolls ? 1 : 0]);
+            std::vector<std::u16string> popups;
+            for (const PopupText& popup : world.system->popupTexts)
+                if (popup.timer >= 1) popups.emplace_back(popup.text);
+            const bool shown = queue && c.holder < 4;
+            EXPECT_EQ(popups, shown ? std::vector<std::u16string>{u"S3535 acts"} : std::vector<std::u16string>{});
+            if (!shown) EXPECT_EQ(plat::Rand(99), d[c.rolls ? 1 : 0]); // a popup may draw numbers of its own
             Unlearn(7);
         }
     }
