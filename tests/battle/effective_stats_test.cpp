@@ -229,6 +229,26 @@ TEST_F(StatsTest, CommonBuffStage) {
         {"2385 at turn 12 gives 60 %", {{0, 305, 1}}, {2385}, 12, kAll, 215},
         {"2385 needs buff 305 at exactly 1", {{0, 305, 2}}, {2385}, 12, kAll, 155},
         {"the stage needs the buff switch", {{0, 999, 1}, {0, 990, 20}}, {}, 0, (Switches{0, 1, 1}), 155},
+        {"formation 997, divide first", {{0, 997, 1}}, {}, 0, kAll, 165},
+        {"formation 996", {{0, 996, 1}}, {}, 0, kAll, 170},
+        {"formation 982, the last of the run", {{0, 982, 10}}, {}, 0, kAll, 170},
+        {"buff 328 by its value", {{0, 328, 10}}, {}, 0, kAll, 170},
+        {"buff 329 adds 15 % whatever its value", {{0, 329, 40}}, {}, 0, kAll, 178},
+        {"buff 398 with 3812 alone", {{0, 398, 2}}, {3812}, 0, kAll, 158},
+        {"buff 398 with 3814", {{0, 398, 2}}, {3814}, 0, kAll, 164},
+        {"buff 301 with 2273 and 2274", {{0, 301, 1}}, {2273, 2274}, 0, kAll, 175},
+        {"buff 347 by its value, divide first", {{0, 347, 10}}, {2852}, 0, kAll, 165},
+        {"2854 from 10 stacks", {{0, 347, 10}}, {2854}, 0, kAll, 165},
+        {"2854 below 10 stacks", {{0, 347, 9}}, {2854}, 0, kAll, 155},
+        {"buff 361 takes the best of its chain", {{0, 361, 1}}, {3166, 3167}, 0, kAll, 173},
+        {"buff 361 with 3166", {{0, 361, 1}}, {3166}, 0, kAll, 167},
+        {"buff 374 takes the best of its chain", {{0, 374, 3}}, {3470, 3471}, 0, kAll, 164},
+        {"buff 374 with 3470", {{0, 374, 3}}, {3470}, 0, kAll, 159},
+        {"buff 390 with 3726", {{0, 390, 2}}, {3726}, 0, kAll, 161},
+        {"buff 396 takes the best of its chain", {{0, 396, 1}}, {3765, 3767}, 0, kAll, 161},
+        {"buff 396 with 3766", {{0, 396, 1}}, {3766}, 0, kAll, 159},
+        {"buff 406 with 3960", {{0, 406, 1}}, {3960}, 0, kAll, 167},
+        {"buff 407 with 3960", {{0, 407, 1}}, {3960}, 0, kAll, 167},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,6 +281,9 @@ TEST_F(StatsTest, CommonSkillStage) {
         {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 11}, {11, 12}}, {}, {}};
     const Scene lowered{{}, {{0, 41, -5}}, {}};
     const Scene ailing{{}, {{0, 10, 1}}, {}};
+    const Scene bothTags{{}, {{0, 378, 1}, {0, 380, 1}}, {}};
+    const Scene firstTag{{}, {{0, 378, 1}}, {}};
+    const Scene ailment11{{}, {{0, 11, 1}}, {}};
     const Case cases[] = {
         {"2505 doubles on turn 9", none, {2505}, 9, 100, 0, kSkillsOnly, 400},
         {"2505 from turn 10", none, {2505}, 10, 100, 0, kSkillsOnly, 220},
@@ -294,6 +317,15 @@ TEST_F(StatsTest, CommonSkillStage) {
         {"2825 raises the count's weight", marks, {2824, 2825}, 0, 100, 0, (Switches{1, 0, 1}), 220},
         {"2824 needs the buff switch", marks, {2824}, 0, 100, 0, kSkillsOnly, 200},
         {"the stage needs the skill switch", none, {2505}, 9, 100, 0, (Switches{1, 1, 0}), 200},
+        {"3602 alone: capped at 27 %", none, {3602}, 0, 100, 0, kSkillsOnly, 254},
+        {"3705 unharmed", none, {3705}, 0, 100, 0, kSkillsOnly, 224},
+        {"4106 takes the lower thresholds' place", none, {4106, 4105}, 0, 39, 0, kSkillsOnly, 240},
+        {"4106 at 50 % HP", none, {4106}, 0, 50, 0, kSkillsOnly, 200},
+        {"3579 with buffs 378 and 380", bothTags, {3579, 3578}, 0, 100, 0, (Switches{1, 0, 1}), 230},
+        {"3578 with buffs 378 and 380", bothTags, {3578}, 0, 100, 0, (Switches{1, 0, 1}), 220},
+        {"3579 needs buff 380 too", firstTag, {3579}, 0, 100, 0, (Switches{1, 0, 1}), 200},
+        {"3909 under ailment 11", ailment11, {3909}, 0, 100, 0, (Switches{1, 0, 1}), 224},
+        {"3909 needs the buff switch", ailment11, {3909}, 0, 100, 0, kSkillsOnly, 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
