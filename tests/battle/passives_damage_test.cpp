@@ -673,6 +673,65 @@ TEST_F(PassivesTest, ActorEffectsSpendBuffsAndSpread) {
     EXPECT_EQ(battle->targetFlags[14], 1);
 }
 
+// The actor block's two rolls (skill 2412 keeps buff 308 one time in four, buff 342 is taken one time in four), the
+// share of the target's HP that skill 2806 adds to the spread, and skill 2385's reset of the turn count.
+TEST_F(PassivesTest, ActorEffectsRollTheirChancesAndResetTheTurnCount) {
+    struct Case {
+        const char* name;
+        std::vector<int> skills; // of character 1 (slot 0)
+        std::vector<BuffSet> before;
+        int chance;   // of the one roll the block draws
+        bool rollLow; // a seed whose roll falls under the chance
+        std::vector<BuffSet> after;
+    };
+    const Case cases[] = {
+        {"2412 spends one point of 308 under 75", {2412}, {{0, 308, 3, 3}}, 75, true, {{0, 308, 2}}},
+        {"2412 keeps 308 from 75 on", {2412}, {{0, 308, 3, 3}}, 75, false, {{0, 308, 3}}},
+        {"342 is taken under 25", {}, {{12, 342, 1, 3}}, 25, true, {{12, 342, 0}}},
+        {"342 stays from 25 on", {}, {{12, 342, 1, 3}}, 25, false, {{12, 342, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Duel(0, 12);
+        Enemy(13);
+        Unlearn(1);
+        for (int skill : c.skills)
+            party->characters[1]->AddLearnedSkill(skill);
+        Set(c.before);
+        FillPopups();
+        uint32_t seed = 1;
+        while ((Peek(seed, {0, 99})[1] < c.chance) != c.rollLow)
+            ++seed;
+        Peek(seed, {});
+        battle->ComputeDamage();
+        for (const BuffSet& a : c.after)
+            EXPECT_EQ(Buff(a.slot, a.buffId).value, a.value) << "buff " << a.buffId;
+        if (c.before[0].buffId == 342) EXPECT_EQ(Buff(12, 342).turns, 3); // taking the buff leaves its turns
+    }
+
+    // Skill 2806 adds a hundredth of the target's current HP to every share.
+    Duel(0, 12);
+    Enemy(13);
+    Unlearn(1);
+    Learn(1, {2806});
+    battle->units[12]->hp = 12345;
+    Set({{12, 342, 1, 3}});
+    battle->ComputeDamage();
+    EXPECT_EQ(Pending(13), Pending(12) / 100 * 50 + 123);
+
+    // An attack spell resets the turn count under buff 305 at exactly 1 with skill 2385.
+    for (int64_t stacks : {1, 2}) {
+        SCOPED_TRACE(stacks);
+        Duel(0, 12);
+        Unlearn(1);
+        Learn(1, {2385});
+        Set({{0, 305, stacks, 3}});
+        battle->units[0]->turnCount = 7;
+        battle->ComputeDamage();
+        EXPECT_EQ(battle->units[0]->turnCount, stacks == 1 ? 0 : 7);
+    }
+}
+
 // Buffs the action earns or ends for its actor, and the front guard that an enemy's attack ends with its raise
 // (406 for a single target, 407 for a spread attack; the raise reaches buffs 40..44 only).
 TEST_F(PassivesTest, ActorEffectsEarnAndEndBuffs) {
