@@ -1,11 +1,14 @@
 // The game-system object as its constructor leaves it: the defaults that are not zero, the resources it asks the
 // platform for (a missing file still leaves a non-zero failure handle) and the slots it leaves empty.
 #include "system/CGameSystem.h"
+
+#include "platform/plat.h"
 #include "tests/support/GameTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string_view>
 
 namespace {
 
@@ -52,6 +55,34 @@ TEST(GameSystemTest, ConstructorDefaultsAndResources) {
         EXPECT_EQ(got.blue, c.blue) << c.statId;
         EXPECT_EQ(got.hue, c.hue) << c.statId;
     }
+}
+
+// Every made font by its size, type, edge and letter spacing: a plain font of the same size, type and edge, made
+// here, measures four letters 4 x spacing wider or narrower.
+TEST(GameSystemTest, FontsHaveTheirSizeTypeEdgeAndSpacing) {
+    const auto sys = testsupport::MakeGameSystem();
+    constexpr int kAa = plat::kFontTypeAa, kAaEdge = plat::kFontTypeAaEdge, kEdge = plat::kFontTypeEdge;
+    const struct {
+        int slot, size, type, edge, spacing; // spacing 0: never set
+    } fonts[] = {
+        {FONT_EDGE_14, 14, kAaEdge, 1, -3}, {FONT_EDGE_12, 12, kAaEdge, 1, -3},     {FONT_EDGE_20, 20, kAaEdge, 2, -4},
+        {FONT_EDGE_26, 26, kAaEdge, 2, -4}, {FONT_EDGE_26_NO_AA, 26, kEdge, 2, -4}, {FONT_EDGE_36, 36, kAaEdge, 3, -6},
+        {FONT_EDGE_54, 54, kAaEdge, 4, -7}, {FONT_EDGE_88, 88, kAaEdge, 5, -9},     {FONT_AA_14, 14, kAa, 0, 0},
+        {FONT_AA_20, 20, kAa, 0, 0},        {FONT_AA_26, 26, kAa, 0, -1},           {FONT_AA_36, 36, kAa, 0, -1},
+        {FONT_AA_54, 54, kAa, 0, -1},       {FONT_AA_88, 88, kAa, 0, -5},           {FONT_AA_100, 100, kAa, 0, -6},
+        {FONT_AA_120, 120, kAa, 0, -7},     {FONT_AA_144, 144, kAa, 0, -1},         {FONT_EDGE_26B, 26, kAaEdge, 2, -4},
+    };
+    const std::u16string_view letters = u"MMMM";
+    for (const auto& f : fonts) {
+        SCOPED_TRACE(f.slot);
+        const int font = sys->fonts[f.slot];
+        EXPECT_EQ(plat::GetFontSize(font), f.size);
+        const int plain = plat::CreateFont(SYSTEM_FONT_FACE, f.size, 7, f.type, f.edge);
+        ASSERT_GT(plat::GetStringWidth(letters, plain), 0);
+        EXPECT_EQ(plat::GetStringWidth(letters, font) - plat::GetStringWidth(letters, plain), 4 * f.spacing);
+        plat::DeleteFont(plain);
+    }
+    EXPECT_NE(sys->fonts[FONT_EDGE_26B], sys->fonts[FONT_EDGE_26]);
 }
 
 } // namespace
