@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -457,6 +458,49 @@ TEST_F(Character40SpellTest, PortraitOf807FadesUnderTheRing) {
         EXPECT_EQ(layers, c.layers);
         EXPECT_EQ(ring, c.frame >= 40);
     }
+}
+
+// The layers drawn whole every frame, each parameter clamped to 0..255 by the platform: 801's magic circle (70) at
+// the screen's centre, full through frame 17 and gone from 30, shrinking to nothing at frame 40 while it turns 16
+// degrees a frame; 804's mandala (20) opening sideways at the left edge over ten frames and fading from frame 15.
+TEST_F(Character40SpellTest, WholeLayersDrawByFrame) {
+    using spelltest::kQuad, spelltest::kRotated, spelltest::LayerRow;
+    constexpr int kSize = 300;
+    constexpr int D = plat::kBlendAdd;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto rows = [&](int id, int f, const CSpell& s) {
+        std::vector<LayerRow> r;
+        if (id == 801)
+            r.push_back({70, false, D, p(600 - 20 * f), kRotated, 960, 540,
+                         8 - CGameSystem::TweenReal(8.0, 40, TWEEN_EASE_OUT, 3.0, f), 0, f * 16 * 0.01745329});
+        if (id == 804)
+            r.push_back({20, false, D, p(400 - 10 * f), kQuad, 240, double(s.TargetCenterY() - 80),
+                         CGameSystem::TweenReal(0.6, 10, TWEEN_EASE_IN, 3.0, f), 2.7, 0});
+        return r;
+    };
+    struct Case {
+        int id, slot;
+        std::vector<int> frames;
+    };
+    const Case cases[] = {
+        {801, 70, {2, 10, 17, 18, 29, 30, 39, 40, 41, 80}},
+        {804, 20, {2, 5, 9, 10, 14, 15, 39, 40, 70}},
+    };
+    for (const Case& c : cases)
+        for (int f : c.frames) {
+            SCOPED_TRACE(testing::Message() << c.id << " frame " << f);
+            CSpell& s = Through(c.id, 1);
+            spelltest::StandInEverySlot(s, kSize, kSize);
+            for (int g = 2; g < f; ++g)
+                s.Animate(g);
+            std::vector<spelltest::LayerDraw> got;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+                if (d.slot == c.slot) got.push_back(d);
+            const std::vector<LayerRow> want = rows(c.id, f, s);
+            ASSERT_EQ(got.size(), want.size());
+            for (size_t i = 0; i < got.size(); ++i)
+                spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+        }
 }
 
 // The emitters after the hit on an emptied area, draw by draw: (90 - F) / 10 + 2 rising trails spread 32 (F - 40) +

@@ -608,7 +608,7 @@ TEST_F(Character41SpellTest, FirstClawStrikeDrawsInOrder) {
 
 // The switches' fixed layers by frame, as (slot, blend parameter) in draw order: the white and coloured glows at the
 // target (21, 21, 20, 20) on frames 1-35, then from frame 8 the red glows (31, 31) and the mandala (30), and the wide
-// red glow (31) that fades faster. The mandala rises a pixel a frame from 320 pixels above the target.
+// red glow (31) that fades faster. The mandala rises a pixel a frame from 320 pixels above the target and grows.
 TEST_F(Character41SpellTest, FixedLayersOfTheSwitches) {
     system->skipHitStop = 1;
     using Layer = std::pair<int, int>;
@@ -637,6 +637,9 @@ TEST_F(Character41SpellTest, FixedLayersOfTheSwitches) {
             layers.emplace_back(slot, e.blendParam);
             if (slot == 30) {
                 EXPECT_EQ(e.ints.at(1), s.TargetY() - 320 - c.frame);
+                // It grows by half a percent a frame, stood upright.
+                EXPECT_NEAR(e.reals.at(0), 0.9 + 0.005 * c.frame, 1e-9);
+                EXPECT_NEAR(e.reals.at(1), -1.5707961, 1e-9);
             }
         }
         EXPECT_EQ(layers, c.layers);

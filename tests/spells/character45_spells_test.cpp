@@ -251,14 +251,17 @@ TEST_F(Character45SpellTest, StreakRacesInAndFreesItself) {
     }
 }
 
-// The layers drawn whole every frame, each parameter clamped to 0..255 by the platform. 903: the circle (40), its
-// burst, the jewel (0, rotated draws only: the ring nodes draw it too), the two glow bursts (1) and the jewel's shadow
-// and burst at the screen centre. 904 and 909: the two large flat circles (2 and 52, four-corner draws only: the orbs'
-// centres draw them rotated) inside one screen-blend pass. 905: the flat circle (50) from frame 22, the flat glow (41),
-// the ring bursting on the target (2) and the ground ring (2), which keeps the glow's blend before frame 24. 907: the
-// large additive portrait (90) from frame 31 over the small alpha-blended one. 909: the mandala (90) sliding onto the
-// target, its flare from frame 70 and its glow over the particles through frame 69. With `cleared` every record is
-// emptied first, so that only these layers draw the slots the jewels share.
+// The layers drawn whole every frame, each parameter clamped to 0..255 by the platform. 901: on the target, the
+// orange glows (40) and the shrinking ring (41) before the hit, the glow (40) and the widening ring (42) after it, the
+// red glow (1) from frame 10, and from the hit the icon (0), the cross-light (2) and the two rings (3). 903: the circle
+// (40), its burst, the jewel (0, rotated draws only: the ring nodes draw it too), the two glow bursts (1) and the
+// jewel's shadow and burst at the screen centre. 904 and 909: the two large flat circles (2 and 52, four-corner draws
+// only: the orbs' centres draw them rotated) inside one screen-blend pass. 905: the flat circle (50) from frame 22, the
+// flat glow (41), the ring bursting on the target (2) and the ground ring (2), which keeps the glow's blend before
+// frame 24. 907: the large additive portrait (90) from frame 31 over the small alpha-blended one. 909: the mandala (90)
+// sliding onto the target, its flare from frame 70 and its glow over the particles through frame 69. With `cleared`
+// every record is emptied first, so that only these layers draw the slots the jewels share. 910: its portrait (71),
+// alpha-blended over and under the particles.
 TEST_F(Character45SpellTest, WholeLayersDrawByFrame) {
     system->skipHitStop = 1;
     using spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
@@ -271,6 +274,36 @@ TEST_F(Character45SpellTest, WholeLayersDrawByFrame) {
     };
     const auto rows = [&](int id, int f, const CSpell& s) {
         std::vector<LayerRow> r;
+        if (id == 901) {
+            const int x = s.TargetCenterX(), y = s.TargetCenterY();
+            const double a = f - 10, b = f - 30;
+            if (f >= 10 && f <= 29) {
+                r.push_back({40, false, A, p(12 * (f - 10)), kRotated, double(x), double(y), 10 - 0.5 * a, 0, 0});
+                r.push_back({40, false, A, p(12 * (f - 10)), kRotated, double(x), double(y), 0.1 * a, 0, 0});
+                r.push_back(
+                    {41, false, A, p(300 - 15 * (f - 10)), kRotated, double(x), double(y), 13.3 - 0.66 * a, 0, 0});
+            }
+            if (f >= 30 && f <= 59) {
+                r.push_back({40, false, A, p(255 - 8 * (f - 30)), kRotated, double(x), double(y), 2.5, 0, 0});
+                r.push_back({42, false, A, p(300 - 50 * (f - 30)), kRotated, double(x), double(y), 3 + 0.1 * b, 0, 0});
+            }
+            if (f >= 10)
+                r.push_back({1, false, A, p(f <= 29 ? 10 * (f - 20) : 300 - 10 * (f - 30)), kRotated, double(x),
+                             double(y), 3.0, 0, 0});
+            if (f >= 30) {
+                r.push_back(
+                    {0, false, A, p(300 - 15 * (f - 30)), kRotated, double(x), double(y + 16), 1 + 0.01 * b, 0, 0});
+                r.push_back({2, false, A, p(600 - 30 * (f - 30)), kRotated, double(x + 12), double(y), 15, 0, 0});
+                r.push_back({3, false, A, p(300 - 10 * (f - 30)), kRotated, double(x), double(y), 0.8, 0, 0});
+                r.push_back({3, false, A, p(300 - 10 * (f - 30)), kRotated, double(x), double(y), 1.2, 0, 0});
+            }
+        }
+        if (id == 910) {
+            // The portrait, drawn twice round the particles, sliding down to 80 pixels above the base line.
+            const double y = s.TargetBaseY() + CGameSystem::Tween(480, 40, TWEEN_EASE_OUT, 3.0, f) - 560;
+            r.push_back({71, false, L, p(f <= 29 ? 15 * f : 800 - 10 * f), kRotated, 960, y, 2.0, 0, 0});
+            r.push_back({71, false, L, p(f <= 29 ? 5 * f : 220 - 2 * f), kRotated, 960, y, 2.0, 0, 0});
+        }
         if (id == 903) {
             const double after = f - 40;
             r.push_back({40, false, A, p(f < 40 ? 15 * f : 400 - 15 * (f - 40)), kRotated, 960, 540, 0.66 + 0.01 * f, 0,
@@ -333,12 +366,14 @@ TEST_F(Character45SpellTest, WholeLayersDrawByFrame) {
         std::set<int> rotatedOnly, cornersOnly; // slots whose draws of the other kind belong to particles
     };
     const Case cases[] = {
+        {901, {0, 1, 2, 3, 40, 41, 42}, {2, 10, 20, 21, 29, 30, 31, 45, 59, 60, 80}, false, {}, {}},
         {903, {0, 1, 40}, {20, 39, 40, 42, 45, 49, 50, 60}, false, {0}, {}},
         {904, {2, 52}, {5, 30, 39, 40, 50, 70}, false, {}, {2, 52}},
         {905, {2, 41, 50}, {10, 20}, false, {}, {}},
         {905, {2, 41, 50}, {22, 23, 24, 30, 40}, true, {}, {}},
         {907, {90}, {10, 14, 15, 30, 31, 40, 50}, false, {}, {}},
         {909, {2, 52, 90}, {5, 29, 30, 47, 69, 70, 80, 91}, false, {}, {2, 52}},
+        {910, {71}, {2, 10, 29, 30, 40, 55, 79, 80, 110}, false, {}, {}},
     };
     for (const Case& c : cases)
         for (int f : c.frames) {
