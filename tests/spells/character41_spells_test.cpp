@@ -289,6 +289,34 @@ TEST_F(Character41SpellTest, ClawPointsAndTheirLines) {
     EXPECT_GT(Live(Through(827, 9), 6000, 8000), 0);
 }
 
+// 827's streaks stand still: each pass lengthens a bar by a third (133 / 100, truncated) and thins it by 4, and frees
+// it once its width is below 0.
+TEST_F(Character41SpellTest, StreaksOf827GrowAndThin) {
+    struct Case {
+        int scaleX, scaleY;
+        int wantX, wantY, wantAge;
+    };
+    const Case cases[] = {
+        {1000, 100, 1330, 96, 3},
+        {121, 4, 160, 0, 3},
+        {1000, 3, 1330, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scaleX << " x " << c.scaleY);
+        CSpell& s = Through(827, 2);
+        ASSERT_EQ(Field(s, 0, 0), 2);
+        const int x = Field(s, 0, 1), y = Field(s, 0, 2);
+        s.particles.Record(0)[4] = c.scaleX;
+        s.particles.Record(0)[5] = c.scaleY;
+        s.Animate(3);
+        EXPECT_EQ(Field(s, 0, 4), c.wantX);
+        EXPECT_EQ(Field(s, 0, 5), c.wantY);
+        EXPECT_EQ(Field(s, 0, 0), c.wantAge);
+        EXPECT_EQ(Field(s, 0, 1), x); // it does not move
+        EXPECT_EQ(Field(s, 0, 2), y);
+    }
+}
+
 // 828's finale: a fifth point at 105 degrees with size 8000 throws 33 dark and 33 light shards on its sixth frame;
 // two flame lines fall on each of frames 32 to 40.
 TEST_F(Character41SpellTest, FinaleOf828) {
