@@ -264,6 +264,40 @@ TEST_F(Character41SpellTest, LinesAndPelletsOfTheSwitches) {
     EXPECT_EQ(Live(late, 100, 200), 0);
 }
 
+// A switch's pellet sheds one spark when its age after the pass is even: 800 either side of it, speed 10 + 0..300,
+// divisor 115 + 0..10, heading up within 12 degrees (R(1200) - 9000), its step, rotation and step, scale 10 + 0..10 x
+// the pellet's new size (size x 85 / 100 - 5), divisor 115 + 0..10. Read on an emptied area after the last spawns.
+TEST_F(Character41SpellTest, PelletSparksOfTheSwitches) {
+    struct Case {
+        int id, age, size;
+        bool spark;
+    };
+    const Case cases[] = {{832, 1, 100, true}, {833, 3, 200, true}, {832, 2, 100, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " age " << c.age);
+        CSpell& s = Through(c.id, 31);
+        for (int record = 0; record < 10000; ++record)
+            s.particles.Record(record)[0] = 0;
+        SpellInt* pellet = s.particles.Record(200);
+        pellet[0] = c.age;
+        pellet[1] = 96000;
+        pellet[2] = 54000;
+        pellet[3] = -100;
+        pellet[4] = c.size;
+        pellet[6] = 80;
+        pellet[7] = 85;
+        plat::ArmRandLog(100);
+        s.Animate(32);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        const int size = c.size * 85 / 100 - 5;
+        if (c.spark) w.Each({1600, 1600, 300, 10, 1200, 200, 35999, 400, 10 * size, 10});
+        w.ExpectEnd();
+        EXPECT_EQ(Field(s, 200, 4), size);
+        EXPECT_EQ(Live(s, 8000, 10000), c.spark ? 1 : 0);
+    }
+}
+
 // The claw points keep their records (100 on); the last one of 827 strikes at 105 degrees with size 6600. Its three
 // lines start 15 sizes behind it, one size apart across the stroke, and sweep 5 sizes through it on their first pass.
 TEST_F(Character41SpellTest, ClawPointsAndTheirLines) {
