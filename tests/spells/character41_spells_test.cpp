@@ -291,7 +291,21 @@ TEST_F(Character41SpellTest, PelletSparksOfTheSwitches) {
         plat::DisarmRandLog();
         spelltest::RandWalk w;
         const int size = c.size * 85 / 100 - 5;
-        if (c.spark) w.Each({1600, 1600, 300, 10, 1200, 200, 35999, 400, 10 * size, 10});
+        if (c.spark) {
+            // The spark has had its first update by the end of the frame: its steps and divisors are as drawn.
+            w.Each({1600, 1600, 300});
+            const int speedDivisor = w.Next(10);
+            w.Next(1200);
+            const int turn = w.Next(200);
+            w.Next(35999);
+            const int rotationStep = w.Next(400);
+            w.Next(10 * size);
+            const int scaleDivisor = w.Next(10);
+            EXPECT_EQ(Field(s, 8000, glow::kSpeedDivisor), 115 + speedDivisor);
+            EXPECT_EQ(Field(s, 8000, glow::kDirectionStep), 100 - turn);
+            EXPECT_EQ(Field(s, 8000, glow::kRotationStep), 100 + rotationStep);
+            EXPECT_EQ(Field(s, 8000, glow::kScaleDivisor), 115 + scaleDivisor);
+        }
         w.ExpectEnd();
         EXPECT_EQ(Field(s, 200, 4), size);
         EXPECT_EQ(Live(s, 8000, 10000), c.spark ? 1 : 0);
