@@ -2,6 +2,7 @@
 // ring burst and the orb, streak, fog and ember families they share.
 #include "battle/CBattle.h"
 #include "party/CUnit.h"
+#include "spells/c45_46/Character45Extra.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 #include "tests/spells/LayerDraws.h"
@@ -226,6 +227,52 @@ TEST_F(Character45ExtraTest, FamilyWindows) {
         EXPECT_EQ(Live(s, 1100, 1300), 0);
         EXPECT_EQ(Live(s, 1500, 1800), 0);
         EXPECT_EQ(Live(s, 5000, 10000), 0);
+    }
+}
+
+// An ember larger than 330 sheds one spark in its glow pass: 2 x size either side of it, speed 100 + 0..3 x size,
+// divisor 120 + 0..15, any heading, rotation and step, scale 100 + 0..size, divisor 116 + 0..8; then it drifts and
+// shrinks to size x 100 / divisor - 33. Read on an emptied area after the families' last spawns.
+TEST_F(Character45ExtraTest, EmberSparks) {
+    system->skipHitStop = 1;
+    struct Case {
+        int size, sizeDivisor;
+        bool spark;
+    };
+    const Case cases[] = {{400, 125, true}, {331, 112, true}, {330, 112, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        CSpell& s = MakeThrough(911, 46);
+        for (int record = 0; record < 10000; ++record)
+            s.particles.Record(record)[0] = 0;
+        SpellInt* ember = s.particles.Record(1500);
+        ember[0] = 5;
+        ember[1] = 96000;
+        ember[2] = 60000;
+        ember[3] = 0;
+        ember[4] = 110;
+        ember[7] = c.size;
+        ember[9] = c.sizeDivisor;
+        plat::ArmRandLog(100);
+        character45::RunMoonFamilies(s, 47, 960, 600);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        if (c.spark) {
+            w.Each({4 * c.size, 4 * c.size});
+            const int speed = w.Next(3 * c.size), speedDivisor = w.Next(15), direction = w.Next(35999);
+            const int rotation = w.Next(35999), rotationStep = w.Next(400), scale = w.Next(c.size);
+            const int scaleDivisor = w.Next(8);
+            const std::vector<int> want = {100 + speed, 120 + speedDivisor, direction,          rotation,
+                                           100 + scale, 100 + rotationStep, 116 + scaleDivisor, 0};
+            std::vector<int> got;
+            for (int field = glow::kSpeed; field <= glow::kDirectionStep; ++field)
+                got.push_back(Field(s, 8000, field));
+            EXPECT_EQ(got, want);
+        }
+        w.ExpectEnd();
+        EXPECT_EQ(Live(s, 8000, 10000), c.spark ? 1 : 0);
+        EXPECT_EQ(Field(s, 1500, 7), c.size * 100 / c.sizeDivisor - 33);
+        EXPECT_EQ(Field(s, 1500, 0), 6);
     }
 }
 
