@@ -4,6 +4,7 @@
 #include "tests/spells/SlotFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 
@@ -382,6 +383,74 @@ TEST_F(EnemySkill1501Test, SpecialSpellInflictsAilmentsAndImplodesOnItsFrames) {
         ASSERT_EQ(s.Animate(f), ANIMATE_DONE);
     EXPECT_EQ(s.Animate(INT_MAX), ANIMATE_DONE);
     EXPECT_EQ(Live(s, 200, 10000), 0);
+}
+
+// The special spell's frame 8, the first with shadow orbs: three inward lines (radius 320 + R(3200) pixels, width
+// factor 200 + R(1200), angle, shrink 130 + R(20)), then two orbs within 120 x 90 pixels of the target's centre (speed
+// R(400), divisor 110 + R(15), direction, rotation, size 400 + R(1200), turn 20 + R(4), shrink 112 + R(18)), each
+// shedding one glow while its size is above 330; the records as one update leaves them. From frame 10 the centre
+// sprays (36 - f) / 4 + 1 glows a frame.
+TEST_F(EnemySkill1501Test, SpecialSpellSpawnsItsLinesOrbsAndSprayFromTheirRanges) {
+    Act(0, 2, 14);
+    CSpell& s = MakeThrough(1301, 7);
+    const int cx = s.TargetCenterX(), cy = s.TargetCenterY();
+    const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 8, 8);
+    size_t at = 0;
+    const auto next = [&](int bound) {
+        if (at >= log.size()) {
+            ADD_FAILURE() << "wanted R(" << bound << ") after the last draw";
+            return 0;
+        }
+        EXPECT_EQ(log[at].bound, bound) << "draw " << at;
+        return log[at++].result;
+    };
+    const auto polar = [](int64_t v, double tenths, bool y) {
+        const double a = tenths * 0.001745329;
+        return static_cast<int64_t>(std::trunc(static_cast<double>(v) * (y ? angles::SinOf(a) : angles::CosOf(a))));
+    };
+    // Frames 1 to 7 spawned 1, 1, 1, 2, 2, 2, 2 lines: frame 8's three take records 211 to 213.
+    for (int record = 211; record <= 213; ++record) {
+        SCOPED_TRACE(testing::Message() << "line " << record);
+        const int64_t radius = (320 + int64_t{next(3200)}) * 100;
+        const int64_t width = radius * 100 / 100000 * (200 + next(1200)) / 100, length = radius * 100 / 100000;
+        const int angle = next(3599), shrink = 130 + next(20);
+        EXPECT_EQ(Field(s, record, 0), 2);
+        EXPECT_EQ(Field(s, record, 3), radius * 100 / shrink);
+        EXPECT_EQ(Field(s, record, 4), width * 100 / shrink);
+        EXPECT_EQ(Field(s, record, 5), length * 100 / shrink);
+        EXPECT_EQ(Field(s, record, 6), angle);
+        EXPECT_EQ(Field(s, record, 7), shrink);
+    }
+    int sizes[2] = {};
+    for (int record = 400; record <= 401; ++record) {
+        SCOPED_TRACE(testing::Message() << "orb " << record);
+        const int64_t x = (cx + 120 - int64_t{next(240)}) * 100, y = (cy + 90 - int64_t{next(180)}) * 100;
+        const int speed = next(400), speedDivisor = 110 + next(15), direction = next(3599), rotation = next(3599);
+        const int size = 400 + next(1200), turn = 20 + next(4), sizeDivisor = 112 + next(18);
+        sizes[record - 400] = size;
+        EXPECT_EQ(Field(s, record, 0), 2);
+        EXPECT_EQ(Field(s, record, 1), x + polar(speed, direction, false));
+        EXPECT_EQ(Field(s, record, 2), y + polar(speed, direction, true));
+        EXPECT_EQ(Field(s, record, 3), int64_t{speed} * 100 / speedDivisor);
+        EXPECT_EQ(Field(s, record, 4), speedDivisor);
+        EXPECT_EQ(Field(s, record, 5), direction);
+        EXPECT_EQ(Field(s, record, 6), rotation + turn);
+        EXPECT_EQ(Field(s, record, 7), int64_t{size} * 100 / sizeDivisor - 33);
+        EXPECT_EQ(Field(s, record, 8), turn);
+        EXPECT_EQ(Field(s, record, 9), sizeDivisor);
+    }
+    // The glow pass: one shed glow per orb, its ranges from the orb's size before it shrinks.
+    for (int size : sizes)
+        for (int bound : {4 * size, 4 * size, 3 * size, 15, 35999, 35999, 400, size, 8})
+            next(bound);
+    EXPECT_EQ(at, log.size()) << "draws left after the walk";
+
+    const spelltest::Bounds spray = {12000, 10, 71998, 200, 35999, 900, 400, 10};
+    for (int f : {10, 31, 32, 35, 36}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& t = MakeThrough(1301, f - 1);
+        EXPECT_EQ(spelltest::RunsOf(spelltest::RandDrawsOn(t, f, f), spray), f <= 35 ? (36 - f) / 4 + 1 : 0);
+    }
 }
 
 // One additive layer of a seal member's particle: the blend is `alpha`, or the record's own alpha / divisor when the
