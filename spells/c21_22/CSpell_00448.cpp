@@ -61,9 +61,9 @@ public:
 
 private:
     void Load() {
+        character22::LoadGatheringImages(s_);
         static constexpr SpellFile kSounds[] = {{0, "buff006.mp3"}, {1, "zp_pel_001.mp3"}};
         LoadSoundFiles(s_, kSounds, kSpellSounds);
-        character22::LoadGatheringImages(s_);
     }
     // Centred on the target, taken afresh at each draw.
     void Draw(double scale, double radians, int image) {

@@ -11,6 +11,7 @@
 #include "spells/effects/glows/DriftingSparks.h"
 
 #include <cstdint>
+#include <span>
 
 namespace character29 {
 
@@ -54,15 +55,25 @@ void Impact590(CSpell& s);
 void Impact598(CSpell& s);
 
 // ---- Shared records (Character29Parts.cpp)
+// Where a spell's single sound goes among its frame-1 loads: before its images or after all of them.
+enum class SoundOrder { BeforeImages, AfterImages };
+
 // The start of every frame of these animations: the hit and end frames; then, with a game system, the screen dim of
-// 210 and the loads of frame 1. False without a game system (nothing to draw).
+// 210 and the loads of frame 1 (the images, then any further images of the spell, with the sound where its order
+// puts it). False without a game system (nothing to draw).
 template <int N>
-bool BeginFrame(CSpell& s, int frame, int hit, int end, const char* sound, const SpellFile (&images)[N]) {
+bool BeginFrame(CSpell& s, int frame, int hit, int end, const char* sound, const SpellFile (&images)[N],
+                std::span<const SpellFile> moreImages, SoundOrder order) {
     s.hitFrame = hit;
     s.endFrame = end;
     if (!s.system) return false;
     s.DrawScreenDim(frame, end, 210);
-    LoadOnFirst(s, frame, sound, images);
+    if (frame == 1) {
+        if (order == SoundOrder::BeforeImages) s.LoadSoundAt(0, sound);
+        LoadImageFiles(s, images);
+        LoadImageFiles(s, moreImages);
+        if (order == SoundOrder::AfterImages) s.LoadSoundAt(0, sound);
+    }
     return true;
 }
 

@@ -166,7 +166,8 @@ void UpdateRays(CSpell& s) {
 
 int AnimateSummonBurst(CSpell& s, int frame) {
     using namespace character29burst;
-    if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00599.ogg", kImages) || !s.battle)
+    if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00599.ogg", kImages, {}, SoundOrder::BeforeImages) ||
+        !s.battle)
         return s.FrameResult(frame);
     const int a = s.battle->actorSlot;
     const int x = s.UnitX(a), y = s.UnitY(a), cx = s.UnitCenterX(a), cy = s.UnitCenterY(a);

@@ -363,8 +363,11 @@ void Circle(CSpell& s, int y, double width, int frame) {
 }
 
 int Animate(CSpell& s, int frame, const ChainLook& look) {
-    if (!BeginFrame(s, frame, kHit, look.end, look.sound, kImages)) return s.FrameResult(frame);
-    if (frame == 1 && look.ghostDraws > 0) s.LoadImageAt(80, "Content/img1/Spell/CLine01_PU.png");
+    static constexpr SpellFile kGhostImages[] = {{80, "Content/img1/Spell/CLine01_PU.png"}};
+    const std::span<const SpellFile> ghostImages =
+        look.ghostDraws > 0 ? std::span<const SpellFile>(kGhostImages) : std::span<const SpellFile>();
+    if (!BeginFrame(s, frame, kHit, look.end, look.sound, kImages, ghostImages, SoundOrder::AfterImages))
+        return s.FrameResult(frame);
     FootGlow(s, frame, 31);
     if (frame == 8) SpawnSkullOrb(s, kSkullFirst, kSkullEnd);
     Skulls(s, look);

@@ -132,7 +132,8 @@ void Sheddings(CSpell& s, int frame) {
 int AnimateOrbBurst(CSpell& s, int frame) {
     using namespace character29orb;
     constexpr int kHit = 44, kEnd = 68;
-    if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00581.ogg", kImages)) return s.FrameResult(frame);
+    if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00581.ogg", kImages, {}, SoundOrder::BeforeImages))
+        return s.FrameResult(frame);
     FootGlow(s, frame, 31);
     if (frame == 8) SpawnSkullOrb(s, kOrbFirst, kOrbEnd);
     sinkingorb::UpdateOrbs(s, kOrbFirst, kOrbEnd, kLook, frame, kHit, [&](const SpellInt* o, int a) {
@@ -166,8 +167,9 @@ int AnimateOrbBurst(CSpell& s, int frame) {
 int AnimateOrbCircle(CSpell& s, int frame) {
     using namespace character29orb;
     constexpr int kHit = 24, kEnd = 64;
-    if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00588.ogg", kImages)) return s.FrameResult(frame);
-    if (frame == 1) LoadImageFiles(s, kCircleImages);
+    if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00588.ogg", kImages, kCircleImages,
+                    SoundOrder::BeforeImages))
+        return s.FrameResult(frame);
     FootGlow(s, frame, 31);
     SpellBlend(plat::kBlendAdd, frame <= 19 ? 250 : 1250 - 25 * int64_t{frame});
     const double size = CGameSystem::TweenReal(3.0, 30, TWEEN_EASE_OUT, 3.0, frame - 10);

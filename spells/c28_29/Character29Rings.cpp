@@ -315,7 +315,8 @@ void Update(CSpell& s) {
 
 int AnimateRingStrike(CSpell& s, int frame) {
     using namespace character29rings;
-    if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00582.ogg", kImages)) return s.FrameResult(frame);
+    if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00582.ogg", kImages, {}, SoundOrder::BeforeImages))
+        return s.FrameResult(frame);
     FootGlow(s, frame, 31);
     if (frame == 8) SpawnSkullOrb(s, kSkullFirst, kSkullEnd);
     Skulls(s, frame, kHit,
@@ -373,7 +374,8 @@ int AnimateRingStrike(CSpell& s, int frame) {
 int AnimateSpearStrike(CSpell& s, int frame) {
     using namespace character29rings;
     constexpr int kSpearEnd = 74;
-    if (!BeginFrame(s, frame, spear::kHit, kSpearEnd, "Content/se1/Spell/00585.ogg", spear::kImages))
+    if (!BeginFrame(s, frame, spear::kHit, kSpearEnd, "Content/se1/Spell/00585.ogg", spear::kImages, {},
+                    SoundOrder::BeforeImages))
         return s.FrameResult(frame);
     if (frame >= 1 && frame <= 43) GlowCircle(s, frame, 10 * frame, 31, 32);
     if (frame == 8) SpawnSkullOrb(s, spear::kSkullFirst, spear::kSkullEnd);

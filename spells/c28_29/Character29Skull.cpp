@@ -81,7 +81,8 @@ void Streaks(CSpell& s, int frame, int from, int to, int image) {
 
 int AnimateSkullRaise(CSpell& s, int frame) {
     using namespace character29skull;
-    if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00589.ogg", kRaiseImages)) return s.FrameResult(frame);
+    if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00589.ogg", kRaiseImages, {}, SoundOrder::BeforeImages))
+        return s.FrameResult(frame);
     if (frame >= 1 && frame <= 49) GlowCircle(s, frame, frame < 25 ? 550 - 12 * frame : 10 * frame, 1, 2);
     if (frame >= 20) GlowCircle(s, frame, frame <= 39 ? 12 * (frame - 20) : 240 - 10 * (int64_t{frame} - 40), 3, 4);
     if (frame == 8) SpawnSkullOrb(s, kSkullFirst, kSkullEnd);
@@ -134,7 +135,8 @@ int AnimateSkullRaise(CSpell& s, int frame) {
 
 int AnimateSkullSummon(CSpell& s, int frame) {
     using namespace character29skull;
-    if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00590.ogg", kSummonImages)) return s.FrameResult(frame);
+    if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00590.ogg", kSummonImages, {}, SoundOrder::BeforeImages))
+        return s.FrameResult(frame);
     if (frame >= 1 && frame <= 43) GlowCircle(s, frame, 10 * frame, 1, 2);
     if (frame == 8) SpawnSkullOrb(s, kSkullFirst, kSkullEnd);
     sinkingorb::UpdateOrbs(s, kSkullFirst, kSkullEnd, kLook, frame, kHit, [&](const SpellInt* o, int a) {

@@ -334,7 +334,8 @@ int AnimateWheelRoll(CSpell& s, int frame) {
     using namespace character29wheel;
     constexpr int kHit = 24, kEnd = 60;
     constexpr WheelLook kLook{.turnsByStep = false, .aimsByDirection = false};
-    if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00583.ogg", kImages)) return s.FrameResult(frame);
+    if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00583.ogg", kImages, {}, SoundOrder::AfterImages))
+        return s.FrameResult(frame);
     Edge(s, -384, 0, s.TargetX() - 200, frame < 20 ? 20 * int64_t{frame} - 200 : 600 - 20 * int64_t{frame});
     Layers(s);
     if (frame >= 4 && frame <= 30 && frame % 2 == 0) SpawnBlur(s, kLook);
@@ -360,8 +361,9 @@ int AnimateWheelCircles(CSpell& s, int frame) {
     using namespace character29wheel;
     constexpr int kHit = 36, kEnd = 80;
     constexpr WheelLook kLook{.turnsByStep = true, .aimsByDirection = true};
-    if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00584.ogg", kImages)) return s.FrameResult(frame);
-    if (frame == 1) LoadImageFiles(s, kCircleImages);
+    if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00584.ogg", kImages, kCircleImages,
+                    SoundOrder::AfterImages))
+        return s.FrameResult(frame);
     const int cx = s.ScreenCenterX(), base = s.TargetBaseY();
     Edge(s, cx, cx, 1080, frame < 36 ? 10 * int64_t{frame} - 100 : 456 - 6 * int64_t{frame});
     if (frame >= 40) {

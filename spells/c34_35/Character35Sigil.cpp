@@ -99,8 +99,8 @@ public:
 
 private:
     void Load() {
-        s_.LoadSoundAt(0, pink_ ? "Content/se1/Spell/00701.ogg" : "Content/se1/Spell/00702.ogg");
         LoadImageFiles(s_, pink_ ? std::span<const SpellFile>(kPinkImages) : kBlueImages, kSpellImageStems);
+        s_.LoadSoundAt(0, pink_ ? "Content/se1/Spell/00701.ogg" : "Content/se1/Spell/00702.ogg");
     }
 
     void SpawnSwirl(int64_t cx, int64_t cy) {
