@@ -42,8 +42,14 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, large_ ? 60 : 56, large_ ? 220 : 210);
-        LoadOnFirst(s_, f, large_ ? "Content/se1/Spell/00844.ogg" : "Content/se1/Spell/00523.ogg", kImages);
-        if (large_ && f == 1) LoadImageFiles(s_, kLargeImages);
+        if (!large_) {
+            LoadOnFirst(s_, f, "Content/se1/Spell/00523.ogg", kImages);
+        } else if (f == 1) {
+            // The larger bolt loads the shared images, then its sound, then its own images.
+            LoadImageFiles(s_, kImages);
+            s_.LoadSoundAt(0, "Content/se1/Spell/00844.ogg");
+            LoadImageFiles(s_, kLargeImages);
+        }
         cx_ = s_.TargetCenterX();
         cy_ = s_.TargetCenterY();
         if (large_) Ring(f);

@@ -35,8 +35,8 @@ public:
 
 private:
     void Load(const char* sound, bool mandala) {
-        s_.LoadSoundAt(0, sound);
         LoadCircleImages(s_, mandala);
+        s_.LoadSoundAt(0, sound);
     }
 
     void Run967(int64_t f) {
