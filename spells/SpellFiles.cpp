@@ -24,11 +24,19 @@ void LoadImageFiles(CSpell& spell, std::span<const SpellFile> files, SpellFileNa
 
 void LoadImageFilesBySlot(CSpell& spell, std::span<const SpellFile> base, std::span<const SpellFile> added,
                           SpellFileNames names) {
-    size_t i = 0, j = 0;
-    while (i < base.size() || j < added.size()) {
-        const bool fromBase = j == added.size() || (i < base.size() && base[i].slot <= added[j].slot);
-        const SpellFile& file = fromBase ? base[i++] : added[j++];
+    std::span<const SpellFile> tables[] = {base, added};
+    LoadImageFilesBySlot(spell, tables, names);
+}
+
+void LoadImageFilesBySlot(CSpell& spell, std::span<std::span<const SpellFile>> tables, SpellFileNames names) {
+    for (;;) {
+        std::span<const SpellFile>* next = nullptr;
+        for (std::span<const SpellFile>& table : tables)
+            if (!table.empty() && (!next || table.front().slot < next->front().slot)) next = &table;
+        if (!next) return;
+        const SpellFile& file = next->front();
         if (file.name) spell.LoadImageAt(file.slot, FilePath(names, file.name).c_str());
+        *next = next->subspan(1);
     }
 }
 

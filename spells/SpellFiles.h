@@ -39,6 +39,8 @@ void LoadSoundFiles(CSpell& spell, std::span<const SpellFile> files, SpellFileNa
 // order), so a spell that keeps its additions apart still loads as one slot-ordered list.
 void LoadImageFilesBySlot(CSpell& spell, std::span<const SpellFile> base, std::span<const SpellFile> added,
                           SpellFileNames names = kFullPaths);
+// The same for any number of tables; on equal slots the earlier table's file loads first.
+void LoadImageFilesBySlot(CSpell& spell, std::span<std::span<const SpellFile>> tables, SpellFileNames names);
 // A table written out at the call.
 inline void LoadImageFiles(CSpell& spell, std::initializer_list<SpellFile> files, SpellFileNames names = kFullPaths) {
     LoadImageFiles(spell, std::span<const SpellFile>(files.begin(), files.size()), names);

@@ -322,23 +322,12 @@ void LoadImagesWithScrolls(CSpell& s, std::span<const SpellFile> files, std::spa
         "Content/img1/Spell/Scroll05_WH.png", "Content/img1/Spell/Scroll06_WH.png",
         "Content/img1/Spell/Scroll07_WH.png", "Content/img1/Spell/Scroll08_WH.png",
     };
-    std::span<const SpellFile> lists[] = {files, added};
-    int scroll = 0;
-    for (;;) {
-        // The lowest slot at the head of either list, or the next scroll when it comes first.
-        std::span<const SpellFile>* next = nullptr;
-        for (std::span<const SpellFile>& list : lists)
-            if (!list.empty() && (!next || list.front().slot < next->front().slot)) next = &list;
-        if (scroll < 8 && (!next || first + scroll < next->front().slot)) {
-            s.LoadImageAt(first + scroll, kScrolls[scroll]);
-            ++scroll;
-        } else if (next) {
-            if (next->front().name) s.LoadImageAt(next->front().slot, next->front().name);
-            *next = next->subspan(1);
-        } else {
-            break;
-        }
-    }
+    // The stamps take slots first..first + 7; a table's file on the same slot would load first.
+    SpellFile scrolls[8];
+    for (int i = 0; i < 8; ++i)
+        scrolls[i] = {first + i, kScrolls[i]};
+    std::span<const SpellFile> tables[] = {files, added, scrolls};
+    LoadImageFilesBySlot(s, tables, kFullPaths);
 }
 
 int Animate721(CSpell& s, int frame) {
