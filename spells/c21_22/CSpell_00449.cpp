@@ -12,6 +12,7 @@
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
+#include "system/SafeMath.h"
 
 #include <algorithm>
 
@@ -106,7 +107,7 @@ public:
         CUnit* actor = ActorUnit();
         // Without the skill no number is drawn.
         if (actor && ActorSlotHasSkill(kSkillTp) && SpellRand(99) < 50) {
-            actor->tp = std::min<int64_t>(actor->tp + 1, actor->stats[STAT_MAX_TP]);
+            actor->tp = std::min(AddSaturate64(actor->tp, 1), actor->stats[STAT_MAX_TP]);
             ActorSkillPopup(kSkillTp, PopupColour::Cyan, u"%s %s");
         }
         character22::RaiseTurnCountsOfHits(*this);

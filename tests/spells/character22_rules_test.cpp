@@ -242,10 +242,16 @@ TEST_F(Character22RulesTest, HastenedUnitsTakeATurnAndTheActorMayGainTp) {
         bool roll; // the chance succeeds
         int64_t tpBefore, tpAfter;
         size_t popups;
+        int64_t maxTp = 0; // the actor's maximum TP in place of its own when not 0
     };
     const Case cases[] = {
-        {448, true, true, 3, 3, 0},  {449, false, true, 3, 3, 0},  {449, true, true, 3, 4, 1},
-        {449, true, false, 3, 3, 0}, {449, true, true, 10, 10, 1}, // at the maximum TP
+        {448, true, true, 3, 3, 0},
+        {449, false, true, 3, 3, 0},
+        {449, true, true, 3, 4, 1},
+        {449, true, false, 3, 3, 0},
+        {449, true, true, 10, 10, 1}, // at the maximum TP
+        // The gain holds at the top of the range instead of wrapping.
+        {449, true, true, INT64_MAX, INT64_MAX, 1, INT64_MAX},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "spell " << c.id << " skill " << c.skill << " roll " << c.roll << " tp "
@@ -255,6 +261,7 @@ TEST_F(Character22RulesTest, HastenedUnitsTakeATurnAndTheActorMayGainTp) {
         const int slots[] = {0, 1, 12, 13, 14};
         for (int i = 0; i < 5; ++i)
             battle->units[static_cast<size_t>(slots[i])]->turnCount = turns[i];
+        if (c.maxTp != 0) battle->units[0]->stats[STAT_MAX_TP] = c.maxTp;
         battle->units[0]->tp = c.tpBefore;
         Hit({0, 1, 12, 13});
         CSpell& s = Make(c.id);
