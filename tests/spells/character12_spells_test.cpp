@@ -1,6 +1,7 @@
 // The spells of character 12 (241 to 247): their numbers by the acting character (a preview and an enemy caster
 // included), the rules they run at the cast and the impact, their timelines (impact, end, sounds, hit stops, shakes), a
 // few marks of their animations.
+#include "tests/platform/audio_test_util.h"
 #include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
@@ -604,10 +605,95 @@ TEST_F(Character12SpellTest, SpellsLoadTheirImagesAndSoundsBySlot) {
           {11, "00025_2.ogg"},
           {13, "bash002.mp3"},
           {14, "fire002.ogg"}}},
+        // 246 keeps 245's slots in cyan and yellow, without the purple glows of slots 1 and 40, and adds a sound.
+        {245,
+         {{0, "Eye02_PU"},
+          {1, "Blur01_PU"},
+          {2, "CLight01_PU"},
+          {3, "Ring02_PU"},
+          {10, "Blur01_PU"},
+          {11, "Spark01_BL"},
+          {12, "Spark02_WH"},
+          {20, "Yinyang01_PU"},
+          {21, "Blur01_PU"},
+          {30, "Fog03_PU"},
+          {31, "Fog03_PU"},
+          {32, "Fog03_PU"},
+          {40, "Blur01_PU"},
+          {41, "SRing01_PU"},
+          {42, "SRing02_PU"},
+          {70, "CLine01_PU"}},
+         {{0, "light001.mp3"},
+          {11, "00025_2.ogg"},
+          {12, "debuff001.mp3"},
+          {13, "fire002.ogg"},
+          {14, "bash002.mp3"},
+          {16, "fire002.ogg"}}},
+        {246,
+         {{0, "Eye02_CY"},
+          {2, "CLight01_YE"},
+          {3, "Ring02_YE"},
+          {10, "Blur01_CY"},
+          {11, "Spark01_YE"},
+          {12, "Spark02_WH"},
+          {20, "Yinyang01_CY"},
+          {21, "Blur01_YE"},
+          {30, "Fog03_CY"},
+          {31, "Fog03_YE"},
+          {32, "Fog03_CY"},
+          {41, "SRing01_CY"},
+          {42, "SRing02_CY"},
+          {70, "CLine01_CY"}},
+         {{0, "light004.mp3"},
+          {1, "light007.mp3"},
+          {11, "00025.ogg"},
+          {12, "debuff001.mp3"},
+          {13, "fire002.ogg"},
+          {14, "bash002.mp3"},
+          {16, "fire002.ogg"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         spelltest::ExpectFirstFrameLoads(Make(c.id), c.images, c.sounds);
+    }
+}
+
+// 246 loads its deep chime (slot 11) two octaves down and leaves the load pitch at 0 behind it: each sound is a
+// 4800-frame constant tone, heard as long as its pitch makes it; 245 loads its own chime at its natural pitch.
+TEST_F(Character12SpellTest, Spell246LowersItsChimeTwoOctavesAndRestoresThePitch) {
+    const std::string dc = audiotest::MakeDcWav(4800, 1000);
+    for (const char* name : {"light001.mp3", "00025_2.ogg", "debuff001.mp3", "fire002.ogg", "bash002.mp3",
+                             "light004.mp3", "light007.mp3", "00025.ogg"})
+        testsupport::WriteBytes(std::string("Content/se1/Spell/") + name, dc);
+    // The frames a sound is heard for when played alone.
+    auto heard = [](int sound) {
+        plat::PlaySound(sound, plat::kPlayOnce);
+        std::vector<int16_t> out(2 * 25000);
+        EXPECT_EQ(plat::MixAudioForTest(out.data(), 25000), 0);
+        plat::StopSound(sound);
+        int last = -1;
+        for (size_t i = 0; i < out.size(); i += 2)
+            if (out[i] != 0) last = static_cast<int>(i / 2);
+        return last + 1;
+    };
+    struct Case {
+        int id;
+        std::map<int, int> frames; // slot -> frames heard
+    };
+    const Case cases[] = {
+        {245, {{0, 4800}, {11, 4800}, {12, 4800}, {16, 4800}}},
+        {246, {{0, 4800}, {1, 4800}, {11, 19200}, {12, 4800}, {16, 4800}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        s.Animate(1);
+        for (int slot = 0; slot < SPELL_SOUND_COUNT; ++slot)
+            if (s.sounds[slot] > 0) plat::StopSound(s.sounds[slot]);
+        for (const auto& [slot, length] : c.frames) {
+            ASSERT_GT(s.sounds[slot], 0) << "sounds[" << slot << "]";
+            EXPECT_NEAR(heard(s.sounds[slot]), length, 2) << "sounds[" << slot << "]";
+        }
     }
 }
 
