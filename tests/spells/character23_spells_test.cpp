@@ -15,6 +15,7 @@
 #include <string>
 #include <tuple>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -96,6 +97,33 @@ TEST_F(Character23SpellTest, ImpactEndDimSoundsAndHitStopsByFrame) {
     for (int f = 1; f <= 90; ++f)
         s.Animate(f);
     EXPECT_EQ(plat::GetStats().waitCalls, before.waitCalls);
+}
+
+// The beams 467 and 468 share one loader: the exposure's halo, motes, streaks and last sound are its own, the cores
+// and the other sounds the same, each in its slot and in this order.
+TEST_F(Character23SpellTest, BeamsLoadTheirOwnFilesBySlot) {
+    using Files = std::vector<std::pair<int, std::string>>;
+    const Files shared = {
+        {0, "buff004a.ogg"}, {1, "buff002.ogg"}, {2, "buff003.ogg"}, {3, "hl002.ogg"}, {4, "hl001.ogg"}};
+    struct Case {
+        int id;
+        Files images;
+        std::string lastSound;
+    };
+    const Case cases[] = {
+        {467,
+         {{10, "Blur01_PH"}, {11, "Spark01_PU"}, {12, "Spark02_WH"}, {30, "Fog03_PH"}, {40, "CLine01_PH"}},
+         "light008.mp3"},
+        {468,
+         {{10, "Blur01_PU"}, {11, "Spark01_PU"}, {12, "Spark02_WH"}, {30, "Fog03_PI"}, {40, "CLine01_BL"}},
+         "curse008.mp3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Files sounds = shared;
+        sounds.emplace_back(5, c.lastSound);
+        spelltest::ExpectFirstFrameLoads(Make(c.id), c.images, sounds);
+    }
 }
 
 TEST_F(Character23SpellTest, ShakeRequestsByFrame) {
