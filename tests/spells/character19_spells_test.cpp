@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,6 +76,34 @@ TEST_F(Character19SpellTest, ImpactEndSoundsAndHitStopsByFrame) {
     for (int f = 1; f <= 80; ++f)
         s.Animate(f);
     EXPECT_EQ(plat::GetStats().waitCalls, before.waitCalls);
+}
+
+// The falling image's spells share its files: 381 loads eleven images by slot and then its four sounds; 382 loads the
+// same eleven, then its symbols (slots 40 and 41), then the same sounds.
+TEST_F(Character19SpellTest, FallingImageSpellsLoadTheirFilesBySlot) {
+    using Files = std::vector<std::pair<int, std::string>>;
+    const Files fall = {{0, "Mandara_19Irvel_01C_BR"},
+                        {1, "Blur01_BR"},
+                        {3, "SRing02Big_OR"},
+                        {10, "Blur01_BR"},
+                        {11, "Spark01_OR"},
+                        {12, "Spark02_WH"},
+                        {20, "CLine02_RE"},
+                        {21, "CLine02_OR"},
+                        {22, "Blur01_RE"},
+                        {30, "SRing01_PI"},
+                        {31, "SRing01B_PI"}};
+    const Files sounds = {{3, "wind003.mp3"}, {11, "impact005.mp3"}, {12, "bash007.ogg"}, {13, "light001_2.mp3"}};
+    Files rising = fall;
+    rising.insert(rising.end(), {{40, "Mantra01_OR"}, {41, "YinyangCircle01_OR"}});
+    struct Case {
+        int id;
+        const Files* images;
+    };
+    for (const Case& c : {Case{381, &fall}, Case{382, &rising}}) {
+        SCOPED_TRACE(c.id);
+        spelltest::ExpectFirstFrameLoads(Make(c.id), *c.images, sounds);
+    }
 }
 
 TEST_F(Character19SpellTest, ShakeRequestsByFrame) {

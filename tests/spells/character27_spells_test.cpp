@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -62,6 +63,38 @@ TEST_F(Character27SpellTest, ImpactEndHitStopsAndNoSound) {
             for (int f = first; f <= last; ++f)
                 stops[f] = {1, ms};
         EXPECT_EQ(log.waits, stops);
+    }
+}
+
+// The rains 543 and 546 load their sound and then their images by slot on the first frame, 546's waves (slots 0 and
+// 1) before the shared set.
+TEST_F(Character27SpellTest, RainsLoadTheirSoundThenTheirImagesBySlot) {
+    const std::vector<std::string> rain = {"40 Blur01_BL",  "41 Spark01_CY",       "42 Spark02_WH", "45 CLine02_BL",
+                                           "46 CLine02_CY", "47 Blur01_BL",        "70 CLine01_BL", "80 Blur01_CY",
+                                           "81 Ball02_CY",  "90 MagicCircle02_BL", "91 Blur01_CY"};
+    struct Case {
+        int id;
+        std::vector<std::string> images; // "slot name" in load order
+    };
+    std::vector<std::string> waves = {"0 Wave02_PU", "1 Wave01B_PU"};
+    waves.insert(waves.end(), rain.begin(), rain.end());
+    for (const Case& c : {Case{543, rain}, Case{546, waves}}) {
+        SCOPED_TRACE(c.id);
+        std::filesystem::remove("Content/se1/Spell/00543.ogg");
+        CSpell& s = Make(c.id);
+        std::vector<std::string> want = {"Content/se1/Spell/00543.ogg"};
+        std::vector<int> slots;
+        for (const std::string& image : c.images) {
+            const size_t space = image.find(' ');
+            slots.push_back(std::stoi(image.substr(0, space)));
+            want.push_back("Content/img1/Spell/" + image.substr(space + 1) + ".png");
+        }
+        EXPECT_EQ(spelltest::FailedLoads("Content/", [&] { s.Animate(1); }), want);
+        std::vector<int> held;
+        for (int slot = 0; slot < SPELL_IMAGE_COUNT; ++slot)
+            if (s.images[slot] != 0) held.push_back(slot);
+        EXPECT_EQ(held, slots);
+        EXPECT_NE(s.sounds[0], 0);
     }
 }
 
