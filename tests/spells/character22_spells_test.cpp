@@ -291,6 +291,18 @@ TEST_F(Character22SpellTest, GatheringSpellsLoadTheirImagesBySlot) {
     }
 }
 
+// 445's clock above the target loads its images by slot, the numerals 12, 1 .. 11 and their halo among them, and then
+// its one sound.
+TEST_F(Character22SpellTest, Spell445LoadsItsClockFilesBySlot) {
+    std::vector<std::pair<int, std::string>> images = {
+        {1, "Blur01_BL"},   {10, "Blur01_BL"},        {11, "Spark01_CY"}, {12, "Spark02_WH"}, {20, "Clockface01_BL"},
+        {30, "CLine01_BL"}, {32, "MagicCircle03_BL"}, {33, "Ball02_BL"},  {40, "Clock12_YE"}};
+    for (int n = 1; n <= 11; ++n)
+        images.emplace_back(40 + n, (n < 10 ? "Clock0" : "Clock") + std::to_string(n) + "_YE");
+    images.emplace_back(52, "Blur01_OR");
+    spelltest::ExpectFirstFrameLoads(Make(445), images, {{1, "zp_pel_001.mp3"}});
+}
+
 // The side clock's images in slot order, with 446's line (slot 30) before the numerals and 447's ball (slot 60) last.
 TEST_F(Character22SpellTest, SideClockSpellsLoadTheirImagesBySlot) {
     const std::vector<std::string> face = {"Clockface01_BL", "Blur01_BL",      "MagicCircle02_BL",
