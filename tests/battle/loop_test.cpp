@@ -1,6 +1,8 @@
 // The battle loop: intro timing, the action step's impact and closing, the knock-out step, command input, victory
 // and game over, driven frame by frame through CBattle::Update with pressed buttons.
 #include "tests/battle/RulesFixture.h"
+#include "tests/platform/audio_test_util.h"
+#include "tests/support/TestSupport.h"
 
 #include "items/CItemData.h"
 #include "menu/CMenu.h"
@@ -458,6 +460,151 @@ TEST_F(LoopTest, LeavingAnActionRestoresTheSoundEffectLevel) {
         EXPECT_EQ(battle->state, c.state);
         EXPECT_EQ(sys->sePercent, 100);
     }
+}
+
+// Eight frames into the impact the knock-out sound plays with its pause, a fallen member's before a fallen enemy's;
+// on the thirtieth the select sound. Skipping hit stops drops the pauses, not the sounds.
+TEST_F(LoopTest, KnockoutSoundOnTheEighthImpactFrameAndSelectSoundOnTheThirtieth) {
+    constexpr int kSounds[] = {SE_SELECT, SE_ENEMY_DOWN, SE_FRIEND_DOWN};
+    testsupport::WriteBytes("battle_loop_se.wav", audiotest::MakeDcWav(48000, 1000));
+    for (int id : kSounds)
+        sys->seHandles[id] = plat::LoadSound("battle_loop_se.wav", 1);
+    const struct {
+        const char* what;
+        int memberSlot; // of the fallen member; -1 none
+        bool enemyFalls;
+        int skipHitStop;
+        int sound; // of the eighth impact frame; -1 none
+        int64_t pause;
+    } cases[] = {
+        {"a front member falls", 3, false, 0, SE_FRIEND_DOWN, 200},
+        {"an enemy falls", -1, true, 0, SE_ENEMY_DOWN, 100},
+        {"both fall: the member's sound", 1, true, 0, SE_FRIEND_DOWN, 200},
+        {"a reserve member falls", 4, false, 0, -1, 0},
+        {"nobody falls", -1, false, 0, -1, 0},
+        {"without hit stops", 1, false, 1, SE_FRIEND_DOWN, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        std::fill(std::begin(battle->pendingDamage), std::end(battle->pendingDamage), 0);
+        sys->skipHitStop = c.skipHitStop;
+        StartAction(1, 100);
+        Enemy(13);
+        if (c.memberSlot >= 0) {
+            Member(c.memberSlot, 2)->hp = 1;
+            battle->pendingDamage[c.memberSlot] = 5;
+        }
+        if (c.enemyFalls) {
+            battle->units[12]->hp = 1;
+            battle->pendingDamage[12] = 5;
+        }
+        for (int impact = 1; impact <= 31; ++impact) {
+            for (int id : kSounds)
+                plat::StopSound(sys->seHandles[id]);
+            const int64_t before = plat::GetStats().waitMsTotal;
+            Frame();
+            ASSERT_EQ(battle->impactFrames, impact);
+            int heard = -1;
+            for (int id : kSounds)
+                if (plat::IsSoundPlaying(sys->seHandles[id]) == 1) heard = id;
+            const int expected = impact == 8 ? c.sound : impact == 30 ? SE_SELECT : -1;
+            EXPECT_EQ(heard, expected) << "impact frame " << impact;
+            EXPECT_EQ(plat::GetStats().waitMsTotal - before, impact == 8 ? c.pause : 0) << "impact frame " << impact;
+        }
+    }
+    for (int id : kSounds) {
+        plat::DeleteSound(sys->seHandles[id]);
+        sys->seHandles[id] = 0;
+    }
+}
+
+// Every defeated enemy advances each running workshop order by its level + 5 points of work, 3.63 times as much
+// while the effect of provision 708 lasts; an order runs out at 0 and a finished one is left alone.
+TEST_F(LoopTest, DefeatedEnemiesAdvanceTheRunningWorkshopOrders) {
+    WorkshopOrder saved[3];
+    std::copy(std::begin(workshopOrders), std::end(workshopOrders), saved);
+    const struct {
+        const char* what;
+        int level, provision708, fallen;
+        int before[3], after[3];
+    } cases[] = {
+        {"level 20", 20, 0, 1, {100, 0, 30}, {75, 0, 5}},
+        {"level 20 under provision 708", 20, 1, 1, {100, 0, 200}, {10, 0, 110}}, // 25 x 363 / 100 = 90
+        {"two fallen enemies", 20, 0, 2, {100, 0, 40}, {50, 0, 0}},
+        {"orders run out", 95, 0, 1, {99, 1, 101}, {0, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        std::fill(std::begin(battle->pendingDamage), std::end(battle->pendingDamage), 0);
+        dungeon->provisionEffects[8] = c.provision708;
+        for (int i = 0; i < 3; ++i)
+            workshopOrders[i] = {.itemId = 1, .workLeft = c.before[i]};
+        StartAction(1, 2);
+        Enemy(14); // still standing
+        for (int k = 0; k < c.fallen; ++k) {
+            const int slot = SLOT_ENEMY_FIRST + k;
+            if (!battle->units[slot]) Enemy(slot);
+            battle->units[slot]->level = c.level;
+            battle->units[slot]->hp = 1;
+            battle->pendingDamage[slot] = 5;
+        }
+        Frame();
+        Frames(9);
+        Frame({BUTTON_OK});
+        ASSERT_EQ(battle->state, BATTLE_WAIT);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(workshopOrders[i].workLeft, c.after[i]) << "order " << i;
+    }
+    dungeon->provisionEffects[8] = 0;
+    std::copy(std::begin(saved), std::end(saved), workshopOrders);
+}
+
+// Special effect 76 of a front member may make its cast free: one draw 0..99 that must be below the effect, made
+// only for a cost still above 0 after buff 111's saving, and announced with the effect's name and line 99.
+TEST_F(LoopTest, SpecialEffect76MayMakeACastFree) {
+    NameThings({}, {});
+    world.itemData->text.Set(ITEM_TEXT_EFFECT_NAME + 76, u"E76");
+    const struct {
+        const char* what;
+        int effect, cost;
+        int64_t saving111, mpAfter;
+        int draws;
+    } cases[] = {
+        {"no effect", 0, 30, 0, 70, 0},
+        {"a draw of 40 is not below 40", 40, 30, 0, 70, 1},
+        {"a draw of 40 is below 41", 41, 30, 0, 100, 1},
+        {"a saving that leaves a cost", 41, 30, 50, 100, 1},
+        {"nothing left to save", 100, 1, 50, 100, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        std::fill(std::begin(battle->pendingDamage), std::end(battle->pendingDamage), 0);
+        for (PopupText& popup : system->popupTexts)
+            popup = {};
+        CSpell* spell = StartAction(1, 2);
+        spell->mpCost = c.cost;
+        party->characters[1]->specialEffects[76] = c.effect;
+        SetBuff(0, 111, c.saving111, 3);
+        battle->units[0]->mp = 100;
+        // The impact alone, without the screen's drawing and its draws.
+        battle->animateResult = ANIMATE_IMPACT;
+        SeedWhere({99}, [](const std::vector<int>& d) { return d[0] == 40; });
+        plat::ArmRandLog(1);
+        battle->UpdateAction();
+        plat::DisarmRandLog();
+        EXPECT_EQ(battle->units[0]->mp, c.mpAfter);
+        // The effect's draw comes first; only the popup draws after it.
+        if (c.draws == 1)
+            EXPECT_EQ(plat::GetRandLog(), (std::vector<plat::RandDraw>{{99, 40}}));
+        else
+            EXPECT_EQ(plat::RandDrawCount(), 0);
+        const bool free = c.mpAfter == 100 && c.cost > 1;
+        EXPECT_EQ(Popups(), free ? std::vector<std::u16string>{u"E76 L99"} : std::vector<std::u16string>{});
+    }
+    party->characters[1]->specialEffects[76] = 0;
 }
 
 class CommandTest : public LoopTest {
