@@ -117,6 +117,25 @@ TEST_P(ListWindowRows, PlacesRowsDownTheSlant) {
         EXPECT_EQ((std::vector<int>{ornaments[k].blendMode, ornaments[k].blendParam}),
                   (std::vector<int>{plat::kBlendAdd, 255}));
     }
+
+    // The other rows' marks: tall rows at (rx - 16, ry - 2); standard ones 40 x 30 at 72 %, that is 28 x 21, centred
+    // (14, 10) from the scaled top-left (rx - 18, ry + 8).
+    const bool tall = c.layout == 5;
+    const auto marks = OpsOf(tall ? "DrawGraph" : "DrawRotaGraph", sys->systemImages[IMG_SELECT01]);
+    ASSERT_EQ(marks.size(), c.offsets.size());
+    for (size_t k = 0; k < marks.size(); ++k) {
+        SCOPED_TRACE(k);
+        const auto [rx, ry] = Row(c.offsets[k]);
+        if (tall) {
+            EXPECT_EQ(marks[k].ints, (std::vector<int>{rx - 16, ry - 2, 1}));
+        } else {
+            EXPECT_EQ(marks[k].ints, (std::vector<int>{rx - 4, ry + 18, 1, 0}));
+            EXPECT_EQ(marks[k].reals, (std::vector<double>{0.72, 0.0}));
+        }
+        EXPECT_EQ((std::vector<int>{marks[k].blendMode, marks[k].blendParam}),
+                  (std::vector<int>{plat::kBlendAlpha, 225}));
+        EXPECT_EQ(Tint(marks[k]), (std::vector<int>{255, 255, 255}));
+    }
 }
 
 const RowsCase kRows[] = {
@@ -212,6 +231,7 @@ struct StrengthCase {
     const char* name;
     int style, layout, openTimer, frameInSecond;
     int bar, sweep; // after the platform's clamp
+    int sweepRight; // right edge of the sweeping light
 };
 
 class ListWindowStrength : public ListWindow, public ::testing::WithParamInterface<StrengthCase> {};
@@ -224,13 +244,15 @@ TEST_P(ListWindowStrength, HighlightStrengthFollowsClockAndFade) {
     ASSERT_EQ(bars.size(), 3u);
     EXPECT_EQ(bars[0].blendParam, c.bar);
     EXPECT_EQ(bars[1].blendParam, c.sweep);
+    EXPECT_EQ(bars[1].ints[2], c.sweepRight);
     // Closed at cursor timer 0: the bar starts as a line through the row's middle.
     EXPECT_EQ(bars[0].ints[1], bars[0].ints[3]);
 }
 
 const StrengthCase kStrengths[] = {
-    {"StartOfSecond", 1, 4, 0, 0, 255, 180}, {"EndOfSecond", 1, 4, 99, 59, 255, 3}, {"TallBar", 3, 5, 0, 30, 128, 90},
-    {"FadingOut", 12, 4, 5, 10, 175, 120},   {"FadedOut", 12, 4, 20, 0, 0, 0},
+    {"StartOfSecond", 1, 4, 0, 0, 255, 180, 0}, {"EndOfSecond", 1, 4, 99, 59, 255, 3, 1919},
+    {"TallBar", 3, 5, 0, 30, 128, 90, 1680}, // 1920 - 1920 x (30 / 60)^3
+    {"FadingOut", 12, 4, 5, 10, 175, 120, 808}, {"FadedOut", 12, 4, 20, 0, 0, 0, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, ListWindowStrength, ::testing::ValuesIn(kStrengths),
                          [](const auto& info) { return std::string(info.param.name); });
