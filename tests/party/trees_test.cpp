@@ -43,9 +43,10 @@ std::vector<std::string> TreeM() {
     rows[0] = Row({"1001/0", "1002/100", "1003/999", "0/0", "1005/50", "1006/150", "0/0", "0/0", "1008/109", "1009/110",
                    "1010/111", "1011/0"},
                   "0/0");
-    rows[1] = Row({"1021/101"}, "0/0");                             // row 2 (level 10) after (1, 1)
-    rows[2] = Row({"0/0", "1032/101100", "1033/100201101"}, "0/0"); // two and three references
-    rows[19] = Row({"0/0", "1201/0"}, "0/0");                       // row 20: no level reaches it
+    rows[1] = Row({"1021/101"}, "0/0"); // row 2 (level 10) after (1, 1)
+    // Two and three references; a third group that stands below the millions is no reference.
+    rows[2] = Row({"0/0", "1032/101100", "1033/100201101", "1034/50305304"}, "0/0");
+    rows[19] = Row({"0/0", "1201/0"}, "0/0"); // row 20: no level reaches it
     return rows;
 }
 
@@ -55,7 +56,7 @@ std::vector<std::string> TreeT() {
         {"7001", "7002.100", "7003.1011", "7004.101100102", "7101.05", "7101.305304", "0.105", "0", "0", "0", "0", "0"},
         "0");
     // Row 2 after (1, 1); a second group below 100 ends the references.
-    rows[1] = Row({"7011.101", "7012.305050101"}, "0");
+    rows[1] = Row({"7011.101", "7012.305050101", "7013.305304050"}, "0");
     rows[2] = Row({"0", "0", "0", "0", "0", "0", "0", "9999.101"}, "0"); // (3, 7) is a class-pick cell
     return rows;
 }
@@ -110,6 +111,7 @@ TEST_F(SkillTrees, TreeMEntriesAndPrerequisiteCodes) {
                     {2, 0, 1021, {101, 0, 0}},
                     {3, 1, 1032, {100, 101, 0}},
                     {3, 2, 1033, {101, 201, 100}},
+                    {3, 3, 1034, {304, 305, 0}},
                     {20, 1, 1201, {0, 0, 0}},
                 });
 }
@@ -128,6 +130,7 @@ TEST_F(SkillTrees, TreeTNumbersAndClassPicks) {
                     {1, 6, 0, {105, 0, 0}}, // below 1.0: no node, but the fraction is read
                     {2, 0, 7011, {101, 0, 0}},
                     {2, 1, 7012, {305, 0, 0}},
+                    {2, 2, 7013, {305, 304, 0}}, // third group 050
                     // Character 1's picks 4, 12, 2, 49, 3, 14; a pick cell keeps the prerequisites read.
                     {1, 7, 7113, {0, 0, 0}},
                     {3, 7, 7114, {101, 0, 0}},
@@ -262,6 +265,27 @@ TEST_F(SkillTrees, UnlearningCascadesAndRefundsEachTree) {
         EXPECT_EQ(c.HasSkill(id), 0) << id;
 }
 
+// A stat computation validates the trees eight times: a loss reaches eight nodes back against the walking order, and
+// the next computation goes on from there.
+TEST_F(SkillTrees, OneComputationUnlearnsEightLinksOfAChainAgainstTheWalkingOrder) {
+    // Row 1: node c needs node c + 1 for c = 0..9; cell 10 holds no node, so node 9 never holds.
+    std::vector<std::string> entries;
+    for (int c = 0; c < 10; ++c)
+        entries.push_back(std::to_string(1101 + c) + "/" + std::to_string(101 + c));
+    std::vector<std::string> rows(20, Row({}, "0/0"));
+    rows[0] = Row(entries, "0/0");
+    Build(rows, TreeT());
+    CCharacter& c = Record(1);
+    for (int col = 0; col < 10; ++col)
+        c.treeMLearned[1][col] = 1;
+    c.RecalcStats(1, 0, 0, 0, 0);
+    for (int col = 0; col < 10; ++col)
+        EXPECT_EQ(c.treeMLearned[1][col], col < 2 ? 1 : 0) << col;
+    c.RecalcStats(1, 0, 0, 0, 0);
+    for (int col = 0; col < 10; ++col)
+        EXPECT_EQ(c.treeMLearned[1][col], 0) << col;
+}
+
 TEST_F(SkillTrees, LoweringTheLevelUnlearnsRowsNoLongerReached) {
     Build();
     CCharacter& c = Record(1);
@@ -371,7 +395,7 @@ TEST_F(SkillTrees, MalformedRowsAreReportedOnce) {
     spaceM[1][8] = ' ';
     signT[1] = Row({"-", "7012.305050101"}, "0");
     std::string cut = Utf16File(TreeM());
-    cut.resize(cut.size() / 3);
+    cut.resize(cut.size() / 3 / 2 * 2); // at a character boundary
     const struct Case {
         const char* name;
         std::string m, t;
