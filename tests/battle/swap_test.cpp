@@ -370,6 +370,99 @@ TEST_F(SwapTest, RandomReactions) {
     }
 }
 
+// Every chance of the swap's reactions holds for a draw one below it and fails for a draw of it.
+TEST_F(SwapTest, ReactionChancesEndAtTheirBounds) {
+    FillPopups(); // no popup draws between the rolls
+    enum Kind { kMpOfTheSwapped, kBuff362, kBuff413, kTpOf4238, kBuff445 };
+    const struct {
+        const char* what;
+        Kind kind;
+        int character; // who learns the skills
+        std::vector<int> skills;
+        int chance;
+        int64_t onHit, onMiss;
+    } cases[] = {
+        {"MP for the swapped", kMpOfTheSwapped, 1, {2574}, 50, 52, 50},
+        {"MP for the swapped with skill 2575", kMpOfTheSwapped, 1, {2574, 2575}, 80, 52, 50},
+        {"skill 3151", kBuff362, 2, {3151}, 50, 1, 0},
+        {"skill 3151 with 3152", kBuff362, 2, {3151, 3152}, 75, 1, 0},
+        {"skill 4031", kBuff413, 2, {4031}, 33, 2, 0},
+        {"skill 4238", kTpOf4238, 5, {4238}, 15, 2, 3},
+        {"skill 4238 with 4239", kTpOf4238, 5, {4238, 4239}, 20, 2, 3},
+        {"skill 4238 with 4240", kTpOf4238, 5, {4238, 4240}, 25, 2, 3},
+        {"skill 4268", kBuff445, 5, {4267, 4268}, 50, 3, 2},
+    };
+    for (const auto& c : cases) {
+        for (const bool hit : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.what << (hit ? ", hit" : ", miss"));
+            Place({{0, 1}, {1, 2}, {4, 5}});
+            for (int character : {1, 2, 5})
+                Unlearn(character);
+            for (int skill : c.skills)
+                party->characters[c.character]->AddLearnedSkill(skill);
+            battle->units[4]->mp = 30;
+            battle->units[4]->tp = 3;
+            SetBuff(4, 445, 5);
+            const int draw = hit ? c.chance - 1 : c.chance;
+            SeedWhere({99}, [&](const std::vector<int>& d) { return d[0] == draw; });
+            // The actor swaps itself for the MP rule (its roll comes first); the others swap slots 1 and 4.
+            if (c.kind == kMpOfTheSwapped)
+                battle->ApplySwapEffects(0, 0, 4);
+            else
+                battle->ApplySwapEffects(0, 1, 4);
+            int64_t result = 0;
+            switch (c.kind) {
+            case kMpOfTheSwapped:
+                result = battle->units[0]->mp;
+                break;
+            case kBuff362:
+                result = Buff(1, 362).value >= 1 ? 1 : 0;
+                break;
+            case kBuff413:
+                result = Buff(1, 413).value;
+                break;
+            case kTpOf4238:
+                result = battle->units[4]->tp;
+                break;
+            case kBuff445:
+                result = Buff(4, 445).value;
+                break;
+            }
+            EXPECT_EQ(result, hit ? c.onHit : c.onMiss);
+        }
+    }
+}
+
+// The swap's reactions announce themselves only at front slots: the MP gain as line 96 and the number, the skills by
+// name and line 99 with a blank between.
+TEST_F(SwapTest, ReactionPopupsAtFrontSlotsOnly) {
+    NameThings({3151, 4031}, {});
+    const struct {
+        const char* what;
+        int character;
+        std::vector<int> skills;
+        int first;
+        std::vector<std::u16string> popups;
+    } cases[] = {
+        {"MP for the swapped", 1, {2574}, 0, {u"L962"}},
+        {"skill 3151", 2, {3151, 3153}, 1, {u"S3151 L99"}},
+        {"skill 4031", 2, {4031}, 1, {u"S4031 L99"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Place({{0, 1}, {1, 2}, {4, 5}});
+        for (int character : {1, 2, 5})
+            Unlearn(character);
+        for (int skill : c.skills)
+            party->characters[c.character]->AddLearnedSkill(skill);
+        ClearPopups();
+        // Each roll succeeds: the first, and the one after the popup's four draws.
+        SeedWhere({99, 80, 160, 50, 100, 99}, [](const std::vector<int>& d) { return d[0] < 33 && d[5] < 33; });
+        battle->ApplySwapEffects(0, c.first, 4);
+        EXPECT_EQ(Popups(), c.popups);
+    }
+}
+
 // ---- The three sub-modes
 
 TEST_F(SwapTest, SubModesFromFirstChoiceToTheWaitState) {
