@@ -1,4 +1,5 @@
-// A battle among the full set of game objects, and small helpers to fill its slots.
+// A battle among the full set of game objects, small helpers to fill its slots and a look at the random numbers a
+// seed will give.
 #pragma once
 
 #include "app/World.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -49,6 +51,25 @@ protected:
         events = world.eventManager.get();
     }
 
+    // The numbers the generator gives after SeedRand(seed) for the bounds in order; it is reseeded afterwards.
+    static std::vector<int> Peek(uint32_t seed, std::initializer_list<int> bounds) {
+        plat::SeedRand(seed);
+        std::vector<int> draws;
+        for (int n : bounds)
+            draws.push_back(plat::Rand(n));
+        plat::SeedRand(seed);
+        return draws;
+    }
+
+    // Seeds the generator with the first seed whose draws for `bounds` satisfy `pred`, and returns those draws.
+    template <typename P> static std::vector<int> SeedWhere(std::initializer_list<int> bounds, P pred) {
+        for (uint32_t seed = 1; seed < 100000; ++seed) {
+            std::vector<int> draws = Peek(seed, bounds);
+            if (pred(draws)) return draws;
+        }
+        ADD_FAILURE() << "no seed found";
+        return {};
+    }
     // A plain unit of the given id in a slot (the battle's and the unit's slot alike).
     CUnit* Put(int slot, int unitId) {
         battle->units[slot] = std::make_unique<CUnit>();

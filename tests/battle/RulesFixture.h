@@ -1,6 +1,5 @@
 // A battle with the party's character records, for the buff, resource, damage-application and effect rules:
-// members that learn skills, enemies, buff presets, a current spell, the popups shown and a look at the random
-// numbers a seed will give.
+// members that learn skills, enemies, buff presets, a current spell and the popups shown.
 #pragma once
 
 #include "tests/battle/BattleFixture.h"
@@ -83,25 +82,6 @@ protected:
         for (char c : std::to_string(v))
             text.push_back(static_cast<char16_t>(c));
         return text;
-    }
-    // The numbers the generator gives after SeedRand(seed) for the bounds in order; it is reseeded afterwards.
-    static std::vector<int> Peek(uint32_t seed, std::initializer_list<int> bounds) {
-        plat::SeedRand(seed);
-        std::vector<int> draws;
-        for (int n : bounds)
-            draws.push_back(plat::Rand(n));
-        plat::SeedRand(seed);
-        return draws;
-    }
-
-    // Seeds the generator with the first seed whose draws for `bounds` satisfy `pred`, and returns those draws.
-    template <typename P> static std::vector<int> SeedWhere(std::initializer_list<int> bounds, P pred) {
-        for (uint32_t seed = 1; seed < 100000; ++seed) {
-            std::vector<int> draws = Peek(seed, bounds);
-            if (pred(draws)) return draws;
-        }
-        ADD_FAILURE() << "no seed found";
-        return {};
     }
     // Occupies every popup record, so that popups draw no random numbers.
     void FillPopups() {

@@ -2,6 +2,7 @@
 // weighted table.
 #include "tests/battle/BattleFixture.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -390,6 +391,138 @@ TEST_F(EncounterTest, DrawingFromTheTableFillsOnlyEmptySlots) {
     Put(16, 9999);
     battle->SpawnFromEncounterTable(3); // one place only: it ends all the same
     EXPECT_EQ(EnemyIds(), (std::vector<int>{9999, 9999, 9999, 105, 9999}));
+}
+
+// Each streak and rare chance holds for a draw one below it and fails for a draw of it. The draws: the enemy count,
+// then the streak's roll, or the rare roll when no streak case applies.
+TEST_F(EncounterTest, StreakAndRareChancesEndAtTheirBounds) {
+    enum Kind { kLoneElite, kFifthSpecial, kRare };
+    const struct {
+        const char* what;
+        Kind kind;
+        int streak, event, bound, chance;
+    } cases[] = {
+        {"the tenth battle's elite", kLoneElite, 10, 2011, 99, 50},
+        {"the fifth battle's special at 15", kFifthSpecial, 15, 2011, 99, 30},
+        {"the fifth battle's special at 45", kFifthSpecial, 45, 2011, 99, 90},
+        {"a rare enemy without a streak", kRare, 0, 4010, 10000, 100},
+        {"a rare enemy at 120", kRare, 120, 4010, 10000, 1300},
+        {"a rare enemy at its cap", kRare, 240, 4010, 10000, 2500},
+        {"a rare enemy past its cap", kRare, 990, 4010, 10000, 2500},
+    };
+    for (const auto& c : cases) {
+        for (const bool hit : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.what << (hit ? ", hit" : ", miss"));
+            std::fill(std::begin(events->flags), std::end(events->flags), 0);
+            Done(c.event);
+            battle->battleStreak = c.streak;
+            const int draw = hit ? c.chance - 1 : c.chance;
+            SeedWhere({2, c.bound}, [&](const std::vector<int>& d) { return d[1] == draw; });
+            battle->SetupRandomEncounter(1, 1, 90, 10); // the east list: 101, 102 and 103 only
+            switch (c.kind) {
+            case kLoneElite:
+                EXPECT_EQ(battle->units[14] && battle->units[14]->unitId == 6011, hit);
+                EXPECT_EQ(battle->CountEnemiesOfId(5011), hit ? 0 : 1);
+                break;
+            case kFifthSpecial:
+                EXPECT_EQ(battle->CountEnemiesOfId(5011), hit ? 1 : 0);
+                break;
+            case kRare:
+                EXPECT_EQ(battle->CountEnemiesOfId(5997) + battle->CountEnemiesOfId(5998) +
+                              battle->CountEnemiesOfId(5999),
+                          hit ? 1 : 0);
+                break;
+            }
+        }
+    }
+}
+
+// Every tile rule of every area, at its farthest distance and one cell beyond: with a single enemy to place, a rule
+// that places its enemy ends the set-up at once. The draws: the count, the rare roll, then the rule's roll.
+TEST_F(EncounterTest, EveryTileRuleByItsDistanceEnemyAndChance) {
+    const struct {
+        int dungeon, floor, tile, maxDistance, enemyId, chance;
+    } rules[] = {
+        {1, 1, 4, 2, 102, 100},  {1, 1, 5, 1, 104, 200},  {1, 1, 8, 0, 103, 100},   {1, 1, 9, 0, 105, 100},
+        {1, 1, 10, 1, 103, 100}, {1, 1, 11, 1, 108, 200}, {1, 1, 12, 2, 5013, 50},  {1, 1, 13, 1, 108, 100},
+        {1, 1, 14, 0, 108, 100}, {1, 1, 15, 3, 5014, 50}, {1, 1, 16, 1, 109, 200},  {1, 1, 18, 1, 113, 200},
+        {1, 1, 19, 1, 113, 200}, {1, 1, 20, 0, 113, 100}, {1, 1, 23, 3, 5011, 100}, {1, 1, 24, 2, 5013, 50},
+        {1, 2, 4, 2, 102, 100},  {1, 2, 5, 1, 104, 200},  {1, 2, 7, 1, 109, 100},   {1, 2, 8, 0, 103, 100},
+        {1, 2, 9, 0, 105, 100},  {1, 2, 10, 1, 103, 100}, {1, 2, 11, 1, 108, 200},  {1, 2, 12, 2, 5013, 50},
+        {1, 2, 13, 1, 108, 100}, {1, 2, 14, 0, 108, 100}, {1, 2, 15, 3, 5014, 50},  {1, 2, 16, 1, 109, 200},
+        {1, 2, 18, 1, 113, 200}, {1, 2, 19, 1, 113, 200}, {1, 2, 20, 0, 113, 100},  {1, 2, 23, 3, 5011, 100},
+        {1, 2, 24, 2, 5013, 50}, {1, 3, 5, 1, 104, 200},  {1, 3, 7, 1, 109, 100},   {1, 3, 9, 0, 105, 100},
+        {1, 3, 10, 1, 103, 100}, {1, 3, 11, 2, 5013, 50}, {1, 3, 12, 1, 108, 100},  {1, 3, 13, 0, 108, 100},
+        {1, 3, 14, 3, 5014, 50}, {1, 3, 15, 1, 109, 100}, {1, 3, 18, 1, 113, 200},  {1, 3, 19, 1, 113, 100},
+        {1, 3, 20, 0, 113, 100}, {1, 3, 21, 2, 102, 100}, {2, 1, 2, 0, 206, 25},    {2, 1, 3, 0, 206, 50},
+        {2, 1, 8, 3, 203, 200},  {2, 1, 11, 3, 204, 200}, {2, 1, 12, 3, 204, 200},  {2, 1, 13, 3, 204, 200},
+        {2, 1, 14, 3, 203, 200}, {2, 1, 16, 0, 206, 100}, {2, 1, 17, 0, 205, 100},  {2, 1, 18, 0, 206, 100},
+    };
+    constexpr int x = 90, y = 10;
+    const int countBound[4] = {0, 2, 3, 4}; // 1 + a random integer 0..2, 0..3, 0..4 on floors 1 to 3
+    for (const auto& r : rules) {
+        // Distance d on layer G at (x + d, y); the rule's roll must be at most chance / (d + 1).
+        for (const int distance : {r.maxDistance, r.maxDistance + 1}) {
+            if (distance > 3) continue;
+            const int limit = r.chance / (distance + 1);
+            for (const int roll : {std::min(limit, 99), limit + 1}) {
+                if (roll > 99 || (distance > r.maxDistance && roll > limit)) continue;
+                SCOPED_TRACE(testing::Message() << "dungeon " << r.dungeon << " floor " << r.floor << " tile " << r.tile
+                                                << " distance " << distance << " roll " << roll);
+                Clear();
+                dungeon->layerG[x + distance][y] = r.tile;
+                SeedWhere({countBound[r.floor], 10000, 99},
+                          [&](const std::vector<int>& d) { return d[0] == 0 && d[2] == roll; });
+                plat::ArmRandLog(8);
+                battle->SetupRandomEncounter(r.dungeon, r.floor, x, y);
+                plat::DisarmRandLog();
+                dungeon->layerG[x + distance][y] = 0;
+                const std::vector<plat::RandDraw> log = plat::GetRandLog();
+                ASSERT_GE(log.size(), 3u);
+                if (distance > r.maxDistance) {
+                    EXPECT_NE(log[2].bound, 99) << "the rule does not reach this cell";
+                    continue;
+                }
+                EXPECT_EQ(log[2], (plat::RandDraw{99, roll}));
+                // Placed, the set-up ends in the samples and builds no table.
+                const bool placed = roll <= limit;
+                EXPECT_EQ(TableSize() == 0, placed);
+                if (placed) EXPECT_EQ(Present(), std::vector<int>{r.enemyId});
+            }
+        }
+    }
+}
+
+// The samples follow the listed cell order, layer G before layer M within a cell: of two samples holding a rule (any
+// distance is within reach of these two), the earlier one places its enemy and, with one enemy to place, ends the
+// set-up.
+TEST_F(EncounterTest, SamplesFollowTheCellOrderLayerGFirst) {
+    const int cells[25][2] = {{0, 0},   {1, 0},   {-1, 0},  {0, 1},  {0, -1}, {2, 0},  {-2, 0}, {0, 2},  {0, -2},
+                              {1, 1},   {-1, -1}, {1, -1},  {-1, 1}, {3, 0},  {-3, 0}, {0, 3},  {0, -3}, {2, 1},
+                              {-2, -1}, {1, 2},   {-1, -2}, {2, -1}, {-2, 1}, {-1, 2}, {1, -2}};
+    constexpr int x = 90, y = 10;
+    constexpr int kTile203 = 8, kTile204 = 11; // dungeon 2, both up to distance 3 with chance 200
+    for (int k = 0; k < 25; ++k) {
+        for (const bool acrossCells : {false, true}) {
+            if (acrossCells && k == 24) continue;
+            SCOPED_TRACE(testing::Message() << "cell " << k << (acrossCells ? ", layer M then the next layer G" : ""));
+            // Earlier sample: layer G of cell k, or layer M of cell k; later: layer M of cell k, or G of cell k + 1.
+            int& earlier = acrossCells ? dungeon->layerM[x + cells[k][0]][y + cells[k][1]]
+                                       : dungeon->layerG[x + cells[k][0]][y + cells[k][1]];
+            const int* later = acrossCells ? cells[k + 1] : cells[k];
+            int& laterTile =
+                acrossCells ? dungeon->layerG[x + later[0]][y + later[1]] : dungeon->layerM[x + later[0]][y + later[1]];
+            earlier = kTile203;
+            laterTile = kTile204;
+            Clear();
+            SeedWhere({2, 10000, 99}, [](const std::vector<int>& d) { return d[0] == 0 && d[2] <= 50; });
+            battle->SetupRandomEncounter(2, 1, x, y);
+            EXPECT_EQ(Present(), std::vector<int>{203});
+            EXPECT_EQ(TableSize(), 0);
+            earlier = 0;
+            laterTile = 0;
+        }
+    }
 }
 
 TEST_F(EncounterTest, MapSpawnDrawsOnlyWithRoomAndWithinTheChance) {
