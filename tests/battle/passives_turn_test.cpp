@@ -534,6 +534,144 @@ TEST_F(PassTurnTest, MiddleBlockRulesWithoutDrawsOneByOne) {
 }
 
 // Rule 9: a mark only on an unmarked enemy, of a kind the placer's buffs enable; buff 341 carries half its MAG.
+// Every chance of the middle block holds for a draw one below it and fails for a draw of it; each case's roll is the
+// block's first draw, except the stance's ending, which follows the failed roll of its strike.
+TEST_F(PassTurnTest, MiddleBlockChancesEndAtTheirBounds) {
+    NameThings({2818, 2821}, {});
+    enum Kind {
+        k2751,
+        kEffect68,
+        k2802,
+        k2818,
+        k2821,
+        kEnemyMarkTry,
+        kPartyMarkTry,
+        kMarkEnds,
+        k2885,
+        k3484,
+        kStanceStrikes,
+        kStanceEnds
+    };
+    const struct {
+        const char* what;
+        Kind kind;
+        std::vector<int> skills; // of character 1, the turn's unit in slot 0
+        int chance;
+        bool bothStances = false;
+        int stance = 378, enabler = 0;
+    } cases[] = {
+        {"2751", k2751, {2751}, 10},
+        {"2751 with 2752", k2751, {2751, 2752}, 15},
+        {"2751 with 2753", k2751, {2751, 2753}, 20},
+        {"2751 with 2754", k2751, {2751, 2754}, 25},
+        {"special effect 68", kEffect68, {}, 30},
+        {"buff 338 with 2802", k2802, {2802}, 50},
+        {"2818", k2818, {2818}, 20},
+        {"2818 with 2819", k2818, {2818, 2819}, 26},
+        {"2818 with 2820", k2818, {2818, 2820}, 33},
+        {"2821", k2821, {2821}, 20},
+        {"2821 with 2822", k2821, {2821, 2822}, 26},
+        {"2821 with 2823", k2821, {2821, 2823}, 33},
+        {"the enemy mark of buff 304", kEnemyMarkTry, {2818}, 20, false, 0, 304},
+        {"the enemy mark of buff 306", kEnemyMarkTry, {2818}, 25, false, 0, 306},
+        {"the enemy mark of buff 308", kEnemyMarkTry, {2818}, 30, false, 0, 308},
+        {"the enemy mark of buff 309", kEnemyMarkTry, {2818}, 35, false, 0, 309},
+        {"the party mark of buff 305", kPartyMarkTry, {2821}, 20, false, 0, 305},
+        {"the party mark of buff 307", kPartyMarkTry, {2821}, 25, false, 0, 307},
+        {"the party mark of buff 310", kPartyMarkTry, {2821}, 15, false, 0, 310},
+        {"a mark ends (per mille)", kMarkEnds, {}, 120},
+        {"a mark ends with 2826", kMarkEnds, {2826}, 100},
+        {"a mark ends with 2827", kMarkEnds, {2827}, 80},
+        {"a mark ends with 2828", kMarkEnds, {2828}, 66},
+        {"2885, character 17 in the reserve", k2885, {2885}, 33},
+        {"3484", k3484, {3484}, 50},
+        {"stance 378 strikes", kStanceStrikes, {}, 30},
+        {"stance 378 strikes with 3554", kStanceStrikes, {3554}, 40},
+        {"stance 378 strikes with 3555", kStanceStrikes, {3555}, 50},
+        {"stance 380 strikes", kStanceStrikes, {}, 30, false, 380},
+        {"stance 380 strikes with 3562", kStanceStrikes, {3562}, 40, false, 380},
+        {"stance 380 strikes with 3563", kStanceStrikes, {3563}, 50, false, 380},
+        {"stance 378 ends", kStanceEnds, {}, 12},
+        {"stance 378 ends with 3558", kStanceEnds, {3558}, 9},
+        {"stance 378 ends with 3559", kStanceEnds, {3559}, 7},
+        {"stance 378 ends, both stances held", kStanceEnds, {}, 25, true},
+        {"stance 378 ends, both held, with 3558", kStanceEnds, {3558}, 20, true},
+        {"stance 378 ends, both held, with 3559", kStanceEnds, {3559}, 16, true},
+    };
+    for (const auto& c : cases) {
+        for (const bool hit : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.what << (hit ? ", hit" : ", miss"));
+            Fresh();
+            CUnit* self = Front(0, 1);
+            self->mp = 50;
+            for (int s = SLOT_ENEMY_FIRST; s < UNIT_SLOT_COUNT; ++s)
+                Foe(s);
+            if (c.kind == k2885) Front(4, 17);
+            LearnAll(1, c.skills);
+            party->characters[1]->specialEffects[68] = c.kind == kEffect68 ? c.chance : 0;
+            if (c.kind == k2802) SetBuff(0, 338, 1);
+            if (c.kind == kMarkEnds) SetBuff(0, 337, 1);
+            if (c.kind == kStanceStrikes || c.kind == kStanceEnds) SetBuff(0, c.stance, 2);
+            if (c.enabler != 0) {
+                // Every slot of the side eligible, so that each pick counts; no popup draws between the rolls.
+                for (int s : {1, 2, 3})
+                    Front(s, 1 + s);
+                SetBuff(0, c.enabler, 1);
+                FillPopups();
+            }
+            if (c.bothStances) SetBuff(0, 380, 2);
+            const int roll = hit ? c.chance - 1 : c.chance;
+            if (c.kind == kStanceEnds)
+                SeedWhere({99, 99}, [&](const std::vector<int>& d) { return d[0] >= 50 && d[1] == roll; });
+            else if (c.enabler != 0) // the skill's chance, the slot picked, the try
+                SeedWhere({99, c.kind == kEnemyMarkTry ? 4 : 3, 99},
+                          [&](const std::vector<int>& d) { return d[0] < 20 && d[2] == roll; });
+            else
+                SeedWhere({c.kind == kMarkEnds ? 999 : 99}, [&](const std::vector<int>& d) { return d[0] == roll; });
+            plat::ArmRandLog(0);
+            Block(1, 0);
+            plat::DisarmRandLog();
+            int queued = 0;
+            for (const BattleAction& a : battle->actionQueue)
+                queued += a.spellId != 0 ? 1 : 0;
+            switch (c.kind) {
+            case k2751:
+                EXPECT_EQ(Buff(0, 333).value, hit ? 1 : 0);
+                break;
+            case kEffect68:
+            case k3484:
+                EXPECT_EQ(self->mp, hit ? (c.kind == k3484 ? 49 : 58) : 50);
+                break;
+            case k2802:
+                EXPECT_EQ(Buff(0, 44).value, hit ? 12 : 0);
+                break;
+            case k2818:
+            case k2821:
+                EXPECT_EQ(FindPopup(c.kind == k2818 ? u"S2818 L99" : u"S2821 L99") != nullptr, hit);
+                break;
+            case kEnemyMarkTry:
+            case kPartyMarkTry:
+                // A failed try draws another slot and tries again.
+                EXPECT_EQ(plat::RandDrawCount() == 3, hit);
+                break;
+            case kMarkEnds:
+                EXPECT_EQ(Buff(0, 337).value, hit ? 0 : 1);
+                break;
+            case k2885:
+                EXPECT_EQ(Buff(0, 347).value, hit ? 1 : 0);
+                break;
+            case kStanceStrikes:
+                EXPECT_EQ(queued, hit ? 1 : 0);
+                break;
+            case kStanceEnds:
+                if (!c.bothStances) EXPECT_EQ(queued, 0); // the strike's roll failed
+                EXPECT_EQ(Buff(0, 378).value >= 1, !hit); // the stance ends
+                break;
+            }
+        }
+    }
+}
+
 TEST_F(PassTurnTest, EnemyMarkGoesToAnUnmarkedEnemy) {
     Front(0, 1)->stats[STAT_MAG] = 41;
     for (int e = SLOT_ENEMY_FIRST; e < UNIT_SLOT_COUNT; ++e)
