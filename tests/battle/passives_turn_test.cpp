@@ -489,6 +489,17 @@ TEST_F(PassTurnTest, MiddleBlockRulesWithoutDrawsOneByOne) {
          {u"S3211 L99"}},
         {"30 with 3258", {}, {3256, 3258}, {}, {{0, 366, 2}}, 0, jp, {{0, 80, 12}}, {u"S3256 L99"}},
         {"31 with 3261", {}, {3260, 3261}, {}, {{0, 367, 3}}, 0, jp, {{0, 90, 30}}, {u"S3260 L99"}},
+        {"31 with 3262", {}, {3260, 3261, 3262}, {}, {{0, 367, 3}}, 0, jp, {{0, 90, 36}}, {u"S3260 L99"}},
+        // Rule 2 raises only the modifiers still below the cap, 24 with skill 2720.
+        {"2 with 2720",
+         {},
+         {2720},
+         {},
+         {{0, 332, 1}, {0, 50, 23}, {0, 51, 24}},
+         0,
+         jp,
+         {{0, 50, 26}, {0, 51, 24}, {0, 52, 3}},
+         {}},
         {"31 without stacks", {}, {3260}, {}, {}, 0, jp, {{0, 90, 0}}, {}},
         {"32 while an enemy has ailment 14",
          {{12, 101}},
@@ -533,7 +544,6 @@ TEST_F(PassTurnTest, MiddleBlockRulesWithoutDrawsOneByOne) {
     }
 }
 
-// Rule 9: a mark only on an unmarked enemy, of a kind the placer's buffs enable; buff 341 carries half its MAG.
 // Every chance of the middle block holds for a draw one below it and fails for a draw of it; each case's roll is the
 // block's first draw, except the stance's ending, which follows the failed roll of its strike.
 TEST_F(PassTurnTest, MiddleBlockChancesEndAtTheirBounds) {
@@ -643,6 +653,7 @@ TEST_F(PassTurnTest, MiddleBlockChancesEndAtTheirBounds) {
                 EXPECT_EQ(self->mp, hit ? (c.kind == k3484 ? 49 : 58) : 50);
                 break;
             case k2802:
+                EXPECT_EQ(self->mp, 56); // 6 MP a stack with the skill, whatever the roll
                 EXPECT_EQ(Buff(0, 44).value, hit ? 12 : 0);
                 break;
             case k2818:
@@ -672,6 +683,52 @@ TEST_F(PassTurnTest, MiddleBlockChancesEndAtTheirBounds) {
     }
 }
 
+// Rules 36 to 38 of the stances, their strikes and endings rolled to fail: the modifiers of 3560 and 3564, and the six
+// outcomes of 3651 (a heal of 3 v % counted by the closing popup, v MP, or 2 v on one of buffs 40 to 43).
+TEST_F(PassTurnTest, StanceRulesOfTheMiddleBlock) {
+    constexpr int kHpChange = -1, kMp = -2;
+    const struct {
+        const char* what;
+        std::vector<int> skills;
+        int stance, outcome;                         // outcome: the draw of rule 38, -1 none
+        std::vector<std::pair<int, int64_t>> checks; // buff, or kHpChange / kMp, and its value
+    } cases[] = {
+        {"36", {3560}, 378, -1, {{40, 3}, {44, 3}, {41, 0}}},
+        {"36 with 3561", {3560, 3561}, 378, -1, {{40, 5}, {44, 5}}},
+        {"37", {3564}, 380, -1, {{41, 5}, {43, 5}, {45, 5}, {42, 0}, {44, 0}, {46, 0}}},
+        {"37 with 3565", {3564, 3565}, 380, -1, {{41, 8}, {43, 8}, {45, 8}}},
+        {"38 heals", {3651}, 380, 0, {{kHpChange, 90}, {kMp, 0}}},
+        {"38 with 3653 heals", {3651, 3653}, 380, 0, {{kHpChange, 150}}},
+        {"38 with 3652 gives MP", {3651, 3652}, 380, 1, {{kMp, 4}, {kHpChange, 0}}},
+        {"38 with 3652 raises buff 40", {3651, 3652}, 380, 2, {{40, 8}, {41, 0}}},
+        {"38 with 3653 raises buff 43", {3651, 3653}, 380, 5, {{43, 10}, {42, 0}, {kMp, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Member(0, 1, 500, 1000)->mp = 0;
+        Foe(12);
+        LearnAll(1, c.skills);
+        SetBuff(0, c.stance, 2);
+        FillPopups();
+        if (c.outcome >= 0)
+            SeedWhere({99, 99, 5},
+                      [&](const std::vector<int>& d) { return d[0] >= 50 && d[1] >= 50 && d[2] == c.outcome; });
+        else
+            SeedWhere({99, 99}, [](const std::vector<int>& d) { return d[0] >= 50 && d[1] >= 50; });
+        const int64_t hpChange = Block(1, 0);
+        ASSERT_EQ(Buff(0, c.stance).value, 2);
+        for (const auto& [what, value] : c.checks) {
+            SCOPED_TRACE(what);
+            const int64_t seen = what == kHpChange ? hpChange
+                                 : what == kMp     ? battle->units[0]->mp
+                                                   : Buff(0, what).value;
+            EXPECT_EQ(seen, value);
+        }
+    }
+}
+
+// Rule 9: a mark only on an unmarked enemy, of a kind the placer's buffs enable; buff 341 carries half its MAG.
 TEST_F(PassTurnTest, EnemyMarkGoesToAnUnmarkedEnemy) {
     Front(0, 1)->stats[STAT_MAG] = 41;
     for (int e = SLOT_ENEMY_FIRST; e < UNIT_SLOT_COUNT; ++e)
