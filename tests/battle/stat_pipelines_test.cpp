@@ -308,6 +308,7 @@ TEST_F(StatsTest, EachSkillRuleByItsOwnNumbers) {
         // 240, and every stat gains buff 323's own 2 % after the pipeline.
         {"R74", STAT_EVA, {{0, 323, 2}}, {2513}, 244},
         {"R74 needs buff 323", STAT_EVA, {}, {2513}, 200},
+        {"R45b halves first", STAT_DEF, {{0, 12, 1}}, {3018}, 112},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
@@ -315,6 +316,42 @@ TEST_F(StatsTest, EachSkillRuleByItsOwnNumbers) {
         for (int skill : c.skills)
             scene.skills.push_back({1, skill});
         Build(scene, 200);
+        EXPECT_EQ(Stat(0, c.statId, kAll), c.expected);
+    }
+}
+
+// One buff rule at a time, character 1 alone in slot 0 with every stat stored as 200, all switches on, no skills:
+// the rule's own factor.
+TEST_F(StatsTest, EachBuffRuleByItsOwnNumbers) {
+    struct Case {
+        const char* rule;
+        int statId;
+        std::vector<BuffValue> buffs; // of slot 0
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {"R1", STAT_MAG, {{0, 99, 1}}, 220},    {"R2", STAT_MAG, {{0, 101, 1}}, 240},
+        {"R3", STAT_MAG, {{0, 103, 1}}, 260},   {"R7b", STAT_ATK, {{0, 335, 1}}, 280},
+        {"R7b", STAT_MND, {{0, 335, 1}}, 280},  {"R8", STAT_MAG, {{0, 326, 2}}, 224},
+        {"R9", STAT_ATK, {{0, 993, 7}}, 214},   {"R15", STAT_ATK, {{0, 362, 1}}, 230},
+        {"R15", STAT_ACC, {{0, 362, 1}}, 230},  {"R19", STAT_SPD, {{0, 363, 1}}, 280},
+        {"R19", STAT_EVA, {{0, 363, 1}}, 280},  {"R26", STAT_ATK, {{0, 433, 1}}, 220},
+        {"R26", STAT_DEF, {{0, 433, 1}}, 220},  {"R28b", STAT_MAG, {{0, 458, 2}}, 216},
+        {"R31", STAT_MAG, {{0, 334, 2}}, 212},  {"R32c", STAT_MAG, {{0, 331, 39}}, 206},
+        {"R33", STAT_MAG, {{0, 995, 7}}, 214},  {"R34", STAT_MAG, {{0, 318, 1}}, 220},
+        {"R35", STAT_MAG, {{0, 431, 1}}, 220},  {"R35", STAT_MND, {{0, 431, 1}}, 220},
+        {"R36", STAT_MND, {{0, 100, 1}}, 230},  {"R37", STAT_DEF, {{0, 102, 1}}, 260},
+        {"R37", STAT_MND, {{0, 102, 1}}, 260},  {"R38", STAT_DEF, {{0, 104, 1}}, 290},
+        {"R43", STAT_DEF, {{0, 319, 1}}, 220},  {"R43", STAT_SPD, {{0, 319, 1}}, 220},
+        {"R44", STAT_MND, {{0, 327, 2}}, 232},  {"R48", STAT_DEF, {{0, 404, 1}}, 250},
+        {"R48", STAT_MND, {{0, 404, 1}}, 250},  {"R49", STAT_MND, {{0, 408, 3}}, 206},
+        {"R56b", STAT_SPD, {{0, 459, 2}}, 220}, {"R61b", STAT_SPD, {{0, 335, 1}}, 280},
+        {"R62", STAT_SPD, {{0, 994, 7}}, 214},  {"R71b", STAT_EVA, {{0, 334, 2}}, 240},
+        {"R75", STAT_EVA, {{0, 356, 1}}, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rule << " on stat " << c.statId);
+        Build(Scene{{{0, 1}}, c.buffs, {}}, 200);
         EXPECT_EQ(Stat(0, c.statId, kAll), c.expected);
     }
 }
