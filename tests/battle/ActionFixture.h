@@ -79,15 +79,6 @@ protected:
         for (int s : slots)
             battle->targetFlags[s] = 100;
     }
-    // The numbers the generator gives after SeedRand(seed) for the bounds in order; it is reseeded afterwards.
-    static std::vector<int> Peek(uint32_t seed, std::initializer_list<int> bounds) {
-        plat::SeedRand(seed);
-        std::vector<int> draws;
-        for (int n : bounds)
-            draws.push_back(plat::Rand(n));
-        plat::SeedRand(seed);
-        return draws;
-    }
     // "S" and the skill's number: the name a test gives a skill, so that a popup shows which skill it names.
     static std::u16string SkillLabel(int skillId) {
         std::u16string label = u"S";
