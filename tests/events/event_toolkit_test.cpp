@@ -11,6 +11,7 @@
 #include "platform/utf.h"
 #include "system/CGameSystem.h"
 #include "system/io/Files.h"
+#include "tests/platform/audio_test_util.h"
 #include "tests/platform/render_testing.h"
 #include "tests/support/GameTestSupport.h"
 
@@ -544,6 +545,52 @@ TEST_F(EventToolkit, StepFlashCoversTheScreenAndClearsTheSceneAtHalf) {
     EXPECT_EQ(params[78], 252);
     EXPECT_EQ(event_->step, 12);
     EXPECT_EQ(event_->frame, 0);
+}
+
+// A confirmed dialogue or narration line plays the selection sound as it moves the step on; an early press plays
+// nothing, and a caption plays nothing at its midpoint or as it moves on.
+class EventStepSounds : public EventToolkit {
+protected:
+    void SetUp() override {
+        EventToolkit::SetUp();
+        testsupport::WriteBytes("se.wav", audiotest::MakeDcWav(48000, 1000));
+        sys_->seHandles[SE_SELECT] = plat::LoadSound("se.wav", 1);
+    }
+    void TearDown() override {
+        plat::DeleteSound(sys_->seHandles[SE_SELECT]);
+        sys_->seHandles[SE_SELECT] = 0;
+        EventToolkit::TearDown();
+    }
+    testsupport::ScopedWorkDir dir_{"event-toolkit-sounds"};
+};
+
+TEST_F(EventStepSounds, ConfirmedLinesPlayTheSelectionSoundAndCaptionsNone) {
+    SetLines({{0, u"Line"}, {0, u"Line"}, {0, u"Line"}});
+    const int font = MakeFont(26, 0, 0);
+    const struct {
+        const char* name;
+        int frame;
+        std::function<void()> run;
+        int step;
+        bool heard;
+    } cases[] = {
+        {"dialogue before frame 5", 4, [&] { event_->StepDialogue(20, 10); }, 20, false},
+        {"dialogue", 5, [&] { event_->StepDialogue(20, 10); }, 30, true},
+        {"narration before frame 10", 9, [&] { event_->StepNarration(20, 10, 1, 2, 3); }, 20, false},
+        {"narration", 10, [&] { event_->StepNarration(20, 10, 1, 2, 3); }, 30, true},
+        {"caption at its midpoint", 30, [&] { event_->StepCaption(960, 400, 0xFFFFFF, font, 20, 60, 10); }, 20, false},
+        {"caption at its end", 60, [&] { event_->StepCaption(960, 400, 0xFFFFFF, font, 20, 60, 10); }, 30, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        event_->step = 20;
+        event_->frame = c.frame;
+        PressOk(true);
+        plat::StopSound(sys_->seHandles[SE_SELECT]);
+        c.run();
+        EXPECT_EQ(event_->step, c.step);
+        EXPECT_EQ(plat::IsSoundPlaying(sys_->seHandles[SE_SELECT]) == 1, c.heard);
+    }
 }
 
 TEST_F(EventToolkit, StepFadeIsAnAdditiveBoxThatDimsBySlope) {

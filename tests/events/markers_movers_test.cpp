@@ -7,6 +7,7 @@
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "tests/platform/audio_test_util.h"
 #include "tests/support/GameTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -499,14 +500,25 @@ TEST_F(MarkerMoverTest, ObjectsSlideDropOrRefuse) {
 }
 
 TEST_F(MarkerMoverTest, LeverRevealsItsRectangle) {
+    testsupport::WriteBytes("se.wav", audiotest::MakeDcWav(48000, 1000));
+    for (int id : {SE_SELECT, SE_DECISION})
+        sys->seHandles[id] = plat::LoadSound("se.wav", 1);
     Party(90, 60, FACING_UP);
     Start(8, 90, 60, kLever, 5150);
     for (int i = 0; i < 8; ++i)
         Frame(kCounterOk);
     Frame(kCounterCancel);
     EXPECT_EQ(running->step, 0) << "OK counts from frame 10; Cancel never";
+    EXPECT_EQ(plat::IsSoundPlaying(sys->seHandles[SE_SELECT]), 0);
     Frame(kCounterOk);
     ASSERT_EQ(running->step, 10);
+    // The confirm is the selection sound.
+    EXPECT_EQ(plat::IsSoundPlaying(sys->seHandles[SE_SELECT]), 1);
+    EXPECT_EQ(plat::IsSoundPlaying(sys->seHandles[SE_DECISION]), 0);
+    for (int id : {SE_SELECT, SE_DECISION}) {
+        plat::DeleteSound(sys->seHandles[id]);
+        sys->seHandles[id] = 0;
+    }
     for (int i = 0; i < 59; ++i)
         Frame();
     EXPECT_LT(d->automap[94][72], AUTOMAP_MAPPED);

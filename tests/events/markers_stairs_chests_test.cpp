@@ -172,6 +172,32 @@ TEST_F(MarkerEventTest, ChestNoticeSoundsOnFrames20And54) {
     sys->seHandles[SE_ITEM_GET] = 0;
 }
 
+// From frame 60 the notice closes with the sound of the button that closed it: OK the decision, Cancel the cancel.
+TEST_F(MarkerEventTest, ChestNoticeClosesWithTheSoundOfItsButton) {
+    testsupport::WriteBytes("se.wav", audiotest::MakeDcWav(48000, 1000));
+    const int watched[] = {SE_DECISION, SE_CANCEL, SE_SELECT};
+    for (int id : watched)
+        sys->seHandles[id] = plat::LoadSound("se.wav", 1);
+    const struct { int counter, sound; } cases[] = {{kCounterOk, SE_DECISION}, {kCounterCancel, SE_CANCEL}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter);
+        Start(0, 40, 41, kChest, 1074);
+        RunUntilStep(10);
+        for (int i = 0; i < 59; ++i)
+            Frame();
+        for (int id : watched)
+            plat::StopSound(sys->seHandles[id]);
+        Frame(c.counter);
+        ASSERT_EQ(running->step, EVENT_STEP_ENDING);
+        for (int id : watched)
+            EXPECT_EQ(plat::IsSoundPlaying(sys->seHandles[id]) == 1, id == c.sound) << "sound " << id;
+    }
+    for (int id : watched) {
+        plat::DeleteSound(sys->seHandles[id]);
+        sys->seHandles[id] = 0;
+    }
+}
+
 // A saved game may hold the counters at INT_MAX; opening one more chest keeps them there.
 TEST_F(MarkerEventTest, ChestCountersStayAtTheirMaximum) {
     party->chestsOpened = INT_MAX;
