@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace hub_test {
 
@@ -127,6 +129,30 @@ TEST_F(HubTest, RewardTagsCloseUp) {
     for (size_t n = 0; n < all.size(); ++n) {
         EXPECT_EQ(all[n].first, order[n]);
         EXPECT_EQ(all[n].second, reference[0].second + 36 * static_cast<int>(n));
+    }
+    workshopOrders[0] = {};
+}
+
+// Each count's label waits for its own keeper: the collections for character 7, the quests for 10, the finished
+// order for 5.
+TEST_F(HubTest, EachRewardTagWaitsForItsOwnKeeper) {
+    town->collectionsReady[0] = town->collectionsReady[1] = town->collectionsReady[2] = 2;
+    town->questsReady = 1;
+    workshopOrders[0] = {120, 0, 0};
+    const struct {
+        int keeper;
+        std::vector<std::u16string> shown;
+    } cases[] = {{7, {u"T551", u"T552", u"T553"}}, {10, {u"T554"}}, {5, {u"T556"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keeper);
+        for (int id : {5, 7, 10})
+            party->joined[id] = id == c.keeper ? 1 : 0;
+        plat::ClearDrawLog();
+        town->DrawHub();
+        std::vector<std::u16string> shown;
+        for (const auto& row : TextRows({u"T551", u"T552", u"T553", u"T554", u"T556"}))
+            shown.push_back(row.first);
+        EXPECT_EQ(shown, c.shown);
     }
     workshopOrders[0] = {};
 }
