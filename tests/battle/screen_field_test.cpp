@@ -652,6 +652,13 @@ TEST_F(FieldTest, PlateMarksSpecialEnemiesAndListsStatusIcons) {
     }
     EXPECT_EQ(Head(Texts(u"P40 7")[0], 2), (std::vector<int>{x + 22, y - 50}));
     EXPECT_EQ(Head(Texts(u"B100   0")[0], 2), (std::vector<int>{x + 15, y + 28}));
+    // The HP label on the bar's row, the HP itself 2 pixels after it.
+    Unit(14).hp = 4321;
+    plat::ClearDrawLog();
+    battle->DrawEnemyPlate(14, 255);
+    const int bx = x + 49, by = y + 2;
+    EXPECT_EQ(Head(Texts(u"P10")[0], 2), (std::vector<int>{bx - 4, by + 3}));
+    EXPECT_EQ(Head(Texts(u"4321")[0], 2), (std::vector<int>{bx - 4 + Width(u"P10", FONT_EDGE_14) + 2, by + 3}));
     ExpectBlend(Texts(u"B100   0")[0], plat::kBlendAlpha, 75, 255, 255, 255);
 
     CUnit& u = Unit(14);
