@@ -475,6 +475,7 @@ TEST_F(EventToolkit, StepNarrationWaitsTenFramesAndRestartsTheBannerTimer) {
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].ints[1], 480 - 75);
     EXPECT_EQ(boxes[1].ints[4], static_cast<int>(plat::GetColour(10, 20, 30)));
+    EXPECT_EQ(boxes[1].blendParam, 200) << "the band of a banner at full opacity";
     event_->frame = 10;
     event_->StepNarration(150, 1, 10, 20, 30);
     EXPECT_EQ(event_->step, 151);
