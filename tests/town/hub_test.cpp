@@ -133,16 +133,22 @@ TEST_F(HubTest, RewardTagsCloseUp) {
     workshopOrders[0] = {};
 }
 
-// Each count's label waits for its own keeper: the collections for character 7, the quests for 10, the finished
-// order for 5.
+// Each count's label waits for its own keeper, in the colour of its facility: the collections for character 7 and
+// the quests for 10 in the guild's, the finished order for 5 in the workshop's.
 TEST_F(HubTest, EachRewardTagWaitsForItsOwnKeeper) {
     town->collectionsReady[0] = town->collectionsReady[1] = town->collectionsReady[2] = 2;
     town->questsReady = 1;
     workshopOrders[0] = {120, 0, 0};
+    const AttributeColor &guild = town->facilityColors[FACILITY_GUILD], &shop = town->facilityColors[FACILITY_WORKSHOP];
+    ASSERT_NE(std::vector<int>({guild.red, guild.green, guild.blue}),
+              std::vector<int>({shop.red, shop.green, shop.blue}));
     const struct {
         int keeper;
         std::vector<std::u16string> shown;
-    } cases[] = {{7, {u"T551", u"T552", u"T553"}}, {10, {u"T554"}}, {5, {u"T556"}}};
+        int facility;
+    } cases[] = {{7, {u"T551", u"T552", u"T553"}, FACILITY_GUILD},
+                 {10, {u"T554"}, FACILITY_GUILD},
+                 {5, {u"T556"}, FACILITY_WORKSHOP}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keeper);
         for (int id : {5, 7, 10})
@@ -153,6 +159,15 @@ TEST_F(HubTest, EachRewardTagWaitsForItsOwnKeeper) {
         for (const auto& row : TextRows({u"T551", u"T552", u"T553", u"T554", u"T556"}))
             shown.push_back(row.first);
         EXPECT_EQ(shown, c.shown);
+        // The label's small diamond, 28 left of the right edge, takes the colour.
+        const AttributeColor& k = town->facilityColors[c.facility];
+        int marks = 0;
+        for (const auto& e : Ops("DrawRotaGraph", Image(IMG_RECT_ORNAMENT1)))
+            if (e.ints[0] == 1920 - 28) {
+                ++marks;
+                EXPECT_EQ(std::vector<int>({e.r, e.g, e.b}), std::vector<int>({k.red, k.green, k.blue}));
+            }
+        EXPECT_EQ(marks, static_cast<int>(c.shown.size()));
     }
     workshopOrders[0] = {};
 }
