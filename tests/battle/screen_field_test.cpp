@@ -290,6 +290,45 @@ TEST_F(FieldTest, BattleIdChoosesTheLookOfBackgroundAndForeground) {
     EXPECT_TRUE(Ops("BlendDodge").empty());
 }
 
+// The foreground by look: the field's edge gradients in black (the half-tone drawn rotated), the event's two tinted
+// rises, the second at half strength.
+TEST_F(FieldTest, ForegroundLayersByLook) {
+    const int up = sys->systemImages[IMG_GRADATION_W_UP], down = sys->systemImages[IMG_GRADATION_W_DOWN];
+    struct Layer {
+        int image;
+        std::vector<int> rect;
+        int mode, param;
+        bool tinted;
+    };
+    const struct {
+        int id;
+        std::vector<Layer> layers;
+    } cases[] = {
+        {0,
+         {{up, {0, 810, 1920, 1080}, plat::kBlendNone, 255, false},
+          {up, {0, 810, 1920, 1080}, plat::kBlendNone, 255, false},
+          {down, {0, -54, 1920, 54}, plat::kBlendNone, 255, false}}},
+        {1036,
+         {{up, {0, 360, 1920, 1080}, plat::kBlendAlpha, 255, true},
+          {up, {0, 540, 1920, 1080}, plat::kBlendAlpha, 128, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        battle->battleId = c.id;
+        plat::ClearDrawLog();
+        battle->DrawForeground();
+        const auto drawn = Ops("DrawExtendGraph");
+        ASSERT_EQ(drawn.size(), c.layers.size());
+        for (size_t k = 0; k < drawn.size(); ++k) {
+            const Layer& l = c.layers[k];
+            EXPECT_EQ(drawn[k].image, l.image) << k;
+            EXPECT_EQ(Head(drawn[k], 4), l.rect) << k;
+            ExpectBlend(drawn[k], l.mode, l.param, l.tinted ? kTint[0] : 0, l.tinted ? kTint[1] : 0,
+                        l.tinted ? kTint[2] : 0);
+        }
+    }
+}
+
 // The blurred dungeon picture drawn three times and the battle picture over it come to the same pixels every frame:
 // they are drawn once, kept, and copied until either picture changes or the battle is left.
 TEST_F(FieldTest, BackdropIsComposedOnceAndCopiedUntilAPictureChanges) {
