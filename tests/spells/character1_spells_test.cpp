@@ -360,6 +360,23 @@ TEST_F(Character1SpellTest, Spell21DrawsUntintedWhateverTintWasLeftSet) {
     }
 }
 
+// Spell 21's nine streaks arrive on frames 18, 21, 26, 30, 35, 39, 44, 49 and 53; each asks for a shake of
+// 32 - 4 x (frames since arriving + 1) for eight frames, and where two overlap the later streak (the higher record)
+// is the one asked for. No other frame asks for any.
+TEST_F(Character1SpellTest, Spell21ShakesAfterEachArrivalTheLatestStreakWinning) {
+    system->skipHitStop = 1;
+    const int arrivals[] = {18, 21, 26, 30, 35, 39, 44, 49, 53};
+    CSpell& s = Make(21);
+    for (int f = 1; f <= 80; ++f) {
+        int expected = -1;
+        for (int a : arrivals)
+            if (f >= a && f - a + 1 <= 8) expected = 32 - 4 * (f - a + 1);
+        system->shakeRequest = -1;
+        s.Animate(f);
+        EXPECT_EQ(system->shakeRequest, expected) << "frame " << f;
+    }
+}
+
 // Spell 39's light lines list the size's tripling before the length: each of the frame's eight lines draws its x,
 // speed, factor, direction and direction step (RandomSigned), the tripling, then the length, never the length first.
 TEST_F(Character1SpellTest, LightLinesOf39DrawTheLengthAfterTheTripling) {
