@@ -494,6 +494,41 @@ TEST_F(Character2SpellTest, CrescentColumnsStandWhereTheyWereSpawned) {
     EXPECT_EQ(Live(fog, 1, 200), 199);
 }
 
+// The column's fog by spell: 44 spawns two a frame at alpha 50..110, drawn whole and falling by 2 a frame; 45 to 47
+// spawn three at 350..700, drawn at a tenth and falling by 13.
+TEST_F(Character2SpellTest, ColumnFogSpawnsFadesAndDrawsByItsSpell) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, perFrame, low, high, step, divisor;
+    };
+    const Case cases[] = {
+        {44, 2, 50, 110, 2, 1}, {45, 3, 350, 700, 13, 10}, {46, 3, 350, 700, 13, 10}, {47, 3, 350, 700, 13, 10}};
+    constexpr int kFog = 3000, kFogEnd = 4000, kAlpha = 9;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        // Frame 4 spawns the first fog, draws it and lowers its alpha once.
+        CSpell& s = MakeThrough(c.id, 4);
+        spelltest::StandInEverySlot(s);
+        ASSERT_EQ(Live(s, kFog, kFogEnd, kShortWidth), c.perFrame);
+        std::vector<int> before;
+        for (int rec = kFog; rec < kFog + c.perFrame; ++rec) {
+            const int alpha = Field(s, rec, kAlpha, kShortWidth);
+            EXPECT_GE(alpha + c.step, c.low) << rec;
+            EXPECT_LE(alpha + c.step, c.high) << rec;
+            before.push_back(alpha);
+        }
+        // Frame 5 draws them first, then the frame's new ones.
+        std::vector<int> drawn;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, 5))
+            if (d.slot == 4) drawn.push_back(d.e.blendParam);
+        ASSERT_EQ(drawn.size(), static_cast<size_t>(2 * c.perFrame));
+        for (int k = 0; k < c.perFrame; ++k) {
+            EXPECT_EQ(drawn[static_cast<size_t>(k)], before[static_cast<size_t>(k)] / c.divisor) << k;
+            EXPECT_EQ(Field(s, kFog + k, kAlpha, kShortWidth), before[static_cast<size_t>(k)] - c.step) << k;
+        }
+    }
+}
+
 // Frame 15 of spells 41 and 42, the layers of images 0 to 4 in draw order with their blends: the band (additive
 // 295 - 8 f), the crescents of frames 4 to 11 (alpha 200 - 10 age over image 4, additive 400 - 20 age over image 0,
 // the later ones clamped), every streak at its own alpha, then the glows (41: image 2 twice and 3; 42: 2 and 3).
