@@ -19,6 +19,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -497,6 +498,29 @@ TEST_F(MarkerMoverTest, ObjectsSlideDropOrRefuse) {
     Start(6, 96, 0, kObject, 0);
     EXPECT_EQ(Frame(), EVENT_FINISHED);
     EXPECT_EQ(events->markers[6]->y, 0);
+}
+
+// Only the tile beyond decides a push: each kind slides onto its own tiles, drops into its own holes and refuses
+// every other tile id on its first frame.
+TEST_F(MarkerMoverTest, EveryTileDecidesThePushOfEachKind) {
+    const struct {
+        int number;
+        std::set<int> slides, holes;
+    } kinds[] = {
+        {kObject, {1, 2, 3, 4, 5, 6, 7, 36, 37}, {8, 9, 10, 11, 15}},
+        {kObject2, {1, 2, 3, 4, 13, 20, 27, 40, 47, 48, 52, 59, 60, 61, 74, 81, 82}, {91}},
+    };
+    for (const auto& k : kinds) {
+        for (int tile = -1; tile <= 101; ++tile) {
+            SCOPED_TRACE(testing::Message() << k.number << " onto tile " << tile);
+            d->layerG[96][93] = tile;
+            Party(96, 95, FACING_UP);
+            Start(6, 96, 94, k.number, 0);
+            const bool slides = k.slides.count(tile) > 0, drops = k.holes.count(tile) > 0;
+            ASSERT_EQ(Frame(), slides || drops ? EVENT_CONTINUE : EVENT_FINISHED);
+            if (slides || drops) EXPECT_EQ(running->work[0], drops ? 1 : 0);
+        }
+    }
 }
 
 TEST_F(MarkerMoverTest, LeverRevealsItsRectangle) {
