@@ -229,8 +229,8 @@ TEST_F(MarkerMoverTest, LightTurnsSpentAndRecordsTheWaypoint) {
 }
 
 // The full-screen boxes of a call: the light's glow (a cyan additive box under a white alpha one, both at 5 x frame
-// up to frame 60, then 255 - 5 x (frame - 60)) and the barrier's white additive flash (10 x frame, then
-// 300 - 10 x (frame - 30)), clamped to 0..255.
+// up to frame 60, then 255 - 5 x (frame - 60)), the barrier's white additive flash (10 x frame, then
+// 300 - 10 x (frame - 30)) and the lever's (5 x frame, then 300 - 5 x (frame - 60)), clamped to 0..255.
 TEST_F(MarkerMoverTest, LightGlowAndBarrierFlashFillTheScreen) {
     const uint32_t cyan = plat::GetColour(100, 220, 255), white = plat::GetColour(255, 255, 255);
     struct Box {
@@ -253,6 +253,10 @@ TEST_F(MarkerMoverTest, LightGlowAndBarrierFlashFillTheScreen) {
         {kBarrier, 34, {{white, plat::kBlendAdd, 255}}},
         {kBarrier, 35, {{white, plat::kBlendAdd, 250}}},
         {kBarrier, 59, {{white, plat::kBlendAdd, 10}}},
+        {kLever, 1, {{white, plat::kBlendAdd, 5}}},
+        {kLever, 59, {{white, plat::kBlendAdd, 255}}},
+        {kLever, 100, {{white, plat::kBlendAdd, 100}}},
+        {kLever, 119, {{white, plat::kBlendAdd, 5}}},
     };
     plat::EnableDrawLog(true);
     for (const Case& c : cases) {
@@ -266,6 +270,12 @@ TEST_F(MarkerMoverTest, LightGlowAndBarrierFlashFillTheScreen) {
                 Frame();
             Frame(kCounterOk);
             ASSERT_EQ(running->step, 20);
+        }
+        if (c.number == kLever) {
+            for (int i = 0; i < 9; ++i)
+                Frame();
+            Frame(kCounterOk);
+            ASSERT_EQ(running->step, 10);
         }
         for (int call = 1; call <= c.call; ++call) {
             plat::ClearDrawLog();
