@@ -411,6 +411,33 @@ TEST_F(OverlayTest, DamageLineNamesKindTermsRatioAndDefence) {
     }
 }
 
+// The panel's band behind the damage line darkens with the fade, 15 a step up to 128, in black; the cut-in has none.
+TEST_F(OverlayTest, PanelBandDarkensWithTheFade) {
+    const int left = sys->systemImages[IMG_GRADATION_W_LEFT], right = sys->systemImages[IMG_GRADATION_W_RIGHT];
+    const struct {
+        int fade, mode, alpha;
+    } cases[] = {{1, 0, 15}, {5, 0, 75}, {8, 0, 120}, {9, 0, 128}, {255, 0, 128}, {255, 1, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "fade " << c.fade << " mode " << c.mode);
+        Spell(100);
+        plat::ClearDrawLog();
+        battle->DrawSpellEffectText(160, 906, c.fade, c.mode);
+        const auto l = Ops("DrawExtendGraph", left), r = Ops("DrawExtendGraph", right);
+        if (c.alpha < 0) {
+            EXPECT_TRUE(l.empty() && r.empty());
+            continue;
+        }
+        ASSERT_EQ(l.size(), 1u);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(std::vector<int>(l[0].ints.begin(), l[0].ints.begin() + 4), (std::vector<int>{0, 903, 960, 936}));
+        EXPECT_EQ(std::vector<int>(r[0].ints.begin(), r[0].ints.begin() + 4), (std::vector<int>{960, 903, 1920, 936}));
+        for (const auto& e : {l[0], r[0]}) {
+            ExpectBlend(e, plat::kBlendAlpha, c.alpha);
+            ExpectBright(e, 0, 0, 0);
+        }
+    }
+}
+
 TEST_F(OverlayTest, EffectEntriesByKindLanguageAndCount) {
     const struct {
         int language;
