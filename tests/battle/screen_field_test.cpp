@@ -290,6 +290,61 @@ TEST_F(FieldTest, BattleIdChoosesTheLookOfBackgroundAndForeground) {
     EXPECT_TRUE(Ops("BlendDodge").empty());
 }
 
+// The event look after its backdrop, draw by draw: the tinted edge gradients, the two great circles, the glow at the
+// top, the smaller circle twice at half tint, the three glows, the rises and the dark edges.
+TEST_F(FieldTest, EventLookDrawsItsLayersInOrder) {
+    const int* v = sys->versatileImages;
+    const int up = sys->systemImages[IMG_GRADATION_W_UP], right = sys->systemImages[IMG_GRADATION_W_RIGHT],
+              left = sys->systemImages[IMG_GRADATION_W_LEFT];
+    const std::vector<int> tint = {kTint[0], kTint[1], kTint[2]}, half = {kTint[0] / 2, kTint[1] / 2, kTint[2] / 2},
+                           third = {kTint[0] / 3, kTint[1] / 3, kTint[2] / 3}, black = {0, 0, 0};
+    struct Draw {
+        int image;
+        std::vector<int> rect; // stretched draws
+        double scale;          // rotated draws
+        int mode, param;
+        std::vector<int> bright;
+    };
+    const std::vector<Draw> want = {
+        {right, {0, 0, 960, 1080}, 0, plat::kBlendAlpha, 170, tint},
+        {left, {960, 0, 1920, 1080}, 0, plat::kBlendAlpha, 170, tint},
+        {v[21], {}, 7.0, plat::kBlendAlpha, 150, tint},
+        {v[23], {}, 4.33, plat::kBlendAlpha, 150, tint},
+        {v[0], {}, 20, plat::kBlendAdd, 255, tint},
+        {v[23], {}, 3.66, plat::kBlendAlpha, 100, half},
+        {v[23], {}, 3.66, plat::kBlendMul, 255, half},
+        {v[0], {}, 40, plat::kBlendAdd, 255, half},
+        {v[0], {}, 20, plat::kBlendAdd, 255, half},
+        {v[0], {}, 10, plat::kBlendAdd, 255, half},
+        {up, {0, 0, 1920, 1080}, 0, plat::kBlendAlpha, 255, half},
+        {up, {0, 0, 1920, 1080}, 0, plat::kBlendMul, 255, third},
+        {up, {0, 0, 1920, 1080}, 0, plat::kBlendAlpha, 128, tint},
+        {right, {0, 0, 480, 1080}, 0, plat::kBlendAlpha, 200, black},
+        {left, {1440, 0, 1920, 1080}, 0, plat::kBlendAlpha, 200, black},
+    };
+    battle->battleId = 1036;
+    plat::ClearDrawLog();
+    battle->DrawBackground();
+    std::vector<plat::DrawLogEntry> got;
+    for (const auto& e : plat::GetDrawLog())
+        if ((e.op == "DrawRotaGraph" && (e.image == v[0] || e.image == v[21] || e.image == v[23])) ||
+            (e.op == "DrawExtendGraph" && (e.image == up || e.image == right || e.image == left)))
+            got.push_back(e);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t k = 0; k < want.size(); ++k) {
+        SCOPED_TRACE(k);
+        const Draw& w = want[k];
+        EXPECT_EQ(got[k].image, w.image);
+        if (!w.rect.empty()) {
+            EXPECT_EQ(Head(got[k], 4), w.rect);
+        } else {
+            EXPECT_EQ(Head(got[k], 2), (std::vector<int>{960, w.image == v[0] ? 0 : 80}));
+            EXPECT_DOUBLE_EQ(got[k].reals[0], w.scale);
+        }
+        ExpectBlend(got[k], w.mode, w.param, w.bright[0], w.bright[1], w.bright[2]);
+    }
+}
+
 // The foreground by look: the field's edge gradients in black (the half-tone drawn rotated), the event's two tinted
 // rises, the second at half strength.
 TEST_F(FieldTest, ForegroundLayersByLook) {
