@@ -73,6 +73,46 @@ TEST_F(HubTest, BackgroundCrossfade) {
     }
 }
 
+// Each destination stands its own characters: one at 1536, or two at 1344 and 1728, the left one's slide four
+// frames ahead; each drawn as its shadow and then itself.
+TEST_F(HubTest, EachDestinationStandsItsOwnCharacters) {
+    for (int id = 1; id <= 10; ++id)
+        Member(id);
+    party->speakerPortraits[100].standL = MakeImage(100, 200);
+    struct Portrait {
+        int x, id, lead;
+    };
+    const std::vector<Portrait> sets[] = {
+        {{1536, 1, 0}}, {{1536, 8, 0}},   {{1344, 7, 4}, {1728, 10, 0}}, {{1344, 5, 4}, {1728, 6, 0}},
+        {{1536, 4, 0}}, {{1536, 100, 0}}, {{1344, 2, 4}, {1728, 3, 0}}};
+    const auto standing = [&](int id) {
+        return id >= 100 ? party->speakerPortraits[id].standL : party->Character(id)->portraits[PORTRAIT_STAND_L];
+    };
+    constexpr int kTimer = 3;
+    for (int cursor = 0; cursor < 7; ++cursor) {
+        SCOPED_TRACE(cursor);
+        town->hubCursor = town->previousHubCursor = cursor;
+        town->hubTimer = kTimer;
+        plat::ClearDrawLog();
+        town->DrawHub();
+        std::vector<int> drawnIds;
+        for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100})
+            if (!Ops("DrawRotaGraph", standing(id)).empty()) drawnIds.push_back(id);
+        std::vector<int> wantIds;
+        for (const Portrait& p : sets[cursor])
+            wantIds.push_back(p.id);
+        std::sort(wantIds.begin(), wantIds.end());
+        EXPECT_EQ(drawnIds, wantIds);
+        for (const Portrait& p : sets[cursor]) {
+            const auto draws = Ops("DrawRotaGraph", standing(p.id));
+            ASSERT_EQ(draws.size(), 2u) << p.id;
+            const int left = p.x - 200 + party->GetPortraitOffsetX(p.id);
+            EXPECT_EQ(draws[1].ints[0], left + CGameSystem::Tween(200, 12, TWEEN_EASE_OUT, 4.0, kTimer + p.lead))
+                << p.id;
+        }
+    }
+}
+
 // The shadow under the portraits moves with the screen's shake like the layers above it.
 TEST_F(HubTest, PortraitShadowShakes) {
     sys->versatileImages[1] = MakeImage(10, 10);
