@@ -3,6 +3,7 @@
 // waits for a button; and the order of the draws of spell 39's light lines.
 #include "spells/SpellRegistry.h"
 #include "tests/battle/RulesFixture.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellFixture.h"
 #include "tests/spells/SpellGroupTest.h"
 
@@ -374,6 +375,30 @@ TEST_F(Character1SpellTest, Spell21ShakesAfterEachArrivalTheLatestStreakWinning)
         system->shakeRequest = -1;
         s.Animate(f);
         EXPECT_EQ(system->shakeRequest, expected) << "frame " << f;
+    }
+}
+
+// Spell 21's swirling glows: each an orange halo (image 40) at a fifth of its alpha and half its cores' scale, then
+// its two cores (images 41 and 42) at full alpha.
+TEST_F(Character1SpellTest, Spell21GlowsDrawTheirHaloAtAFifthAndHalfTheScale) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(21);
+    for (int f = 1; f < 14; ++f)
+        s.Animate(f);
+    spelltest::StandInEverySlot(s);
+    std::vector<spelltest::LayerDraw> glows;
+    for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, 14))
+        if (d.slot >= 40 && d.slot <= 42) glows.push_back(d);
+    ASSERT_FALSE(glows.empty());
+    ASSERT_EQ(glows.size() % 3, 0u);
+    for (size_t k = 0; k < glows.size(); k += 3) {
+        SCOPED_TRACE(k / 3);
+        EXPECT_EQ(glows[k].slot, 40);
+        EXPECT_EQ(glows[k + 1].slot, 41);
+        EXPECT_EQ(glows[k + 2].slot, 42);
+        EXPECT_EQ(glows[k].e.blendParam, 255 / 5);
+        EXPECT_EQ(glows[k + 1].e.blendParam, 255);
+        EXPECT_DOUBLE_EQ(glows[k].e.reals[0] * 2, glows[k + 1].e.reals[0]);
     }
 }
 
