@@ -1,5 +1,6 @@
 // Character 2's spells 41 to 49: their numbers by the acting character, the rules they run at the impact, their
 // timelines (impact, end, sounds, hit stops) and their animations running on, defined, long after the end.
+#include "spells/c01_02/Character2.h"
 #include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
@@ -526,6 +527,57 @@ TEST_F(Character2SpellTest, ColumnFogSpawnsFadesAndDrawsByItsSpell) {
             EXPECT_EQ(drawn[static_cast<size_t>(k)], before[static_cast<size_t>(k)] / c.divisor) << k;
             EXPECT_EQ(Field(s, kFog + k, kAlpha, kShortWidth), before[static_cast<size_t>(k)] - c.step) << k;
         }
+    }
+}
+
+// The column's rising sparks (records 200..) and fragments (2000..): their numbers within their ranges, heading
+// straight up, and one frame's update: speed x 100 / slowdown, angle + spin, the fragment's size x 100 / 110 - 3
+// (the spark's stays).
+TEST_F(Character2SpellTest, ColumnSparksAndFragmentsSpawnInRangeAndUpdateByTheirRules) {
+    system->skipHitStop = 1;
+    struct Group {
+        const char* name;
+        int first, end;
+        int slowLow, slowHigh, sizeLow, sizeHigh;
+        bool shrinks;
+    };
+    const Group groups[] = {{"rising sparks", 200, 300, 102, 114, 30, 1530, false},
+                            {"fragments", 2000, 3000, 110, 125, 0, 1600, true}};
+    using namespace character2::mover;
+    CSpell& s = MakeThrough(44, 20);
+    std::vector<std::vector<int>> before;
+    for (const Group& g : groups)
+        for (int rec = g.first; rec < g.end; ++rec) {
+            std::vector<int> fields;
+            for (int k = 0; k < kShortWidth; ++k)
+                fields.push_back(Field(s, rec, k, kShortWidth));
+            before.push_back(fields);
+        }
+    s.Animate(21);
+    size_t at = 0;
+    for (const Group& g : groups) {
+        SCOPED_TRACE(g.name);
+        int live = 0;
+        for (int rec = g.first; rec < g.end; ++rec, ++at) {
+            const std::vector<int>& b = before[at];
+            if (b[0] < 1) continue;
+            ++live;
+            SCOPED_TRACE(rec);
+            EXPECT_GE(b[kSlowdown], g.slowLow);
+            EXPECT_LE(b[kSlowdown], g.slowHigh);
+            EXPECT_EQ(b[kDirection], -900);
+            EXPECT_GE(b[kSpin], 20);
+            EXPECT_LE(b[kSpin], 24);
+            EXPECT_GE(b[kSize], g.sizeLow);
+            EXPECT_LE(b[kSize], g.sizeHigh);
+            const int size = g.shrinks ? b[kSize] * 100 / 110 - 3 : b[kSize];
+            if (size < 10) continue; // freed this frame
+            EXPECT_EQ(Field(s, rec, 0, kShortWidth), b[0] + 1);
+            EXPECT_EQ(Field(s, rec, kSpeed, kShortWidth), b[kSpeed] * 100 / b[kSlowdown]);
+            EXPECT_EQ(Field(s, rec, kAngle, kShortWidth), b[kAngle] + b[kSpin]);
+            EXPECT_EQ(Field(s, rec, kSize, kShortWidth), size);
+        }
+        EXPECT_GT(live, 10);
     }
 }
 
