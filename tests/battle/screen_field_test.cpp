@@ -17,6 +17,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -868,6 +869,45 @@ TEST_F(FieldTest, AmbientEmittersTakeTheirDrawsInFieldOrder) {
     if (sys->sceneParticles[0].age != 0) {
         EXPECT_EQ(sys->sceneParticles[0].haloRed, kTint[0] / 2);
     }
+}
+
+// The fixed numbers of each emitter: the large spark of the overlay pool (unmoved here: the main loop moves that
+// pool) and, after one move of the scene pool, the rising spark and the dust, all fading by 100 a frame.
+TEST_F(FieldTest, EmittersSpawnWithTheirFixedNumbers) {
+    // Frame 6 has no rising spark, so the large spark's test is its first draw: a seed on which it fires.
+    uint32_t seed = 1;
+    for (;; ++seed) {
+        plat::SeedRand(seed);
+        if (plat::Rand(40) == 0) break;
+    }
+    plat::SeedRand(seed);
+    sys->frameCounter = 6;
+    battle->DrawAmbientParticles();
+    const SystemParticle& large = sys->overlayParticles[0];
+    EXPECT_EQ(std::vector<int>({large.age, large.y, large.speedDivisor, large.direction, large.scaleDivisor,
+                                large.alpha, large.alphaStep, large.additive}),
+              std::vector<int>({1, 108000, 101, -9000, 101, 12000, -100, 1}));
+    EXPECT_EQ(std::vector<int>(
+                  {large.haloRed, large.haloGreen, large.haloBlue, large.bodyRed, large.bodyGreen, large.bodyBlue}),
+              std::vector<int>({kTint[0], kTint[1], kTint[2], kTint[0], kTint[1], kTint[2]}));
+    EXPECT_EQ(large.x % 100, 0);
+    EXPECT_GE(large.speed, 600);
+    EXPECT_LE(large.speed, 3600);
+    EXPECT_GE(large.scale, 300);
+    EXPECT_LE(large.scale, 1800);
+    EXPECT_LE(std::abs(large.directionStep), 10);
+
+    uint32_t dustSeed = 1;
+    while (!ReplayFrameFive(dustSeed).dust)
+        ++dustSeed;
+    sys->ClearSceneParticles();
+    plat::SeedRand(dustSeed);
+    sys->frameCounter = 5;
+    battle->DrawAmbientParticles();
+    const SystemParticle &spark = sys->sceneParticles[0], &dust = sys->sceneParticles[1];
+    EXPECT_EQ(std::vector<int>({spark.alpha, spark.alphaStep, dust.alpha, dust.alphaStep}),
+              std::vector<int>({12000 - 100, -100, 6000 - 100, -100}));
+    EXPECT_EQ(std::vector<int>({dust.speedDivisor, dust.scaleDivisor}), std::vector<int>({100, 100}));
 }
 
 // ---- State screens
