@@ -347,6 +347,43 @@ TEST_F(HubTest, AnnouncementAfterTheFirstFrames) {
     EXPECT_EQ(town->milestonesReady, 0);
 }
 
+// The announcement's full-screen boxes by its timer: the black dimming, 12 a frame from frame 30 up to 170, the
+// white additive flash, 5 a frame from frame 90 to its peak of 240 on frame 120 and down again; the closing stage's
+// dimming lifts by 6 a frame.
+TEST_F(HubTest, AnnouncementDimsFlashesAndLiftsByItsTimer) {
+    const uint32_t black = plat::GetColour(0, 0, 0), white = plat::GetColour(255, 255, 255);
+    const struct {
+        int state, s;
+        int dim, flash; // -1: no flash box
+    } cases[] = {{1000, 30, 0, 0},     {1000, 40, 120, 0},    {1000, 45, 170, 0},    {1000, 89, 170, 0},
+                 {1000, 100, 170, 50}, {1000, 119, 170, 145}, {1000, 120, 170, 240}, {1000, 150, 170, 90},
+                 {1000, 168, 170, 0},  {1000, 180, 170, 0},   {1001, 0, 170, -1},    {1001, 10, 110, -1},
+                 {1001, 28, 2, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.state << " at " << c.s);
+        town->hubState = c.state;
+        town->stageTimer = c.s;
+        plat::ClearDrawLog();
+        town->DrawHub();
+        std::vector<plat::DrawLogEntry> full;
+        for (const auto& e : Ops("DrawBox"))
+            if (Head(e, 4) == std::vector<int>({0, 0, 1920, 1080})) full.push_back(e);
+        ASSERT_FALSE(full.empty());
+        EXPECT_EQ(static_cast<uint32_t>(full.front().ints[4]), black);
+        EXPECT_EQ(full.front().blendMode, plat::kBlendAlpha);
+        EXPECT_EQ(full.front().blendParam, c.dim);
+        if (c.flash < 0) {
+            for (const auto& e : full)
+                EXPECT_NE(e.blendMode, plat::kBlendAdd);
+            continue;
+        }
+        EXPECT_EQ(static_cast<uint32_t>(full.back().ints[4]), white);
+        EXPECT_EQ(full.back().blendMode, plat::kBlendAdd);
+        EXPECT_EQ(full.back().blendParam, c.flash);
+    }
+    town->hubState = 0;
+}
+
 // The second frame after an arrival looks for newly met achievements: only then does the announcement open, the
 // achievements turn new on its 120th frame, and neither button closes it before its 180th.
 TEST_F(HubTest, AnnouncementMarksOnFrame120AndClosesFromFrame180) {
