@@ -212,6 +212,36 @@ TEST_F(HubTest, EachRewardTagWaitsForItsOwnKeeper) {
     workshopOrders[0] = {};
 }
 
+// The list's other rows glow in the selected destination's colour, not their own; the guild's rematch line takes its
+// row colour doubled, each component cut to its low 8 bits.
+TEST_F(HubTest, ListRowsGlowInTheSelectedColourAndTheRematchLineDoublesItsOwn) {
+    for (int i = 0; i < 7; ++i)
+        town->text.Set(11 + i, U("D" + std::to_string(i)));
+    party->joined[10] = 1;
+    em->flags[143] = EVENT_FLAG_DONE;
+    town->rematchCooldown = 0;
+    town->hubCursor = 2;
+    AttributeColor& guild = town->facilityColors[3];
+    guild.red = 200;
+    guild.green = 100;
+    guild.blue = 30;
+    plat::ClearDrawLog();
+    town->DrawHub();
+    EXPECT_EQ(static_cast<uint32_t>(FindText(u"T358").ints[2]), plat::GetColour(144, 200, 60));
+    const auto& log = plat::GetDrawLog();
+    int rows = 0;
+    for (size_t k = 1; k < log.size(); ++k) {
+        if (log[k].op != "DrawString" || log[k].text.size() != 2 || log[k].text[0] != u'D' || log[k].text == u"D2")
+            continue;
+        ++rows;
+        SCOPED_TRACE(Narrow(log[k].text));
+        // The glow is the stretched draw just before the name.
+        EXPECT_EQ(log[k - 1].op, "DrawExtendGraph");
+        EXPECT_EQ(std::vector<int>({log[k - 1].r, log[k - 1].g, log[k - 1].b}), std::vector<int>({200, 100, 30}));
+    }
+    EXPECT_EQ(rows, 6);
+}
+
 TEST_F(HubTest, RematchLineOnTheGuildRow) {
     party->joined[10] = 1;
     em->flags[143] = EVENT_FLAG_DONE;
