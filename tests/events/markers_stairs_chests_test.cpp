@@ -204,6 +204,43 @@ TEST_F(MarkerEventTest, ChestNoticeSoundsOnFrames20And54) {
     sys->seHandles[SE_ITEM_GET] = 0;
 }
 
+// The chest's notice stands at y 400 (its circles centred 75 lower, at x 200) in the dungeon's theme colour, with the
+// treasure-chest picture.
+TEST_F(MarkerEventTest, ChestNoticeStandsAt400WithTheChestPictureInTheThemeColour) {
+    for (int k : {IMG_TRESURE, IMG_LOCK_TRESURE, IMG_LOCK_TRESURE_OPEN, IMG_FOOD})
+        sys->systemImages[k] = plat::MakeScreen(8, 8, true);
+    sys->versatileImages[10] = plat::MakeScreen(8, 8, true);
+    const int theme[4] = {10, 20, 30, 40};
+    std::copy(std::begin(theme), std::end(theme), d->themeColor);
+    Start(0, 40, 41, kChest, 1074);
+    RunUntilStep(10);
+    plat::EnableDrawLog(true);
+    plat::ClearDrawLog();
+    Frame();
+    std::vector<plat::DrawLogEntry> circles;
+    std::vector<int> pictures;
+    for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+        if (e.op == "DrawRotaGraph" && e.image == sys->versatileImages[10]) circles.push_back(e);
+        for (int k : {IMG_TRESURE, IMG_LOCK_TRESURE, IMG_LOCK_TRESURE_OPEN, IMG_FOOD})
+            if (e.image == sys->systemImages[k]) pictures.push_back(k);
+    }
+    plat::EnableDrawLog(false);
+    plat::ClearDrawLog();
+    ASSERT_EQ(circles.size(), 2u);
+    for (const plat::DrawLogEntry& e : circles) {
+        EXPECT_EQ(std::vector<int>(e.ints.begin(), e.ints.begin() + 2), (std::vector<int>{200, 475}));
+        EXPECT_EQ(std::vector<int>({e.r, e.g, e.b}), (std::vector<int>{10, 20, 30}));
+    }
+    ASSERT_FALSE(pictures.empty());
+    EXPECT_TRUE(std::all_of(pictures.begin(), pictures.end(), [](int k) { return k == IMG_TRESURE; }));
+    for (int k : {IMG_TRESURE, IMG_LOCK_TRESURE, IMG_LOCK_TRESURE_OPEN, IMG_FOOD}) {
+        plat::DeleteImage(sys->systemImages[k]);
+        sys->systemImages[k] = 0;
+    }
+    plat::DeleteImage(sys->versatileImages[10]);
+    sys->versatileImages[10] = 0;
+}
+
 // From frame 60 the notice closes with the sound of the button that closed it: OK the decision, Cancel the cancel.
 TEST_F(MarkerEventTest, ChestNoticeClosesWithTheSoundOfItsButton) {
     testsupport::WriteBytes("se.wav", audiotest::MakeDcWav(48000, 1000));
