@@ -788,6 +788,7 @@ TEST_F(FieldTest, TurnOrderSkipsEmptySlotsButCountsThemInTheSideBar) {
         const auto portrait = Ops("DrawRotaGraph", battle->units[slot]->trapez);
         ASSERT_EQ(portrait.size(), 1u);
         EXPECT_EQ(portrait[0].ints[0], 1888);
+        EXPECT_DOUBLE_EQ(portrait[0].reals[0], 0.25);
         EXPECT_DOUBLE_EQ(portrait[0].reals[1], -1.83259545);
         rowY.push_back(portrait[0].ints[1]);
     }
