@@ -698,6 +698,119 @@ TEST_F(Character5DollTest, Spell103CircleSparksWavesAndFlashByFrame) {
     }
 }
 
+// Spell 103's first doll by its numbers: spawned on frame 8 at the circle's centre (radius, its factor, angle, its
+// step, scale, rotation, its step, in that order), or read as it stands before frame 10; after its step, the 8 sparks
+// it sheds about the point it was drawn at, sized by its new scale, on frames with f mod 3 = 1 one wave of kind A, and
+// two of kind B widening with its new age, the waves seen after their first update.
+TEST_F(Character5DollTest, Spell103DollShedsSparksAndWavesByItsNumbers) {
+    system->skipHitStop = 1;
+    struct Case {
+        const char* what;
+        int frame;
+        bool spawns, waveA;
+    };
+    const Case cases[] = {{"frame 8: spawned, two waves B", 8, true, false},
+                          {"frame 10: a wave A first", 10, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSpell& s = Cast(103, 0, {}, 5);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        std::vector<int64_t> doll(14);
+        for (int field = 0; field < 14; ++field)
+            doll[static_cast<size_t>(field)] = Field(s, 1, field);
+        spelltest::RandDrawsOn(s, c.frame, c.frame);
+        spelltest::RandWalk w;
+        if (c.spawns) {
+            doll = {1, 96000, 43200, 0, 0, 0, 0, 0, 0, 0, 0, 30, 20, 400};
+            const struct {
+                size_t field;
+                int bound, base;
+            } drawn[] = {{3, 600, 1800}, {4, 2, 118},   {5, 35999, 0}, {6, 640, 640},
+                         {7, 200, 100},  {9, 35999, 0}, {10, 800, 640}};
+            for (const auto& d : drawn)
+                doll[d.field] = d.base + w.Next(d.bound);
+            doll[8] = doll[4];
+        }
+        const double a = static_cast<double>(doll[5]) * 0.0001745329;
+        const int64_t px = static_cast<int64_t>(static_cast<double>(doll[3]) * std::cos(a)) + doll[1];
+        const int64_t py = static_cast<int64_t>(static_cast<double>(doll[3]) * std::sin(a)) + doll[2];
+        const std::vector<int64_t> stepped = {doll[0] + 1, doll[1],
+                                              doll[2],     doll[3] * doll[4] / 100,
+                                              doll[4],     doll[5] + doll[6],
+                                              doll[6],     doll[7] * doll[8] / 100,
+                                              doll[8],     doll[9] + doll[10],
+                                              doll[10],    doll[11] + doll[12],
+                                              doll[12],    doll[13] - doll[12]};
+        for (int field = 0; field < 14; ++field)
+            EXPECT_EQ(Field(s, 1, field), stepped[static_cast<size_t>(field)]) << "doll field " << field;
+        const int64_t scale = stepped[7], age = stepped[0];
+        std::vector<int> sparks, waves;
+        for (int r = 8000; r < 10000; ++r)
+            if (Field(s, r, 0) == 1) sparks.push_back(r);
+        for (int r = 7000; r < 8000; ++r)
+            if (Field(s, r, 0) == 2) waves.push_back(r);
+        ASSERT_EQ(sparks.size(), 8u);
+        for (int r : sparks) {
+            SCOPED_TRACE(testing::Message() << "spark " << r);
+            const int64_t x = px + 2400 - w.Next(4800), y = py + 2400 - w.Next(4800);
+            const int64_t speed = w.Next(4500) + 500, divisor = w.Next(15) + 115, direction = w.Next(3599);
+            const int64_t rotation = w.Next(3599);
+            const int64_t size = scale / 8 + w.Next(static_cast<int>(scale / 8 + 500));
+            const int64_t rotationStep = w.Next(100) + 20, sizeDivisor = w.Next(8) + 112, turn = 20 - w.Next(40);
+            const std::vector<int64_t> want = {
+                1, x, y, speed, divisor, direction, rotation, size, rotationStep, sizeDivisor, turn};
+            for (int field = 0; field < static_cast<int>(want.size()); ++field)
+                EXPECT_EQ(Field(s, r, field), want[static_cast<size_t>(field)]) << "field " << field;
+        }
+        ASSERT_EQ(waves.size(), c.waveA ? 3u : 2u);
+        for (size_t i = 0; i < waves.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "wave " << waves[i]);
+            const bool kindA = c.waveA && i == 0;
+            int64_t x = px, y = py, angle = 0, spin = 0, spinFactor = 0, width = 0, widthFactor = 0, height = 0;
+            int64_t heightFactor = 0, alpha = 0, fade = 0;
+            if (kindA) {
+                angle = w.Next(35999);
+                spin = 8000 - w.Next(16000) + 1200;
+                spinFactor = 90 - w.Next(5);
+                width = w.Next(2000) + 400;
+                widthFactor = 12 - w.Next(24) + 100;
+                height = w.Next(2000) + 200;
+                heightFactor = 5 - w.Next(10) + 100;
+                alpha = 400;
+                fade = w.Next(20) + 60;
+            } else {
+                y += 10000 - w.Next(20000);
+                angle = w.Next(35999);
+                spin = int64_t{w.Next(20)} * 1000;
+                spinFactor = 92 - w.Next(4);
+                width = 15 * age + 50 + w.Next(static_cast<int>(40 * age));
+                widthFactor = heightFactor = 5 - w.Next(10) + 101;
+                height = width / 3;
+                alpha = 500;
+                fade = w.Next(20) + 80;
+            }
+            const std::vector<int64_t> want = {2,
+                                               x,
+                                               y,
+                                               angle + spin,
+                                               spin * spinFactor / 100,
+                                               spinFactor,
+                                               0,
+                                               0,
+                                               width * widthFactor / 100,
+                                               widthFactor,
+                                               height * heightFactor / 100,
+                                               heightFactor,
+                                               alpha - fade,
+                                               fade};
+            for (int field = 0; field < static_cast<int>(want.size()); ++field)
+                EXPECT_EQ(Field(s, waves[i], field), want[static_cast<size_t>(field)]) << "field " << field;
+        }
+        w.ExpectEnd();
+    }
+}
+
 // Spell 110's diving doll: its image 40 px left of its glows, turned (age - 36) degrees; the glows at 1.0 and
 // 0.25, additive at the doll's alpha; then the broad glow under the target and the white flash by frame.
 TEST_F(Character5DollTest, DivingDollGroundGlowAndFlashOf110) {
