@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -333,6 +334,139 @@ TEST_F(Character7SpellTest, TimelinesHitEndAndRunOnDefined) {
         }
         EXPECT_EQ(s.hitFrame, c.hit);
         EXPECT_EQ(s.endFrame, c.end);
+    }
+}
+
+// The slashing comets by frame: the wind sounds on frame 1 (143's own first), the impact sounds on frame 20 (143 one
+// more) and the short hit every 4 frames from 20 to 36; the shake rising as f / 2 to frame 19, held at 60 (143: 72)
+// on 20 to 29, then falling by 2 a frame from 40 on 30 to 49; 67 ms stops on 24 to 27.
+TEST_F(Character7SpellTest, SlashingCometsSoundShakeAndStopByFrame) {
+    const std::string tone =
+        testsupport::ReadBytes(std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/tone.mp3");
+    for (const char* name :
+         {"wind004.mp3", "hit001_1.mp3", "bash006.mp3", "impact005.mp3", "wind004_1.mp3", "wind010.mp3", "00026_1.ogg"})
+        testsupport::WriteBytes(std::string("Content/se1/Spell/") + name, tone);
+    system->skipHitStop = 0;
+    struct Case {
+        int id;
+        std::map<int, std::vector<int>> sounds;
+        int held; // the shake of frames 20 to 29
+    };
+    const Case cases[] = {
+        {142, {{1, {0, 4}}, {20, {1, 2, 3}}, {24, {1}}, {28, {1}}, {32, {1}}, {36, {1}}}, 60},
+        {143, {{1, {0, 4, 5}}, {20, {1, 2, 3, 6}}, {24, {1}}, {28, {1}}, {32, {1}}, {36, {1}}}, 72},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        std::map<int, int> shakes, wantShakes;
+        system->shakeRequest = 0;
+        const spelltest::FrameLog log = spelltest::RunFrames(s, 22, 60, 70, [&](int f) {
+            if (system->shakeRequest != 0) shakes[f] = system->shakeRequest;
+            system->shakeRequest = 0;
+        });
+        EXPECT_EQ(log.sounds, c.sounds);
+        for (int f = 1; f <= 70; ++f) {
+            const int shake = f <= 19 ? f / 2 : f <= 29 ? c.held : f <= 49 ? (50 - f) * 2 : 0;
+            if (shake != 0) wantShakes[f] = shake;
+        }
+        EXPECT_EQ(shakes, wantShakes);
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (int f = 24; f <= 27; ++f)
+            stops[f] = {1, 67};
+        EXPECT_EQ(log.waits, stops);
+    }
+}
+
+// What the slashing comet sheds on frame 1, in draw order: 20 sparkles about it (within 200 px, up to its speed, 12
+// degrees either side of its heading) and 3 feathers (143: 6) in its own pools, then one sparkle off each feather;
+// each seen after the glow update that moves it once. The feathers start at 900 and fade by 30 to 40 a frame.
+TEST_F(Character7SpellTest, SlashingCometShedsSparklesAndFeathersByTheirNumbers) {
+    struct Case {
+        int id, feathers, featherFirst, sparkFirst;
+    };
+    const Case cases[] = {{142, 3, 4500, 7000}, {143, 6, 2500, 5000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        spelltest::RandDrawsOn(s, 1);
+        spelltest::RandWalk w;
+        const int64_t cx = -64000, cy = (int64_t{s.TargetCenterY()} - 160) * 100, speed = 360, heading = 3000;
+        struct Glow {
+            int64_t x, y, speed, speedDivisor, direction, directionStep, rotation, rotationStep, scale, scaleDivisor,
+                alpha, alphaStep, image;
+        };
+        const auto expectMoved = [&](int record, const Glow& g) {
+            SCOPED_TRACE(testing::Message() << "record " << record);
+            const double d = static_cast<double>(g.direction) * 0.0001745329;
+            const std::vector<int64_t> want = {2,
+                                               g.x + static_cast<int64_t>(static_cast<double>(g.speed) * std::cos(d)),
+                                               g.y + static_cast<int64_t>(static_cast<double>(g.speed) * std::sin(d)),
+                                               g.speed * 100 / g.speedDivisor,
+                                               g.speedDivisor,
+                                               g.direction + g.directionStep,
+                                               g.rotation + g.rotationStep,
+                                               g.scale * 100 / g.scaleDivisor - 2,
+                                               g.rotationStep,
+                                               g.scaleDivisor,
+                                               g.directionStep,
+                                               g.alpha + g.alphaStep,
+                                               g.alphaStep,
+                                               g.image};
+            for (int field = 0; field < static_cast<int>(want.size()); ++field)
+                EXPECT_EQ(Field(s, record, field), want[static_cast<size_t>(field)]) << "field " << field;
+        };
+        for (int i = 0; i < 20; ++i) {
+            Glow g{};
+            g.x = cx + 20000 - w.Next(40000);
+            g.y = cy + 20000 - w.Next(40000);
+            g.speed = w.Next(speed);
+            g.speedDivisor = w.Next(16) + 104;
+            g.direction = heading + 1200 - w.Next(2400);
+            g.directionStep = 120 - w.Next(240);
+            g.rotation = w.Next(35999);
+            g.rotationStep = w.Next(400) + 100;
+            g.scale = w.Next(5000) + 100;
+            g.scaleDivisor = w.Next(10) + 110;
+            g.alpha = 255;
+            expectMoved(c.sparkFirst + i, g);
+        }
+        std::vector<Glow> feathers;
+        for (int i = 0; i < c.feathers; ++i) {
+            Glow g{};
+            g.x = cx + 12000 - w.Next(24000);
+            g.y = cy + 24000 - w.Next(48000);
+            g.speed = w.Next(speed);
+            g.speedDivisor = w.Next(10) + 105;
+            g.direction = heading + 1200 - w.Next(2400) - 600;
+            g.directionStep = 120 - w.Next(240);
+            g.rotation = w.Next(35999);
+            g.rotationStep = w.Next(1200) + 100;
+            g.scale = w.Next(2000) + 100;
+            g.scaleDivisor = w.Next(5) + 100;
+            g.alpha = 900;
+            g.alphaStep = -(w.Next(10) + 30);
+            g.image = 40;
+            expectMoved(c.featherFirst + i, g);
+            feathers.push_back(g);
+        }
+        for (int i = 0; i < c.feathers; ++i) {
+            const Glow& f = feathers[static_cast<size_t>(i)];
+            Glow g{};
+            g.x = f.x + 1000 - w.Next(2000);
+            g.y = f.y + 1000 - w.Next(2000);
+            g.speed = w.Next(static_cast<int>(f.speed));
+            g.speedDivisor = w.Next(10) + 105;
+            g.direction = f.direction + 1200 - w.Next(2400);
+            g.directionStep = 120 - w.Next(240);
+            g.rotation = w.Next(35999);
+            g.rotationStep = w.Next(400) + 100;
+            g.scale = w.Next(1000) + 100;
+            g.scaleDivisor = w.Next(10) + 115;
+            g.alpha = 255;
+            expectMoved(c.sparkFirst + 20 + i, g);
+        }
+        w.ExpectEnd();
     }
 }
 
