@@ -411,6 +411,98 @@ TEST_F(Character11SpellTest, RocksBurstOnTheirOwnFramesAndTheCrescentLivesItsSpa
     EXPECT_EQ(Live(b, 100, 200), 0);
 }
 
+// 222's bubbles and rays by their numbers. Frame 1 brings three bubbles round the target's centre (its point, the
+// radius, its factor, the orbit angle, its step, the height, the rotation, its step, the fade-in, in that order),
+// each seen after its first step, and the two glows each sheds from where it was drawn, within a twentieth of its new
+// radius and as large as its new width, seen after their own first update. Frame 6 brings six rays that fall in on
+// the target, seen after their first update.
+TEST_F(Character11SpellTest, Spell222BubblesAndRaysTakeTheirNumbers) {
+    CSpell& s = Make(222);
+    const int64_t cx = int64_t{s.TargetCenterX()} * 100, cy = int64_t{s.TargetCenterY()} * 100;
+    spelltest::RandDrawsOn(s, 1);
+    {
+        spelltest::RandWalk w;
+        std::vector<std::vector<int64_t>> bubbles;
+        for (int i = 0; i < 3; ++i) {
+            std::vector<int64_t> b(16);
+            b[0] = 1;
+            b[1] = cx + (240 - w.Next(480)) * int64_t{100};
+            b[2] = cy + (240 - w.Next(480)) * int64_t{100};
+            b[3] = int64_t{w.Next(1920)} * 100 + 40000;
+            b[4] = b[8] = b[10] = 93 - w.Next(4);
+            b[5] = w.Next(35999);
+            b[6] = 800 - w.Next(1600);
+            b[7] = (100000 - b[3]) / 6;
+            b[9] = (w.Next(50) + 50) * b[7] / 100;
+            b[11] = w.Next(35999);
+            b[12] = 1600 - w.Next(3200);
+            b[14] = w.Next(8) + 12;
+            bubbles.push_back(b);
+        }
+        int glow = 6000;
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(testing::Message() << "bubble " << i);
+            const std::vector<int64_t>& b = bubbles[static_cast<size_t>(i)];
+            const double o = static_cast<double>(b[5]) * 0.0001745329;
+            const int64_t px = b[1] + static_cast<int64_t>(static_cast<double>(b[3]) * std::cos(o));
+            const int64_t py = b[2] + static_cast<int64_t>(static_cast<double>(b[3]) * std::sin(o));
+            const int64_t radius = b[3] * b[4] / 100 - 400, width = b[7] * b[8] / 100, alpha = b[14];
+            const std::vector<int64_t> stepped = {2,     b[1],
+                                                  b[2],  radius,
+                                                  b[4],  b[5] + b[6],
+                                                  b[6],  width,
+                                                  b[8],  b[9] * b[10] / 100,
+                                                  b[10], b[11] + b[12],
+                                                  b[12], alpha,
+                                                  b[14], 0};
+            for (int field = 0; field < 16; ++field)
+                EXPECT_EQ(Field(s, 100 + i, field), stepped[static_cast<size_t>(field)]) << "bubble field " << field;
+            for (int k = 0; k < 2; ++k, ++glow) {
+                SCOPED_TRACE(testing::Message() << "glow " << glow);
+                const int spread = static_cast<int>(radius / 20);
+                const int64_t x = px + spread - w.Next(2 * spread), y = py + spread - w.Next(2 * spread);
+                const int64_t speed = w.Next(1000) + 100, divisor = w.Next(15) + 120, direction = w.Next(35999);
+                const int64_t rotation = w.Next(35999), rotationStep = w.Next(400) + 100;
+                const int64_t scale = w.Next(static_cast<int>(width)) + 1000, scaleDivisor = w.Next(8) + 116;
+                const double d = static_cast<double>(direction) * 0.0001745329;
+                const int64_t shrunk = scale * 100 / scaleDivisor - 2;
+                const std::vector<int64_t> want = {shrunk < 10 ? 0 : 2,
+                                                   x + static_cast<int64_t>(static_cast<double>(speed) * std::cos(d)),
+                                                   y + static_cast<int64_t>(static_cast<double>(speed) * std::sin(d)),
+                                                   speed * 100 / divisor,
+                                                   divisor,
+                                                   direction,
+                                                   rotation + rotationStep,
+                                                   shrunk,
+                                                   rotationStep,
+                                                   scaleDivisor,
+                                                   0,
+                                                   alpha,
+                                                   0,
+                                                   40};
+                for (int field = 0; field < static_cast<int>(want.size()); ++field)
+                    EXPECT_EQ(Field(s, glow, field), want[static_cast<size_t>(field)]) << "glow field " << field;
+            }
+        }
+        w.ExpectEnd();
+    }
+    for (int f = 2; f < 6; ++f)
+        s.Animate(f);
+    spelltest::RandDrawsOn(s, 6, 6);
+    spelltest::RandWalk w;
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(testing::Message() << "ray " << i);
+        const int64_t distance = (int64_t{w.Next(2000)} + 320) * 100;
+        const int64_t length = distance * 100 / 160000 * (w.Next(1200) + 200) / 100;
+        const int64_t angle = w.Next(3599), divisor = w.Next(20) + 120;
+        const std::vector<int64_t> want = {
+            2,     cx,     cy, distance * 100 / divisor, length * 100 / 120, distance * 100 / 160000 * 100 / divisor,
+            angle, divisor};
+        for (int field = 0; field < static_cast<int>(want.size()); ++field)
+            EXPECT_EQ(Field(s, i, field), want[static_cast<size_t>(field)]) << "field " << field;
+    }
+}
+
 // Each of 224's falling lines sheds two glows a frame (two lines on frame 1, four live on frame 2); 221's trails shed
 // none.
 TEST_F(Character11SpellTest, LightStreamsShedTheirGlowsEachFrame) {
