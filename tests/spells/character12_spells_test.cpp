@@ -543,6 +543,83 @@ TEST_F(Character12SpellTest, Spell242OrbsFillTheirKeptBurstsAtAges10And11) {
               burstB);
 }
 
+// 242's first wedge by its numbers on frame 8, where it is spawned (angle, strike x, strike y, reach, in that order)
+// and takes its first update: 240000 out at 66 % a frame, its length factor 16000 likewise, opening 6 degrees either
+// side, the fade from 600 by 40, the landing timer 300 and the 35 ms pause; its tip the reach from its strike point.
+// Its first afterimage keeps the corners it was drawn with, and its 8 trailing sparks start between its two far
+// corners within a tenth of its new distance, seen after their own first update.
+TEST_F(Character12SpellTest, Spell242WedgeAndItsTrailingSparksTakeTheirNumbers) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(242);
+    const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 8);
+    const spelltest::Bounds spawn = {400, 20000, 30000, 36000};
+    size_t at = 0;
+    while (at + spawn.size() <= log.size() && !(log[at].bound == 400 && log[at + 1].bound == 20000 &&
+                                                log[at + 2].bound == 30000 && log[at + 3].bound == 36000))
+        ++at;
+    ASSERT_EQ(log.size(), at + spawn.size() + 8 * 8) << "the wedge's draws, then its sparks', end the frame";
+    const plat::RandDraw* d = &log[at];
+    const int64_t angle = 200 - d[0].result, strikeX = 10000 + 10000 - d[1].result;
+    const int64_t strikeY = int64_t{s.TargetCenterY()} * 100 + 6000 - d[2].result, reach = d[3].result + 72000;
+    const double a = static_cast<double>(angle) * 0.0001745329;
+    const int64_t tipX = strikeX + static_cast<int64_t>(static_cast<double>(reach) * std::cos(a));
+    const int64_t tipY = strikeY + static_cast<int64_t>(static_cast<double>(reach) * std::sin(a));
+    const std::vector<int64_t> wedge = {2,       angle,   0,   tipX, tipY, 158400, 66, 10560, 600,
+                                        strikeX, strikeY, 560, -40,  300,  reach,  0,  35};
+    for (int field = 0; field < static_cast<int>(wedge.size()); ++field)
+        EXPECT_EQ(Field(s, 1, field), wedge[static_cast<size_t>(field)]) << "wedge field " << field;
+    int width = 0, height = 0;
+    plat::GetImageSize(s.images[0], &width, &height);
+    const int64_t near = 240000, far = near + int64_t{width} * 100 * 16000 / 1000;
+    const auto along = [&](int64_t length, int64_t opening, bool y) {
+        const double r = static_cast<double>(angle + 18000 + opening) * 0.0001745329;
+        return (y ? tipY : tipX) + static_cast<int64_t>(static_cast<double>(length) * (y ? std::sin(r) : std::cos(r)));
+    };
+    const std::vector<int64_t> corners = {along(near, -600, false), along(near, -600, true), along(far, -600, false),
+                                          along(far, -600, true),   along(far, 600, false),  along(far, 600, true),
+                                          along(near, 600, false),  along(near, 600, true)};
+    const std::vector<int64_t> afterimage = {1,          corners[0], corners[1], corners[2], corners[3], corners[4],
+                                             corners[5], corners[6], corners[7], 150,        -12};
+    for (int field = 0; field < static_cast<int>(afterimage.size()); ++field)
+        EXPECT_EQ(Field(s, 100, field), afterimage[static_cast<size_t>(field)]) << "afterimage field " << field;
+    const int64_t mx = (corners[2] + corners[4]) / 2, my = (corners[3] + corners[5]) / 2, distance = 158400;
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(testing::Message() << "spark " << k);
+        const plat::RandDraw* g = &log[at + spawn.size() + 8 * static_cast<size_t>(k)];
+        const spelltest::Bounds bounds = {31680, 31680, 100, 12, 3599, 100, 30, 2};
+        for (size_t i = 0; i < bounds.size(); ++i)
+            ASSERT_EQ(g[i].bound, bounds[i]) << "draw " << i;
+        const int64_t x = mx + distance / 10 - g[0].result, y = my + distance / 10 - g[1].result;
+        const int64_t speed = distance / 5 * g[2].result / 100, divisor = g[3].result + 112, direction = angle / 10;
+        const int64_t rotation = g[4].result, size = distance / 10 * g[5].result / 100 + 160;
+        const int64_t rotationStep = g[6].result + 10, sizeDivisor = g[7].result + 104 + 8 / 5;
+        const double h = static_cast<double>(direction) * 0.001745329;
+        const std::vector<int64_t> want = {2,
+                                           x + static_cast<int64_t>(static_cast<double>(speed) * std::cos(h)),
+                                           y + static_cast<int64_t>(static_cast<double>(speed) * std::sin(h)),
+                                           speed * 100 / divisor,
+                                           divisor,
+                                           direction,
+                                           rotation + rotationStep,
+                                           size * 100 / sizeDivisor - 10,
+                                           rotationStep,
+                                           sizeDivisor,
+                                           0};
+        for (int field = 0; field < static_cast<int>(want.size()); ++field)
+            EXPECT_EQ(Field(s, 1000 + k, field), want[static_cast<size_t>(field)]) << "field " << field;
+    }
+    // The sparks' shrink slows with the frame: on frame 20 the four wedges' 32 new trailing sparks keep 104 + f / 5 +
+    // random 0..2 percent (the landing sparks 112 and more).
+    for (int f = 9; f <= 20; ++f)
+        s.Animate(f);
+    std::vector<int> divisors;
+    for (int r = 1000; r < 3000; ++r)
+        if (Field(s, r, 0) == 2 && Field(s, r, 9) < 112) divisors.push_back(Field(s, r, 9));
+    ASSERT_EQ(divisors.size(), 32u);
+    EXPECT_GE(*std::min_element(divisors.begin(), divisors.end()), 108);
+    EXPECT_LE(*std::max_element(divisors.begin(), divisors.end()), 110);
+}
+
 // The afterimages of 242's wedges: a dark copy (alpha twice the afterimage's own, brightness 100) whose first two
 // corners are divided by 90, then the bright one (additive) with all corners divided by 100. The first wedge's first
 // afterimage, its corners set to 9000, shows on frame 9 before any wedge is drawn.
