@@ -38,7 +38,8 @@ void SpendCounter(CSpell& spell, int points) {
     CUnit* actor = spell.ActorUnit();
     if (!actor) return;
     UnitBuff& counter = actor->buffs[kBuffCounter];
-    counter.value = counter.value - points < 0 ? 0 : counter.value - points;
+    const int64_t left = AddSaturate64(counter.value, -int64_t{points});
+    counter.value = left < 0 ? 0 : left;
     CBattle& b = *spell.battle;
     if (!b.system) return;
     b.system->AddPopupText(CGameSystem::SlotScreenX(b.actorSlot), CGameSystem::SlotScreenY(b.actorSlot),

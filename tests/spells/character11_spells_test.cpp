@@ -82,8 +82,15 @@ TEST_F(Character11SpellTest, SpendersLowerTheCounterNeverBelowZero) {
         std::u16string popup;
     };
     const Case cases[] = {
-        {222, 3, 0, u"B330 3 L97"}, {223, 10, 7, u"B330 3 L97"}, {224, 4, 0, u"B330 4 L97"},
-        {224, 2, 0, u"B330 4 L97"}, {225, 5, 4, u"B330 1 L97"},  {226, 3, 0, u"B330 5 L97"},
+        {222, 3, 0, u"B330 3 L97"},
+        {223, 10, 7, u"B330 3 L97"},
+        {224, 4, 0, u"B330 4 L97"},
+        {224, 2, 0, u"B330 4 L97"},
+        {225, 5, 4, u"B330 1 L97"},
+        {226, 3, 0, u"B330 5 L97"},
+        // A value no game writes, at either end of the range: spent without overflowing.
+        {222, INT64_MIN, 0, u"B330 3 L97"},
+        {223, INT64_MAX, INT64_MAX - 3, u"B330 3 L97"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " from " << c.before);
