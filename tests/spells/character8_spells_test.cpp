@@ -406,6 +406,72 @@ TEST_F(Character8SpellTest, Spell172HoldsShakesGlowsAndRaisesItsPillarsRoundTheE
     plat::DeleteImage(stand);
 }
 
+// 172's first pillar source by its numbers on frame 60, where it is spawned at the top of its ellipse and takes its
+// first update: straight up, alpha 660 falling by 30. It sheds 4 glows drifting down at its new alpha, then 20 fast
+// ones shooting up, each seen after its first update, and one beam, 1.33 image heights wide, lengthened by 166 % on
+// its first update and faded by 30. The beams it sheds later thin as it ages, to 0.05 from its tenth frame, and stop
+// after its nineteenth.
+TEST_F(Character8SpellTest, Spell172PillarSourceShedsGlowsAndBeamsByItsNumbers) {
+    if (SpellClassOf(172) != 172) GTEST_SKIP();
+    const auto field = [](const CSpell& s, int record, int f) { return s.particles.Peek(record * 20 + f); };
+    CSpell& s = Make(172);
+    spelltest::RandDrawsOn(s, 60);
+    spelltest::RandWalk w;
+    const double a = (2400.0 * (60 - 75) - 9000) * 0.0001745329;
+    const int64_t x = static_cast<int64_t>(72000 * std::cos(a)) + 96000;
+    const int64_t y = static_cast<int64_t>(72000 * std::sin(a)) / 4 + 75600;
+    const std::vector<int64_t> source = {2, x, y, -9000, 0, 0, 0, 0, 0, 630, -30, 0, 17, 3};
+    for (int f = 0; f < static_cast<int>(source.size()); ++f)
+        EXPECT_EQ(field(s, 1000, f), source[static_cast<size_t>(f)]) << "source field " << f;
+    for (int k = 0; k < 24; ++k) {
+        SCOPED_TRACE(testing::Message() << "glow " << k);
+        const bool drifts = k < 4;
+        const int spread = drifts ? 3600 : 1600;
+        const int64_t gx = x + spread - w.Next(2 * spread), gy = y + spread - w.Next(2 * spread);
+        const int64_t speed = drifts ? w.Next(2400) + 100 : w.Next(30000) + 10000;
+        const int64_t divisor = drifts ? w.Next(15) + 110 : w.Next(15) + 120;
+        const int64_t direction = drifts ? -9000 + 4500 - w.Next(9000) + 18000 : -9000;
+        const int64_t turn = drifts ? 240 - w.Next(480) : 0;
+        const int64_t rotation = w.Next(35999), rotationStep = w.Next(400) + 100;
+        const int64_t scale = drifts ? w.Next(1200) + 240 : w.Next(3000) + 10;
+        const int64_t scaleDivisor = drifts ? w.Next(10) + 106 : w.Next(8) + 116;
+        const int64_t alpha = drifts ? 630 : 255;
+        const double d = static_cast<double>(direction) * 0.0001745329;
+        const int64_t shrunk = scale * 100 / scaleDivisor - 2;
+        const std::vector<int64_t> want = {shrunk < 10 ? 0 : 2,
+                                           gx + static_cast<int64_t>(static_cast<double>(speed) * std::cos(d)),
+                                           gy + static_cast<int64_t>(static_cast<double>(speed) * std::sin(d)),
+                                           speed * 100 / divisor,
+                                           divisor,
+                                           direction + turn,
+                                           rotation + rotationStep,
+                                           shrunk,
+                                           rotationStep,
+                                           scaleDivisor,
+                                           turn,
+                                           alpha,
+                                           0,
+                                           3};
+        for (int f = 0; f < static_cast<int>(want.size()); ++f)
+            EXPECT_EQ(field(s, 6000 + k, f), want[static_cast<size_t>(f)]) << "glow field " << f;
+    }
+    w.Next(300); // the beam's flicker
+    const std::vector<int64_t> beam = {2, x, y, -9000, 1660, 1330, 166, 100, 270, -30, 17};
+    for (int f = 0; f < static_cast<int>(beam.size()); ++f)
+        EXPECT_EQ(field(s, 1100, f), beam[static_cast<size_t>(f)]) << "beam field " << f;
+    // The width of the beam the first source sheds on a later frame, seen after its first update (0: none).
+    const std::map<int, int> widths = {{61, 1030}, {67, 70}, {68, 50}, {77, 50}, {78, 0}};
+    for (int f = 61; f <= 78; ++f) {
+        s.Animate(f);
+        if (!widths.count(f)) continue;
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        std::vector<int> seen;
+        for (int r = 1100; r < 2000; ++r)
+            if (field(s, r, 0) == 2 && field(s, r, 1) == x && field(s, r, 2) == y) seen.push_back(field(s, r, 5));
+        EXPECT_EQ(seen, widths.at(f) > 0 ? std::vector<int>{widths.at(f)} : std::vector<int>{});
+    }
+}
+
 // 172's sigil (slot 24) and its circles of slot 22, low on the screen about (960, 756), in draw order by the frame.
 // Until frame 59 the sigil and its copy flattened to a quarter stand at (960, 788) in a screen-blend pass, additive at
 // 5 f, turning to rest by frame 56; from 60 it is drawn twice enlarged at (948, 820), its flat copy too. From 60 the
