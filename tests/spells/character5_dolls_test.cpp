@@ -698,31 +698,48 @@ TEST_F(Character5DollTest, Spell103CircleSparksWavesAndFlashByFrame) {
     }
 }
 
-// Spell 103's first doll by its numbers: spawned on frame 8 at the circle's centre (radius, its factor, angle, its
-// step, scale, rotation, its step, in that order), or read as it stands before frame 10; after its step, the 8 sparks
-// it sheds about the point it was drawn at, sized by its new scale, on frames with f mod 3 = 1 one wave of kind A, and
-// two of kind B widening with its new age, the waves seen after their first update.
-TEST_F(Character5DollTest, Spell103DollShedsSparksAndWavesByItsNumbers) {
+// Spell 103's dolls by their numbers. On frame 8 the first is spawned at the circle's centre (radius, its factor,
+// angle, its step, scale, rotation, its step, in that order); on frame 19 the two live ones are read as they stand
+// before it. Each live doll, newest first, is drawn at its point (alpha blended at its alpha, its halo additive at
+// the halo alpha, both at 1/1000 of its scale), with its ring at the centre (additive 170, easing in from age 6);
+// then, after its step, it sheds 8 sparks about that point, sized by its new scale, on frames with f mod 3 = 1 one
+// wave of kind A, and two of kind B widening with its new age, the waves seen after their first update. The sparks
+// live before the frame take their step: their speed and size each slowed by their divisor, the size less 3.
+TEST_F(Character5DollTest, Spell103DollsShedSparksAndWavesByTheirNumbers) {
     system->skipHitStop = 1;
+    using Record = std::vector<int64_t>;
     struct Case {
         const char* what;
         int frame;
         bool spawns, waveA;
     };
-    const Case cases[] = {{"frame 8: spawned, two waves B", 8, true, false},
-                          {"frame 10: a wave A first", 10, false, true}};
+    const Case cases[] = {{"frame 8: the first doll spawned, two waves B", 8, true, false},
+                          {"frame 19: two dolls, a wave A first", 19, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CSpell& s = Cast(103, 0, {}, 5);
-        for (int f = 1; f < c.frame; ++f)
+        s.Animate(1);
+        spelltest::StandInEverySlot(s, 300, 300);
+        for (int f = 2; f < c.frame; ++f)
             s.Animate(f);
-        std::vector<int64_t> doll(14);
-        for (int field = 0; field < 14; ++field)
-            doll[static_cast<size_t>(field)] = Field(s, 1, field);
+        const auto read = [&](int r, int fields) {
+            Record v(static_cast<size_t>(fields));
+            for (int field = 0; field < fields; ++field)
+                v[static_cast<size_t>(field)] = Field(s, r, field);
+            return v;
+        };
+        std::vector<std::pair<int, Record>> dolls, oldSparks;
+        for (int r = 99; r >= 1; --r)
+            if (Field(s, r, 0) > 0) dolls.emplace_back(r, read(r, 14));
+        for (int r = 8000; r < 10000; ++r)
+            if (Field(s, r, 0) > 0) oldSparks.emplace_back(r, read(r, 11));
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
         spelltest::RandDrawsOn(s, c.frame, c.frame);
+        plat::EnableDrawLog(false);
         spelltest::RandWalk w;
         if (c.spawns) {
-            doll = {1, 96000, 43200, 0, 0, 0, 0, 0, 0, 0, 0, 30, 20, 400};
+            Record doll = {1, 96000, 43200, 0, 0, 0, 0, 0, 0, 0, 0, 30, 20, 400};
             const struct {
                 size_t field;
                 int bound, base;
@@ -731,83 +748,139 @@ TEST_F(Character5DollTest, Spell103DollShedsSparksAndWavesByItsNumbers) {
             for (const auto& d : drawn)
                 doll[d.field] = d.base + w.Next(d.bound);
             doll[8] = doll[4];
+            dolls.emplace_back(1, doll);
         }
-        const double a = static_cast<double>(doll[5]) * 0.0001745329;
-        const int64_t px = static_cast<int64_t>(static_cast<double>(doll[3]) * std::cos(a)) + doll[1];
-        const int64_t py = static_cast<int64_t>(static_cast<double>(doll[3]) * std::sin(a)) + doll[2];
-        const std::vector<int64_t> stepped = {doll[0] + 1, doll[1],
-                                              doll[2],     doll[3] * doll[4] / 100,
-                                              doll[4],     doll[5] + doll[6],
-                                              doll[6],     doll[7] * doll[8] / 100,
-                                              doll[8],     doll[9] + doll[10],
-                                              doll[10],    doll[11] + doll[12],
-                                              doll[12],    doll[13] - doll[12]};
-        for (int field = 0; field < 14; ++field)
-            EXPECT_EQ(Field(s, 1, field), stepped[static_cast<size_t>(field)]) << "doll field " << field;
-        const int64_t scale = stepped[7], age = stepped[0];
+        ASSERT_EQ(dolls.size(), c.spawns ? 1u : 2u);
+        std::vector<plat::DrawLogEntry> dollDraws;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            const int slot = spelltest::SlotOf(s, e.image);
+            if (slot >= 10 && slot <= 12) dollDraws.push_back(e);
+        }
+        plat::ClearDrawLog();
+        ASSERT_EQ(dollDraws.size(), 3 * dolls.size());
         std::vector<int> sparks, waves;
         for (int r = 8000; r < 10000; ++r)
             if (Field(s, r, 0) == 1) sparks.push_back(r);
         for (int r = 7000; r < 8000; ++r)
             if (Field(s, r, 0) == 2) waves.push_back(r);
-        ASSERT_EQ(sparks.size(), 8u);
-        for (int r : sparks) {
-            SCOPED_TRACE(testing::Message() << "spark " << r);
-            const int64_t x = px + 2400 - w.Next(4800), y = py + 2400 - w.Next(4800);
-            const int64_t speed = w.Next(4500) + 500, divisor = w.Next(15) + 115, direction = w.Next(3599);
-            const int64_t rotation = w.Next(3599);
-            const int64_t size = scale / 8 + w.Next(static_cast<int>(scale / 8 + 500));
-            const int64_t rotationStep = w.Next(100) + 20, sizeDivisor = w.Next(8) + 112, turn = 20 - w.Next(40);
-            const std::vector<int64_t> want = {
-                1, x, y, speed, divisor, direction, rotation, size, rotationStep, sizeDivisor, turn};
+        ASSERT_EQ(sparks.size(), 8 * dolls.size());
+        ASSERT_EQ(waves.size(), (c.waveA ? 3 : 2) * dolls.size());
+        size_t nextSpark = 0, nextWave = 0;
+        for (size_t i = 0; i < dolls.size(); ++i) {
+            const auto& [record, doll] = dolls[i];
+            SCOPED_TRACE(testing::Message() << "doll " << record);
+            const double a = static_cast<double>(doll[5]) * 0.0001745329;
+            const int64_t px = static_cast<int64_t>(static_cast<double>(doll[3]) * std::cos(a)) + doll[1];
+            const int64_t py = static_cast<int64_t>(static_cast<double>(doll[3]) * std::sin(a)) + doll[2];
+            const double turn = static_cast<double>(doll[9]) * 0.0001745329;
+            const double ring = doll[0] - 6 <= 0 ? 0.0 : 12.0 / 400 * std::pow(std::min<int64_t>(doll[0] - 6, 20), 2);
+            const struct {
+                int x, y, blendMode, blendParam;
+                double scale;
+            } looks[] = {{static_cast<int>(px / 100), static_cast<int>(py / 100), plat::kBlendAlpha,
+                          static_cast<int>(std::clamp<int64_t>(doll[11], 0, 255)), static_cast<double>(doll[7]) / 1000},
+                         {static_cast<int>(px / 100), static_cast<int>(py / 100), plat::kBlendAdd,
+                          static_cast<int>(std::clamp<int64_t>(doll[13], 0, 255)), static_cast<double>(doll[7]) / 1000},
+                         {960, 432, plat::kBlendAdd, 170, ring}};
+            for (size_t k = 0; k < 3; ++k) {
+                SCOPED_TRACE(testing::Message() << "draw " << k);
+                const plat::DrawLogEntry& e = dollDraws[3 * i + k];
+                EXPECT_EQ(spelltest::SlotOf(s, e.image), 10 + static_cast<int>(k));
+                ASSERT_EQ(e.op, "DrawRotaGraph");
+                EXPECT_EQ(e.ints, (std::vector<int>{looks[k].x, looks[k].y, 1, 0}));
+                EXPECT_NEAR(e.reals[0], looks[k].scale, 1e-9);
+                EXPECT_NEAR(e.reals[1], turn, 1e-9);
+                EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(looks[k].blendMode, looks[k].blendParam));
+            }
+            const Record stepped = {doll[0] + 1, doll[1],
+                                    doll[2],     doll[3] * doll[4] / 100,
+                                    doll[4],     doll[5] + doll[6],
+                                    doll[6],     doll[7] * doll[8] / 100,
+                                    doll[8],     doll[9] + doll[10],
+                                    doll[10],    doll[11] + doll[12],
+                                    doll[12],    doll[13] - doll[12]};
+            for (int field = 0; field < 14; ++field)
+                EXPECT_EQ(Field(s, record, field), stepped[static_cast<size_t>(field)]) << "doll field " << field;
+            const int64_t scale = stepped[7], age = stepped[0];
+            for (int n = 0; n < 8; ++n) {
+                const int r = sparks[nextSpark++];
+                SCOPED_TRACE(testing::Message() << "spark " << r);
+                const int64_t x = px + 2400 - w.Next(4800), y = py + 2400 - w.Next(4800);
+                const int64_t speed = w.Next(4500) + 500, divisor = w.Next(15) + 115, direction = w.Next(3599);
+                const int64_t rotation = w.Next(3599);
+                const int64_t size = scale / 8 + w.Next(static_cast<int>(scale / 8 + 500));
+                const int64_t rotationStep = w.Next(100) + 20, sizeDivisor = w.Next(8) + 112, bend = 20 - w.Next(40);
+                const Record want = {1,           x,   y, speed, divisor, direction, rotation, size, rotationStep,
+                                     sizeDivisor, bend};
+                for (int field = 0; field < static_cast<int>(want.size()); ++field)
+                    EXPECT_EQ(Field(s, r, field), want[static_cast<size_t>(field)]) << "field " << field;
+            }
+            for (int n = 0; n < (c.waveA ? 3 : 2); ++n) {
+                const int r = waves[nextWave++];
+                SCOPED_TRACE(testing::Message() << "wave " << r);
+                const bool kindA = c.waveA && n == 0;
+                int64_t x = px, y = py, angle = 0, spin = 0, spinFactor = 0, width = 0, widthFactor = 0, height = 0;
+                int64_t heightFactor = 0, alpha = 0, fade = 0;
+                if (kindA) {
+                    angle = w.Next(35999);
+                    spin = 8000 - w.Next(16000) + 1200;
+                    spinFactor = 90 - w.Next(5);
+                    width = w.Next(2000) + 400;
+                    widthFactor = 12 - w.Next(24) + 100;
+                    height = w.Next(2000) + 200;
+                    heightFactor = 5 - w.Next(10) + 100;
+                    alpha = 400;
+                    fade = w.Next(20) + 60;
+                } else {
+                    y += 10000 - w.Next(20000);
+                    angle = w.Next(35999);
+                    spin = int64_t{w.Next(20)} * 1000;
+                    spinFactor = 92 - w.Next(4);
+                    width = 15 * age + 50 + w.Next(static_cast<int>(40 * age));
+                    widthFactor = heightFactor = 5 - w.Next(10) + 101;
+                    height = width / 3;
+                    alpha = 500;
+                    fade = w.Next(20) + 80;
+                }
+                const Record want = {2,
+                                     x,
+                                     y,
+                                     angle + spin,
+                                     spin * spinFactor / 100,
+                                     spinFactor,
+                                     0,
+                                     0,
+                                     width * widthFactor / 100,
+                                     widthFactor,
+                                     height * heightFactor / 100,
+                                     heightFactor,
+                                     alpha - fade,
+                                     fade};
+                for (int field = 0; field < static_cast<int>(want.size()); ++field)
+                    EXPECT_EQ(Field(s, r, field), want[static_cast<size_t>(field)]) << "field " << field;
+            }
+        }
+        w.ExpectEnd();
+        EXPECT_EQ(oldSparks.empty(), c.spawns);
+        for (const auto& [r, v] : oldSparks) {
+            const int64_t size = v[7] * 100 / v[9] - 3;
+            if (size < 10) continue; // freed, and perhaps taken again by a new spark
+            SCOPED_TRACE(testing::Message() << "old spark " << r);
+            const double d = static_cast<double>(v[5]) * 0.001745329;
+            const Record want = {v[0] + 1,
+                                 v[1] + static_cast<int64_t>(static_cast<double>(v[3]) * std::cos(d)),
+                                 v[2] + static_cast<int64_t>(static_cast<double>(v[3]) * std::sin(d)),
+                                 v[3] * 100 / v[4],
+                                 v[4],
+                                 v[5] + v[10],
+                                 v[6] + v[8],
+                                 size,
+                                 v[8],
+                                 v[9],
+                                 v[10]};
             for (int field = 0; field < static_cast<int>(want.size()); ++field)
                 EXPECT_EQ(Field(s, r, field), want[static_cast<size_t>(field)]) << "field " << field;
         }
-        ASSERT_EQ(waves.size(), c.waveA ? 3u : 2u);
-        for (size_t i = 0; i < waves.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "wave " << waves[i]);
-            const bool kindA = c.waveA && i == 0;
-            int64_t x = px, y = py, angle = 0, spin = 0, spinFactor = 0, width = 0, widthFactor = 0, height = 0;
-            int64_t heightFactor = 0, alpha = 0, fade = 0;
-            if (kindA) {
-                angle = w.Next(35999);
-                spin = 8000 - w.Next(16000) + 1200;
-                spinFactor = 90 - w.Next(5);
-                width = w.Next(2000) + 400;
-                widthFactor = 12 - w.Next(24) + 100;
-                height = w.Next(2000) + 200;
-                heightFactor = 5 - w.Next(10) + 100;
-                alpha = 400;
-                fade = w.Next(20) + 60;
-            } else {
-                y += 10000 - w.Next(20000);
-                angle = w.Next(35999);
-                spin = int64_t{w.Next(20)} * 1000;
-                spinFactor = 92 - w.Next(4);
-                width = 15 * age + 50 + w.Next(static_cast<int>(40 * age));
-                widthFactor = heightFactor = 5 - w.Next(10) + 101;
-                height = width / 3;
-                alpha = 500;
-                fade = w.Next(20) + 80;
-            }
-            const std::vector<int64_t> want = {2,
-                                               x,
-                                               y,
-                                               angle + spin,
-                                               spin * spinFactor / 100,
-                                               spinFactor,
-                                               0,
-                                               0,
-                                               width * widthFactor / 100,
-                                               widthFactor,
-                                               height * heightFactor / 100,
-                                               heightFactor,
-                                               alpha - fade,
-                                               fade};
-            for (int field = 0; field < static_cast<int>(want.size()); ++field)
-                EXPECT_EQ(Field(s, waves[i], field), want[static_cast<size_t>(field)]) << "field " << field;
-        }
-        w.ExpectEnd();
     }
 }
 
