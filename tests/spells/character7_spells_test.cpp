@@ -470,6 +470,166 @@ TEST_F(Character7SpellTest, SlashingCometShedsSparklesAndFeathersByTheirNumbers)
     }
 }
 
+// The slashing comets' first slash mark, made on frame 20 near the comet (within 120 px across and 60 up or down,
+// turned up to 75 degrees, its reach 360 px; 143's larger, with the flourish), and the cut line it fires on its first
+// frame from twice its reach behind it, seen after its first update with its two afterimages and its 14 sparkles. On
+// the mark's fourth frame 143's flourish brings 30 smoke puffs, a burst of 15 groups of 9 sparks and 6 of 4 debris
+// with its ring, and 16 and 12 sparkles all about; 142's marks bring none.
+TEST_F(Character7SpellTest, SlashMarksFireCutLinesAndFlourishByTheirNumbers) {
+    struct Case {
+        int id, size, large, sparkFirst, smokeFirst, burstFirst;
+    };
+    const Case cases[] = {{142, 500, 0, 7000, 3500, 5000}, {143, 1200, 1, 5000, 1500, 3000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < 20; ++f)
+            s.Animate(f);
+        const int64_t cx = Field(s, 0, 1), cy = Field(s, 0, 2);
+        const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 20, 20);
+        ASSERT_GE(log.size(), 3u + 140u);
+        const spelltest::Bounds markBounds = {24000, 12000, 15000};
+        for (size_t i = 0; i < markBounds.size(); ++i)
+            ASSERT_EQ(log[i].bound, markBounds[i]) << "the mark's draws open the frame";
+        const int64_t mx = cx + 12000 - log[0].result, my = cy + 6000 - log[1].result, angle = 7500 - log[2].result;
+        const std::vector<int64_t> mark = {2, mx, my, angle, 36000, c.size, 20, c.large};
+        for (int field = 0; field < static_cast<int>(mark.size()); ++field)
+            EXPECT_EQ(Field(s, 100, field), mark[static_cast<size_t>(field)]) << "mark field " << field;
+        const double back = static_cast<double>(angle + 18000) * 0.0001745329, on = angle * 0.0001745329;
+        const int64_t lx =
+            mx + static_cast<int64_t>(72000 * std::cos(back)) + static_cast<int64_t>(36000 * std::cos(on));
+        const int64_t ly =
+            my + static_cast<int64_t>(72000 * std::sin(back)) + static_cast<int64_t>(36000 * std::sin(on));
+        const int64_t width = c.size * 97 / 100, height = c.size / 2 * 90 / 100;
+        const std::vector<int64_t> line = {2, lx, ly, 28800, 79, angle, 100, width, height, 94, 89, 36};
+        for (int field = 0; field < static_cast<int>(line.size()); ++field)
+            EXPECT_EQ(Field(s, 200, field), line[static_cast<size_t>(field)]) << "cut line field " << field;
+        EXPECT_EQ(Field(s, 200, 18), 20) << "the cut line keeps the mark's image base";
+        for (int r : {300, 301}) {
+            const std::vector<int64_t> after = {2, lx, ly, 0, width, height, 0, 0, 0, angle, 270};
+            for (int field = 0; field < static_cast<int>(after.size()); ++field)
+                EXPECT_EQ(Field(s, r, field), after[static_cast<size_t>(field)])
+                    << "afterimage " << r << " field " << field;
+            EXPECT_EQ(Field(s, r, 18), 20);
+        }
+        // The cut line's sparkles are the frame's last 14 spawns and its last 140 draws.
+        std::vector<int> fresh;
+        for (int r = c.sparkFirst; r < 10000; ++r)
+            if (Field(s, r, 0) == 2) fresh.push_back(r);
+        ASSERT_GE(fresh.size(), 14u);
+        const plat::RandDraw* d = &log[log.size() - 140];
+        for (int k = 0; k < 14; ++k, d += 10) {
+            SCOPED_TRACE(testing::Message() << "sparkle " << k);
+            const bool large = k >= 10;
+            const spelltest::Bounds bounds = {large ? 9600 : 4800,
+                                              large ? 9600 : 4800,
+                                              large ? 25600 : 6400,
+                                              15,
+                                              200,
+                                              200,
+                                              35999,
+                                              400,
+                                              large ? 7200 : 640,
+                                              10};
+            for (size_t i = 0; i < bounds.size(); ++i)
+                ASSERT_EQ(d[i].bound, bounds[i]) << "draw " << i;
+            const int64_t spread = large ? 4800 : 2400;
+            const int64_t x = lx + spread - d[0].result, y = ly + spread - d[1].result, speed = d[2].result + 100;
+            const int64_t divisor = d[3].result + 110, direction = angle + 100 - d[4].result, turn = 100 - d[5].result;
+            const int64_t rotation = d[6].result, rotationStep = d[7].result + 100;
+            const int64_t scale = d[8].result + (large ? 2400 : 160), scaleDivisor = d[9].result + 106;
+            const double h = static_cast<double>(direction) * 0.0001745329;
+            const std::vector<int64_t> want = {2,
+                                               x + static_cast<int64_t>(static_cast<double>(speed) * std::cos(h)),
+                                               y + static_cast<int64_t>(static_cast<double>(speed) * std::sin(h)),
+                                               speed * 100 / divisor,
+                                               divisor,
+                                               direction + turn,
+                                               rotation + rotationStep,
+                                               scale * 100 / scaleDivisor - 2,
+                                               rotationStep,
+                                               scaleDivisor,
+                                               turn,
+                                               255,
+                                               0,
+                                               0};
+            const int r = fresh[fresh.size() - 14 + static_cast<size_t>(k)];
+            for (int field = 0; field < static_cast<int>(want.size()); ++field)
+                EXPECT_EQ(Field(s, r, field), want[static_cast<size_t>(field)]) << "record " << r << " field " << field;
+        }
+        // The mark's fourth frame.
+        for (int f = 21; f < 23; ++f)
+            s.Animate(f);
+        const std::vector<plat::RandDraw> fourth = spelltest::RandDrawsOn(s, 23, 23);
+        const int64_t size = c.size;
+        const int flourish = c.large;
+        EXPECT_EQ(spelltest::RunsOf(fourth, {10 * static_cast<int>(size / 60 + 30),
+                                             20 * static_cast<int>(size / 60 + 30), 120, 100, 5}),
+                  30 * flourish);
+        EXPECT_EQ(spelltest::RunsOf(fourth, {4000, 4000, static_cast<int>(size), 15, 35999, 200, 35999, 400,
+                                             static_cast<int>(size / 3), 10}),
+                  16 * flourish);
+        EXPECT_EQ(spelltest::RunsOf(fourth, {4000, 4000, static_cast<int>(size * 4), 15, 35999, 200, 35999, 400,
+                                             static_cast<int>(size * 2), 10}),
+                  12 * flourish);
+        EXPECT_EQ(Live(s, c.smokeFirst, c.smokeFirst + 1000), 30 * flourish);
+        EXPECT_EQ(Live(s, c.burstFirst, c.burstFirst + 2000), (1 + 15 * 9 + 6 * 4) * flourish);
+        for (int r = c.smokeFirst; r < c.smokeFirst + 1000; ++r) {
+            if (Field(s, r, 0) == 0) continue;
+            SCOPED_TRACE(testing::Message() << "smoke " << r);
+            EXPECT_EQ((std::vector<int>{Field(s, r, 1), Field(s, r, 2), Field(s, r, 4), Field(s, r, 6), Field(s, r, 9),
+                                        Field(s, r, 10), Field(s, r, 19)}),
+                      (std::vector<int>{Field(s, 100, 1), Field(s, 100, 2), 108, 85, -28, 6, 0}));
+        }
+        // The first mark's layers on its frames 1 to 8, upright at its point: its glow (slot 21) at 1/5000 and
+        // 1/10000 of its size, additive 50 a frame of age, and 143's ring (slot 20) shrinking from 4.8, additive 30
+        // a frame; from age 6 its large glow (22) at 1/1600 and its glow at 1/4000, fading from 300 by 15 a frame.
+        CSpell& t = Make(c.id);
+        t.Animate(1);
+        spelltest::StandInEverySlot(t);
+        for (int f = 2; f < 20; ++f)
+            t.Animate(f);
+        plat::EnableDrawLog(true);
+        for (int f = 20; f <= 27; ++f) {
+            SCOPED_TRACE(testing::Message() << "frame " << f);
+            plat::ClearDrawLog();
+            t.Animate(f);
+            const int x = Field(t, 100, 1) / 100, y = Field(t, 100, 2) / 100;
+            const int64_t age = f - 19;
+            struct Layer {
+                int slot, param;
+                double scale;
+            };
+            const auto clamp = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+            std::vector<Layer> want;
+            if (age <= 5) {
+                want = {{21, clamp(50 * age), size / 5000.0}, {21, clamp(50 * age), size / 10000.0}};
+                if (c.large) want.push_back({20, clamp(30 * age), 6.0 - 1.2 * static_cast<double>(age)});
+            } else {
+                want = {{22, clamp(300 - 15 * (age - 6)), size / 1600.0},
+                        {21, clamp(300 - 15 * (age - 6)), size / 4000.0}};
+            }
+            std::vector<plat::DrawLogEntry> seen;
+            for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+                const int slot = spelltest::SlotOf(t, e.image);
+                if (slot >= 20 && slot <= 22 && e.op == "DrawRotaGraph" && e.ints.size() >= 2 && e.ints[0] == x &&
+                    e.ints[1] == y)
+                    seen.push_back(e);
+            }
+            ASSERT_EQ(seen.size(), want.size());
+            for (size_t k = 0; k < want.size(); ++k) {
+                EXPECT_EQ(spelltest::SlotOf(t, seen[k].image), want[k].slot) << "layer " << k;
+                EXPECT_EQ(std::pair(seen[k].blendMode, seen[k].blendParam),
+                          std::pair(int{plat::kBlendAdd}, want[k].param))
+                    << "layer " << k;
+                EXPECT_NEAR(seen[k].reals[0], want[k].scale, 1e-9) << "layer " << k;
+                EXPECT_EQ(seen[k].reals[1], 0.0) << "layer " << k;
+            }
+        }
+        plat::EnableDrawLog(false);
+    }
+}
+
 // The crossing blades share one file table: 145 loads the hanging streaks' image into slot 50, 144 draws no streak
 // and leaves it empty.
 TEST_F(Character7SpellTest, CrossingBladesLoadTheirOwnImages) {
