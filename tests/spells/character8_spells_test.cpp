@@ -532,6 +532,196 @@ TEST_F(Character8SpellTest, Spell172SigilAndGroundCirclesByFrame) {
     }
 }
 
+// 171's layers at the centre (960, 432), in draw order by the frame: until frame 59 its sigil and the copy flattened
+// to a quarter 32 px below, in a screen-blend pass at 5 f, turning to rest by frame 56; from 60 the sigil twice
+// enlarged at (948, 496) with its flat copy; from 40 the summon circle; from 60 the burst circle twice and flat, the
+// moon three times at 0.66 growing 0.003 a frame and its blur at 4.8 growing 0.033, both additive 800 - 8 f, and
+// the ground circle flattened to a quarter, turning back 8 degrees a frame, additive 360 - 6 (f - 60).
+TEST_F(Character8SpellTest, Spell171SigilMoonAndGroundCircleByFrame) {
+    if (SpellClassOf(171) != 171) GTEST_SKIP();
+    constexpr int A = plat::kBlendAdd, kSize = 300;
+    constexpr double kDeg = 0.01745329;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto easeOut = [](double target, int duration, double e, int t) {
+        return t <= 0 ? 0.0 : target - target / std::pow(duration, e) * std::pow(std::max(duration - t, 0), e);
+    };
+    using spelltest::kRotated, spelltest::kTransformed;
+    for (int f : {30, 59, 60, 61, 75, 90, 100}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = Make(171);
+        s.Animate(1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        for (int g = 2; g < f; ++g)
+            s.Animate(g);
+        const double turn = easeOut(18.0, 56, 2.0, f) - 18;
+        std::vector<spelltest::LayerRow> want;
+        if (f < 60) {
+            const double flat = 2 + 0.01 * f;
+            want.push_back({24, true, A, p(5 * f), kRotated, 960, 464, 1 + 0.005 * f, 0, turn});
+            want.push_back({24, true, A, p(5 * f), kTransformed, 960, 464, flat, flat / 4, turn});
+        } else {
+            const int a = p(180 - 3 * (f - 60));
+            const double flat = 3 + 0.05 * f;
+            want.push_back({24, true, A, a, kRotated, 948, 496, 3 + 0.005 * f, 0, turn});
+            want.push_back({24, true, A, a, kRotated, 948, 496, 3 + 0.005 * f, 0, turn});
+            want.push_back({24, true, A, a, kTransformed, 948, 496, flat, flat / 4, turn});
+        }
+        if (f >= 40)
+            want.push_back(
+                {22, false, A, p(300 - 6 * (f - 40)), kRotated, 960, 432, 0.66 + 0.02 * (f - 40), 0, 8.0 * f * kDeg});
+        if (f >= 60) {
+            const int burst = p(500 - 10 * (f - 60));
+            const double b = easeOut(6.0, 30, 3.0, f - 60), t = easeOut(10.0, 30, 3.0, f - 60);
+            want.push_back({22, false, A, burst, kRotated, 960, 432, b, 0, 8.0 * f * kDeg});
+            want.push_back({22, false, A, burst, kRotated, 960, 432, b, 0, 8.0 * f * kDeg});
+            want.push_back({22, false, A, burst, kTransformed, 960, 432, t, t / 4, 8.0 * f * kDeg});
+            const int moon = p(800 - 8 * f);
+            for (int i = 0; i < 3; ++i)
+                want.push_back({15, false, A, moon, kRotated, 960, 432, 0.66 + 0.003 * (f - 60), 0, 0});
+            want.push_back({16, false, A, moon, kRotated, 960, 432, 4.8 + 0.033 * (f - 60), 0, 0});
+            const double g = easeOut(1.8, 30, 3.0, f - 60) + 0.006 * (f - 60);
+            want.push_back({22, false, A, p(360 - 6 * (f - 60)), kTransformed, 960, 432, g, g / 4, -8.0 * f * kDeg});
+        }
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot == 15 || d.slot == 16 || d.slot == 22 || d.slot == 24) got.push_back(d);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+        }
+    }
+}
+
+// 171's orbs by their numbers. On frame 64, two of kind A over a square 480 px about the centre and four of kind B
+// over a band 960 px across and 160 up or down (speed, its divisor, direction, rotation, size, rotation step, size
+// divisor, then the roll for a tripled A with a halo or a doubled B), each seen after its first update. On frame 97,
+// with no new orb, each live one is drawn in the shadow pass (alpha 255 darkened to 25, its glow twice at 1/800 of its
+// size, then its ball at 1/1000 additive) and then in the light pass (glow and ball at 1/1000, and a halo when it has
+// one), turned by its rotation in tenths of a degree, and takes its step: slowed by its divisor, shrunk by its own
+// and by 20, its halo 33 larger and 30 fainter.
+TEST_F(Character8SpellTest, Spell171OrbsTakeTheirNumbersAndDrawShadowedThenLit) {
+    if (SpellClassOf(171) != 171) GTEST_SKIP();
+    using Record = std::vector<int64_t>;
+    const auto field = [](const CSpell& s, int record, int f) { return s.particles.Peek(record * 20 + f); };
+    const auto stepped = [](const Record& v) {
+        const double d = static_cast<double>(v[5]) * 0.001745329;
+        return Record{v[0] + 1,
+                      v[1] + static_cast<int64_t>(static_cast<double>(v[3]) * std::cos(d)),
+                      v[2] + static_cast<int64_t>(static_cast<double>(v[3]) * std::sin(d)),
+                      v[3] * 100 / v[4],
+                      v[4],
+                      v[5],
+                      v[6] + v[8],
+                      v[7] * 100 / v[9] - 20,
+                      v[8],
+                      v[9],
+                      v[10],
+                      v[11] + 33,
+                      v[12] - 30};
+    };
+    CSpell& s = Make(171);
+    s.Animate(1);
+    spelltest::StandInEverySlot(s);
+    const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 64, 2);
+    const spelltest::Bounds kindA = {960, 960, 800, 15, 3599, 3599, 1200 - 40 * 4, 4, 20, 5};
+    const spelltest::Bounds kindB = {1920, 320, 800, 15, 3599, 3599, 800 - 10 * 4, 4, 20, 10};
+    size_t at = 0;
+    const auto runAt = [&](size_t i, const spelltest::Bounds& b) {
+        if (i + b.size() > log.size()) return false;
+        for (size_t k = 0; k < b.size(); ++k)
+            if (log[i + k].bound != b[k]) return false;
+        return true;
+    };
+    while (at < log.size() && !runAt(at, kindA))
+        ++at;
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(testing::Message() << "orb " << k);
+        const bool wide = k >= 2;
+        ASSERT_TRUE(runAt(at, wide ? kindB : kindA));
+        const plat::RandDraw* d = &log[at];
+        at += kindA.size();
+        Record v = {1,
+                    (960 + (wide ? 960 : 480) - int64_t{d[0].result}) * 100,
+                    (432 + (wide ? 160 : 480) - int64_t{d[1].result}) * 100,
+                    d[2].result,
+                    d[3].result + 110,
+                    d[4].result,
+                    d[5].result,
+                    d[6].result + (wide ? 100 : 400),
+                    d[7].result + 20,
+                    d[8].result + 125,
+                    0,
+                    0,
+                    300};
+        v[11] = v[7];
+        if (!wide && d[9].result == 0) {
+            v[7] *= 3;
+            v[11] *= 3;
+            v[10] = 1;
+        }
+        if (wide && d[9].result == 0) v[7] *= 2;
+        const Record want = stepped(v);
+        for (int f = 0; f < 13; ++f)
+            EXPECT_EQ(field(s, 1800 + k, f), want[static_cast<size_t>(f)]) << "field " << f;
+    }
+    for (int f = 65; f < 97; ++f)
+        s.Animate(f);
+    std::vector<std::pair<int, Record>> orbs;
+    for (int r = 1800; r < 2200; ++r)
+        if (field(s, r, 0) > 0) {
+            Record v(13);
+            for (int f = 0; f < 13; ++f)
+                v[static_cast<size_t>(f)] = field(s, r, f);
+            orbs.emplace_back(r, v);
+        }
+    ASSERT_FALSE(orbs.empty());
+    struct Look {
+        int slot, blendMode, blendParam, bright;
+        double divisor;
+        bool halo;
+    };
+    std::vector<std::pair<const Record*, Look>> want;
+    for (const auto& [r, v] : orbs)
+        if (v[7] > 0) {
+            want.push_back({&v, {50, plat::kBlendAlpha, 255, 25, 800, false}});
+            want.push_back({&v, {50, plat::kBlendAlpha, 255, 25, 800, false}});
+            want.push_back({&v, {51, plat::kBlendAdd, 255, 255, 1000, false}});
+        }
+    for (const auto& [r, v] : orbs) {
+        if (v[7] > 0) {
+            want.push_back({&v, {50, plat::kBlendAdd, 255, 255, 1000, false}});
+            want.push_back({&v, {51, plat::kBlendAdd, 255, 255, 1000, false}});
+        }
+        if (v[10] >= 1)
+            want.push_back(
+                {&v, {52, plat::kBlendAdd, static_cast<int>(std::clamp<int64_t>(v[12], 0, 255)), 255, 1000, true}});
+    }
+    std::vector<plat::DrawLogEntry> got;
+    for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, 97))
+        if (d.slot >= 50 && d.slot <= 52) got.push_back(d.e);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "draw " << i);
+        const Record& v = *want[i].first;
+        const Look& l = want[i].second;
+        EXPECT_EQ(spelltest::SlotOf(s, got[i].image), l.slot);
+        EXPECT_EQ(std::pair(got[i].blendMode, got[i].blendParam), std::pair(l.blendMode, l.blendParam));
+        EXPECT_EQ(got[i].r, l.bright);
+        ASSERT_EQ(got[i].op, "DrawRotaGraph");
+        EXPECT_EQ(got[i].ints, (std::vector<int>{static_cast<int>(v[1] / 100), static_cast<int>(v[2] / 100), 1, 0}));
+        EXPECT_NEAR(got[i].reals[0], static_cast<double>(l.halo ? v[11] : v[7]) / l.divisor, 1e-9);
+        EXPECT_NEAR(got[i].reals[1], static_cast<double>(v[6]) * 0.001745329, 1e-9);
+    }
+    for (const auto& [r, v] : orbs) {
+        SCOPED_TRACE(testing::Message() << "orb " << r);
+        Record want = stepped(v);
+        if (want[7] < 0 && want[12] < 0) want[0] = 0;
+        for (int f = 0; f < 13; ++f)
+            EXPECT_EQ(field(s, r, f), want[static_cast<size_t>(f)]) << "field " << f;
+    }
+}
+
 // ---- 164's petals and their glows, 170's wind waves and flares: the draws of each spawn, in order, and the numbers
 // they leave in their records
 
