@@ -532,6 +532,168 @@ TEST_F(Character8SpellTest, Spell172SigilAndGroundCirclesByFrame) {
     }
 }
 
+// 164's centre stack at (960, 432), in draw order by the frame. The core: the ring (slot 2) at 1 + 0.0066 f plus a
+// random thousandth up to 0.1, and from 60 easing in by 20 over 20 frames, turned 12 degrees a frame; the blur (1) at
+// 1; the ball (0) at 0.5 + 0.02 f plus up to 0.2, and again at 0.75 plus up to 0.1, growing 0.04 a frame from 40; all
+// additive 25 f up to frame 39, 820 - 8 f from 40. From 60 the flash: the blur at 8 (1000 down by 20 a frame) and the
+// white blur (7) at 2 (500 down by 10). From 40 the summon circle (22), from 50 the trio (23) and the blur pair (20),
+// from 48 the shock ring (21) twice, easing in to 40 over 20 frames.
+TEST_F(Character8SpellTest, Spell164CentreStackByFrame) {
+    if (SpellClassOf(164) != 164) GTEST_SKIP();
+    constexpr int A = plat::kBlendAdd, kSize = 300;
+    constexpr double kDeg = 0.01745329;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto easeIn = [](double target, int duration, double e, int t) {
+        return t <= 0 ? 0.0 : std::min(target, target / std::pow(duration, e) * std::pow(t, e));
+    };
+    using spelltest::kRotated;
+    for (int f : {5, 39, 40, 48, 50, 60, 64, 65, 70, 90}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = Make(164);
+        s.Animate(1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        for (int g = 2; g < f; ++g)
+            s.Animate(g);
+        plat::ArmRandLog(100000);
+        const std::vector<spelltest::LayerDraw> draws = spelltest::LayerDrawsOfFrame(s, f);
+        plat::DisarmRandLog();
+        const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+        size_t at = 0;
+        while (at + 3 <= log.size() && !(log[at].bound == 100 && log[at + 1].bound == 200 && log[at + 2].bound == 100))
+            ++at;
+        ASSERT_LE(at + 3, log.size()) << "the core's three draws";
+        const double j1 = log[at].result / 1000.0, j2 = log[at + 1].result / 1000.0, j3 = log[at + 2].result / 1000.0;
+        const int core = p(f < 40 ? 25 * f : 820 - 8 * f);
+        std::vector<spelltest::LayerRow> want = {
+            {2, false, A, core, kRotated, 960, 432, 1 + 0.0066 * f + j1 + (f >= 60 ? easeIn(20.0, 20, 3.0, f - 60) : 0),
+             0, 12.0 * f * kDeg},
+            {1, false, A, core, kRotated, 960, 432, 1, 0, 0},
+            {0, false, A, core, kRotated, 960, 432, 0.5 + 0.02 * f + j2, 0, 0},
+            {0, false, A, core, kRotated, 960, 432, 0.75 + j3 + (f >= 40 ? 0.04 * (f - 40) : 0), 0, 0}};
+        if (f >= 60) {
+            want.push_back({1, false, A, p(1000 - 20 * (f - 60)), kRotated, 960, 432, 8, 0, 0});
+            want.push_back({7, false, A, p(500 - 10 * (f - 60)), kRotated, 960, 432, 2, 0, 0});
+        }
+        if (f >= 40)
+            want.push_back(
+                {22, false, A, p(300 - 6 * (f - 40)), kRotated, 960, 432, 0.66 + 0.02 * (f - 40), 0, 8.0 * f * kDeg});
+        if (f >= 50)
+            for (double k : {0.05, 0.066, 0.08})
+                want.push_back(
+                    {23, false, A, p(480 - 12 * (f - 40)), kRotated, 960, 432, 0.1 + k * (f - 50), 0, 12.0 * f * kDeg});
+        if (f >= 50)
+            for (int i = 0; i < 2; ++i)
+                want.push_back(
+                    {20, false, A, p(f < 65 ? 20 * (f - 50) : 300 - 10 * (f - 65)), kRotated, 960, 432, 1, 0, 0});
+        if (f >= 48)
+            for (int i = 0; i < 2; ++i)
+                want.push_back({21, false, A, p(f < 65 ? 80 * (f - 48) : 300 - 10 * (f - 65)), kRotated, 960, 432,
+                                easeIn(40.0, 20, 6.6, f - 48), 0, 0});
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : draws)
+            if (d.slot <= 2 || d.slot == 7 || (d.slot >= 20 && d.slot <= 23)) got.push_back(d);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+        }
+    }
+}
+
+// 164's charge particles by their numbers, each seen after its first update. On frame 10, the first ten twinkles at
+// the centre (size, stretch, angle, spin, peak, fade step, growth) and the frame's two converging sparks (their start
+// distance, radius factor, angle, angular speed, size, its factor, spin, its speed, and last the share of the start
+// distance that is the radius). On frame 60, the twenty scattered glows about the centre, then the ten shot from it.
+TEST_F(Character8SpellTest, Spell164TwinklesSparksAndBurstsTakeTheirNumbers) {
+    if (SpellClassOf(164) != 164) GTEST_SKIP();
+    using Record = std::vector<int64_t>;
+    const auto field = [](const CSpell& s, int record, int f) { return s.particles.Peek(record * 20 + f); };
+    const auto expect = [&](const CSpell& s, int record, const Record& want) {
+        for (int f = 0; f < static_cast<int>(want.size()); ++f)
+            EXPECT_EQ(field(s, record, f), want[static_cast<size_t>(f)]) << "record " << record << " field " << f;
+    };
+    CSpell& s = Make(164);
+    {
+        spelltest::RandDrawsOn(s, 10);
+        spelltest::RandWalk w;
+        w.Each({100, 200, 100}); // the core
+        for (int k = 0; k < 10; ++k) {
+            const int64_t size = w.Next(800) + 20 * 10 - 600, stretch = w.Next(200) + 1, angle = w.Next(35999);
+            const int64_t spin = 8 - w.Next(16), peak = w.Next(100) + 50, fade = w.Next(1) + 8,
+                          growth = 20 - w.Next(40);
+            expect(s, k,
+                   {2, 96000, 43200, size + growth, stretch, angle + spin, spin, 0, 20 + fade, peak, 0, fade, growth});
+        }
+        std::vector<int> fresh;
+        for (int r = 300; r < 600; ++r)
+            if (field(s, r, 0) == 2) fresh.push_back(r);
+        ASSERT_EQ(fresh.size(), 2u);
+        for (int r : fresh) {
+            const int64_t b = 120000 - 1500 * 10, r0 = b + w.Next(static_cast<int>(b));
+            const int64_t radiusFactor = 94 - 10 / 3 - w.Next(2), angle = w.Next(35999), speed = w.Next(540) + 60;
+            const int64_t size = r0 / 15 * (100 - w.Next(80)) / 100, sizeFactor = 92 - w.Next(4);
+            const int64_t spin = w.Next(35999), spinSpeed = w.Next(360) + 60;
+            const int64_t radius = r0 / 100 * (w.Next(75) + 25);
+            expect(s, r,
+                   {2, 96000, 43200, radius * radiusFactor / 100 - 1330, radiusFactor, -1330, angle + speed, speed + 10,
+                    size * sizeFactor / 100 - 4, sizeFactor, -4, spin + spinSpeed, spinSpeed, 500 + 2 * (10 / 3 + 10),
+                    1, 10 / 3 + 10});
+        }
+        w.ExpectEnd();
+    }
+    const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 60, 11);
+    ASSERT_GE(log.size(), 270u);
+    const plat::RandDraw* d = &log[log.size() - 270];
+    for (int k = 0; k < 30; ++k) {
+        SCOPED_TRACE(testing::Message() << "glow " << k);
+        const bool scattered = k < 20;
+        const spelltest::Bounds bounds = scattered
+                                             ? spelltest::Bounds{400, 400, 4500, 10, 71998, 200, 35999, 400, 1000, 8}
+                                             : spelltest::Bounds{12000, 15, 35999, 35999, 400, 2000, 8};
+        for (size_t i = 0; i < bounds.size(); ++i)
+            ASSERT_EQ(d[i].bound, bounds[i]) << "draw " << i;
+        Record g(14);
+        if (scattered) {
+            g = {1,
+                 (960 + 200 - int64_t{d[0].result}) * 100,
+                 (432 + 200 - int64_t{d[1].result}) * 100,
+                 d[2].result + 500,
+                 d[3].result + 110,
+                 35999 - int64_t{d[4].result},
+                 d[6].result,
+                 d[8].result + 10,
+                 d[7].result + 100,
+                 d[9].result + 102,
+                 100 - int64_t{d[5].result},
+                 3000,
+                 -100,
+                 3};
+        } else {
+            g = {1,
+                 96000,
+                 43200,
+                 d[0].result + 2000,
+                 d[1].result + 120,
+                 d[2].result,
+                 d[3].result,
+                 d[5].result + 2000,
+                 d[4].result + 100,
+                 d[6].result + 116,
+                 0,
+                 255,
+                 0,
+                 3};
+        }
+        d += bounds.size();
+        const double h = static_cast<double>(g[5]) * 0.0001745329;
+        const int64_t shrunk = g[7] * 100 / g[9] - 2;
+        expect(s, 6000 + k,
+               {shrunk < 10 ? 0 : 2, g[1] + static_cast<int64_t>(static_cast<double>(g[3]) * std::cos(h)),
+                g[2] + static_cast<int64_t>(static_cast<double>(g[3]) * std::sin(h)), g[3] * 100 / g[4], g[4],
+                g[5] + g[10], g[6] + g[8], shrunk, g[8], g[9], g[10], g[11] + g[12], g[12], g[13]});
+    }
+}
+
 // 171's layers at the centre (960, 432), in draw order by the frame: until frame 59 its sigil and the copy flattened
 // to a quarter 32 px below, in a screen-blend pass at 5 f, turning to rest by frame 56; from 60 the sigil twice
 // enlarged at (948, 496) with its flat copy; from 40 the summon circle; from 60 the burst circle twice and flat, the
