@@ -510,6 +510,120 @@ TEST_F(Character11SpellTest, Spell222BubblesAndRaysTakeTheirNumbers) {
     }
 }
 
+// The ball a popping bubble of 222 and 223 leaves at its point (speed, its divisor, a heading 60 to 120 degrees up,
+// rotation, scale, its step, its divisor), seen after its first update, on the first frame with a single pop. Every
+// ball is drawn as a glow (slot 60, additive 100) under the ball (61, additive 255) at 1/1000 of its scale, turned by
+// its rotation in tenths of a degree, and takes its step; 222 draws the balls under the glow particles (slots 40 to
+// 42), 223 over them.
+TEST_F(Character11SpellTest, BubbleBurstBallsTakeTheirNumbersAndLieUnderOrOverTheGlows) {
+    using Record = std::vector<int64_t>;
+    const spelltest::Bounds ball = {1200, 15, 600, 3599, 4000, 4, 15};
+    for (const auto& [id, ballsOver] : {std::pair{222, false}, std::pair{223, true}}) {
+        SCOPED_TRACE(id);
+        CSpell& s = Make(id);
+        s.Animate(1);
+        spelltest::StandInEverySlot(s);
+        bool found = false;
+        for (int f = 2; f <= 60 && !found; ++f) {
+            std::vector<std::pair<int, Record>> old;
+            for (int r = 2000; r < 2100; ++r)
+                if (Field(s, r, 0) > 0) {
+                    Record v(10);
+                    for (int k = 0; k < 10; ++k)
+                        v[static_cast<size_t>(k)] = Field(s, r, k);
+                    old.emplace_back(r, v);
+                }
+            plat::ArmRandLog(100000);
+            const std::vector<spelltest::LayerDraw> draws = spelltest::LayerDrawsOfFrame(s, f);
+            plat::DisarmRandLog();
+            const std::vector<plat::RandDraw> log = plat::GetRandLog();
+            if (spelltest::RunsOf(log, ball) != 1 || old.empty()) continue;
+            found = true;
+            SCOPED_TRACE(testing::Message() << "frame " << f);
+            size_t at = 0;
+            while (spelltest::RunsOf({log.begin() + static_cast<ptrdiff_t>(at),
+                                      log.begin() + static_cast<ptrdiff_t>(at + ball.size())},
+                                     ball) != 1)
+                ++at;
+            const plat::RandDraw* d = &log[at];
+            int fresh = -1;
+            for (int r = 2000; r < 2100; ++r)
+                if (Field(s, r, 0) == 2) fresh = r;
+            ASSERT_GE(fresh, 0);
+            const auto stepped = [](const Record& v) {
+                const double h = static_cast<double>(v[5]) * 0.001745329;
+                const int64_t scale = v[7] * 100 / v[9] - 20;
+                return Record{scale < 10 ? 0 : v[0] + 1,
+                              v[1] + static_cast<int64_t>(static_cast<double>(v[3]) * std::cos(h)),
+                              v[2] + static_cast<int64_t>(static_cast<double>(v[3]) * std::sin(h)),
+                              v[3] * 100 / v[4],
+                              v[4],
+                              v[5],
+                              v[6] + v[8],
+                              scale,
+                              v[8],
+                              v[9]};
+            };
+            // Where the new ball stood before its step: its update is undone from the numbers drawn.
+            const int64_t speed = d[0].result + 400, heading = -600 - int64_t{d[2].result};
+            const double h = static_cast<double>(heading) * 0.001745329;
+            const Record born = {1,
+                                 Field(s, fresh, 1) - static_cast<int64_t>(static_cast<double>(speed) * std::cos(h)),
+                                 Field(s, fresh, 2) - static_cast<int64_t>(static_cast<double>(speed) * std::sin(h)),
+                                 speed,
+                                 d[1].result + 110,
+                                 heading,
+                                 d[3].result,
+                                 d[4].result + 100,
+                                 d[5].result + 20,
+                                 d[6].result + 115};
+            std::vector<const spelltest::LayerDraw*> balls;
+            int firstGlow = -1, lastGlow = -1, firstBall = -1, lastBall = -1;
+            for (size_t i = 0; i < draws.size(); ++i) {
+                const int slot = draws[i].slot, n = static_cast<int>(i);
+                if (slot >= 40 && slot <= 42) {
+                    if (firstGlow < 0) firstGlow = n;
+                    lastGlow = n;
+                }
+                if (slot == 60 || slot == 61) {
+                    if (firstBall < 0) firstBall = n;
+                    lastBall = n;
+                    balls.push_back(&draws[i]);
+                }
+            }
+            ASSERT_GE(firstGlow, 0);
+            if (ballsOver)
+                EXPECT_GT(firstBall, lastGlow);
+            else
+                EXPECT_LT(lastBall, firstGlow);
+            // Every ball in record order as it stood before its step, the new one among them.
+            std::vector<std::pair<int, Record>> before = old;
+            before.emplace_back(fresh, born);
+            std::sort(before.begin(), before.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            ASSERT_EQ(balls.size(), 2 * before.size());
+            for (size_t k = 0; k < before.size(); ++k) {
+                const auto& [r, v] = before[k];
+                SCOPED_TRACE(testing::Message() << "ball " << r);
+                for (int layer = 0; layer < 2; ++layer) {
+                    const spelltest::LayerDraw& b = *balls[2 * k + static_cast<size_t>(layer)];
+                    EXPECT_EQ(b.slot, 60 + layer);
+                    EXPECT_EQ(std::pair(b.e.blendMode, b.e.blendParam),
+                              std::pair(int{plat::kBlendAdd}, layer == 0 ? 100 : 255));
+                    ASSERT_EQ(b.e.op, "DrawRotaGraph");
+                    EXPECT_EQ(b.e.ints,
+                              (std::vector<int>{static_cast<int>(v[1] / 100), static_cast<int>(v[2] / 100), 1, 0}));
+                    EXPECT_NEAR(b.e.reals[0], static_cast<double>(v[7]) / 1000, 1e-9);
+                    EXPECT_NEAR(b.e.reals[1], static_cast<double>(v[6]) * 0.001745329, 1e-9);
+                }
+                const Record after = stepped(v);
+                for (int k2 = 0; k2 < 10; ++k2)
+                    EXPECT_EQ(Field(s, r, k2), after[static_cast<size_t>(k2)]) << "field " << k2;
+            }
+        }
+        EXPECT_TRUE(found) << "no frame with a single pop and balls already flying";
+    }
+}
+
 // Each of 224's falling lines sheds two glows a frame (two lines on frame 1, four live on frame 2); 221's trails shed
 // none.
 TEST_F(Character11SpellTest, LightStreamsShedTheirGlowsEachFrame) {
