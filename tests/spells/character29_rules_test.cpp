@@ -376,17 +376,22 @@ TEST_F(Character29RulesTest, SpendsOnARollAndTheChain) {
     }
 }
 
-// 582 spends a summon at its impact on 12 % per summon on the field, 585 on 33 % whatever their number; the roll is
-// the impact's first draw.
+// 582 spends a summon at its impact on 12 % per summon on the field, 585 on 33 % whatever their number, 588 on 50 %
+// and 581 (with skill 3526) on 10 % per summon; the roll is the impact's first draw.
 TEST_F(Character29RulesTest, StrikesSpendASummonOnTheirOwnChance) {
     struct Case {
         int id, summons, roll;
         size_t flagged;
+        std::vector<int> skills = {};
     };
-    const Case cases[] = {{582, 1, 11, 1}, {582, 1, 12, 0}, {582, 3, 35, 1}, {582, 3, 36, 0},
-                          {585, 1, 32, 1}, {585, 1, 33, 0}, {585, 3, 32, 1}, {585, 3, 33, 0}};
+    const Case cases[] = {
+        {582, 1, 11, 1},         {582, 1, 12, 0},         {582, 3, 35, 1},         {582, 3, 36, 0},
+        {585, 1, 32, 1},         {585, 1, 33, 0},         {585, 3, 32, 1},         {585, 3, 33, 0},
+        {588, 1, 49, 1},         {588, 1, 50, 0},         {588, 3, 49, 1},         {588, 3, 50, 0},
+        {581, 3, 29, 1, {3526}}, {581, 3, 30, 0, {3526}}, {581, 4, 39, 1, {3526}}, {581, 4, 40, 0, {3526}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " summons " << c.summons << " roll " << c.roll);
+        Teach(c.skills);
         std::vector<std::pair<int, int>> summons;
         for (int i = 0; i < c.summons; ++i)
             summons.push_back({13 + i, 0});
