@@ -152,11 +152,13 @@ TEST_F(Character29RulesTest, SpendingASummon) {
         std::vector<int> preFlagged;
         bool bonus;
         std::vector<int> flagged;
-        int64_t damage; // pendingDamage[12] of 1000 after the spend
+        int64_t damage; // pendingDamage[12] after the spend
         int popups;
+        int64_t before = 1000; // pendingDamage[12] before it
     };
     const Case cases[] = {
         {{12, 13, 15, 16}, {{14, 7}}, {}, true, {14}, 1070, 1},
+        {{12, 13, 15, 16}, {{14, 7}}, {}, true, {14}, 5'350'000'000'000'000'000, 1, 5'000'000'000'000'000'000},
         {{12}, {{13, 3}, {15, 5}}, {13}, true, {13, 15}, 1050, 1},
         {{12}, {{14, 0}}, {}, true, {14}, 1000, 0},
         {{12}, {{14, 9}}, {}, false, {14}, 1000, 0},
@@ -168,7 +170,7 @@ TEST_F(Character29RulesTest, SpendingASummon) {
         Field(c.enemies, c.summons);
         for (int slot : c.preFlagged)
             battle->koFlags[slot] = 1;
-        battle->pendingDamage[12] = 1000;
+        battle->pendingDamage[12] = c.before;
         battle->pendingDamage[1] = -300;
         plat::SeedRand(5);
         Make(589).OnImpact();
@@ -226,10 +228,15 @@ TEST_F(Character29RulesTest, SpendRaisesModifiersAndTheTargetsDamage) {
 TEST_F(Character29RulesTest, BurstKnocksTheSummonOutForItsMaxHp) {
     struct Case {
         bool summonActor, skill3507;
-        int64_t other; // pendingDamage[12] of 1000 after the burst
+        int64_t other; // pendingDamage[12] after the burst
         int popups;
+        int64_t before = 1000; // pendingDamage[12] before it
     };
-    const Case cases[] = {{true, true, 1250, 1}, {true, false, 1000, 0}, {false, true, 1000, 0}};
+    const Case cases[] = {{true, true, 1250, 1},
+                          {true, false, 1000, 0},
+                          {false, true, 1000, 0},
+                          {true, true, 12'500'000'000, 1, 10'000'000'000},
+                          {true, true, 6'000'000'000'000'000'000, 1, 4'800'000'000'000'000'000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "summon " << c.summonActor << " 3507 " << c.skill3507);
         Teach(c.skill3507 ? std::vector<int>{3507} : std::vector<int>{});
@@ -241,7 +248,7 @@ TEST_F(Character29RulesTest, BurstKnocksTheSummonOutForItsMaxHp) {
         actor.stats[STAT_MAX_HP] = 400;
         actor.hp = 120;
         Act(14, actor.unitId, 12);
-        battle->pendingDamage[12] = 1000;
+        battle->pendingDamage[12] = c.before;
         battle->pendingDamage[14] = 77;
         battle->targetFlags[14] = 0;
         Make(599).OnImpact();

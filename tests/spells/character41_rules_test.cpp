@@ -223,6 +223,7 @@ TEST_F(Character41RulesTest, CountersSpentAndHealsAtImpact) {
         std::map<int, int64_t> pending; // slot -> pending damage; every other slot 0
         std::map<int, int> flags;       // slot -> target flag set; every other slot 0
         int popups;
+        int64_t maxHp = 1000; // the actor's
     };
     const Case cases[] = {
         {824, {}, 20, 8, {}, {}, 0},
@@ -232,10 +233,12 @@ TEST_F(Character41RulesTest, CountersSpentAndHealsAtImpact) {
         {825, {4112}, 100, 70, {}, {}, 1},
         {826, {}, 60, 10, {{0, -200}}, {{0, 1}}, 0},
         {826, {4111}, 50, 0, {{0, -200}, {1, -100}, {3, -60}}, {{0, 1}, {1, 1}, {3, 1}}, 1},
+        {826, {}, 60, 10, {{0, -1'000'000'000'000'000'000}}, {{0, 1}}, 0, 5'000'000'000'000'000'000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " skills " << c.skills.size() << " 419 " << c.gatheredBefore);
         Prepare(c.skills, 1000, {{kGathered, c.gatheredBefore}});
+        battle->units[0]->stats[STAT_MAX_HP] = c.maxHp;
         Member(1, 1, 100, 500);
         Member(3, 3, 100, 300);
         Probe(c.id).OnImpact();
