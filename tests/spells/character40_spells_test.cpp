@@ -246,13 +246,15 @@ TEST_F(Character40SpellTest, StreaksAndRisingSparksByStep) {
 }
 
 // The mandala's emitters: 40 petals (813: 120 by frame 40), 15 butterflies (813: 23), and the orbs in the
-// butterflies' range for 811 and 812 but in their own range for 813.
+// butterflies' range for 811 and 812 but in their own range for 813, spawned from frame 40 through frame 50 (811) or
+// 60 (812, 813).
 TEST_F(Character40SpellTest, MandalaEmitters) {
     struct Case {
         int id, petals, butterflies;
         int orbFirst; // 0: no orbs
+        int orbLast;  // the last frame that spawns orbs
     };
-    const Case cases[] = {{810, 40, 15, 0}, {811, 40, 15, 300}, {812, 40, 15, 300}, {813, 120, 23, 600}};
+    const Case cases[] = {{810, 40, 15, 0, 0}, {811, 40, 15, 300, 50}, {812, 40, 15, 300, 60}, {813, 120, 23, 600, 60}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         CSpell& s = Through(c.id, 39);
@@ -274,6 +276,20 @@ TEST_F(Character40SpellTest, MandalaEmitters) {
             EXPECT_GT(Live(s, c.orbFirst, c.orbFirst + 300), 0);
         }
         EXPECT_EQ(Live(s, 5000, 6000) > 0, c.orbFirst != 0); // the rising trails from frame 38
+        if (c.orbFirst == 0) continue;
+        // An orb of this frame has aged once (its glow pass) by the frame's end; the butterfly pass ages older ones
+        // too.
+        const auto fresh = [&] {
+            int n = 0;
+            for (int r = c.orbFirst; r < c.orbFirst + 300; ++r)
+                n += Field(s, r, 0) == 2 && Field(s, r, 19) == 70 ? 1 : 0;
+            return n;
+        };
+        for (int f = 41; f <= c.orbLast; ++f)
+            s.Animate(f);
+        EXPECT_GT(fresh(), 0) << "frame " << c.orbLast;
+        s.Animate(c.orbLast + 1);
+        EXPECT_EQ(fresh(), 0) << "frame " << c.orbLast + 1;
     }
 }
 
@@ -462,11 +478,12 @@ TEST_F(Character40SpellTest, PortraitOf807FadesUnderTheRing) {
 
 // The layers drawn whole every frame, each parameter clamped to 0..255 by the platform: 801's magic circle (70) at
 // the screen's centre, full through frame 17 and gone from 30, shrinking to nothing at frame 40 while it turns 16
-// degrees a frame; 804's mandala (20) opening sideways at the left edge over ten frames and fading from frame 15.
+// degrees a frame; 804's mandala (20) opening sideways at the left edge over ten frames and fading from frame 15;
+// 812's portrait (50) over the screen from the hit, in the screen blend, and its floor circle (52) spinning open.
 TEST_F(Character40SpellTest, WholeLayersDrawByFrame) {
-    using spelltest::kQuad, spelltest::kRotated, spelltest::LayerRow;
+    using spelltest::kQuad, spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
     constexpr int kSize = 300;
-    constexpr int D = plat::kBlendAdd;
+    constexpr int A = plat::kBlendAlpha, D = plat::kBlendAdd;
     const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
     const auto rows = [&](int id, int f, const CSpell& s) {
         std::vector<LayerRow> r;
@@ -476,6 +493,15 @@ TEST_F(Character40SpellTest, WholeLayersDrawByFrame) {
         if (id == 804)
             r.push_back({20, false, D, p(400 - 10 * f), kQuad, 240, double(s.TargetCenterY() - 80),
                          CGameSystem::TweenReal(0.6, 10, TWEEN_EASE_IN, 3.0, f), 2.7, 0});
+        if (id == 812 && f >= 40) {
+            r.push_back({50, true, A, p(320 - 12 * (f - 40)), kRotated, 960, 540, 2.0, 2.0, 0});
+            r.push_back({50, true, D, p(660 - 22 * (f - 40)), kRotated, 960, 540, 2.0, 2.0, 0});
+        }
+        if (id == 812) {
+            const double t = CGameSystem::TweenReal(8.0, 40, TWEEN_EASE_IN, 4.0, f);
+            r.push_back({52, false, D, p(f < 30 ? 5 * (f - 1) : 400 - 7 * (f - 30)), kTransformed, 960, 648, t, t / 4,
+                         f * 8 * 0.01745329});
+        }
         return r;
     };
     struct Case {
@@ -485,6 +511,8 @@ TEST_F(Character40SpellTest, WholeLayersDrawByFrame) {
     const Case cases[] = {
         {801, 70, {2, 10, 17, 18, 29, 30, 39, 40, 41, 80}},
         {804, 20, {2, 5, 9, 10, 14, 15, 39, 40, 70}},
+        {812, 50, {39, 40, 41, 55, 66, 67}},
+        {812, 52, {2, 3, 29, 30, 40, 41, 60, 87}},
     };
     for (const Case& c : cases)
         for (int f : c.frames) {
@@ -496,7 +524,9 @@ TEST_F(Character40SpellTest, WholeLayersDrawByFrame) {
             std::vector<spelltest::LayerDraw> got;
             for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
                 if (d.slot == c.slot) got.push_back(d);
-            const std::vector<LayerRow> want = rows(c.id, f, s);
+            std::vector<LayerRow> want;
+            for (const LayerRow& r : rows(c.id, f, s))
+                if (r.slot == c.slot) want.push_back(r);
             ASSERT_EQ(got.size(), want.size());
             for (size_t i = 0; i < got.size(); ++i)
                 spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
