@@ -235,8 +235,9 @@ TEST_F(Character29SpellTest, SkullEmittersDrawInStepOrder) {
 }
 
 // The record lives that the frames of the impact and the fades hang on: 581's orb is freed on its impact frame;
-// 588's orb brightens until frame 30 and then fades out by frame 54; 585's first spear (frame 16) closes in by a
-// third a frame, arrives on its sixth update and is freed on its 46th, when its glow has faded too.
+// 588's orb brightens until frame 30 and then fades out by frame 54, and its circles (even frames 10 to 40) widen by
+// 0.2 a record and fade by 20 a frame from 400; 585's first spear (frame 16) closes in by a third a frame, arrives
+// on its sixth update and is freed on its 46th, when its glow has faded too.
 TEST_F(Character29SpellTest, OrbAndSpearLives) {
     system->skipHitStop = 1;
     constexpr int kAge = 0;
@@ -247,6 +248,8 @@ TEST_F(Character29SpellTest, OrbAndSpearLives) {
         {581, 43, 6700, kAge, 37}, {581, 44, 6700, kAge, 0}, {588, 30, 6700, 9, 460}, {588, 31, 6700, 9, 440},
         {588, 53, 6700, kAge, 47}, {588, 54, 6700, kAge, 0}, {585, 20, 500, 15, 0},   {585, 21, 500, 5, 24795},
         {585, 21, 500, 15, 1},     {585, 60, 500, kAge, 46}, {585, 60, 500, 13, 0},   {585, 61, 500, kAge, 0},
+        {588, 9, 8000, kAge, 0},   {588, 10, 8000, 3, 1000}, {588, 10, 8000, 6, 380}, {588, 12, 8001, 3, 1200},
+        {588, 13, 8000, 6, 320},   {588, 13, 8002, kAge, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " through " << c.through << " field " << c.field);

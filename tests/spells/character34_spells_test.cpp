@@ -174,7 +174,7 @@ TEST_F(Character34SpellTest, SpellsLoadEachSlotsOwnImageFile) {
 
 // 667's large orb takes record 1, the hexagon orbs 2-7 and the pentagon orbs 8-12, each glowing at its start point;
 // all twelve vanish together at the end of frame 82. 684's ten orbs take records 0-9, alternating sides, and the
-// central orb record 10; they rise straight up.
+// central orb record 10, larger and with its own image and spin; they rise straight up.
 TEST_F(Character34SpellTest, OrbsStartWhereTheirRecordsPlaceThem) {
     system->skipHitStop = 1;
     CSpell& s = Make(667);
@@ -196,8 +196,12 @@ TEST_F(Character34SpellTest, OrbsStartWhereTheirRecordsPlaceThem) {
     for (int f = 1; f <= 20; ++f)
         arc.Animate(f);
     const std::vector<int> xs = {860, 1060, 720, 1200, 580, 1340, 440, 1480, 300, 1620, 960};
-    for (int r = 0; r <= 10; ++r)
+    for (int r = 0; r <= 10; ++r) {
         EXPECT_EQ(Field(arc, r, 1) / 100, xs[r]) << "record " << r;
+        EXPECT_EQ(Field(arc, r, 7), r < 10 ? 600 : 1600) << "record " << r; // the scale, kept at 100 %
+    }
+    EXPECT_EQ((std::vector<int>{Field(arc, 10, 11), Field(arc, 10, 12), Field(arc, 10, 13)}),
+              (std::vector<int>{0, 1200, 1200})); // image, rotation after one step, step
     EXPECT_EQ(Live(arc, 0, 100), 11);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/plat.h"
 #include "spells/c45_46/Character45Streaks.h"
 #include "spells/c45_46/Character46.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -402,7 +403,8 @@ TEST_F(Character46SpellsTest, Crystal923) {
 }
 
 // 924: the red streaks are twice as wide; two wisps a frame; four slashes a frame from frame 20; two flashes on frame
-// 54 (red rising, blue going right) whose beams start 720 px behind them.
+// 54 (red rising, blue going right) whose beams start 720 px behind them. Unlike 926's, its beams draw their fog
+// alpha-blended at 300 - 30 x age and leave afterimages that fade by 10 a frame.
 TEST_F(Character46SpellsTest, Sweep924) {
     system->skipHitStop = 1;
     CSpell& s = MakeThrough(924, 1);
@@ -424,7 +426,15 @@ TEST_F(Character46SpellsTest, Sweep924) {
     EXPECT_EQ(Live(s, 900, 1000), 2);
     EXPECT_EQ(Field(s, 900, 18), 50);
     EXPECT_EQ(Field(s, 901, 18), 70);
-    for (int f = 55; f <= 200; ++f)
+    EXPECT_EQ(Live(s, 1000, 2000), 4);
+    for (int r = 1000; r < 1004; ++r) // 300 - 5 x 2 from the beam's first update, less this frame's fade
+        EXPECT_EQ(Field(s, r, 10), 280) << r;
+    spelltest::StandInEverySlot(s);
+    std::vector<std::pair<int, int>> fog;
+    for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, 55))
+        if (d.slot == 54 || d.slot == 74) fog.emplace_back(d.e.blendMode, d.e.blendParam);
+    EXPECT_EQ(fog, (std::vector<std::pair<int, int>>(2, {plat::kBlendAlpha, 240})));
+    for (int f = 56; f <= 200; ++f)
         s.Animate(f);
     EXPECT_EQ(Live(s, 800, 900), 2); // flashes and beams are never freed
     EXPECT_EQ(Live(s, 900, 1000), 2);
