@@ -132,6 +132,9 @@ TEST_F(Character42SpellTest, BlockRecordsLiveAndFade) {
         // Emblems: four for the stance by frame 12, six for 852 by frame 25; the stance's are gone by frame 60.
         {850, 12, 0, 100, 4},
         {850, 60, 0, 100, 0},
+        // The stance's first emblem rises by 40 through its age 15 and falls from 16: gone after frame 29.
+        {850, 28, 0, 1, 1},
+        {850, 29, 0, 1, 0},
         {852, 25, 0, 100, 6},
         {851, 18, 0, 100, 4},
         // 851's emblems rise until age 24 and fall from there: the first, of frame 1, is gone after frame 45.

@@ -124,6 +124,11 @@ TEST_F(Character43SpellTest, OrbsTurnIntoBoltsAtAge24UnlessNoBoltIsFree) {
     full.Animate(24);
     EXPECT_EQ((std::vector<int>{Field(full, 200, 0), Field(full, 201, 0), Live(full, 500, 800)}),
               (std::vector<int>{25, 0, 1}));
+    // 862's orbs (records 500..599) close in on a point 100 pixels above the target; its first bolt takes record 600.
+    CSpell& bouquet = MakeThrough(862, 23);
+    EXPECT_EQ((std::vector<int>{Field(bouquet, 500, 0), Field(bouquet, 500, 1), Field(bouquet, 500, 2),
+                                Live(bouquet, 600, 601)}),
+              (std::vector<int>{0, bouquet.TargetX() * 100, (bouquet.TargetY() - 100) * 100, 1}));
 }
 
 TEST_F(Character43SpellTest, MandalasLandOnTheirPointsInSpawnOrder) {
