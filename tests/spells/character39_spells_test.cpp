@@ -528,7 +528,8 @@ TEST_F(Character39SpellTest, PillarsOf798DrawTheirLayersByAge) {
 }
 
 // 781's pillar, frame by frame from its landing: the three glows at the base go under the seal, and the seal under
-// the pillar drawn twice (798's pillars put the glows over them instead).
+// the pillar drawn twice (798's pillars put the glows over them instead). With a the pillar's age (frame - 1), the
+// glows fade at 500 - 10 a and the seal, at width / 250, at 600 - 15 a, both additive.
 TEST_F(Character39SpellTest, DropLaysItsGlowsUnderTheSealAndThePillar) {
     system->skipHitStop = 1;
     CSpell& s = MakeThrough(781, 21);
@@ -543,10 +544,23 @@ TEST_F(Character39SpellTest, DropLaysItsGlowsUnderTheSealAndThePillar) {
         plat::ClearDrawLog();
         s.Animate(f);
         std::vector<int> order; // the first six draws of the three images, as 0 (pillar), 2 (seal) and 3 (glow)
+        std::vector<std::pair<int, int>> layers; // blend and parameter of the glows and the seal
         for (const plat::DrawLogEntry& e : plat::GetDrawLog())
-            if (order.size() < 6 && (e.image == pillar || e.image == seal || e.image == glow))
+            if (order.size() < 6 && (e.image == pillar || e.image == seal || e.image == glow)) {
                 order.push_back(e.image == pillar ? 0 : e.image == seal ? 2 : 3);
+                if (e.image != pillar) layers.emplace_back(e.blendMode, e.blendParam);
+                if (e.image == seal && e.ints.size() >= 8) {
+                    // 660 / 250 times the 8-pixel stand-in's width
+                    const auto [left, right] = std::minmax({e.ints[0], e.ints[2], e.ints[4], e.ints[6]});
+                    EXPECT_NEAR(right - left, 8 * 660 / 250.0, 1.5) << "frame " << f;
+                }
+            }
         EXPECT_EQ(order, (std::vector<int>{3, 3, 3, 2, 0, 0})) << "frame " << f;
+        const auto add = [](int v) { return std::pair{int{plat::kBlendAdd}, std::clamp(v, 0, 255)}; };
+        const int a = f - 1;
+        EXPECT_EQ(layers, (std::vector<std::pair<int, int>>{add(500 - 10 * a), add(500 - 10 * a), add(500 - 10 * a),
+                                                            add(600 - 15 * a)}))
+            << "frame " << f;
     }
     plat::EnableDrawLog(false);
     s.images[0] = saved[0];
