@@ -1,12 +1,15 @@
 // The classes of character 34's spells and of character 33's 667, 668 and 679 as the battle builds them: impact and end
 // frames, hit stops, silent sounds, the dim and the flashes, the shakes, where the orbs of 667 and 684 start, when
 // 668 sheds its trails, the image file of each slot.
+#include "system/CGameSystem.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SlotFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -438,6 +441,53 @@ TEST_F(Character34SpellTest, LastMarkLoadsItsImagesBySlot) {
                              "Blur01_PU", "Blur01_PU", "Spark01_PI", "Spark02_WH"})
         want.push_back(std::string("Content/img1/Spell/") + name + ".png");
     EXPECT_EQ(spelltest::FailedLoads("Content/img1/", [&] { MakeThrough(667, 1); }), want);
+}
+
+// The layers 684 draws whole, each parameter clamped to 0..255 by the platform: its three flat magic circles (0, 1 and
+// 4) opening and turning 12 degrees a frame, and from frame 30 the rings above the middle (2 and 3), dark (colour 50)
+// and alpha-blended beneath their additive copies. Every record is emptied first, so no orb draws slot 0.
+TEST_F(Character34SpellTest, WholeLayersOf684DrawByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 300;
+    constexpr int L = plat::kBlendAlpha, D = plat::kBlendAdd;
+    constexpr double kDeg = 0.01745329;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto rows = [&](int f) {
+        const int circles = p(f <= 9 ? 25 * f : 600 - 10 * f);
+        const double base = 0.01 * f;
+        const double s0 = base + CGameSystem::TweenReal(1.5, 20, TWEEN_EASE_OUT, 2, f);
+        const double s1 = 1.5 * (base + CGameSystem::TweenReal(1.5, 25, TWEEN_EASE_OUT, 4, f));
+        const double s4 = base + CGameSystem::TweenReal(3.6, 25, TWEEN_EASE_OUT, 6, f - 12);
+        std::vector<LayerRow> r = {{0, false, D, circles, kTransformed, 960, 696, s0, s0 / 3, 12 * f * kDeg},
+                                   {1, false, D, circles, kTransformed, 960, 672, s1, s1 / 3, -12 * f * kDeg},
+                                   {4, false, D, circles, kTransformed, 960, 672, s4, s4 / 3, -12 * f * kDeg}};
+        if (f < 30) return r;
+        const double u = CGameSystem::TweenReal(8.0, 20, TWEEN_EASE_IN, 4, f - 30);
+        const int a = p(f <= 39 ? 15 * (f - 30) : 1100 - 20 * f);
+        for (const auto& [slot, blend, scale] :
+             {std::tuple{2, L, 0.8}, {3, L, 0.8}, {2, D, 0.6}, {2, D, 0.5}, {3, D, 0.5}, {3, D, 0.5}})
+            r.push_back({slot, false, blend, a, kRotated, 960, 456, scale + u, 0, 0});
+        return r;
+    };
+    for (int f : {2, 9, 10, 12, 13, 30, 34, 35, 39, 40, 42, 50, 55, 60, 61}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(684, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        for (int record = 0; record < 10000; ++record)
+            s.particles.Record(record)[0] = 0;
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot >= 0 && d.slot <= 4) got.push_back(d);
+        const std::vector<LayerRow> want = rows(f);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+            const int colour = want[i].blend == L ? 50 : 255;
+            EXPECT_EQ((std::vector<int>{got[i].e.r, got[i].e.g, got[i].e.b}), std::vector<int>(3, colour));
+        }
+    }
 }
 
 } // namespace
