@@ -1,5 +1,8 @@
 // Character 29's spell classes as the battle builds them: impact and end frames, hit stops and silent sounds, the dim
 // and flash boxes, the skull orb's life.
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include "spells/c28_29/Character29.h"
@@ -493,6 +496,29 @@ TEST_F(Character29SpellTest, ChainStrikesDrawInStepOrderFromTheirHit) {
             w.Each(rising);
         }
         w.ExpectEnd();
+    }
+}
+
+// 588's magic circle (slot 51) at the target's centre, turning 12 degrees a frame: scale 0 up to frame 10, then
+// opening to 3.0 by 1.0 on frame 40; additive 250 through frame 19, then fading to 0 by frame 50.
+TEST_F(Character29SpellTest, MagicCircleOf588OpensAndFades) {
+    system->skipHitStop = 1;
+    using spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 300;
+    for (int f : {2, 10, 11, 19, 20, 25, 40, 41, 49, 50, 64}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(588, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot == 51) got.push_back(d);
+        const double scale = CGameSystem::TweenReal(3.0, 30, TWEEN_EASE_OUT, 3.0, f - 10);
+        const int param = std::clamp(f <= 19 ? 250 : 1250 - 25 * f, 0, 255);
+        ASSERT_EQ(got.size(), 1u);
+        spelltest::ExpectLayerDraw(got[0],
+                                   LayerRow{51, false, plat::kBlendAdd, param, kTransformed, double(s.TargetCenterX()),
+                                            double(s.TargetCenterY()), scale, scale / 3, 12 * f * 0.01745329},
+                                   kSize, kSize);
     }
 }
 

@@ -1,9 +1,13 @@
 // Character 41's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, the dim and
 // flash boxes, shakes, what the emitters leave in their records.
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
 #include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <map>
@@ -719,6 +723,40 @@ TEST_F(Character41SpellTest, FixedLayersOfTheSwitches) {
             }
         }
         EXPECT_EQ(layers, c.layers);
+    }
+}
+
+// 826's whole layers at the screen's centre, each parameter clamped to 0..255 by the platform: the flat magic circle
+// (38) opening and the flat mandala (33) in its layer, both turning 6 degrees a frame, and character 41's image (32)
+// in a layer of its own, fading in to frame 49 and out from frame 50; past the end frame none of them shows.
+TEST_F(Character41SpellTest, WholeLayersOf826DrawByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 300;
+    constexpr int D = plat::kBlendAdd;
+    constexpr double kDeg = 0.01745329;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto rows = [&](int f) {
+        const double c = CGameSystem::TweenReal(4.0, 40, TWEEN_EASE_OUT, 3.0, f) + 0.066 * f, m = 1.33 + 0.01 * f;
+        return std::vector<LayerRow>{
+            {38, false, D, p(f < 50 ? 33 * f : 605 - 7 * f), kTransformed, 960, 540, c, c / 4, 6 * f * kDeg},
+            {33, true, D, p(f < 50 ? 25 * f : 1850 - 25 * f), kTransformed, 960, 540, m, m / 4, 6 * f * kDeg},
+            {32, true, D, p(f < 50 ? 5 * f : 1600 - 16 * f), kRotated, 960, 324, 3.33 + 0.01 * (f - 50), 0,
+             -1.5707961}};
+    };
+    for (int f : {2, 7, 20, 49, 50, 60, 73, 74, 86, 87, 100, 104, 110}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(826, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot == 32 || d.slot == 33 || d.slot == 38) got.push_back(d);
+        const std::vector<LayerRow> want = rows(f);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+        }
     }
 }
 

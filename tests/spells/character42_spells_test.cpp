@@ -543,4 +543,29 @@ TEST_F(Character42SpellTest, WholeLayersOf849DrawByFrame) {
         }
 }
 
+// 848's final mandala (slot 77) over the target from the impact: additive 600 - 33 x (frame - 70), full through frame
+// 80 and gone from frame 89, at scale 3.0 growing by 0.033 a frame, 160 pixels above the target's centre.
+TEST_F(Character42SpellTest, FinalMandalaOf848FromTheImpact) {
+    system->skipHitStop = 1;
+    constexpr int kSize = 300;
+    for (int f : {69, 70, 80, 81, 85, 88, 89, 96}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(848, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot == 77) got.push_back(d);
+        if (f < 70) {
+            EXPECT_TRUE(got.empty());
+            continue;
+        }
+        ASSERT_EQ(got.size(), 1u);
+        spelltest::ExpectLayerDraw(got[0],
+                                   {77, false, plat::kBlendAdd, std::clamp(600 - 33 * (f - 70), 0, 255),
+                                    spelltest::kRotated, double(s.TargetCenterX()), double(s.TargetCenterY() - 160),
+                                    3.0 + 0.033 * (f - 70), 0, 0},
+                                   kSize, kSize);
+    }
+}
+
 } // namespace
