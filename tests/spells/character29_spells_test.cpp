@@ -522,4 +522,39 @@ TEST_F(Character29SpellTest, MagicCircleOf588OpensAndFades) {
     }
 }
 
+// 599's explosion at its actor's slot, frames 31 to 64 with k = frame - 30, each parameter clamped to 0..255 by the
+// platform: the fog (slot 2), the ball 60 pixels higher (4), the flat ring widening by 1.5 a frame (5) and three
+// red glows (3), all additive.
+TEST_F(Character29SpellTest, ExplosionOf599ByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kQuad, spelltest::LayerRow;
+    constexpr int kSize = 300;
+    constexpr int D = plat::kBlendAdd;
+    const auto p = [](int v) { return std::clamp(v, 0, 255); };
+    for (int f : {30, 31, 32, 36, 40, 45, 64, 65}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(599, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        const double x = s.UnitX(battle->actorSlot), y = s.UnitY(battle->actorSlot);
+        const int k = f - 30;
+        const double ring = 4 + 1.5 * k;
+        std::vector<LayerRow> want;
+        if (f >= 31 && f <= 64)
+            want = {{2, false, D, p(400 - 20 * k), kQuad, x, y, 2.0, 1.0, 0},
+                    {4, false, D, p(500 - 20 * k), kQuad, x, y - 60, 4.0, 4.0, 0},
+                    {5, false, D, p(480 - 40 * k), kQuad, x, y, ring, ring / 3, 0},
+                    {3, false, D, p(400 - 12 * k), kQuad, x, y, 1.0, 0.5, 0},
+                    {3, false, D, p(400 - 12 * k), kQuad, x, y, 2.0, 1.0, 0},
+                    {3, false, D, p(400 - 12 * k), kQuad, x, y, 4.0, 2.0, 0}};
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot >= 2 && d.slot <= 5) got.push_back(d);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+        }
+    }
+}
+
 } // namespace
