@@ -568,4 +568,41 @@ TEST_F(Character42SpellTest, FinalMandalaOf848FromTheImpact) {
     }
 }
 
+// 850's layers at the target's centre, each parameter clamped to 0..255 by the platform: the mandala (slot 80) and its
+// glow (81) at twice its scale, fading from frame 22; the rings closing in on frames 10 to 29 (40 twice, 41) and the
+// burst of frames 30 to 59 (40, 42).
+TEST_F(Character42SpellTest, LayersOf850ByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kRotated, spelltest::LayerRow;
+    constexpr int kSize = 300;
+    constexpr int D = plat::kBlendAdd;
+    const auto p = [](int v) { return std::clamp(v, 0, 255); };
+    for (int f : {2, 9, 10, 11, 22, 29, 30, 31, 35, 36, 59, 60}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(850, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        const double x = s.TargetCenterX(), y = s.TargetCenterY(), mandala = 0.66 + 0.005 * f;
+        std::vector<LayerRow> want = {{80, false, D, p(700 - 20 * f), kRotated, x, y, mandala, 0, 0},
+                                      {81, false, D, p(700 - 20 * f), kRotated, x, y, 2 * mandala, 0, 0}};
+        const double t = f - 10;
+        if (f >= 10 && f <= 29) {
+            want.push_back({40, false, D, p(12 * f - 120), kRotated, x, y, 10 - t * 0.5, 0, 0});
+            want.push_back({40, false, D, p(12 * f - 120), kRotated, x, y, t * 0.1, 0, 0});
+            want.push_back({41, false, D, p(450 - 15 * f), kRotated, x, y, 13.3 - t * 0.66, 0, 0});
+        }
+        if (f >= 30 && f <= 59) {
+            want.push_back({40, false, D, p(495 - 8 * f), kRotated, x, y, 2.5, 0, 0});
+            want.push_back({42, false, D, p(1800 - 50 * f), kRotated, x, y, 3 + (f - 30) * 0.1, 0, 0});
+        }
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot == 40 || d.slot == 41 || d.slot == 42 || d.slot == 80 || d.slot == 81) got.push_back(d);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+        }
+    }
+}
+
 } // namespace

@@ -1,9 +1,14 @@
 // Character 48's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
 // records the timelines fill.
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SlotFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <map>
 #include <set>
@@ -315,6 +320,37 @@ TEST_F(Character48SpellTest, MistDrawsOnlyForTheRecordsItTakes) {
     for (int i = 0; i < (40 - 17) / 4; ++i)
         w.Each({2 * 20 * (17 - 12), 800 * (17 - 12) + 24000, 4, 300, 5});
     w.Each({10, 5});
+}
+
+// 965's layers at the target, each parameter clamped to 0..255 by the platform: the wide purple glow (slot 1 at 6.0),
+// the yin-yang circle (0) flat under the target in its own pass, turning by its tween, and the inner glow (1 at 4.0),
+// all fading in to frame 9 and out from frame 10.
+TEST_F(Character48SpellTest, LayersOf965ByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 300;
+    constexpr int D = plat::kBlendAdd;
+    const auto p = [](int v) { return std::clamp(v, 0, 255); };
+    for (int f : {2, 9, 10, 20, 30, 40, 52, 53}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(965, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        const double x = s.TargetX(), y = s.TargetY();
+        const double circle = 1.5 + 0.01 * f;
+        const double turn = CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, f) * 0.01745329;
+        const std::vector<LayerRow> want = {
+            {1, false, D, p(f < 10 ? 12 * f : 180 - 6 * f), kRotated, x, y - 100, 6.0, 0, 0},
+            {0, true, D, p(f < 10 ? 30 * f : 400 - 10 * f), kTransformed, x, y + 60, circle, circle / 3, turn},
+            {1, false, D, p(f < 10 ? 25 * f : 315 - 6 * f), kRotated, x, y - 100, 4.0, 0, 0}};
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot == 0 || d.slot == 1) got.push_back(d);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+        }
+    }
 }
 
 } // namespace
