@@ -401,4 +401,33 @@ TEST_F(Character45SpellTest, WholeLayersDrawByFrame) {
         }
 }
 
+// 902's first beam (record 100, colour set 0, from the first launcher's age 2) on its second frame: the beam itself
+// (slot 0) along its angle to its target point, then its head (slot 5) twice, turned a quarter further, all additive
+// at the beam's alpha. The beam has not moved: its record holds the point it is drawn at.
+TEST_F(Character45SpellTest, BeamOf902DrawsItsHeadTurnedAQuarter) {
+    system->skipHitStop = 1;
+    using spelltest::kQuad, spelltest::LayerRow;
+    constexpr int kSize = 300;
+    CSpell& s = MakeThrough(902, 2);
+    ASSERT_GE(Field(s, 100, 0), 1);
+    spelltest::StandInEverySlot(s, kSize, kSize);
+    const double x = Field(s, 100, 1) / 100, y = Field(s, 100, 2) / 100, angle = Field(s, 100, 11) * 0.0001745329;
+    const double length = 0.7;         // 500, grown by 40 % on its first update
+    ASSERT_EQ(Field(s, 100, 13), 585); // 600 less one step: drawn at full strength
+    const int alpha = 255;
+    std::vector<spelltest::LayerDraw> got;
+    for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, 3))
+        if ((d.slot == 0 || d.slot == 5) && d.e.blendMode == plat::kBlendAdd) got.push_back(d); // not the launchers'
+
+    const std::vector<LayerRow> want = {
+        {0, false, plat::kBlendAdd, alpha, kQuad, x, y, length, 1.0, angle},
+        {5, false, plat::kBlendAdd, alpha, kQuad, x, y, 1.0, 1.0, angle + 9000 * 0.0001745329},
+        {5, false, plat::kBlendAdd, alpha, kQuad, x, y, 1.0, 1.0, angle + 9000 * 0.0001745329}};
+    ASSERT_GE(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "draw " << i);
+        spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+    }
+}
+
 } // namespace
