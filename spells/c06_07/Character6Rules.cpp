@@ -4,6 +4,7 @@
 
 #include "battle/CBattle.h"
 #include "party/CUnit.h"
+#include "system/SafeMath.h"
 
 #include <string_view>
 
@@ -46,7 +47,7 @@ void RaiseDamageRatio(CSpell& spell) {
 void BubbleRainCast(CSpell& spell) {
     const int64_t heat = Heat(spell);
     if (!spell.ActorSlotHasSkill(2361) || heat < 1) return;
-    spell.power[0] = SaturateInt(int64_t{spell.power[0]} + MulSaturate64(4, heat));
+    spell.power[0] = AddSaturate(spell.power[0], MulSaturate64(4, heat));
     character6rules::Popup(spell, 2361, u"%s%s");
 }
 
@@ -55,8 +56,8 @@ void BubbleRainImpact(CSpell& spell) {
     const int64_t heat = Heat(spell);
     if (spell.ActorSlotHasSkill(2362) && heat >= 1) {
         SpellEffectEntry& def = spell.effects[41];
-        def.amount = SaturateInt(int64_t{def.amount} - MulSaturate64(3, heat));
-        def.chance = SaturateInt(int64_t{def.chance} + MulSaturate64(6, heat));
+        def.amount = AddSaturate(def.amount, MulSaturate64(-3, heat));
+        def.chance = AddSaturate(def.chance, MulSaturate64(6, heat));
         character6rules::Popup(spell, 2362, u"%s%s");
     }
     if (spell.ActorSlotHasSkill(2363) || spell.ActorSlotHasSkill(2364) || spell.ActorSlotHasSkill(2365))

@@ -3,6 +3,7 @@
 #include "party/CCharacter.h"
 #include "party/CUnit.h"
 #include "spells/c12_14/Character14.h"
+#include "system/SafeMath.h"
 
 #include <vector>
 
@@ -112,7 +113,7 @@ void ElementImpact(CSpell& s) {
 
 void StoreCharge(CSpell& s) {
     AddActorBuff(s, kBuffStored, ActorBuff(s, kBuffFirstCounter), 0);
-    AddActorBuff(s, kBuffFirstCounter, -ActorBuff(s, kBuffFirstCounter), 0);
+    AddActorBuff(s, kBuffFirstCounter, MulSaturate64(ActorBuff(s, kBuffFirstCounter), -1), 0);
 }
 
 void SealCharge(CSpell& s) {

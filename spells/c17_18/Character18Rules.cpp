@@ -200,7 +200,7 @@ void LoweredModifierBonus(CSpell& spell) {
         // The highest-numbered lowered modifier counts, not the deepest lowering.
         int64_t lowering = 0;
         for (int id = buff::kAtkPercent; id <= buff::kEvaPercent; ++id)
-            if (unit->buffs[id].value < 0) lowering = -unit->buffs[id].value;
+            if (unit->buffs[id].value < 0) lowering = MulSaturate64(unit->buffs[id].value, -1);
         if (lowering < 1) continue;
         b.pendingDamage[slot] = AddSaturate64(Percent(d, lowering / 3 + 12), d);
         SkillPopupAt(spell, slot, 2986, u"%s %s");

@@ -67,7 +67,7 @@ void BarrierBindEntry(CSpell& spell) {
 void PierceByStacks(CSpell& spell) {
     if (!rules19::ActorKnows(spell, 3008)) return;
     const int64_t n = rules19::ActorStacks(spell);
-    if (n >= 1) spell.defense[0] = SaturateInt(spell.defense[0] - (3 * n + 6));
+    if (n >= 1) spell.defense[0] = AddSaturate(spell.defense[0], -AddSaturate64(MulSaturate64(3, n), 6));
 }
 
 void TurnsIntoPower(CSpell& spell) {

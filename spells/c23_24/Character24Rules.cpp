@@ -147,7 +147,7 @@ void LongRainCast(CSpell& spell) {
         if (v >= 90) spell.elementFlags[3] = 1;
     }
     if (rules24::ActorKnows(spell, 3275) && v >= 1) {
-        spell.damageRatio = SaturateInt(int64_t{spell.damageRatio} + v);
+        spell.damageRatio = AddSaturate(spell.damageRatio, v);
         spell.ActorSkillPopup(3275, PopupColour::Cyan, u"%s %s");
     }
     const CUnit* actor = spell.ActorUnit();
@@ -177,7 +177,7 @@ void HalveDefenceIntoPower(CSpell& spell) {
     CUnit* target = spell.UnitAt(b.targetSlot);
     int64_t& own = actor->buffs[buff::kDefPercent].value;
     const int64_t theirs = target ? target->buffs[buff::kDefPercent].value : 0;
-    const int64_t sum = (own >= 1 ? own : 0) + (theirs >= 1 ? theirs : 0);
+    const int64_t sum = AddSaturate64(own >= 1 ? own : 0, theirs >= 1 ? theirs : 0);
     if (sum < 50) return;
     int64_t halves = 0;
     // The actor's value is halved first: a target that is the actor itself is halved twice.
@@ -192,7 +192,7 @@ void HalveDefenceIntoPower(CSpell& spell) {
             halves += other;
         }
     }
-    spell.power[0] = SaturateInt(int64_t{spell.power[0]} + 2 * halves);
+    spell.power[0] = AddSaturate(spell.power[0], MulSaturate64(2, halves));
     spell.ActorSkillPopup(3265, PopupColour::Cyan, u"%s %s");
 }
 

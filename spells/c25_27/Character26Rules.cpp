@@ -39,11 +39,11 @@ void LoweredTargetCast(CSpell& s) {
     CBattle& b = *s.battle;
     const int t = b.targetSlot;
     if (const int64_t v = TargetBuff(s, buff::kMagPercent); ActorSkill(b, 3360) && v < 0) {
-        s.damageRatio = SaturateInt(int64_t{s.damageRatio} - v);
+        s.damageRatio = AddSaturate(s.damageRatio, MulSaturate64(v, -1));
         PopupAt(b, t, 3360, u"%s %s");
     }
     if (const int64_t w = TargetBuff(s, buff::kAccPercent); ActorSkill(b, 3361) && w < 0) {
-        s.power[1] = SaturateInt(int64_t{s.power[1]} - w);
+        s.power[1] = AddSaturate(s.power[1], MulSaturate64(w, -1));
         PopupAt(b, t, 3361, u"%s %s");
     }
     if (ActorSkill(b, 3363) && TargetBuff(s, buff::kAccPercent) < 0) {
@@ -56,11 +56,11 @@ void FocusedCast(CSpell& s) {
     if (!s.battle || !ActorSkill(*s.battle, 3357)) return;
     bool applied = false;
     if (const int64_t v = TargetBuff(s, buff::kMagPercent); v < 0) {
-        s.damageRatio = SaturateInt(int64_t{s.damageRatio} - v);
+        s.damageRatio = AddSaturate(s.damageRatio, MulSaturate64(v, -1));
         applied = true;
     }
     if (const int64_t w = TargetBuff(s, buff::kAccPercent); w < 0) {
-        s.power[1] = SaturateInt(int64_t{s.power[1]} - w);
+        s.power[1] = AddSaturate(s.power[1], MulSaturate64(w, -1));
         applied = true;
     }
     if (applied) PopupAt(*s.battle, s.battle->targetSlot, 3357, u"%s %s");

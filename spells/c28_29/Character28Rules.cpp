@@ -6,6 +6,7 @@
 #include "battle/CBattle.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
+#include "system/SafeMath.h"
 
 #include <utility>
 
@@ -50,7 +51,7 @@ void AilmentCast562(CSpell& s) {
     if (stock < 1) return;
     for (const auto& [skill, ailment] : {std::pair{3453, 14}, std::pair{3454, 15}}) {
         if (!s.ActorSlotHasSkill(skill)) continue;
-        s.AddEffect(ailment, 10000, 0, 5 * stock + 30);
+        s.AddEffect(ailment, 10000, 0, SaturateInt(5 * int64_t{stock} + 30));
         s.ActorSkillPopup(skill, PopupColour::Cyan, u"%s %s");
     }
 }
@@ -75,7 +76,7 @@ void Impact565(CSpell& s) {
 void Cast564(CSpell& s) {
     const int stock = rules::ActorStock(s);
     if (stock <= 0 || !s.ActorSlotHasSkill(3474)) return;
-    s.AddEffect(13, 0, 0, 2 * stock);
+    s.AddEffect(13, 0, 0, SaturateInt(2 * int64_t{stock}));
     s.ActorSkillPopup(3474, PopupColour::Cyan, u"%s %s");
 }
 

@@ -95,7 +95,7 @@ void Impact889(CSpell& s) {
     // Skill 4277 lowers the chance by the stacks this cast is about to spend. They are read from buff 445 (the
     // stacks the spell's usability rests on) rather than buff 455, which this character never holds.
     const int n = Stacks(s);
-    const int chance = Has(s, 4277) && n >= 3 ? 124 - 12 * n : 100;
+    const int chance = Has(s, 4277) && n >= 3 ? SaturateInt(124 - 12 * int64_t{n}) : 100;
     if (SpellRand(99) < chance) {
         const CUnit* unit = s.ActorUnit();
         s.battle->targetFlags[a] = 1;

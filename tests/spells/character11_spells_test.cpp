@@ -91,6 +91,8 @@ TEST_F(Character11SpellTest, SpendersLowerTheCounterNeverBelowZero) {
         // A value no game writes, at either end of the range: spent without overflowing.
         {222, INT64_MIN, 0, u"B330 3 L97"},
         {223, INT64_MAX, INT64_MAX - 3, u"B330 3 L97"},
+        {224, INT64_MIN, 0, u"B330 4 L97"},
+        {225, INT64_MIN, 0, u"B330 1 L97"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " from " << c.before);

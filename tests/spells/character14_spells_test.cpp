@@ -118,6 +118,7 @@ TEST_F(Character14SpellTest, ImpactsRaiseSpendAndConvertTheCounters) {
         {"285 with 335 and skill 2762 keeps 333", 285, {2762}, {0, 0, 4, 0}, {0, 1, 4, 0}},
         {"286 moves 333 into 335", 286, {}, {7, 0, 0, 0}, {0, 0, 7, 0}},
         {"286 replaces an earlier 335", 286, {}, {7, 0, 10, 0}, {0, 0, 7, 0}},
+        {"286 moves a 333 at the bottom of its range", 286, {}, {INT64_MIN, 0, 0, 0}, {0, 0, INT64_MIN, 0}},
         {"287 spends 4 of 333", 287, {}, {6, 0, 0, 0}, {2, 0, 0, 1}},
         {"287 clears 333 at 4", 287, {}, {4, 0, 0, 3}, {0, 0, 0, 4}},
         {"287 with 2756 spends 3", 287, {2756}, {4, 0, 0, 0}, {1, 0, 0, 1}},

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -306,7 +307,7 @@ TEST_F(Character18RulesTest, AccuracyBreakDeepensDeepLowerings) {
 TEST_F(Character18RulesTest, LoweredModifiersAddDamage) {
     struct Case {
         std::vector<int> skills;
-        std::vector<std::pair<int, int>> lowered;
+        std::vector<std::pair<int, int64_t>> lowered;
         int64_t damage, expected;
     };
     const Case cases[] = {
@@ -317,6 +318,7 @@ TEST_F(Character18RulesTest, LoweredModifiersAddDamage) {
         {{2986}, {}, 100, 100},
         {{}, {{40, -30}}, 100, 100},
         {{2986}, {{40, -30}}, -100, -100},
+        {{2986}, {{40, INT64_MIN}}, 100, INT64_MAX / 3 + 12 + 100},
     };
     for (const Case& c : cases) {
         Teach(c.skills);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -136,15 +137,20 @@ TEST_F(Character19RulesTest, MarkedUnitsTakeMoreFromTheSpend) {
 TEST_F(Character19RulesTest, HeavySpendPiercesAndBreaksTheBinding) {
     struct Case {
         std::vector<int> skills;
-        int stacks, defense, bound;
+        int64_t stacks;
+        int defense, bound;
         int expectedDefense;
         int64_t expectedDamage;
         int boundAfter;
     };
     const Case cases[] = {
-        {{3008}, 10, 50, 1, 14, 100 + 10 * 6, 0}, {{3008}, 5, 0, 1, -21, 100 + 10 * 1, 0},
-        {{3008}, 4, 50, 1, 32, 100, 1},           {{3008}, 7, 50, 0, 23, 100, 0},
-        {{3008}, 0, 50, 1, 50, 100, 1},           {{}, 10, 50, 1, 50, 100, 1},
+        {{3008}, 10, 50, 1, 14, 100 + 10 * 6, 0},
+        {{3008}, 5, 0, 1, -21, 100 + 10 * 1, 0},
+        {{3008}, 4, 50, 1, 32, 100, 1},
+        {{3008}, 7, 50, 0, 23, 100, 0},
+        {{3008}, 0, 50, 1, 50, 100, 1},
+        {{}, 10, 50, 1, 50, 100, 1},
+        {{3008}, INT64_MAX, 50, 1, INT_MIN, INT64_MAX, 0},
     };
     for (const Case& c : cases) {
         Teach(c.skills);

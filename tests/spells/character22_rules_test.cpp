@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -252,7 +253,9 @@ TEST_F(Character22RulesTest, HastenedUnitsTakeATurnAndTheActorMayGainTp) {
         {449, true, true, 10, 10, 1}, // at the maximum TP
         // The gain holds at the top of the range instead of wrapping.
         {449, true, true, INT64_MAX, INT64_MAX, 1, INT64_MAX},
+        {449, true, true, INT64_MAX, 10, 1},
     };
+    const int64_t ownMaxTp = battle->units[0]->stats[STAT_MAX_TP];
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "spell " << c.id << " skill " << c.skill << " roll " << c.roll << " tp "
                                         << c.tpBefore);
@@ -261,7 +264,7 @@ TEST_F(Character22RulesTest, HastenedUnitsTakeATurnAndTheActorMayGainTp) {
         const int slots[] = {0, 1, 12, 13, 14};
         for (int i = 0; i < 5; ++i)
             battle->units[static_cast<size_t>(slots[i])]->turnCount = turns[i];
-        if (c.maxTp != 0) battle->units[0]->stats[STAT_MAX_TP] = c.maxTp;
+        battle->units[0]->stats[STAT_MAX_TP] = c.maxTp != 0 ? c.maxTp : ownMaxTp;
         battle->units[0]->tp = c.tpBefore;
         Hit({0, 1, 12, 13});
         CSpell& s = Make(c.id);

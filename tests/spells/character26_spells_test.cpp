@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -383,6 +384,8 @@ TEST_F(Character26SpellTest, CastBonusesAgainstLoweredModifiers) {
         {522, {3357}, 0, -15, 0, 15, 0, 1},
         {522, {3357}, 0, 0, 0, 0, 0, 0},
         {522, {}, -20, -15, 0, 0, 0, 0},
+        {521, {3360, 3361}, INT64_MIN, INT64_MIN, INT_MAX - 101, INT_MAX - 50, 0, 2},
+        {522, {3357}, INT64_MIN, INT64_MIN, INT_MAX - 102, INT_MAX - 50, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " mag " << c.mag << " acc " << c.acc);

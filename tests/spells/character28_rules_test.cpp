@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -72,6 +73,8 @@ TEST_F(Character28RulesTest, EntriesByConstructorAndCast) {
         {564, {}, 5, true, {{13, 100, 0, 66}}, 0},
         {564, {3474}, 5, true, {{13, 100, 0, 76}}, 1},
         {564, {3474}, 0, true, {{13, 100, 0, 66}}, 0},
+        {562, {3453, 3454}, INT_MAX, true, {{43, -24, 0, 108}, {14, 10000, 0, INT_MAX}, {15, 10000, 0, INT_MAX}}, 2},
+        {564, {3474}, INT_MAX, true, {{13, 100, 0, INT_MAX}}, 1},
         {567,
          {},
          3,

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -227,6 +228,14 @@ TEST_F(Character44RulesTest, ImpactRules) {
          .roll = Roll::AtOrAbove,
          .bound = 64,
          .stacksAfter = 4,
+         .actorAfter = {{93, 1}},
+         .popups = 1},
+        {.id = 889,
+         .skills = {4277},
+         .stacks = INT_MAX,
+         .roll = Roll::AtOrAbove,
+         .bound = 0,
+         .stacksAfter = 5,
          .actorAfter = {{93, 1}},
          .popups = 1},
         // 890 and 891 end every stack unless skill 4270 (70) or 4269 (80) keeps them; 890 deepens its shield first.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -142,6 +143,16 @@ TEST_F(Character6SpellTest, CastsAndImpactsReadAndChangeTheHeat) {
         {"121 one point for two skills", 121, {2363, 2365}, 2, 2, 100, 0, 0, 1, {}},
         {"121 the cut reads the heat before it is spent", 121, {2362, 2364}, 1, 1, 100, -3, 6, 0, {u"S2362L99"}},
         {"121 each rule reads its own moment", 121, {2361, 2362}, 2, 5, 108, -15, 30, 5, {u"S2361L99", u"S2362L99"}},
+        {"121 a heat at the top of its range",
+         121,
+         {2360, 2361, 2362},
+         INT64_MAX,
+         INT64_MAX,
+         INT_MAX,
+         INT_MIN,
+         INT_MAX,
+         INT64_MAX,
+         {u"S2361L99", u"S2362L99"}},
         {"122 cools by 2 whatever the skills", 122, {2370, 2371, 2363}, 10, 10, 100, 0, 0, 8, {}},
         {"123 cools by 3", 123, {}, 10, 10, 100, 0, 0, 7, {}},
         {"124 plain", 124, {}, 0, 0, 100, 0, 0, 2, {}},
