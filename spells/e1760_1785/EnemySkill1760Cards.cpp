@@ -9,6 +9,7 @@
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
+#include "system/SafeMath.h"
 
 #include <string>
 
@@ -282,7 +283,7 @@ int Animate(CSpell& spell, int frame, const Member& member) {
 
 void SpendCharge(CSpell& spell) {
     if (const CUnit* actor = spell.ActorUnit())
-        spell.battle->AddBuff(spell.battle->actorSlot, 168, -actor->buffs[168].value, 0, 0);
+        spell.battle->AddBuff(spell.battle->actorSlot, 168, MulSaturate64(actor->buffs[168].value, -1), 0, 0);
 }
 
 const Member kThreeCuts1777 = {

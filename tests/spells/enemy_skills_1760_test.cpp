@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -754,7 +756,8 @@ TEST_F(EnemySkill1760Test, SelfDestructionGivesUpTheWholeHpAndChargeSkillsSpendT
         int id;
         int64_t before;
     };
-    for (const Case& c : {Case{1777, 3}, Case{1778, 15}, Case{1777, 0}, Case{1778, 6}, Case{1779, 11}, Case{1779, 0}}) {
+    for (const Case& c : {Case{1777, 3}, Case{1778, 15}, Case{1777, 0}, Case{1778, 6}, Case{1779, 11}, Case{1779, 0},
+                          Case{1777, INT64_MIN}, Case{1779, INT64_MIN}}) {
         SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.before));
         Enemies({0, 0, 7015});
         SetBuff(14, 168, c.before, 4);
