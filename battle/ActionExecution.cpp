@@ -71,7 +71,10 @@ void CBattle::UpdateAction() {
                 if (cost >= 1 && GetBuffValue(actorSlot, kBuffMpSaving) >= 1) {
                     UnitBuff& saving = actor->buffs[kBuffMpSaving];
                     cost = MulDivSaturate64(cost, AddSaturate64(100, -saving.value), 100);
-                    if (cost != spell.mpCost && --saving.turns <= 0) saving.turns = saving.value = 0;
+                    if (cost != spell.mpCost) {
+                        saving.turns = AddSaturate64(saving.turns, -1);
+                        if (saving.turns <= 0) saving.turns = saving.value = 0;
+                    }
                 }
                 const int chance = cost >= 1 ? GetSpecialEffect(actorSlot, kEffectFreeCast) : 0;
                 if (chance >= 1 && plat::Rand(99) < chance) {

@@ -158,7 +158,7 @@ CBattle::WaitResult CBattle::UpdateWait() {
         BeginUnitTurn(r);
         if (!units[r]) return WAIT_ENEMY_TURN;
         CUnit& unit = *units[r];
-        ++unit.turnCount;
+        unit.turnCount = AddSaturate(unit.turnCount, 1);
         for (int b : kTurnClearedBuffs)
             if (unit.buffs[b].value >= 1) unit.buffs[b].value = 0;
 

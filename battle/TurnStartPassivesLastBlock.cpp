@@ -262,7 +262,7 @@ void LastBlock(const Turn& t) {
     if (t.Has(4463)) {
         int64_t sum = 0;
         for (int f = 0; f < kFrontEnd; ++f)
-            sum += battle.GetHpPercent(f);
+            sum = AddSaturate64(sum, battle.GetHpPercent(f));
         const int b = sum < 266 ? 459 : 458;
         t.Add(b, 1);
         t.BuffPopup(slot, kCyan, u"%s %s", b, kTextGained);

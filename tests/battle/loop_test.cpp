@@ -268,15 +268,14 @@ TEST_F(LoopTest, ImpactSetsTheActorsGaugeAndPaysMp) {
     }
 
     // Buff 111 at 50 halves the cost and uses one of its turns, also when the cost rounds to 0; a huge saving turns
-    // the cost into a gain (saturated, not overflowed) that stops at max MP.
+    // the cost into a gain (saturated, not overflowed) that stops at max MP. Turns at the bottom of their range end
+    // the saving.
     const struct {
         int cost;
         int64_t saving, mpBefore, mpAfter;
-    } savings[] = {{30, 50, 100, 85},
-                   {1, 50, 100, 100},
-                   {30, (int64_t{1} << 62) + 1, 40, 100},
-                   {30, kBeyondInt, 40, 100},
-                   {300, INT64_MAX, 40, 100}};
+        int64_t turns = 3, turnsAfter = 2, savingAfter = -1; // -1: kept
+    } savings[] = {{30, 50, 100, 85},         {1, 50, 100, 100},         {30, (int64_t{1} << 62) + 1, 40, 100},
+                   {30, kBeyondInt, 40, 100}, {300, INT64_MAX, 40, 100}, {30, 50, 100, 85, INT64_MIN, 0, 0}};
     for (const auto& c : savings) {
         Clear();
         ScriptedSpell* spell = StartAction(1, 2);
@@ -284,10 +283,11 @@ TEST_F(LoopTest, ImpactSetsTheActorsGaugeAndPaysMp) {
         actor->stats[STAT_MAX_MP] = 100;
         actor->mp = c.mpBefore;
         spell->mpCost = c.cost;
-        SetBuff(0, 111, c.saving, 3);
+        SetBuff(0, 111, c.saving, c.turns);
         Frame();
         EXPECT_EQ(actor->mp, c.mpAfter) << c.cost << " " << c.saving;
-        EXPECT_EQ(actor->buffs[111].turns, 2) << c.cost << " " << c.saving;
+        EXPECT_EQ(actor->buffs[111].turns, c.turnsAfter) << c.cost << " " << c.saving;
+        EXPECT_EQ(actor->buffs[111].value, c.savingAfter < 0 ? c.saving : c.savingAfter) << c.cost << " " << c.saving;
     }
 }
 

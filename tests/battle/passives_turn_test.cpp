@@ -818,16 +818,22 @@ TEST_F(PassTurnTest, LastBlockPoisonTransferHealsAndThresholds) {
         EXPECT_EQ(Buff(0, 419).value, c.b419);
     }
 
-    // Block 38: 100 + 100 + 65 (+ an empty slot) is below 266; one more point is not.
-    for (int64_t third : {65, 66}) {
+    // Block 38: 100 + 100 + 65 (+ an empty slot) is below 266; one more point is not, nor a share past the int64
+    // range.
+    struct Health {
+        int64_t hp, maxHp;
+        bool low;
+    };
+    for (const Health& third : {Health{650, 1000, true}, Health{660, 1000, false}, Health{INT64_MAX, 1, false}}) {
+        SCOPED_TRACE(third.hp);
         Fresh();
         Member(0, 1);
         Member(1, 2);
-        Member(2, 3, third * 10, 1000);
+        Member(2, 3, third.hp, third.maxHp);
         Learn(1, {4463});
         Block(2, 0);
-        EXPECT_EQ(Buff(0, 459).value, third == 65 ? 1 : 0);
-        EXPECT_EQ(Buff(0, 458).value, third == 65 ? 0 : 1);
+        EXPECT_EQ(Buff(0, 459).value, third.low ? 1 : 0);
+        EXPECT_EQ(Buff(0, 458).value, third.low ? 0 : 1);
     }
 
     // Block 35: a debt of 3 recovers nothing without the upgrade; a debt of 8 recovers 2.

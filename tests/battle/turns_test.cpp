@@ -94,6 +94,7 @@ TEST_F(TurnsTest, HighestFullGaugeActsTiesToTheLowestSlotReserveRests) {
         std::vector<std::pair<int, int>> gauges; // occupied slot, gauge
         CBattle::WaitResult result;
         int actor; // -1 when nobody acts
+        int turnCount = 0, turnCountAfter = 1;
     };
     const Case cases[] = {
         {"tie between front and enemy", {{2, 10000}, {13, 10000}}, CBattle::WAIT_COMMAND_OPENED, 2},
@@ -101,6 +102,8 @@ TEST_F(TurnsTest, HighestFullGaugeActsTiesToTheLowestSlotReserveRests) {
         {"tie among enemies", {{16, 10000}, {12, 10000}}, CBattle::WAIT_ENEMY_TURN, 12},
         {"a full reserve gauge never acts", {{5, 20000}, {1, 10000}}, CBattle::WAIT_COMMAND_OPENED, 1},
         {"nobody full: a tick", {{0, 9999}, {12, 9999}}, CBattle::WAIT_TICK, -1},
+        {"a turn count at the top stays there", {{3, 10000}}, CBattle::WAIT_COMMAND_OPENED, 3, INT_MAX, INT_MAX},
+        {"an enemy's too", {{15, 10000}}, CBattle::WAIT_ENEMY_TURN, 15, INT_MAX, INT_MAX},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,11 +112,12 @@ TEST_F(TurnsTest, HighestFullGaugeActsTiesToTheLowestSlotReserveRests) {
         for (auto [slot, gauge] : c.gauges) {
             slot >= SLOT_ENEMY_FIRST ? Foe(slot) : Front(slot, slot + 1);
             battle->gauges[slot] = gauge;
+            battle->units[slot]->turnCount = c.turnCount;
         }
         EXPECT_EQ(battle->UpdateWait(), c.result);
         EXPECT_EQ(battle->actorSlot, c.actor);
         if (c.actor >= 0) {
-            EXPECT_EQ(battle->units[c.actor]->turnCount, 1);
+            EXPECT_EQ(battle->units[c.actor]->turnCount, c.turnCountAfter);
             // The turn does not lower the gauge: the action sets it.
             EXPECT_GE(battle->gauges[c.actor], GAUGE_ACT);
         }
