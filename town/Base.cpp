@@ -651,7 +651,8 @@ void CTown::UpdateBase() {
         UpdatePicker(*this);
         break;
     case kFrontRowMessage:
-        CloseMessage(*this, kFrontRowWait, kFormation, SE_CANCEL, true);
+        // Back on the formation the slot detail slides in again, as after every return.
+        if (CloseMessage(*this, kFrontRowWait, kFormation, SE_CANCEL, true)) rosterTimer = 0;
         break;
     case kFormationPresets:
         UpdatePresetList(*this, kSaveFormation, kLoadFormation, true);

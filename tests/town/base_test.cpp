@@ -139,8 +139,10 @@ TEST_F(BaseTest, FormationGuardsItsFrontRow) {
         EXPECT_EQ(Step(button), kSilent);
     Wait(7);
     EXPECT_EQ(town->baseState, 19);
+    town->rosterTimer = 37;
     EXPECT_EQ(Step(BUTTON_CANCEL), SE_CANCEL);
     EXPECT_EQ(town->baseState, 10);
+    EXPECT_EQ(town->rosterTimer, 0); // the return restarts the formation's slide-in
     // With a front member Cancel leaves for the menu; Extra 2 empties a slot.
     party->formation[3] = 1;
     town->rosterCursor = 6;
