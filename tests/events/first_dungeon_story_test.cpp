@@ -485,6 +485,70 @@ TEST_F(FirstDungeonStoryTest, FirstBossSparksDrawTheirFieldsInOrder) {
     }
 }
 
+// 01029's cyan burst by the frame: the additive glow rising 3 a frame to frame 40 and holding 120 to frame 160, the
+// black rising from frame 100 (5 x f - 500, clamped) to cover it, the shake of 10 and two falling sparks a frame from
+// frame 41 (to 160 and 140), the sound on frame 41. The falls and, over steps 252 to 500, the drifting sparks draw
+// their numbers in the particle's order (RandomSigned(n) draws R(2n)), then the pool its own two.
+TEST_F(FirstDungeonStoryTest, FirstPartyBurstGlowsRainsAndShakesByFrame) {
+    constexpr uint32_t kCyan = 0x00C8FF;
+    const auto cyan = [](int param) { return Box{kCyan, plat::kBlendAdd, param}; };
+    const auto black = [](int param) { return Box{0x000000, plat::kBlendAlpha, param}; };
+    struct Case {
+        int frame;
+        std::vector<Box> boxes;
+        int shake, falls;
+    };
+    const Case cases[] = {
+        {1, {kVeil, cyan(3)}, 0, 0},
+        {40, {kVeil, cyan(120)}, 0, 0},
+        {41, {kVeil, cyan(120)}, 10, 2},
+        {99, {kVeil, cyan(120)}, 10, 2},
+        {100, {kVeil, cyan(120), black(0)}, 10, 2},
+        {140, {kVeil, cyan(120), black(200)}, 10, 2},
+        {141, {kVeil, cyan(120), black(205)}, 10, 0},
+        {160, {kVeil, cyan(120), black(255)}, 10, 0},
+        {161, {kVeil, black(255)}, 0, 0},
+        {259, {kVeil, black(255)}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        const EffectFrame got = PlayEffect(1029, 251, c.frame);
+        ExpectBoxes(got.boxes, c.boxes);
+        EXPECT_EQ(got.shake, c.shake);
+        EXPECT_EQ(got.overlaySparks, c.falls);
+        for (const SystemParticle& p : sys->overlayParticles) {
+            if (p.age == 0) continue;
+            EXPECT_EQ((std::array<int, 6>{p.bodyRed, p.bodyGreen, p.bodyBlue, p.speedDivisor, p.direction, p.alpha}),
+                      (std::array<int, 6>{0, 200, 255, 115, 9000, 1200}));
+            EXPECT_EQ(p.alphaStep, -40);
+        }
+    }
+    for (const auto& [frame, sounds] : {std::pair{40, std::vector<int>{}}, std::pair{41, std::vector<int>{0}}})
+        EXPECT_EQ(SoundsOfFrame(1029, 251, frame), sounds) << "frame " << frame;
+
+    using Bounds = std::vector<int>;
+    const Bounds fall = {1920, 108, 40000, 66, 10000, 2, 35999, 400};
+    const Bounds drift = {3840, 2160, 2000, 5, 6000, 240, 2000, 2, 2000, 20, 35999, 400};
+    struct Draws {
+        int step, frame;
+        std::vector<const Bounds*> sparks;
+    };
+    const Draws draws[] = {
+        {251, 40, {}},  {251, 41, {&fall, &fall}}, {251, 140, {&fall, &fall}},
+        {251, 141, {}}, {252, 1, {&drift}},        {500, 2, {&drift}},
+        {501, 2, {}},
+    };
+    std::unique_ptr<CEvent> e = Start(1029, 0);
+    ASSERT_NE(e, nullptr);
+    for (const Draws& c : draws) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " frame " << c.frame);
+        Bounds expected;
+        for (const Bounds* spark : c.sparks)
+            expected.insert(expected.end(), spark->begin(), spark->end());
+        EXPECT_EQ(DrawBoundsOfFrame(*e, c.step, c.frame), expected);
+    }
+}
+
 // The flashes rise up to their pivot and fall from it, clamped to what the platform draws; a curtain clears the
 // scene on its change frame only and moves on on its end frame.
 TEST_F(FirstDungeonStoryTest, FlashesAndCurtainsFollowTheirFrames) {
