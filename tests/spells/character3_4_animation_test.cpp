@@ -451,6 +451,61 @@ TEST_F(Character3_4AnimationTest, Spell83FirstCrescentsLandInTheirFields) {
     }
 }
 
+// Spell 61's shards: a burst of 25 around a new point within 200 px of the target centre on frames 9, 12, ..., 24 and
+// on no other frame; each shard's numbers land in its fields, as that frame's update leaves them (widened and
+// shortened by one step, 14 alpha less).
+TEST_F(Character3_4AnimationTest, Spell61ShardsBurstOnTheirFramesAndLandInTheirFields) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(61);
+    constexpr int kFirst = 500, kEnd = 1000, kInts = 10;
+    const auto field = [&](int record, int n) { return s.particles.Peek(record * kInts + n); };
+    // Shards made on the frame just played: one update has made them 2.
+    const auto made = [&] {
+        int n = 0;
+        for (int r = kFirst; r < kEnd; ++r)
+            n += field(r, PARTICLE_AGE) == 2 ? 1 : 0;
+        return n;
+    };
+    const struct {
+        int frame, made;
+    } bursts[] = {{8, 0}, {9, 25}, {10, 0}, {11, 0}, {12, 25}, {21, 25}, {24, 25}, {25, 0}, {27, 0}, {30, 0}};
+    int f = 0;
+    for (const auto& c : bursts) {
+        while (f < c.frame - 1)
+            s.Animate(++f);
+        plat::ArmRandLog(4096);
+        s.Animate(++f);
+        plat::DisarmRandLog();
+        EXPECT_EQ(made(), c.made) << "frame " << c.frame;
+        if (c.frame != 9) continue;
+        // The burst's draws: its point, then six numbers a shard.
+        const std::vector<plat::RandDraw> log = plat::GetRandLog();
+        const std::vector<int> shard = {400, 10, 1200, 10, 359, 200};
+        size_t k = 0;
+        while (k + 2 + 6 * 25 <= log.size() &&
+               !(log[k].bound == 400 && log[k + 1].bound == 400 && log[k + 2].bound == 400 && log[k + 3].bound == 10))
+            ++k;
+        ASSERT_LE(k + 2 + 6 * 25, log.size());
+        const int64_t cx = s.TargetCenterX() + log[k].result - 200, cy = s.TargetCenterY() + log[k + 1].result - 200;
+        for (int i = 0; i < 25; ++i) {
+            SCOPED_TRACE(i);
+            const plat::RandDraw* d = &log[k + 2 + 6 * i];
+            for (int n = 0; n < 6; ++n)
+                ASSERT_EQ(d[n].bound, shard[n]);
+            const int r = kFirst + i;
+            const int64_t widthStep = d[1].result + 2, lengthStep = -100 - int64_t{d[3].result};
+            EXPECT_EQ(field(r, PARTICLE_X), cx * 100);
+            EXPECT_EQ(field(r, PARTICLE_Y), cy * 100);
+            EXPECT_EQ(field(r, 3), d[0].result + 40 + widthStep);
+            EXPECT_EQ(field(r, 4), widthStep);
+            EXPECT_EQ(field(r, 5), d[2].result + 400 + lengthStep);
+            EXPECT_EQ(field(r, 6), lengthStep);
+            EXPECT_EQ(field(r, 7), d[4].result);
+            EXPECT_EQ(field(r, 8), d[5].result + 400 - 14);
+        }
+    }
+}
+
 // The fog puffs of 63 and 65 darken with their alpha and then lay a second, smaller copy at half of it: additive for
 // 63, alpha blended for 65. Frame 2 draws the six puffs of frames 1 and 2.
 TEST_F(Character3_4AnimationTest, Spell65LaysItsSecondFogDrawInAlphaBlending) {
