@@ -1,12 +1,15 @@
 // Character 4's finishers, spells 84 to 90: what they spend of the counter (buff 300), how they use it or the full
 // state (buff 301), and their animations: impact and end frames, sounds, shakes, hit stops, a few layers, and the
 // run long after the end.
+#include "spells/SpellToolkit.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/character4_5_timeline.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -329,6 +332,112 @@ TEST_F(Character4FinisherTest, Spell89FrameFourDrawsLandInTheirFields) {
     };
     for (const Field& f : fields)
         EXPECT_EQ(s.particles.Peek(10 * f.record + f.field), f.expected) << f.what;
+}
+
+// The first record of each burst element of spells 84 and 86 after the frame that makes it: its numbers drawn in field
+// order after the two burst crescents (and, for 86's pillars on frame 22, after that frame's fragments, lines and
+// fog), as that frame's own update leaves them: 84's fragments fly out (a third of the sine), 86's circle a rising
+// centre on a widening ellipse and turn by their alpha, the lines rise 5 px and thin, fog and pillars stay and fade.
+TEST_F(Character4FinisherTest, Spells84And86BurstRecordsLandInTheirFields) {
+    system->skipHitStop = 1;
+    constexpr double kDeg = 0.01745329;
+    using Draws = std::vector<int64_t>;
+    using Fields = std::vector<std::pair<int, int64_t>>; // {field, value}
+    const auto line = [](const Draws& d, int64_t tx, int64_t ty) {
+        return Fields{{1, (tx + d[0] - 240) * 100},
+                      {2, (ty + d[1] - 80) * 100 - 500},
+                      {5, (d[2] + 100) * 100 / 106 - 5},
+                      {6, d[3] + 100 - 5}};
+    };
+    struct Element {
+        const char* what;
+        int spell, frame, record, firstDraw;
+        std::vector<int> bounds;
+        std::function<Fields(const Draws& d, int64_t tx, int64_t ty)> fields; // after the frame's update
+    };
+    const Element elements[] = {
+        {"84 fragment",
+         84,
+         20,
+         1100,
+         8,
+         {40, 40, 359, 20000, 45, 359, 200},
+         [&](const Draws& d, int64_t tx, int64_t ty) {
+             const int64_t speed = d[3] + 2000;
+             return Fields{{1, (tx + 20 - d[0]) * 100 + PolarX(speed, d[2] * kDeg)},
+                           {2, (ty + 20 - d[1]) * 100 + PolarY(speed, d[2] * kDeg) / 3},
+                           {3, d[2]},
+                           {4, speed * 100 / 122 - 50},
+                           {5, (d[4] + 5) * 100 / 103},
+                           {6, d[5]},
+                           {7, d[6] + 300 - 20}};
+         }},
+        {"84 light line", 84, 20, 1200, 148, {480, 160, 500, 200}, line},
+        {"84 fog",
+         84,
+         20,
+         1300,
+         156,
+         {480, 160, 1000, 3599, 200},
+         [](const Draws& d, int64_t tx, int64_t ty) {
+             return Fields{{1, (tx + 240 - d[0]) * 100},
+                           {2, (ty + 80 - d[1]) * 100},
+                           {5, d[2] + 1000},
+                           {6, d[3]},
+                           {7, d[4] + 120 - 10}};
+         }},
+        {"86 fragment",
+         86,
+         20,
+         1100,
+         8,
+         {40, 40, 36000, 3599, 400, 3599, 320, 1200, 64},
+         [](const Draws& d, int64_t tx, int64_t ty) {
+             const int64_t rise = -d[7] - 480, alpha = d[6] + 240;
+             return Fields{{1, (tx + 20 - d[0]) * 100},
+                           {2, (ty + 20 - d[1]) * 100 + rise},
+                           {3, (d[2] + 24000) * 102 / 100},
+                           {4, d[3] + d[8] + 24},
+                           {5, (d[4] + 100) * 102 / 100},
+                           {6, d[5] + alpha},
+                           {7, alpha - 20},
+                           {8, rise},
+                           {9, d[8] + 24}};
+         }},
+        {"86 light line", 86, 20, 1200, 224, {480, 160, 500, 200}, line},
+        {"86 fog pillar",
+         86,
+         22,
+         1600,
+         242,
+         {359, 10000, 800, 3599, 240},
+         [&](const Draws& d, int64_t tx, int64_t ty) {
+             return Fields{{1, tx * 100 + PolarX(d[1], d[0] * kDeg)},
+                           {2, ty * 100 + PolarY(d[1], d[0] * kDeg) / 3},
+                           {5, d[2] + 800},
+                           {6, d[3]},
+                           {7, d[4] + 320 - 20}};
+         }},
+    };
+    for (const Element& c : elements) {
+        SCOPED_TRACE(c.what);
+        CSpell& s = Cast(c.spell, 1, {}, 5, 0);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        plat::ArmRandLog(4096);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        const std::vector<plat::RandDraw> log = plat::GetRandLog();
+        ASSERT_GE(log.size(), c.firstDraw + c.bounds.size());
+        Draws d;
+        for (size_t k = 0; k < c.bounds.size(); ++k) {
+            EXPECT_EQ(log[c.firstDraw + k].bound, c.bounds[k]) << "draw " << k;
+            d.push_back(log[c.firstDraw + k].result);
+        }
+        EXPECT_EQ(s.particles.Peek(10 * c.record), 2);
+        for (const auto& [field, value] : c.fields(d, s.TargetX(), s.TargetY()))
+            EXPECT_EQ(s.particles.Peek(10 * c.record + field), value) << "field " << field;
+    }
 }
 
 TEST_F(Character4FinisherTest, Spell89RingsClimbTheirStacks) {
