@@ -10,6 +10,7 @@
 #include "town/CTown.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <map>
 #include <vector>
@@ -338,6 +339,77 @@ TEST_F(GateTest, EntryLabelsByCodeOnSettledRows) {
         CGameSystem::MovePolar(x, y, 39, 105);
     }
     EXPECT_EQ(drawn, expected);
+}
+
+// The gate's layers under the list, each image's draws in their order: the background unblended and shaken, the right
+// gradient twice multiplied at half the gate colour, the turning ornament pair before and after the picture, the band
+// in the colour then in black, the half-tone, the picture, and the name block's band and bars.
+TEST_F(GateTest, GateLayersByImageInDrawOrder) {
+    Done({123});
+    dungeon->text.Set(21, u"Title Two");
+    town->backgroundImages[FACILITY_GATE] = MakeImage(64, 36);
+    town->dungeonThumbnail = MakeImage(64, 36);
+    town->gateColor[0] = 200, town->gateColor[1] = 100, town->gateColor[2] = 50;
+    town->menuCursor = 2;
+    sys->language = LANG_ENGLISH;
+    sys->frameCounter = 10;
+    const double phi = sys->AnimPhase(1440) * 0.001745329 * 2.5;
+    const int h = sys->WrappedTextHeight(3840, Font(FONT_AA_88), 1, u"Title Two");
+    plat::ClearDrawLog();
+    town->DrawGate();
+
+    constexpr int N = plat::kBlendNone, A = plat::kBlendAlpha, D = plat::kBlendAdd, M = plat::kBlendMul;
+    struct Draw {
+        std::vector<int> head;
+        int blend, param;
+        std::array<int, 3> bright;
+        std::vector<double> reals; // scale and angle of a rotated draw
+    };
+    const std::array<int, 3> c = {200, 100, 50}, white = {255, 255, 255}, black = {0, 0, 0};
+    const Draw ring3 = {{1440, 540}, D, 170, c, {3.0, phi}}, ring4 = {{1440, 540}, D, 170, c, {4.0, -phi}};
+    struct Layer {
+        const char* what;
+        const char* op;
+        int image;
+        std::vector<Draw> draws; // the first draws of this image and op, in order
+    };
+    const Layer layers[] = {
+        {"background", "DrawGraph", town->backgroundImages[FACILITY_GATE], {{{0, 0}, N, 255, white, {}}}},
+        {"right gradient and name band",
+         "DrawExtendGraph",
+         Image(IMG_GRADATION_W_LEFT),
+         {{{1440, 0, 1920, 1080}, M, 200, {100, 50, 25}, {}},
+          {{1440, 0, 1920, 1080}, M, 200, {100, 50, 25}, {}},
+          {{640, 798, 1920, 782 - h}, A, 200, black, {}}}},
+        {"ornament pair, twice", "DrawRotaGraph", Image(IMG_RECT_ORNAMENT3), {ring3, ring4, ring3, ring4}},
+        {"band",
+         "DrawExtendGraph",
+         Image(IMG_GRADATION_UP),
+         {{{0, 630, 1920, 830}, A, 170, c, {}}, {{0, 630, 1920, 830}, A, 170, black, {}}}},
+        {"half-tone", "DrawRotaGraph", Image(IMG_HALF_TONE_W2), {{{1440, 540}, D, 200, c, {1.0, 0.0}}}},
+        {"picture", "DrawRotaGraph", town->dungeonThumbnail, {{{1360, 479}, N, 255, white, {1.0, 0.0}}}},
+    };
+    for (const Layer& layer : layers) {
+        SCOPED_TRACE(layer.what);
+        const auto got = Ops(layer.op, layer.image);
+        ASSERT_GE(got.size(), layer.draws.size());
+        for (size_t i = 0; i < layer.draws.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Draw& w = layer.draws[i];
+            EXPECT_EQ(Head(got[i], static_cast<int>(w.head.size())), w.head);
+            ExpectBlend(got[i], w.blend, w.param, w.bright[0], w.bright[1], w.bright[2]);
+            ASSERT_GE(got[i].reals.size(), w.reals.size());
+            for (size_t k = 0; k < w.reals.size(); ++k)
+                EXPECT_NEAR(got[i].reals[k], w.reals[k], 1e-9) << "real " << k;
+        }
+    }
+    // The name block's bars in the gate colour.
+    const uint32_t colour = plat::GetColour(200, 100, 50);
+    std::vector<std::vector<int>> bars;
+    for (const auto& e : Ops("DrawBox"))
+        if (static_cast<uint32_t>(e.ints[4]) == colour && e.blendMode == N) bars.push_back(Head(e, 4));
+    for (const std::vector<int>& bar : {std::vector<int>{1912, 0, 1916, 727}, std::vector<int>{944, 794, 1843, 798}})
+        EXPECT_NE(std::find(bars.begin(), bars.end(), bar), bars.end()) << testing::PrintToString(bar);
 }
 
 // The dungeon's name by language (none on the way back), its picture, and a spark on every fourth frame.
