@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -377,6 +378,97 @@ TEST_F(ProvisionsTest, SlotRowsDrawn) {
     EXPECT_FALSE(Drawn(u"M66"));
     EXPECT_FALSE(Drawn(u"Item0"));
     itemCount[kSlotItem] = 0;
+}
+
+// Early in a town visit (P0 = 5, C0 = 3), with slot 0 ready, marked for automatic use and under the cursor: the picture
+// sliding in, slot 0's band opening with its ready glow, the turning large mark behind the slot mark (the rest of the
+// row opaque), the cursor band settling, the glow running on to the right, and the town hints.
+TEST_F(ProvisionsTest, CursorRowMarksAndPictureDrawn) {
+    for (int index : {IMG_RECT_ORNAMENT6, IMG_BOX_WHITE, IMG_GRADATION_W_LEFT, IMG_GRADATION_W_RIGHT})
+        if (Image(index) <= 0) sys->systemImages[index] = MakeImage(16, 16);
+    OpenProvisions(MENU_FROM_TOWN);
+    menu->restDinner = MakeImage(64, 64);
+    itemCount[kSlotItem] = 0;
+    party->provisions[0] = 7051;
+    party->provisionAuto[0] = 1;
+    menu->panelFrames[0] = 5;
+    menu->cursorFrames[0] = 3;
+    plat::ClearDrawLog();
+    menu->DrawProvisions();
+
+    const auto ease = [](int target, int duration, int t) {
+        return CGameSystem::Tween(target, duration, TWEEN_EASE_OUT, 3.0, t);
+    };
+    constexpr int N = plat::kBlendNone, L = plat::kBlendAlpha, D = plat::kBlendAdd;
+    const int x = 504, y = 450, w = ease(720, 8, 5 - 0 - 2);
+    // Parallelograms as (x, y, x + width, y) and the lower-left corner `length` along 105 degrees.
+    const auto quad = [](int qx, int qy, int width, int length) {
+        int lx = qx, ly = qy;
+        CGameSystem::MovePolar(lx, ly, length, 105);
+        return std::vector<int>{qx, qy, qx + width, qy, lx, ly};
+    };
+    using Bright = std::array<int, 3>;
+    const Bright white = {255, 255, 255}, theme = {0, 255, 200};
+    struct Draw {
+        const char* what;
+        const char* op;
+        int image;
+        std::vector<int> at;
+        int blend, param;
+        Bright bright;
+        std::vector<double> reals;
+    };
+    const int cursorX = x - 724 + ease(720, 8, 3), cursorY = y - 23 + ease(20, 8, 3);
+    const int mark = Image(IMG_RECT_ORNAMENT6);
+    const Draw draws[] = {
+        {"picture", "DrawRotaGraph", menu->restDinner, {1340 - ease(60, 20, 5), 360}, N, 255, white, {1.0, 0.0}},
+        {"row band", "DrawModiGraph", Image(IMG_BOX_WHITE), quad(x, y, w, 36), L, 170, {0, 0, 0}, {}},
+        {"ready glow", "DrawModiGraph", Image(IMG_GRADATION_W_LEFT), quad(x, y, w, 36), L, 255, theme, {}},
+        {"large mark", "DrawRotaGraph", mark, {x + 12, y + 18}, D, 255, white, {1.6, sys->AnimPhase(360) * 0.01745329}},
+        {"slot mark, opaque", "DrawRotaGraph", mark, {x + 12, y + 18}, N, 255, white, {0.8, 0.0}},
+        {"cursor band",
+         "DrawModiGraph",
+         Image(IMG_BOX_WHITE),
+         quad(cursorX, cursorY, 2169 - ease(1440, 8, 3), 82 - ease(40, 8, 3)),
+         D,
+         100,
+         theme,
+         {}},
+        {"glow on the right",
+         "DrawModiGraph",
+         Image(IMG_GRADATION_W_RIGHT),
+         quad(x + 720, y, 720, 36),
+         D,
+         200,
+         theme,
+         {}},
+    };
+    // Each draw found by where it stands (and, for the two marks, its scale) among the screen's draws of its image.
+    const auto at = [](const plat::DrawLogEntry& e, const Draw& d) {
+        std::vector<int> where = Head(e, std::min<size_t>(d.at.size(), 4));
+        if (d.at.size() == 6 && e.ints.size() >= 8) where.insert(where.end(), {e.ints[6], e.ints[7]});
+        return where == d.at && (d.reals.empty() || (!e.reals.empty() && std::abs(e.reals[0] - d.reals[0]) < 1e-9));
+    };
+    for (const Draw& d : draws) {
+        SCOPED_TRACE(d.what);
+        const auto got = Ops(d.op, d.image);
+        const auto e = std::find_if(got.begin(), got.end(), [&](const plat::DrawLogEntry& g) { return at(g, d); });
+        ASSERT_NE(e, got.end()) << testing::PrintToString(d.at);
+        ExpectBlend(*e, d.blend, d.param, d.bright[0], d.bright[1], d.bright[2]);
+        for (size_t k = 0; k < d.reals.size(); ++k)
+            EXPECT_NEAR(e->reals[k], d.reals[k], 1e-9) << "real " << k;
+    }
+    const struct {
+        const char16_t* text;
+        int x, y;
+        uint32_t colour;
+    } hints[] = {{u"M65", x + 736, y + 3, uidraw::kWhite}, {u"M69", x + 736, y + 37, plat::GetColour(255, 128, 128)}};
+    for (const auto& h : hints) {
+        const plat::DrawLogEntry e = FindText(h.text);
+        EXPECT_EQ(Head(e, 3), (std::vector<int>{h.x, h.y, static_cast<int>(h.colour)})) << Narrow(h.text);
+    }
+    party->provisions[0] = 0;
+    party->provisionAuto[0] = 0;
 }
 
 // The panel's slanted side is S x 39 + 12 pixels long along 105 degrees, S = 3 + the slot items held.
