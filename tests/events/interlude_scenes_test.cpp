@@ -226,8 +226,9 @@ TEST_F(InterludeScenesTest, SomeRunsHideTheTextAsTheirLastLineIsPassed) {
 }
 
 // The black boxes over the talk, frame by frame: each curtain rises by its rate up to its pivot and falls from 300
-// after it, clears the scene on its change frame and moves on at its end; 119's black layer closes in by 4 a frame
-// and lifts from 280, and its pause empties the portraits on frame 70 while the text window is left as it is.
+// after it (137's by its own ramp), clears the scene on its change frame and moves on at its end; 119's black layer
+// closes in by 4 a frame and lifts from 280, and its pause empties the portraits on frame 70 while the text window is
+// left as it is.
 TEST_F(InterludeScenesTest, CurtainsAndTheBlackLayerFollowTheirOpacityFrameByFrame) {
     struct Case {
         int number, step, next, end;
@@ -246,6 +247,10 @@ TEST_F(InterludeScenesTest, CurtainsAndTheBlackLayerFollowTheirOpacityFrameByFra
         {119, 731, 800, 120, 60, true, [](int f) { return f < 60 ? 15 * f : 300 - 15 * (f - 60); }},
         {119, 401, 570, 90, 70, false, [](int f) { return 4 * f; }},
         {119, 571, 580, 150, 0, false, [](int f) { return 280 - 4 * f; }},
+        {131, 91, 110, 150, 50, true, [](int f) { return f < 50 ? 6 * f : 300 - 6 * (f - 50); }},
+        {131, 231, 250, 60, 20, true, [](int f) { return f < 20 ? 15 * f : 300 - 15 * (f - 20); }},
+        // 137's own ramp: 13 a frame to frame 20, then down by 12 from 480; the scene cleared on frame 20.
+        {137, 31, 40, 120, 20, true, [](int f) { return f <= 20 ? 13 * f : 480 - 12 * (f - 20); }},
     };
     plat::EnableDrawLog(true);
     for (const Case& c : cases) {
