@@ -95,6 +95,28 @@ TEST_F(StoryEventTest, TheSecondDungeonLightsFollowTheirFrames) {
     }
 }
 
+// The shakes and sounds of 02111's vanishing light and of 02112: the impact's fading shake and two sounds on line 26,
+// the apparition's sound on its frame 80, the steady shake of 6 from line 35 to frame 380 of the transfer, and the
+// sound of each later light on its first frame.
+TEST_F(StoryEventTest, TheSecondDungeonShakesAndSoundsFollowTheirFrames) {
+    struct Case {
+        int number, step, frame;
+        int shake; // -1: not looked at
+        std::vector<int> sounds;
+    };
+    const Case cases[] = {
+        {2111, 211, 1, -1, {0}}, {2111, 211, 2, -1, {}},  {2112, 260, 1, 48, {0, 1}}, {2112, 260, 24, 2, {}},
+        {2112, 260, 25, 0, {}},  {2112, 261, 79, 0, {}},  {2112, 261, 80, 0, {4}},    {2112, 350, 10, 6, {}},
+        {2112, 591, 380, 6, {}}, {2112, 591, 381, 0, {}}, {2112, 911, 1, 0, {3}},     {2112, 981, 1, 0, {5}},
+        {2112, 1021, 1, 0, {2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number << " step " << c.step << " frame " << c.frame);
+        if (c.shake >= 0) EXPECT_EQ(PlayEffect(c.number, c.step, c.frame).shake, c.shake);
+        EXPECT_EQ(SoundsOfFrame(c.number, c.step, c.frame), c.sounds);
+    }
+}
+
 // The overlay sparks of the transfer draw their numbers in the order the particle takes them: x, speed, turn, scale
 // (growing with the frame), scale divisor; then the pool its own two. They are the frame's last draws.
 TEST_F(StoryEventTest, TheTransferOverlaySparksDrawTheirScaleAfterTheTurn) {
