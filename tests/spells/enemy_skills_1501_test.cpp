@@ -580,6 +580,48 @@ TEST_F(EnemySkill1501Test, HighMembersTintTheirPillarOfLight) {
     }
 }
 
+// The burst on the target's foot, g frames after frame 20: the ring members spread a fast ring (slot 2, x scale
+// 4 + 0.14 g, a third as tall, additive 300 - 30 g) where the seal members lay their seal flat through a screen blend
+// (slot 1, 1.5 by 0.5, alpha 300 - 10 g); then the slow ring (slot 2, additive 300 - 15 g, x scale base + step x g, a
+// third as tall), the ball's glow (slot 0, 1.5 by 0.5, 500 - 35 g) and two flat blurs (slot 3: 3 by 1 at 360 - 12 g,
+// 6 by 2 at 120 - 4 g). 1511's slow ring starts wider and swells faster.
+TEST_F(EnemySkill1501Test, BurstLayersSpreadFlatOnTheTarget) {
+    using spelltest::kQuad, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int A = plat::kBlendAdd, kSize = 128;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const struct {
+        int id;
+        bool seal;
+        double slowBase, slowStep;
+    } cases[] = {
+        {1501, false, 5.0, 0.025}, {1511, false, 6.0, 0.03}, {1502, true, 5.0, 0.025}, {1512, true, 5.0, 0.025}};
+    for (const auto& c : cases)
+        for (int g : {0, 10}) {
+            SCOPED_TRACE(testing::Message() << c.id << " g " << g);
+            CSpell& s = MakeThrough(c.id, 19 + g);
+            spelltest::StandInEverySlot(s, kSize, kSize);
+            system->shakeX = system->shakeY = 0;
+            const double x = s.TargetX(), y = s.TargetY(), fast = 4 + 0.14 * g, slow = c.slowBase + c.slowStep * g;
+            std::vector<LayerRow> want;
+            if (c.seal)
+                want.push_back({1, true, plat::kBlendAlpha, p(300 - 10 * g), kTransformed, x, y, 1.5, 0.5, 0});
+            else
+                want.push_back({2, false, A, p(300 - 30 * g), kQuad, x, y, fast, fast / 3, 0});
+            want.push_back({2, false, A, p(300 - 15 * g), kQuad, x, y, slow, slow / 3, 0});
+            want.push_back({0, false, A, p(500 - 35 * g), kQuad, x, y, 1.5, 0.5, 0});
+            want.push_back({3, false, A, p(360 - 12 * g), kQuad, x, y, 3.0, 1.0, 0});
+            want.push_back({3, false, A, p(120 - 4 * g), kQuad, x, y, 6.0, 2.0, 0});
+            std::vector<spelltest::LayerDraw> got;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, 20 + g))
+                if (d.slot <= 3 && d.e.op == "DrawModiGraph") got.push_back(d);
+            ASSERT_EQ(got.size(), want.size());
+            for (size_t i = 0; i < got.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "draw " << i);
+                spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+            }
+        }
+}
+
 // The members of the seal timelines load the same pictures in their own colour codes, slot by slot: every file is
 // written with a width of its own, so the width a slot's handle reports tells which file went into it. 1503 leaves
 // slot 14 empty, 1518 slot 20 (no motes).
