@@ -5,6 +5,8 @@
 #include "tests/spells/SlotFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 
+#include "system/Angles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -272,6 +274,53 @@ TEST_F(EnemySkill1521Test, TheOrbIsLastDrawnOnFrame20AtItsLandingPointAndScale) 
         s.Animate(20);
         EXPECT_EQ(Live(s, 1050, 1100), 0);
     }
+}
+
+// The low throw's trail on frame 5, c = 15 frames before the landing: three sparks about the orb where it has just
+// moved to, spread (1000 - R(2000)) x c either way, speed R(100) x c + 10, divisor 110 + R(15), any direction and
+// rotation (1/10 degree), scale (R(600) + 10) x c, turn 5 + R(50), shrink 110 + R(6) and a swerve of 24 - R(48), each
+// drawn in that order; the records as one spark update leaves them. Nothing else draws on that frame.
+TEST_F(EnemySkill1521Test, TheLowThrowShedsThreeTrailSparksAFrameAboutTheOrb) {
+    constexpr int kFrame = 5;
+    constexpr int64_t c = 20 - kFrame;
+    CSpell& s = MakeThrough(1541, kFrame - 1);
+    const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, kFrame, kFrame);
+    size_t at = 0;
+    const auto next = [&](int bound) {
+        if (at >= log.size()) {
+            ADD_FAILURE() << "wanted R(" << bound << ") after the last draw";
+            return 0;
+        }
+        EXPECT_EQ(log[at].bound, bound) << "draw " << at;
+        return log[at++].result;
+    };
+    const auto polar = [](int64_t v, int64_t tenths, bool y) {
+        const double a = static_cast<double>(tenths) * 0.001745329;
+        return static_cast<int64_t>(std::trunc(static_cast<double>(v) * (y ? angles::SinOf(a) : angles::CosOf(a))));
+    };
+    const int64_t orbX = Field(s, 1050, 1), orbY = Field(s, 1050, 2);
+    std::vector<int> born;
+    for (int r = 100; r < 500; ++r)
+        if (Field(s, r, 0) == 2) born.push_back(r);
+    ASSERT_EQ(born.size(), 3u);
+    for (int r : born) {
+        SCOPED_TRACE(testing::Message() << "spark " << r);
+        const int64_t x = orbX + (1000 - int64_t{next(2000)}) * c, y = orbY + (1000 - int64_t{next(2000)}) * c;
+        const int64_t speed = next(100) * c + 10, speedDivisor = 110 + next(15), direction = next(3599);
+        const int64_t rotation = next(3599), scale = (next(600) + 10) * c, turn = 5 + next(50);
+        const int64_t scaleDivisor = 110 + next(6), swerve = 24 - next(48);
+        EXPECT_EQ(Field(s, r, 1), x + polar(speed, direction, false));
+        EXPECT_EQ(Field(s, r, 2), y + polar(speed, direction, true));
+        EXPECT_EQ(Field(s, r, 3), speed * 100 / speedDivisor);
+        EXPECT_EQ(Field(s, r, 4), speedDivisor);
+        EXPECT_EQ(Field(s, r, 5), direction + swerve);
+        EXPECT_EQ(Field(s, r, 6), rotation + turn);
+        EXPECT_EQ(Field(s, r, 7), scale * 100 / scaleDivisor - 3);
+        EXPECT_EQ(Field(s, r, 8), turn);
+        EXPECT_EQ(Field(s, r, 9), scaleDivisor);
+        EXPECT_EQ(Field(s, r, 10), swerve);
+    }
+    EXPECT_EQ(at, log.size()) << "draws left after the walk";
 }
 
 TEST_F(EnemySkill1521Test, SmokeSpawnsFiveAFrameUntilItsLastFrameAndAdvancesOnceOrTwice) {
