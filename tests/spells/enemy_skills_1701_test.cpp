@@ -8,6 +8,7 @@
 #include "battle/CBattle.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
+#include "system/Angles.h"
 
 #include <gtest/gtest.h>
 
@@ -424,6 +425,92 @@ TEST_F(EnemySkill1701Test, RockColourSets) {
         for (int set : expected)
             EXPECT_GT(sets[set], total / static_cast<int>(expected.size()) / 3) << set;
     }
+}
+
+// The rock storm's first frame (8): four rocks from 480 pixels left of the screen at a random height, speed 200 f +
+// R(800 f + 24000) + 6000, speed and size factor 100 + R(4), direction RandomSigned(200), turn RandomSigned(90), size
+// speed / 200 (tripled when R(5) is 0), stretch 100 + R(300), the angle the direction; then each rock in turn sheds two
+// sparks about itself (speed 100 + R(its speed), divisor 125 + R(10), its direction + RandomSigned(800), swerve
+// RandomSigned(100), any rotation, spin 100 + R(400), scale 100 + R(12 x its size), shrink 110 + R(5), of its colour
+// set) and moves. Rocks and sparks as one update leaves them (1/100 degree headings); nothing else draws on that frame.
+TEST_F(EnemySkill1701Test, RockStormThrowsItsRocksAndSparksFromTheirRanges) {
+    constexpr int kFrame = 8;
+    CSpell& s = MakeThrough(1730, kFrame - 1);
+    const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, kFrame, kFrame);
+    size_t at = 0;
+    const auto next = [&](int bound) {
+        if (at >= log.size()) {
+            ADD_FAILURE() << "wanted R(" << bound << ") after the last draw";
+            return 0;
+        }
+        EXPECT_EQ(log[at].bound, bound) << "draw " << at;
+        return log[at++].result;
+    };
+    const auto signedNext = [&](int a) { return a - next(2 * a); };
+    const auto polar = [](int64_t v, int64_t hundredths, bool y) {
+        const double a = static_cast<double>(hundredths) * 0.0001745329;
+        return static_cast<int64_t>(std::trunc(static_cast<double>(v) * (y ? angles::SinOf(a) : angles::CosOf(a))));
+    };
+    struct Rock {
+        int64_t y, speed, factor, direction, turn, size, image, stretch, set;
+    };
+    std::vector<Rock> rocks;
+    for (int i = 0; i < 4; ++i) {
+        Rock r{};
+        r.y = int64_t{next(1080)} * 100;
+        r.speed = 200 * kFrame + next(800 * kFrame + 24000) + 6000;
+        r.factor = 100 + next(4);
+        r.direction = signedNext(200);
+        r.turn = signedNext(90);
+        r.size = r.speed / 200;
+        r.image = 70 + next(2);
+        r.stretch = 100 + next(300);
+        r.set = 30 + 10 * next(1);
+        if (next(5) == 0) r.size *= 3;
+        rocks.push_back(r);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const Rock& r = rocks[i];
+        SCOPED_TRACE(testing::Message() << "rock " << i);
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(testing::Message() << "spark " << k);
+            const int spark = 4000 + 2 * i + k;
+            const int64_t x = -48000 + signedNext(200), y = r.y + signedNext(200);
+            const int64_t speed = 100 + next(static_cast<int>(r.speed)), divisor = 125 + next(10);
+            const int64_t direction = r.direction + signedNext(800), swerve = signedNext(100);
+            const int64_t rotation = next(35999), spin = 100 + next(400);
+            const int64_t scale = 100 + next(static_cast<int>(12 * r.size)), shrink = 110 + next(5);
+            EXPECT_EQ(Field(s, spark, 0), 2);
+            EXPECT_EQ(Field(s, spark, 1), x + polar(speed, direction, false));
+            EXPECT_EQ(Field(s, spark, 2), y + polar(speed, direction, true));
+            EXPECT_EQ(Field(s, spark, 3), speed * 100 / divisor);
+            EXPECT_EQ(Field(s, spark, 4), divisor);
+            EXPECT_EQ(Field(s, spark, 5), direction + swerve);
+            EXPECT_EQ(Field(s, spark, 6), rotation + spin);
+            EXPECT_EQ(Field(s, spark, 7), scale * 100 / shrink - 2);
+            EXPECT_EQ(Field(s, spark, 8), spin);
+            EXPECT_EQ(Field(s, spark, 9), shrink);
+            EXPECT_EQ(Field(s, spark, 10), swerve);
+            EXPECT_EQ(Field(s, spark, 11), 255);
+            EXPECT_EQ(Field(s, spark, 13), r.set);
+        }
+        const int rock = 500 + i;
+        EXPECT_EQ(Field(s, rock, 0), 2);
+        EXPECT_EQ(Field(s, rock, 1), -48000 + polar(r.speed, r.direction, false));
+        EXPECT_EQ(Field(s, rock, 2), r.y + polar(r.speed, r.direction, true));
+        EXPECT_EQ(Field(s, rock, 3), r.speed * r.factor / 100);
+        EXPECT_EQ(Field(s, rock, 4), r.factor);
+        EXPECT_EQ(Field(s, rock, 5), r.direction + r.turn);
+        EXPECT_EQ(Field(s, rock, 6), r.turn);
+        EXPECT_EQ(Field(s, rock, 7), r.size * r.factor / 100);
+        EXPECT_EQ(Field(s, rock, 8), r.factor);
+        EXPECT_EQ(Field(s, rock, 9), r.direction);
+        EXPECT_EQ(Field(s, rock, 11), 255);
+        EXPECT_EQ(Field(s, rock, 12), r.image);
+        EXPECT_EQ(Field(s, rock, 13), r.stretch);
+        EXPECT_EQ(Field(s, rock, 15), r.set);
+    }
+    EXPECT_EQ(at, log.size()) << "draws left after the walk";
 }
 
 // 1708's streaks come in from the upper left and the upper right, 960 pixels back along their headings.
