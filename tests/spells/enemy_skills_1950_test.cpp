@@ -3,6 +3,9 @@
 #include "spells/e1950_1967/EnemySkill1950Wedge.h"
 #include "tests/spells/SpellGroupTest.h"
 
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -447,6 +450,87 @@ TEST_F(EnemySkill1950Test, FixedFieldsAfterTheSpawningFrame) {
         SCOPED_TRACE(testing::Message() << r.id << " frame " << r.frame << " record " << r.record);
         EXPECT_EQ(Field(MakeThrough(r.id, r.frame), r.record, r.field), r.value) << "field " << r.field;
     }
+}
+
+// 1967's first frame with spots and sparks (13, the slash's age 5), after the slash's end point has moved: two spots
+// about the end point (RandomSigned(1200) on each axis, size 200 + R(400), shrink 98, strength 450 falling by 15);
+// fifteen start sparks about the start point along the line to the end point (RandomSigned(1200), speed 10000 +
+// R(50000), divisor 120 + R(15), rotation, size 10 + R(3000), spin 20 + R(100), shrink 125 + R(8)); eight end sparks,
+// fast toward the upper right when their first R(3) is 0 (RandomSigned(5000), speed 100 + R(5000), tripled, divisor
+// 125 + R(15), direction RandomSigned(2400) - 4500 or R(35999), rotation, size 10 + R(2000), spin 20 + R(100), shrink
+// 112 + R(8), swerve RandomSigned(32)); then the four live bands draw their wobble R(300). The records as one update
+// leaves them (headings in 1/100 degree; a spark whose size falls below 10 is freed).
+TEST_F(EnemySkill1950Test, SpotsAndSparksOf1967ComeFromTheirRanges) {
+    int fastSeen = 0;
+    for (int seed : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        plat::SeedRand(seed);
+        CSpell& s = MakeThrough(1967, 12);
+        const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 13, 13);
+        size_t at = 0;
+        const auto next = [&](int bound) {
+            if (at >= log.size()) {
+                ADD_FAILURE() << "wanted R(" << bound << ") after the last draw";
+                return 0;
+            }
+            EXPECT_EQ(log[at].bound, bound) << "draw " << at;
+            return log[at++].result;
+        };
+        const auto signedNext = [&](int a) { return int64_t{a} - next(2 * a); };
+        const auto polar = [](int64_t v, int64_t hundredths, bool y) {
+            const double a = static_cast<double>(hundredths) * 0.0001745329;
+            return static_cast<int64_t>(std::trunc(static_cast<double>(v) * (y ? angles::SinOf(a) : angles::CosOf(a))));
+        };
+        const int sx = Field(s, 1, 1), sy = Field(s, 1, 2), ex = Field(s, 1, 5), ey = Field(s, 1, 6);
+        for (int spot = 500; spot <= 501; ++spot) {
+            SCOPED_TRACE(testing::Message() << "spot " << spot);
+            const int64_t x = ex + signedNext(1200), y = ey + signedNext(1200), size = 200 + next(400);
+            const std::vector<int64_t> fields = {2, x, y, 0, 100, 0, 0, size * 100 / 98 - 3, 0, 98, 0, 450 - 15, -15};
+            for (size_t k = 0; k < fields.size(); ++k)
+                EXPECT_EQ(Field(s, spot, static_cast<int>(k)), fields[k]) << "field " << k;
+        }
+        // A spark's fields in the glow layout, drawn in field order, then one update.
+        const auto expectSpark = [&](int record, int64_t x, int64_t y, int64_t speed, int64_t divisor,
+                                     int64_t direction, int64_t rotation, int64_t size, int64_t spin, int64_t shrink,
+                                     int64_t swerve) {
+            SCOPED_TRACE(testing::Message() << "spark " << record);
+            const int64_t grown = size * 100 / shrink - 3;
+            const std::vector<int64_t> fields = {grown < 10 ? 0 : 2,
+                                                 x + polar(speed, direction, false),
+                                                 y + polar(speed, direction, true),
+                                                 speed * 100 / divisor,
+                                                 divisor,
+                                                 direction + swerve,
+                                                 rotation + spin,
+                                                 grown,
+                                                 spin,
+                                                 shrink,
+                                                 swerve};
+            for (size_t k = 0; k < fields.size(); ++k)
+                EXPECT_EQ(Field(s, record, static_cast<int>(k)), fields[k]) << "field " << k;
+        };
+        const int along = CGameSystem::AngleHundredths(sx, sy, ex, ey);
+        for (int record = 1000; record < 1015; ++record) {
+            const int64_t x = sx + signedNext(1200), y = sy + signedNext(1200);
+            const int64_t speed = 10000 + next(50000), divisor = 120 + next(15), rotation = next(3599);
+            const int64_t size = 10 + next(3000), spin = 20 + next(100), shrink = 125 + next(8);
+            expectSpark(record, x, y, speed, divisor, along, rotation, size, spin, shrink, 0);
+        }
+        for (int record = 1015; record < 1023; ++record) {
+            const bool fast = next(3) == 0;
+            fastSeen += fast ? 1 : 0;
+            const int64_t x = ex + signedNext(5000), y = ey + signedNext(5000);
+            const int64_t speed = (100 + next(5000)) * (fast ? 3 : 1), divisor = 125 + next(15);
+            const int64_t direction = fast ? signedNext(2400) - 4500 : next(35999), rotation = next(3599);
+            const int64_t size = 10 + next(2000), spin = 20 + next(100), shrink = 112 + next(8),
+                          swerve = signedNext(32);
+            expectSpark(record, x, y, speed, divisor, direction, rotation, size, spin, shrink, swerve);
+        }
+        for (int band = 0; band < 4; ++band)
+            next(300);
+        EXPECT_EQ(at, log.size()) << "draws left after the walk";
+    }
+    EXPECT_GT(fastSeen, 0);
 }
 
 TEST_F(EnemySkill1950Test, PathsOfSlashesBeamsStrikesAndEndPoints) {
