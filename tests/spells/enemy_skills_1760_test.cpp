@@ -2,17 +2,20 @@
 // shake) and animations running on long after the end, and what they do to the battle at cast and impact:
 // summons, transformations with growth, the merge, the new sprite, the treasure and the last gasps.
 #include "tests/spells/FirstFrameFiles.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include "party/CParty.h"
 #include "spells/e1760_1785/EnemySkill1760Rules.h"
 #include "spells/e1760_1785/EnemySkill1760Streaks.h"
+#include "system/Angles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -638,6 +641,119 @@ TEST_F(EnemySkill1760Test, LayersBlendAndScaleByFrame) {
         CSpell& s = MakeThrough(c.id, c.frame - 1);
         spelltest::StandInEverySlot(s, 100, 100);
         spelltest::ExpectBlendScales(spelltest::SlotBlendScalesOfFrame(s, c.frame, c.slot, 100), c.draws, 0.021);
+    }
+}
+
+// 1778's magic circle over the screen's centre: additive 400 - 6 f, laid flat (a third as tall), opening to five times
+// its size by frame 40 (ease-out, exponent 3) and turning 12 degrees a frame.
+TEST_F(EnemySkill1760Test, StormCircleOpensTurnsAndFadesAtTheScreenCentre) {
+    using spelltest::kTransformed, spelltest::LayerRow;
+    system->skipHitStop = 1;
+    for (int f : {10, 30, 45}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(1778, f - 1);
+        spelltest::StandInEverySlot(s, 100, 100);
+        const double t = 5.0 - 5.0 / std::pow(40.0, 3.0) * std::pow(std::max(0.0, 40.0 - f), 3.0);
+        const LayerRow want = {20, false, plat::kBlendAdd,    std::clamp(400 - 6 * f, 0, 255), kTransformed, 960, 540,
+                               t,  t / 3, 12 * f * 0.01745329};
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot == 20) got.push_back(d);
+        ASSERT_EQ(got.size(), 1u);
+        spelltest::ExpectLayerDraw(got[0], want, 100, 100);
+    }
+}
+
+// 1778's storm: its first cut (frame 4) anywhere within 500 by 360 pixels of the screen's centre, pointing any way, 120
+// pixels long at size 1600. On frame 10, with its cuts at ages 7 and 3 and its flash lines from frames 4, 6 and 8, and
+// a new line 400 + R(400) pixels from the centre at any angle, of width 800 + R(1200): each cut's flashes (slot 11 at
+// 50 a and its size / 5000 and / 10000, slot 10 at 30 a and 6 - 1.2 a) and its card coming in along it (slot 17 at
+// alpha 255, size / 1000, turned 24 a degrees, twice); each line about the centre, tangent to its circle (slot 31 at
+// width / 500, slot 30 at width / 1000, length / 1000), then narrowed to 72 % less 2; and each young card again (slot
+// 17 additive at size / 540 twice, then at alpha 255 at size / 800 and / 600), a being the raised age.
+TEST_F(EnemySkill1760Test, StormCutsCardsAndFlashLinesByRecord) {
+    using spelltest::kQuad, spelltest::kRotated, spelltest::LayerRow;
+    constexpr int A = plat::kBlendAdd, kSize = 100;
+    constexpr double kHundredth = 0.0001745329, kDegree = 0.01745329;
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(1778, 3);
+    const std::vector<plat::RandDraw> first = spelltest::RandDrawsOn(s, 4, 4);
+    ASSERT_GE(first.size(), 3u);
+    EXPECT_EQ(std::vector<int>({first[0].bound, first[1].bound, first[2].bound}),
+              std::vector<int>({100000, 72000, 71998}));
+    EXPECT_EQ(std::vector<int>({Field(s, 0, 1), Field(s, 0, 2), Field(s, 0, 3), Field(s, 0, 4), Field(s, 0, 5)}),
+              std::vector<int>({96000 + 50000 - first[0].result, 54000 + 36000 - first[1].result,
+                                35999 - first[2].result, 12000, 1600}));
+    for (int f = 5; f <= 9; ++f)
+        s.Animate(f);
+    spelltest::StandInEverySlot(s, kSize, kSize);
+    const auto polar = [](int64_t v, double radians, bool y) {
+        return static_cast<int64_t>(
+            std::trunc(static_cast<double>(v) * (y ? angles::SinOf(radians) : angles::CosOf(radians))));
+    };
+    // The card's place: from the cut's centre, back along it by (length / 2) x (10 - a).
+    const auto card = [&](int cut, int a) {
+        const double back = (Field(s, cut, 3) + 18000) * kHundredth;
+        const int64_t reach = int64_t{Field(s, cut, 4) / 2} * (10 - a);
+        return std::pair<double, double>(Field(s, cut, 1) / 100 + polar(reach, back, false) / 100,
+                                         Field(s, cut, 2) / 100 + polar(reach, back, true) / 100);
+    };
+    struct Line {
+        int64_t distance, angle, width, length;
+    };
+    std::vector<Line> lines;
+    for (int r = 1000; r < 1003; ++r) {
+        ASSERT_EQ(Field(s, r, 0) > 0, true) << r;
+        lines.push_back({Field(s, r, 3), Field(s, r, 4), Field(s, r, 6), Field(s, r, 8)});
+    }
+    std::vector<LayerRow> want;
+    for (const auto& [cut, a] : {std::pair{0, 7}, std::pair{1, 3}}) {
+        ASSERT_EQ(Field(s, cut, 0), a);
+        const double x = Field(s, cut, 1) / 100, y = Field(s, cut, 2) / 100, size = Field(s, cut, 5);
+        const auto [cx, cy] = card(cut, a);
+        want.push_back({11, false, A, std::min(50 * a, 255), kRotated, x, y, size / 5000, 0, 0});
+        want.push_back({11, false, A, std::min(50 * a, 255), kRotated, x, y, size / 10000, 0, 0});
+        want.push_back({10, false, A, 30 * a, kRotated, x, y, 6.0 - 1.2 * a, 0, 0});
+        for (int k = 0; k < 2; ++k)
+            want.push_back({17, false, plat::kBlendAlpha, 255, kRotated, cx, cy, size / 1000, 0, 24 * a * kDegree});
+    }
+    plat::ArmRandLog(100000);
+    const std::vector<spelltest::LayerDraw> drawn = spelltest::LayerDrawsOfFrame(s, 10);
+    plat::DisarmRandLog();
+    const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(std::vector<int>({log[0].bound, log[1].bound, log[2].bound}), std::vector<int>({40000, 35999, 1200}));
+    lines.push_back({40000 + log[0].result, log[1].result, 800 + log[2].result, 24000});
+    for (const Line& l : lines) {
+        const double angle = l.angle * kHundredth;
+        const double x = (96000 + polar(l.distance, angle, false)) / 100,
+                     y = (54000 + polar(l.distance, angle, true)) / 100;
+        want.push_back({31, false, A, 255, kQuad, x, y, l.width / 500.0, l.length / 1000.0, angle});
+        want.push_back({30, false, A, 255, kQuad, x, y, l.width / 1000.0, l.length / 1000.0, angle});
+    }
+    for (const auto& [cut, a] : {std::pair{0, 8}, std::pair{1, 4}}) {
+        const double size = Field(s, cut, 5);
+        const auto [cx, cy] = card(cut, a);
+        for (int k = 0; k < 2; ++k)
+            want.push_back({17, false, A, 255, kRotated, cx, cy, size / 540, 0, 24 * a * kDegree});
+        want.push_back({17, false, plat::kBlendAlpha, 255, kRotated, cx, cy, size / 800, 0, 24 * a * kDegree});
+        want.push_back({17, false, plat::kBlendAlpha, 255, kRotated, cx, cy, size / 600, 0, 24 * a * kDegree});
+    }
+    std::vector<spelltest::LayerDraw> got;
+    for (const spelltest::LayerDraw& d : drawn)
+        if (d.slot == 10 || d.slot == 11 || d.slot == 17 || d.slot == 30 || d.slot == 31) got.push_back(d);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "draw " << i);
+        spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "line " << i);
+        const int r = 1000 + static_cast<int>(i);
+        EXPECT_EQ(Field(s, r, 6), lines[i].width * 72 / 100 - 2);
+        EXPECT_EQ(Field(s, r, 7), 72);
+        EXPECT_EQ(Field(s, r, 8), lines[i].length);
+        EXPECT_EQ(Field(s, r, 9), 100);
     }
 }
 
