@@ -6,10 +6,12 @@
 #include "tests/spells/SlotFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 
+#include "system/Angles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cmath>
 #include <map>
 #include <set>
 #include <tuple>
@@ -271,6 +273,160 @@ TEST_F(Character48SpellTest, CutsDrawInStepAndFieldOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         spelltest::ExpectBounds(spelltest::BoundsOf(spelltest::RandDrawsOn(Make(c.id), c.frame)), c.draws);
+    }
+}
+
+// The circle spells' fixed layers at (960, 432), in draw order: 968's mandala from frame 30 (slot 33: half a turn at
+// scale 0.5 under 50 (f - 30), then 400 - 16 (f - 40); unturned at 1.88, fading by 20 from frame 40); the magic
+// circle (slot 30: 50 f to frame 9, then 480 - 12 f, shrinking from 3 by an ease-out of 2.5 over 27 frames, turned
+// 10 degrees a frame), from frame 30 with its flat copy opening to 2.5 by a third of that within 10 frames (50 (f -
+// 30), then 300 - 50 (f - 40)); and from frame 15 the ring pulse (slots 31, 31, 32, 32: 15 (f - 15), then 300 - 20
+// (f - 25), at 0.5 plus an ease-in of 8 over 20 frames, exponent 4).
+TEST_F(Character48SpellTest, CircleSpellsLayTheirMandalaCircleAndRings) {
+    using spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int A = plat::kBlendAdd;
+    constexpr double kDegree = 0.01745329;
+    system->skipHitStop = 1;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto easeOut = [](double target, double d, double e, double t) {
+        return t <= 0 ? 0.0 : target - target / std::pow(d, e) * std::pow(std::max(0.0, d - t), e);
+    };
+    const auto easeIn = [](double target, double d, double e, double t) {
+        return t <= 0 ? 0.0 : std::min(target, target / std::pow(d, e) * std::pow(t, e));
+    };
+    for (const auto& [id, f] : {std::pair{967, 5}, std::pair{967, 20}, std::pair{967, 33}, std::pair{968, 36},
+                                std::pair{968, 47}, std::pair{968, 58}}) {
+        SCOPED_TRACE(testing::Message() << id << " frame " << f);
+        CSpell& s = MakeThrough(id, f - 1);
+        spelltest::StandInEverySlot(s, 100, 100);
+        std::vector<LayerRow> want;
+        if (id == 968 && f >= 30) {
+            want.push_back({33, false, A, p(f <= 39 ? 50 * (f - 30) : 400 - 16 * (f - 40)), kRotated, 960, 432, 0.5, 0,
+                            3.1415922});
+            want.push_back(
+                {33, false, A, p(f <= 39 ? 50 * (f - 30) : 400 - 20 * (f - 40)), kRotated, 960, 432, 1.88, 0, 0});
+        }
+        const double turn = f * 10 * kDegree;
+        want.push_back(
+            {30, false, A, p(f <= 9 ? 50 * f : 480 - 12 * f), kRotated, 960, 432, 3 - easeOut(2.5, 27, 3, f), 0, turn});
+        if (f >= 30) {
+            const double t = easeOut(2.5, 10, 3, f - 30);
+            want.push_back({30, false, A, p(f <= 39 ? 50 * (f - 30) : 300 - 50 * (f - 40)), kTransformed, 960, 432, t,
+                            t / 3, turn});
+        }
+        if (f >= 15)
+            for (int slot : {31, 31, 32, 32})
+                want.push_back({slot, false, A, p(f <= 24 ? 15 * (f - 15) : 300 - 20 * (f - 25)), kRotated, 960, 432,
+                                0.5 + easeIn(8, 20, 4, f - 15), 0, 0});
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot >= 30 && d.slot <= 33) got.push_back(d);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            spelltest::ExpectLayerDraw(got[i], want[i], 100, 100);
+        }
+    }
+}
+
+// The strokes of 967 (one a frame from frame 16, 22.5 degrees apart from -60) and 968 (36 on frame 30, 10 degrees
+// apart from -90), in record order: each at its radius from (960, 432) along its angle (1/100 degree), additive at its
+// alpha, its length and thickness / 1000 (968 draws it twice); at ages 3 to 8 two glows from about the centre along
+// it (RandomSigned(2400) either way, speed 2000 + R(40000), divisor 105 + R(25), its angle + RandomSigned(100), any
+// rotation, spin 100 + R(400), scale 160 + R(1600), shrink 106 + R(10), alpha 255, image 0); then out by 1 pixel,
+// 20 % longer, thinner by 110 (105) percent and fainter by 10 (15). The glows as one glow update leaves them.
+TEST_F(Character48SpellTest, StrokesOpenFromTheCircleAndShedGlowsAlongThemselves) {
+    using spelltest::kQuad, spelltest::LayerRow;
+    constexpr double kHundredth = 0.0001745329;
+    system->skipHitStop = 1;
+    const auto polar = [](int64_t v, double radians, bool y) {
+        return static_cast<int64_t>(
+            std::trunc(static_cast<double>(v) * (y ? angles::SinOf(radians) : angles::CosOf(radians))));
+    };
+    const struct {
+        int id, frame, newFirst, newCount, angleBase, angleStep, alpha, draws, thin, fade;
+    } cases[] = {{967, 20, 4, 1, -6000, 2250, 400, 1, 110, 10},
+                 {968, 30, 0, 36, -9000, 1000, 600, 2, 105, 15},
+                 {968, 33, 0, 0, 0, 0, 0, 2, 105, 15}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        spelltest::StandInEverySlot(s, 100, 100);
+        struct Stroke {
+            int record;
+            int64_t age, radius, angle, length, thickness, alpha;
+        };
+        std::vector<Stroke> strokes;
+        for (int r = 0; r < 200; ++r) {
+            if (r >= c.newFirst && r < c.newFirst + c.newCount)
+                strokes.push_back({r, 1, 12000, c.angleBase + c.angleStep * r, 600, 10000, c.alpha});
+            else if (Field(s, r, 0) > 0)
+                strokes.push_back({r, Field(s, r, 0), Field(s, r, 3), Field(s, r, 4), Field(s, r, 5), Field(s, r, 6),
+                                   Field(s, r, 7)});
+        }
+        ASSERT_FALSE(strokes.empty());
+        std::vector<LayerRow> want;
+        for (const Stroke& k : strokes) {
+            const double phi = k.angle * kHundredth;
+            for (int i = 0; i < c.draws; ++i)
+                want.push_back({20, false, plat::kBlendAdd, static_cast<int>(std::clamp<int64_t>(k.alpha, 0, 255)),
+                                kQuad, double((96000 + polar(k.radius, phi, false)) / 100),
+                                double((43200 + polar(k.radius, phi, true)) / 100), k.length / 1000.0,
+                                k.thickness / 1000.0, phi});
+        }
+        std::vector<int> freeGlows;
+        for (int r = 6000; r < 10000; ++r)
+            if (Field(s, r, 0) == 0) freeGlows.push_back(r);
+        plat::ArmRandLog(100000);
+        const std::vector<spelltest::LayerDraw> drawn = spelltest::LayerDrawsOfFrame(s, c.frame);
+        plat::DisarmRandLog();
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : drawn)
+            if (d.slot == 20) got.push_back(d);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            spelltest::ExpectLayerDraw(got[i], want[i], 100, 100);
+        }
+        // The strokes' glows are the frame's first draws and take the first free glow records in turn.
+        spelltest::RandWalk w;
+        size_t glow = 0;
+        for (const Stroke& k : strokes) {
+            if (k.age < 3 || k.age > 8) continue;
+            for (int i = 0; i < 2; ++i, ++glow) {
+                SCOPED_TRACE(testing::Message() << "glow " << glow);
+                ASSERT_LT(glow, freeGlows.size());
+                const int64_t x = 96000 + 2400 - w.Next(4800), y = 43200 + 2400 - w.Next(4800);
+                const int64_t speed = 2000 + w.Next(40000), divisor = 105 + w.Next(25);
+                const int64_t direction = k.angle + 100 - w.Next(200), rotation = w.Next(35999);
+                const int64_t spin = 100 + w.Next(400), scale = 160 + w.Next(1600), shrink = 106 + w.Next(10);
+                const int r = freeGlows[glow];
+                const std::vector<int64_t> fields = {2,
+                                                     x + polar(speed, direction * kHundredth, false),
+                                                     y + polar(speed, direction * kHundredth, true),
+                                                     speed * 100 / divisor,
+                                                     divisor,
+                                                     direction,
+                                                     rotation + spin,
+                                                     scale * 100 / shrink - 2,
+                                                     spin,
+                                                     shrink,
+                                                     0,
+                                                     255,
+                                                     0,
+                                                     0};
+                for (size_t f = 0; f < fields.size(); ++f)
+                    EXPECT_EQ(Field(s, r, static_cast<int>(f)), fields[f]) << "field " << f;
+            }
+        }
+        for (const Stroke& k : strokes) {
+            SCOPED_TRACE(testing::Message() << "stroke " << k.record);
+            const int64_t alpha = k.alpha - c.fade;
+            EXPECT_EQ(std::vector<int64_t>({Field(s, k.record, 0), Field(s, k.record, 3), Field(s, k.record, 4),
+                                            Field(s, k.record, 5), Field(s, k.record, 6), Field(s, k.record, 7)}),
+                      std::vector<int64_t>({alpha < 0 ? 0 : k.age + 1, k.radius + 100, k.angle, k.length * 120 / 100,
+                                            k.thickness * 100 / c.thin, alpha}));
+        }
     }
 }
 
