@@ -622,6 +622,28 @@ TEST_F(EnemySkill1501Test, BurstLayersSpreadFlatOnTheTarget) {
         }
 }
 
+// 1512's seven ice crystals, placed on frame 20 in records 2300 to 2306 about the target (TX + dx, TY + dy) with
+// their x and y scales, tilt (1/10 degree), strength and image, drawn and faded once by 25; they stand where they are.
+TEST_F(EnemySkill1501Test, IceCrystalsStandAroundTheTargetAndFade) {
+    const struct {
+        int dx, dy, scaleX, scaleY, tilt, alpha, image;
+    } crystals[] = {{0, -156, 1400, 1400, -60, 450, 14},  {-110, -110, 1240, 1000, -180, 500, 15},
+                    {-160, -50, 660, 800, -450, 475, 15}, {144, -56, 660, 770, 400, 500, 15},
+                    {108, -108, 960, 1000, 120, 450, 15}, {-50, -24, 900, 500, 0, 450, 16},
+                    {20, -48, 1000, 900, 60, 500, 16}};
+    CSpell& s = MakeThrough(1512, 20);
+    EXPECT_EQ(Live(s, 2300, 2400, 10), 7);
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(testing::Message() << "crystal " << i + 1);
+        const auto& c = crystals[i];
+        std::vector<int> fields;
+        for (int f = 0; f <= 7; ++f)
+            fields.push_back(Field(s, 2300 + i, f, 10));
+        EXPECT_EQ(fields, (std::vector<int>{2, (s.TargetX() + c.dx) * 100, (s.TargetY() + c.dy) * 100, c.scaleX,
+                                            c.scaleY, c.tilt, c.alpha - 25, c.image}));
+    }
+}
+
 // The members of the seal timelines load the same pictures in their own colour codes, slot by slot: every file is
 // written with a width of its own, so the width a slot's handle reports tells which file went into it. 1503 leaves
 // slot 14 empty, 1518 slot 20 (no motes).
