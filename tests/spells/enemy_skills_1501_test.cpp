@@ -644,6 +644,51 @@ TEST_F(EnemySkill1501Test, IceCrystalsStandAroundTheTargetAndFade) {
     }
 }
 
+// The rising lines of the falling balls and thrown orbs (records 1200 to 1299 of 10 ints), on frame 24 after their
+// last spawns: each drawn upright (a quarter turn back) at its place, additive at its strength, 3 wide and its
+// length / 1000 long (slot 6); then 5 pixels up, its length x 100 / 106 - 5 (freed below 0) and its strength less 5.
+TEST_F(EnemySkill1501Test, RisingLinesStandUprightAndClimbWhileTheyShorten) {
+    using spelltest::kQuad, spelltest::LayerRow;
+    for (int id : {1501, 1512, 1541}) {
+        SCOPED_TRACE(id);
+        CSpell& s = MakeThrough(id, 23);
+        spelltest::StandInEverySlot(s, 100, 100);
+        system->shakeX = system->shakeY = 0;
+        struct Line {
+            int record, age, x, y, length, alpha;
+        };
+        std::vector<Line> lines;
+        std::vector<LayerRow> want;
+        for (int r = 1200; r < 1300; ++r) {
+            if (Field(s, r, 0, 10) <= 0) continue;
+            EXPECT_EQ(Field(s, r, 3, 10), -500);
+            EXPECT_EQ(Field(s, r, 4, 10), 3000);
+            const Line l = {
+                r, Field(s, r, 0, 10), Field(s, r, 1, 10), Field(s, r, 2, 10), Field(s, r, 5, 10), Field(s, r, 6, 10)};
+            lines.push_back(l);
+            want.push_back({6, false, plat::kBlendAdd, std::clamp(l.alpha, 0, 255), kQuad, double(l.x / 100),
+                            double(l.y / 100), 3.0, l.length / 1000.0, -1.5707961});
+        }
+        ASSERT_EQ(lines.size(), 8u);
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, 24))
+            if (d.slot == 6) got.push_back(d);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            spelltest::ExpectLayerDraw(got[i], want[i], 100, 100);
+        }
+        for (const Line& l : lines) {
+            SCOPED_TRACE(testing::Message() << "line " << l.record);
+            const int length = l.length * 100 / 106 - 5;
+            EXPECT_EQ(Field(s, l.record, 0, 10), length < 0 ? 0 : l.age + 1);
+            EXPECT_EQ(Field(s, l.record, 2, 10), l.y - 500);
+            EXPECT_EQ(Field(s, l.record, 5, 10), length);
+            EXPECT_EQ(Field(s, l.record, 6, 10), l.alpha - 5);
+        }
+    }
+}
+
 // The members of the seal timelines load the same pictures in their own colour codes, slot by slot: every file is
 // written with a width of its own, so the width a slot's handle reports tells which file went into it. 1503 leaves
 // slot 14 empty, 1518 slot 20 (no motes).
