@@ -430,6 +430,69 @@ TEST_F(Character48SpellTest, StrokesOpenFromTheCircleAndShedGlowsAlongThemselves
     }
 }
 
+// 968's first orbs (frame 24): two about (960, 432) within 120 by 80 pixels (wider by 60 and 40 a frame later), speed
+// R(400), divisor 110 + R(15), heading and rotation (1/10 degree), size 400 + R(2000) (growing with the frame), turn
+// 20 + R(4), shrink 112 + R(18); each, still large, sheds a glow about itself (RandomSigned(2 size) either way, speed
+// 100 + R(3 size), divisor 120 + R(15), any heading and rotation, spin 100 + R(400), scale 100 + R(size), shrink
+// 116 + R(8), alpha 3000 falling by 100, image 0). Orbs and glows as one update leaves them.
+TEST_F(Character48SpellTest, OrbsOf968DriftFromTheirRangesAndShedGlows) {
+    system->skipHitStop = 1;
+    const auto polar = [](int64_t v, double radians, bool y) {
+        return static_cast<int64_t>(
+            std::trunc(static_cast<double>(v) * (y ? angles::SinOf(radians) : angles::CosOf(radians))));
+    };
+    for (int f : {24, 26}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        const int64_t n = f - 24;
+        CSpell& s = MakeThrough(968, f - 1);
+        EXPECT_EQ(Live(s, 400, 600), 2 * n);
+        plat::ArmRandLog(100000);
+        s.Animate(f);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        struct Orb {
+            int64_t x, y, size;
+        };
+        std::vector<Orb> orbs;
+        for (int i = 0; i < 2; ++i) {
+            const int r = 400 + static_cast<int>(2 * n) + i;
+            SCOPED_TRACE(testing::Message() << "orb " << r);
+            const int64_t x = (960 + 60 * n + 120 - int64_t{w.Next(static_cast<int>(120 * n + 240))}) * 100;
+            const int64_t y = (432 + 40 * n + 80 - int64_t{w.Next(static_cast<int>(80 * n + 160))}) * 100;
+            const int64_t speed = w.Next(400), divisor = 110 + w.Next(15), heading = w.Next(3599);
+            const int64_t rotation = w.Next(3599), size = 40 * n + 400 + w.Next(static_cast<int>(100 * n + 2000));
+            const int64_t turn = 20 + w.Next(4), shrink = 112 + w.Next(18);
+            orbs.push_back({x, y, size});
+            const double a = heading * 0.001745329;
+            std::vector<int64_t> fields;
+            for (int k = 0; k <= 9; ++k)
+                fields.push_back(Field(s, r, k));
+            EXPECT_EQ(fields, (std::vector<int64_t>{2, x + polar(speed, a, false), y + polar(speed, a, true),
+                                                    speed * 100 / divisor, divisor, heading, rotation + turn,
+                                                    size * 100 / shrink - 33, turn, shrink}));
+        }
+        if (n > 0) continue;
+        // Frame 24's orbs are the only ones: each sheds its glow into the first free glow record.
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(testing::Message() << "glow " << i);
+            const Orb& o = orbs[i];
+            const int64_t x = o.x + 2 * o.size - w.Next(static_cast<int>(4 * o.size));
+            const int64_t y = o.y + 2 * o.size - w.Next(static_cast<int>(4 * o.size));
+            const int64_t speed = 100 + w.Next(static_cast<int>(3 * o.size)), divisor = 120 + w.Next(15);
+            const int64_t heading = w.Next(35999), rotation = w.Next(35999), spin = 100 + w.Next(400);
+            const int64_t scale = 100 + w.Next(static_cast<int>(o.size)), shrink = 116 + w.Next(8);
+            const double a = heading * 0.0001745329;
+            std::vector<int64_t> fields;
+            for (int k = 0; k <= 13; ++k)
+                fields.push_back(Field(s, 6000 + i, k));
+            EXPECT_EQ(fields, (std::vector<int64_t>{2, x + polar(speed, a, false), y + polar(speed, a, true),
+                                                    speed * 100 / divisor, divisor, heading, rotation + spin,
+                                                    scale * 100 / shrink - 2, spin, shrink, 0, 3000 - 100, -100, 0}));
+        }
+        w.ExpectEnd();
+    }
+}
+
 // 974's first frame: its spark, drawn in field order and shedding a glow toward the centre once it has moved; then
 // three fog puffs and six lines, each drawn in field order.
 TEST_F(Character48SpellTest, SealOf974DrawsItsPartsInFieldOrder) {
