@@ -454,7 +454,8 @@ INSTANTIATE_TEST_SUITE_P(EveryClass, AllSpellsTableEndTest, testing::ValuesIn(Gr
 // Every id of the table is in exactly one test.
 // The full-screen flashes drawn additively over the dim, by frame: the box's blend parameter (0 for a frame without
 // one) and its colour. The light strike 1708 flashes brighter and fades faster than 1702 and 1727; the orb showers
-// flicker in saws of their own, 1985 by sixes from frame 24, 1986 by sevens from frame 28.
+// flicker in saws of their own, 1985 by sixes from frame 24, 1986 by sevens from frame 28. The boss's glow flashes
+// whiten up to their impact and clear after it: 1764 by 16 a frame, 1780 slowly (3 a frame up, 5 down).
 TEST_F(AllSpellsTest, ScreenFlashesByFrame) {
     system->skipHitStop = 1;
     const int white = 0xFFFFFF, purple = static_cast<int>(plat::GetColour(128, 0, 255));
@@ -463,12 +464,20 @@ TEST_F(AllSpellsTest, ScreenFlashesByFrame) {
         std::map<int, int> params; // frame -> blend parameter
     };
     const Case cases[] = {
-        {912, white, {{39, 0}, {40, 120}, {49, 12}, {50, 0}}},  {913, white, {{49, 0}, {50, 150}, {59, 15}, {60, 0}}},
-        {921, white, {{29, 0}, {30, 80}, {39, 8}, {40, 0}}},    {926, white, {{19, 0}, {20, 80}, {27, 10}, {28, 0}}},
-        {943, purple, {{29, 0}, {30, 200}, {39, 20}, {40, 0}}}, {944, purple, {{23, 0}, {24, 120}, {33, 12}, {34, 0}}},
-        {945, purple, {{23, 0}, {24, 180}, {38, 12}, {39, 0}}}, {1702, white, {{15, 0}, {16, 70}, {25, 7}, {26, 0}}},
-        {1708, white, {{15, 0}, {16, 80}, {25, 8}, {26, 0}}},   {1727, white, {{15, 0}, {16, 70}, {25, 7}, {26, 0}}},
-        {1985, white, {{23, 0}, {29, 10}, {30, 60}, {54, 0}}},  {1986, white, {{27, 0}, {34, 10}, {35, 70}, {49, 0}}},
+        {912, white, {{39, 0}, {40, 120}, {49, 12}, {50, 0}}},
+        {913, white, {{49, 0}, {50, 150}, {59, 15}, {60, 0}}},
+        {921, white, {{29, 0}, {30, 80}, {39, 8}, {40, 0}}},
+        {926, white, {{19, 0}, {20, 80}, {27, 10}, {28, 0}}},
+        {943, purple, {{29, 0}, {30, 200}, {39, 20}, {40, 0}}},
+        {944, purple, {{23, 0}, {24, 120}, {33, 12}, {34, 0}}},
+        {945, purple, {{23, 0}, {24, 180}, {38, 12}, {39, 0}}},
+        {1702, white, {{15, 0}, {16, 70}, {25, 7}, {26, 0}}},
+        {1708, white, {{15, 0}, {16, 80}, {25, 8}, {26, 0}}},
+        {1727, white, {{15, 0}, {16, 70}, {25, 7}, {26, 0}}},
+        {1985, white, {{23, 0}, {29, 10}, {30, 60}, {54, 0}}},
+        {1986, white, {{27, 0}, {34, 10}, {35, 70}, {49, 0}}},
+        {1764, white, {{10, 144}, {30, 140}, {38, 12}, {40, 0}}},
+        {1780, white, {{50, 147}, {150, 150}, {170, 50}, {180, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
