@@ -757,6 +757,83 @@ TEST_F(EnemySkill1760Test, StormCutsCardsAndFlashLinesByRecord) {
     }
 }
 
+// The glow flashes' emitters, one call in argument order into the first free records of 8000 to 9999 (spin 100 +
+// R(400), alpha 255, image b), as one glow update leaves them. Rising (1764): RandomSigned(24000) across the target's
+// centre and 100 pixels below it + RandomSigned(8000), speed 1000 + R(20000), divisor 125 + R(10), straight up,
+// swerve RandomSigned(120), scale 60 + R(1940), shrink 110 + R(5). Burst (1776): one large (RandomSigned(12000) about
+// the centre, speed 100 + R(2400), scale 200 + R(2000)) then four small (speed 100 + R(4000), scale 40 + R(640)), any
+// heading. Widening (1780): RandomSigned(500 f), speed 400 + R(250 f), scale 100 + R(5000). Sweep (1966): from the
+// top-left corner within RandomSigned(80000), speed 5000 + R(50000), divisor 110 + R(15), heading 2400 +
+// RandomSigned(800), swerve RandomSigned(100), scale 100 + R(6600), shrink 112 + R(8).
+TEST_F(EnemySkill1760Test, GlowFlashEmittersThrowFromTheirPatterns) {
+    enum Kind { kRising, kLarge, kSmall, kWidening, kSweep };
+    const struct {
+        int id, frame, image;
+        std::vector<Kind> calls;
+    } cases[] = {{1764, 5, 0, {kRising, kRising}},
+                 {1776, 5, 0, {kLarge, kSmall, kSmall, kSmall, kSmall}},
+                 {1780, 10, 0, std::vector<Kind>(6, kWidening)},
+                 {1966, 12, 10, std::vector<Kind>(40, kSweep)}};
+    const auto polar = [](int64_t v, int64_t hundredths, bool y) {
+        const double a = static_cast<double>(hundredths) * 0.0001745329;
+        return static_cast<int64_t>(std::trunc(static_cast<double>(v) * (y ? angles::SinOf(a) : angles::CosOf(a))));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        Act(14, 7003, c.id == 1966 ? 0 : 14);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        std::vector<int> free;
+        for (int r = 8000; r < 10000; ++r)
+            if (Field(s, r, 0) == 0) free.push_back(r);
+        const int64_t cx = int64_t{s.TargetCenterX()} * 100, cy = int64_t{s.TargetCenterY()} * 100, f = c.frame;
+        plat::ArmRandLog(100000);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        const auto sign = [&](int64_t a) { return a - w.Next(static_cast<int>(2 * a)); };
+        for (size_t i = 0; i < c.calls.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "call " << i);
+            ASSERT_LT(i, free.size());
+            int64_t x = 0, y = 0, speed = 0, divisor = 0, heading = 0, swerve = 0, rotation = 0, spin = 0, scale = 0,
+                    shrink = 0;
+            switch (c.calls[i]) {
+            case kRising:
+                x = cx + sign(24000), y = cy + 10000 + sign(8000), speed = w.Next(20000) + 1000;
+                divisor = w.Next(10) + 125, heading = -9000, swerve = sign(120);
+                rotation = w.Next(35999), spin = w.Next(400) + 100, scale = w.Next(1940) + 60, shrink = w.Next(5) + 110;
+                break;
+            case kLarge:
+            case kSmall:
+                x = cx + sign(12000), y = cy + sign(12000), speed = w.Next(c.calls[i] == kLarge ? 2400 : 4000) + 100;
+                divisor = w.Next(10) + 125, heading = w.Next(35999), swerve = sign(120);
+                rotation = w.Next(35999), spin = w.Next(400) + 100;
+                scale = c.calls[i] == kLarge ? w.Next(2000) + 200 : w.Next(640) + 40, shrink = w.Next(5) + 110;
+                break;
+            case kWidening:
+                x = cx + sign(500 * f), y = cy + sign(500 * f), speed = w.Next(static_cast<int>(250 * f)) + 400;
+                divisor = w.Next(10) + 125, heading = w.Next(35999), swerve = sign(120);
+                rotation = w.Next(35999), spin = w.Next(400) + 100, scale = w.Next(5000) + 100,
+                shrink = w.Next(5) + 110;
+                break;
+            case kSweep:
+                x = sign(80000), y = sign(80000), speed = w.Next(50000) + 5000, divisor = w.Next(15) + 110;
+                heading = 2400 + sign(800), swerve = sign(100), rotation = w.Next(35999), spin = w.Next(400) + 100;
+                scale = w.Next(6600) + 100, shrink = w.Next(8) + 112;
+                break;
+            }
+            const int64_t grown = scale * 100 / shrink - 2;
+            std::vector<int64_t> fields;
+            for (int k = 0; k <= 13; ++k)
+                fields.push_back(Field(s, free[i], k));
+            EXPECT_EQ(fields, (std::vector<int64_t>{grown < 10 ? 0 : 2, x + polar(speed, heading, false),
+                                                    y + polar(speed, heading, true), speed * 100 / divisor, divisor,
+                                                    heading + swerve, rotation + spin, grown, spin, shrink, swerve, 255,
+                                                    0, c.image}));
+        }
+        w.ExpectEnd();
+    }
+}
+
 TEST_F(EnemySkill1760Test, SelfDestructionDrawsEachRandomValueOnce) {
     // 118 streaks of 4 draws and 15 swirls of 7 on frames 1 to 29; the falling shell's trail, 5 sparks of 10 draws
     // on frames 8 to 29; the explosion's sparks on frames 30 to 41 (5 and 12 of 9 draws, 2 and 12 of 10) and its
