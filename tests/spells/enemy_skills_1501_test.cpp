@@ -622,6 +622,37 @@ TEST_F(EnemySkill1501Test, BurstLayersSpreadFlatOnTheTarget) {
         }
 }
 
+// 1515's magic circle (slot 20) from frame 20: laid flat 60 pixels above the target, 3.6 by 1.2 and unturned, additive
+// 300 - 20 (f - 20).
+TEST_F(EnemySkill1501Test, MagicCircleOf1515LiesFlatOverTheTarget) {
+    using spelltest::kTransformed, spelltest::LayerRow;
+    for (int f : {19, 22, 30}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(1515, f - 1);
+        spelltest::StandInEverySlot(s, 100, 100);
+        system->shakeX = system->shakeY = 0;
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot == 20) got.push_back(d);
+        if (f < 20) {
+            EXPECT_TRUE(got.empty());
+            continue;
+        }
+        ASSERT_EQ(got.size(), 1u);
+        const LayerRow want = {20,
+                               false,
+                               plat::kBlendAdd,
+                               std::clamp(300 - 20 * (f - 20), 0, 255),
+                               kTransformed,
+                               double(s.TargetX()),
+                               double(s.TargetY() - 60),
+                               3.6,
+                               1.2,
+                               0};
+        spelltest::ExpectLayerDraw(got[0], want, 100, 100);
+    }
+}
+
 // 1512's seven ice crystals, placed on frame 20 in records 2300 to 2306 about the target (TX + dx, TY + dy) with
 // their x and y scales, tilt (1/10 degree), strength and image, drawn and faded once by 25; they stand where they are.
 TEST_F(EnemySkill1501Test, IceCrystalsStandAroundTheTargetAndFade) {
