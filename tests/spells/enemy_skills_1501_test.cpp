@@ -653,6 +653,72 @@ TEST_F(EnemySkill1501Test, MagicCircleOf1515LiesFlatOverTheTarget) {
     }
 }
 
+// Frame 20's smoke, fog and orbs, the same in the falling ball 1501 and the thrown orb 1541 (after their line bursts
+// or trail, and their sparks): eight smoke puffs within 150 by 50 pixels of the target (direction in degrees, speed
+// 1000 + R(5000), size 500 + R(500), rotation, strength 60 + R(60), turn 20 - R(40)), drifting a third as far down,
+// slowing to 100 / 122, growing 2 % and fading by 7; two rising lines; one flat fog (strength 120 + R(200), size
+// 1000 + R(1000), still) fading by 10; four orbs within 320 pixels across and 120 above (speed 400 + R(1200), divisor
+// 110 + R(15), heading -600 - R(600), rotation, size 100 + R(4000), turn 20 + R(4), shrink 120 + R(20)) shrinking by
+// their divisor less 20. The records as one update leaves them.
+TEST_F(EnemySkill1501Test, SmokeFogAndOrbsOfTheBurstFrameComeFromTheirRanges) {
+    const struct {
+        int id;
+        size_t before; // the frame's draws before the smoke
+    } cases[] = {{1501, 6 * (3 + 8 * 7) + 12 * 9}, {1541, 3 * 10 + 12 * 9}};
+    const auto polar = [](int64_t v, double radians, bool y) {
+        return static_cast<int64_t>(
+            std::trunc(static_cast<double>(v) * (y ? angles::SinOf(radians) : angles::CosOf(radians))));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        system->skipHitStop = 1;
+        CSpell& s = MakeThrough(c.id, 19);
+        plat::ArmRandLog(100000);
+        s.Animate(20);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        for (size_t i = 0; i < c.before; ++i)
+            w.Next(-1);
+        const int64_t tx = s.TargetX(), ty = s.TargetY();
+        const auto fields = [&](int record, int last) {
+            std::vector<int64_t> out;
+            for (int k = 0; k <= last; ++k)
+                out.push_back(Field(s, record, k, 10));
+            return out;
+        };
+        for (int r = 1000; r < 1008; ++r) {
+            SCOPED_TRACE(testing::Message() << "smoke " << r);
+            const int64_t x = (tx + 150 - w.Next(300)) * 100, y = (ty + 50 - w.Next(100)) * 100;
+            const int64_t direction = w.Next(359), speed = 1000 + w.Next(5000), size = 500 + w.Next(500);
+            const int64_t rotation = w.Next(3599), alpha = 60 + w.Next(60), turn = 20 - w.Next(40);
+            const double d = direction * 0.01745329;
+            EXPECT_EQ(fields(r, 8),
+                      (std::vector<int64_t>{2, x + polar(speed, d, false), y + polar(speed, d, true) / 3, direction,
+                                            speed * 100 / 122, size * 102 / 100, rotation + turn, alpha - 7, turn}));
+        }
+        w.Each({480, 160, 500, 200, 480, 160, 500, 200});
+        {
+            SCOPED_TRACE("fog");
+            const int64_t x = (tx + 150 - w.Next(300)) * 100, y = (ty + 50 - w.Next(100)) * 100;
+            const int64_t direction = w.Next(359), size = 1000 + w.Next(1000), rotation = w.Next(3599);
+            const int64_t alpha = 120 + w.Next(200);
+            EXPECT_EQ(fields(1300, 8), (std::vector<int64_t>{2, x, y, direction, 0, size, rotation, alpha - 10, 0}));
+        }
+        for (int r = 2000; r < 2004; ++r) {
+            SCOPED_TRACE(testing::Message() << "orb " << r);
+            const int64_t x = (tx + w.Next(640) - 320) * 100, y = (ty + w.Next(120) - 120) * 100;
+            const int64_t speed = 400 + w.Next(1200), divisor = 110 + w.Next(15), heading = -600 - w.Next(600);
+            const int64_t rotation = w.Next(3599), size = 100 + w.Next(4000), turn = 20 + w.Next(4);
+            const int64_t shrink = 120 + w.Next(20), grown = size * 100 / shrink - 20;
+            const double a = heading * 0.001745329;
+            EXPECT_EQ(fields(r, 9), (std::vector<int64_t>{grown < 10 ? 0 : 2, x + polar(speed, a, false),
+                                                          y + polar(speed, a, true), speed * 100 / divisor, divisor,
+                                                          heading, rotation + turn, grown, turn, shrink}));
+        }
+        w.ExpectEnd();
+    }
+}
+
 // 1512's seven ice crystals, placed on frame 20 in records 2300 to 2306 about the target (TX + dx, TY + dy) with
 // their x and y scales, tilt (1/10 degree), strength and image, drawn and faded once by 25; they stand where they are.
 TEST_F(EnemySkill1501Test, IceCrystalsStandAroundTheTargetAndFade) {
