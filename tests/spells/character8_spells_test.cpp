@@ -317,7 +317,8 @@ TEST_F(Character8SpellTest, ImpactEmbersSpawnInTheirSpellsSizes) {
     }
 }
 
-// The full-screen glow of each spell (its colour and blend parameter on a frame) and where its shake ends.
+// The full-screen glow of each spell (its colour and blend parameter on a frame) and where its shake ends; 187
+// charges on its target with the same glow, earlier and shorter, and asks for no shake.
 TEST_F(Character8SpellTest, GlowFillAndShakeBySpell) {
     constexpr int kNone = -1;
     struct Case {
@@ -326,13 +327,15 @@ TEST_F(Character8SpellTest, GlowFillAndShakeBySpell) {
         int shake;         // kNone: the request is left alone
     };
     const Case cases[] = {
-        {164, 45, 0xFFC880, 45, 7},  {164, 70, 0xFFC880, 190, 60},  {164, 90, kNone, 0, 20},
-        {166, 70, 0xFFC880, 80, 60}, {166, 80, kNone, 0, 40},       {166, 100, kNone, 0, kNone},
-        {167, 70, 0x6496FF, 90, 60}, {167, 99, kNone, 0, 2},        {168, 70, 0xDCDC46, 80, 80},
-        {168, 109, kNone, 0, 2},     {169, 60, 0xFFC880, 160, 100}, {169, 110, kNone, 0, kNone},
-        {170, 45, 0x9B32FF, 45, 7},  {170, 79, 0x9B32FF, 8, 62},    {171, 70, 0x9B32FF, 80, 80},
-        {171, 109, kNone, 0, 2},     {173, 60, 0x9B32FF, 160, 100}, {163, 70, 0xFFC880, 100, 80},
-        {163, 79, 0xFFC880, 10, 62}, {163, 80, kNone, 0, 60},       {163, 109, kNone, 0, 2},
+        {164, 45, 0xFFC880, 45, 7},    {164, 70, 0xFFC880, 190, 60},   {164, 90, kNone, 0, 20},
+        {166, 70, 0xFFC880, 80, 60},   {166, 80, kNone, 0, 40},        {166, 100, kNone, 0, kNone},
+        {167, 70, 0x6496FF, 90, 60},   {167, 99, kNone, 0, 2},         {168, 70, 0xDCDC46, 80, 80},
+        {168, 109, kNone, 0, 2},       {169, 60, 0xFFC880, 160, 100},  {169, 110, kNone, 0, kNone},
+        {170, 45, 0x9B32FF, 45, 7},    {170, 79, 0x9B32FF, 8, 62},     {171, 70, 0x9B32FF, 80, 80},
+        {171, 109, kNone, 0, 2},       {173, 60, 0x9B32FF, 160, 100},  {163, 70, 0xFFC880, 100, 80},
+        {163, 79, 0xFFC880, 10, 62},   {163, 80, kNone, 0, 60},        {163, 109, kNone, 0, 2},
+        {187, 21, 0xFFC880, 3, kNone}, {187, 49, 0xFFC880, 87, kNone}, {187, 50, 0xFFC880, 180, kNone},
+        {187, 79, 0xFFC880, 6, kNone}, {187, 80, kNone, 0, kNone},
     };
     for (const Case& c : cases) {
         if (SpellClassOf(c.id) != c.id) continue;

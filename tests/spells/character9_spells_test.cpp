@@ -381,6 +381,8 @@ TEST_F(Character9SpellTest, RecordCountsOfTheSpawns) {
         {"182: the spikes' after-images", 182, 36, 200, 1000, 14},
         {"184: every shard still swirls before the hit", 184, 59, 0, 1000, 864},
         {"187: twinkles stay out of records 0..9", 187, 31, 0, 10, 0},
+        // Two converging sparks a frame on frames 1 to 43, none of them fading out so soon.
+        {"187: sparks spawn to frame 43", 187, 44, 300, 1000, 86},
         {"185: no mist record 0", 185, 31, 0, 1, 0},
         {"185: forty mist records", 185, 31, 1, 200, 3 * 23 + 5 * 8},
         {"199: only glows", 199, 39, 0, 8000, 0},
