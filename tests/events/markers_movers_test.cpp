@@ -202,6 +202,61 @@ TEST_F(MarkerMoverTest, PassageOpensWithOkOrCancelAndLeavesTwoPushTiles) {
     }
 }
 
+// Each marker's question or announcement: its banner's text (drawn 200 pixels right of the banner's centre and 15
+// above it for one line) and, for the stairs, the two answers of the party's text on the menu's first rows.
+TEST_F(MarkerMoverTest, MarkerBannersShowTheirLinesAtTheirPlaces) {
+    constexpr int kStairsDown = 1, kStairsUp = 2;
+    struct Case {
+        int number, floor;
+        const char16_t* text; // the line shown
+        int x, y;             // where its string is drawn
+        bool answers;         // the menu of Party.tsv lines 100 and 101 follows at y 620
+    };
+    const Case cases[] = {
+        {kPassage, 1, u"dungeon 120", 380, 385, false}, {kLight, 1, u"dungeon 121", 380, 385, false},
+        {kStairsDown, 1, u"event 1", 400, 525, true},   {kStairsUp, 2, u"event 1", 400, 525, true},
+        {kStairsUp, 1, u"event 2", 400, 525, true},
+    };
+    d->text.Set(120, u"dungeon 120");
+    d->text.Set(121, u"dungeon 121");
+    party->text.Set(100, u"take");
+    party->text.Set(101, u"stay");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "marker " << c.number << " on floor " << c.floor);
+        d->floorNo = c.floor;
+        Party(40, 40, FACING_UP);
+        Start(3, 40, 40, c.number, 390372);
+        ASSERT_EQ(Frame(), EVENT_CONTINUE);
+        running->lines[1] = u"event 1";
+        running->lines[2] = u"event 2";
+        RunUntilStep(10);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        Frame();
+        std::vector<std::pair<std::u16string, std::vector<int>>> strings;
+        for (const plat::DrawLogEntry& e : testsupport::LoggedOps("DrawString"))
+            strings.emplace_back(e.text, std::vector<int>(e.ints.begin(), e.ints.begin() + 2));
+        plat::EnableDrawLog(false);
+        ASSERT_FALSE(strings.empty());
+        EXPECT_EQ(strings[0].first, c.text);
+        EXPECT_EQ(strings[0].second, (std::vector<int>{c.x, c.y}));
+        std::vector<std::u16string> rest;
+        std::vector<int> rows;
+        for (size_t i = 1; i < strings.size(); ++i) {
+            rest.push_back(strings[i].first);
+            rows.push_back(strings[i].second[1]);
+        }
+        const std::vector<std::u16string> answers =
+            c.answers ? std::vector<std::u16string>{u"take", u"stay"} : std::vector<std::u16string>{};
+        EXPECT_EQ(rest, answers);
+        if (c.answers) {
+            EXPECT_EQ(rows[0], 624);
+        }
+        running.reset();
+        events->markers[3].reset();
+    }
+}
+
 TEST_F(MarkerMoverTest, LightTurnsSpentAndRecordsTheWaypoint) {
     Party(40, 40, FACING_UP);
     Start(2, 40, 40, kLight, 6101);
