@@ -30,6 +30,7 @@ namespace markers_stairs_chests_test {
 constexpr int kCounterOk = 0, kCounterCancel = 1, kCounterDown = 5;
 constexpr int kRewardMoneyBase = 100000000;
 constexpr int kStairsDown = 1, kStairsUp = 2, kChest = 3, kChestOpened = 4, kSealed = 5, kSealedOpened = 6;
+constexpr int kGatherPoint = 10;
 
 class MarkerEventTest : public ::testing::Test {
 protected:
@@ -180,59 +181,69 @@ TEST_F(MarkerEventTest, ChestPaysAtTheNoticeAndSettlesAtTheEnd) {
 
 // The notice's sounds: the chest's second sound on notice frame 20, its first and then the item sound on frame 54,
 // and no other frame plays any of them.
+// The chest's and the gathering point's notices sound alike.
 TEST_F(MarkerEventTest, ChestNoticeSoundsOnFrames20And54) {
     testsupport::WriteBytes("se.wav", audiotest::MakeDcWav(48000, 1000));
-    Start(0, 40, 41, kChest, 1074);
-    RunUntilStep(10);
-    // Stand-ins for the content's sounds, which the test folder lacks.
-    for (int slot : {0, 1}) {
-        plat::DeleteSound(running->sounds[slot]);
-        running->sounds[slot] = plat::LoadSound("se.wav", 1);
+    for (const auto& [number, param] : {std::pair{kChest, 1074}, std::pair{kGatherPoint, 201}}) {
+        SCOPED_TRACE(number);
+        Start(0, 40, 41, number, param);
+        RunUntilStep(10);
+        // Stand-ins for the content's sounds, which the test folder lacks.
+        for (int slot : {0, 1}) {
+            plat::DeleteSound(running->sounds[slot]);
+            running->sounds[slot] = plat::LoadSound("se.wav", 1);
+        }
+        sys->seHandles[SE_ITEM_GET] = plat::LoadSound("se.wav", 1);
+        const int sounds[] = {running->sounds[0], running->sounds[1], sys->seHandles[SE_ITEM_GET]};
+        std::vector<std::pair<int, int>> heard; // notice frame, index into `sounds`
+        for (int i = 0; i < 60; ++i) {
+            for (int h : sounds)
+                plat::StopSound(h);
+            Frame();
+            for (int k = 0; k < 3; ++k)
+                if (plat::IsSoundPlaying(sounds[k])) heard.emplace_back(running->frame, k);
+        }
+        EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{20, 1}, {54, 0}, {54, 2}}));
+        plat::DeleteSound(sys->seHandles[SE_ITEM_GET]);
+        sys->seHandles[SE_ITEM_GET] = 0;
+        running.reset();
     }
-    sys->seHandles[SE_ITEM_GET] = plat::LoadSound("se.wav", 1);
-    const int sounds[] = {running->sounds[0], running->sounds[1], sys->seHandles[SE_ITEM_GET]};
-    std::vector<std::pair<int, int>> heard; // notice frame, index into `sounds`
-    for (int i = 0; i < 60; ++i) {
-        for (int h : sounds)
-            plat::StopSound(h);
-        Frame();
-        for (int k = 0; k < 3; ++k)
-            if (plat::IsSoundPlaying(sounds[k])) heard.emplace_back(running->frame, k);
-    }
-    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{20, 1}, {54, 0}, {54, 2}}));
-    plat::DeleteSound(sys->seHandles[SE_ITEM_GET]);
-    sys->seHandles[SE_ITEM_GET] = 0;
 }
 
 // The chest's notice stands at y 400 (its circles centred 75 lower, at x 200) in the dungeon's theme colour, with the
-// treasure-chest picture.
+// treasure-chest picture; the gathering point's the same way with the provisions picture.
 TEST_F(MarkerEventTest, ChestNoticeStandsAt400WithTheChestPictureInTheThemeColour) {
     for (int k : {IMG_TRESURE, IMG_LOCK_TRESURE, IMG_LOCK_TRESURE_OPEN, IMG_FOOD})
         sys->systemImages[k] = plat::MakeScreen(8, 8, true);
     sys->versatileImages[10] = plat::MakeScreen(8, 8, true);
     const int theme[4] = {10, 20, 30, 40};
     std::copy(std::begin(theme), std::end(theme), d->themeColor);
-    Start(0, 40, 41, kChest, 1074);
-    RunUntilStep(10);
-    plat::EnableDrawLog(true);
-    plat::ClearDrawLog();
-    Frame();
-    std::vector<plat::DrawLogEntry> circles;
-    std::vector<int> pictures;
-    for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
-        if (e.op == "DrawRotaGraph" && e.image == sys->versatileImages[10]) circles.push_back(e);
-        for (int k : {IMG_TRESURE, IMG_LOCK_TRESURE, IMG_LOCK_TRESURE_OPEN, IMG_FOOD})
-            if (e.image == sys->systemImages[k]) pictures.push_back(k);
+    const struct { int number, param, picture; } cases[] = {{kChest, 1074, IMG_TRESURE}, {kGatherPoint, 201, IMG_FOOD}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        Start(0, 40, 41, c.number, c.param);
+        RunUntilStep(10);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        Frame();
+        std::vector<plat::DrawLogEntry> circles;
+        std::vector<int> pictures;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            if (e.op == "DrawRotaGraph" && e.image == sys->versatileImages[10]) circles.push_back(e);
+            for (int k : {IMG_TRESURE, IMG_LOCK_TRESURE, IMG_LOCK_TRESURE_OPEN, IMG_FOOD})
+                if (e.image == sys->systemImages[k]) pictures.push_back(k);
+        }
+        plat::EnableDrawLog(false);
+        plat::ClearDrawLog();
+        ASSERT_EQ(circles.size(), 2u);
+        for (const plat::DrawLogEntry& e : circles) {
+            EXPECT_EQ(std::vector<int>(e.ints.begin(), e.ints.begin() + 2), (std::vector<int>{200, 475}));
+            EXPECT_EQ(std::vector<int>({e.r, e.g, e.b}), (std::vector<int>{10, 20, 30}));
+        }
+        ASSERT_FALSE(pictures.empty());
+        EXPECT_TRUE(std::all_of(pictures.begin(), pictures.end(), [&](int k) { return k == c.picture; }));
+        running.reset();
     }
-    plat::EnableDrawLog(false);
-    plat::ClearDrawLog();
-    ASSERT_EQ(circles.size(), 2u);
-    for (const plat::DrawLogEntry& e : circles) {
-        EXPECT_EQ(std::vector<int>(e.ints.begin(), e.ints.begin() + 2), (std::vector<int>{200, 475}));
-        EXPECT_EQ(std::vector<int>({e.r, e.g, e.b}), (std::vector<int>{10, 20, 30}));
-    }
-    ASSERT_FALSE(pictures.empty());
-    EXPECT_TRUE(std::all_of(pictures.begin(), pictures.end(), [](int k) { return k == IMG_TRESURE; }));
     for (int k : {IMG_TRESURE, IMG_LOCK_TRESURE, IMG_LOCK_TRESURE_OPEN, IMG_FOOD}) {
         plat::DeleteImage(sys->systemImages[k]);
         sys->systemImages[k] = 0;
