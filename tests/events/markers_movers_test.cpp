@@ -285,7 +285,8 @@ TEST_F(MarkerMoverTest, LightTurnsSpentAndRecordsTheWaypoint) {
 
 // The full-screen boxes of a call: the light's glow (a cyan additive box under a white alpha one, both at 5 x frame
 // up to frame 60, then 255 - 5 x (frame - 60)), the barrier's white additive flash (10 x frame, then
-// 300 - 10 x (frame - 30)) and the lever's (5 x frame, then 300 - 5 x (frame - 60)), clamped to 0..255.
+// 300 - 10 x (frame - 30)), the inspection's the same way from the first frame of its flash, and the lever's (5 x
+// frame, then 300 - 5 x (frame - 60)), clamped to 0..255.
 TEST_F(MarkerMoverTest, LightGlowAndBarrierFlashFillTheScreen) {
     const uint32_t cyan = plat::GetColour(100, 220, 255), white = plat::GetColour(255, 255, 255);
     struct Box {
@@ -312,6 +313,10 @@ TEST_F(MarkerMoverTest, LightGlowAndBarrierFlashFillTheScreen) {
         {kLever, 59, {{white, plat::kBlendAdd, 255}}},
         {kLever, 100, {{white, plat::kBlendAdd, 100}}},
         {kLever, 119, {{white, plat::kBlendAdd, 5}}},
+        {kInspection, 1, {{white, plat::kBlendAdd, 10}}},
+        {kInspection, 29, {{white, plat::kBlendAdd, 255}}},
+        {kInspection, 45, {{white, plat::kBlendAdd, 150}}},
+        {kInspection, 59, {{white, plat::kBlendAdd, 10}}},
     };
     plat::EnableDrawLog(true);
     for (const Case& c : cases) {
@@ -326,6 +331,7 @@ TEST_F(MarkerMoverTest, LightGlowAndBarrierFlashFillTheScreen) {
             Frame(kCounterOk);
             ASSERT_EQ(running->step, 20);
         }
+        if (c.number == kInspection) RunUntilStep(10);
         if (c.number == kLever) {
             for (int i = 0; i < 9; ++i)
                 Frame();
