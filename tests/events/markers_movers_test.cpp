@@ -358,6 +358,35 @@ TEST_F(MarkerMoverTest, LightGlowAndBarrierFlashFillTheScreen) {
     plat::ClearDrawLog();
 }
 
+// The light and the inspection point load their own sound on their first call and play it once: the light as its
+// glow starts, the inspection as its flash starts.
+TEST_F(MarkerMoverTest, MarkerSoundsPlayOnceOnTheirFrame) {
+    struct Case {
+        int number, param;
+        const char* path;
+        std::pair<int, int> heard; // step, frame
+    };
+    const Case cases[] = {
+        {kLight, 6101, "Content/se1/Event/00016.ogg", {0, 1}},
+        {kInspection, 12161, "Content/se1/Event/00010.ogg", {10, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        testsupport::WriteBytes(c.path, audiotest::MakeDcWav(48000, 1000));
+        Party(40, 41, FACING_UP);
+        Start(5, 40, 40, c.number, c.param);
+        std::vector<std::pair<int, int>> heard;
+        for (int i = 0; i < 120; ++i) {
+            plat::StopSound(running->sounds[0]);
+            ASSERT_EQ(Frame(), EVENT_CONTINUE);
+            if (plat::IsSoundPlaying(running->sounds[0]) == 1) heard.emplace_back(running->step, running->frame);
+        }
+        EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{c.heard}));
+        running.reset();
+        std::filesystem::remove(c.path);
+    }
+}
+
 TEST_F(MarkerMoverTest, MarkerSlotWritesAreSkippedForBadSlots) {
     for (int slot : {-1, CEventManager::MARKER_COUNT, 7}) {
         SCOPED_TRACE(slot);
