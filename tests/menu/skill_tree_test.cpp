@@ -437,6 +437,52 @@ TEST_F(SkillTreeDrawTest, PortraitSlidesInAndFades) {
     }
 }
 
+// The band under the trees: tree-M ids 21 to 1500 show the preview spell's panel, any other id (and every tree-T id,
+// even under a tree-M spell) the skill's own band at y 826, its name at (150, 844) in the menu's colour; the tab row
+// shows the empty band.
+TEST_F(SkillTreeDrawTest, InfoPanelByTreeAndNodeId) {
+    struct Case {
+        int tab, row, column, id;
+        bool skillBand; // the skill's name is drawn in the band
+    };
+    const Case cases[] = {
+        {0, 1, 6, 20, true}, {0, 1, 7, 21, false}, {0, 1, 8, 1500, false}, {0, 1, 9, 1501, true},
+        {1, 2, 6, 20, true}, {1, 2, 7, 21, true},  {1, 2, 8, 1500, true},  {1, 2, 9, 1501, true},
+    };
+    CCharacter& c = C();
+    for (const Case& k : cases) {
+        if (k.tab == 0) {
+            c.treeM[k.row][k.column] = k.id;
+        } else {
+            c.treeT[k.row][k.column] = k.id;
+            c.treeM[k.row][k.column] = kSpellMoved;
+        }
+        menu->skillData->names.Set(k.id, U("skill " + std::to_string(k.id)));
+    }
+    sys->skillTreeRowLock = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "tree " << k.tab << " id " << k.id);
+        OpenTree(MENU_FROM_TOWN, 100 * k.row + k.column, k.tab);
+        DrawFrame(30);
+        const std::u16string name = U("skill " + std::to_string(k.id));
+        // The trees write their node names too; the band's stands at (150, 844).
+        std::vector<plat::DrawLogEntry> inBand;
+        for (const plat::DrawLogEntry& e : TextsEqual(name))
+            if (Head(e, 2) == std::vector<int>({150, 844})) inBand.push_back(e);
+        ASSERT_EQ(inBand.size(), k.skillBand ? 1u : 0u);
+        if (k.skillBand) {
+            EXPECT_EQ(std::vector<int>({inBand[0].r, inBand[0].g, inBand[0].b}),
+                      std::vector<int>({menu->themeColor[0], menu->themeColor[1], menu->themeColor[2]}));
+        }
+    }
+    // The tab row has no node: skill 0's band, no name.
+    menu->skillData->names.Set(0, u"skill 0");
+    OpenTree(MENU_FROM_TOWN, 6);
+    DrawFrame(30);
+    for (const plat::DrawLogEntry& e : Texts())
+        EXPECT_NE(Head(e, 2), std::vector<int>({150, 844})) << Narrow(e.text);
+}
+
 // Both trees filled with node ids and references at the ends of what the tree files can hold (ids 1..INT_MAX,
 // references 0..999 including a node's own cell) and costs at the ends of the skill table's, every cell learned and
 // then unlearned at the lowest and the highest level with no points and with the most: the points spent and refunded
