@@ -437,6 +437,38 @@ TEST_F(SkillTreeDrawTest, PortraitSlidesInAndFades) {
     }
 }
 
+// Over the backdrop the tree view lays the upward gradation once more, additive in the menu's colour, and the
+// dungeon's title name at (1313, 64), three quarters large, faintly additive in the same colour.
+TEST_F(SkillTreeDrawTest, TreeViewLaysTheGradationAndTheTitleNameOverTheBackdrop) {
+    world.dungeon->titleNameImage = MakeImage(100, 40);
+    sys->systemImages[IMG_GRADATION_W_UP] = MakeImage(16, 16);
+    OpenTree(MENU_FROM_TOWN, 100);
+    DrawFrame(30);
+    struct Layer {
+        const char* name;
+        int image;
+        std::string op;
+        std::vector<int> ints; // the first ones of the last draw of the image
+        std::vector<double> reals;
+        int param;
+    };
+    const Layer layers[] = {
+        {"gradation", sys->systemImages[IMG_GRADATION_W_UP], "DrawExtendGraph", {0, 0, 1920, 1080}, {}, 255},
+        {"title name", world.dungeon->titleNameImage, "DrawRotaGraph", {1313, 64}, {0.75, 0.0}, 20},
+    };
+    for (const Layer& l : layers) {
+        SCOPED_TRACE(l.name);
+        const auto draws = OfImage(l.image);
+        ASSERT_FALSE(draws.empty());
+        const plat::DrawLogEntry& e = draws.back();
+        EXPECT_EQ(e.op, l.op);
+        EXPECT_EQ(Head(e, l.ints.size()), l.ints);
+        EXPECT_EQ(e.reals, l.reals);
+        ExpectBlend(e, plat::kBlendAdd, l.param, menu->themeColor[0], menu->themeColor[1], menu->themeColor[2]);
+    }
+    EXPECT_EQ(OfImage(world.dungeon->titleNameImage).size(), 1u);
+}
+
 // The band under the trees: tree-M ids 21 to 1500 show the preview spell's panel, any other id (and every tree-T id,
 // even under a tree-M spell) the skill's own band at y 826, its name at (150, 844) in the menu's colour; the tab row
 // shows the empty band.
