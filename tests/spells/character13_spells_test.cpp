@@ -684,7 +684,10 @@ TEST_F(Character13SpellTest, FarPastTheEndOnlyLastingRecordsStay) {
 
 // The rising sparks of 262 and 267 draw their fields in order, the turn and its step among them: radius, its
 // percent, angle, its step, size, its percent, turn, its step, alpha, rise ((f - 50) / 3 + 3 sparks a frame from
-// frame 50 in 267, (f - 20) / 3 + 3 from frame 20 in 262, where both bounds are negative).
+// frame 50 in 267, (f - 20) / 3 + 3 from frame 20 in 262, where both bounds are negative). 264's falling rocks shed
+// twelve rising glows a frame each while younger than 30, in argument order (x, the rise above the rock, speed and
+// its divisor, heading and its step, rotation and its step, scale and its divisor): all four rocks on frame 20, only
+// the three later ones on frame 32, when the first is 31 frames old.
 TEST_F(Character13SpellTest, RisingSparksDrawEachFieldInOrder) {
     system->skipHitStop = 1;
     struct Case {
@@ -695,6 +698,8 @@ TEST_F(Character13SpellTest, RisingSparksDrawEachFieldInOrder) {
         {267, 50, 3, {24000, 2, 35999, 900, 600, 4, 35999, 1000, 250, 2400}},
         {267, 56, 5, {36000, 2, 35999, 900, 900, 4, 35999, 1000, 250, 2400}},
         {262, 20, 3, {-36000, 2, 35999, 900, -900, 4, 35999, 1000, 250, 2400}},
+        {264, 20, 48, {24000, 24000, 10000, 15, 1000, 200, 35999, 400, 4000, 10}},
+        {264, 32, 36, {24000, 24000, 10000, 15, 1000, 200, 35999, 400, 4000, 10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
