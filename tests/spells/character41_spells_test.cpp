@@ -431,17 +431,29 @@ TEST_F(Character41SpellTest, TrailsAndTheCreepingMandala) {
     }
 }
 
-// 823's mandala on an emptied area, draw by draw: twelve wide sparks (scale up to 3200, shrinking by 110 + 0..10),
-// six narrow ones, then the sparks round the target (8 a frame at ages 26-40, 16 at 41-45), then the frame's pillar
-// (frames 1-41) and one glow ball a frame on frames 38-50, 480 pixels either side of the target and scale up to 3600,
-// and the frame's trails.
-TEST_F(Character41SpellTest, MandalaSparksAndBallsOf823) {
-    struct Case {
-        int frame, targetSparks, balls;
+// The mandala of 822 and 823 on an emptied area, draw by draw: wide sparks along it (822: 15 with scale up to 2000,
+// shrinking by 115 + 0..10; 823: 12 up to 3200, by 110 + 0..10), narrow ones (822: 4; 823: 6; 80 pixels either
+// side), then the sparks round the target (822: 15 a frame at ages 26-31; 823: 8 at ages 26-40, 16 at
+// 41-45), then the frame's pillar (822: frames 1-21; 823: 1-41) and the frame's glow balls (822: three a frame on
+// frames 26-34, 400 pixels either side of the target and scale up to 3000; 823: one on frames 38-50, 480 and 3600),
+// and the frame's trails (822: frames 22-32, spread 12 F + 100 pixels; 823: 26-42, 16 F + 100), two sparks each.
+TEST_F(Character41SpellTest, MandalaSparksAndBallsOf822And823) {
+    struct Style {
+        int wide, wideScale, wideDivisor, narrow, narrowSpread, lastPillar, ballSpread, ballScale, lastTrail,
+            trailSpread;
     };
-    for (const Case& c : {Case{40, 8, 1}, Case{43, 16, 1}, Case{46, 0, 1}, Case{51, 0, 0}}) {
-        SCOPED_TRACE(c.frame);
-        CSpell& s = Through(823, c.frame - 1);
+    constexpr Style k822{15, 2000, 115, 4, 8000, 21, 400, 3000, 32, 12};
+    constexpr Style k823{12, 3200, 110, 6, 8000, 41, 480, 3600, 42, 16};
+    struct Case {
+        int id, frame, targetSparks, balls;
+        Style style;
+    };
+    const Case cases[] = {{823, 40, 8, 1, k823},  {823, 43, 16, 1, k823}, {823, 46, 0, 1, k823}, {823, 51, 0, 0, k823},
+                          {822, 27, 15, 3, k822}, {822, 31, 15, 3, k822}, {822, 32, 0, 3, k822}, {822, 35, 0, 0, k822}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        const Style& k = c.style;
+        CSpell& s = Through(c.id, c.frame - 1);
         for (int record = 1; record < 10000; ++record)
             s.particles.Record(record)[0] = 0;
         const int speed = Field(s, 0, 3);
@@ -450,21 +462,21 @@ TEST_F(Character41SpellTest, MandalaSparksAndBallsOf823) {
         plat::DisarmRandLog();
         spelltest::RandWalk w;
         int divisor = 0;
-        for (int i = 0; i < 12; ++i) {
-            w.Each({38400, 10800, speed / 2, 10, 1500, 200, 35999, 400, 3200});
+        for (int i = 0; i < k.wide; ++i) {
+            w.Each({38400, 10800, speed / 2, 10, 1500, 200, 35999, 400, k.wideScale});
             const int d = w.Next(10);
-            if (i == 0) divisor = d + 110;
+            if (i == 0) divisor = d + k.wideDivisor;
         }
-        for (int i = 0; i < 6; ++i)
-            w.Each({16000, 10800, speed / 2, 10, 1500, 200, 35999, 400, 4000, 10});
+        for (int i = 0; i < k.narrow; ++i)
+            w.Each({k.narrowSpread * 2, 10800, speed / 2, 10, 1500, 200, 35999, 400, 4000, 10});
         for (int i = 0; i < c.targetSparks; ++i)
             w.Each({9600, 10800, 2 * speed, 15, 35999, 200, 35999, 400, 6600, 10});
-        if (c.frame <= 41) w.Each({400, 360, 240, 200, 15}); // the pillar of the frame
+        if (c.frame <= k.lastPillar) w.Each({400, 360, 240, 200, 15}); // the pillar of the frame
         for (int i = 0; i < c.balls; ++i)
-            w.Each({960, 960, 200, 15, 3599, 3599, 3600, 4, 20});
-        const int trails = c.frame <= 42 ? 2 : 0; // spread 16 F + 100 pixels, then two sparks each
+            w.Each({2 * k.ballSpread, 2 * k.ballSpread, 200, 15, 3599, 3599, k.ballScale, 4, 20});
+        const int trails = c.frame <= k.lastTrail ? 2 : 0; // then two sparks each
         for (int i = 0; i < trails; ++i)
-            w.Each({2 * (16 * c.frame + 100), 800 * c.frame + 24000, 4, 400, 180, 5, 300});
+            w.Each({2 * (k.trailSpread * c.frame + 100), 800 * c.frame + 24000, 4, 400, 180, 5, 300});
         for (int i = 0; i < 2 * trails; ++i)
             w.Each({400, 400, -1, 10, 1600, 200, 35999, 400, -1, 5});
         w.ExpectEnd();
