@@ -314,6 +314,26 @@ TEST_F(Character27SpellTest, EarlyFramesDrawTheirNumbersInOrder) {
     }
 }
 
+// 544's slash points throw their small and large glows (16 and 12 a frame, in any direction, each in argument order)
+// on their ages 4 to 9: the point of frame 8 alone on frame 11, three points on frames 16 and 17, the last two on
+// frame 26 and none once the point of frame 20 is ten frames old.
+TEST_F(Character27SpellTest, Spell544PointGlowsByAge) {
+    system->skipHitStop = 1;
+    const spelltest::Bounds small = {4000, 4000, 2400, 15, 35999, 200, 35999, 400, 800, 10};
+    const spelltest::Bounds large = {4000, 4000, 9600, 15, 35999, 200, 35999, 400, 4800, 10};
+    struct Case {
+        int frame, small, large;
+    };
+    for (const Case& c :
+         {Case{10, 0, 0}, Case{11, 16, 12}, Case{16, 48, 36}, Case{17, 48, 36}, Case{26, 32, 24}, Case{29, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        CSpell& s = Make(544);
+        const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, c.frame);
+        EXPECT_EQ(spelltest::RunsOf(log, small), c.small);
+        EXPECT_EQ(spelltest::RunsOf(log, large), c.large);
+    }
+}
+
 // Layers that have faded out go on being drawn at a parameter of 0 or below, every frame from their first: 541's
 // rings (slots 42 and 43), 542's eye and ring above the target (slots 10 and 11) and 559's last glow (slot 1).
 TEST_F(Character27SpellTest, FadedLayersGoOnBeingDrawn) {
