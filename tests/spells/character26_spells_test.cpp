@@ -154,6 +154,40 @@ TEST_F(Character26SpellTest, RecordsLiveByFrame) {
     }
 }
 
+// The fog each live sweep of 521 and 522 leaves a frame, read after that frame's first fog update (age 2): 1000 wide
+// grown by 66 percent, 100 high plus 10 x (20 - a)^2 for a sweep of age a below 20, alpha 300 less 30, image 20.
+// 522's second pair of sweeps comes on frame 20, when its first pair is 20 frames old.
+TEST_F(Character26SpellTest, SweepsLeaveFogByTheirAge) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame;
+        std::vector<int> heights;
+    };
+    const Case cases[] = {
+        {521, 10, {3710, 3710}},
+        {521, 15, {2060, 2060}},
+        {521, 28, {110, 110}},
+        {521, 29, {100, 100}},
+        {522, 1, {3710, 3710}},
+        {522, 19, {110, 110}},
+        {522, 20, {100, 100, 3710, 3710}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        const CSpell& s = MakeThrough(c.id, c.frame);
+        std::vector<int> heights;
+        for (int r = 100; r < 1000; ++r) {
+            if (Field(s, r, 0) != 2) continue;
+            heights.push_back(Field(s, r, 5));
+            EXPECT_EQ(Field(s, r, 4), 1660);
+            EXPECT_EQ(Field(s, r, 8), 270);
+            EXPECT_EQ(Field(s, r, 10), 20);
+        }
+        std::sort(heights.begin(), heights.end());
+        EXPECT_EQ(heights, c.heights);
+    }
+}
+
 // The random draws of one frame, walked in order (RandomSigned(n) draws R(2n)). 523 and 524 spawn from the
 // projectile's speed after the frame's move: twelve sparks, then its feathers (one for 523, three for 524), then one
 // spark from each live feather (from its own speed); 524 hangs one streak from the top edge on frame 2. Each of 527's
