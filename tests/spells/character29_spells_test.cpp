@@ -66,9 +66,9 @@ const Timeline kTimelines[] = {
 };
 
 // A flying blur (records 100..199) that takes the record of a spent one starts its fade-in from alpha 0 in the
-// rising phase, whatever the spent blur left there.
+// rising phase toward its peak of 400, whatever the spent blur left there.
 TEST_F(Character29SpellTest, AFlyingBlurInAReusedRecordFadesInAfresh) {
-    constexpr int kBlur = 100, kAlpha = 9, kAlphaStep = 10, kFalling = 11;
+    constexpr int kBlur = 100, kAlpha = 9, kAlphaStep = 10, kFalling = 11, kPeak = 12;
     struct Case {
         int id, spawnFrame;
     };
@@ -80,9 +80,11 @@ TEST_F(Character29SpellTest, AFlyingBlurInAReusedRecordFadesInAfresh) {
         spent[0] = 0;
         spent[kAlpha] = 300;
         spent[kFalling] = 1;
+        spent[kPeak] = 100;
         s.Animate(c.spawnFrame);
         const SpellInt* r = s.Particle(kBlur);
         EXPECT_EQ(r[kFalling], 0);
+        EXPECT_EQ(r[kPeak], 400);
         EXPECT_EQ(r[kAlpha], r[kAlphaStep]) << "one step up from 0";
     }
 }
