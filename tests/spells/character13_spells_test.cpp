@@ -956,7 +956,8 @@ TEST_F(Character13SpellTest, WholeLayersDrawByFrame) {
 // rock in turn: once landed, its flattened blast (1) at the drawn point 100 px above the landing point, its flash (4,
 // alpha blending, fading by 20) and its explosion (5, fading by 50), both growing by a tenth of the size a frame; and
 // always, inside a screen-blend pass of its own, four times its glow column (1) 1200 px above the landing point,
-// brightening by 10 a frame of age up to age 19 and then fading as 300 - 10 x age.
+// brightening by 10 a frame of age up to age 19 and then fading as 300 - 10 x age. The first rock is 600 in size,
+// the other three 360.
 TEST_F(Character13SpellTest, Spell264RocksLandWithRingFlashBlastAndColumn) {
     system->skipHitStop = 1;
     using spelltest::kQuad, spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
@@ -978,6 +979,8 @@ TEST_F(Character13SpellTest, Spell264RocksLandWithRingFlashBlastAndColumn) {
                 rocks.push_back({Field(s, r, 0), Field(s, r, 1) / 100, Field(s, r, 2) / 100, double(Field(s, r, 8)),
                                  Field(s, r, 12)});
         ASSERT_EQ(rocks.size(), 4u);
+        for (size_t i = 0; i < rocks.size(); ++i)
+            EXPECT_EQ(rocks[i].size, i == 0 ? 600 : 360) << "rock " << i;
         std::vector<LayerRow> want;
         for (const Rock& k : rocks)
             if (k.age >= 22) {
