@@ -168,7 +168,9 @@ TEST_F(Character21SpellTest, ShakeRequestsByFrame) {
     }
 }
 
-// The launches take the lowest free record: the thrusts of 422 their angles by record, the knives of 432 theirs.
+// The launches take the lowest free record: the thrusts of 422 their angles by record, the knives of 432 theirs. On
+// frame 32 432's first pair, 30 frames old, leaves its first chain afterimages (an even age: records 200 on), each
+// at its knife's position and angle, scale 2100, image 13, alpha 300 (the knife's 957 held down) less its step of 10.
 TEST_F(Character21SpellTest, LaunchesTakeTheirRecordsInOrder) {
     CSpell& thrusts = MakeThrough(422, 16);
     EXPECT_EQ(Field(thrusts, 1, 1), 3000);
@@ -179,8 +181,22 @@ TEST_F(Character21SpellTest, LaunchesTakeTheirRecordsInOrder) {
     EXPECT_EQ(Live(knives, 0, 100), 16);
     for (int j = 0; j < 16; ++j)
         EXPECT_EQ(Field(knives, j, 3), 1200 * j + 18000 * (j % 2)) << "knife " << j;
+    for (int f = 25; f <= 31; ++f)
+        knives.Animate(f);
+    const int x[] = {Field(knives, 0, 1), Field(knives, 1, 1)}, y[] = {Field(knives, 0, 2), Field(knives, 1, 2)};
+    knives.Animate(32);
+    EXPECT_EQ(Live(knives, 200, 800), 2);
+    for (int j = 0; j < 2; ++j) {
+        SCOPED_TRACE(testing::Message() << "afterimage " << j);
+        EXPECT_EQ(std::tuple(Field(knives, 200 + j, 1), Field(knives, 200 + j, 2)), std::tuple(x[j], y[j]));
+        EXPECT_EQ(Field(knives, 200 + j, 3), 2100);
+        EXPECT_EQ(Field(knives, 200 + j, 4), 1200 * j + 18000 * j);
+        EXPECT_EQ(Field(knives, 200 + j, 5), 290);
+        EXPECT_EQ(Field(knives, 200 + j, 6), -10);
+        EXPECT_EQ(Field(knives, 200 + j, 7), 13);
+    }
     // A knife lives until its height runs out: the pair of frame 3 is gone after frame 59, the last pair after 80.
-    for (int f = 25; f <= 59; ++f)
+    for (int f = 33; f <= 59; ++f)
         knives.Animate(f);
     EXPECT_EQ(Live(knives, 0, 2), 0);
     EXPECT_EQ(Live(knives, 14, 16), 2);
