@@ -188,6 +188,25 @@ TEST_F(Character26SpellTest, SweepsLeaveFogByTheirAge) {
     }
 }
 
+// 521's ambient sparkles, ten a frame on frames 1 to 60, each in argument order: x within 200 + 20 x frame pixels of
+// the target, y within |50 x frame - 2800| pixels (the band narrows to the target's row by frame 56, then widens).
+TEST_F(Character26SpellTest, AmbientSparklesOf521NarrowToTheTargetRow) {
+    system->skipHitStop = 1;
+    const auto sparkle = [](int f) {
+        const int band = 5000 * f - 280000;
+        return spelltest::Bounds{
+            2 * (2000 * f + 20000), 2 * (band < 0 ? -band : band), 4500, 10, 71998, 200, 35999, 400, 660, 8};
+    };
+    struct Case {
+        int frame, sparkles;
+    };
+    for (const Case& c : {Case{1, 10}, Case{30, 10}, Case{56, 10}, Case{60, 10}, Case{61, 0}}) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        CSpell& s = Make(521);
+        EXPECT_EQ(spelltest::RunsOf(spelltest::RandDrawsOn(s, c.frame), sparkle(c.frame)), c.sparkles);
+    }
+}
+
 // The random draws of one frame, walked in order (RandomSigned(n) draws R(2n)). 523 and 524 spawn from the
 // projectile's speed after the frame's move: twelve sparks, then its feathers (one for 523, three for 524), then one
 // spark from each live feather (from its own speed); 524 hangs one streak from the top edge on frame 2. Each of 527's
