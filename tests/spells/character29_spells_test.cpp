@@ -344,6 +344,28 @@ TEST_F(Character29SpellTest, FlyingBlursDrawInFieldOrder) {
     }
 }
 
+// The wheels' speed and heading after a frame: 583's wheel (record 1, frame 20) slows to 94 percent a frame while it
+// turns 3.6 degrees up; 584's first wheel turns by its step of -3.6 degrees; its third (record 3, frame 36) speeds
+// up by 8 percent a frame, loses all but a twentieth of its speed at age 5 and gains 15 pixels a frame from age 12,
+// without turning.
+TEST_F(Character29SpellTest, WheelsSlowTurnAndSpeedUpByAge) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, record, speed, direction;
+    };
+    const Case cases[] = {
+        {583, 20, 1, 26320, 1440},  {583, 21, 1, 24740, 1080},  {584, 8, 1, 26320, 3640},
+        {584, 36, 3, 15120, -9000}, {584, 38, 3, 17635, -9000}, {584, 39, 3, 952, -9000},
+        {584, 45, 3, 1507, -9000},  {584, 46, 3, 3127, -9000},  {584, 47, 3, 4877, -9000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        const CSpell& s = MakeThrough(c.id, c.frame);
+        EXPECT_EQ(Field(s, c.record, 3), c.speed);
+        EXPECT_EQ(Field(s, c.record, 7), c.direction);
+    }
+}
+
 // 584's first wheel on frame 9 with every trail-glow record taken: its offsets, no trail glow (none is free, so
 // none draws its scatter), then its 36 sparks and 3 fog puffs.
 TEST_F(Character29SpellTest, TrailGlowsDrawOnlyIntoAFreeRecord) {
