@@ -481,6 +481,8 @@ TEST_F(Character41SpellTest, MandalaSparksAndBallsOf822And823) {
             w.Each({400, 400, -1, 10, 1600, 200, 35999, 400, -1, 5});
         w.ExpectEnd();
         EXPECT_EQ(Field(s, 6000, 9), divisor);
+        // The trails' first spark, at alpha 3000 and 100 less after the frame's update.
+        if (trails > 0) EXPECT_EQ(Field(s, 8000, 11), 2900);
     }
 }
 
