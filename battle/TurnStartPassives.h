@@ -104,12 +104,16 @@ public:
         Add(buff, 1);
         Announced(a, slot, skill, buff);
     }
-    // HP moves toward the maximum by the weight k: (max + k x HP) / (k + 1), written directly.
+    // HP moves toward the maximum by the weight k (k >= 1): (max + k x HP) / (k + 1), written directly. The sum is
+    // formed wide: a max HP set far up would otherwise clamp it and cut the HP down; the average itself lies
+    // between the HP and the maximum, and so does its distance from the HP.
     void Regenerate(int64_t k) const {
         CUnit* unit = Self();
         if (!unit) return;
+        __extension__ typedef __int128 Wide;
         const int64_t before = unit->hp;
-        unit->hp = AddSaturate64(MaxHp(), MulSaturate64(k, before)) / (k + 1);
+        const Wide sum = static_cast<Wide>(MaxHp()) + static_cast<Wide>(k) * before;
+        unit->hp = static_cast<int64_t>(sum / (k + 1));
         hpChange = AddSaturate64(hpChange, unit->hp - before);
     }
 

@@ -102,7 +102,10 @@ TEST_F(PassTurnTest, RegenerationAtOneHp) {
         std::vector<int> mate; // learned by the front member in slot 1
         int slot;
         int64_t hp;
+        int64_t maxHp = 100;
+        int64_t before = 1;
     };
+    constexpr int64_t kTop = INT64_MAX - 2;
     const Case cases[] = {
         {"own skill: a third of the way", {2683}, {}, 0, 34},
         {"own upgrade: half of the way", {2683, 2684}, {}, 0, 50},
@@ -111,18 +114,24 @@ TEST_F(PassTurnTest, RegenerationAtOneHp) {
         {"front upgrade 2687: a sixth", {}, {2685, 2686, 2687}, 0, 17},
         {"own skill wins over the front's", {2683}, {2685, 2687}, 0, 34},
         {"an enemy regenerates by the front's skill", {}, {2685}, 12, 9},
+        // A max HP set far up: the weighted sum passes the 64-bit range, the HP it gives does not.
+        {"own skill near the top of the range", {2683}, {}, 0, kTop - 2, kTop, kTop - 3},
+        {"front skill near the top of the range", {}, {2685}, 0, kTop - 11, kTop, kTop - 12},
+        // (kTop + 2 x (INT64_MIN + 3)) / 3, written so that it fits.
+        {"own skill from a deep negative HP", {2683}, {}, 0, (INT64_MIN + 3) / 3, kTop, INT64_MIN + 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
         CUnit* unit = c.slot >= SLOT_ENEMY_FIRST ? Enemy(c.slot, 1) : Member(c.slot, 1, 1, 100);
-        unit->stats[STAT_MAX_HP] = 100;
+        unit->stats[STAT_MAX_HP] = c.maxHp;
+        unit->hp = c.before;
         Member(1, 2);
         for (int s : c.own)
             Learn(1, {s});
         for (int s : c.mate)
             Learn(2, {s});
-        EXPECT_EQ(Block(0, c.slot), c.hp - 1);
+        EXPECT_EQ(Block(0, c.slot), c.hp - c.before);
         EXPECT_EQ(battle->units[c.slot]->hp, c.hp);
     }
 
