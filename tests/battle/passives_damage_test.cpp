@@ -188,6 +188,112 @@ TEST_F(PassivesTest, WeakPointHitFeedsTheActorPerEnemy) {
     EXPECT_EQ(battle->units[0]->mp, 2 * (3 + 4)); // 3 for spell 441, 4 for skill 4227, per enemy
 }
 
+// Each weak-point passive of the actor on its own: what it gives, and the chance it rolls (a roll on 0..99 below the
+// chance succeeds), over many seeds.
+TEST_F(PassivesTest, WeakPointRowsGiveTheirAmountsOnTheirChances) {
+    struct Case {
+        const char* what;
+        std::vector<int> skills;      // of character 1, the actor in slot 0
+        std::vector<int> frontSkills; // of character 2 in slot 1
+        int spellId;
+        int chance; // -1: no roll
+        int buffSlot, buffId;
+        int64_t value, turns;
+        int gaugeGain;
+        int turnsBefore, turnsAfter;
+        int64_t mpGain;
+        int queued;
+    };
+    const Case cases[] = {
+        {"2623", {2623}, {}, 10, -1, 0, 330, 1, 0, 0, 3, 3, 0, 0},
+        {"2624 over 2623", {2623, 2624}, {}, 10, -1, 0, 330, 2, 0, 0, 3, 3, 0, 0},
+        {"front 2601: its holder", {}, {2601}, 10, -1, 1, 330, 1, 0, 0, 3, 3, 0, 0},
+        {"2934", {2934}, {}, 10, 50, 0, 90, 40, 0, 0, 3, 3, 0, 0},
+        {"2934 with 2935", {2934, 2935}, {}, 10, 50, 0, 90, 66, 0, 0, 3, 3, 0, 0},
+        {"3154", {3154}, {}, 10, 20, 0, 0, 0, 0, 10000, 3, 3, 0, 0},
+        {"3154 with 3155", {3154, 3155}, {}, 10, 30, 0, 0, 0, 0, 10000, 3, 3, 0, 0},
+        {"3154 with 3156", {3154, 3156}, {}, 10, 40, 0, 0, 0, 0, 10000, 3, 3, 0, 0},
+        {"3154: 3156 decides over 3155", {3154, 3155, 3156}, {}, 10, 40, 0, 0, 0, 0, 10000, 3, 3, 0, 0},
+        {"3163", {3163}, {}, 10, 25, 0, 0, 0, 0, 0, 3, 9, 0, 0},
+        {"3163 with 3164", {3163, 3164}, {}, 10, 50, 0, 0, 0, 0, 0, 8, 9, 0, 0},
+        {"3163 at nine turns", {3163, 3164}, {}, 10, -1, 0, 0, 0, 0, 0, 9, 9, 0, 0},
+        {"3184 on spell 441", {3184}, {}, 441, -1, 0, 0, 0, 0, 0, 3, 3, 3, 0},
+        {"3184 on spell 442", {3184}, {}, 442, -1, 0, 0, 0, 0, 0, 3, 3, 6, 0},
+        {"3184 on another spell", {3184}, {}, 10, -1, 0, 0, 0, 0, 0, 3, 3, 0, 0},
+        {"3537", {3537}, {}, 10, 10, 0, 0, 0, 0, 0, 3, 3, 0, 598},
+        {"4151", {4151}, {}, 10, -1, 0, 425, 1, 0, 0, 3, 3, 0, 0},
+        {"4227", {4227}, {}, 10, -1, 0, 0, 0, 0, 0, 3, 3, 4, 0},
+        {"4229 with 4223", {4229, 4223}, {}, 10, -1, 0, 431, 10, 3, 0, 3, 3, 0, 0},
+        {"4229 alone", {4229}, {}, 10, -1, 0, 430, 10, 3, 0, 3, 3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int succeeded = 0;
+        bool ok = true;
+        for (uint32_t seed = 1; seed <= 200 && ok; ++seed) {
+            CSpell& spell = Duel(0, 12, 100);
+            spell.noElement = 0;
+            spell.elementFlags[3] = 1;
+            spell.spellId = c.spellId;
+            battle->units[12]->stats[STAT_ELEMENT_RESIST_FIRST + 3] = 50;
+            Member(1, 2);
+            Unlearn(1);
+            Unlearn(2);
+            for (int skill : c.skills)
+                party->characters[1]->AddLearnedSkill(skill);
+            for (int skill : c.frontSkills)
+                party->characters[2]->AddLearnedSkill(skill);
+            battle->units[0]->mp = 0;
+            battle->units[0]->turnCount = c.turnsBefore;
+            battle->gauges[0] = 100;
+            for (BattleAction& a : battle->actionQueue)
+                a = {};
+            FillPopups();
+            plat::SeedRand(seed);
+            plat::ArmRandLog(16);
+            battle->ApplyOnHitPassives();
+            plat::DisarmRandLog();
+            const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+            const bool rolled = c.chance >= 0;
+            const bool success = !rolled || (!log.empty() && log[0].result < c.chance);
+            succeeded += success ? 1 : 0;
+            // Draws (count, bound), the mark, the buff given, gauge, turn count, MP, and the queued action.
+            const BattleAction& q = battle->actionQueue[0];
+            const UnitBuff none{};
+            const UnitBuff& b = c.buffId != 0 ? Buff(c.buffSlot, c.buffId) : none;
+            const std::vector<int64_t> actual{static_cast<int64_t>(log.size()),
+                                              log.empty() ? -1 : log[0].bound,
+                                              Buff(12, 17).value,
+                                              b.value,
+                                              b.turns,
+                                              battle->gauges[0],
+                                              battle->units[0]->turnCount,
+                                              battle->units[0]->mp,
+                                              q.spellId,
+                                              q.actorSlot,
+                                              q.targetSlot,
+                                              q.param};
+            const bool queued = success && c.queued != 0;
+            const std::vector<int64_t> expected{rolled ? 1 : 0,
+                                                rolled ? 99 : -1,
+                                                1,
+                                                success ? c.value : 0,
+                                                success ? c.turns : 0,
+                                                100 + (success ? c.gaugeGain : 0),
+                                                success ? c.turnsAfter : c.turnsBefore,
+                                                c.mpGain,
+                                                queued ? c.queued : 0,
+                                                0,
+                                                0,
+                                                queued ? 1 : 0};
+            // The first seed that goes wrong is enough.
+            ok = actual == expected;
+            EXPECT_EQ(actual, expected) << "seed " << seed;
+        }
+        if (ok && c.chance > 0) EXPECT_GT(succeeded, 0);
+    }
+}
+
 // ---- Attack and defence value rules
 
 TEST_F(PassivesTest, AttackAndDefenceValueRules) {
