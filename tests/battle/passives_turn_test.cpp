@@ -228,6 +228,148 @@ TEST_F(PassTurnTest, FirstBlockReadsWholeBuffValues) {
     }
 }
 
+// The rules of the first block that draw nothing, each on its own: what they give, to whom, and their popups.
+TEST_F(PassTurnTest, FirstBlockRulesWithoutDrawsOneByOne) {
+    NameThings({2217, 2221, 2222, 2276, 2291, 2416, 2420, 2422, 2509, 2618}, {309, 310, 323, 328, 330, 374});
+    struct Set {
+        int slot, buff;
+        int64_t value;
+    };
+    struct Check {
+        int slot, buff;
+        int64_t value;
+    };
+    struct Case {
+        const char* what;
+        std::vector<int> enemies;            // occupied enemy slots
+        std::vector<int> skills, allySkills; // of character 1 (the turn's unit, slot 0) and 2 (slot 1)
+        std::vector<Set> sets;
+        std::vector<Check> checks;
+        std::vector<std::u16string> popups;
+    };
+    const Case cases[] = {
+        {"2 counts MND at -25 or below on both sides",
+         {12, 13},
+         {3466},
+         {},
+         {{1, 43, -25}, {12, 43, -30}, {13, 43, -24}},
+         {{0, 374, 2}},
+         {u"B3742 L98"}},
+        {"2 without such a slot", {12}, {3466}, {}, {{12, 43, -24}}, {{0, 374, 0}}, {}},
+        {"4 lowers buff 53 down to -12",
+         {12, 13, 14},
+         {2217},
+         {},
+         {{12, 43, -25}, {12, 53, -11}, {13, 43, -25}, {13, 53, -12}, {14, 43, -24}},
+         {{12, 53, -12}, {13, 53, -12}, {14, 53, 0}},
+         {u"S2217L99"}},
+        {"6 with 2510 and 2511",
+         {12, 13},
+         {2509, 2510, 2511},
+         {},
+         {{12, 44, -22}},
+         {{12, 44, -26}, {13, 44, -4}, {0, 323, 1}},
+         {u"S2509L99", u"B3231L98"}},
+        {"6 without 2510", {12}, {2509}, {}, {}, {{12, 44, -3}, {0, 323, 0}}, {u"S2509L99"}},
+        {"6 without enemies", {}, {2509, 2511}, {}, {}, {{0, 323, 0}}, {u"S2509L99"}},
+        {"7 eases the front row's ailments and lowered modifiers",
+         {},
+         {2221},
+         {},
+         {{1, 14, 100}, {1, 15, 7}, {1, 41, -8}, {1, 42, 8}},
+         {{1, 14, 75}, {1, 15, 5}, {1, 41, -6}, {1, 42, 8}, {0, 40, 8}, {0, 44, 8}, {0, 45, 0}},
+         {u"S2221L99"}},
+        {"7 with 2222",
+         {},
+         {2221, 2222},
+         {},
+         {{1, 14, 100}, {0, 50, 9}, {0, 51, 10}},
+         {{0, 50, 11}, {0, 51, 10}, {0, 54, 2}, {0, 40, 0}},
+         {u"S2222L99"}},
+        {"7 with nothing to ease", {}, {2221}, {}, {{1, 42, 8}}, {{0, 40, 0}}, {}},
+        {"8", {}, {2276}, {}, {{0, 301, 1}, {0, 59, 9}}, {{0, 59, 10}}, {u"S2276L99"}},
+        {"8 at 10", {}, {2276}, {}, {{0, 301, 1}, {0, 59, 10}}, {{0, 59, 10}}, {}},
+        {"8 without buff 301", {}, {2276}, {}, {{0, 59, 0}}, {{0, 59, 0}}, {}},
+        {"9 to every front member", {}, {2291}, {}, {}, {{0, 41, 5}, {1, 41, 5}}, {u"S2291L99", u"S2291L99"}},
+        {"9 with 2292", {}, {2291, 2292}, {}, {}, {{0, 41, 8}, {1, 41, 8}}, {u"S2291L99", u"S2291L99"}},
+        {"10", {}, {2416}, {}, {}, {{0, 44, 4}, {1, 44, 4}}, {u"S2416L99", u"S2416L99"}},
+        {"10 with 2417", {}, {2416, 2417}, {}, {}, {{0, 44, 6}, {1, 44, 6}}, {u"S2416L99", u"S2416L99"}},
+        {"12", {}, {2420}, {}, {{0, 309, 3}}, {{0, 46, 3}}, {u"S2420L99"}},
+        {"12 with 2421", {}, {2420, 2421}, {}, {{0, 309, 3}}, {{0, 46, 6}}, {u"S2420L99"}},
+        {"13", {}, {2422}, {}, {{0, 309, 3}}, {{0, 44, 3}}, {u"S2422L99"}},
+        {"13 with 2423", {}, {2422, 2423}, {}, {{0, 309, 3}}, {{0, 44, 6}}, {u"S2422L99"}},
+        {"14 counts front members at 50 or more",
+         {},
+         {2418},
+         {},
+         {{0, 44, 50}, {1, 44, 49}},
+         {{0, 309, 1}},
+         {u"B3091L98"}},
+        {"21 at 120", {}, {2570}, {}, {{0, 40, 60}, {0, 46, 60}, {0, 41, -30}}, {{0, 328, 1}}, {u"B328L98"}},
+        {"21 below 120", {}, {2570}, {}, {{0, 40, 119}}, {{0, 328, 0}}, {}},
+        {"21 with 2573 at 96", {}, {2570, 2573}, {}, {{0, 42, 96}}, {{0, 328, 1}}, {u"B328L98"}},
+        {"21 with 2573 below 96", {}, {2570, 2573}, {}, {{0, 42, 95}}, {{0, 328, 0}}, {}},
+        {"23", {}, {2618}, {}, {{0, 330, 2}}, {{0, 44, 4}}, {u"S2618L99"}},
+        {"23 with 2619", {}, {2618, 2619}, {}, {{0, 330, 2}}, {{0, 44, 6}}, {u"S2618L99"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Member(0, 1, 1000, 1000);
+        Member(1, 2);
+        for (int e : c.enemies)
+            Foe(e);
+        LearnAll(1, c.skills);
+        LearnAll(2, c.allySkills);
+        for (const Set& set : c.sets)
+            SetBuff(set.slot, set.buff, set.value);
+        Block(0, 0);
+        for (const Check& check : c.checks)
+            EXPECT_EQ(Buff(check.slot, check.buff).value, check.value)
+                << "slot " << check.slot << " buff " << check.buff;
+        EXPECT_EQ(Popups(), c.popups);
+    }
+}
+
+// Every chance of the first block holds for a draw one below it and fails for a draw of it.
+TEST_F(PassTurnTest, FirstBlockChancesEndAtTheirBounds) {
+    const struct {
+        const char* what;
+        std::vector<int> skills; // of character 1, the turn's unit in slot 0, alone in the front row
+        int chance;
+        int buff;
+        int64_t value, turns;
+    } cases[] = {
+        {"5", {2506}, 20, 321, 16, 5},
+        {"5 with 2507", {2506, 2507}, 20, 321, 8, 100},
+        {"11", {2321}, 25, 303, 1, 0},
+        {"11 with 2322", {2321, 2322}, 40, 303, 1, 0},
+        {"15 (then buff 310)", {2454}, 33, 310, 1, 0},
+        {"16 (its first boon)", {2455}, 8, 310, 1, 0},
+        {"17", {2552}, 33, 324, 2, 0},
+        {"17 with 2553", {2552, 2553}, 50, 324, 2, 0},
+        {"18", {2554}, 20, 324, 2, 0},
+        {"19", {2556}, 33, 325, 2, 0},
+        {"19 with 2557", {2556, 2557}, 50, 325, 2, 0},
+        {"20", {2558}, 33, 325, 2, 0},
+    };
+    for (const auto& c : cases) {
+        for (const bool hit : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.what << (hit ? ", hit" : ", miss"));
+            Fresh();
+            Member(0, 1, 1000, 1000);
+            LearnAll(1, c.skills);
+            const int roll = hit ? c.chance - 1 : c.chance;
+            // The second draw is row 15's pick of a boon, 0 for buff 310.
+            SeedWhere({99, 4}, [&](const std::vector<int>& d) { return d[0] == roll && d[1] == 0; });
+            Block(0, 0);
+            const UnitBuff& b = Buff(0, c.buff);
+            EXPECT_EQ((std::vector<int64_t>{b.value, b.turns}),
+                      (hit ? std::vector<int64_t>{c.value, c.turns} : std::vector<int64_t>{0, 0}));
+        }
+    }
+}
+
 // The middle block reads whole values, so a buff whose low 32 bits say otherwise (2^32 reads 0, 1 - 2^32 reads 1,
 // the largest value reads -1) is judged by all its bits, and products of a huge value saturate.
 TEST_F(PassTurnTest, MiddleBlockReadsWholeBuffValues) {
