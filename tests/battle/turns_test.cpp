@@ -448,9 +448,38 @@ TEST_F(TurnsTest, ModifierBuffsDecayTowardZero) {
         int64_t expected;
     };
     const Case cases[] = {
-        {40, 6, false, 4},    {40, -6, false, -4},  {40, 100, false, 80}, {40, 100, true, 85}, {40, -50, false, -40},
-        {40, -50, true, -42}, {40, 5, false, 4},    {40, -1, false, 0},   {40, 0, false, 0},   {20, 10, false, 8},
-        {29, 10, false, 8},   {69, -10, false, -8}, {81, 10, false, 8},   {47, 10, false, 10}, {30, 10, false, 10},
+        {40, 6, false, 4},
+        {40, -6, false, -4},
+        {40, 100, false, 80},
+        {40, 100, true, 85},
+        {40, -50, false, -40},
+        {40, -50, true, -42},
+        {40, 5, false, 4},
+        {40, -1, false, 0},
+        {40, 0, false, 0},
+        {20, 10, false, 8},
+        {29, 10, false, 8},
+        {69, -10, false, -8},
+        {81, 10, false, 8},
+        {47, 10, false, 10},
+        {30, 10, false, 10},
+        // The ends of each decaying range, and the ids just outside them.
+        {19, 10, false, 10},
+        {26, 10, false, 8},
+        {27, 10, false, 10},
+        {28, 10, false, 10},
+        {39, 10, false, 10},
+        {46, 10, false, 8},
+        {48, 10, false, 10},
+        {49, -10, false, -8},
+        {50, 10, false, 10},
+        {59, 10, false, 10},
+        {60, 10, false, 8},
+        {68, 10, false, 8},
+        {70, 10, false, 10},
+        {79, 10, false, 10},
+        {80, -10, false, -8},
+        {82, 10, false, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "buff " << c.buffId << " value " << c.value << " skill " << c.skill2219);
@@ -577,6 +606,39 @@ TEST_F(TurnsTest, TimedBuffsCountDownByTurnsOrByValue) {
     EXPECT_EQ(queued[1].targetSlot, 13);
     EXPECT_EQ(Buff(0, 339).turns, 0);
     EXPECT_EQ(Buff(0, 461).value, 1);
+}
+
+// Every buff timed by its turns counts them down, every buff timed by its value counts that down, and the ids beside
+// them keep what they hold.
+TEST_F(TurnsTest, EveryTimedBuffCountsDownAndItsNeighboursDoNot) {
+    const int turnTimed[] = {70, 71, 72,  73,  74,  75,  76,  77,  78,  79,  85,  86,  87,
+                             88, 93, 112, 113, 114, 302, 304, 321, 322, 430, 431, 432, 433};
+    const int valueTimed[] = {301, 305, 306, 307, 320, 324, 325, 329, 332, 335, 339, 346, 351,
+                              355, 356, 359, 360, 363, 368, 369, 371, 379, 381, 382, 383, 400,
+                              405, 410, 411, 412, 413, 435, 451, 456, 457, 461, 462};
+    const int untimed[] = {84,  89,  92,  111, 115, 300, 303, 308, 323, 326, 334, 352, 361, 370,
+                           380, 384, 399, 401, 409, 414, 429, 436, 450, 452, 455, 460, 463};
+    struct Case {
+        int buffId;
+        int64_t turnsAfter, valueAfter;
+    };
+    std::vector<Case> cases;
+    for (int b : turnTimed)
+        cases.push_back({b, 2, 3});
+    for (int b : valueTimed)
+        cases.push_back({b, 3, 2});
+    for (int b : untimed)
+        cases.push_back({b, 3, 3});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.buffId);
+        Clear();
+        Front(0, 1);
+        Foe(13);
+        SetBuff(0, c.buffId, 3, 3);
+        battle->BeginUnitTurn(0);
+        EXPECT_EQ((std::vector<int64_t>{Buff(0, c.buffId).turns, Buff(0, c.buffId).value}),
+                  (std::vector<int64_t>{c.turnsAfter, c.valueAfter}));
+    }
 }
 
 TEST_F(TurnsTest, EndOfBuff360GivesCharacter21ItsReward) {
