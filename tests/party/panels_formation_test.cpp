@@ -1,6 +1,7 @@
 // The formation map, the lineup strips of each type and the slot cursors.
 #include "tests/party/PartyPanelFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace partypanel {
@@ -100,6 +101,57 @@ TEST_F(FormationPanelTest, LineupSlidesInFromTheLeftAndStartsInvisible) {
     // The empty strip draws no portrait, overlay or name.
     EXPECT_EQ(Ops("DrawExtendGraph", Image(IMG_GRADATION_W_DOWN)).size(), 3u);
     EXPECT_EQ(Ops("DrawStringVertical").size(), 4u);
+}
+
+// A reserve strip's backing, shadow and portrait follow its column (four frames after the front), its overlay and
+// texts its place in the rows (one frame per strip), so the upper row's texts lead their strips by four frames.
+TEST_F(FormationPanelTest, ReserveStripsTimeTheirBodiesByColumnAndTheirTextsByPlace) {
+    int ids[12] = {0, 0, 0, 0, 0, 6, 0, 0, 0, 10};
+    Member(6);
+    Member(10);
+    const struct {
+        int frame, j, id;
+        int body, text; // the strip's body and text timings
+    } cases[] = {
+        {6, 1, 6, 1, 5}, {6, 5, 10, 1, 1}, {10, 1, 6, 5, 9}, {10, 5, 10, 5, 5}, {3, 5, 10, -2, -2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame << " strip " << c.j);
+        plat::ClearDrawLog();
+        party->DrawLineup(kX, kY, ids, kR, kG, kB, c.frame, 1);
+        const int sx = kX + 192 + 108 * (c.j % 4) + CGameSystem::Tween(240, 12, TWEEN_EASE_OUT, 3.0, c.body);
+        const int sy = kY - 1 + 242 * (c.j / 4);
+        const auto backing = At(Boxes(true), 4 + static_cast<size_t>(c.j));
+        EXPECT_EQ(Head(backing, 4), (std::vector<int>{sx, sy, sx + 100, sy + 240}));
+        EXPECT_EQ(backing.blendParam, std::clamp(12 * c.body, 0, 128));
+        const auto shadow = At(Ops("DrawExtendGraph", Image(IMG_GRADATION_W_RIGHT)), 4 + static_cast<size_t>(c.j));
+        EXPECT_EQ(shadow.blendParam, std::clamp(16 * c.body, 0, 160));
+        const auto portrait = At(Ops("DrawGraph", party->Character(c.id)->portraits[PORTRAIT_RECT_L_CUT]), 0);
+        EXPECT_EQ(Head(portrait, 2), (std::vector<int>{sx, sy}));
+        EXPECT_EQ(portrait.blendParam, std::clamp(25 * c.body, 0, 255));
+        std::vector<plat::DrawLogEntry> overlay;
+        for (const auto& e : Ops("DrawExtendGraph", Image(IMG_GRADATION_W_DOWN)))
+            if (Head(e, 2) == std::vector<int>{sx, sy}) overlay.push_back(e);
+        ExpectBlend(At(overlay, 0), plat::kBlendAdd, std::clamp(25 * c.text, 0, 128), kR, kG, kB);
+        const std::u16string name = c.id == 6 ? u"N6" : u"N10";
+        EXPECT_EQ(FindText(name).blendParam, std::clamp(25 * c.text, 0, 255));
+    }
+}
+
+// The glow under a cursor pulses with the play clock: up by 9 a frame for half a second, then down again (the blend
+// setter holds it at 255 around the top).
+TEST_F(FormationPanelTest, CursorGlowPulsesOnceASecond) {
+    const struct { int frameInSecond, pulse; } cases[] = {{0, 0}, {10, 90}, {28, 252}, {32, 252}, {45, 135}, {59, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frameInSecond);
+        sys->frameInSecond = c.frameInSecond;
+        plat::ClearDrawLog();
+        party->DrawSlotCursor(940, kR, kG, kB, 1, 0, 100, 0);
+        ExpectBlend(At(Ops("DrawGraph", party->charaSDataBase), 0), plat::kBlendAdd, c.pulse, kR, kG, kB);
+        plat::ClearDrawLog();
+        party->DrawSlotCursor(940, kR, kG, kB, 6, 0, 100, 0);
+        ExpectBlend(At(Ops("DrawModiGraph", Image(IMG_BOX_WHITE)), 0), plat::kBlendAdd, c.pulse, kR, kG, kB);
+    }
 }
 
 TEST_F(FormationPanelTest, LevelLineupWritesTheLevelUpwardFromTheStripBottom) {
