@@ -273,14 +273,14 @@ void CBattle::DamageStageDefenceSide(DamagePass& pass) {
     int64_t d = GetStat(r.t, STAT_DEF, 1, 1, 1);
     int64_t m = GetStat(r.t, STAT_MND, 1, 1, 1);
     if (own) {
-        const int64_t level = r.TargetHas(2658) ? std::max(d, m) : AddSaturate64(d, m) / 2;
+        const int64_t level = r.TargetHas(2658) ? std::max(d, m) : WeightedAverage64(d, 1, m, 1);
         (d < m ? d : m) = level;
     } else {
         const int64_t n = r.Tier(Rules::kFront, 8, {{2655, 6}, {2656, 4}});
         if (d < m)
-            d = AddSaturate64(MulSaturate64(d, n - 1), m) / n;
+            d = WeightedAverage64(d, n - 1, m, 1);
         else
-            m = AddSaturate64(d, MulSaturate64(m, n - 1)) / n;
+            m = WeightedAverage64(d, 1, m, n - 1);
     }
     // Both terms weigh by the DEF percent.
     const int64_t balanced = AddSaturate64(Percent(d, r.spell.defense[0]), Percent(m, r.spell.defense[0]));

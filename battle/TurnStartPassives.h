@@ -104,16 +104,13 @@ public:
         Add(buff, 1);
         Announced(a, slot, skill, buff);
     }
-    // HP moves toward the maximum by the weight k (k >= 1): (max + k x HP) / (k + 1), written directly. The sum is
-    // formed wide: a max HP set far up would otherwise clamp it and cut the HP down; the average itself lies
-    // between the HP and the maximum, and so does its distance from the HP.
+    // HP moves toward the maximum by the weight k (k >= 1): (max + k x HP) / (k + 1), written directly. The new HP
+    // lies between the old one and the maximum, so its distance from the old one fits.
     void Regenerate(int64_t k) const {
         CUnit* unit = Self();
         if (!unit) return;
-        __extension__ typedef __int128 Wide;
         const int64_t before = unit->hp;
-        const Wide sum = static_cast<Wide>(MaxHp()) + static_cast<Wide>(k) * before;
-        unit->hp = static_cast<int64_t>(sum / (k + 1));
+        unit->hp = WeightedAverage64(MaxHp(), 1, before, k);
         hpChange = AddSaturate64(hpChange, unit->hp - before);
     }
 

@@ -58,6 +58,14 @@ constexpr int64_t MulMulDivSaturate64(int64_t a, int64_t b, int64_t c, int64_t d
     return q > INT64_MAX ? INT64_MAX : (q < INT64_MIN ? INT64_MIN : static_cast<int64_t>(q));
 }
 
+// (a x wa + b x wb) / (wa + wb) truncated toward zero, for weights of at least 0 with a sum of at least 1 that fits
+// int64. The sum is held whole; the average lies between a and b, so it always fits.
+constexpr int64_t WeightedAverage64(int64_t a, int64_t wa, int64_t b, int64_t wb) {
+    __extension__ typedef __int128 Wide;
+    const Wide q = (static_cast<Wide>(a) * wa + static_cast<Wide>(b) * wb) / (static_cast<Wide>(wa) + wb);
+    return q > INT64_MAX ? INT64_MAX : (q < INT64_MIN ? INT64_MIN : static_cast<int64_t>(q));
+}
+
 // v + v x p / 100 clamped to the int64 range, exact wherever it fits.
 constexpr int64_t AddPercent64(int64_t v, int64_t p) {
     return AddSaturate64(v, MulDivSaturate64(v, p, 100));

@@ -928,8 +928,10 @@ TEST_F(PassivesTest, DefencePercentCutsAndBalancing) {
         int effect66;                      // of character 1
         int64_t pending;
         int after0, after1; // the spell's defence percents after the pass
+        int64_t atk = 1000, def = 80, mnd = 40;
     };
-    // ATK 1000 x 100 % against DEF 80 and MND 40.
+    // ATK 1000 x 100 % against DEF 80 and MND 40, unless a case sets them far up.
+    constexpr int64_t kE15 = 1000000000000000;
     const Case cases[] = {
         {"effect 66 floors a percent at 1", 0, 12, 20, 100, {}, {}, 30, 1000 - 0 - 28, 1, 70},
         {"effect 66 leaves 0 alone", 0, 12, 0, 0, {}, {}, 30, 1000, 0, 0},
@@ -939,6 +941,9 @@ TEST_F(PassivesTest, DefencePercentCutsAndBalancing) {
         {"balancing weighs by the DEF percent only", 12, 0, 0, 100, {2657}, {}, 0, 1000 - 40, 0, 100},
         {"front 2654 balances an enemy too", 0, 12, 100, 0, {2654}, {}, 0, 1000 - 125, 100, 0},
         {"the target's own 2657 wins over 2654", 12, 0, 100, 0, {2657}, {2654}, 0, 1000 - 140, 100, 0},
+        // The weighted sum passes the 64-bit range, the stat it gives does not: DEF (7 x 2e18 + 3e18) / 8 and MND
+        // 3e18 leave 1e15 of an attack of 5.126e18.
+        {"2654 on stats set far up", 0, 12, 100, 0, {2654}, {}, 0, kE15, 100, 0, 5126 * kE15, 2000 * kE15, 3000 * kE15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -946,9 +951,9 @@ TEST_F(PassivesTest, DefencePercentCutsAndBalancing) {
         Member(1, 2);
         spell.defense[0] = c.defence0;
         spell.defense[1] = c.defence1;
-        battle->units[c.attacker]->stats[STAT_ATK] = 1000;
-        battle->units[c.target]->stats[STAT_DEF] = 80;
-        battle->units[c.target]->stats[STAT_MND] = 40;
+        battle->units[c.attacker]->stats[STAT_ATK] = c.atk;
+        battle->units[c.target]->stats[STAT_DEF] = c.def;
+        battle->units[c.target]->stats[STAT_MND] = c.mnd;
         Unlearn(1);
         Unlearn(2);
         for (int skill : c.skills1)

@@ -97,6 +97,23 @@ TEST(SafeMath, IntegersSaturateAtTheLimits) {
     for (const auto& c : scaled3)
         EXPECT_EQ(MulMulDivSaturate64(c.a, c.b, c.c, c.d), c.expected)
             << c.a << " x " << c.b << " x " << c.c << " / " << c.d;
+
+    // Weighted averages: exact, truncated toward zero, however far the weighted sum passes the 64-bit range.
+    const struct {
+        int64_t a, wa, b, wb, expected;
+    } averaged[] = {
+        {100, 1, 1, 2, 34},
+        {100, 1, 1, 11, 9},
+        {-7, 1, 0, 1, -3},
+        {INT64_MAX, 1, INT64_MAX - 3, 2, INT64_MAX - 2},
+        {INT64_MAX - 2, 1, INT64_MIN + 3, 2, (INT64_MIN + 3) / 3},
+        {INT64_MIN, 1, INT64_MIN, 7, INT64_MIN},
+        {2000000000000000000, 7, 3000000000000000000, 1, 2125000000000000000},
+        {INT64_MAX, INT64_MAX - 1, INT64_MIN, 1, INT64_MAX - 3},
+    };
+    for (const auto& c : averaged)
+        EXPECT_EQ(WeightedAverage64(c.a, c.wa, c.b, c.wb), c.expected)
+            << "(" << c.a << " x " << c.wa << " + " << c.b << " x " << c.wb << ") / " << c.wa + c.wb;
 }
 
 TEST(SafeMath, TruncationSaturatesAndNaNGivesZero) {
