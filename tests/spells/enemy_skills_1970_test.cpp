@@ -386,6 +386,37 @@ TEST_F(EnemySkill1970Test, ArcsAlternateSidesByRecordAndCloseIn) {
     }
 }
 
+// What one arc throws off on the frame its update brings it to a given count of frames since it closed in: centre
+// sparks and stars on counts 1-4, the ray and streak bursts (1971's larger) on 5 and 6, and an afterimage with eight
+// edge sparks while it is still wide. Frame 40 spawns no arc or inflow line of its own.
+TEST_F(EnemySkill1970Test, ClosingArcThrowsItsBurstsByItsCount) {
+    struct Row {
+        int id;
+        int closedBefore, thickness; // fields 15 and 7 before the frame
+        int rays, streaks, sparks, stars, afterimages;
+    };
+    const Row rows[] = {
+        {1970, 0, 50, 0, 0, 8, 4, 0},   {1970, 3, 50, 0, 0, 8, 4, 0},    {1970, 4, 50, 48, 9, 0, 0, 0},
+        {1970, 5, 50, 48, 9, 0, 0, 0},  {1970, 6, 50, 0, 0, 0, 0, 0},    {1971, 4, 50, 80, 12, 0, 0, 0},
+        {1971, 5, 50, 80, 12, 0, 0, 0}, {1970, 4, 2000, 48, 9, 8, 0, 1}, {1971, 0, 2000, 0, 0, 16, 4, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.id << " closed " << row.closedBefore << " thickness " << row.thickness);
+        CSpell& s = Make(row.id);
+        SpellInt* a = s.Particle(1);
+        const int fields[] = {1, 9000, 0, 96000, 54000, 1000, 70, row.thickness, 5000, 96000, 54000, 600, -40, 300,
+                              24000, row.closedBefore};
+        for (int k = 0; k < 16; ++k)
+            a[k] = fields[k];
+        s.Animate(40);
+        EXPECT_EQ(Live(s, 1000, 2000), row.rays);
+        EXPECT_EQ(Live(s, 2000, 3000), row.streaks);
+        EXPECT_EQ(Live(s, 200, 1000), row.sparks);
+        EXPECT_EQ(Live(s, 4200, 5000), row.stars);
+        EXPECT_EQ(Live(s, 100, 200), row.afterimages);
+    }
+}
+
 TEST_F(EnemySkill1970Test, LancesTakeTheirRecordsAndDirections) {
     struct LanceCase {
         int id, frame, record, direction, spread, distance, stopMs, spear;
