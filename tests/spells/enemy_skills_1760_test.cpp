@@ -644,6 +644,53 @@ TEST_F(EnemySkill1760Test, LayersBlendAndScaleByFrame) {
     }
 }
 
+// 1762's shards on a frame without spawns: the ice (slot 30) at size / 800, then its glow (slot 0) at size / 400,
+// both at the shard's alpha; then the size grows by its factor, the factor relaxes by 2 while above 100, and the
+// alpha's step stops once the alpha is below 0 (still drawn, at 0).
+TEST_F(EnemySkill1760Test, ShardsDrawAtTheirSizeAndFadeOnce) {
+    struct Row {
+        int size, factor, alpha, step;
+        int sizeAfter, factorAfter, alphaAfter, stepAfter;
+    };
+    const Row rows[] = {
+        {800, 110, 200, -30, 880, 108, 170, -30},
+        {1600, 101, 100, -24, 1616, 99, 76, -24},
+        {400, 100, 30, -30, 400, 100, 0, -30},
+        {400, 100, 20, -29, 400, 100, -9, 0},
+        {400, 100, -9, 0, 400, 100, -9, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "size " << row.size << " factor " << row.factor << " alpha " << row.alpha);
+        CSpell& s = MakeThrough(1762, 1);
+        spelltest::StandInEverySlot(s, 100, 100);
+        SpellInt* r = s.Particle(1000);
+        const int fields[] = {1, 96000, 54000, 0, 100, 0, 0, row.size, 0, row.factor, 0, row.alpha, row.step};
+        for (int k = 0; k < 13; ++k)
+            r[k] = fields[k];
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(30);
+        std::vector<std::array<double, 3>> draws; // slot, blend, scale
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            for (int slot : {30, 0})
+                if (e.image == s.images[slot] && e.op == "DrawRotaGraph" && !e.reals.empty())
+                    draws.push_back({double(slot), double(e.blendParam), e.reals[0]});
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(false);
+        const double blend = std::max(row.alpha, 0);
+        const std::vector<std::array<double, 3>> want = {{30, blend, row.size / 800.0}, {0, blend, row.size / 400.0}};
+        ASSERT_EQ(draws.size(), want.size());
+        for (size_t i = 0; i < want.size(); ++i) {
+            EXPECT_EQ(draws[i][0], want[i][0]) << "draw " << i;
+            EXPECT_EQ(draws[i][1], want[i][1]) << "draw " << i;
+            EXPECT_NEAR(draws[i][2], want[i][2], 1e-9) << "draw " << i;
+        }
+        EXPECT_EQ((std::vector<int>{r[7].Get(), r[9].Get(), r[11].Get(), r[12].Get()}),
+                  (std::vector<int>{row.sizeAfter, row.factorAfter, row.alphaAfter, row.stepAfter}));
+    }
+}
+
+
 // 1778's magic circle over the screen's centre: additive 400 - 6 f, laid flat (a third as tall), opening to five times
 // its size by frame 40 (ease-out, exponent 3) and turning 12 degrees a frame.
 TEST_F(EnemySkill1760Test, StormCircleOpensTurnsAndFadesAtTheScreenCentre) {
