@@ -660,6 +660,88 @@ TEST_F(Character41SpellTest, StreaksLinesAndGlowsOf831) {
     EXPECT_EQ(Live(Through(831, 39), 5000, 6000), 0);
 }
 
+// 831's fixed layers by frame, the first image draws of each frame: the two wide orange glows below the bottom edge,
+// then before the hit the red glow (0) and the mandala (50) gliding down, and from the hit the mandala at the top in
+// two blends, growing, and the flat ring (7) opening low on the screen. Parameters clamped to 0..255.
+TEST_F(Character41SpellTest, FixedLayersOf831DrawByFrame) {
+    using spelltest::kQuad, spelltest::kRotated, spelltest::LayerRow;
+    constexpr int kSize = 100;
+    constexpr int D = plat::kBlendAdd, A = plat::kBlendAlpha;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto rows = [&](int f) {
+        const int glow = p(f < 40 ? 6 * f : 340 - 4 * f);
+        std::vector<LayerRow> want = {{12, false, D, glow, kRotated, 960, 1296, 10, 0, 0},
+                                      {12, false, D, glow, kRotated, 960, 1512, 15, 0, 0}};
+        if (f < 40) {
+            const double y = 324 + CGameSystem::Tween(216, 40, TWEEN_EASE_OUT, 3.0, f);
+            want.push_back({0, false, D, p(6 * f), kRotated, 960, y, 5, 0, 0});
+            want.push_back({50, false, D, p(6 * f), kRotated, 960, y, 1.66, 0, -1.5707961});
+        } else {
+            const double m = 3 + 0.01 * f, ring = 6 + 1.2 * (f - 40);
+            want.push_back({50, false, A, p(640 - 8 * f), kRotated, 960, 324, m, 0, -1.5707961});
+            want.push_back({50, false, D, p(1260 - 15 * f), kRotated, 960, 324, m, 0, -1.5707961});
+            want.push_back({7, false, D, p(800 - 10 * f), kQuad, 960, 756, ring, ring / 3, 0});
+        }
+        return want;
+    };
+    for (int f : {2, 20, 39, 40, 48, 60, 84, 90}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = Through(831, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        const std::vector<spelltest::LayerDraw> got = spelltest::LayerDrawsOfFrame(s, f);
+        const std::vector<LayerRow> want = rows(f);
+        ASSERT_GE(got.size(), want.size());
+        for (size_t i = 0; i < want.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+        }
+    }
+}
+
+// 831's converging streaks on a frame that spawns nothing else: one planted streak is drawn at its point on the circle,
+// its fog (62) at 1/16 of its scales under its line (61) at 1/100, then shrinks by its divisor and is freed at age 20.
+TEST_F(Character41SpellTest, ConvergingStreakOf831DrawsAndShrinks) {
+    using spelltest::kQuad, spelltest::LayerRow;
+    constexpr int kSize = 100;
+    constexpr int D = plat::kBlendAdd;
+    struct Row {
+        int age, distance, length, width, angle, shrink;
+        int ageAfter, distanceAfter, lengthAfter, widthAfter;
+    };
+    const Row rows[] = {
+        {1, 20000, 800, 400, 0, 200, 2, 10000, 400, 200},
+        {5, 10000, 1600, 160, 900, 160, 6, 6250, 1000, 100},
+        {19, 10000, 1600, 160, 1800, 100, 0, 10000, 1600, 160},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "age " << row.age << " angle " << row.angle);
+        CSpell& s = Make(831);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        SpellInt* r = s.Particle(500);
+        const int fields[] = {row.age, 96000, 64800, row.distance, row.length, row.width, row.angle, row.shrink};
+        for (int k = 0; k < 8; ++k)
+            r[k] = fields[k];
+        r[19] = 61;
+        const double a = row.angle * 0.001745329;
+        const double x = (96000 + std::trunc(std::cos(a) * row.distance)) / 100;
+        const double y = (64800 + std::trunc(std::sin(a) * row.distance)) / 100;
+        const double l = row.length, w = row.width;
+        const std::vector<LayerRow> want = {{62, false, D, 100, kQuad, std::trunc(x), std::trunc(y), l / 16, w / 16, a},
+                                            {61, false, D, 200, kQuad, std::trunc(x), std::trunc(y), l / 100, w / 100,
+                                             a}};
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, 31))
+            if (d.slot == 61 || d.slot == 62) got.push_back(d);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < want.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+        }
+        EXPECT_EQ((std::vector<int>{r[0].Get(), r[3].Get(), r[4].Get(), r[5].Get()}),
+                  (std::vector<int>{row.ageAfter, row.distanceAfter, row.lengthAfter, row.widthAfter}));
+    }
+}
+
 // The first claw strike of 827 and 828 on an emptied area (frame 6), draw by draw: the frame's streaks (827 one within
 // 240 pixels of the target, 828 two within 320), the point, then for each of its three lines after their first pass
 // two afterimages and nine sparks (827 at fixed ranges of speed and scale, 828 at half the line's speed and width).
