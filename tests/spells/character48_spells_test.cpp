@@ -572,4 +572,84 @@ TEST_F(Character48SpellTest, LayersOf965ByFrame) {
     }
 }
 
+// The layers of 974's seal and of 964's circle at the target, each parameter clamped to 0..255 by the platform: 974's
+// back glow (slot 1 at 6), the three circles (0, 20, 20) in their own pass turning by the tween, the front glow (1 at
+// 4); 964's glow under the circle (41) and, in its own pass, the yin-yang circle (40) and the flat magic circle (42).
+TEST_F(Character48SpellTest, SealAndCircleLayersByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 300;
+    constexpr int D = plat::kBlendAdd;
+    constexpr double kDeg = 0.01745329;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto rows = [&](int id, int f, double x, double y) {
+        if (id == 974) {
+            const double t = CGameSystem::TweenReal(1200, 40, TWEEN_EASE_OUT, 4.0, f) * kDeg;
+            const int seal = p(f <= 9 ? 20 * f : 280 - 8 * f);
+            return std::vector<LayerRow>{{1, false, D, p(f <= 9 ? 12 * f : 180 - 6 * f), kRotated, x, y, 6, 0, 0},
+                                         {0, true, D, seal, kRotated, x, y, 1.5 + 0.01 * f, 0, t},
+                                         {20, true, D, seal, kRotated, x, y, 0.9 + 0.02 * f, 0, -t},
+                                         {20, true, D, seal, kRotated, x, y, 1 + 0.04 * f, 0, t},
+                                         {1, false, D, p(f <= 9 ? 25 * f : 315 - 6 * f), kRotated, x, y, 4, 0, 0}};
+        }
+        const double t = CGameSystem::TweenReal(1200.0, 50, TWEEN_EASE_OUT, 4.0, f) * kDeg;
+        const double flat = 1.6 + 0.032 * f;
+        return std::vector<LayerRow>{
+            {41, false, D, p(f < 30 ? 8 * f : 350 - 5 * f), kRotated, x, y, 3 + 0.05 * f, 0, 0},
+            {40, true, D, p(f < 10 ? 24 * f : 400 - 8 * f), kRotated, x, y, 1.6 + 0.016 * f, 0, t},
+            {42, true, D, p(f < 10 ? 24 * f : 400 - 8 * f), kTransformed, x, y, flat, flat / 3, 10 * f * kDeg}};
+    };
+    const std::pair<int, int> cases[] = {{974, 2},  {974, 9},  {974, 10}, {974, 24}, {974, 40}, {974, 43},
+                                         {964, 2},  {964, 9},  {964, 10}, {964, 29}, {964, 30}, {964, 50},
+                                         {964, 69}, {964, 70}};
+    for (const auto& [id, f] : cases) {
+        SCOPED_TRACE(testing::Message() << id << " frame " << f);
+        CSpell& s = MakeThrough(id, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        const std::vector<LayerRow> want = rows(id, f, s.TargetCenterX(), s.TargetCenterY());
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f)) {
+            const bool layer = id == 974 ? d.slot == 0 || d.slot == 1 || d.slot == 20 : d.slot >= 40 && d.slot <= 42;
+            if (layer && got.size() < want.size()) got.push_back(d);
+        }
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+        }
+    }
+}
+
+// The cuts' white-blue flash (an additive full-screen box after the dim; none: -1) and 964's blood, drawn the frame
+// it falls (three a frame from each cut at ages 2 to 6, red from the even records, blue from the odd ones), before any
+// of it has faded out.
+TEST_F(Character48SpellTest, CutFlashesAndBloodByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame;
+        int flash, redBlood, blueBlood;
+    };
+    const Case cases[] = {
+        {963, 8, -1, 0, 0},  {963, 9, 160, 0, 0},  {963, 18, 16, 0, 0},  {963, 19, -1, 0, 0}, {964, 29, -1, 0, 0},
+        {964, 30, 160, 0, 0}, {964, 31, 144, 3, 0}, {964, 34, 96, 12, 3}, {964, 39, 16, 24, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        spelltest::StandInEverySlot(s);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        int flash = -1, red = 0, blue = 0;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            if (e.op == "DrawBox" && e.blendMode == plat::kBlendAdd) flash = e.blendParam;
+            if (e.image > 0 && e.image == s.images[8]) ++red;
+            if (e.image > 0 && e.image == s.images[28]) ++blue;
+        }
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(false);
+        EXPECT_EQ((std::vector<int>{flash, red, blue}), (std::vector<int>{c.flash, c.redBlood, c.blueBlood}));
+    }
+}
+
 } // namespace
