@@ -1,6 +1,7 @@
 // The drawing of the enemy skills 1990-1992 and 1994-1999: the records each spawns, what each draws on its first
 // drawing frame, no hit stops either way, and long runs past the end with every image loaded.
 #include "tests/spells/EnemySkill1970Drawing.h"
+#include "tests/spells/LayerDraws.h"
 
 #include "platform/plat.h"
 #include "spells/e1970_1999/EnemySkill1970Frame.h"
@@ -297,6 +298,55 @@ TEST_F(EnemySkill1990Test, SpawnsDrawInTheOrderOfTheirFields) {
                        Times(20, Join({{40, 4, 3599}, Times(8, {20, 24, 120, 60, 10, 300, 1200, 12})})),
                        Times(8, Join({{50, 6, 3599}, Times(3, {20, 44, 1500, 60, 20, 300, 2400, 12})})),
                        Times(8, {40, 40, 4500, 15, 3599, 3599, 1500, 100, 8, 40})}));
+}
+
+// 1996's layers of one planted comet (record 10) or trail (record 100) on a frame that spawns nothing (stand-ins 100
+// pixels wide): the comet's shadow and its three layers at its parameter, the trail's shadow (6) at its parameter, its
+// glows (3, 3) and sparkle (4) at a fifth and its second sparkle (5) at half; then its size and fade after the frame.
+TEST_F(EnemySkill1990Test, FallingCometAndTrailLayers) {
+    using spelltest::kRotated, spelltest::LayerRow;
+    constexpr int D = plat::kBlendAdd, A = plat::kBlendAlpha;
+    constexpr double kTurn = 900 * 0.001745329;
+    struct Case {
+        int record, size, param;
+        std::vector<int> slots;
+        std::vector<LayerRow> draws;
+        int sizeAfter, paramAfter;
+    };
+    const Case cases[] = {
+        {10, 4000, 100, {0, 1, 2},
+         {{0, false, A, 100, kRotated, 960, 540, 1.0, 0, 0},
+          {0, false, D, 100, kRotated, 960, 540, 1.0, 0, 0},
+          {1, false, D, 100, kRotated, 960, 540, 4000 / 1500.0, 0, kTurn},
+          {2, false, D, 100, kRotated, 960, 540, 4.0, 0, kTurn}},
+         3997, 130},
+        {100, 12000, 200, {3, 4, 5, 6},
+         {{6, false, A, 200, kRotated, 960, 540, 1.2, 0, 0},
+          {3, false, D, 40, kRotated, 960, 540, 1.0, 0, 0},
+          {3, false, D, 40, kRotated, 960, 540, 2.0, 0, 0},
+          {4, false, D, 40, kRotated, 960, 540, 12.0, 0, kTurn},
+          {5, false, D, 100, kRotated, 960, 540, 12.0, 0, kTurn}},
+         11997, 230},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "record " << c.record);
+        CSpell& s = Make(1996);
+        spelltest::StandInEverySlot(s, 100, 100);
+        SpellInt* r = s.Particle(c.record);
+        const int fields[] = {1, 96000, 54000, 0, 100, 0, 900, c.size, 0, 100, 0, 0, c.param, 0};
+        for (int k = 0; k < 14; ++k)
+            r[k] = fields[k];
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, 40))
+            if (std::find(c.slots.begin(), c.slots.end(), d.slot) != c.slots.end() && got.size() < c.draws.size())
+                got.push_back(d);
+        ASSERT_EQ(got.size(), c.draws.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            spelltest::ExpectLayerDraw(got[i], c.draws[i], 100, 100);
+        }
+        EXPECT_EQ((std::vector<int>{r[7].Get(), r[12].Get()}), (std::vector<int>{c.sizeAfter, c.paramAfter}));
+    }
 }
 
 } // namespace enemyskill1990test
