@@ -652,4 +652,58 @@ TEST_F(Character48SpellTest, CutFlashesAndBloodByFrame) {
     }
 }
 
+// One planted cut of 963 on a frame that spawns nothing (stand-ins 100 pixels wide): growing at ages 1 to 5 in its
+// image base, fading from age 6 in base + 2 and base; at age 1 it throws its slash from twice its reach behind it,
+// drawn at once in base + 3 (length / 100 + 1, width / 500 + 0.2; 280 acts as 255), then slowed and shrunk by its
+// factors.
+TEST_F(Character48SpellTest, CutAndSlashLayersByAge) {
+    using spelltest::kQuad, spelltest::kRotated, spelltest::LayerRow;
+    constexpr int D = plat::kBlendAdd;
+    struct Case {
+        int age, size, base, direction;
+        std::vector<std::pair<int, double>> cut; // slot, scale
+        int cutParam;
+    };
+    const Case cases[] = {
+        {1, 1000, 0, 9000, {{0, 0.2}, {0, 0.1}}, 50},
+        {3, 1000, 20, 0, {{20, 0.2}, {20, 0.1}}, 150},
+        {10, 1440, 20, 0, {{22, 0.9}, {20, 0.36}}, 240},
+        {25, 1600, 0, 4500, {{2, 1.0}, {0, 0.4}}, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "age " << c.age << " base " << c.base);
+        CSpell& s = Make(963);
+        spelltest::StandInEverySlot(s, 100, 100);
+        SpellInt* r = s.Particle(0);
+        const int fields[] = {c.age, 96000, 54000, c.direction, 36000, c.size};
+        for (int k = 0; k < 6; ++k)
+            r[k] = fields[k];
+        r[18] = c.base;
+        const std::vector<spelltest::LayerDraw> draws = spelltest::LayerDrawsOfFrame(s, 40);
+        std::vector<spelltest::LayerDraw> cut, slash;
+        for (const spelltest::LayerDraw& d : draws) {
+            if (d.slot == c.base + 3) slash.push_back(d);
+            if ((d.slot == c.base || d.slot == c.base + 2) && cut.size() < c.cut.size()) cut.push_back(d);
+        }
+        ASSERT_EQ(cut.size(), c.cut.size());
+        for (size_t i = 0; i < cut.size(); ++i)
+            spelltest::ExpectLayerDraw(cut[i], {c.cut[i].first, false, D, c.cutParam, kRotated, 960, 540,
+                                                c.cut[i].second, 0, 0},
+                                       100, 100);
+        ASSERT_EQ(slash.size(), c.age == 1 ? 1u : 0u);
+        if (c.age != 1) continue;
+        const double back = (c.direction + 18000) * 0.0001745329;
+        const int x = (96000 + static_cast<int>(std::trunc(72000 * std::cos(back)))) / 100;
+        const int y = (54000 + static_cast<int>(std::trunc(72000 * std::sin(back)))) / 100;
+        spelltest::ExpectLayerDraw(slash[0], {c.base + 3, false, D, 255, kQuad, double(x), double(y),
+                                              c.size / 100.0 + 1.0, c.size / 2 / 500.0 + 0.2,
+                                              c.direction * 0.0001745329},
+                                   100, 100);
+        std::vector<int> after;
+        for (int field : {0, 3, 4, 7, 8, 9, 10, 18})
+            after.push_back(s.Particle(100)[field].Get());
+        EXPECT_EQ(after, (std::vector<int>{2, 28800, 79, c.size * 97 / 100, c.size / 2 * 90 / 100, 94, 89, c.base}));
+    }
+}
+
 } // namespace
