@@ -726,9 +726,9 @@ TEST_F(Character41SpellTest, ConvergingStreakOf831DrawsAndShrinks) {
         const double x = (96000 + std::trunc(std::cos(a) * row.distance)) / 100;
         const double y = (64800 + std::trunc(std::sin(a) * row.distance)) / 100;
         const double l = row.length, w = row.width;
-        const std::vector<LayerRow> want = {{62, false, D, 100, kQuad, std::trunc(x), std::trunc(y), l / 16, w / 16, a},
-                                            {61, false, D, 200, kQuad, std::trunc(x), std::trunc(y), l / 100, w / 100,
-                                             a}};
+        const std::vector<LayerRow> want = {
+            {62, false, D, 100, kQuad, std::trunc(x), std::trunc(y), l / 16, w / 16, a},
+            {61, false, D, 200, kQuad, std::trunc(x), std::trunc(y), l / 100, w / 100, a}};
         std::vector<spelltest::LayerDraw> got;
         for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, 31))
             if (d.slot == 61 || d.slot == 62) got.push_back(d);

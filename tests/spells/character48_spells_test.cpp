@@ -599,9 +599,8 @@ TEST_F(Character48SpellTest, SealAndCircleLayersByFrame) {
             {40, true, D, p(f < 10 ? 24 * f : 400 - 8 * f), kRotated, x, y, 1.6 + 0.016 * f, 0, t},
             {42, true, D, p(f < 10 ? 24 * f : 400 - 8 * f), kTransformed, x, y, flat, flat / 3, 10 * f * kDeg}};
     };
-    const std::pair<int, int> cases[] = {{974, 2},  {974, 9},  {974, 10}, {974, 24}, {974, 40}, {974, 43},
-                                         {964, 2},  {964, 9},  {964, 10}, {964, 29}, {964, 30}, {964, 50},
-                                         {964, 69}, {964, 70}};
+    const std::pair<int, int> cases[] = {{974, 2}, {974, 9},  {974, 10}, {974, 24}, {974, 40}, {974, 43}, {964, 2},
+                                         {964, 9}, {964, 10}, {964, 29}, {964, 30}, {964, 50}, {964, 69}, {964, 70}};
     for (const auto& [id, f] : cases) {
         SCOPED_TRACE(testing::Message() << id << " frame " << f);
         CSpell& s = MakeThrough(id, f - 1);
@@ -630,7 +629,7 @@ TEST_F(Character48SpellTest, CutFlashesAndBloodByFrame) {
         int flash, redBlood, blueBlood;
     };
     const Case cases[] = {
-        {963, 8, -1, 0, 0},  {963, 9, 160, 0, 0},  {963, 18, 16, 0, 0},  {963, 19, -1, 0, 0}, {964, 29, -1, 0, 0},
+        {963, 8, -1, 0, 0},   {963, 9, 160, 0, 0},  {963, 18, 16, 0, 0},  {963, 19, -1, 0, 0},   {964, 29, -1, 0, 0},
         {964, 30, 160, 0, 0}, {964, 31, 144, 3, 0}, {964, 34, 96, 12, 3}, {964, 39, 16, 24, 15},
     };
     for (const Case& c : cases) {
@@ -687,17 +686,16 @@ TEST_F(Character48SpellTest, CutAndSlashLayersByAge) {
         }
         ASSERT_EQ(cut.size(), c.cut.size());
         for (size_t i = 0; i < cut.size(); ++i)
-            spelltest::ExpectLayerDraw(cut[i], {c.cut[i].first, false, D, c.cutParam, kRotated, 960, 540,
-                                                c.cut[i].second, 0, 0},
-                                       100, 100);
+            spelltest::ExpectLayerDraw(
+                cut[i], {c.cut[i].first, false, D, c.cutParam, kRotated, 960, 540, c.cut[i].second, 0, 0}, 100, 100);
         ASSERT_EQ(slash.size(), c.age == 1 ? 1u : 0u);
         if (c.age != 1) continue;
         const double back = (c.direction + 18000) * 0.0001745329;
         const int x = (96000 + static_cast<int>(std::trunc(72000 * std::cos(back)))) / 100;
         const int y = (54000 + static_cast<int>(std::trunc(72000 * std::sin(back)))) / 100;
-        spelltest::ExpectLayerDraw(slash[0], {c.base + 3, false, D, 255, kQuad, double(x), double(y),
-                                              c.size / 100.0 + 1.0, c.size / 2 / 500.0 + 0.2,
-                                              c.direction * 0.0001745329},
+        spelltest::ExpectLayerDraw(slash[0],
+                                   {c.base + 3, false, D, 255, kQuad, double(x), double(y), c.size / 100.0 + 1.0,
+                                    c.size / 2 / 500.0 + 0.2, c.direction * 0.0001745329},
                                    100, 100);
         std::vector<int> after;
         for (int field : {0, 3, 4, 7, 8, 9, 10, 18})

@@ -314,19 +314,27 @@ TEST_F(EnemySkill1990Test, FallingCometAndTrailLayers) {
         int sizeAfter, paramAfter;
     };
     const Case cases[] = {
-        {10, 4000, 100, {0, 1, 2},
+        {10,
+         4000,
+         100,
+         {0, 1, 2},
          {{0, false, A, 100, kRotated, 960, 540, 1.0, 0, 0},
           {0, false, D, 100, kRotated, 960, 540, 1.0, 0, 0},
           {1, false, D, 100, kRotated, 960, 540, 4000 / 1500.0, 0, kTurn},
           {2, false, D, 100, kRotated, 960, 540, 4.0, 0, kTurn}},
-         3997, 130},
-        {100, 12000, 200, {3, 4, 5, 6},
+         3997,
+         130},
+        {100,
+         12000,
+         200,
+         {3, 4, 5, 6},
          {{6, false, A, 200, kRotated, 960, 540, 1.2, 0, 0},
           {3, false, D, 40, kRotated, 960, 540, 1.0, 0, 0},
           {3, false, D, 40, kRotated, 960, 540, 2.0, 0, 0},
           {4, false, D, 40, kRotated, 960, 540, 12.0, 0, kTurn},
           {5, false, D, 100, kRotated, 960, 540, 12.0, 0, kTurn}},
-         11997, 230},
+         11997,
+         230},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "record " << c.record);
