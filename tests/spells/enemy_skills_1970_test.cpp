@@ -302,8 +302,9 @@ TEST_F(EnemySkill1970Test, FilesOfTheFirstFrame) {
     }
 }
 
-// The skills told as another's with other files load each slot's own file: every file is written with a width of its
-// own, so the width a slot's handle reports tells which file went into it, and every slot not listed stays empty.
+// The skills told as another's with other files, and others that load one file into several slots, load each slot's
+// own file: every file is written with a width of its own, so the width a slot's handle reports tells which file went
+// into it, and every slot not listed stays empty.
 TEST_F(EnemySkill1970Test, SisterSkillsLoadTheirOwnFileIntoEachSlot) {
     using spelltest::SlotFile;
     const std::vector<SlotFile> lances1975 = {{0, "CLine01_PI"},  {1, "Blur01_RE"},       {2, "Spark01_PI"},
@@ -347,11 +348,27 @@ TEST_F(EnemySkill1970Test, SisterSkillsLoadTheirOwnFileIntoEachSlot) {
         {4, "SRing02_PH"},  {5, "Ball01_PH"},  {6, "CLine02_PH"},   {7, "Blur01_PU"},
         {8, "Spark01_PH"},  {9, "Spark02_WH"}, {10, "SRing01B_PH"}, {20, "CLine01_PU"},
         {21, "CLine01_PH"}, {22, "Blur01_PU"}, {23, "Spark01_PH"},  {24, "Spark02_WH"}};
+    const std::vector<SlotFile> arcs1970 = {
+        {0, "CLine01_OR"},  {1, "Blur01_RE"},  {2, "Spark01_YE"},   {3, "Spark02_WH"},  {4, "Blur01_OR"},
+        {10, "SRing01_OR"}, {11, "Blur01_OR"}, {12, "SRing01B_OR"}, {13, "CLine01_RE"}, {20, "CLine02_RE"},
+        {21, "CLine02_OR"}, {30, "Star01_OR"}, {31, "Blur01_RE"}};
+    const std::vector<SlotFile> arcs1971 = {
+        {0, "CLine01_GR"},  {1, "Blur01_CY"},  {2, "Spark01_GR"},   {3, "Spark02_WH"},  {4, "Blur01_GR"},
+        {10, "SRing01_CY"}, {11, "Blur01_CY"}, {12, "SRing01B_CY"}, {13, "CLine01_GR"}, {20, "CLine02_GR"},
+        {21, "CLine02_GR"}, {30, "Star01_GR"}, {31, "Blur01_CY"}};
+    const std::vector<SlotFile> dim1993 = {
+        {0, "SRing01_PH"},   {1, "Blur01_PH"},      {2, "CLine01_PH"},  {3, "CLine02_PH"}, {4, "SRing02_PH"},
+        {5, "Ball01_PH"},    {6, "CLine02_PH"},     {7, "Blur01_PU"},   {8, "Spark01_PH"}, {9, "Spark02_WH"},
+        {10, "SRing01B_PH"}, {20, "CLine01_PU"},    {21, "CLine01_PH"}, {22, "Blur01_PU"}, {23, "Spark01_PH"},
+        {24, "Spark02_WH"},  {25, "Koukasen02_SP1"}};
+    const std::vector<SlotFile> comets1996 = {{0, "Blur01_RE"},  {1, "Spark01_OR"}, {2, "Spark02_WH"}, {3, "Blur01_RE"},
+                                              {4, "Spark01_OR"}, {5, "Spark02_WH"}, {6, "Blur01_OR"}};
     const struct {
         int id;
         const std::vector<SlotFile>& files;
-    } members[] = {{1975, lances1975}, {1976, lance1976},  {1977, band1977},     {1978, band1978},  {1985, orbs1985},
-                   {1986, orbs1986},   {1990, spikes1990}, {1991, crystals1991}, {1992, bolts1992}, {1994, bolts1994}};
+    } members[] = {{1970, arcs1970},  {1971, arcs1971}, {1975, lances1975}, {1976, lance1976},  {1977, band1977},
+                   {1978, band1978},  {1985, orbs1985}, {1986, orbs1986},   {1990, spikes1990}, {1991, crystals1991},
+                   {1992, bolts1992}, {1993, dim1993},  {1994, bolts1994},  {1996, comets1996}};
     std::vector<std::vector<SlotFile>> lists;
     for (const auto& m : members)
         lists.push_back(m.files);
@@ -404,8 +421,8 @@ TEST_F(EnemySkill1970Test, ClosingArcThrowsItsBurstsByItsCount) {
         SCOPED_TRACE(testing::Message() << row.id << " closed " << row.closedBefore << " thickness " << row.thickness);
         CSpell& s = Make(row.id);
         SpellInt* a = s.Particle(1);
-        const int fields[] = {1, 9000, 0, 96000, 54000, 1000, 70, row.thickness, 5000, 96000, 54000, 600, -40, 300,
-                              24000, row.closedBefore};
+        const int fields[] = {1,    9000,  0,     96000, 54000, 1000, 70,    row.thickness,
+                              5000, 96000, 54000, 600,   -40,   300,  24000, row.closedBefore};
         for (int k = 0; k < 16; ++k)
             a[k] = fields[k];
         s.Animate(40);
