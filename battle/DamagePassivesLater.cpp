@@ -200,7 +200,8 @@ void Later::HpAndStacks() {
         }
     }
     if (Live() && F() && ActorHas(3612) && TargetValue(41) < 0) {
-        Up(-TargetValue(41) / (ActorHas(3613) ? 2 : 3));
+        // The quotient is negated, not the value: a value at the bottom of its range has no opposite.
+        Up(-(TargetValue(41) / (ActorHas(3613) ? 2 : 3)));
         SkillAt(t, kCyan, 3612, u"%s %s");
     }
     // The decoys of id 9996 take a share each, the target keeps the rest (one division).

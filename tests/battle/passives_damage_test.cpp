@@ -718,6 +718,8 @@ TEST_F(PassivesTest, LaterModifiersRowByRow) {
         {"2309 on poison past the 32-bit range", 0, 12, {2309}, {{12, 10, kBeyondInt}}, 1160, {{skill(2309), 12}}},
         // Another spell ends the run of 682 with a rose popup of the buff's name and line 97.
         {"buff 397 ends off spell 682", 0, 12, {}, {{0, 397, 2}}, 1000, {{u"B397 lost", 0}}, 'r', {{0, 397, 0}}},
+        // A lowered DEF at the bottom of its range still raises the hit, up to the cap.
+        {"3613 at the bottom", 0, 12, {3612, 3613}, {{12, 41, INT64_MIN}}, 9999999999999999, {{skill(3612), 12}}, 'c'},
     };
     for (const Case& c : cases) {
         for (int id : c.skills)
