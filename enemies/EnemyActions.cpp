@@ -4,6 +4,7 @@
 #include "battle/CBattle.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
+#include "system/SafeMath.h"
 
 #include <array>
 #include <cstddef>
@@ -67,7 +68,7 @@ bool EnemyTestHolds(CUnit& unit, const EnemyTest& test, std::span<const int> rol
     case EnemyTestKind::CounterEven:
         return Mod(Counter(unit, test.a), 2) == 0;
     case EnemyTestKind::HpAtMost:
-        return unit.hp <= unit.stats[STAT_MAX_HP] * test.a / 100;
+        return unit.hp <= MulDivSaturate64(unit.stats[STAT_MAX_HP], test.a, 100);
     case EnemyTestKind::OwnBuffAtLeast:
         return OwnBuff(unit, test.a) >= test.b;
     case EnemyTestKind::OwnBuffAtMost:
@@ -125,7 +126,7 @@ void ApplyEnemyEffect(CUnit& unit, const EnemyEffect& effect) {
         unit.aiCounters[effect.index] = effect.value;
         break;
     case EnemyEffectKind::Add:
-        unit.aiCounters[effect.index] += effect.value;
+        unit.aiCounters[effect.index] = AddSaturate64(unit.aiCounters[effect.index], effect.value);
         break;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "enemies/EnemyActions.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -170,6 +171,13 @@ TEST_F(EnemyToolkitTest, OneTimeHpThresholdsFireOnceEachAndAfterALargeDropInOrde
     unit->aiCounters[0] = 0;
     unit->hp = 750;
     EXPECT_EQ(DecideAt(rules, 7).spellId, 183);
+    // The largest maximum: 75 % of it is still exact, one above it is not reached.
+    unit->stats[STAT_MAX_HP] = INT64_MAX;
+    unit->aiCounters[0] = 0;
+    unit->hp = 6917529027641081856;
+    EXPECT_EQ(DecideAt(rules, 8).spellId, 181);
+    unit->hp = 6917529027641081855;
+    EXPECT_EQ(DecideAt(rules, 9).spellId, 183);
 }
 
 TEST_F(EnemyToolkitTest, CounterEffectsApplyInOrderAfterTheTargetReadTheCounter) {
@@ -185,6 +193,10 @@ TEST_F(EnemyToolkitTest, CounterEffectsApplyInOrderAfterTheTargetReadTheCounter)
     EXPECT_EQ(slots, (std::vector<int>{0, 1, 2, 3, 0, 1}));
     EXPECT_EQ(unit->aiCounters[90], 6);
     EXPECT_EQ(DecideAt(walk, 3).targetSlot, 0); // P(3): the first occupied front slot
+    // A counter at the top of its range still picks its slot and stays there.
+    unit->aiCounters[90] = INT64_MAX;
+    EXPECT_EQ(DecideAt(walk, 2).targetSlot, 3);
+    EXPECT_EQ(unit->aiCounters[90], INT64_MAX);
 
     // Two effects on one rule, and parity tests on a counter.
     constexpr EnemyRule follow[] = {
