@@ -146,7 +146,8 @@ void CBattle::UpdateVictory() {
     battleStreak = AddSaturate(battleStreak, 1);
     const int extras[3][2] = {{707, 16}, {757, 20}, {758, 33}};
     for (const auto& extra : extras)
-        if (Provision(*this, extra[0]) && Chance(extra[1]) && battleStreak % 5 != 0) ++battleStreak;
+        if (Provision(*this, extra[0]) && Chance(extra[1]) && battleStreak % 5 != 0)
+            battleStreak = AddSaturate(battleStreak, 1);
     if (party) {
         party->battlesWon = AddSaturate(party->battlesWon, 1);
         auto bond = [&](int first, int last, int amount) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <limits>
@@ -784,6 +785,29 @@ TEST_F(EndTest, VictoryPaysOnceAndHandsBackAfterTheTransition) {
     EXPECT_EQ(dungeon->state, DUNGEON_AFTER_BATTLE);
     EXPECT_EQ(battle->battleStreak, 5);
     EXPECT_EQ(battle->state, BATTLE_INTRO);
+}
+
+// A streak at the top of its range stays there, whichever of the three streak extras (provisions 707, 757 and 758)
+// come up on the way out.
+TEST_F(EndTest, AStreakAtTheTopOfItsRangeStaysThereWhateverTheExtrasDraw) {
+    const int scene = sys->scene;
+    for (int provision : {7, 57, 58})
+        dungeon->provisionEffects[provision] = 1;
+    for (int start : {INT_MAX - 1, INT_MAX})
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            SCOPED_TRACE(testing::Message() << "streak " << start << " seed " << seed);
+            sys->scene = scene;
+            sys->transitionCounter = 0;
+            battle->state = BATTLE_VICTORY;
+            battle->stepFrames = 0;
+            battle->battleStreak = start;
+            plat::SeedRand(seed);
+            Frame();
+            sys->transitionCounter = 32;
+            Frame();
+            ASSERT_EQ(sys->scene, SCENE_DUNGEON);
+            EXPECT_EQ(battle->battleStreak, INT_MAX);
+        }
 }
 
 // Bonds: the front row twice (its own point and the whole party's), the reserve once. The MP regain reaches the
