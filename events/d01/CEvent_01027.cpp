@@ -12,6 +12,7 @@
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -241,7 +242,7 @@ void NewStart(CEvent& e) {
     CParty* party = PartyOf(e);
     if (!party) return;
     for (const KillRefund& r : kKillRefunds)
-        party->killCounts[r.kind] = std::max(0, party->killCounts[r.kind] - r.count);
+        party->killCounts[r.kind] = std::max(0, AddSaturate(party->killCounts[r.kind], -int64_t{r.count}));
     party->money = kStartMoney;
     party->totalMoney = kStartMoney;
     party->totalExp = 0;

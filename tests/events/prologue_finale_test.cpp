@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <initializer_list>
 #include <map>
@@ -230,7 +231,7 @@ TEST_F(PrologueFinaleTest, TheNewStartTakesKillCountsBackWithoutGoingBelowZero) 
     struct Case {
         int before112, before206, after112, after206;
     };
-    for (const Case& c : {Case{10, 20, 4, 12}, Case{3, 7, 0, 0}, Case{6, 8, 0, 0}}) {
+    for (const Case& c : {Case{10, 20, 4, 12}, Case{3, 7, 0, 0}, Case{6, 8, 0, 0}, Case{INT_MIN, INT_MIN, 0, 0}}) {
         SCOPED_TRACE(c.before112);
         party->killCounts[112] = c.before112;
         party->killCounts[206] = c.before206;
