@@ -5,6 +5,7 @@
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "party/CUnit.h"
+#include "system/SafeMath.h"
 
 #include <cstdint>
 
@@ -53,7 +54,7 @@ constexpr EnemyRule kRules[] = {
 // The second form's stats from character 2's level L and computed stats, every step a truncating integer division:
 // level L + 3, HP from its ATK, ATK and MAG from its HP with DEF or MND, DEF and MND from its ATK and MAG, SPD from
 // its SPD; ACC 96, EVA 0; experience 4 L and money 5 L. The stats are written in 64 bits, as the character's are:
-// a strong character's go past what an int holds.
+// a strong character's go past what an int holds, and a step past the 64-bit range stops at its end.
 void SetMirrorStats(CUnit& unit, int level, const int64_t (&s)[CHARACTER_STAT_COUNT]) {
     unit.SetBaseStats({.level = level + 3,
                        .maxHp = 0,
@@ -66,13 +67,13 @@ void SetMirrorStats(CUnit& unit, int level, const int64_t (&s)[CHARACTER_STAT_CO
                        .eva = 0,
                        .exp = 4 * level,
                        .money = 5 * level});
-    unit.stats[STAT_MAX_HP] = s[STAT_ATK] * 4 / 10 * 480 / 100;
+    unit.stats[STAT_MAX_HP] = MulDivSaturate64(MulDivSaturate64(s[STAT_ATK], 4, 10), 480, 100);
     unit.hp = unit.stats[STAT_MAX_HP];
-    unit.stats[STAT_ATK] = (s[STAT_MAX_HP] / 5 + s[STAT_DEF] / 2) * 76 / 100;
-    unit.stats[STAT_DEF] = s[STAT_ATK] * 120 / 100;
-    unit.stats[STAT_MAG] = (s[STAT_MAX_HP] / 5 + s[STAT_MND] / 2) * 76 / 100;
-    unit.stats[STAT_MND] = s[STAT_MAG] * 120 / 100;
-    unit.stats[STAT_SPD] = s[STAT_SPD] * 88 / 100;
+    unit.stats[STAT_ATK] = MulDivSaturate64(s[STAT_MAX_HP] / 5 + s[STAT_DEF] / 2, 76, 100);
+    unit.stats[STAT_DEF] = MulDivSaturate64(s[STAT_ATK], 120, 100);
+    unit.stats[STAT_MAG] = MulDivSaturate64(s[STAT_MAX_HP] / 5 + s[STAT_MND] / 2, 76, 100);
+    unit.stats[STAT_MND] = MulDivSaturate64(s[STAT_MAG], 120, 100);
+    unit.stats[STAT_SPD] = MulDivSaturate64(s[STAT_SPD], 88, 100);
 }
 
 // The mirror form takes no row: its stats are computed from the mirrored character after the rest is set.

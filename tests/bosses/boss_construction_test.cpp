@@ -168,6 +168,10 @@ TEST_F(BossTest, TheMirrorOfCharacterTwoTruncatesEveryStepTowardZero) {
         // A strong character's stats go past an int and are kept whole.
         {20000000, 10000000000, 2000000000, 4000000000, 3000000000, 4000000000, 3000000000,
          {20000003, 3840000000, 3040000000, 2400000000, 3040000000, 3600000000, 2640000000, 96, 0, 80000000, 100000000}},
+        // Stats at the ends of the 64-bit range: a product past it stops at the end, the rest are exact.
+        {20000000, INT64_MIN, INT64_MAX, INT64_MIN, INT64_MAX, INT64_MIN, INT64_MAX,
+         {20000003, INT64_MAX, -4906833923606740729, INT64_MAX, -4906833923606740729, INT64_MAX, 8116567392432202710,
+          96, 0, 80000000, 100000000}},
     };
     // clang-format on
     for (const Mirror& m : mirrors) {
