@@ -31,7 +31,7 @@ struct FlatRow {
 
 int64_t Magnitude(const PassRules& r, int buffId) {
     const int64_t v = r.TargetValue(buffId);
-    return v < 0 ? -v : 0;
+    return v < 0 ? MulSaturate64(v, -1) : 0;
 }
 int CountActive(const PassRules& r, std::initializer_list<int> buffs) {
     int n = 0;
@@ -82,7 +82,10 @@ constexpr FlatRow kFlatRows[] = {
      },
      4076},
     {764, 764, 3979,
-     [](const PassRules& r, int&) -> int64_t { return r.TargetValue(46) < 0 ? 12 + Magnitude(r, 46) : 0; }, 3979},
+     [](const PassRules& r, int&) -> int64_t {
+         return r.TargetValue(46) < 0 ? AddSaturate64(12, Magnitude(r, 46)) : 0;
+     },
+     3979},
     {745, 745, 3916, [](const PassRules& r, int&) -> int64_t { return r.TargetBuff(11) ? 80 : 0; }, 3916},
     {683, 683, 3776,
      [](const PassRules& r, int&) -> int64_t {
@@ -342,7 +345,7 @@ void CBattle::DamageStageAttackSide(DamagePass& pass) {
     if (AttackRow(r) && spell.spellId == 63 && r.ActorHas(2214)) {
         int64_t lowered = 0;
         for (int b = kBuffStatFirst; b <= kBuffStatFirst + 6; ++b)
-            lowered = AddSaturate64(lowered, std::max<int64_t>(-r.TargetValue(b), 0));
+            lowered = AddSaturate64(lowered, std::max<int64_t>(MulSaturate64(r.TargetValue(b), -1), 0));
         raise(lowered / 4);
         r.SkillAt(r.t, kCyan, 2214, u"%s%s");
     }

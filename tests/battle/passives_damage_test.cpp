@@ -317,6 +317,11 @@ TEST_F(PassivesTest, AttackAndDefenceValueRules) {
         {"966 on a deep negative buff 458", {4475}, {{0, 458, -(int64_t{1} << 32) + 3}, {12, 42, -1}}, 966, 600},
         {"flat points: the lowered MND's magnitude", {4279}, {{12, 43, -30}}, 886, 1030 - 400},
         {"flat points need their condition", {4279}, {}, 886, 600},
+        // A lowered stat at the bottom of its range counts as the largest magnitude.
+        {"flat points: MND at the bottom of its range", {4279}, {{12, 43, INT64_MIN}}, 886, 9999999999999999},
+        // A raised DEF counts for nothing but its own defence x 130 %.
+        {"63: a quarter of the lowered sum", {2214}, {{12, 40, -20}, {12, 46, -20}, {12, 41, 30}}, 63, 1100 - 520},
+        {"63 on a stat at the bottom of its range", {2214}, {{12, 40, INT64_MIN}}, 63, 9999999999999999},
         {"ATK skill +4 %", {2191}, {}, 10, 1040 - 400},
     };
     for (const Case& c : cases) {
@@ -1070,6 +1075,7 @@ TEST_F(PassivesTest, AilmentPointsOfCharacterSpellsAndTheirPopups) {
         // 764 adds 12 and the size of the EVA lowering.
         {"764 on EVA lowered by 30", 764, {3979}, {{12, 46, -30}}, 1042, {u"S3979acts"}},
         {"764 on EVA lowered by 1", 764, {3979}, {{12, 46, -1}}, 1013, {u"S3979acts"}},
+        {"764 on EVA at the bottom of its range", 764, {3979}, {{12, 46, INT64_MIN}}, 9999999999999999, {u"S3979acts"}},
         {"764 on EVA at 0", 764, {3979}, {}, 1000, {}},
         {"764 on raised EVA", 764, {3979}, {{12, 46, 5}}, 1000, {}},
         {"764 without the skill", 764, {3978}, {{12, 46, -30}}, 1000, {}},
