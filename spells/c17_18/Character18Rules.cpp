@@ -248,7 +248,8 @@ void RestoreRules(CSpell& spell) {
     const int64_t share = Has(spell, 2977) && v >= 3 ? 44 + v / 3 : 44;
     if (const CUnit* target = spell.UnitAt(b.targetSlot)) {
         int64_t& p = b.pendingDamage[b.targetSlot];
-        p = AddSaturate64(p, -Percent(p, share));
+        // The share is negated saturated: the share of a large heal may pass the 64-bit range alone.
+        p = AddSaturate64(p, MulSaturate64(Percent(p, share), -1));
         p = AddSaturate64(p, -Percent(target->stats[STAT_MAX_HP], share));
     }
     // Ailments 10..15, then the lowered modifiers, shrink by v / 2 + 10 percent.

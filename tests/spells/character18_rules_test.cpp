@@ -397,9 +397,11 @@ TEST_F(Character18RulesTest, MendHealsByMaxHpAndFillsTheStock) {
 TEST_F(Character18RulesTest, RestoreTradesAndEases) {
     struct Case {
         std::vector<int> skills;
-        int stock, target;
+        int64_t stock;
+        int target;
         int64_t pending, expected;
-        int ailment, ailmentAfter, lowering, loweringAfter, popups, stockAfter;
+        int ailment, ailmentAfter, lowering, loweringAfter, popups;
+        int64_t stockAfter;
     };
     const Case cases[] = {
         {{}, 0, 1, -1000, -780, 0, 0, 0, 0, 0, 0},
@@ -413,6 +415,10 @@ TEST_F(Character18RulesTest, RestoreTradesAndEases) {
         {{2952}, 0, 2, 0, -440, 0, 0, 0, 0, 0, 44},
         {{2952, 2962}, 0, 2, 0, -440, 0, 0, 0, 0, 0, 52},
         {{2952, 2962, 2977}, 99, 2, 0, -770, 0, 0, 0, 0, 0, 100},
+        // The share of the spell's own healing truncates on its own: -1001 keeps 1001 - 440.
+        {{}, 0, 1, -1001, -781, 0, 0, 0, 0, 0, 0},
+        // A stock at the top of its range: each step stops at the end of the range.
+        {{2977}, INT64_MAX, 2, -1000, -1000, 0, 0, 0, 0, 0, INT64_MAX},
     };
     for (const Case& c : cases) {
         Teach(c.skills);
