@@ -167,4 +167,75 @@ TEST_F(StoryEventTest, TheFinaleVeilsItsCaptionsInBlack) {
     plat::EnableDrawLog(false);
 }
 
+// The finale's cyan motes by step: one rising from below the screen (F), two round the centre (G) or the left (H) in
+// the scene pool, and two over every scene in the overlay pool (I), each inside the ranges of its layer.
+TEST_F(StoryEventTest, TheFinaleSpawnsItsMotesInTheirLayers) {
+    struct MoteCase {
+        int step;
+        int frame;
+        int rising;
+        int round;
+        // Centre x and the half-height of the round motes.
+        int centreX;
+        int spreadY;
+        int overlay;
+    };
+    const MoteCase cases[] = {
+        {770, 1, 0, 0, 0, 0, 0},   {771, 1, 1, 2, 960, 384, 0},  {941, 5, 1, 2, 960, 384, 0},
+        {970, 1, 1, 0, 0, 0, 0},   {1011, 1, 1, 2, 240, 540, 0}, {1200, 1, 1, 2, 240, 540, 0},
+        {1201, 1, 1, 0, 0, 0, 0},  {1301, 200, 1, 0, 0, 0, 0},   {1301, 201, 0, 0, 0, 0, 0},
+        {2110, 1, 0, 0, 0, 0, 0},  {2111, 1, 0, 0, 0, 0, 2},     {2200, 1, 0, 0, 0, 0, 2},
+        {12200, 1, 0, 0, 0, 0, 0},
+    };
+    auto cyan = [](const SystemParticle& p) {
+        return p.age >= 1 && std::tie(p.bodyRed, p.bodyGreen, p.bodyBlue) == std::make_tuple(100, 255, 255) &&
+               std::tie(p.haloRed, p.haloGreen, p.haloBlue) == std::make_tuple(100, 255, 255);
+    };
+    auto within = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+    std::unique_ptr<CEvent> e = Start(10312, 0);
+    ASSERT_NE(e, nullptr);
+    Update(*e, false);
+    for (const MoteCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " frame " << c.frame);
+        sys->ClearSceneParticles();
+        std::fill(std::begin(sys->overlayParticles), std::end(sys->overlayParticles), SystemParticle{});
+        e->step = c.step;
+        e->frame = c.frame - 1;
+        Update(*e, false);
+        int rising = 0, round = 0, overlay = 0;
+        for (const SystemParticle& p : sys->sceneParticles) {
+            if (!cyan(p)) continue;
+            EXPECT_EQ(p.direction, -9000);
+            EXPECT_TRUE(within(p.speedDivisor, 108, 115)) << p.speedDivisor;
+            EXPECT_TRUE(within(p.scaleDivisor, 102, 104)) << p.scaleDivisor;
+            EXPECT_TRUE(within(p.alpha, 1000, 3000) && within(p.alphaStep, -40, -20)) << p.alpha << " " << p.alphaStep;
+            EXPECT_EQ(p.additive, 1);
+            if (p.y == 118800) {
+                ++rising;
+                EXPECT_TRUE(within(p.x, 0, 192000)) << p.x;
+                EXPECT_TRUE(within(p.speed, 500, 20500)) << p.speed;
+                EXPECT_TRUE(within(p.scale, 100, 2100)) << p.scale;
+            } else {
+                ++round;
+                EXPECT_TRUE(within(p.x, (c.centreX - 384) * 100, (c.centreX + 384) * 100)) << p.x;
+                EXPECT_TRUE(within(p.y, (540 - c.spreadY) * 100, (540 + c.spreadY) * 100)) << p.y;
+                EXPECT_TRUE(within(p.speed, 500, 5500)) << p.speed;
+                EXPECT_TRUE(within(p.scale, 50, 2050)) << p.scale;
+            }
+        }
+        for (const SystemParticle& p : sys->overlayParticles) {
+            if (!cyan(p)) continue;
+            ++overlay;
+            EXPECT_TRUE(within(p.x, -192000, 192000)) << p.x;
+            EXPECT_TRUE(within(p.y, -72000, 144000)) << p.y;
+            EXPECT_TRUE(within(p.speed, 60, 2060) && within(p.speedDivisor, 102, 107)) << p.speed;
+            EXPECT_TRUE(within(p.direction, -12000, -6000)) << p.direction;
+            EXPECT_TRUE(within(p.scale, 10, 2010)) << p.scale;
+        }
+        EXPECT_EQ(rising, c.rising);
+        EXPECT_EQ(round, c.round);
+        EXPECT_EQ(overlay, c.overlay);
+    }
+}
+
 } // namespace dungeon10_story_test
