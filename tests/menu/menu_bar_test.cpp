@@ -452,6 +452,48 @@ TEST_F(MenuBarTest, BarFadesInAndOutLayerByLayer) {
     }
 }
 
+// The location line's emblem and glow in each look: the grid icon and the glow shaken with the screen, the glow in the
+// dungeon's colour at its own place, scale and strength.
+TEST_F(MenuBarTest, LocationGlowTakesItsLooksScaleAndStrength) {
+    CDungeon& dungeon = *world.dungeon;
+    dungeon.gridIcon = MakeImage(16, 16);
+    dungeon.themeColor[0] = 40;
+    dungeon.themeColor[1] = 80;
+    dungeon.themeColor[2] = 120;
+    sys->versatileImages[0] = MakeImage(8, 8);
+    sys->shakeX = 4;
+    sys->shakeY = -3;
+    em->flags[1029] = EVENT_FLAG_DONE;
+    menu->origin = MENU_FROM_DUNGEON;
+    struct Case {
+        int phase, f;
+        double scale;
+        int factor, phaseOf, perFrame;
+    };
+    const Case cases[] = {
+        {MENU_BAR_OPENING, 1, 0.25, 10, 30, 0},    {MENU_BAR_OPENING, 20, 0.25, 10, 30, 0},
+        {MENU_BAR_OPEN, 5, 3.0, 2, 60, 0},         {MENU_BAR_CLOSING, 1, 0.25, 10, 30, -20},
+        {MENU_BAR_CLOSING, 12, 0.25, 10, 30, -20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "phase " << c.phase << " frame " << c.f);
+        menu->barPhase = c.phase;
+        sys->frameCounter = c.f;
+        sys->frameInSecond = c.f * 7;
+        plat::ClearDrawLog();
+        menu->DrawBar();
+        const auto icon = At(Ops("DrawRotaGraph", dungeon.gridIcon), 0);
+        EXPECT_EQ(Head(icon, 3), std::vector<int>({1858 + 4, 60 - 3, 1}));
+        EXPECT_EQ(icon.reals, std::vector<double>({0.28, 0.0}));
+        const auto glow = Ops("DrawRotaGraph", sys->versatileImages[0]);
+        ASSERT_EQ(glow.size(), 1u);
+        EXPECT_EQ(Head(glow[0], 3), std::vector<int>({1862 + 4, 64 - 3, 1}));
+        EXPECT_EQ(glow[0].reals, std::vector<double>({c.scale, 0.0}));
+        const int strength = c.factor * sys->AnimPhase(c.phaseOf) + c.perFrame * c.f;
+        ExpectBlend(glow[0], plat::kBlendAdd, std::clamp(strength, 0, 255), 40, 80, 120);
+    }
+}
+
 // Every screen waits for input without end: with all the menu's counters and the clock at the top, a frame of any
 // screen overflows nothing and leaves the counters at the top.
 TEST_F(MenuBarTest, WaitingScreensStopTheirCountersAtTheTop) {
