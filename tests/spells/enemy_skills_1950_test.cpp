@@ -533,6 +533,92 @@ TEST_F(EnemySkill1950Test, SpotsAndSparksOf1967ComeFromTheirRanges) {
     EXPECT_GT(fastSeen, 0);
 }
 
+// 1955's first spikes (frame 6): the frame's two offsets, then per spike its distance d and direction g from the
+// band's centre and its two size draws; each spike, drawn and updated once, throws eight fine and four coarse sparks
+// from its updated width and angle, which the spark pass then moves once.
+TEST_F(EnemySkill1950Test, SpikesAndSparksOf1955ComeFromTheirRanges) {
+    for (int seed : {1, 2, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        plat::SeedRand(static_cast<uint32_t>(seed));
+        CSpell& s = MakeThrough(1955, 5);
+        const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 6, 6);
+        size_t at = 0;
+        const auto next = [&](int bound) -> int64_t {
+            if (at >= log.size()) {
+                ADD_FAILURE() << "wanted R(" << bound << ") after the last draw";
+                return 0;
+            }
+            EXPECT_EQ(log[at].bound, bound) << "draw " << at;
+            return log[at++].result;
+        };
+        const auto signedNext = [&](int a) { return int64_t{a} - next(2 * a); };
+        const auto polar = [](int64_t v, double radians, bool y) {
+            return static_cast<int64_t>(
+                std::trunc(static_cast<double>(v) * (y ? angles::SinOf(radians) : angles::CosOf(radians))));
+        };
+        const auto lean = [](int64_t g, int64_t d) {
+            if (g < 9000) return -9000 + (9000 - g) / 2 * d / 50000;
+            if (g < 18000) return -9000 - (g - 9000) / 2 * d / 50000;
+            if (g < 27000) return -9000 - (27000 - g) / 2 * d / 50000;
+            return -9000 + (g - 27000) / 2 * d / 50000;
+        };
+        const int64_t ox = signedNext(16000), oy = signedNext(16000), ty = s.TargetY();
+        struct Spike {
+            int64_t x, y, width, height, growth, angle;
+        };
+        std::vector<Spike> spikes;
+        for (int record = 10; record < 13; ++record) {
+            const int64_t d = next(50000), g = next(35999);
+            const double a = static_cast<double>(g) * 0.0001745329;
+            const int64_t width = (50000 - d) / 75 + 200 + next(200);
+            const int64_t growth = (50000 - d) / 2500 + 100;
+            const int64_t height = (50000 - d) / 568 + 100 + next(100);
+            const int64_t x = 60000 - 70000 + ox + polar(d, a, false), y = ty * 100 + oy + polar(d, a, true) / 3;
+            const int64_t eased = std::max<int64_t>(growth > 100 ? growth - 2 : growth, 100);
+            const Spike spike{x, y, width * growth / 100, height * growth / 100, eased, lean(g, d)};
+            const std::vector<int64_t> fields = {
+                2, spike.x, spike.y, spike.width, eased, spike.height, eased, spike.angle, 0, 0, width / 3 + 400 - 25,
+                -25};
+            SCOPED_TRACE(testing::Message() << "spike " << record);
+            for (size_t k = 0; k < fields.size(); ++k)
+                EXPECT_EQ(Field(s, record, static_cast<int>(k)), fields[k]) << "field " << k;
+            spikes.push_back(spike);
+        }
+        int record = 300;
+        for (const Spike& p : spikes)
+            for (int i = 0; i < 12; ++i, ++record) {
+                SCOPED_TRACE(testing::Message() << "spark " << record);
+                const bool coarse = i >= 8;
+                const int64_t x = p.x + signedNext(3200), y = p.y + signedNext(3200);
+                const int64_t speed = next(static_cast<int>(p.width * (coarse ? 12 : 20)));
+                const int64_t divisor = 120 + next(coarse ? 20 : 15);
+                const int64_t direction = p.angle / 10 + signedNext(coarse ? 200 : 20);
+                const int64_t rotation = next(3599);
+                const int64_t size = coarse ? 640 + next(static_cast<int>(p.width * 10)) : p.width / 2 + next(480);
+                const int64_t spin = 10 + next(30), shrink = 108 + next(coarse ? 8 : 10);
+                const int64_t swerve = signedNext(coarse ? 10 : 36);
+                const int64_t strength = coarse ? 300 + next(600) : 255, fade = coarse ? -30 : 0;
+                const double heading = static_cast<double>(direction) * 0.001745329;
+                const std::vector<int64_t> fields = {2,
+                                                     x + polar(speed, heading, false),
+                                                     y + polar(speed, heading, true),
+                                                     speed * 100 / divisor,
+                                                     divisor,
+                                                     direction + swerve,
+                                                     rotation + spin,
+                                                     size * 100 / shrink - 3,
+                                                     spin,
+                                                     shrink,
+                                                     swerve,
+                                                     strength + fade,
+                                                     fade};
+                for (size_t k = 0; k < fields.size(); ++k)
+                    EXPECT_EQ(Field(s, record, static_cast<int>(k)), fields[k]) << "field " << k;
+            }
+        EXPECT_EQ(at, log.size()) << "draws left after the walk";
+    }
+}
+
 TEST_F(EnemySkill1950Test, PathsOfSlashesBeamsStrikesAndEndPoints) {
     system->skipHitStop = 1;
     // 1950: a slash starts 960 pixels back along its blast's direction and is 5 pixels short of the blast point
