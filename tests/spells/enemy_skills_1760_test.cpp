@@ -982,6 +982,33 @@ TEST_F(EnemySkill1760Test, GatheringStreaksDrawTheirShrinkLast) {
     }
 }
 
+// The first frame of 1766 and 1767 draws, in this order: the orb (distance, angle, size, rotation, spin, the two
+// factors) and the spark it sheds toward its anchor (speed at most 800, scale from ten times its shrunk size); three
+// fogs; six gathering streaks; and four sparks off each of the four spirits, their speed from the radius factor's
+// excess over 100 (24) times 30.
+TEST_F(EnemySkill1760Test, FirstFrameOfTheEmpowermentsDrawsInItsOrder) {
+    for (int id : {1766, 1767}) {
+        SCOPED_TRACE(id);
+        plat::SeedRand(static_cast<uint32_t>(id));
+        CSpell& s = Make(id);
+        const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 1, 1);
+        ASSERT_GE(log.size(), 7u);
+        const int64_t size = (600 + int64_t{log[2].result}) * (88 - log[6].result) / 100 - 10;
+        std::vector<int> want = {24000, 3599, 1200, 3599, 48, 6, 10};
+        if (size >= 0) {
+            const std::vector<int> spark = {1600, 1600, 800, 10, 1200, 200, 35999, 400, static_cast<int>(10 * size), 10};
+            want.insert(want.end(), spark.begin(), spark.end());
+        }
+        for (int i = 0; i < 3; ++i)
+            want.insert(want.end(), {160, 160, 359, 2400, 500, 3599, 70, 40});
+        for (int i = 0; i < 6; ++i)
+            want.insert(want.end(), {2000, 1200, 3599, 20});
+        for (int i = 0; i < 16; ++i)
+            want.insert(want.end(), {2000, 2000, 720, 10, 72000, 200, 35999, 400, 2400, 5});
+        EXPECT_EQ(spelltest::BoundsOf(log), want);
+    }
+}
+
 TEST_F(EnemySkill1760Test, SelfDestructionGivesUpTheWholeHpAndChargeSkillsSpendTheCounter) {
     Enemies({0, 7006});
     battle->units[13]->hp = 345;
