@@ -177,6 +177,27 @@ TEST_F(Character27SpellTest, LastingRecords) {
     }
 }
 
+// 541's fog streaks: each flash leaves one a frame, flatter the older the flash (y scale 25 + 10 (10 - age)^2 below
+// age 10, then 25), each widening by 66 % and fading by 30 a frame. The flashes of frame 40 are already two frames
+// old when their first streaks are made, and each streak has been updated once by the end of its frame.
+TEST_F(Character27SpellTest, Spell541FogStreaksFlattenWithTheirFlashsAge) {
+    system->skipHitStop = 1;
+    struct Row {
+        int through, record, field, value;
+    };
+    const Row rows[] = {
+        {40, 200, 5, 25 + 10 * 8 * 8}, {40, 219, 5, 25 + 10 * 8 * 8}, {41, 220, 5, 25 + 10 * 7 * 7},
+        {47, 340, 5, 25 + 10 * 1 * 1}, {48, 360, 5, 25},               {48, 379, 5, 25},
+        {40, 200, 4, 1000 * 166 / 100}, {41, 200, 4, 1000 * 166 / 100 * 166 / 100},
+        {40, 200, 6, 166},             {40, 200, 7, 100},              {40, 200, 8, 300 - 30},
+        {41, 200, 8, 300 - 60},        {40, 200, 9, -30},              {40, 200, 0, 2},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "through " << r.through << " record " << r.record);
+        EXPECT_EQ(Field(MakeThrough(541, r.through), r.record, r.field), r.value) << "field " << r.field;
+    }
+}
+
 // 559's spear (record 0: x, y, speed, x scale) waits 640 px up and to the right of the target centre until frame 10,
 // then drives down through it, losing 10 % of its speed and then 3 % more each frame, passes the centre on frame 13
 // and stops about 405 px beyond; its x scale keeps 90 % and 3 % less each frame, 0 from frame 27. Offsets from the
