@@ -514,6 +514,41 @@ TEST_F(Character30SpellTest, FlyingOrbFramesDrawInStepOrder) {
     }
 }
 
+// 614's frames before its bursts, every draw in step order: the orb sheds twelve sparks within 200 px across and up
+// or down and three soft glows; every live soft glow, whatever its age, sheds a spark; even frames add f / 8 + 1
+// light columns spread 50 f about a point 480 px left of the target; frames 22 to 29 add two sparks from the left
+// edge at any height.
+TEST_F(Character30SpellTest, DivingOrbFramesDrawInStepOrder) {
+    system->skipHitStop = 1;
+    const std::initializer_list<int> orbSpark = {40000, 40000, -1, 10, 2400, 240, 35999, 400, 5000, 10};
+    const std::initializer_list<int> softGlow = {20000, 20000, -1, 10, 2400, 240, 35999, 1200, 1200, 5, 20};
+    const std::initializer_list<int> glowSpark = {2000, 2000, -1, 10, 2400, 240, 35999, 400, 1000, 10};
+    const std::initializer_list<int> edgeSpark = {1188, 50000, 15, 1000, 200, 35999, 400, 10000, 10};
+    struct Case {
+        int frame, columns, edgeSparks;
+    };
+    for (const Case& c : {Case{1, 0, 0}, Case{2, 1, 0}, Case{21, 0, 0}, Case{22, 3, 2}}) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        CSpell& s = MakeThrough(614, c.frame - 1);
+        const int glows = Live(s, 4500, 5000) + 3;
+        plat::ArmRandLog(20000);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        for (int i = 0; i < 12; ++i)
+            w.Each(orbSpark);
+        for (int i = 0; i < 3; ++i)
+            w.Each(softGlow);
+        for (int i = 0; i < glows; ++i)
+            w.Each(glowSpark);
+        for (int i = 0; i < c.columns; ++i)
+            w.Each({100 * c.frame, 360, 240, 200, 50});
+        for (int i = 0; i < c.edgeSparks; ++i)
+            w.Each(edgeSpark);
+        w.ExpectEnd();
+    }
+}
+
 // The raising animation of 609, 616 and 617, every draw of a frame in step order: on frames 16 to 34 eight sparks
 // follow the ball up, on frames 16 to 39 six swirl streaks climb from the target, on frames 1 to 19 one pillar rises
 // from the bottom edge. The swirls as the end of their first frame leaves them: a radius of 120 px and more, the
