@@ -1,5 +1,5 @@
 // The charge-circle frame as spells 161 (at the screen centre) and 187 (at the target, with its own numbers) draw
-// it: which layers show on which frames, and with which blend parameter.
+// it, and the layers 168 leaves out: which layers show on which frames, and with which blend parameter.
 #include "spells/SpellRegistry.h"
 #include "tests/spells/SpellFixture.h"
 
@@ -51,6 +51,9 @@ TEST_F(ChargeCircleTest, LayersShowOnTheirOwnFramesAndRamps) {
         {187, 70, 0, 2, 20, 180}, {187, 80, 0, 2, 0, 100}, // 187's balls fade by 12 and 8 a frame from frame 30
         {187, 80, 1, 2, 0, 150},  {187, 60, 7, 1, 240},    // its flash fades from 1350 by 15 and 600 by 6
         {187, 70, 30, 1, 100, -1, kCrystal70, kQuarterBack}, {187, 60, 23, 3, 240, -1, kTrio60, kTrioTurn60},
+        // 168's core has no blur and its flash one layer, from 600 down by 10; it has no blur pair
+        {168, 100, 1, 1, 200}, {168, 30, 1, 0, 0}, {168, 70, 7, 0, 0}, {168, 60, 20, 0, 0},
+        {169, 100, 1, 2, 20, 200}, // 169 keeps the core's blur and the flash of 161
     };
     // clang-format on
     for (const Case& c : cases) {
