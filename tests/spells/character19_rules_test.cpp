@@ -217,11 +217,19 @@ TEST_F(Character19RulesTest, CuresOfTheBindingRestoreTheFrontRow) {
         std::vector<int> skills;
         int64_t heal, mp;
         bool flagged;
+        // The actor's max HP and MP: the HP share divides before it multiplies, the MP share after.
+        int64_t maxHp = 1000, maxMp = 200;
     };
-    const Case cases[] = {{{}, 0, 0, false}, {{3013}, 180, 24, true}, {{3013, 3014}, 300, 36, true}};
+    const Case cases[] = {{{}, 0, 0, false},
+                          {{3013}, 180, 24, true},
+                          {{3013, 3014}, 300, 36, true},
+                          {{3013}, 180, 23, true, 1099, 199},
+                          {{3013, 3014}, 300, 35, true, 1099, 199}};
     for (const Case& c : cases) {
         Teach(c.skills);
         ClearDamage();
+        actor->stats[STAT_MAX_HP] = c.maxHp;
+        actor->stats[STAT_MAX_MP] = c.maxMp;
         CUnit* member = Member(1, 20);
         member->mp = 0;
         Member(2, 21)->mp = 0;
