@@ -184,6 +184,17 @@ TEST_F(Character22SpellTest, KnivesTakeTheirAnglesAndSizes) {
     EXPECT_EQ(Field(flat, 0, 10), -9000);
     EXPECT_EQ(Field(flat, 0, 3), -9000);
     EXPECT_EQ(Field(flat, 0, 0), 32);
+    // They dart at 16 x their width, a third of it upward on the flattened path, and lose 10 of their height a
+    // frame: the pair of frame 3 (width 860) is freed on the update that takes it to age 53.
+    EXPECT_EQ(Field(flat, 0, 12), 16 * 860);
+    const int y = Field(flat, 0, 2);
+    flat.Animate(34);
+    EXPECT_NEAR(Field(flat, 0, 2) - y, -16 * 860 / 3, 1);
+    for (int f = 35; f <= 53; ++f)
+        flat.Animate(f);
+    EXPECT_EQ(Field(flat, 0, 0), 52);
+    flat.Animate(54);
+    EXPECT_EQ(Field(flat, 0, 0), 0);
 }
 
 // From frame 40 the numerals (records 200-299) keep their place, size and alpha, and the rising streaks (100-199)
