@@ -350,8 +350,9 @@ TEST_F(Character20SpellTest, ConvergeSoundsStopsFlashAndSpikes) {
 // 12 x frame + 160), and on frames 19-25 twelve within 80 px at speeds that grow with the frame (401: eight within
 // 160 px on 21-27); a splash on every frame to 40 (401: even frames), its centre within 18 x frame + 180 px and
 // 200 x frame + 6000 hundredths (401: 12 x frame + 120, 100 x frame + 6000); ten more rings a frame on 24-28. 404:
-// ten glows a frame over the screen's centre, within 5000 x frame + 20000, on frames 1-32. The runs of each part's
-// draws on one frame (RandomSigned(n) draws R(2n)).
+// ten glows a frame over the screen's centre, within 5000 x frame + 20000, on frames 1-32. 403's imploding rings on
+// frames 1, 8, 16 and 22 (404's on 6, 10, 14, 18). The runs of each part's draws on one frame (RandomSigned(n) draws
+// R(2n)).
 TEST_F(Character20SpellTest, LargerSistersDrawTheirOwnNumbers) {
     system->skipHitStop = 1;
     const auto streak = [](int f, int perFrame, int base) {
@@ -363,6 +364,8 @@ TEST_F(Character20SpellTest, LargerSistersDrawTheirOwnNumbers) {
         return spelltest::Bounds{2 * (xPer * f + xBase), 2 * (yPer * f + 6000), 35999, 1200, 5, 30000, 4, 100 + 2 * f};
     };
     const spelltest::Bounds extraRing = {35999, 5, 5, 30000, 4, 200, 10, 15};
+    // An imploding ring of 403 and 404: radius, its factor, emitter angle, tilt step, emitter acceleration.
+    const spelltest::Bounds implodingRing = {400000, 10, 35999, 480, 48};
     const auto centre = [](int f) {
         const int reach = 2 * (5000 * f + 20000);
         return spelltest::Bounds{reach, reach, 4500, 10, 71998, 200, 35999, 400, 1000, 8};
@@ -378,6 +381,10 @@ TEST_F(Character20SpellTest, LargerSistersDrawTheirOwnNumbers) {
         {402, 26, {{streak(26, 20, 200), 3}, {heavy402(26), 0}, {splash(26, 18, 180, 200), 1}, {extraRing, 10}}},
         {402, 29, {{extraRing, 0}, {splash(29, 18, 180, 200), 1}}},
         {403, 10, {{centre(10), 0}}},
+        {403, 8, {{implodingRing, 1}}},
+        {403, 9, {{implodingRing, 0}}},
+        {403, 22, {{implodingRing, 1}}},
+        {404, 6, {{implodingRing, 1}}},
         {404, 10, {{centre(10), 10}}},
         {404, 32, {{centre(32), 10}}},
         {404, 33, {{centre(33), 0}}},
