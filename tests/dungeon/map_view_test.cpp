@@ -304,6 +304,70 @@ TEST_F(MapViewTest, GridOverlayAndFrontierMarksOnMappedCells) {
     EXPECT_TRUE(Rota(d->gridImage2).empty());
 }
 
+// The blend, scale, tint and bob of each highlight of a mapped walkable cell that borders an unmapped one: the
+// grid of pass 2, the frontier mark (its alphas grow with the cell's fade and stop at their caps) and the faint grid
+// of pass 3, through the 80-frame cycle.
+TEST_F(MapViewTest, HighlightBlendsScalesAndBobsThroughTheCycle) {
+    d->x = d->y = 50;
+    d->gridOverlay = 1;
+    d->themeColor[0] = 100;
+    d->themeColor[1] = 60;
+    d->themeColor[2] = 20;
+    d->layerG[50][50] = d->layerG[51][50] = kFloor;
+    struct Highlight {
+        bool inner;
+        int mode, param;
+        double scale;
+        int lift, rise; // the bob point: lift above the cell, rising by rise and back
+        int r, g, b;
+    };
+    const auto bob = [](int lift, int rise, int p) {
+        return p < 40 ? 460 - lift - CGameSystem::Tween(rise, 40, TWEEN_EASE_OUT, 2.0, p)
+                      : 460 - lift - rise + CGameSystem::Tween(rise, 40, TWEEN_EASE_IN, 2.0, p - 40);
+    };
+    const struct {
+        int phase, fade; // the fade the cell holds before the frame; its main tile raises it by one
+        int pulse, faintPulse, frontierAlpha, frontierAdd;
+    } cases[] = {
+        {10, 6, 70, 20, 105, 168},
+        {39, 19, 128, 49, 150, 255},
+        {40, 20, 130, 40, 150, 255},
+        {79, 3, 52, 1, 60, 96},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phase);
+        sys->playSeconds = 0;
+        sys->frameInSecond = c.phase;
+        d->automap[50][50] = AUTOMAP_MAPPED + c.fade;
+        const Highlight expected[] = {
+            {false, plat::kBlendAdd, c.pulse, 0.9, 8, 4, 255, 255, 255},
+            {false, plat::kBlendAlpha, 170, 0.94, 8, 4, 255, 255, 255},
+            {true, plat::kBlendAlpha, 255, 0.98, 12, 4, 50, 30, 10},
+            {false, plat::kBlendAlpha, c.frontierAlpha, 0.9, 8, 6, 155, 195, 235},
+            {false, plat::kBlendAdd, c.frontierAdd, 0.9, 8, 6, 155, 195, 235},
+            {false, plat::kBlendAdd, c.faintPulse, 0.9, 8, 4, 255, 255, 255},
+            {false, plat::kBlendAlpha, 70, 0.94, 8, 4, 255, 255, 255},
+            {true, plat::kBlendAlpha, 100, 0.98, 12, 4, 50, 30, 10},
+        };
+        Draw();
+        std::vector<plat::DrawLogEntry> drawn;
+        for (const auto& e : plat::GetDrawLog())
+            if (e.op == "DrawRotaGraph" && (e.image == d->gridImage || e.image == d->gridImage2)) drawn.push_back(e);
+        ASSERT_EQ(drawn.size(), std::size(expected));
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Highlight& h = expected[i];
+            const plat::DrawLogEntry& e = drawn[i];
+            EXPECT_EQ(e.image, h.inner ? d->gridImage2 : d->gridImage);
+            EXPECT_EQ(std::vector<int>({e.blendMode, e.blendParam}), std::vector<int>({h.mode, h.param}));
+            EXPECT_EQ(std::vector<int>({e.r, e.g, e.b}), std::vector<int>({h.r, h.g, h.b}));
+            EXPECT_EQ(At(e), std::vector<int>({960, bob(h.lift, h.rise, c.phase)}));
+            ASSERT_FALSE(e.reals.empty());
+            EXPECT_DOUBLE_EQ(e.reals[0], h.scale);
+        }
+    }
+}
+
 TEST_F(MapViewTest, SpriteCellAndMirroringByFacingAndMotion) {
     // The facing the held "right" button asks for under the current control mode.
     sys->held[6] = 1;
