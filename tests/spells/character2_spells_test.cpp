@@ -581,9 +581,11 @@ TEST_F(Character2SpellTest, ColumnSparksAndFragmentsSpawnInRangeAndUpdateByTheir
     }
 }
 
-// Frame 15 of spells 41 and 42, the layers of images 0 to 4 in draw order with their blends: the band (additive
+// Frame 15 of spells 41 to 43, the layers of images 0 to 5 in draw order with their blends: the band (additive
 // 295 - 8 f), the crescents of frames 4 to 11 (alpha 200 - 10 age over image 4, additive 400 - 20 age over image 0,
-// the later ones clamped), every streak at its own alpha, then the glows (41: image 2 twice and 3; 42: 2 and 3).
+// the later ones clamped), 43's second column of frames 10 to 15 (alpha 100 - 8 age, additive 200 - 16 age), every
+// streak at its own alpha, then the glows (41: image 2 twice and 3; 42: 2 and 3; 43: two a frame of 2 and 3, then
+// its second group of 2 and 5).
 TEST_F(Character2SpellTest, RiseLayersDrawInOrderWithTheirBlends) {
     system->skipHitStop = 1;
     struct Layer {
@@ -591,17 +593,18 @@ TEST_F(Character2SpellTest, RiseLayersDrawInOrderWithTheirBlends) {
         bool operator==(const Layer&) const = default;
     };
     constexpr int kFrame = 15;
-    for (int id : {41, 42}) {
+    for (int id : {41, 42, 43}) {
         SCOPED_TRACE(id);
         CSpell& s = MakeThrough(id, kFrame - 1);
         spelltest::StandInEverySlot(s);
         const int glowsBefore = Live(s, 200, 300, kShortWidth);
+        const int secondGlowsBefore = Live(s, 1200, 1300, kShortWidth);
         std::vector<Layer> got;
         int bandX = 0, bandY = 0;
         for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, kFrame)) {
             const plat::DrawLogEntry& e = d.e;
             const int slot = d.slot;
-            if (slot < 0 || slot > 4) continue;
+            if (slot < 0 || slot > 5) continue;
             if (got.empty() && e.ints.size() >= 8) {
                 bandX = (e.ints[0] + e.ints[2] + e.ints[4] + e.ints[6]) / 4;
                 bandY = (e.ints[1] + e.ints[3] + e.ints[5] + e.ints[7]) / 4;
@@ -615,15 +618,26 @@ TEST_F(Character2SpellTest, RiseLayersDrawInOrderWithTheirBlends) {
             want.push_back({4, plat::kBlendAlpha, 200 - 10 * age});
             want.push_back({0, plat::kBlendAdd, std::min(255, 400 - 20 * age)});
         }
+        if (id == 43)
+            for (int k = 0; k < 6; ++k) {
+                const int age = kFrame - (10 + k) + 1;
+                want.push_back({4, plat::kBlendAlpha, 100 - 8 * age});
+                want.push_back({0, plat::kBlendAdd, 200 - 16 * age});
+            }
         // One streak a frame from frame 1, none freed yet; each was drawn at its alpha before this frame's - 5.
         for (int rec = 100; rec < 100 + kFrame; ++rec)
             want.push_back({1, plat::kBlendAdd, std::min(255, Field(s, rec, 6, kShortWidth) + 5)});
         // Every glow live before the frame and the one it spawns is drawn, a glow freed on this frame included.
-        for (int g = 0; g < glowsBefore + 1; ++g) {
+        for (int g = 0; g < glowsBefore + (id == 43 ? 2 : 1); ++g) {
             want.push_back({2, plat::kBlendAdd, 255});
             if (id == 41) want.push_back({2, plat::kBlendAdd, 255});
             want.push_back({3, plat::kBlendAdd, 255});
         }
+        if (id == 43)
+            for (int g = 0; g < secondGlowsBefore + 1; ++g) {
+                want.push_back({2, plat::kBlendAdd, 255});
+                want.push_back({5, plat::kBlendAdd, 255});
+            }
         EXPECT_EQ(got.size(), want.size());
         EXPECT_TRUE(got == want);
         EXPECT_EQ(bandX, s.TargetCenterX());
