@@ -362,11 +362,23 @@ TEST_F(Character2SpellTest, FarPastTheEndOnlyLastingRecordsStay) {
 // ---- A few marks of the animations
 
 // Spell 48 shakes harder and longer than the rest of the family: 24 through frame 31, then 56 - frame to frame 55.
-TEST_F(Character2SpellTest, Spell48ShakesHardThenEasesOff) {
+// The rising lights shake by the frame number: 41 and 42 through frame 11, 43 through frame 15.
+TEST_F(Character2SpellTest, EachSpellShakesThroughItsOwnFrames) {
     system->skipHitStop = 1;
-    CSpell& s = Make(48);
-    const std::map<int, int> want = {{1, 24}, {31, 24}, {32, 24}, {40, 16}, {55, 1}, {56, -7}, {80, -7}};
-    EXPECT_EQ(ShakesByFrame(s, want, -7), want);
+    const struct {
+        int id;
+        std::map<int, int> want;
+    } cases[] = {
+        {48, {{1, 24}, {31, 24}, {32, 24}, {40, 16}, {55, 1}, {56, -7}, {80, -7}}},
+        {41, {{1, 1}, {11, 11}, {12, -7}, {16, -7}}},
+        {42, {{1, 1}, {11, 11}, {12, -7}, {16, -7}}},
+        {43, {{1, 1}, {11, 11}, {15, 15}, {16, -7}, {30, -7}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        EXPECT_EQ(ShakesByFrame(s, c.want, -7), c.want);
+    }
 }
 
 // Frame 2 of spell 48, every random draw in order: two streaks, six petals, a spark from each of the twelve petals
