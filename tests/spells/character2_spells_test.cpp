@@ -690,4 +690,34 @@ TEST_F(Character2SpellTest, RiseGlowsKeepTheirOwnScalesAndTurn) {
     }
 }
 
+// The sparks' halos (image 10) by spell, against the cores (image 11) drawn right after them: 41 and 43 at a third
+// of the core's alpha and half its scale, 42 at a quarter and 0.33 of it.
+TEST_F(Character2SpellTest, RiseSparkHalosTakeTheirSpellsShare) {
+    system->skipHitStop = 1;
+    const struct {
+        int id, alphaDivisor;
+        double scaleShare;
+    } cases[] = {{41, 3, 0.5}, {42, 4, 0.33}, {43, 3, 0.5}};
+    constexpr int kFrame = 19;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = MakeThrough(c.id, kFrame - 1);
+        spelltest::StandInEverySlot(s);
+        const std::vector<spelltest::LayerDraw> draws = spelltest::LayerDrawsOfFrame(s, kFrame);
+        int checked = 0;
+        for (size_t i = 0; i + 1 < draws.size(); ++i) {
+            if (draws[i].slot != 10 || draws[i + 1].slot != 11) continue;
+            const plat::DrawLogEntry& halo = draws[i].e;
+            const plat::DrawLogEntry& core = draws[i + 1].e;
+            ASSERT_FALSE(halo.reals.empty());
+            ASSERT_FALSE(core.reals.empty());
+            EXPECT_NEAR(halo.reals[0], core.reals[0] * c.scaleShare, 1e-9);
+            if (core.blendParam >= 255) continue; // the core's own alpha is clamped there
+            EXPECT_EQ(halo.blendParam, core.blendParam / c.alphaDivisor);
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+    }
+}
+
 } // namespace
