@@ -93,4 +93,14 @@ inline void ExpectLayerDraw(const LayerDraw& d, const LayerRow& r, int w, int h)
     EXPECT_NEAR(d.e.reals[1], r.radians, 1e-6);
 }
 
+// The frame's draws `got` are exactly the rows `want`, in order, each of a w x h stand-in.
+template <typename Draws, typename Rows>
+void ExpectLayerDraws(const Draws& got, const Rows& want, int w, int h) {
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "draw " << i);
+        ExpectLayerDraw(got[i], want[i], w, h);
+    }
+}
+
 } // namespace spelltest

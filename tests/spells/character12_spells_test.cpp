@@ -804,11 +804,7 @@ TEST_F(Character12SpellTest, Spell243CirclesAndEmblemTurnOnTheTarget) {
         std::vector<spelltest::LayerDraw> got;
         for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
             if (d.slot == 30 || d.slot == 32 || d.slot == 33) got.push_back(d);
-        ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < got.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "draw " << i);
-            spelltest::ExpectLayerDraw(got[i], want[i], 64, 64);
-        }
+        spelltest::ExpectLayerDraws(got, want, 64, 64);
     }
 }
 
@@ -855,11 +851,7 @@ TEST_F(Character12SpellTest, Spell243LancesDrawTheirStreakMarksFlashAndBody) {
         std::vector<spelltest::LayerDraw> got;
         for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
             if (d.slot == 10 || d.slot == 11) got.push_back(d);
-        ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < got.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "draw " << i);
-            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
-        }
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
     }
 }
 

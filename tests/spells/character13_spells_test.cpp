@@ -866,11 +866,7 @@ TEST_F(Character13SpellTest, Spell265CircleSlidesLeftFromFrame60) {
             {10, false, plat::kBlendAdd, a, spelltest::kTransformed, double(c), 540, scale / 3, scale, turn},
             {11, false, plat::kBlendAdd, a, spelltest::kTransformed, double(c), 540, 2 * scale / 3, 2 * scale, turn},
         };
-        ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < got.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "draw " << i);
-            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
-        }
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
         if (f < 60) continue;
         ASSERT_FALSE(freeBands.empty());
         EXPECT_EQ(Field(s, freeBands.front(), 1), (c + 96) * 100);
@@ -943,11 +939,7 @@ TEST_F(Character13SpellTest, WholeLayersDrawByFrame) {
             for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
                 if (c.slots.count(d.slot) > 0) got.push_back(d);
             const std::vector<LayerRow> want = rows(c.id, f, s.TargetY());
-            ASSERT_EQ(got.size(), want.size());
-            for (size_t i = 0; i < got.size(); ++i) {
-                SCOPED_TRACE(testing::Message() << "draw " << i);
-                spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
-            }
+            spelltest::ExpectLayerDraws(got, want, kSize, kSize);
         }
 }
 
@@ -1005,11 +997,7 @@ TEST_F(Character13SpellTest, Spell264RocksLandWithRingFlashBlastAndColumn) {
         std::vector<spelltest::LayerDraw> got;
         for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
             if (d.slot == 1 || d.slot == 3 || d.slot == 4 || d.slot == 5) got.push_back(d);
-        ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < got.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "draw " << i);
-            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
-        }
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
     }
 }
 

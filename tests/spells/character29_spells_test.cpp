@@ -573,11 +573,7 @@ TEST_F(Character29SpellTest, ExplosionOf599ByFrame) {
         std::vector<spelltest::LayerDraw> got;
         for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
             if (d.slot >= 2 && d.slot <= 5) got.push_back(d);
-        ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < got.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "draw " << i);
-            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
-        }
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
     }
 }
 

@@ -848,11 +848,7 @@ TEST_F(Character41SpellTest, WholeLayersOf826DrawByFrame) {
         for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
             if (d.slot == 32 || d.slot == 33 || d.slot == 38) got.push_back(d);
         const std::vector<LayerRow> want = rows(f);
-        ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < got.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "draw " << i);
-            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
-        }
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
     }
 }
 

@@ -535,11 +535,7 @@ TEST_F(Character42SpellTest, WholeLayersOf849DrawByFrame) {
             std::vector<LayerRow> want;
             for (const LayerRow& row : rows(f, s))
                 if (c.slots.count(row.slot) > 0) want.push_back(row);
-            ASSERT_EQ(got.size(), want.size());
-            for (size_t i = 0; i < got.size(); ++i) {
-                SCOPED_TRACE(testing::Message() << "draw " << i);
-                spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
-            }
+            spelltest::ExpectLayerDraws(got, want, kSize, kSize);
         }
 }
 
@@ -597,11 +593,7 @@ TEST_F(Character42SpellTest, LayersOf850ByFrame) {
         std::vector<spelltest::LayerDraw> got;
         for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
             if (d.slot == 40 || d.slot == 41 || d.slot == 42 || d.slot == 80 || d.slot == 81) got.push_back(d);
-        ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < got.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "draw " << i);
-            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
-        }
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
     }
 }
 

@@ -393,11 +393,7 @@ TEST_F(Character45SpellTest, WholeLayersDrawByFrame) {
             std::vector<LayerRow> want;
             for (const LayerRow& row : rows(c.id, f, s))
                 if (c.slots.count(row.slot) > 0) want.push_back(row);
-            ASSERT_EQ(got.size(), want.size());
-            for (size_t i = 0; i < got.size(); ++i) {
-                SCOPED_TRACE(testing::Message() << "draw " << i);
-                spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
-            }
+            spelltest::ExpectLayerDraws(got, want, kSize, kSize);
         }
 }
 

@@ -321,11 +321,7 @@ TEST_F(Character48SpellTest, CircleSpellsLayTheirMandalaCircleAndRings) {
         std::vector<spelltest::LayerDraw> got;
         for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
             if (d.slot >= 30 && d.slot <= 33) got.push_back(d);
-        ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < got.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "draw " << i);
-            spelltest::ExpectLayerDraw(got[i], want[i], 100, 100);
-        }
+        spelltest::ExpectLayerDraws(got, want, 100, 100);
     }
 }
 
@@ -383,11 +379,7 @@ TEST_F(Character48SpellTest, StrokesOpenFromTheCircleAndShedGlowsAlongThemselves
         std::vector<spelltest::LayerDraw> got;
         for (const spelltest::LayerDraw& d : drawn)
             if (d.slot == 20) got.push_back(d);
-        ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < got.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "draw " << i);
-            spelltest::ExpectLayerDraw(got[i], want[i], 100, 100);
-        }
+        spelltest::ExpectLayerDraws(got, want, 100, 100);
         // The strokes' glows are the frame's first draws and take the first free glow records in turn.
         spelltest::RandWalk w;
         size_t glow = 0;
@@ -564,11 +556,7 @@ TEST_F(Character48SpellTest, LayersOf965ByFrame) {
         std::vector<spelltest::LayerDraw> got;
         for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
             if (d.slot == 0 || d.slot == 1) got.push_back(d);
-        ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < got.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "draw " << i);
-            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
-        }
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
     }
 }
 
@@ -611,11 +599,7 @@ TEST_F(Character48SpellTest, SealAndCircleLayersByFrame) {
             const bool layer = id == 974 ? d.slot == 0 || d.slot == 1 || d.slot == 20 : d.slot >= 40 && d.slot <= 42;
             if (layer && got.size() < want.size()) got.push_back(d);
         }
-        ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < got.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "draw " << i);
-            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
-        }
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
     }
 }
 

@@ -527,11 +527,7 @@ TEST_F(Character8SpellTest, Spell172SigilAndGroundCirclesByFrame) {
         std::vector<spelltest::LayerDraw> got;
         for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
             if (d.slot == 22 || d.slot == 24) got.push_back(d);
-        ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < got.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "draw " << i);
-            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
-        }
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
     }
 }
 
@@ -595,11 +591,7 @@ TEST_F(Character8SpellTest, Spell164CentreStackByFrame) {
         std::vector<spelltest::LayerDraw> got;
         for (const spelltest::LayerDraw& d : draws)
             if (d.slot <= 2 || d.slot == 7 || (d.slot >= 20 && d.slot <= 23)) got.push_back(d);
-        ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < got.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "draw " << i);
-            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
-        }
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
     }
 }
 
@@ -750,11 +742,7 @@ TEST_F(Character8SpellTest, Spell171SigilMoonAndGroundCircleByFrame) {
         std::vector<spelltest::LayerDraw> got;
         for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
             if (d.slot == 15 || d.slot == 16 || d.slot == 22 || d.slot == 24) got.push_back(d);
-        ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < got.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "draw " << i);
-            spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
-        }
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
     }
 }
 

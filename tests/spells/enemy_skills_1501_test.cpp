@@ -614,11 +614,7 @@ TEST_F(EnemySkill1501Test, BurstLayersSpreadFlatOnTheTarget) {
             std::vector<spelltest::LayerDraw> got;
             for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, 20 + g))
                 if (d.slot <= 3 && d.e.op == "DrawModiGraph") got.push_back(d);
-            ASSERT_EQ(got.size(), want.size());
-            for (size_t i = 0; i < got.size(); ++i) {
-                SCOPED_TRACE(testing::Message() << "draw " << i);
-                spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
-            }
+            spelltest::ExpectLayerDraws(got, want, kSize, kSize);
         }
 }
 
@@ -770,11 +766,7 @@ TEST_F(EnemySkill1501Test, RisingLinesStandUprightAndClimbWhileTheyShorten) {
         std::vector<spelltest::LayerDraw> got;
         for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, 24))
             if (d.slot == 6) got.push_back(d);
-        ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < got.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "draw " << i);
-            spelltest::ExpectLayerDraw(got[i], want[i], 100, 100);
-        }
+        spelltest::ExpectLayerDraws(got, want, 100, 100);
         for (const Line& l : lines) {
             SCOPED_TRACE(testing::Message() << "line " << l.record);
             const int length = l.length * 100 / 106 - 5;
@@ -901,11 +893,7 @@ TEST_F(EnemySkill1501Test, SpecialSpellSwellsItsRingsClosesItsLinesAndFlashes) {
             if (d.slot == 31 || d.slot == 32 || d.slot == 40 || d.slot == 41 ||
                 (f >= 24 && (d.slot == 3 || d.slot == 4)))
                 got.push_back(d);
-        ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < got.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "draw " << i);
-            spelltest::ExpectLayerDraw(got[i], want[i], 64, 64);
-        }
+        spelltest::ExpectLayerDraws(got, want, 64, 64);
     }
     for (int f : {9, 10, 24, 25}) {
         SCOPED_TRACE(testing::Message() << "frame " << f);

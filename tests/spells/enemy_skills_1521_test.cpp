@@ -631,11 +631,7 @@ TEST_F(EnemySkill1521Test, ThrownOrbsBurstOnTheTargetAndSlideTheirStreakDownTheL
             for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
                 if (d.e.op == "DrawModiGraph" && std::set<int>{0, 1, 2, 3, 13, 31, 32, 33}.count(d.slot))
                     got.push_back(d);
-            ASSERT_EQ(got.size(), want.size());
-            for (size_t i = 0; i < got.size(); ++i) {
-                SCOPED_TRACE(testing::Message() << "draw " << i);
-                spelltest::ExpectLayerDraw(got[i], want[i], 64, 64);
-            }
+            spelltest::ExpectLayerDraws(got, want, 64, 64);
         }
 }
 
@@ -679,11 +675,7 @@ TEST_F(EnemySkill1521Test, TheSweepHeadDivesThenCurvesLeavingAfterimages) {
             std::vector<spelltest::LayerDraw> got;
             for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
                 if (d.e.op == "DrawModiGraph" && (d.slot == 0 || d.slot == 1)) got.push_back(d);
-            ASSERT_EQ(got.size(), want.size());
-            for (size_t i = 0; i < got.size(); ++i) {
-                SCOPED_TRACE(testing::Message() << "draw " << i);
-                spelltest::ExpectLayerDraw(got[i], want[i], 64, 64);
-            }
+            spelltest::ExpectLayerDraws(got, want, 64, 64);
         }
 }
 

@@ -661,11 +661,7 @@ TEST_F(EnemySkill1561Test, StrikesLayerTheirGlowsCirclesLinesAndStreakSparksByMe
                     (c.circles && (d.slot == 31 || d.slot == 32)))
                     got.push_back(d);
             }
-            ASSERT_EQ(got.size(), want.size());
-            for (size_t i = 0; i < got.size(); ++i) {
-                SCOPED_TRACE(testing::Message() << "draw " << i);
-                spelltest::ExpectLayerDraw(got[i], want[i], 64, 64);
-            }
+            spelltest::ExpectLayerDraws(got, want, 64, 64);
             // Five lines a frame on frames 1 to 9, each drawn on its ages 1 to 19.
             if (f == 5) EXPECT_EQ(lines, 25);
             if (f == 12)
@@ -725,11 +721,7 @@ TEST_F(EnemySkill1561Test, MagicMembersSpinTheirCirclesAndOpenTheirRingsByFrame)
             std::vector<spelltest::LayerDraw> got;
             for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
                 if (d.e.op == "DrawRotaGraph" && std::set<int>{5, 6, 10, 11, 14}.count(d.slot)) got.push_back(d);
-            ASSERT_EQ(got.size(), want.size());
-            for (size_t i = 0; i < got.size(); ++i) {
-                SCOPED_TRACE(testing::Message() << "draw " << i);
-                spelltest::ExpectLayerDraw(got[i], want[i], 64, 64);
-            }
+            spelltest::ExpectLayerDraws(got, want, 64, 64);
         }
 }
 

@@ -787,11 +787,7 @@ TEST_F(EnemySkill1760Test, StormCutsCardsAndFlashLinesByRecord) {
     std::vector<spelltest::LayerDraw> got;
     for (const spelltest::LayerDraw& d : drawn)
         if (d.slot == 10 || d.slot == 11 || d.slot == 17 || d.slot == 30 || d.slot == 31) got.push_back(d);
-    ASSERT_EQ(got.size(), want.size());
-    for (size_t i = 0; i < got.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "draw " << i);
-        spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
-    }
+    spelltest::ExpectLayerDraws(got, want, kSize, kSize);
     for (size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "line " << i);
         const int r = 1000 + static_cast<int>(i);
