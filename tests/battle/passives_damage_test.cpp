@@ -41,6 +41,22 @@ protected:
         Hit({target});
         return spell;
     }
+    // The actor (character 1, slot 0) hits slot 12, which resists element 3 by half, with spell `spellId` of
+    // `element`; character 2 stands in slot 1, and each of the two has learnt only the skills given.
+    void OnHitDuel(int element, int spellId, const std::vector<int>& skills, const std::vector<int>& frontSkills) {
+        CSpell& spell = Duel(0, 12, 100);
+        spell.noElement = 0;
+        spell.elementFlags[element] = 1;
+        spell.spellId = spellId;
+        battle->units[12]->stats[STAT_ELEMENT_RESIST_FIRST + 3] = 50;
+        Member(1, 2);
+        Unlearn(1);
+        Unlearn(2);
+        for (int skill : skills)
+            party->characters[1]->AddLearnedSkill(skill);
+        for (int skill : frontSkills)
+            party->characters[2]->AddLearnedSkill(skill);
+    }
     void ClearPending() {
         std::fill(std::begin(battle->pendingDamage), std::end(battle->pendingDamage), 0);
         std::fill(std::begin(battle->targetFlags), std::end(battle->targetFlags), 0);
@@ -231,18 +247,7 @@ TEST_F(PassivesTest, WeakPointRowsGiveTheirAmountsOnTheirChances) {
         int succeeded = 0;
         bool ok = true;
         for (uint32_t seed = 1; seed <= 200 && ok; ++seed) {
-            CSpell& spell = Duel(0, 12, 100);
-            spell.noElement = 0;
-            spell.elementFlags[3] = 1;
-            spell.spellId = c.spellId;
-            battle->units[12]->stats[STAT_ELEMENT_RESIST_FIRST + 3] = 50;
-            Member(1, 2);
-            Unlearn(1);
-            Unlearn(2);
-            for (int skill : c.skills)
-                party->characters[1]->AddLearnedSkill(skill);
-            for (int skill : c.frontSkills)
-                party->characters[2]->AddLearnedSkill(skill);
+            OnHitDuel(3, c.spellId, c.skills, c.frontSkills);
             battle->units[0]->mp = 0;
             battle->units[0]->turnCount = c.turnsBefore;
             battle->gauges[0] = 100;
@@ -1409,18 +1414,7 @@ TEST_F(PassivesTest, ChanceRowsRollInOrderUntilOneMarks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CSpell& spell = Duel(0, 12, 100);
-        spell.noElement = 0;
-        spell.elementFlags[2] = 1;
-        spell.spellId = c.spellId;
-        battle->units[12]->stats[STAT_ELEMENT_RESIST_FIRST + 3] = 50;
-        Member(1, 2);
-        Unlearn(1);
-        Unlearn(2);
-        for (int skill : c.skills)
-            party->characters[1]->AddLearnedSkill(skill);
-        for (int skill : c.frontSkills)
-            party->characters[2]->AddLearnedSkill(skill);
+        OnHitDuel(2, c.spellId, c.skills, c.frontSkills);
         battle->units[0]->stats[STAT_MAX_HP] = 1000;
         Buff(0, 458).value = c.buff458;
         Buff(0, 91).value = c.barrier;
