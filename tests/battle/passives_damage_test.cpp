@@ -1172,14 +1172,14 @@ TEST_F(PassivesTest, ReactionsAndStrikerEffects) {
     EXPECT_EQ(Popups(), std::vector<std::u16string>{u"React 30 lost"});
 
     // The share for the unit of id 9997 needs a hit of at least 7.
-    for (int hit : {6, 7}) {
+    for (const auto& [hit, share] : {std::pair{6, 0}, std::pair{7, 1}, std::pair{100, 16}}) {
         SCOPED_TRACE(hit);
         Duel(12, 0, hit);
         Enemy(13, 100, 9997);
         Learn(1, {3335});
         battle->ComputeDamage();
-        EXPECT_EQ(Pending(13), hit == 7 ? 1 : 0);
-        EXPECT_EQ(Pending(0), 6);
+        EXPECT_EQ(Pending(13), share);
+        EXPECT_EQ(Pending(0), hit == 6 ? 6 : hit - share);
     }
 
     // The striker's HP effect looks at the attack value, not the damage a nullifier stopped.
@@ -1229,6 +1229,7 @@ TEST_F(PassivesTest, PercentStepsReactionsAndEffects) {
         {"3115 charges the share of max HP", 12, 0, 500, 10, {3115}, {}, {}, false, 500, {{0, 358, 50}}},
         {"3131 raises the charge by 12 %", 12, 0, 500, 10, {3115, 3131}, {}, {}, false, 500, {{0, 358, 56}}},
         {"3132 raises it by 20 %", 12, 0, 500, 10, {3115, 3131, 3132}, {}, {}, false, 500, {{0, 358, 60}}},
+        {"3132 alone, on a larger share", 12, 0, 1000, 10, {3115, 3132}, {}, {}, false, 1000, {{0, 358, 120}}},
         {"3875 and 3878 stack", 12, 0, 500, 10, {3875, 3878}, {}, {}, false, 500, {{0, 401, 1}, {0, 402, 1}}},
         {"struck: 155 raises 40..46", 12, 0, 500, 10, {}, {}, {{155, 5}}, false, 500, {{0, 40, 5}, {0, 46, 5}}},
         {"struck: 156 fills the gauge", 12, 0, 500, 10, {}, {}, {{156, 3}}, false, 500, {}, 0, 90},

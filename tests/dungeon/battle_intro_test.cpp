@@ -282,6 +282,54 @@ TEST_F(BattleIntroTest, EnemiesZoomInThenRowsSlideInAndOutOneAfterAnother) {
     }
 }
 
+// The fading layers at frames where their parameter lies inside 0..255: the picture, the rotating ornaments and the
+// ornament bursts, the lit enemies and the centre strip. For each, the blend and scale of its draws in order.
+TEST_F(BattleIntroTest, LayerFadesAndScalesByFrame) {
+    testsupport::WriteBytes("Content/img1/Event/Graph01.png", battletest::OnePixelPng());
+    Draw(1, kLong);
+    const int picture = sharedImageHandles[SHARED_IMAGE_BATTLE_INTRO];
+    const int ornament = sys->systemImages[IMG_RECT_ORNAMENT3];
+    const int sprite = Enemy(12, 7).sprite;
+    const struct {
+        const char* layer;
+        int variant, frame, image;
+        std::vector<std::vector<int>> blends; // mode, parameter, multiplier, per draw in order
+        std::vector<double> scales;           // per draw; empty: not checked
+    } cases[] = {
+        {"picture", kLong, 100, picture, {{2, 170, 255, 255, 255}}, {1.2 - 0.02}},
+        {"ornaments leaving", kLong, 220, ornament, {{2, 200, 255, 255, 255}, {2, 200, 255, 255, 255}}, {}},
+        {"pulse and bursts",
+         kShort,
+         20,
+         ornament,
+         {{2, 220, 255, 255, 255}, {2, 255, 90, 150, 210}, {2, 255, 90, 150, 210}},
+         {3.2 + CGameSystem::TweenReal(1.0, 30, TWEEN_EASE_OUT, 3.0, 10), 9.5, 12.66}},
+        {"lit enemies", kLong, 230, sprite, {{1, 0, 0, 0, 0}, {1, 150, 172, 202, 232}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layer);
+        DrawFresh(c.frame, c.variant);
+        const auto draws = Ops("DrawRotaGraph", c.image);
+        ASSERT_EQ(draws.size(), c.blends.size());
+        for (size_t i = 0; i < draws.size(); ++i) {
+            EXPECT_EQ(Blend(draws[i]), c.blends[i]) << i;
+            if (!c.scales.empty()) EXPECT_NEAR(draws[i].reals[0], c.scales[i], 1e-9) << i;
+        }
+    }
+    // The centre strip of the long form fades from frame 180.
+    for (const auto& [frame, param] : {std::pair{179, 60}, std::pair{190, 40}}) {
+        SCOPED_TRACE(frame);
+        DrawFresh(frame, kLong);
+        int found = 0;
+        for (const auto& e : Ops("DrawBox"))
+            if (Head(e, 4) == std::vector<int>({0, 475, 1920, 596})) {
+                ++found;
+                EXPECT_EQ(Blend(e), std::vector<int>({plat::kBlendAlpha, param, 90, 150, 210}));
+            }
+        EXPECT_EQ(found, 1);
+    }
+}
+
 TEST_F(BattleIntroTest, ParticlesBurstFromTheCentreAndRiseInTheLongForm) {
     const struct {
         int variant, frame, overlay, scene;

@@ -460,6 +460,7 @@ TEST_F(DungeonTest, EncounterIncreaseAndRoll) {
     const std::vector<Case> cases = {
         {{}, {}, 0, 0, 19, 19},
         {{4, 44}, {}, 0, 0, 19, 10},
+        {{4}, {}, 0, 0, 100, 85},
         {{41, 42, 43}, {}, 0, 0, 100, 42},
         {{4, 41, 42, 43, 44}, {}, 0, 0, 100, 22},
         {{}, {2166}, 0, 0, 19, 15},
@@ -475,6 +476,7 @@ TEST_F(DungeonTest, EncounterIncreaseAndRoll) {
         {{}, {}, 89, 0, 19, 2},
         {{}, {}, 45, 45, 19, 1},             // 90: the cap
         {{}, {}, 100, 20, 19, 1},            // 120 counts as 90
+        {{}, {}, 100, 20, 100, 10},          // also on a larger rise
         {{}, {}, 30, -20, 100, 70},          // a negative value adds nothing
         {{4}, {2166, 3376}, 0, 10, 100, 40}, // 85, 68, 45, 40: every step truncates
     };
