@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -399,6 +400,54 @@ TEST_F(Character1SpellTest, Spell21GlowsDrawTheirHaloAtAFifthAndHalfTheScale) {
         EXPECT_EQ(glows[k].e.blendParam, 255 / 5);
         EXPECT_EQ(glows[k + 1].e.blendParam, 255);
         EXPECT_DOUBLE_EQ(glows[k].e.reals[0] * 2, glows[k + 1].e.reals[0]);
+    }
+}
+
+// Spell 25's streak heads after their first update (spawned and updated on frames 8 and 12, records 1 and 2): reach
+// and length factor cut to 66 %, life down by 40, linger kept, and the pivot above the target's height for the odd
+// record, below it for the even one, marching right by 64 pixels a frame.
+TEST_F(Character1SpellTest, Spell25HeadsKeepTheirNumbersByRecord) {
+    system->skipHitStop = 1;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        plat::SeedRand(seed);
+        CSpell& s = Make(25);
+        const int64_t ty = int64_t{s.TargetCenterY()} * 100;
+        const auto field = [&s](int record, int k) {
+            return int64_t{s.particles.Peek(record * SPELL_PARTICLE_INTS + k)};
+        };
+        struct Head {
+            int record, frame;
+            int64_t pivotYLow, pivotYHigh;
+        };
+        const Head heads[] = {{1, 8, ty - 30000, ty + 6000}, {2, 12, ty - 6000, ty + 30000}};
+        for (const Head& h : heads) {
+            SCOPED_TRACE(h.record);
+            for (int f = h.frame == 8 ? 1 : 9; f <= h.frame; ++f)
+                s.Animate(f);
+            const int r = h.record;
+            EXPECT_EQ(field(r, 0), 2);
+            EXPECT_GE(field(r, 1), -600);
+            EXPECT_LE(field(r, 1), 600);
+            EXPECT_EQ(field(r, 2), 0);
+            EXPECT_EQ(field(r, 5), 158400);
+            EXPECT_EQ(field(r, 6), 66);
+            EXPECT_EQ(field(r, 7), 10560);
+            EXPECT_EQ(field(r, 8), 600);
+            EXPECT_GE(field(r, 9), 6400 * h.frame - 20000);
+            EXPECT_LE(field(r, 9), 6400 * h.frame);
+            EXPECT_GE(field(r, 10), h.pivotYLow);
+            EXPECT_LE(field(r, 10), h.pivotYHigh);
+            EXPECT_EQ(std::vector<int64_t>({field(r, 11), field(r, 12), field(r, 13)}),
+                      std::vector<int64_t>({560, -40, 300}));
+            EXPECT_GE(field(r, 14), 36000);
+            EXPECT_LE(field(r, 14), 48000);
+            EXPECT_EQ(field(r, 15), 0);
+            EXPECT_EQ(field(r, 16), 35);
+            const double a = static_cast<double>(field(r, 1)) * 0.0001745329;
+            EXPECT_NEAR(field(r, 3), field(r, 9) + std::trunc(field(r, 14) * std::cos(a)), 1);
+            EXPECT_NEAR(field(r, 4), field(r, 10) + std::trunc(field(r, 14) * std::sin(a)), 1);
+        }
     }
 }
 
