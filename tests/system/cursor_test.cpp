@@ -120,6 +120,15 @@ TEST_F(CursorTest, EveryOperationFollowsItsButtonOrderAndWrapRules) {
         {"formation", &formation, 2, {kDown}, 8, true},
         {"formation", &formation, 8, {kUp}, 2, true},
         {"formation", &formation, 3, {kUp, kDown}, 11, true},
+        {"formation", &formation, 0, {kDown}, 4, true},
+        {"formation", &formation, 1, {kUp}, 5, true},
+        {"formation", &formation, 4, {kUp}, 0, true},
+        {"formation", &formation, 5, {kDown}, 1, true},
+        {"formation", &formation, 6, {kUp}, 1, true},
+        {"formation", &formation, 7, {kDown}, 2, true},
+        {"formation", &formation, 9, {kUp}, 2, true},
+        {"formation", &formation, 10, {kDown}, 3, true},
+        {"formation", &formation, 11, {kUp}, 3, true},
         {"formation", &formation, 2, {kDown, kLeft}, 1, true}, // a side move wins over Up and Down
         {"formation", &formation, 2, {kRight, kLeft}, 3, true},
         {"formation", &formation, 12, {kUp}, 12, true}, // outside the grid: stays, still sounds

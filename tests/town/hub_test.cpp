@@ -513,6 +513,8 @@ TEST_F(HubTest, OnlyTheGuildBacksUpTheFormation) {
         std::fill(std::begin(party->formation), std::end(party->formation), 0);
         std::fill(std::begin(party->formationBackup), std::end(party->formationBackup), 0);
         party->formation[5] = 3;
+        // Training and enhancement leave their state at 2; opening them starts them over.
+        town->trainingState = town->enhanceState = 2;
         town->facility = FACILITY_HUB;
         town->hubState = 2;
         town->hubCursor = f - 1;
@@ -520,6 +522,8 @@ TEST_F(HubTest, OnlyTheGuildBacksUpTheFormation) {
         Step();
         EXPECT_EQ(town->facility, f);
         EXPECT_EQ(party->formationBackup[5], f == FACILITY_GUILD ? 3 : 0);
+        EXPECT_EQ(town->trainingState, f == FACILITY_TRAINING ? 0 : 2);
+        EXPECT_EQ(town->enhanceState, f == FACILITY_ENHANCE ? 0 : 2);
     }
 }
 
