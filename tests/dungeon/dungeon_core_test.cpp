@@ -257,6 +257,62 @@ TEST_F(DungeonTest, RevealMapsWalkableCellsAndSeesTheRest) {
     EXPECT_EQ(d->automap[50][50], AUTOMAP_SEEN);
 }
 
+// Each cell of the mapping list by its own condition: a cell two steps out needs the cell between, a diagonal one
+// either of the two cells beside it and the party. Cells at a distance of 4 stay unseen; what is already seen or
+// mapped keeps its fade counter.
+TEST_F(DungeonTest, RevealMapsEachCellByItsOwnNeighbours) {
+    struct Offset {
+        int dx, dy;
+    };
+    struct Case {
+        std::vector<Offset> walls;
+        Offset cell;
+        int expected;
+    };
+    const Case cases[] = {
+        {{{0, -1}}, {0, -2}, AUTOMAP_SEEN},
+        {{{1, 0}}, {2, 0}, AUTOMAP_SEEN},
+        {{{0, 1}}, {0, 2}, AUTOMAP_SEEN},
+        {{{-1, 0}}, {-2, 0}, AUTOMAP_SEEN},
+        {{}, {0, 2}, AUTOMAP_MAPPED},
+        {{}, {-2, 0}, AUTOMAP_MAPPED},
+        {{{0, -1}, {1, 0}}, {1, -1}, AUTOMAP_SEEN},
+        {{{0, -1}}, {1, -1}, AUTOMAP_MAPPED},
+        {{{1, 0}}, {1, -1}, AUTOMAP_MAPPED},
+        {{{0, 1}, {1, 0}}, {1, 1}, AUTOMAP_SEEN},
+        {{{0, 1}}, {1, 1}, AUTOMAP_MAPPED},
+        {{{1, 0}}, {1, 1}, AUTOMAP_MAPPED},
+        {{{0, 1}, {-1, 0}}, {-1, 1}, AUTOMAP_SEEN},
+        {{{0, 1}}, {-1, 1}, AUTOMAP_MAPPED},
+        {{{-1, 0}}, {-1, 1}, AUTOMAP_MAPPED},
+        {{{0, -1}, {-1, 0}}, {-1, -1}, AUTOMAP_SEEN},
+        {{{0, -1}}, {-1, -1}, AUTOMAP_MAPPED},
+        {{{-1, 0}}, {-1, -1}, AUTOMAP_MAPPED},
+        {{}, {3, 1}, AUTOMAP_UNSEEN},
+        {{}, {-1, -3}, AUTOMAP_UNSEEN},
+        {{}, {-3, 0}, AUTOMAP_SEEN},
+        {{}, {2, 1}, AUTOMAP_SEEN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cell " << c.cell.dx << ", " << c.cell.dy);
+        OpenFloor(1, 20, 20);
+        for (auto& column : d->automap)
+            std::fill(std::begin(column), std::end(column), AUTOMAP_UNSEEN);
+        for (const Offset& w : c.walls)
+            d->layerG[20 + w.dx][20 + w.dy] = 4;
+        d->RevealAround(20, 20);
+        EXPECT_EQ(d->automap[20 + c.cell.dx][20 + c.cell.dy], c.expected);
+    }
+    // A reveal rewrites neither a seen cell nor a mapped one, so their fade counters run on.
+    OpenFloor(1, 20, 20);
+    d->automap[22][21] = AUTOMAP_SEEN + 7;
+    d->layerG[22][21] = 4;
+    d->automap[21][20] = AUTOMAP_MAPPED + 9;
+    d->RevealAround(20, 20);
+    EXPECT_EQ(d->automap[22][21], AUTOMAP_SEEN + 7);
+    EXPECT_EQ(d->automap[21][20], AUTOMAP_MAPPED + 9);
+}
+
 TEST_F(DungeonTest, AutomapFileKeepsOnlyTheHundreds) {
     OpenFloor(1, 10, 10);
     d->automap[0][0] = 105;
