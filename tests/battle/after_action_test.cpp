@@ -210,6 +210,8 @@ TEST_F(AfterActionTest, PartySkillQueuesAnActionForKnockOuts) {
         {"a decoy and another", 10, {13}, {12}, true, 2, all, 66, 6},
         {"one knock-out", 10, {}, {14}, true, 1, all, 66, 6},
         {"spells 580..599 never", 590, {}, {12, 14}, true, 0, all, 66, 6},
+        {"spell 599 never", 599, {}, {12, 14}, true, 0, all, 66, 6},
+        {"spell 579 rolls", 579, {}, {14}, true, 1, all, 66, 6},
         {"40 without skill 3536", 10, {}, {14}, true, 1, {3535, 3540}, 40, 6},
         {"one without skill 3540", 10, {}, {12, 14}, true, 1, {3535, 3536}, 66, 6},
         {"a front-row holder", 10, {}, {14}, true, 1, all, 66, 1},
