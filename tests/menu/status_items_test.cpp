@@ -416,4 +416,106 @@ TEST_F(StatusItemsTest, DetailOpeningFadesTheBlurAndGrowsThePanelRowsInTurn) {
     }
 }
 
+// The settled detail of a character: where its texts, header boxes and rings stand, in both layouts. Glow texts
+// of the plain fonts are logged where the edged fonts of their size put their glyph bodies.
+TEST_F(StatusItemsTest, DetailOfACharacterPlacesItsTextsHeaderAndRings) {
+    CCharacter& c = *party->Character(1);
+    c.color[0] = 11;
+    c.color[1] = 22;
+    c.color[2] = 33;
+    c.bond = 7;
+    sys->systemImages[IMG_RECT_ORNAMENT3] = MakeImage(16, 16);
+    const int colour = static_cast<int>(plat::GetColour(11, 22, 33));
+    auto offset = [&](int font) {
+        return font == FONT_AA_26   ? sys->fontEdgeSizes[2]
+               : font == FONT_AA_36 ? sys->fontEdgeSizes[3]
+               : font == FONT_AA_54 ? sys->fontEdgeSizes[4]
+                                    : sys->fontEdgeSizes[5];
+    };
+    struct Text {
+        const char* text;
+        int font;
+        bool rightAligned;
+        int x, y;
+    };
+    struct Case {
+        const char* name;
+        int language;
+        std::vector<Text> texts;
+        std::vector<const char*> absent;
+    };
+    const Case cases[] = {
+        {"Japanese",
+         LANG_JAPANESE,
+         {{"M21", FONT_AA_36, false, 80, 144},
+          {"M23", FONT_AA_54, false, 28, 406},
+          {"M25", FONT_AA_54, false, 28, 616},
+          {"M27", FONT_AA_54, false, 28, 828},
+          {"P49", FONT_AA_36, true, 1908, 362},
+          {"7", FONT_AA_36, true, 1914, 408},
+          {"M42", FONT_AA_88, true, 1912, 964}},
+         {}},
+        {"English",
+         LANG_ENGLISH,
+         {{"M23", FONT_AA_54, false, 6, 419}, {"M25", FONT_AA_54, false, 6, 629}, {"M27", FONT_AA_54, false, 20, 841}},
+         {"M24", "M26", "M28"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        sys->language = k.language;
+        menu->screen = MENU_STATUS;
+        menu->statusState = 11;
+        menu->slotCursor = 0;
+        menu->statusFrame = 30;
+        sys->frameCounter = 5;
+        plat::ClearDrawLog();
+        menu->DrawStatus();
+        for (const Text& t : k.texts) {
+            SCOPED_TRACE(t.text);
+            const std::u16string text = U(t.text);
+            const int left = t.rightAligned ? t.x - Width(text, t.font) : t.x;
+            const auto e = FindText(text);
+            EXPECT_EQ(Head(e, 2), std::vector<int>({left + offset(t.font), t.y + offset(t.font)}));
+        }
+        for (const char* text : k.absent)
+            EXPECT_FALSE(Drawn(U(text))) << text;
+    }
+
+    // The Japanese subtitles stand 54 pixels under their titles, centred on them.
+    sys->language = LANG_JAPANESE;
+    plat::ClearDrawLog();
+    menu->DrawStatus();
+    const int titleYs[] = {406, 616, 828};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const std::u16string title = U("M" + std::to_string(23 + 2 * i)),
+                             subtitle = U("M" + std::to_string(24 + 2 * i));
+        const int x = 28 + Width(title, FONT_AA_54) / 2 - Width(subtitle, FONT_AA_26) / 2;
+        EXPECT_EQ(Head(FindText(subtitle), 2),
+                  std::vector<int>({x + offset(FONT_AA_26), titleYs[i] + 54 + offset(FONT_AA_26)}));
+    }
+
+    // The header: the underline from x 80, the name block's bar from (8, 90) and the first square of the grid.
+    bool underline = false, nameBar = false, square = false;
+    for (const auto& e : Ops("DrawBox")) {
+        const std::vector<int> h = Head(e, 5);
+        if (h[0] == 80 && h[1] == 124 && h[3] == 128 && h[4] == colour) underline = true;
+        if (h[0] == 8 && h[1] == 90 && h[3] == 120 && h[4] == colour) nameBar = true;
+        if (h == std::vector<int>({8, 124, 28, 144, colour})) square = true;
+    }
+    EXPECT_TRUE(underline);
+    EXPECT_TRUE(nameBar);
+    EXPECT_TRUE(square);
+
+    // The two rings turn about (1320, 650) at scales 3 and 4.
+    const auto rings = Ops("DrawRotaGraph", Image(IMG_RECT_ORNAMENT3));
+    ASSERT_EQ(rings.size(), 2u);
+    const double scales[] = {3.0, 4.0};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Head(rings[i], 2), std::vector<int>({1320, 650}));
+        EXPECT_DOUBLE_EQ(rings[i].reals[0], scales[i]);
+        ExpectBlend(rings[i], plat::kBlendAdd, 50, 11, 22, 33);
+    }
+}
+
 } // namespace status_items_test
