@@ -517,6 +517,97 @@ TEST_F(EquipmentTest, SpSlotRowsShowLockedFilledAndEmptySlots) {
     EXPECT_EQ(flashes, 5);
 }
 
+// Where the equipment view and the SP panel stand: the trapezoids sliding in and at rest, the row cursor closing on
+// its row, the headings in both layouts, and the SP panel's veil, plate, title bar, title and settled slot cursor.
+TEST_F(EquipmentTest, ViewAndSpPanelStandInPlace) {
+    sys->systemImages[IMG_TRAPEZOID] = MakeImage(16, 16);
+    items->text.Set(2402 + 3, u"SPTitle");
+    const int theme = static_cast<int>(plat::GetColour(0, 255, 200));
+    const int halfTheme = static_cast<int>(plat::GetColour(0, 127, 100));
+    const int black = static_cast<int>(plat::GetColour(0, 0, 0));
+    auto ease = [](int target, int duration, double exponent, int t) {
+        return CGameSystem::Tween(target, duration, TWEEN_EASE_OUT, exponent, t);
+    };
+    auto glowAt = [&](int x, int y, int font) {
+        const int offset = font == FONT_AA_26 ? sys->fontEdgeSizes[2] : sys->fontEdgeSizes[4];
+        return std::vector<int>({x + offset, y + offset});
+    };
+    auto box = [&](std::vector<int> corners, int colour, int mode, int param) {
+        corners.push_back(colour);
+        for (const auto& e : Ops("DrawBox"))
+            if (Head(e, 5) == corners && e.blendMode == mode && e.blendParam == param) return true;
+        return false;
+    };
+    struct Case {
+        const char* name;
+        int state, f, row, cursorFrame, language;
+    };
+    const Case cases[] = {
+        {"OpeningFirstFrame", 10, 1, 2, 0, LANG_JAPANESE},
+        {"OpeningHalfway", 10, 6, 1, 3, LANG_JAPANESE},
+        {"ViewEnglish", 11, 4, 3, 30, LANG_ENGLISH},
+        {"SpPanel", 20, 12, 0, 30, LANG_JAPANESE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sys->language = c.language;
+        menu->equipState = c.state;
+        menu->equipRow = c.row;
+        menu->equipCursorFrame = c.cursorFrame;
+        menu->spSlotCursor = 0;
+        menu->effectTimer = 0;
+        menu->panelFrames[0] = 30;
+        menu->cursorFrames[0] = 30;
+        sys->frameCounter = c.f;
+        plat::ClearDrawLog();
+        menu->DrawEquipment();
+
+        const bool opening = c.state == 10;
+        const auto trapezoids = Ops("DrawRotaGraph", Image(IMG_TRAPEZOID));
+        ASSERT_EQ(trapezoids.size(), 4u);
+        const int left = opening ? ease(1360, 12, 3.0, c.f) - 960 : 400;
+        const int right = opening ? 2880 - ease(480, 12, 3.0, c.f) : 2400;
+        const int add = opening ? std::min(85, 7 * c.f) : 85, mul = opening ? std::min(255, 20 * c.f) : 255;
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(Head(trapezoids[k], 2), std::vector<int>({k % 2 == 0 ? left : right, 540}));
+            EXPECT_EQ(trapezoids[k].blendMode, k < 2 ? plat::kBlendAdd : plat::kBlendMul);
+            EXPECT_EQ(trapezoids[k].blendParam, k < 2 ? add : mul);
+        }
+
+        const int x = 156 + 12 * c.row, y = 54 + 40 * c.row;
+        const int wide = ease(1000, 10, 4.0, c.cursorFrame), tall = ease(10, 6, 4.0, c.cursorFrame);
+        const std::vector<int> cursor =
+            c.state >= 20 ? std::vector<int>({x - 4, y - 4, x + 736, y + 40})
+                          : std::vector<int>({x - 1004 + wide, y - 14 + tall, x + 1736 - wide, y + 50 - tall});
+        EXPECT_TRUE(box(cursor, theme, plat::kBlendAdd, 100));
+
+        if (c.language == LANG_ENGLISH) {
+            EXPECT_EQ(Head(FindText(u"M23"), 2), glowAt(12, 108, FONT_AA_54));
+            EXPECT_EQ(Head(FindText(u"M25"), 2), glowAt(16, 690, FONT_AA_54));
+            EXPECT_FALSE(Drawn(u"M24"));
+        } else {
+            EXPECT_EQ(Head(FindText(u"M23"), 2), glowAt(32, 96, FONT_AA_54));
+            EXPECT_EQ(Head(FindText(u"M25"), 2), glowAt(32, 678, FONT_AA_54));
+            const int sub1 = 32 + Width(u"M23", FONT_AA_54) / 2 - Width(u"M24", FONT_AA_26) / 2;
+            const int sub2 = 32 + Width(u"M25", FONT_AA_54) / 2 - Width(u"M26", FONT_AA_26) / 2;
+            EXPECT_EQ(Head(FindText(u"M24"), 2), glowAt(sub1, 150, FONT_AA_26));
+            EXPECT_EQ(Head(FindText(u"M26"), 2), glowAt(sub2, 732, FONT_AA_26));
+        }
+
+        const bool sp = c.state == 20;
+        EXPECT_EQ(box({0, 0, 1920, 1080}, black, plat::kBlendAlpha, std::min(15 * c.f, 150)), sp);
+        EXPECT_EQ(box({892, 50, 892 + 736, 300}, halfTheme, plat::kBlendAlpha, std::min(17 * c.f, 170)), sp);
+        EXPECT_EQ(box({900, 58, 900 + 720, 116}, theme, plat::kBlendAdd, 170), sp);
+        EXPECT_EQ(box({896, 120 - 4, 1624, 120 + 36}, theme, plat::kBlendAdd, 200), sp);
+        EXPECT_EQ(Drawn(u"SPTitle"), sp);
+        if (sp) {
+            EXPECT_EQ(Head(FindText(u"SPTitle"), 2), std::vector<int>({912, 62}));
+        }
+    }
+    sys->language = LANG_ENGLISH;
+}
+
 // The criteria band of the filter panel: the stat entries in three rows 116 px apart from x 38 (stat 18 has none, so
 // the third row opens with stat 19 and its line 30), the kinds packed by their widths in English and on a 79 px pitch
 // in Japanese; an entry not chosen draws grey, its label 2 px right and down in the plain font; the cursor's box.
