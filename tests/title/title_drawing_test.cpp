@@ -108,6 +108,27 @@ TEST_F(TitleDrawTest, BackdropFollowsTheStateItIsDrawnFor) {
         // The overlay keeps the violet tint of the bands, unblended.
         ExpectBlend(At(OfTitleImage(3), 0), plat::kBlendNone, 255, 64, 0, 255);
         ExpectBlend(At(Ops("DrawExtendGraph", Image(IMG_GRADATION_W_DOWN)), 0), plat::kBlendAdd, 100, 172, 255, 0);
+        // The bands' extents, the light behind the menu and the corner mark stand still in every state.
+        EXPECT_EQ(dark.ints[3], 832);
+        auto stretched = [](int image, std::vector<int> corners) {
+            std::vector<plat::DrawLogEntry> out;
+            for (const auto& e : Ops("DrawExtendGraph", image))
+                if (Head(e, 4) == corners) out.push_back(e);
+            return out;
+        };
+        ExpectBlend(At(stretched(Image(IMG_GRADATION_W_UP), {0, 712, 1920, 1080}), 0), plat::kBlendAlpha, 200, 64, 0,
+                    255);
+        ExpectBlend(At(stretched(Image(IMG_GRADATION_W_UP), {0, 907, 1920, 1080}), 0), plat::kBlendAdd, 100, 64, 0,
+                    255);
+        ExpectBlend(At(stretched(Image(IMG_GRADATION_W_RIGHT), {1075, 604, 1689, 820}), 0), plat::kBlendAlpha, 128, 255,
+                    255, 255);
+        // (The intro's footer stays away while its fade is below 0; the help page draws the mark once more.)
+        const bool footer = c.state != TITLE_INTRO || 2 * c.t - 120 >= 0;
+        ASSERT_EQ(OfTitleImage(12).size(), footer ? (c.state == TITLE_HELP ? 2u : 1u) : 0u);
+        if (footer) {
+            EXPECT_EQ(Head(OfTitleImage(12)[0], 2), (std::vector<int>{1747, 993}));
+            EXPECT_DOUBLE_EQ(OfTitleImage(12)[0].reals[0], 1.0);
+        }
     }
 }
 
@@ -414,6 +435,15 @@ TEST_F(TitleDrawTest, LoadListHelpAndQuitScreens) {
         // The corner mark is drawn once more over the page.
         EXPECT_EQ(OfTitleImage(12).size(), 2u);
     }
+    // The two help texts, the second under the first, both scrolled.
+    title->text.Set(100, u"T100@second");
+    title->text.Set(101, u"T101");
+    town->textScroll = 30;
+    Draw(TITLE_HELP, 0);
+    const int h1 = sys->TextLinesHeight(Font(FONT_EDGE_26), 3, u"T100@second");
+    EXPECT_EQ(Head(FindText(u"T100"), 2), (std::vector<int>{48, 12 - 30}));
+    EXPECT_EQ(Head(FindText(u"T101"), 2), (std::vector<int>{64, h1 + 12 - 30}));
+    town->textScroll = 0;
 
     for (const auto& [frame, value] : {std::pair{0, 0}, std::pair{10, 50}, std::pair{60, 255}}) {
         SCOPED_TRACE(frame);
