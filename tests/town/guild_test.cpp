@@ -9,6 +9,7 @@
 #include "events/CEventManager.h"
 #include "items/CItemData.h"
 #include "party/CUnit.h"
+#include "platform/render/png_codec.h"
 #include "town/CTown.h"
 
 #include <algorithm>
@@ -230,6 +231,15 @@ TEST_F(GuildTest, QuestsPayOnceWhenMapped) {
         // A whole file, as the game writes it: one of another length would be reported as damaged.
         f << std::string(400, '\x02') << std::string(22500 - 400, '\0');
     }
+    // The list shows the chosen dungeon's own thumbnail, told apart here by its width.
+    for (int d : {1, 2}) {
+        const int w = 70 + d;
+        const std::vector<uint8_t> pixels(static_cast<size_t>(w) * 4, 200);
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(plat::detail::EncodePng(pixels.data(), w, 1, w * 4, true, true, &png));
+        testsupport::WriteBytes("Content/img1/Dungeon/D0" + std::to_string(d) + "/DungeonThumbnail.png",
+                                std::string(png.begin(), png.end()));
+    }
     town->menuCursor = 2;
     EXPECT_EQ(Step(BUTTON_OK), SE_DECISION);
     EXPECT_EQ(town->guildState, 30);
@@ -246,6 +256,9 @@ TEST_F(GuildTest, QuestsPayOnceWhenMapped) {
     EXPECT_EQ(Step(BUTTON_OK), SE_DECISION);
     ASSERT_EQ(town->guildState, 31);
     ASSERT_EQ(town->questLast, 4);
+    int width = 0, height = 0;
+    EXPECT_EQ(plat::GetImageSize(town->questThumbnail, &width, &height), 0);
+    EXPECT_EQ(width, 72);
     EXPECT_EQ(town->quests[0].mappedCells, 400);
 
     // Not reached yet; an empty row.
