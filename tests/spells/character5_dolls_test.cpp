@@ -365,8 +365,7 @@ TEST_F(Character5DollTest, DivingDollsStartWhereTheirSpellSendsThem) {
             CSpell& s = Cast(id, 0, {}, 5);
             Member(2, 4);
             battle->targetSlot = target;
-            for (int f = 1; f <= 8; ++f)
-                s.Animate(f);
+            spelltest::RandDrawsOn(s, 8);
             ASSERT_EQ(s.particles.Peek(20), 2);
             std::vector<int64_t> r(13);
             for (int k = kX; k <= kFade; ++k)
@@ -376,6 +375,23 @@ TEST_F(Character5DollTest, DivingDollsStartWhereTheirSpellSendsThem) {
                 EXPECT_EQ(r, (std::vector<int64_t>{0, (tcx - 640) * 100, -27000 + 7999, 7200, 9000 - 320,
                                                    (tcx - 440) * 100 + 8000, (tcy + 120) * 100, 7040, 88, -240, -240,
                                                    880, -20}));
+                // Its first drift spark (record 1000, the frame's first draws) after its first step: within 36 px of
+                // the moved doll, heading back along its path give or take 20 degrees, at its alpha.
+                spelltest::RandWalk w;
+                const int64_t x = r[kX] + 3600 - w.Next(7200), y = r[kY] + 3600 - w.Next(7200);
+                const int64_t speed = w.Next(2400) + 100, divisor = w.Next(15) + 110;
+                const int64_t direction = r[kDirection] + 18000 + 2000 - w.Next(4000);
+                const int64_t rotation = w.Next(3599), scale = w.Next(1200) + 240, spin = w.Next(30) + 10;
+                const int64_t shrink = w.Next(10) + 106, turn = 240 - w.Next(480);
+                const double heading = static_cast<double>(direction) * 0.0001745329;
+                std::vector<int64_t> spark(12);
+                for (int k = 0; k < 12; ++k)
+                    spark[static_cast<size_t>(k)] = s.particles.Peek(1000 * 20 + k);
+                EXPECT_EQ(spark,
+                          (std::vector<int64_t>{2, x + static_cast<int64_t>(std::trunc(speed * std::cos(heading))),
+                                                y + static_cast<int64_t>(std::trunc(speed * std::sin(heading))),
+                                                speed * 100 / divisor, divisor, direction + turn, rotation + spin,
+                                                scale * 100 / shrink - 3, spin, shrink, turn, 880}));
                 continue;
             }
             EXPECT_EQ(
