@@ -412,6 +412,35 @@ TEST_F(Character5DollTest, DivingDollsStartWhereTheirSpellSendsThem) {
     EXPECT_EQ(seen106[0], seen106[1]);
 }
 
+// Spell 107's first red mark and first thread line, both spawned on frame 36 (the frame's first draws: six marks,
+// then twelve lines), after their first step. A mark stands still, grows 10 % less 2 each frame and fades; a line
+// keeps its place and angle, its scales times their factors.
+TEST_F(Character5DollTest, Spell107MarksAndLinesByTheirNumbers) {
+    system->skipHitStop = 1;
+    CSpell& s = Cast(107, 0, {}, 5);
+    spelltest::RandDrawsOn(s, 36);
+    spelltest::RandWalk w;
+    const int64_t markX = w.Next(1920) * int64_t{100}, markY = w.Next(1080) * int64_t{100};
+    const int64_t markDivisor = w.Next(15) + 115, markDirection = 3599 - w.Next(7198);
+    const int64_t markRotation = 3599 - w.Next(7198), markScale = w.Next(720) + 30;
+    const int64_t markAlpha = w.Next(300) + 300, markFade = -30 - w.Next(6);
+    for (int i = 1; i < 6; ++i)
+        w.Each({1920, 1080, 15, 7198, 7198, 720, 300, 6});
+    const int64_t lineX = (w.Next(1152) + 384) * int64_t{100}, lineY = (w.Next(648) + 216) * int64_t{100};
+    const int64_t lineHeight = w.Next(3000) + 1000, lineAngle = w.Next(3599), lineFade = -15 - w.Next(30);
+    const int64_t fogHeight = w.Next(1000) + 1000;
+    const auto read = [&](int record, int fields) {
+        std::vector<int64_t> v(static_cast<size_t>(fields));
+        for (int k = 0; k < fields; ++k)
+            v[static_cast<size_t>(k)] = Field(s, record, k);
+        return v;
+    };
+    EXPECT_EQ(read(3200, 13), (std::vector<int64_t>{2, markX, markY, 0, markDivisor, markDirection, markRotation,
+                                                    markScale * 110 / 100, 0, 108, 0, markAlpha + markFade, markFade}));
+    EXPECT_EQ(read(100, 14), (std::vector<int64_t>{2, lineX, lineY, 15000, 100, lineHeight * 95 / 100, 95, lineAngle,
+                                                   600 + lineFade, lineFade, 5500, 110, fogHeight * 70 / 100, 70}));
+}
+
 TEST_F(Character5DollTest, TheThrownDollLandsOnFrame30WhateverTheTarget) {
     system->skipHitStop = 1;
     for (int target : {12, 14, 16, 1, 3}) {
