@@ -952,6 +952,29 @@ TEST_F(Character7SpellTest, Spell150FeathersByTheirFields) {
 // additive at 35 to 70. Each feather at its point on its orbit flattened to a third: its halo (slot 21) upright, its
 // image (slot 20) twice turned by its rotation in hundredths of a degree, all at 1/500 of its size, additive at its
 // alpha.
+// Spell 148's three puffs of mist of frame 1 (the frame's first draws) after their first step: each drifts along its
+// direction in whole degrees, a third as far down as across, slowing to 100/122, growing 2 % and fading by 7.
+TEST_F(Character7SpellTest, Spell148MistDriftsByItsNumbers) {
+    CSpell& s = Make(148);
+    spelltest::RandDrawsOn(s, 1);
+    spelltest::RandWalk w;
+    for (int record = 1; record <= 3; ++record) {
+        SCOPED_TRACE(record);
+        const int64_t x = (int64_t{s.TargetX()} + 80 - w.Next(160)) * 100;
+        const int64_t y = (int64_t{s.TargetY()} - 20 - w.Next(160)) * 100;
+        const int64_t direction = w.Next(359), speed = w.Next(2400) + 1000, scale = w.Next(500) + 500;
+        const int64_t angle = w.Next(3599), alpha = w.Next(70) + 70, turn = 20 - w.Next(40);
+        const double heading = static_cast<double>(direction) * 0.01745329;
+        const int64_t across = static_cast<int64_t>(std::trunc(static_cast<double>(speed) * std::cos(heading)));
+        const int64_t down = static_cast<int64_t>(std::trunc(static_cast<double>(speed) * std::sin(heading)));
+        std::vector<int64_t> got(9);
+        for (int k = 0; k < 9; ++k)
+            got[static_cast<size_t>(k)] = Field(s, record, k);
+        EXPECT_EQ(got, (std::vector<int64_t>{2, x + across, y + down / 3, direction, speed * 100 / 122,
+                                             scale * 102 / 100, angle + turn, alpha - 7, turn}));
+    }
+}
+
 TEST_F(Character7SpellTest, Spell148MistAndFeathersByFrame) {
     const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
     struct Draw {
