@@ -622,6 +622,71 @@ TEST_F(Character14SpellTest, RecordFieldsAfterTheirSteps) {
     EXPECT_EQ(Field(s, 0, 6), y + static_cast<int64_t>(std::trunc(24000 * std::sin(up))));
 }
 
+// Spell 282's first ring fog (frame 4, the frame's first draws) and first petal (frame 30, found by its draws) after
+// their first step: the fog stands on a flat ellipse about the target and only fades; the petal orbits its centre,
+// widening, its turn slowing to 100/110, growing and fading by 16.
+TEST_F(Character14SpellTest, Spell282RingFogAndPetalsByTheirNumbers) {
+    const auto read = [](const CSpell& s, int record) {
+        std::vector<int64_t> v(20);
+        for (int k = 0; k < 20; ++k)
+            v[static_cast<size_t>(k)] = Field(s, record, k);
+        return v;
+    };
+    {
+        CSpell& s = Make(282);
+        spelltest::RandDrawsOn(s, 4);
+        spelltest::RandWalk w;
+        const int64_t direction = w.Next(359), distance = w.Next(10000), size = w.Next(800) + 800;
+        const int64_t rotation = w.Next(3599), alpha = w.Next(240) + 320;
+        const double a = static_cast<double>(direction) * 0.01745329;
+        const int64_t dx = static_cast<int64_t>(std::trunc(static_cast<double>(distance) * std::cos(a)));
+        const int64_t dy = static_cast<int64_t>(std::trunc(static_cast<double>(distance) * std::sin(a)));
+        std::vector<int64_t> want(20);
+        want[0] = 2;
+        want[1] = int64_t{s.TargetX()} * 100 + dx;
+        want[2] = int64_t{s.TargetY()} * 100 + dy / 3;
+        want[3] = direction;
+        want[4] = distance;
+        want[5] = size;
+        want[6] = rotation;
+        want[7] = alpha - 20;
+        want[19] = 13;
+        EXPECT_EQ(read(s, 1200), want);
+    }
+    CSpell& s = Make(282);
+    const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, 30);
+    const spelltest::Bounds petal = {160, 160, 32000, 2, 35999, 1600, 550, 550, 5, 35999, 1000, 250};
+    const auto spawnsAt = [&](size_t at) {
+        for (size_t k = 0; k < petal.size(); ++k)
+            if (draws[at + k].bound != petal[k]) return false;
+        return true;
+    };
+    size_t at = 0;
+    while (at + petal.size() <= draws.size() && !spawnsAt(at))
+        ++at;
+    ASSERT_LE(at + petal.size(), draws.size());
+    std::vector<int64_t> v;
+    for (size_t k = 0; k < petal.size(); ++k)
+        v.push_back(draws[at + k].result);
+    const int64_t radius = v[2] + 32000, widening = v[3] + 102, step = v[5] + 400, growth = v[8] + 102;
+    std::vector<int64_t> want(20);
+    want[0] = 2;
+    want[1] = (int64_t{s.TargetX()} + 80 - v[0]) * 100;
+    want[2] = (int64_t{s.TargetY()} + 80 - v[1] - 80) * 100;
+    want[3] = radius * widening / 100;
+    want[4] = widening;
+    want[5] = v[4] + step;
+    want[6] = step * 100 / 110;
+    want[7] = (v[6] + 150) * growth / 100;
+    want[8] = (v[7] + 150) * growth / 100;
+    want[9] = growth;
+    want[10] = v[9] + v[10];
+    want[11] = v[10];
+    want[12] = v[11] + 250 - 16;
+    want[19] = 18;
+    EXPECT_EQ(read(s, 1400), want);
+}
+
 TEST_F(Character14SpellTest, RecordCountsOfTheSpawns) {
     struct Case {
         const char* what;
