@@ -412,6 +412,80 @@ TEST_F(Character5DollTest, DivingDollsStartWhereTheirSpellSendsThem) {
     EXPECT_EQ(seen106[0], seen106[1]);
 }
 
+// What spell 105's doll throws on frame 12 (its age 6), after the first step of each: its fog (record 104), its
+// first ring (record 502, the rings of frame 11 before it) at the aim point, and its first stream and splash sparks,
+// which take the free spark records in turn after its five drift sparks. The frame's draws: five drift sparks, two
+// rings, fifteen stream sparks, eight splash sparks.
+TEST_F(Character5DollTest, DivingDollThrowsFogRingsAndSparksByTheirNumbers) {
+    system->skipHitStop = 1;
+    CSpell& s = Cast(105, 0, {}, 5);
+    for (int f = 1; f < 12; ++f)
+        s.Animate(f);
+    std::vector<int> freeSparks;
+    for (int r = 1000; r < 3000 && freeSparks.size() < 28; ++r)
+        if (Field(s, r, 0) == 0) freeSparks.push_back(r);
+    ASSERT_EQ(freeSparks.size(), 28u);
+    ASSERT_EQ(Live(s, 100, 500), 4);
+    ASSERT_EQ(Live(s, 500, 1000), 2);
+    ASSERT_EQ(Field(s, 104, 0), 0);
+    ASSERT_EQ(Field(s, 502, 0), 0);
+    spelltest::RandDrawsOn(s, 12, 12);
+    const int64_t x = Field(s, 1, 1), y = Field(s, 1, 2), aimX = Field(s, 1, 5), aimY = Field(s, 1, 6);
+    const int64_t toAim = CGameSystem::AngleHundredths(static_cast<int>(x), static_cast<int>(y), static_cast<int>(aimX),
+                                                       static_cast<int>(aimY));
+    const auto read = [&](int record, int fields) {
+        std::vector<int64_t> v(static_cast<size_t>(fields));
+        for (int k = 0; k < fields; ++k)
+            v[static_cast<size_t>(k)] = Field(s, record, k);
+        return v;
+    };
+    // A spark's first step: along its direction in hundredths of a degree, slowed by its divisor, shrunk by its
+    // scale divisor less 3 (freed below 10), turned and spun.
+    const auto stepped = [](int64_t px, int64_t py, int64_t speed, int64_t divisor, int64_t direction, int64_t rotation,
+                            int64_t scale, int64_t spin, int64_t shrink, int64_t turn) {
+        const double heading = static_cast<double>(direction) * 0.0001745329;
+        const int64_t size = scale * 100 / shrink - 3;
+        return std::vector<int64_t>{
+            size < 10 ? 0 : 2,
+            px + static_cast<int64_t>(std::trunc(static_cast<double>(speed) * std::cos(heading))),
+            py + static_cast<int64_t>(std::trunc(static_cast<double>(speed) * std::sin(heading))),
+            speed * 100 / divisor,
+            divisor,
+            direction + turn,
+            rotation + spin,
+            size,
+            spin,
+            shrink,
+            turn,
+            255};
+    };
+    EXPECT_EQ(read(104, 10), (std::vector<int64_t>{2, x, y, toAim, 1660, 100 + 8 * 8 * 30, 166, 100, 270, -30}));
+    spelltest::RandWalk w;
+    for (int i = 0; i < 5; ++i)
+        w.Each({7200, 7200, 2400, 15, 4000, 3599, 1200, 30, 10, 480});
+    const int64_t ringX = aimX + 1200 - w.Next(2400), ringY = aimY + 1200 - w.Next(2400);
+    const int64_t ringScale = w.Next(400) + 200;
+    w.Each({2400, 2400, 400});
+    EXPECT_EQ(read(502, 13),
+              (std::vector<int64_t>{2, ringX, ringY, 0, 100, 0, 0, ringScale * 100 / 98 - 3, 0, 98, 0, 435, -15}));
+    {
+        const int64_t px = x + 1200 - w.Next(2400), py = y + 1200 - w.Next(2400);
+        const int64_t speed = w.Next(50000) + 10000, divisor = w.Next(15) + 120, rotation = w.Next(3599);
+        const int64_t scale = w.Next(3000) + 10, spin = w.Next(100) + 20, shrink = w.Next(8) + 125;
+        EXPECT_EQ(read(freeSparks[5], 12), stepped(px, py, speed, divisor, toAim, rotation, scale, spin, shrink, 0));
+    }
+    for (int i = 1; i < 15; ++i)
+        w.Each({2400, 2400, 50000, 15, 3599, 3000, 100, 8});
+    const bool fast = w.Next(3) == 0;
+    const int64_t px = aimX + 5000 - w.Next(10000), py = aimY + 5000 - w.Next(10000);
+    const int64_t speed = (w.Next(5000) + 100) * (fast ? 3 : 1), divisor = w.Next(15) + 125;
+    const int64_t direction = fast ? 2400 - w.Next(4800) - 4500 : w.Next(35999);
+    const int64_t rotation = w.Next(3599), scale = w.Next(2000) + 10, spin = w.Next(100) + 20;
+    const int64_t shrink = w.Next(8) + 112, turn = 32 - w.Next(64);
+    EXPECT_EQ(read(freeSparks[20], 12),
+              stepped(px, py, speed, divisor, direction, rotation, scale, spin, shrink, turn));
+}
+
 // Spell 107's first red mark and first thread line, both spawned on frame 36 (the frame's first draws: six marks,
 // then twelve lines), after their first step. A mark stands still, grows 10 % less 2 each frame and fades; a line
 // keeps its place and angle, its scales times their factors.
