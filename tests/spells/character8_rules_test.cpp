@@ -114,6 +114,30 @@ TEST_F(Character8RulesTest, SingleElementSpellsGrantTheirMarkAndFeedOnOneLeftEar
     }
 }
 
+// The cast's raises are 20 % (one mark and skill 2462) and 24 % (both marks) of the MAG weighting, truncated toward
+// zero: a healing weighting grows in size the same way, and 0 stays 0.
+TEST_F(Character8RulesTest, MagicRaisesArePercentsOfTheWeighting) {
+    struct Case {
+        int id;
+        std::vector<int> held;
+        int power, want;
+    };
+    const Case cases[] = {
+        {161, {310}, 100, 120},      {161, {310}, -101, -121},      {161, {310}, 0, 0},
+        {166, {310, 311}, 100, 124}, {166, {310, 311}, -101, -125}, {170, {312, 317}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " from " << c.power);
+        Reset({2462});
+        for (int k : c.held)
+            SetBuff(0, k, 1, 3);
+        CSpell& s = Spell(c.id);
+        s.power[1] = c.power;
+        Cast(s, c.id);
+        EXPECT_EQ(s.power[1], c.want);
+    }
+}
+
 TEST_F(Character8RulesTest, PairSpellsWearTheirMarksOffByRollAndGrantTheNextMark) {
     enum Roll { Low, Mid, High }; // below 33, 33..49, 50 or more
     const auto in = [](int draw, Roll r) {
