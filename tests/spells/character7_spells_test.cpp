@@ -249,11 +249,15 @@ TEST_F(Character7SpellTest, Spell148KeepsTheGaleByChanceWithItsSkill) {
         bool low; // the keep roll below 60
         int galeAfter;
         std::vector<std::u16string> popups;
+        int roll = -1; // the keep roll itself (-1: any on its side of 60)
     };
     const Case cases[] = {
         {"no skill, a high roll still spends", false, false, 2, {}},
+        {"no skill, a roll of 99 still spends", false, false, 2, {}, 99},
         {"skill, roll below 60 spends", true, true, 2, {}},
+        {"skill, a roll of 59 spends", true, true, 2, {}, 59},
         {"skill, roll of 60 or more keeps", true, false, 4, {u"S2424 L99"}},
+        {"skill, a roll of 60 keeps", true, false, 4, {u"S2424 L99"}, 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -261,7 +265,9 @@ TEST_F(Character7SpellTest, Spell148KeepsTheGaleByChanceWithItsSkill) {
         SetBuff(kActor, 309, 4);
         battle->gauges[kTarget] = 0;
         CSpell& s = Make(148);
-        SeedWhere({99}, [&](const std::vector<int>& d) { return c.low ? d[0] < 60 : d[0] >= 60; });
+        SeedWhere({99}, [&](const std::vector<int>& d) {
+            return c.roll >= 0 ? d[0] == c.roll : c.low ? d[0] < 60 : d[0] >= 60;
+        });
         s.OnImpact();
         EXPECT_EQ(Buff(kActor, 309).value, c.galeAfter);
         EXPECT_EQ(battle->gauges[kTarget], 10000);
