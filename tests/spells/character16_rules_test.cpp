@@ -251,6 +251,43 @@ TEST_F(Character16RulesTest, Spell321SacrificesTheLowestSummonForPowerAndGuards)
     }
 }
 
+// 322 and 323 at the cast: MAG +12 (2878) and the action value +1600 (2879); ATK +20 (2881) and the target's DEF
+// share -25 (2882). The table's row gives ATK 100, MAG 50, DEF share 50; an enemy caster (7008) has no skills.
+TEST_F(Character16RulesTest, Spell322And323CastRaiseTheirNumbersBySkills) {
+    struct Case {
+        const char* name;
+        int id;
+        std::vector<int> skills;
+        bool enemy;
+        int atk, mag, def, actionValue;
+    };
+    const std::vector<int> all = {2878, 2879, 2881, 2882};
+    const Case cases[] = {
+        {"322 without skills", 322, {2881, 2882}, false, 100, 50, 50, 4322},
+        {"322 with 2878", 322, {2878}, false, 100, 62, 50, 4322},
+        {"322 with 2879", 322, {2879}, false, 100, 50, 50, 5922},
+        {"322 by enemy 7008", 322, all, true, 100, 132, 50, 4400},
+        {"323 without skills", 323, {2878, 2879}, false, 100, 50, 50, 4323},
+        {"323 with 2881", 323, {2881}, false, 120, 50, 50, 4323},
+        {"323 with 2882", 323, {2882}, false, 100, 50, 25, 4323},
+        {"323 with both", 323, {2881, 2882}, false, 120, 50, 25, 4323},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Teach(c.skills);
+        if (c.enemy) {
+            Enemy(13)->unitId = 7008;
+            Act(13, 7008, 0);
+        } else {
+            Act(0, kSummoner, 12);
+        }
+        CSpell& s = Make(c.id);
+        s.OnCast();
+        EXPECT_EQ((std::vector<int>{s.power[0], s.power[1], s.defense[0], s.actionValue}),
+                  (std::vector<int>{c.atk, c.mag, c.def, c.actionValue}));
+    }
+}
+
 TEST_F(Character16RulesTest, StackSpellsSpendTheirStacks) {
     struct Case {
         const char* name;
