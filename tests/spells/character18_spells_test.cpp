@@ -220,6 +220,32 @@ TEST_F(Character18SpellTest, RecordCountsOfTheSpawns) {
         EXPECT_EQ(Field(column, r, 2), (column.TargetY() - 60 - 30 * (r - 1)) * 100) << r;
 }
 
+// One frame's step of a record of 364 against the frame before: the first petal (record 600) keeps its alpha until
+// frame 31 and loses 12 a frame from 32, where its orbit speed is halved once; the falling emblem (record 0, age
+// frame - 10 after the frame) fades by 8 from its new age 24 and falls 160 px a frame while it has distance left.
+TEST_F(Character18SpellTest, Spell364RecordsStepByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        const char* what;
+        int record, field, frame;
+        int num, den, add; // after the frame: before x num / den + add
+    };
+    const Case cases[] = {
+        {"petal alpha kept", 600, 12, 31, 1, 1, 0},    {"petal alpha from 32", 600, 12, 32, 1, 1, -12},
+        {"petal alpha on", 600, 12, 36, 1, 1, -12},    {"petal speed halved", 600, 6, 32, 1, 2, 0},
+        {"petal speed kept", 600, 6, 33, 1, 1, 0},     {"emblem alpha kept", 0, 12, 33, 1, 1, 0},
+        {"emblem alpha from 24", 0, 12, 34, 1, 1, -8}, {"emblem falls", 0, 3, 20, 1, 1, -16000},
+        {"emblem width kept", 0, 8, 20, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSpell& s = MakeThrough(364, c.frame - 1);
+        const int64_t before = Field(s, c.record, c.field);
+        s.Animate(c.frame);
+        EXPECT_EQ(Field(s, c.record, c.field), before * c.num / c.den + c.add);
+    }
+}
+
 // Each wedge of 361 and 362 is aimed and lands by its own spell's numbers: its direction turns 3.1 (6) degrees a frame
 // from 135 degrees, +-8; its landing point moves 70 (128) px a frame from the left edge, +-120 (60) px, at 80 (0) px
 // below the target's base line, +-120 (60) px; 362 lands it within a radius of 480 to 540 px, behind which it aims.
