@@ -570,7 +570,8 @@ TEST_F(Character14SpellTest, ShakeRequestsByFrame) {
 // frame 30) stands 54 px above the target's base with its head flying up at 240 px a frame, slowing by a tenth and
 // living 900 - 20 a frame; its orbits (1000..1199) keep their steps. 283's ghosts (0..99, even frames) start 6000 px
 // below their anchor 756 px down, rise 300 px a frame and fade by 12 from age 24: the first (frame 2) has taken 29
-// steps by frame 30, the last (frame 28) three.
+// steps by frame 30, the last (frame 28) three. 288's first stroke (frame 1) rises 20 px a frame; its first small
+// crescent (frame 8) turns 30 degrees and grows 12 a frame, its first large one (frame 14) shrinks by 8.
 TEST_F(Character14SpellTest, RecordFieldsAfterTheirSteps) {
     struct Case {
         const char* what;
@@ -604,6 +605,13 @@ TEST_F(Character14SpellTest, RecordFieldsAfterTheirSteps) {
         {"283 first ghost alpha", 283, 30, 0, 12, 171, 171},
         {"283 last ghost distance", 283, 30, 13, 3, 510000, 510000},
         {"283 last ghost alpha", 283, 30, 13, 12, 255, 255},
+        {"288 first stroke y", 288, 3, 100, 2, 112800, 112800},
+        {"288 stroke rise", 288, 3, 100, 3, -2000, -2000},
+        {"288 small crescent angle", 288, 15, 1, 6, 2400, 2400},
+        {"288 small crescent size", 288, 15, 1, 5, 1096, 1096},
+        {"288 large crescent angle", 288, 19, 1000, 6, 1800, 1800},
+        {"288 large crescent size", 288, 19, 1000, 5, 2152, 2152},
+        {"288 heart size factor", 288, 10, 200, 7, 85, 85},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
