@@ -573,7 +573,9 @@ TEST_F(Character15SpellTest, MarkSpellsLoadTheirOwnFilesAndScaleTheirOwnMandala)
 // Records after their first step. 301's first slash (record 100, from the card of frame 6 on frame 13) starts at the
 // card's distance as its speed (slowing to 80 %, the percent itself falling by 1), the card's size as its width and
 // half as its height (97 % and 90 %, those falling by 3 and 1), its core line at alpha 1 rising by 35. 302's first
-// ray (record 1000, frame 4) is centred on the screen and narrows to 72 % less 2.
+// ray (record 1000, frame 4) is centred on the screen and narrows to 72 % less 2. 311's first ray (record 200, frame
+// 28) draws the glow of image 32; 312's first spiral emitter (record 10, frame 20) only fades; 319's first falling
+// bolt (record 600, frame 4) starts 108 px above the screen, 2.5 wide, at alpha 400 fading by 40.
 TEST_F(Character15SpellTest, SlashAndRayRecordsAfterTheirFirstStep) {
     system->skipHitStop = 1;
     struct Case {
@@ -599,6 +601,16 @@ TEST_F(Character15SpellTest, SlashAndRayRecordsAfterTheirFirstStep) {
         {"ray width", 302, 4, 1000, 6, 574, 1438},
         {"ray width percent", 302, 4, 1000, 7, 72, 72},
         {"ray length", 302, 4, 1000, 8, 24000, 24000},
+        {"311 ray glow switch", 311, 28, 200, 10, 1, 1},
+        {"311 ray image", 311, 28, 200, 11, 32, 32},
+        {"312 emitter alpha step", 312, 20, 10, 13, 15, 30},
+        {"312 emitter fading", 312, 20, 10, 14, 1, 1},
+        {"319 falling bolt y", 319, 4, 600, 2, -10800, -10800},
+        {"319 falling bolt width", 319, 4, 600, 4, 2500, 2500},
+        {"319 falling bolt alpha", 319, 4, 600, 8, 360, 360},
+        {"319 falling bolt alpha step", 319, 4, 600, 9, -40, -40},
+        {"319 falling bolt glow image", 319, 4, 600, 18, 50, 50},
+        {"319 falling bolt image", 319, 4, 600, 19, 51, 54},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -607,6 +619,10 @@ TEST_F(Character15SpellTest, SlashAndRayRecordsAfterTheirFirstStep) {
         EXPECT_GE(v, c.lo);
         EXPECT_LE(v, c.hi);
     }
+    // 312's first spiral emitter (frame 20) starts at alpha 500 and has lost one step of it.
+    CSpell& spiral = MakeThrough(312, 20);
+    EXPECT_EQ(spiral.particles.Peek(10 * SPELL_PARTICLE_INTS + 12),
+              500 - spiral.particles.Peek(10 * SPELL_PARTICLE_INTS + 13));
     // A ray narrows to 72 % less 2 on every step, its length kept.
     CSpell& rays = MakeThrough(302, 4);
     const int64_t width = rays.particles.Peek(1000 * SPELL_PARTICLE_INTS + 6);
