@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -200,6 +201,33 @@ TEST_F(Character21SpellTest, LaunchesTakeTheirRecordsInOrder) {
         knives.Animate(f);
     EXPECT_EQ(Live(knives, 0, 2), 0);
     EXPECT_EQ(Live(knives, 14, 16), 2);
+}
+
+// 425's wedge (record 1) after its first step on frame 16: launched at -45 degrees 1000 px from the target's centre,
+// 3000 px out and closing by a fifth a frame; its first afterimage (record 100) takes its alpha and fades half again
+// as fast, once on the same frame; it sheds 24 edge sparks a frame. It arrives on frame 20, so its head has moved
+// twice by frame 22 and its glow faded three times; the burst streaks break out on frames 24 and 25.
+TEST_F(Character21SpellTest, Spell425WedgeStepsAndSpawnsByFrame) {
+    CSpell& s = MakeThrough(425, 16);
+    const int64_t cx = int64_t{s.TargetCenterX()} * 100, cy = int64_t{s.TargetCenterY()} * 100;
+    const double a = -4500 * 0.0001745329;
+    const int64_t apexX = cx + static_cast<int64_t>(std::trunc(100000 * std::cos(a)));
+    const int64_t apexY = cy + static_cast<int64_t>(std::trunc(100000 * std::sin(a)));
+    const std::vector<int64_t> wedge = {2,  -4500, 0,   apexX, apexY, 240000, 80, 48000, 2000,
+                                        cx, cy,    760, -40,   400,   100000, 0,  50,    -10000};
+    for (int field = 0; field < static_cast<int>(wedge.size()); ++field)
+        EXPECT_EQ(Field(s, 1, field), wedge[static_cast<size_t>(field)]) << "wedge field " << field;
+    EXPECT_EQ(std::pair(Field(s, 100, 9), Field(s, 100, 10)), std::pair(700, -60));
+    EXPECT_EQ(Live(s, 200, 1000), 24);
+    for (int f = 17; f <= 22; ++f)
+        s.Animate(f);
+    EXPECT_EQ(std::tuple(Field(s, 1, 13), Field(s, 1, 15), Field(s, 1, 17)), std::tuple(370, 3, -7000));
+    s.Animate(23);
+    EXPECT_EQ(std::pair(Live(s, 1000, 2000), Live(s, 2000, 3000)), std::pair(0, 0));
+    s.Animate(24);
+    EXPECT_EQ(std::pair(Live(s, 1000, 2000), Live(s, 2000, 3000)), std::pair(80, 12));
+    s.Animate(25);
+    EXPECT_EQ(std::pair(Live(s, 1000, 2000), Live(s, 2000, 3000)), std::pair(160, 24));
 }
 
 // The battle offers a spending spell only while its counter holds the price (either counter for 432 and 433), and
