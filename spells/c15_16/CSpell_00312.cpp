@@ -96,6 +96,7 @@ public:
 
 private:
     void Load() {
+        // In the order of the list, which loads the blur of slots 51, 60 and 70 together before slots 61 and 71.
         const SpellFile images[] = {{1, "Wave01B_PU.png"},
                                     {2, "Blur01_PU.png"},
                                     {3, "Ball02_PU.png"},
@@ -109,8 +110,8 @@ private:
                                     {50, "Mandara_15Jadrine_01.png"},
                                     {51, "Blur01_PU.png"},
                                     {60, "Blur01_PU.png"},
-                                    {61, "Ball01_PU.png"},
                                     {70, "Blur01_PU.png"},
+                                    {61, "Ball01_PU.png"},
                                     {71, "CLight01_PI.png"}};
         LoadImageFiles(s_, images, kSpellImages);
         const SpellFile sounds[] = {{1, "diffusion001.mp3"}, {2, "ice002_3.mp3"}};

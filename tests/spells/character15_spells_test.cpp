@@ -1,6 +1,7 @@
 // Character 15's spells 301 to 312 and 319: their numbers by the acting character, the marks, charges and area
 // rules they run at the cast and the impact, and their timelines (impact, end, sounds, shakes, hit stops) with
 // their animations running on, defined, long after the end.
+#include "tests/spells/FirstFrameFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 
@@ -567,6 +568,104 @@ TEST_F(Character15SpellTest, MarkSpellsLoadTheirOwnFilesAndScaleTheirOwnMandala)
         EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(int{plat::kBlendAdd}, 150));
         const std::vector<int> at = {s.TargetCenterX(), s.TargetCenterY(), 1, 0};
         EXPECT_EQ(e.ints, at);
+    }
+}
+
+// The images 310, 311, 312 and 319 load on frame 1, in the order of their lists: a row that names several slots of
+// one file loads them in its place, in the row's order (312's slots 51, 60 and 70 before 61 and 71).
+TEST_F(Character15SpellTest, AnimationsLoadTheirImagesInListedOrder) {
+    struct Case {
+        int id;
+        std::vector<spelltest::ImageFile> images;
+    };
+    const Case cases[] = {
+        {310,
+         {{0, "CLine01_PU"},
+          {1, "Blur01_PU"},
+          {2, "SRing01_PU"},
+          {3, "Ball01_PU"},
+          {4, "Mandara_15Jadrine_01"},
+          {5, "SRing02_PU"},
+          {6, "Mandara_15Jadrine_08"},
+          {7, "Blur01_YE"},
+          {8, "MagicCircle02_CY"},
+          {10, "Blur01_CY"},
+          {11, "Spark01_YE"},
+          {12, "Spark02_WH"}}},
+        {311,
+         {{0, "Blur01_PU"},
+          {1, "Spark01_PU"},
+          {2, "Spark02_WH"},
+          {3, "Mandara_15Jadrine_01"},
+          {4, "MagicCircle02_PU"},
+          {5, "CLine01_PU"},
+          {10, "Mandara_15Jadrine_02"},
+          {11, "Blur01_OL"},
+          {12, "Mandara_15Jadrine_03"},
+          {13, "Blur01_PI"},
+          {14, "Mandara_15Jadrine_04"},
+          {15, "Blur01_YE"},
+          {16, "Mandara_15Jadrine_05"},
+          {17, "Blur01_BL"},
+          {18, "Mandara_15Jadrine_06"},
+          {19, "Blur01_PU"},
+          {20, "Mandara_15Jadrine_07"},
+          {21, "Blur01_RE"},
+          {22, "Mandara_15Jadrine_08"},
+          {23, "Blur01_CY"},
+          {30, "Ball01_NA"},
+          {31, "Ball01_PU"},
+          {32, "CLine01_PU"},
+          {33, "Fog01C_PU"},
+          {40, "SRing01B_PU"},
+          {41, "SRing04_WH"},
+          {50, "Blur01_PI"},
+          {51, "Ball02_PI"},
+          {52, "Blur01_PU"}}},
+        {312,
+         {{1, "Wave01B_PU"},
+          {2, "Blur01_PU"},
+          {3, "Ball02_PU"},
+          {10, "Blur01_PU"},
+          {11, "Spark01_BL"},
+          {12, "Spark02_WH"},
+          {20, "Blur01_PU"},
+          {21, "SRing01_PI"},
+          {30, "YinyangCircle01_PU"},
+          {40, "Ring01_CPU"},
+          {50, "Mandara_15Jadrine_01"},
+          {51, "Blur01_PU"},
+          {60, "Blur01_PU"},
+          {70, "Blur01_PU"},
+          {61, "Ball01_PU"},
+          {71, "CLight01_PI"}}},
+        {319,
+         {{2, "Blur01_BL"},
+          {3, "Spark01_PU"},
+          {4, "Spark02_WH"},
+          {5, "CLine02_PU"},
+          {6, "CLine02_YE"},
+          {10, "Blur01_YE"},
+          {11, "Ball02_PU"},
+          {12, "Blur01_YE"},
+          {30, "Wave02_YE"},
+          {31, "Wave01B_PU"},
+          {40, "SRing02Big_PU"},
+          {41, "YinyangCircle01_YE"},
+          {42, "Blur01_PU"},
+          {50, "LightningBlur01_PU"},
+          {51, "Lightning01A_YE"},
+          {52, "Lightning01B_YE"},
+          {53, "Lightning01C_YE"},
+          {54, "Lightning01D_YE"},
+          {60, "Mandara_15Jadrine_04"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::vector<std::string> images;
+        for (const std::string& line : spelltest::FilesOfFrame1(Make(c.id)))
+            if (line.starts_with("images[")) images.push_back(line);
+        EXPECT_EQ(images, spelltest::ImageLines(c.images));
     }
 }
 
