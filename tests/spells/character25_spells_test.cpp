@@ -315,38 +315,42 @@ TEST_F(Character25SpellTest, StreaksLeaveByAgeOrTheRightEdge) {
     }
 }
 
-// The impact points of 501 and 505 on the frame each is made, with the stroke it makes read back after that frame's
-// update: 501's one point on the target centre strokes toward 120 degrees at 36000 with scale 4800; 505's five
+// The impact points of 501, 505 and 507 on the frame each is made, with the stroke it makes read back after that
+// frame's update: 501's one point on the target centre strokes toward 120 degrees at 36000 with scale 4800; 505's five
 // points (frames 8 to 24, one every 4) lie across the screen at (f - 6) x 10000 + S(12000), the target centre's
-// height + S(20000), stroking to the right within 20 degrees at 48000 with scale 2400. The stroke starts twice its
-// speed behind the point and has moved once: speed and scales by their keeps (80, 97, 90), each keep one step down,
-// line alpha 1 + 35.
+// height + S(20000), stroking to the right within 20 degrees at 48000 with scale 2400; 507's one point of frame 26
+// (records 1000 on) lies 80 pixels above the target's base point and strokes toward 105 degrees at 36000 with scale
+// 8800. The stroke starts twice its speed behind the point and has moved once: speed and scales by their keeps (80,
+// 97, 90), each keep one step down, line alpha 1 + 35.
 TEST_F(Character25SpellTest, StrikePointsAndTheirFirstStroke) {
     system->skipHitStop = 1;
     struct Case {
-        int id, frame, record;
-        int64_t x, xSpread, y, ySpread; // point position from the target centre (x of 505: from the screen's left)
+        int id, frame, first, record;   // points in [first, first + 100), their strokes 100 records on
+        int64_t x, xSpread, y, ySpread; // point position from the target centre (x of 505: from the screen's left;
+                                        // y of 507: from the target's base point)
         int direction, directionSpread, speed, scale;
     };
     const Case cases[] = {
-        {501, 8, 0, 0, 0, 0, 0, 12000, 0, 36000, 4800},
-        {505, 8, 0, 20000, 12000, 0, 20000, 0, 2000, 48000, 2400},
-        {505, 12, 1, 60000, 12000, 0, 20000, 0, 2000, 48000, 2400},
-        {505, 24, 4, 180000, 12000, 0, 20000, 0, 2000, 48000, 2400},
+        {501, 8, 0, 0, 0, 0, 0, 0, 12000, 0, 36000, 4800},
+        {505, 8, 0, 0, 20000, 12000, 0, 20000, 0, 2000, 48000, 2400},
+        {505, 12, 0, 1, 60000, 12000, 0, 20000, 0, 2000, 48000, 2400},
+        {505, 24, 0, 4, 180000, 12000, 0, 20000, 0, 2000, 48000, 2400},
+        {507, 26, 1000, 0, 0, 0, -8000, 0, 10500, 0, 36000, 8800},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
         const CSpell& s = MakeThrough(c.id, c.frame);
-        EXPECT_EQ(Live(s, 0, 100), c.record + 1);
-        const auto point = [&](int k) { return int64_t{Field(s, c.record, k)}; };
-        const int64_t cx = c.id == 501 ? int64_t{s.TargetCenterX()} * 100 : 0, cy = int64_t{s.TargetCenterY()} * 100;
+        EXPECT_EQ(Live(s, c.first, c.first + 100), c.record + 1);
+        const auto point = [&](int k) { return int64_t{Field(s, c.first + c.record, k)}; };
+        const int64_t cx = c.id == 505 ? 0 : int64_t{s.TargetCenterX()} * 100;
+        const int64_t cy = int64_t{c.id == 507 ? s.TargetY() : s.TargetCenterY()} * 100;
         EXPECT_EQ(point(0), 2);
         EXPECT_LE(std::abs(point(1) - cx - c.x), c.xSpread);
         EXPECT_LE(std::abs(point(2) - cy - c.y), c.ySpread);
         EXPECT_LE(std::abs(point(3) - c.direction), c.directionSpread);
         EXPECT_EQ(point(4), c.speed);
         EXPECT_EQ(point(5), c.scale);
-        const auto stroke = [&](int k) { return int64_t{Field(s, 100 + c.record, k)}; };
+        const auto stroke = [&](int k) { return int64_t{Field(s, c.first + 100 + c.record, k)}; };
         const int64_t d = point(3);
         const double back = Hundredths(static_cast<double>(d + 18000)), ahead = Hundredths(static_cast<double>(d));
         EXPECT_EQ(stroke(0), 2);
@@ -381,6 +385,34 @@ TEST_F(Character25SpellTest, EdgeGlowOf505) {
             EXPECT_EQ(e.reals[1], 0.0);
             EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, 20 * frame));
         }
+    }
+}
+
+// 508 and 509 drop one orb on frame 8 (records 10 on) from 240 pixels above the target centre: it sinks 18 pixels
+// on its first frame and 8 % less on each further one while its blend parameter rises by 20, and it is freed on the
+// impact frame 44.
+TEST_F(Character25SpellTest, SummonOrbSinksOntoTheTargetCentre) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, live;
+        // age, x and y from the spawn point, x speed and keep, y speed and keep, size and keep, blend parameter
+        std::vector<int> orb;
+    };
+    const Case cases[] = {
+        {508, 8, 1, {2, 0, 1800, 0, 100, 1656, 92, 400, 100, 20}},
+        {509, 9, 1, {3, 0, 3456, 0, 100, 1523, 92, 400, 100, 40}},
+        {508, 44, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        const CSpell& s = MakeThrough(c.id, c.frame);
+        EXPECT_EQ(Live(s, 10, 100), c.live);
+        if (c.live == 0) continue;
+        const int spawn[] = {0, s.TargetCenterX() * 100, (s.TargetCenterY() - 240) * 100};
+        std::vector<int> orb;
+        for (int k = 0; k <= 9; ++k)
+            orb.push_back(Field(s, 10, k) - (k <= 2 ? spawn[k] : 0));
+        EXPECT_EQ(orb, c.orb);
     }
 }
 
