@@ -317,4 +317,36 @@ TEST_F(Character24SpellTest, ReturnBubbleFallsOntoTheTarget) {
     }
 }
 
+// The wards' four orbs of frame 10 (records 200 on) circle the target's base point on a flattened orbit while they
+// climb: read back after each update, a quarter turn apart from -75 degrees, each turning back by trunc(age^1.64)
+// tenths of a degree and rising 2 pixels, fading by 20 from 500.
+TEST_F(Character24SpellTest, WardOrbsCircleUpFromTheTarget) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame;
+        std::vector<int> orb; // age, x and y from the base point, radius, angle of orb 0, size, alpha, rise
+    };
+    const Case cases[] = {
+        {489, 10, {2, 0, -200, 24000, -753, 500, 480, -2400}},
+        {490, 11, {3, 0, -400, 24000, -759, 500, 460, -2400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        const CSpell& s = MakeThrough(c.id, c.frame);
+        ASSERT_EQ(Live(s, 200, 300), 4);
+        for (int k = 0; k < 4; ++k) {
+            const int r = 200 + k;
+            const std::vector<int> orb = {Field(s, r, 0),
+                                          Field(s, r, 1) - s.TargetCenterX() * 100,
+                                          Field(s, r, 2) - s.TargetY() * 100,
+                                          Field(s, r, 3),
+                                          Field(s, r, 4) - 900 * k,
+                                          Field(s, r, 6),
+                                          Field(s, r, 7),
+                                          Field(s, r, 8)};
+            EXPECT_EQ(orb, c.orb) << "orb " << k;
+        }
+    }
+}
+
 } // namespace
