@@ -1,11 +1,13 @@
 // The animations of character 22's spells (441 to 450): their timelines (impact, end, sounds, hit stops, shakes), what
 // their records count and keep at the marked frames.
+#include "spells/SpellToolkit.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -371,6 +373,29 @@ TEST_F(Character22SpellTest, FlurriesMarkAndBurstByTheirOwnNumbers) {
         EXPECT_EQ(spelltest::RunsOf(draws, burst80), r.bursts80);
         EXPECT_EQ(spelltest::RunsOf(draws, burst100), r.bursts100);
     }
+}
+
+// 443's first impact of frame 9 (record 0) launches its slash (record 100) on its first frame, read back after that
+// frame's update: the impact keeps speed 48000 and width 1000; the slash starts twice the speed behind it along the
+// impact's angle and has moved once, its speed and scales by their keeps (80, 97, 90) with each keep one step down,
+// its height half its width, its line alpha 1 + 35.
+TEST_F(Character22SpellTest, FlurrySlashStartsBehindItsImpact) {
+    system->skipHitStop = 1;
+    const CSpell& s = MakeThrough(443, 9);
+    ASSERT_EQ(Live(s, 0, 100), 1);
+    ASSERT_EQ(Live(s, 100, 200), 1);
+    const auto impact = [&](int k) { return int64_t{Field(s, 0, k)}; };
+    const auto slash = [&](int k) { return int64_t{Field(s, 100, k)}; };
+    EXPECT_EQ(impact(0), 2);
+    EXPECT_EQ(impact(4), 48000);
+    EXPECT_EQ(impact(5), 1000);
+    const int64_t a = impact(3);
+    const double back = Hundredths(static_cast<double>(a + 18000)), ahead = Hundredths(static_cast<double>(a));
+    const std::vector<int64_t> fields = {slash(0), slash(1), slash(2), slash(3), slash(4),  slash(5),
+                                         slash(6), slash(7), slash(8), slash(9), slash(10), slash(11)};
+    EXPECT_EQ(fields, (std::vector<int64_t>{2, impact(1) + PolarX(96000, back) + PolarX(48000, ahead),
+                                            impact(2) + PolarY(96000, back) + PolarY(48000, ahead), 38400, 79, a, 100,
+                                            970, 450, 94, 89, 36}));
 }
 
 } // namespace
