@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -186,11 +188,20 @@ TEST_F(Character27SpellTest, Spell541FogStreaksFlattenWithTheirFlashsAge) {
         int through, record, field, value;
     };
     const Row rows[] = {
-        {40, 200, 5, 25 + 10 * 8 * 8}, {40, 219, 5, 25 + 10 * 8 * 8}, {41, 220, 5, 25 + 10 * 7 * 7},
-        {47, 340, 5, 25 + 10 * 1 * 1}, {48, 360, 5, 25},               {48, 379, 5, 25},
-        {40, 200, 4, 1000 * 166 / 100}, {41, 200, 4, 1000 * 166 / 100 * 166 / 100},
-        {40, 200, 6, 166},             {40, 200, 7, 100},              {40, 200, 8, 300 - 30},
-        {41, 200, 8, 300 - 60},        {40, 200, 9, -30},              {40, 200, 0, 2},
+        {40, 200, 5, 25 + 10 * 8 * 8},
+        {40, 219, 5, 25 + 10 * 8 * 8},
+        {41, 220, 5, 25 + 10 * 7 * 7},
+        {47, 340, 5, 25 + 10 * 1 * 1},
+        {48, 360, 5, 25},
+        {48, 379, 5, 25},
+        {40, 200, 4, 1000 * 166 / 100},
+        {41, 200, 4, 1000 * 166 / 100 * 166 / 100},
+        {40, 200, 6, 166},
+        {40, 200, 7, 100},
+        {40, 200, 8, 300 - 30},
+        {41, 200, 8, 300 - 60},
+        {40, 200, 9, -30},
+        {40, 200, 0, 2},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "through " << r.through << " record " << r.record);
@@ -398,6 +409,30 @@ TEST_F(Character27SpellTest, IdsWithoutAClassBuildTheDefendClassUnderTheirOwnRow
         EXPECT_EQ(s.spellId, id);
         EXPECT_EQ(s.mpCost, battle->spellData->mpCost[id]);
         EXPECT_EQ(s.Name(), std::u16string_view(battle->spellData->name.Get(id)));
+    }
+}
+
+// 542's splashes of frame 30 (records 1500 on), read back after that frame's update: six of the first kind 120 pixels
+// above the target's base point, fading from 800 by 40 + R(40), then eighteen of the second kind within 100 pixels of
+// it, fading from 1000 by 36 + R(30), their width and height kept by one and the same percent.
+TEST_F(Character27SpellTest, Spell542SplashesStartAtTheTarget) {
+    system->skipHitStop = 1;
+    const CSpell& s = MakeThrough(542, 30);
+    ASSERT_EQ(Live(s, 1500, 2000), 24);
+    const int64_t x = int64_t{s.TargetX()} * 100, y = int64_t{s.TargetY()} * 100;
+    for (int r = 1500; r < 1524; ++r) {
+        SCOPED_TRACE(r);
+        const bool first = r < 1506;
+        const auto field = [&](int k) { return int64_t{Field(s, r, k)}; };
+        EXPECT_EQ(field(1), x);
+        if (first)
+            EXPECT_EQ(field(2), y - 12000);
+        else
+            EXPECT_LE(std::abs(field(2) - y), 10000);
+        EXPECT_EQ(field(12) + field(13), first ? 800 : 1000);
+        EXPECT_GE(field(13), first ? 40 : 36);
+        EXPECT_LE(field(13), first ? 80 : 66);
+        if (!first) EXPECT_EQ(field(9), field(11));
     }
 }
 
