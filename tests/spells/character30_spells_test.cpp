@@ -1,6 +1,7 @@
 // Character 30's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
 // dim and flash boxes, the orbs that are never freed (601's freed on the impact frame, 605's family kept off screen for
 // good), and 602's bites with the flashes they make.
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 
@@ -468,6 +469,47 @@ TEST_F(Character30SpellTest, SidewaysEmittersDrawTheirOwnYSpread) {
             EXPECT_EQ(yBounds, want);
         }
     }
+}
+
+// What the comet leaves over the target from the frame after the hit: two glows and the mandala 40 px left of and
+// 120 px above its centre, tilted 6 degrees, then from frame 24 the flat ring turning 12 degrees a frame and widening
+// by 1.5 a frame; each parameter clamped to 0..255 by the platform. Every record is emptied first, so only these
+// layers draw slots 3, 10 and 50.
+TEST_F(Character30SpellTest, CometHitLayersDrawByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 100;
+    constexpr int D = plat::kBlendAdd;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    struct Look {
+        int id, mandalaBase, mandalaStep;
+        double mandalaScale;
+    };
+    for (const Look& look : {Look{607, 846, 18, 0.5}, Look{608, 780, 15, 0.65}})
+        for (int f : {22, 23, 24, 28, 40, 47, 52, 60}) {
+            SCOPED_TRACE(testing::Message() << look.id << " frame " << f);
+            CSpell& s = MakeThrough(look.id, f - 1);
+            spelltest::StandInEverySlot(s, kSize, kSize);
+            for (int record = 0; record < 10000; ++record)
+                s.particles.Record(record)[0] = 0;
+            const double cx = s.TargetCenterX(), cy = s.TargetCenterY(), tilt = 6 * 0.01745329;
+            std::vector<LayerRow> want;
+            if (f >= 23) {
+                want.push_back({10, false, D, p(780 - 15 * f), kRotated, cx - 40, cy - 120, 1.6, 0, tilt});
+                want.push_back({10, false, D, p(780 - 15 * f), kRotated, cx - 40, cy - 120, 6.6, 0, tilt});
+                want.push_back({50, false, D, p(look.mandalaBase - look.mandalaStep * f), kRotated, cx - 40, cy - 120,
+                                look.mandalaScale, 0, tilt});
+            }
+            if (f >= 24) {
+                const double ring = 8 + 1.5 * (f - 22);
+                want.push_back(
+                    {3, false, D, p(1380 - 45 * f), kTransformed, cx, cy, ring, ring / 3, f * 1200 * 0.0001745329});
+            }
+            std::vector<spelltest::LayerDraw> got;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+                if (d.slot == 3 || d.slot == 10 || d.slot == 50) got.push_back(d);
+            spelltest::ExpectLayerDraws(got, want, kSize, kSize);
+        }
 }
 
 // Every draw of a frame in step order (-1: a bound that varies). 605's orb sheds four sparks and a soft glow a

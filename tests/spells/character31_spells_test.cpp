@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -253,6 +254,38 @@ TEST_F(Character31SpellTest, RecordsThatStayUntilTheSpellEnds) {
 }
 
 } // namespace
+
+// 626's four cut points cross the screen whatever the target's x: on frames 11, 14, 17 and 20, in records 0 to 3, at
+// 300, 750, 1200 and 1650 px within 50 px, 100 px above the target's y within 150 px, by the frame's first two
+// random draws; each launches its slash to the right at 360 px a frame, size 1200, from twice that to its left.
+TEST_F(Character31SpellTest, CutPointsCrossTheScreenAtTheTargetsHeight) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(626);
+    int record = 0;
+    for (int f = 1; f <= 21; ++f) {
+        SCOPED_TRACE(f);
+        plat::ArmRandLog(20000);
+        s.Animate(f);
+        plat::DisarmRandLog();
+        const bool made = f >= 9 && f <= 20 && (f - 8) % 3 == 0;
+        EXPECT_EQ(Live(s, 0, 100), record + (made ? 1 : 0));
+        if (!made) continue;
+        const auto& log = plat::GetRandLog();
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_EQ(log[0].bound, 10000);
+        EXPECT_EQ(log[1].bound, 30000);
+        EXPECT_EQ(Field(s, record, 1), (f - 9) * 15000 + 5000 - log[0].result);
+        EXPECT_EQ(Field(s, record, 2), s.TargetY() * 100 + 15000 - log[1].result - 10000);
+        EXPECT_EQ((std::vector<int>{Field(s, record, 3), Field(s, record, 4), Field(s, record, 5)}),
+                  (std::vector<int>{0, 36000, 1200}));
+        const int slash = 100 + record;
+        ASSERT_EQ(Field(s, slash, 0), 2); // made and moved on this frame
+        const double back = 18000 * 0.0001745329;
+        EXPECT_EQ(Field(s, slash, 1), Field(s, record, 1) + static_cast<int>(72000 * std::cos(back)) + 36000);
+        EXPECT_EQ(Field(s, slash, 2), Field(s, record, 2) + static_cast<int>(72000 * std::sin(back)));
+        ++record;
+    }
+}
 
 // 626's slashes each draw, in record order: their blood drops (new ages 6..12), then their fine sparks (12 - age),
 // then their large sparks (6 - age). Frame 15 with the cut points cleared: the first slash at new age 6, the

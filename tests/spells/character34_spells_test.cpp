@@ -490,4 +490,46 @@ TEST_F(Character34SpellTest, WholeLayersOf684DrawByFrame) {
     }
 }
 
+// The circle 683 opens from frame 30 at 240 px above the target's base line in the middle of the screen: two flat
+// magic circles turning 12 degrees a frame against each other, two rings widening twice each, two horizontal lines,
+// then a thin line, a tall one and the core glow; each parameter clamped to 0..255 by the platform.
+TEST_F(Character34SpellTest, CircleLayersOf683DrawByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kQuad, spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 100;
+    constexpr int D = plat::kBlendAdd;
+    constexpr double kDeg = 0.01745329;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto rows = [&](int f, double y) {
+        std::vector<LayerRow> r;
+        if (f < 30) return r;
+        const int t = f - 30;
+        const int circles = p(f <= 39 ? 25 * t : 1500 - 25 * f);
+        const double s0 = 0.01 * f + CGameSystem::TweenReal(1.5, 20, TWEEN_EASE_OUT, 2, t);
+        const double s1 = (0.01 * f + CGameSystem::TweenReal(1.5, 25, TWEEN_EASE_OUT, 4, t)) * 1.5;
+        r.push_back({0, false, D, circles, kTransformed, 960, y, s0, s0 / 3, 12 * f * kDeg});
+        r.push_back({1, false, D, circles, kTransformed, 960, y, s1, s1 / 3, -12 * f * kDeg});
+        const int rings = p(f <= 39 ? 15 * t : 1100 - 20 * f);
+        const double ring = 0.5 + CGameSystem::TweenReal(8, 20, TWEEN_EASE_IN, 4, t);
+        for (int slot : {2, 2, 3, 3})
+            r.push_back({slot, false, D, rings, kRotated, 960, y, ring, 0, 0});
+        r.push_back({4, false, D, rings, kQuad, 960, y, 5, 0.5 - 0.02 * t, 0});
+        r.push_back({4, false, D, rings, kQuad, 960, y, 5, 0.1 + 0.1 * t, 0});
+        const int core = p(1500 - 30 * f);
+        r.push_back({5, false, D, core, kQuad, 960, y, 5, 0.03 - 0.001 * t, 0});
+        r.push_back({7, false, D, core, kQuad, 960, y, 5, 2 - 0.1 * t, 0});
+        r.push_back({6, false, D, core, kRotated, 960, y, 0.66, 0, 0});
+        return r;
+    };
+    for (int f : {29, 30, 34, 39, 40, 44, 48, 50, 55, 56, 60}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(683, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot >= 0 && d.slot <= 7) got.push_back(d);
+        spelltest::ExpectLayerDraws(got, rows(f, s.TargetY() - 240), kSize, kSize);
+    }
+}
+
 } // namespace
