@@ -1,11 +1,14 @@
 // Character 35's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
 // dim and flash boxes, the records the layers keep, the image file of each slot of the bursts.
+#include "system/CGameSystem.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SlotFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -387,6 +390,75 @@ TEST_F(Character35SpellTest, BubbleFramesDrawInStepOrder) {
     for (int i = 0; i < 24; ++i)
         w.Each({-1, 400, 35999, 200, 1600, -1, 400, 400});
     w.ExpectEnd();
+}
+
+// 704's dark sphere in the middle of the screen on frames 40 to 109, full from frame 51, under three gears turning
+// 7, 7 and -5 degrees a frame as they open; each parameter clamped to 0..255 by the platform.
+TEST_F(Character35SpellTest, SphereAndGearsOf704DrawByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kRotated, spelltest::LayerRow;
+    constexpr int kSize = 100;
+    constexpr int D = plat::kBlendAdd, L = plat::kBlendAlpha;
+    constexpr double kDeg = 0.01745329;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    for (int f : {39, 40, 45, 51, 60, 84, 100, 109, 110}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        std::vector<LayerRow> want;
+        if (f >= 40 && f <= 109) {
+            const int t = f - 40;
+            const double sphere = t * 0.15;
+            for (int i = 0; i < 3; ++i)
+                want.push_back({15, false, D, p(25 * t), kRotated, 960, 540, sphere, 0, 0});
+            want.push_back({16, false, L, 255, kRotated, 960, 540, sphere * 0.66, 0, 0});
+            const int gears = p(1100 - 10 * f);
+            want.push_back({11, false, L, gears, kRotated, 960, 540,
+                            3 - CGameSystem::TweenReal(2, 20, TWEEN_EASE_OUT, 3, t) - t * 0.0066, 0, 7 * f * kDeg});
+            want.push_back({11, false, L, gears, kRotated, 960, 540,
+                            CGameSystem::TweenReal(1.4, 20, TWEEN_EASE_OUT, 3, t) + t * 0.01, 0, 7 * f * kDeg});
+            want.push_back({11, false, L, gears, kRotated, 960, 540,
+                            CGameSystem::TweenReal(2, 20, TWEEN_EASE_OUT, 4, t) + t * 0.0133, 0, -5 * f * kDeg});
+        }
+        CSpell& s = MakeThrough(704, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot == 11 || d.slot == 15 || d.slot == 16) got.push_back(d);
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
+    }
+}
+
+// 708's sigil over the target side's base line, 40 px below it: two flat gears turning 1200 degrees against each other
+// over 60 frames inside their own screen-blend pass, then three rings widening and turning 360, 300 and 200 degrees
+// over 50 frames; both fade in by 30 a frame, the gears out by 6 and the rings by 18 a frame from frame 10.
+TEST_F(Character35SpellTest, SigilOf708DrawsByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kQuad, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 100;
+    constexpr int D = plat::kBlendAdd;
+    constexpr double kDeg = 0.01745329;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    for (int f : {2, 5, 9, 10, 20, 30, 43, 44, 50, 60}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(708, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        const double y = s.TargetBaseY() + 40;
+        const int gears = p(f <= 9 ? 30 * f : 300 - (f - 10) * 6);
+        const double turn = CGameSystem::TweenReal(1200, 60, TWEEN_EASE_OUT, 4.0, f) * kDeg;
+        const double a = 1.5 + f * 0.02, b = 1.8 + f * 0.03, c = 2.4 + f * 0.04;
+        const int rings = p(f <= 9 ? 30 * f : 600 - (f - 10) * 18);
+        const auto ring = [&](double target) {
+            return CGameSystem::TweenReal(target, 50, TWEEN_EASE_OUT, 2.0, f) * kDeg;
+        };
+        const std::vector<LayerRow> want = {{20, true, D, gears, kTransformed, 960, y, a, a / 3, -turn},
+                                            {20, true, D, gears, kTransformed, 960, y, b, b / 3, turn},
+                                            {22, false, D, rings, kQuad, 960, y, a, a / 3, -ring(360)},
+                                            {22, false, D, rings, kQuad, 960, y, b, b / 3, ring(300)},
+                                            {22, false, D, rings, kQuad, 960, y, c, c / 3, -ring(200)}};
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot == 20 || d.slot == 22) got.push_back(d);
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
+    }
 }
 
 } // namespace

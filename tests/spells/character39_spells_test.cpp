@@ -3,7 +3,9 @@
 // party.
 #include "battle/CBattle.h"
 #include "party/CUnit.h"
+#include "system/CGameSystem.h"
 #include "tests/spells/FirstFrameFiles.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -622,6 +624,56 @@ TEST_F(Character39SpellTest, LureLinesShrinkTheirWidthByTheirOwnDivisor) {
         EXPECT_EQ(Field(s, line, kDistance), 100000 * 100 / 140);
         EXPECT_EQ(Field(s, line, kScaleX), 10000 * 100 / c.widthDivisor);
         EXPECT_EQ(Field(s, line, kScaleY), 10000 * 100 / 140);
+    }
+}
+
+// 786's light round the actor's centre: the closing glow and rings of frames 1 to 15, the burst glows from the
+// impact, the rings from frame 12 in three sizes (each image twice) and from frame 18 the blue-tinted glow 60 px
+// higher; each parameter clamped to 0..255 by the platform. Every record is emptied first and the frames of the
+// sparks (16 to 20), which share slot 7, are left out.
+TEST_F(Character39SpellTest, LureLayersOf786DrawByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kRotated, spelltest::LayerRow;
+    constexpr int kSize = 100;
+    constexpr int D = plat::kBlendAdd;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    for (int f : {2, 11, 12, 15, 21, 22, 24, 30, 34, 40}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(786, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        for (int record = 0; record < 10000; ++record)
+            s.particles.Record(record)[0] = 0;
+        const double x = s.UnitCenterX(0), y = s.UnitCenterY(0);
+        std::vector<LayerRow> want;
+        if (f >= 12) {
+            const int t = f - 12;
+            const int param = p(f <= 21 ? 10 * t : 276 - 8 * f);
+            for (double scale : {0.5 + 0.05 * t + CGameSystem::TweenReal(4.0, 12, TWEEN_EASE_IN, 2.0, t),
+                                 0.5 + 0.1 * t + CGameSystem::TweenReal(8.0, 12, TWEEN_EASE_IN, 4.0, t),
+                                 0.5 + 0.1 * t + CGameSystem::TweenReal(12.0, 12, TWEEN_EASE_IN, 4.0, t)})
+                for (int slot : {40, 40, 41, 41})
+                    want.push_back({slot, false, D, param, kRotated, x, y, scale, 0, 0});
+        }
+        if (f >= 18) want.push_back({25, false, D, p(732 - 24 * f), kRotated, x, y - 60, 5 + 0.2 * (f - 18), 0, 0});
+        if (f <= 15) {
+            want.push_back({1, false, D, p(12 * f), kRotated, x, y, 10 - 0.55 * f, 0, 0});
+            want.push_back({10, false, D, p(480 - 20 * f), kRotated, x, y, 13.3 - 0.7 * f, 0, 0});
+            want.push_back({0, false, D, p(480 - 20 * f), kRotated, x, y, 13.3 - 0.7 * f, 0, 0});
+        } else {
+            want.push_back({7, false, D, p(540 - 15 * f), kRotated, x, y, 4 + 0.1 * (f - 16), 0, 0});
+            want.push_back({1, false, D, p(460 - 10 * f), kRotated, x, y, 0.5 + 0.01 * (f - 16), 0, 0});
+        }
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot <= 1 || d.slot == 7 || d.slot == 10 || d.slot == 25 || d.slot == 40 || d.slot == 41)
+                got.push_back(d);
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
+        for (const spelltest::LayerDraw& d : got) {
+            const bool tinted = d.slot == 25;
+            EXPECT_EQ((std::vector<int>{d.e.r, d.e.g, d.e.b}),
+                      (tinted ? std::vector<int>{128, 150, 255} : std::vector<int>{255, 255, 255}))
+                << "slot " << d.slot;
+        }
     }
 }
 
