@@ -512,6 +512,58 @@ TEST_F(Character30SpellTest, CometHitLayersDrawByFrame) {
         }
 }
 
+// 611's layers over the target: the first mandala zooming in 160 px above its centre from frame 8, the flat ring
+// mirrored and closing under the mandala's blend before frame 44 and widening after it, the yin-yang disc and the two
+// magic circles at its feet turning 8 degrees a frame against each other, and from frame 70 the column of light rising
+// 240 px a frame from y 1620; each parameter clamped to 0..255 by the platform. Every record is emptied first and the
+// orb's own frame 24 is left out, so no orb draws slots 40 and 41.
+TEST_F(Character30SpellTest, UnionLayersOf611DrawByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kQuad, spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 100;
+    constexpr int D = plat::kBlendAdd, L = plat::kBlendAlpha;
+    constexpr double kDeg = 0.01745329;
+    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    for (int f : {7, 8, 15, 16, 20, 23, 25, 43, 44, 45, 46, 56, 69, 70, 76, 80, 93}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(611, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        for (int record = 0; record < 10000; ++record)
+            s.particles.Record(record)[0] = 0;
+        const double x = s.TargetCenterX(), y = s.TargetCenterY(), ty = s.TargetY();
+        const int mandala = p(f <= 15 ? 30 * (f - 8) : 270 - 30 * (f - 16));
+        std::vector<LayerRow> want;
+        if (f >= 8)
+            want.push_back({23, false, D, mandala, kRotated, x, y - 160,
+                            0.5 + CGameSystem::TweenReal(1.0, 20, TWEEN_EASE_OUT, 4, f - 5), 0, 0});
+        if (f >= 20)
+            want.push_back({81, false, D, f >= 44 ? p(400 - 32 * (f - 44)) : mandala, kQuad, x, y, 4.0 * (f - 44),
+                            4.0 * (f - 44) / 3, 0});
+        const int feet = p(500 - 10 * (f - 44));
+        if (f >= 44) {
+            const double disc = 5 + 0.01 * (f - 44);
+            want.push_back({91, false, D, feet, kTransformed, x, ty, disc, disc / 3, 8 * f * kDeg});
+        }
+        if (f >= 46)
+            for (double grow : {0.1, 0.3}) {
+                const double circle = 3 + grow * (f - 56);
+                want.push_back({92, false, D, feet, kTransformed, x, ty, circle, circle / 3, -8 * f * kDeg});
+            }
+        if (f >= 70) {
+            const double column = 1620 - 240 * (f - 70);
+            want.push_back({41, false, D, 255, kRotated, x, column, 18, 0, 0});
+            want.push_back({41, false, D, 255, kRotated, x, column, 9, 0, 0});
+            want.push_back({40, false, L, 255, kRotated, x, column, 4.5, 0, 0});
+            want.push_back({41, false, D, 170, kRotated, x, column, 9, 0, 0});
+        }
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot == 23 || d.slot == 40 || d.slot == 41 || d.slot == 81 || d.slot == 91 || d.slot == 92)
+                got.push_back(d);
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
+    }
+}
+
 // Every draw of a frame in step order (-1: a bound that varies). 605's orb sheds four sparks and a soft glow a
 // frame, each soft glow in its first 19 frames a spark of its own, and even frames add light columns. 606 spreads
 // its columns by 20 f + 80, one more every 12 frames, and on frames 1 to 23 adds f / 8 + 1 sparks rising from the

@@ -1,11 +1,13 @@
 // Character 40's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, the dim and
 // flash boxes, shakes, what the emitters leave in their records.
+#include "system/CGameSystem.h"
 #include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -225,6 +227,48 @@ TEST_F(Character40SpellTest, OrbitGlowsOfTheChain) {
         EXPECT_EQ(Field(s, 0, 3), radius);
         EXPECT_EQ(Field(s, 0, 7), scale * 101 / 100);
     }
+}
+
+// Before the hit each orbit glow draws a long thin line through itself (slot base + 5) tilted along the flat orbit:
+// the glow sits at its radius (1 % more a frame) along its angle (40 more a frame) plus a half turn easing out over
+// its first 40 frames, a third as far below the orbit's centre (960, 756) as beside it, and the tilt is -9000 less
+// a third of the angle's distance from a quarter turn (from three quarters on the lower half of the orbit).
+TEST_F(Character40SpellTest, OrbitGlowsDrawTheirTangentLines) {
+    system->skipHitStop = 1;
+    using spelltest::kQuad, spelltest::LayerRow;
+    constexpr int kSize = 100;
+    struct Case {
+        int id, glows, radius, angleStep, alpha;
+    };
+    for (const Case& c : {Case{805, 6, 40000, 6000, 800}, Case{807, 10, 48000, 3600, 880}})
+        for (int f : {3, 10, 25, 39}) {
+            SCOPED_TRACE(testing::Message() << c.id << " frame " << f);
+            CSpell& s = Through(c.id, f - 1);
+            spelltest::StandInEverySlot(s, kSize, kSize);
+            const int age = f - 2;
+            int64_t radius = c.radius, scale = 500;
+            for (int a = 1; a < age; ++a) {
+                radius = radius * 101 / 100;
+                scale = scale * 101 / 100;
+            }
+            std::vector<LayerRow> want;
+            for (int i = 0; i < c.glows; ++i) {
+                const int64_t angle = int64_t{c.angleStep} * i + 40 * (age - 1);
+                const double theta = (angle + CGameSystem::Tween(18000, 40, TWEEN_EASE_OUT, 3.0, age)) * 0.0001745329;
+                const int64_t x = 96000 + static_cast<int64_t>(radius * std::cos(theta));
+                const int64_t y = 75600 + static_cast<int64_t>(radius * std::sin(theta)) / 3;
+                const int64_t m = angle % 36000;
+                const int64_t tilt = -9000 - (m < 18000 ? (9000 - m) / 3 : (m - 27000) / 3);
+                want.push_back({i % 2 == 0 ? 5 : 25, false, plat::kBlendAdd,
+                                static_cast<int>(std::clamp<int64_t>(c.alpha - 10 * (age - 1), 0, 255)), kQuad,
+                                static_cast<double>(x / 100), static_cast<double>(y / 100), scale / 100.0,
+                                scale / 10000.0, tilt * 0.0001745329});
+            }
+            std::vector<spelltest::LayerDraw> got;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+                if (d.slot == 5 || d.slot == 25) got.push_back(d);
+            spelltest::ExpectLayerDraws(got, want, kSize, kSize);
+        }
 }
 
 // Streaks come from 805..808 only; 808's rising sparks are the only records of 4000-4999, from the hit on.
