@@ -486,19 +486,31 @@ TEST_F(Character40SpellTest, BurstLinesOf803DrawInFieldOrder) {
     EXPECT_EQ(Live(s, 1000, 2000), 27);
 }
 
-// 807's portrait at the screen's centre from the hit: an alpha-blended layer, then an additive one, both fading by 10
-// a frame from 200, drawn before the big ring (slot 7) so that the rest of the frame lies over it.
-TEST_F(Character40SpellTest, PortraitOf807FadesUnderTheRing) {
+// The portrait at the screen's centre from the hit: an alpha-blended layer, then an additive one, drawn before the
+// big ring (slot 7) so that the rest of the frame lies over it. 807's both fade by 10 a frame from 200; 808's longer
+// ones from 320 by 8 and from 660 by 15, each parameter clamped to 0..255 by the platform.
+TEST_F(Character40SpellTest, PortraitsOf807And808FadeUnderTheRing) {
     using Layer = std::pair<int, int>; // blend mode and parameter of a draw of slot 50
     constexpr int A = plat::kBlendAlpha, D = plat::kBlendAdd;
     struct Case {
-        int frame;
+        int id, frame;
         std::vector<Layer> layers;
     };
-    const Case cases[] = {{39, {}}, {40, {{A, 200}, {D, 200}}}, {50, {{A, 100}, {D, 100}}}, {59, {{A, 10}, {D, 10}}}};
+    const Case cases[] = {
+        {807, 39, {}},
+        {807, 40, {{A, 200}, {D, 200}}},
+        {807, 50, {{A, 100}, {D, 100}}},
+        {807, 59, {{A, 10}, {D, 10}}},
+        {808, 39, {}},
+        {808, 48, {{A, 255}, {D, 255}}},
+        {808, 49, {{A, 248}, {D, 255}}},
+        {808, 68, {{A, 96}, {D, 240}}},
+        {808, 79, {{A, 8}, {D, 75}}},
+        {808, 83, {{A, 0}, {D, 15}}},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.frame);
-        CSpell& s = Through(807, 1);
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Through(c.id, 1);
         spelltest::StandInEverySlot(s);
         for (int f = 2; f < c.frame; ++f)
             s.Animate(f);

@@ -445,6 +445,14 @@ TEST_F(EnemySkill1950Test, FixedFieldsAfterTheSpawningFrame) {
         {1964, 8, 100, 9, 150 - 12},
         {1964, 8, 100, 10, -12},
         {1964, 3, 5000, PARTICLE_X, -10000},
+        // 1965's first ray moved once: slower, shorter and narrower by a tenth, stronger by 50; its first trail mark
+        // at the ray's strength and width as made, faded once by 6.
+        {1965, 10, 1, 3, 38000 * 90 / 100},
+        {1965, 10, 1, 8, 38000 / 3 * 90 / 100},
+        {1965, 10, 1, 10, 4000 * 90 / 100},
+        {1965, 10, 1, 12, 50 + 50},
+        {1965, 10, 100, 10, 4000},
+        {1965, 10, 100, 12, 50 - 6},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.id << " frame " << r.frame << " record " << r.record);

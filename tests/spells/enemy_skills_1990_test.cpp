@@ -216,16 +216,19 @@ TEST_F(EnemySkill1990Test, GlintsThatFindTheirRangeFullDrawNothing) {
 
 // The fixed numbers a record of 1996 holds after the frame that spawned it (drawn and updated once already): the
 // size divisors of the two comet kinds, their first fade step, a trail's size divisor and its blend (twenty times
-// the comet's age, faded in once), and one trail and two sparks a comet; 1999's droplet pull and bubble slowing.
+// the comet's age, faded in once), and one trail and two sparks a comet; 1999's droplet pull and bubble slowing;
+// 1990's first spike fading by 25, the first of its nine sparks (a smaller one) kept whole, the last (a larger one)
+// fading by 30.
 TEST_F(EnemySkill1990Test, FixedFieldsAfterTheSpawningFrame) {
     struct Row {
         int id, frame, record, field, value;
     };
     const Row rows[] = {
-        {1996, 4, 10, 9, 104}, {1996, 4, 11, 9, 104},  {1996, 4, 12, 9, 101},  {1996, 4, 10, 12, 30},
-        {1996, 4, 12, 13, 0},  {1996, 4, 100, 9, 101}, {1996, 4, 100, 12, 70}, {1996, 4, 100, 13, 0},
-        {1996, 4, 103, 0, 0},  {1996, 4, 1500, 0, 2},  {1996, 4, 1506, 0, 0},  {1999, 60, 100, 6, 128},
-        {1999, 8, 1, 4, 95},
+        {1996, 4, 10, 9, 104},    {1996, 4, 11, 9, 104},   {1996, 4, 12, 9, 101},    {1996, 4, 10, 12, 30},
+        {1996, 4, 12, 13, 0},     {1996, 4, 100, 9, 101},  {1996, 4, 100, 12, 70},   {1996, 4, 100, 13, 0},
+        {1996, 4, 103, 0, 0},     {1996, 4, 1500, 0, 2},   {1996, 4, 1506, 0, 0},    {1999, 60, 100, 6, 128},
+        {1999, 8, 1, 4, 95},      {1990, 10, 10, 11, -25}, {1990, 10, 100, 11, 255}, {1990, 10, 100, 12, 0},
+        {1990, 10, 108, 12, -30},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.id << " frame " << r.frame << " record " << r.record);
