@@ -36,6 +36,15 @@ protected:
         Enemy(12);
         Act(0, kSummoner, 12);
     }
+    // The caster: character 16 on enemy 12, or enemy 7008 in slot 13 on member 0.
+    void ActBy(bool enemy) {
+        if (enemy) {
+            Enemy(13)->unitId = 7008;
+            Act(13, 7008, 0);
+        } else {
+            Act(0, kSummoner, 12);
+        }
+    }
     // Character 16 knows exactly these skills, and no popup is showing.
     void Teach(const std::vector<int>& skills) { SpellGroupTest::Teach(kSummoner, skills); }
     // The enemy slots 12..16 emptied, then `occupied` of them (from 12) holding plain enemies.
@@ -96,12 +105,7 @@ TEST_F(Character16RulesTest, ConstructorsTakeTheRowThenSkillsOrTheEnemyCastersNu
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "spell " << c.id << (c.enemy ? " by an enemy" : ""));
         Teach(c.skills);
-        if (c.enemy) {
-            Enemy(13)->unitId = 7008;
-            Act(13, 7008, 0);
-        } else {
-            Act(0, kSummoner, 12);
-        }
+        ActBy(c.enemy);
         const CSpell& s = Make(c.id);
         EXPECT_EQ(SpellClassOf(c.id), c.id);
         EXPECT_EQ(s.spellId, c.id);
@@ -275,12 +279,7 @@ TEST_F(Character16RulesTest, Spell322And323CastRaiseTheirNumbersBySkills) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Teach(c.skills);
-        if (c.enemy) {
-            Enemy(13)->unitId = 7008;
-            Act(13, 7008, 0);
-        } else {
-            Act(0, kSummoner, 12);
-        }
+        ActBy(c.enemy);
         CSpell& s = Make(c.id);
         s.OnCast();
         EXPECT_EQ((std::vector<int>{s.power[0], s.power[1], s.defense[0], s.actionValue}),
