@@ -161,10 +161,11 @@ TEST_F(Character37SpellTest, RecordsLiveByFrame) {
     }
 }
 
-// 741, 743 and 745 draw the numbers of their parts in argument or field order (RandomSigned(a) draws R(2a)), so many
-// a frame: the converging streaks (f / 4 + 1 a frame to frame 19), the bolts about the circle and fanned down to the
-// ground (741) or thrown down from the top (745), the slashes (745), 743's falling and rising bolts and its column's
-// sparks (from frame 2 while the column is below age 30), and the glow emitters, some widening with the frame.
+// 741, 743, 745 and 746 draw the numbers of their parts in argument or field order (RandomSigned(a) draws R(2a)), so
+// many a frame: the converging streaks (f / 4 + 1 a frame to frame 19), the bolts about the circle and fanned down to
+// the ground (741) or thrown down from the top (745), the slashes (745), 743's falling and rising bolts and its
+// column's sparks (from frame 2 while the column is below age 30), and the glow emitters, some widening with the
+// frame, some narrowing (746's glows drawn in from the whole screen) or thinning out (746's glows from below).
 TEST_F(Character37SpellTest, PartsDrawTheirNumbersByFrame) {
     system->skipHitStop = 1;
     using spelltest::Bounds;
@@ -188,6 +189,11 @@ TEST_F(Character37SpellTest, PartsDrawTheirNumbersByFrame) {
     const Bounds risingBolt = {384, 108, 2400, 2500, 3, 3};
     const Bounds nearSpark = {480, 50000, 15, 1000, 200, 35999, 400, 10000, 10};
     const Bounds screenSpark = {2112, 50000, 15, 1000, 200, 35999, 400, 10000, 10};
+    const auto drawnIn = [](int f) {
+        const int r = 2 * (280000 - 5000 * f);
+        return Bounds{r, r, 1200, 10, 71998, 200, 35999, 400, 800, 8};
+    };
+    const Bounds acrossScreen = {1920, 50000, 15, 1000, 200, 35999, 400, 10000, 10};
     struct Case {
         int id, frame;
         Bounds bounds;
@@ -263,6 +269,14 @@ TEST_F(Character37SpellTest, PartsDrawTheirNumbersByFrame) {
         {743, 20, screenSpark, 3},
         {743, 35, screenSpark, 3},
         {743, 36, screenSpark, 0},
+        {746, 1, drawnIn(1), 8},
+        {746, 32, drawnIn(32), 8},
+        {746, 33, drawnIn(33), 0},
+        {746, 15, acrossScreen, 0},
+        {746, 16, acrossScreen, 3},
+        {746, 19, acrossScreen, 2},
+        {746, 30, acrossScreen, 1},
+        {746, 31, acrossScreen, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " case " << (&c - cases));
