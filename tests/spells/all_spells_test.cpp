@@ -455,10 +455,12 @@ INSTANTIATE_TEST_SUITE_P(EveryClass, AllSpellsTableEndTest, testing::ValuesIn(Gr
 // The full-screen flashes drawn additively over the dim, by frame: the box's blend parameter (0 for a frame without
 // one) and its colour. The light strike 1708 flashes brighter and fades faster than 1702 and 1727; the orb showers
 // flicker in saws of their own, 1985 by sixes from frame 24, 1986 by sevens from frame 28. The boss's glow flashes
-// whiten up to their impact and clear after it: 1764 by 16 a frame, 1780 slowly (3 a frame up, 5 down).
+// whiten up to their impact and clear after it: 1764 by 16 a frame, 1780 slowly (3 a frame up, 5 down). 1711's amber
+// wash rises by 3 a frame from frame 30 and, after its blast, falls from 280 by 9 a frame to frame 89.
 TEST_F(AllSpellsTest, ScreenFlashesByFrame) {
     system->skipHitStop = 1;
     const int white = 0xFFFFFF, purple = static_cast<int>(plat::GetColour(128, 0, 255));
+    const int amber = static_cast<int>(plat::GetColour(255, 200, 128));
     struct Case {
         int id, colour;
         std::map<int, int> params; // frame -> blend parameter
@@ -478,6 +480,7 @@ TEST_F(AllSpellsTest, ScreenFlashesByFrame) {
         {1986, white, {{27, 0}, {34, 10}, {35, 70}, {49, 0}}},
         {1764, white, {{10, 144}, {30, 140}, {38, 12}, {40, 0}}},
         {1780, white, {{50, 147}, {150, 150}, {170, 50}, {180, 0}}},
+        {1711, amber, {{29, 0}, {31, 3}, {59, 87}, {63, 253}, {89, 19}, {90, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -612,7 +612,7 @@ TEST_F(EnemySkill1760Test, ALastGaspDoesNotSaveItsOwnCaster) {
 // draw order (stand-ins 100 pixels wide, so a flat layer's scale is its width / 100; frames on which the flat ones lie
 // unturned or half a turn round). 1782's overhead glows, hexagram, magic circle, ground glows and sweeping rings;
 // the marks' glow, flat circles and spreading ring, where 1781 fades from higher and draws its circles the other way
-// round.
+// round. 1772's eye over the caster from frame 24, fading by 40 a frame and growing by 0.02.
 TEST_F(EnemySkill1760Test, LayersBlendAndScaleByFrame) {
     struct Case {
         int id, frame, slot;
@@ -634,6 +634,8 @@ TEST_F(EnemySkill1760Test, LayersBlendAndScaleByFrame) {
         {1774, 45, 9, {}},
         {1781, 45, 9, {{75, 2.4}}},
         {1781, 45, 8, {{75, 7.2}}},
+        {1772, 30, 22, {{255, 1.78}}},
+        {1772, 34, 22, {{100, 1.86}}},
     };
     system->skipHitStop = 1;
     for (const Case& c : cases) {
