@@ -72,6 +72,8 @@ const Scenario kScenarios[] = {
         {1, Front(183), 75}, {2, Front(10)}, {4, Front(183)}, {8, Front(183)},
         {10, Self(185), 50}, {12, Front(183)}, {16, Front(183)},
         {17, Front(184), 25}, {18, Front(10)}, {20, Front(183)}, {24, Front(184)}}},
+    {"7001 just above 25 %: no 25 % action, and the eighth step stays 183", 7001, kAlone, {
+        {1, Front(183), 26}, {2, Self(185)}, {3, Front(1762)}, {8, Front(183)}}},
     {"7003 rotation, whatever its HP", 7003, kAlone, {
         {1, At(1763, kFirstFront)}, {2, Front(1507)}, {3, Front(1517)}, {4, Front(1527)},
         {5, At(1763, kFirstFront)}, {6, Front(1505)}, {7, Front(1515)}, {8, Front(1525)},
@@ -83,6 +85,9 @@ const Scenario kScenarios[] = {
         {1, Self(1764), 50}, {2, Self(1764)}, {3, Self(1764)}, {4, Self(1764)}, {5, Self(1764)},
         {6, Front(1596)}, {7, Self(1764), 4}, {8, Self(1764)}, {9, Self(1764)}, {10, Self(1764)},
         {11, Front(1758)}, {12, Front(1596), 0}}},
+    {"7005 at 17 %: the summons down to 28 %, the 16 % one waits", 7005, kAlone, {
+        {1, Self(1764)}, {2, Self(1764), 17}, {3, Self(1764)}, {4, Self(1764)}, {5, Self(1764)}, {6, Self(1764)},
+        {7, Self(1764)}, {8, Self(1629, 36)}}},
     {"7005 on turn 2 at 88 %: the next summons", 7005, kAlone, {
         {1, Self(1764)}, {2, Self(1764), 88}, {3, At(1763, kFirstFront)}}},
     {"7005 with every other enemy slot full still queues its summons", 7005, {7006, 7006, kTested, 7006, 7006}, {

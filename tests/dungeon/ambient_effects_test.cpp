@@ -88,10 +88,11 @@ TEST_F(AmbientEffectsTest, OverlaysTakeTheirBlendAndTint) {
         int dungeon, image;
         std::vector<int> first; // blend mode, parameter, multiplier of the image's first overlay draw
     } cases[] = {
-        {1, tile99, {plat::kBlendMul, 150, 50, 30, 10}},   {1, tile100, {plat::kBlendMul, 200, 50, 30, 10}},
-        {2, tile100, {plat::kBlendMul, 170, 50, 30, 10}},  {2, tile99, {plat::kBlendAdd, 255, 50, 30, 10}},
-        {3, tile100, {plat::kBlendAlpha, 200, 64, 0, 64}}, {5, tile99, {plat::kBlendAlpha, 200, 0, 0, 0}},
-        {6, tile99, {plat::kBlendAlpha, 200, 0, 0, 0}},    {7, tile100, {plat::kBlendAlpha, 128, 0, 0, 0}},
+        {1, tile99, {plat::kBlendMul, 150, 50, 30, 10}},      {1, tile100, {plat::kBlendMul, 200, 50, 30, 10}},
+        {2, tile100, {plat::kBlendMul, 170, 50, 30, 10}},     {2, tile99, {plat::kBlendAdd, 255, 50, 30, 10}},
+        {3, tile100, {plat::kBlendAlpha, 200, 64, 0, 64}},    {5, tile99, {plat::kBlendAlpha, 200, 0, 0, 0}},
+        {6, tile99, {plat::kBlendAlpha, 200, 0, 0, 0}},       {7, tile100, {plat::kBlendAlpha, 128, 0, 0, 0}},
+        {4, tile100, {plat::kBlendAlpha, 85, 255, 255, 255}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dungeon);
@@ -285,6 +286,70 @@ TEST_F(AmbientEffectsTest, SpawnsDrawTheirRandomValuesInOrder) {
         const int* rec = Record(10, 0);
         EXPECT_EQ((std::vector<int>{rec[0], rec[3], rec[4], rec[5], rec[6], rec[7], rec[8], rec[9]}),
                   (std::vector<int>{2, speed, direction + turn, turn, scale, rotation + spin, spin, tile}));
+    }
+    {
+        SCOPED_TRACE("dungeon 3, mote");
+        std::fill(std::begin(d->ambientParticles), std::end(d->ambientParticles), 0);
+        plat::SeedRand(3);
+        Draw(3);
+        plat::SeedRand(3);
+        const int x = plat::Rand(2560);
+        const int y = plat::Rand(1440);
+        const int step = plat::Rand(90) + 10;
+        const int scale = plat::Rand(180) + 20;
+        const auto drawn = Ops("DrawRotaGraph", sys->versatileImages[0]);
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(point(drawn.back()), (std::vector<int>{x, y}));
+        EXPECT_DOUBLE_EQ(drawn.back().reals[0], scale / 100.0);
+        const int* rec = Record(10, 0);
+        EXPECT_EQ(std::vector<int>(rec, rec + 7), (std::vector<int>{2, x * 100, y * 100, step, step, 0, scale}));
+    }
+    {
+        SCOPED_TRACE("dungeon 5, speck");
+        // Both of its gates, Rand(1) twice, must open.
+        uint32_t seed = 1;
+        for (;; ++seed) {
+            plat::SeedRand(seed);
+            if (plat::Rand(1) == 0 && plat::Rand(1) == 0) break;
+        }
+        std::fill(std::begin(d->ambientParticles), std::end(d->ambientParticles), 0);
+        plat::SeedRand(seed);
+        Draw(5);
+        plat::SeedRand(seed);
+        plat::Rand(1);
+        plat::Rand(1);
+        const int x = plat::Rand(3840) - 960;
+        const int y = plat::Rand(2160) - 540;
+        const int speed = plat::Rand(320) + 80;
+        const int direction = plat::Rand(3599);
+        const int turn = 12 - plat::Rand(24);
+        const int scale = plat::Rand(120) + 10;
+        const int step = plat::Rand(80) + 20;
+        const auto drawn = Ops("DrawRotaGraph", d->tileImages[98]);
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(point(drawn[0]), (std::vector<int>{x, y}));
+        EXPECT_DOUBLE_EQ(drawn[0].reals[0], scale / 100.0);
+        const int* rec = Record(10, 0);
+        EXPECT_EQ(std::vector<int>(rec + 3, rec + 10),
+                  (std::vector<int>{speed, direction + turn, turn, scale, step, step, 0}));
+    }
+    {
+        SCOPED_TRACE("dungeon 7, falling streak");
+        frame(7, 1);
+        const int x = plat::Rand(3840) - 960;
+        const int speed = plat::Rand(880) + 440;
+        const int direction = plat::Rand(300) + 900;
+        const int turn = direction < 1050 ? plat::Rand(3) : -plat::Rand(3);
+        const int scale = plat::Rand(33) + 6;
+        const int alpha = plat::Rand(5000) + 5000;
+        const int step = plat::Rand(80) + 20;
+        const auto drawn = Ops("DrawRotaGraph", d->tileImages[98]);
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(point(drawn[0]), (std::vector<int>{x, -540}));
+        EXPECT_DOUBLE_EQ(drawn[0].reals[0], scale / 100.0);
+        const int* rec = Record(10, 0);
+        EXPECT_EQ((std::vector<int>{rec[0], rec[3], rec[4], rec[5], rec[6], rec[7], rec[8]}),
+                  (std::vector<int>{2, speed, direction + turn, turn, scale, alpha - step, step}));
     }
     {
         SCOPED_TRACE("dungeon 6, rising streak");
