@@ -728,6 +728,15 @@ TEST_F(EventToolkit, PortraitsRestOnTheirColumnsAndTheSpeakerStandsOutWithItsSha
     EXPECT_EQ(fading[2].ints[0], 840 + CParty::GetPortraitOffsetX(103)); // slot 9 at its start position
     EXPECT_EQ(fading[2].blendParam, 255);
     EXPECT_EQ(event_->portraits[9].timer, 1);
+
+    // From the ending on, the standing portraits fade by 12 a frame of the step.
+    event_->step = EVENT_STEP_ENDING;
+    event_->frame = 5;
+    plat::ClearDrawLog();
+    event_->DrawPortraits();
+    const auto ending = testsupport::LoggedOps("DrawRotaGraph");
+    ASSERT_GE(ending.size(), 1u);
+    EXPECT_EQ(ending[0].blendParam, 255 - 12 * 5);
 }
 
 TEST_F(EventToolkit, TextWindowSlidesTheNameOnlyWhenTheSpeakerChangesAndLongTextsGrowUpward) {
@@ -755,6 +764,14 @@ TEST_F(EventToolkit, TextWindowSlidesTheNameOnlyWhenTheSpeakerChangesAndLongText
     EXPECT_EQ(window[0].blendParam, 230);
     EXPECT_EQ(window[1].ints[0], CGameSystem::Tween(80, 10, TWEEN_EASE_OUT, 4.0, 1) - 16);
     EXPECT_EQ(window[1].ints[1], 756);
+    // The name plate at half strength, and the text sliding in from x 405.
+    const auto plate = testsupport::LoggedOps("DrawExtendGraph");
+    ASSERT_EQ(plate.size(), 1u);
+    EXPECT_EQ(plate[0].blendParam, 128);
+    int textX = -1;
+    for (const auto& e : testsupport::LoggedOps("DrawString"))
+        if (e.text == u"First") textX = e.ints[0];
+    EXPECT_EQ(textX, 405 - CGameSystem::Tween(192, 10, TWEEN_EASE_OUT, 3.0, 1));
 
     event_->ShowLine(2);
     event_->ShowLine(3);
