@@ -690,6 +690,37 @@ TEST_F(Character2SpellTest, RiseGlowsKeepTheirOwnScalesAndTurn) {
     }
 }
 
+// The rising glows and streaks frame by frame: a glow climbs by its speed, slows and shrinks (42's by a further 12),
+// a streak stretches by its growth and thins; glows are spawned through frame 23 (41) or 27 (42), one a frame.
+TEST_F(Character2SpellTest, RiseGlowsAndStreaksUpdateByTheirRules) {
+    system->skipHitStop = 1;
+    const struct { int id, shrink, lastSpawn; } cases[] = {{41, 0, 23}, {42, 12, 27}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = MakeThrough(c.id, 1);
+        const auto f = [&s](int rec, int field) { return Field(s, rec, field, kShortWidth); };
+        const int y = f(200, 2), speed = f(200, 3), size = f(200, 4);
+        const int scaleX = f(100, 4), scaleY = f(100, 5), growth = f(100, 7);
+        s.Animate(2);
+        EXPECT_EQ(f(200, 2), y + speed);
+        EXPECT_EQ(f(200, 3), speed * 100 / 110);
+        EXPECT_EQ(f(200, 4), size * 100 / 110 - c.shrink);
+        EXPECT_EQ(f(100, 4), scaleX * growth / 100);
+        EXPECT_EQ(f(100, 5), scaleY * 100 / 105 - 4);
+        // A glow spawned on a frame has been updated once: age 2.
+        const auto spawnedNow = [&] {
+            int n = 0;
+            for (int rec = 200; rec < 300; ++rec)
+                n += f(rec, 0) == 2 ? 1 : 0;
+            return n;
+        };
+        for (int frame = 3; frame <= c.lastSpawn + 1; ++frame) {
+            s.Animate(frame);
+            EXPECT_EQ(spawnedNow(), frame <= c.lastSpawn ? 1 : 0) << frame;
+        }
+    }
+}
+
 // The sparks' halos (image 10) by spell, against the cores (image 11) drawn right after them: 41 and 43 at a third
 // of the core's alpha and half its scale, 42 at a quarter and 0.33 of it.
 TEST_F(Character2SpellTest, RiseSparkHalosTakeTheirSpellsShare) {
