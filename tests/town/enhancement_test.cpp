@@ -92,11 +92,13 @@ TEST_F(EnhancementRulesTest, EachResetModeRefundsItsShare) {
         town->enhanceState = 21;
         town->enhanceCursor = k.mode;
         town->pendingRefund = k.total;
+        town->effectTimer = 0;
         EXPECT_EQ(Step(BUTTON_OK), k.sound);
         EXPECT_EQ(town->pendingRefund, k.refund);
         EXPECT_EQ(itemCount[806], k.resetItemsAfter);
         const bool reset = k.sound == SE_DECISION;
         EXPECT_EQ(town->enhanceState, reset ? 22 : 21);
+        EXPECT_EQ(town->effectTimer, reset ? 60 : 0); // the refund screen's timer
         EXPECT_EQ(c.boosts[0], reset ? 0 : 3);
         EXPECT_EQ(c.boosts[5], reset ? 0 : 1);
     }

@@ -274,8 +274,10 @@ TEST_F(GateTest, EntriesKeepTheFacingWhereTheTableHasNone) {
         int code, dungeon, floor, x, y, facing;
     };
     dungeon->facing = FACING_RIGHT;
-    for (const Case c : {Case{1100, 1, 2, 52, 91, FACING_RIGHT}, Case{8, 8, 1, 17, 69, 2}, Case{3, 3, 1, 90, 90, 2},
-                         Case{9999, 1, 1, 76, 74, 2}}) {
+    for (const Case c :
+         {Case{1100, 1, 2, 52, 91, FACING_RIGHT}, Case{8, 8, 1, 17, 69, 2}, Case{3, 3, 1, 90, 90, 2},
+          Case{9999, 1, 1, 76, 74, 2}, Case{5202, 5, 3, 54, 88, FACING_LEFT}, Case{6100, 6, 2, 107, 109, FACING_DOWN},
+          Case{2101, 2, 2, 87, 52, FACING_LEFT}, Case{7201, 7, 3, 99, 99, FACING_DOWN}}) {
         SCOPED_TRACE(c.code);
         dungeon->facing = FACING_RIGHT;
         town->SetEntryPosition(c.code);
