@@ -370,6 +370,37 @@ TEST_F(Character6SpellTest, MarksOfTheAnimations) {
         EXPECT_EQ(Field(drill, 1000, 1), drill.TargetCenterX() * 100) << p.frame;
         EXPECT_EQ(Field(drill, 1000, 2), drill.TargetCenterY() * 100 + p.offset) << p.frame;
     }
+
+    // The shards the drill throws on frame 22 (its age 16 after the step): ten small ones within 160 px above or
+    // below it, then four large ones 128 to 160 px below it, nine steps of 330 wider than the first large ones of
+    // frame 13; each draws an unused roll, then r, then its rotation.
+    CSpell& shards = Make(127);
+    for (int f = 1; f < 22; ++f)
+        shards.Animate(f);
+    plat::ArmRandLog(100000);
+    shards.Animate(22);
+    plat::DisarmRandLog();
+    const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+    std::vector<std::pair<int, int>> rolls; // r and the rotation of each shard, in spawn order
+    for (size_t i = 0; i + 2 < log.size(); ++i)
+        if ((log[i].bound == 2 || log[i].bound == 5) && log[i + 1].bound == 32000 && log[i + 2].bound == 35999)
+            rolls.push_back({log[i + 1].result, log[i + 2].result});
+    ASSERT_EQ(rolls.size(), 14u);
+    for (int k = 0; k < 14; ++k) {
+        SCOPED_TRACE(testing::Message() << "shard " << k);
+        const bool large = k >= 10;
+        const int r = rolls[static_cast<size_t>(k)].first;
+        const int width = large ? (r / 30 + 100 + 9 * 330) * 2 : r / 30 + 330;
+        const std::vector<int> want = {1,
+                                       Field(shards, 1000, 1),
+                                       Field(shards, 1000, 2) + 16000 - (large ? r / 10 : r),
+                                       width,
+                                       width / 3,
+                                       rolls[static_cast<size_t>(k)].second,
+                                       500};
+        for (int i = 0; i < static_cast<int>(want.size()); ++i)
+            EXPECT_EQ(Field(shards, 1100 + k, i), want[static_cast<size_t>(i)]) << "field " << i;
+    }
 }
 
 // ---- Long after the end: the battle calls on until the player closes the action

@@ -231,6 +231,26 @@ TEST_F(Character8SpellTest, PetalsFlaresMoonAndOrbsDrawOnTheirFrames) {
     }
 }
 
+// 174's five jewels, each seen after its first update on frame 60: from the centre, 120 px out at -90 + 72 k
+// degrees, the radius grown by 124 % plus 4 px, the factor down by 2, the turn of 36.5 degrees slowed to 90 %, the
+// scale kept, the alpha down by 10, and each jewel's own five image slots from 40.
+TEST_F(Character8SpellTest, Spell174JewelsTakeTheirNumbers) {
+    if (SpellClassOf(174) != 174) GTEST_SKIP();
+    CSpell& s = Make(174);
+    for (int f = 1; f <= 60; ++f)
+        s.Animate(f);
+    for (int k = 0; k <= 5; ++k) {
+        SCOPED_TRACE(testing::Message() << "jewel " << k);
+        const std::vector<int64_t> want =
+            k == 5 ? std::vector<int64_t>{0}
+                   : std::vector<int64_t>{2,    96000, 43200, 15280, 122, 400,       7200 * k - 5350,
+                                          3285, 90,    330,   100,   440, 40 + 5 * k};
+        for (size_t i = 0; i < want.size(); ++i)
+            EXPECT_EQ(s.particles.Peek((1200 + k) * SPELL_PARTICLE_INTS + static_cast<int>(i)), want[i])
+                << "field " << i;
+    }
+}
+
 // 173's twinkles in nine colours show their additive layer alone before frame 60 and lie over a soft alpha underlay
 // at half their alpha from frame 60 on. The first of them, still live, is put on a stand-in slot.
 TEST_F(Character8SpellTest, Spell173ColourTwinklesTakeTheirUnderlayFromFrame60) {
