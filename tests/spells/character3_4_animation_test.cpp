@@ -451,6 +451,85 @@ TEST_F(Character3_4AnimationTest, Spell83FirstCrescentsLandInTheirFields) {
     }
 }
 
+// Frame 20 of spell 81 throws its first burst streaks: each bundle draws its distance, width and angle, then six
+// streaks draw seven numbers each; the first bundle's streaks land in records 600 to 605 as that frame's update
+// leaves them (pushed out by one radius step, shrunk once, 30 alpha less).
+TEST_F(Character3_4AnimationTest, Spell81FirstBurstStreaksLandInTheirFields) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(81);
+    for (int f = 1; f < 20; ++f)
+        s.Animate(f);
+    plat::ArmRandLog(100000);
+    s.Animate(20);
+    plat::DisarmRandLog();
+    const std::vector<plat::RandDraw> log = plat::GetRandLog();
+    const std::vector<int> bounds = {50, 6, 3599, 20, 44, 70, 60, 10, 300, 1200};
+    size_t k = 0;
+    const auto startsBundle = [&](size_t i) {
+        for (size_t n = 0; n < bounds.size(); ++n)
+            if (log[i + n].bound != bounds[n]) return false;
+        return true;
+    };
+    while (k + 3 + 7 * 6 <= log.size() && !startsBundle(k))
+        ++k;
+    ASSERT_LE(k + 3 + 7 * 6, log.size());
+    const int64_t b = log[k].result + 200, w = log[k + 1].result + 24, g = log[k + 2].result;
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const plat::RandDraw* d = &log[k + 3 + 7 * static_cast<size_t>(i)];
+        for (int n = 0; n < 7; ++n)
+            ASSERT_EQ(d[n].bound, bounds[3 + static_cast<size_t>(n)]);
+        const int64_t shrink = d[4].result + 120, step = d[6].result + 800;
+        const auto field = [&](int n) { return s.particles.Peek((600 + i) * SPELL_PARTICLE_INTS + n); };
+        EXPECT_EQ(field(PARTICLE_AGE), 2);
+        EXPECT_EQ(field(PARTICLE_X), s.TargetCenterX() * 100);
+        EXPECT_EQ(field(PARTICLE_Y), s.TargetCenterY() * 100);
+        EXPECT_EQ(field(3), (b + d[0].result - 10) * 100 + step);
+        EXPECT_EQ(field(4), (w + d[1].result - 22) * 100 / shrink);
+        EXPECT_EQ(field(5), (d[2].result + 5) * 100 / shrink);
+        EXPECT_EQ(field(6), g + d[3].result - 30);
+        EXPECT_EQ(field(7), shrink);
+        EXPECT_EQ(field(8), d[5].result + 300 - 30);
+        EXPECT_EQ(field(9), step);
+    }
+}
+
+// Frame 20 of spell 66 lights its first five flashes near the target: each draws six numbers and lands in records
+// 300 to 304 of 10 ints as that frame's pass leaves it (drawn in once, shrunk once, its rotation kept).
+TEST_F(Character3_4AnimationTest, Spell66FirstLightsLandInTheirFields) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(66);
+    for (int f = 1; f < 20; ++f)
+        s.Animate(f);
+    plat::ArmRandLog(100000);
+    s.Animate(20);
+    plat::DisarmRandLog();
+    const std::vector<plat::RandDraw> log = plat::GetRandLog();
+    const std::vector<int> bounds = {300, 300, 3599, 800, 600, 3599};
+    size_t k = 0;
+    const auto starts = [&](size_t i) {
+        for (size_t n = 0; n < 5 * bounds.size(); ++n)
+            if (log[i + n].bound != bounds[n % bounds.size()]) return false;
+        return true;
+    };
+    while (k + 5 * bounds.size() <= log.size() && !starts(k))
+        ++k;
+    ASSERT_LE(k + 5 * bounds.size(), log.size());
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const plat::RandDraw* d = &log[k + bounds.size() * static_cast<size_t>(i)];
+        const std::vector<int64_t> want = {2,
+                                           (s.TargetCenterX() + 150 - int64_t{d[0].result}) * 100,
+                                           (s.TargetCenterY() + 150 - int64_t{d[1].result}) * 100,
+                                           d[2].result,
+                                           (d[3].result + 200) * 100 / 110,
+                                           (d[4].result + 100) * 100 / 118 - 12,
+                                           d[5].result};
+        for (size_t n = 0; n < want.size(); ++n)
+            EXPECT_EQ(s.particles.Peek((300 + i) * 10 + static_cast<int>(n)), want[n]) << "field " << n;
+    }
+}
+
 // Spell 61's shards: a burst of 25 around a new point within 200 px of the target centre on frames 9, 12, ..., 24 and
 // on no other frame; each shard's numbers land in its fields, as that frame's update leaves them (widened and
 // shortened by one step, 14 alpha less).

@@ -533,6 +533,50 @@ TEST_F(Character5DollTest, TheThrownDollLandsOnFrame30WhateverTheTarget) {
     }
 }
 
+// The two glow flares of 101's impact frame rise from the band above the target: each draws nine numbers and lands
+// in records 7500 and 7501 as that frame's pass leaves it (one step along its heading, slowed and shrunk once).
+TEST_F(Character5DollTest, Spell101ImpactFlaresLandInTheirFields) {
+    system->skipHitStop = 1;
+    CSpell& s = Cast(101, 0, {}, 0);
+    for (int f = 1; f < 30; ++f)
+        s.Animate(f);
+    plat::ArmRandLog(100000);
+    s.Animate(30);
+    plat::DisarmRandLog();
+    const std::vector<plat::RandDraw> log = plat::GetRandLog();
+    const std::vector<int> bounds = {640, 240, 800, 15, 600, 3599, 4000, 4, 20};
+    std::vector<size_t> starts;
+    for (size_t i = 0; i + bounds.size() <= log.size(); ++i) {
+        bool match = true;
+        for (size_t n = 0; n < bounds.size() && match; ++n)
+            match = log[i + n].bound == bounds[n];
+        if (match) starts.push_back(i);
+    }
+    ASSERT_EQ(starts.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const plat::RandDraw* d = &log[starts[static_cast<size_t>(i)]];
+        const int64_t x = (s.TargetX() + 320 - int64_t{d[0].result}) * 100;
+        const int64_t y = (s.TargetY() - 240 + int64_t{d[1].result}) * 100;
+        const int64_t speed = d[2].result + 400, divisor = d[3].result + 110, direction = -600 - int64_t{d[4].result};
+        const int64_t scaleDivisor = d[8].result + 120, spin = d[7].result + 20;
+        const double a = static_cast<double>(direction) * 0.001745329;
+        const std::vector<int64_t> want = {2,
+                                           x + static_cast<int64_t>(static_cast<double>(speed) * std::cos(a)),
+                                           y + static_cast<int64_t>(static_cast<double>(speed) * std::sin(a)),
+                                           speed * 100 / divisor,
+                                           divisor,
+                                           direction,
+                                           d[5].result + spin,
+                                           (d[6].result + 100) * 100 / scaleDivisor - 20,
+                                           spin,
+                                           scaleDivisor};
+        for (size_t n = 0; n < want.size(); ++n)
+            EXPECT_EQ(s.particles.Peek((7500 + i) * SPELL_PARTICLE_INTS + static_cast<int>(n)), want[n])
+                << "field " << n;
+    }
+}
+
 TEST_F(Character5DollTest, PairedDollsStandOnOppositeSides) {
     system->skipHitStop = 1;
     // Spell 109's pairs: radii 160, 160, 240, 240, 440, 440 px at 180, 360, 150, 330, 120, 300 degrees, every
