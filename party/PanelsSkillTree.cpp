@@ -297,10 +297,16 @@ void DrawTreeView(CParty& party, const ViewArgs& args, bool treeT) {
         for (int column = 0; column < TREE_COLUMNS; ++column)
             if (tree.nodes[row][column] != 0) DrawNode(party, tree, v, row, column, a, filtered);
 
-    // Tabs and header are drawn unblended, so the panel's alpha leaves them whole.
+    // Tabs and header are drawn unblended, so the panel's alpha leaves them whole. The other tree's dim tab goes
+    // first, the shown tree's tab over it.
     Blend(plat::kBlendNone, 0);
-    if (treeT || s.skillTreeExtended >= 1) DrawTab(s, 180, top - 24, treeT, v.r, v.g, v.b);
-    DrawTab(s, 80, top - 24, !treeT, v.r, v.g, v.b);
+    if (treeT) {
+        DrawTab(s, 80, top - 24, false, v.r, v.g, v.b);
+        DrawTab(s, 180, top - 24, true, v.r, v.g, v.b);
+    } else {
+        if (s.skillTreeExtended >= 1) DrawTab(s, 180, top - 24, false, v.r, v.g, v.b);
+        DrawTab(s, 80, top - 24, true, v.r, v.g, v.b);
+    }
 
     Bright(v.r, v.g, v.b);
     plat::DrawString(20, top + 4, TextOf(party.text.Get(tree.titleLine)), kWhite, s.fonts[FONT_EDGE_26]);

@@ -393,6 +393,11 @@ TEST_F(TreesTest, TabsTitleAndPointsFollowTheTreeShown) {
             ExpectBright(other, kR / 3, kG / 3, kB / 3);
             const auto ring = At(RotaAt(Image(IMG_RECT_ORNAMENT2), other.ints[0], kTop - 24), 0);
             ExpectBright(ring, 85, 85, 85);
+            // The other tree's dim tab lies under the shown tree's tab.
+            const auto tabs = Ops("DrawRotaGraph", Image(IMG_RECT_ORNAMENT1));
+            ASSERT_EQ(tabs.size(), 2u);
+            EXPECT_EQ(tabs[0].ints[0], other.ints[0]);
+            EXPECT_EQ(tabs[1].ints[0], current.ints[0]);
         }
         const auto title = FindText(c.title);
         ExpectAt(title, 20, kTop + 4);
