@@ -256,6 +256,43 @@ TEST_F(OverlayTest, HealingAndMissAndSupportSpells) {
     EXPECT_EQ(Find(u"Buff300 1").ints[1], 860 - 20);
 }
 
+TEST_F(OverlayTest, GlowQuadsFrameTheMissTextAndTheNumber) {
+    Spell();
+    Put(0, 1);
+    Put(12, 101);
+    battle->targetFlags[0] = -1;
+    battle->targetFlags[12] = 100;
+    battle->pendingDamage[12] = 500;
+    battle->DrawActionResults(4);
+
+    const int X = CBattle::GetEnemySlotX(12), Y = CBattle::GetEnemySlotY(12) - 160;
+    const int w = Width(u"500", FONT_AA_54), m = Width(B(132), FONT_AA_54);
+    const int dark[3] = {kTint[0] / 3, kTint[1] / 3, kTint[2] / 3};
+    const struct {
+        const char* name;
+        int blend, param;
+        const int* bright;
+        int left, top, right, bottom, count;
+    } cases[] = {
+        {"miss", plat::kBlendAlpha, 100, dark, 200 - m / 2 - 100, 860 - 32, 200 + m / 2 + 100, 860 + 86, 2},
+        {"number", plat::kBlendAlpha, 100, dark, X - w / 2 - 240, Y - 64, X + w / 2 + 240, Y + 118, 2},
+        {"number glow", plat::kBlendAdd, 40, kTint, X - w / 2 - 160, Y - 32, X + w / 2 + 160, Y + 86, 1},
+    };
+    const auto quads = Ops("DrawModiGraph", sys->versatileImages[0]);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int count = 0;
+        for (const auto& e : quads)
+            if (e.blendMode == c.blend && e.ints[0] == c.left && e.ints[1] == c.top && e.ints[4] == c.right &&
+                e.ints[5] == c.bottom) {
+                EXPECT_EQ(e.blendParam, c.param);
+                ExpectBright(e, c.bright[0], c.bright[1], c.bright[2]);
+                ++count;
+            }
+        EXPECT_EQ(count, c.count);
+    }
+}
+
 TEST_F(OverlayTest, EffectLinesReadByBuffKind) {
     const struct {
         int id;
