@@ -281,6 +281,41 @@ TEST_F(CommandTest, StrikeRecordsFillAndFreeAsPlanned) {
     EXPECT_EQ(Live(ball, 5000, 5100), 38);
 }
 
+// The random draws of one strike frame, part by part in the frame's order: the trailing sparks of the blade (ball),
+// the converging lines, the wide streaks (20 fans of 8), the long streaks (8 fans of 3) and the impact sparks, each
+// in field order; a spawn that finds its range full draws nothing.
+TEST_F(CommandTest, StrikeFramesDrawTheirSpawnsInOrder) {
+    using spelltest::Bounds;
+    using spelltest::Join;
+    using spelltest::Times;
+    system->skipHitStop = 1;
+    const Bounds trail = {4000, 8000, 1600, 15, 200, 3599, 480, 30, 10, 48};
+    const Bounds ballTrail = {4000, 4000, 1600, 15, 200, 3599, 480, 30, 10, 48};
+    const Bounds wide = Times(20, Join({{40, 4, 3599}, Times(8, {20, 1200, 24, 120, 300, 60, 10, 12})}));
+    const Bounds longStreaks = Times(8, Join({{50, 6, 3599}, Times(3, {20, 44, 1500, 300, 60, 20, 2400, 12})}));
+    const Bounds impact = {40, 40, 4500, 15, 3599, 3599, 1500, 100, 8, 40};
+    const Bounds ballImpact = {40, 40, 4500, 15, 2000, 3599, 1500, 100, 8, 40};
+    const struct {
+        int id, frame;
+        Bounds bounds;
+    } cases[] = {
+        {SPELL_ATTACK, 10, Times(15, trail)},
+        {SPELL_ATTACK, 16, Join({Times(9, trail), Times(8, impact)})},
+        {SPELL_ATTACK, 18, Join({Times(7, trail), wide, longStreaks, Times(8, impact)})},
+        // The trailing sparks fill their range on frame 19: one spawn of six finds room, none of frame 20.
+        {SPELL_ATTACK, 19, Join({trail, wide, longStreaks, Times(8, impact)})},
+        {SPELL_ATTACK, 20, Join({wide, longStreaks, Times(8, impact)})},
+        {SPELL_ATTACK, 21, {}},
+        {SPELL_MAGIC_ATTACK, 1, Join({Times(5, ballTrail), Times(5, {2000, 1200, 3599, 20})})},
+        {SPELL_MAGIC_ATTACK, 16, Join({Times(5, ballTrail), Times(8, ballImpact)})},
+        {SPELL_MAGIC_ATTACK, 21, Join({wide, longStreaks})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id << " frame " << c.frame);
+        spelltest::ExpectBounds(spelltest::BoundsOf(spelltest::RandDrawsOn(Make(c.id), c.frame)), c.bounds);
+    }
+}
+
 // Each family loads its own column of files on frame 1, images by slot and then the sound: the magic strike swaps
 // five images and the sound of the physical one, defend adds two images to charge's four.
 TEST_F(CommandTest, EachCommandLoadsItsOwnFilesBySlot) {
