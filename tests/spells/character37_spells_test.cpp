@@ -161,6 +161,21 @@ TEST_F(Character37SpellTest, RecordsLiveByFrame) {
     }
 }
 
+// 749's fog from one frame to the next: level down by 7, size up by 2 percent, speed kept at 100 / 122, heading held.
+TEST_F(Character37SpellTest, FogOf749FadesAndSpreads) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(749);
+    s.Animate(1);
+    const int level = Field(s, 1, 7), size = Field(s, 1, 5), speed = Field(s, 1, 4), heading = Field(s, 1, 3);
+    ASSERT_GE(level, 70 - 7);
+    s.Animate(2);
+    EXPECT_EQ(Field(s, 1, PARTICLE_AGE), 3);
+    EXPECT_EQ(Field(s, 1, 7), level - 7);
+    EXPECT_EQ(Field(s, 1, 5), size * 102 / 100);
+    EXPECT_EQ(Field(s, 1, 4), speed * 100 / 122);
+    EXPECT_EQ(Field(s, 1, 3), heading);
+}
+
 // 741, 743, 745 and 746 draw the numbers of their parts in argument or field order (RandomSigned(a) draws R(2a)), so
 // many a frame: the converging streaks (f / 4 + 1 a frame to frame 19), the bolts about the circle and fanned down to
 // the ground (741) or thrown down from the top (745), the slashes (745), 743's falling and rising bolts and its

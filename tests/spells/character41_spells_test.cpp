@@ -500,6 +500,13 @@ TEST_F(Character41SpellTest, RaysLinesAndBeamsOf824) {
     EXPECT_EQ(Live(Through(824, 17), 0, 100), 100);
     EXPECT_EQ(Live(Through(824, 23), 500, 600), 0);
     EXPECT_EQ(Field(Through(824, 24), 500, PARTICLE_AGE), 2);
+    // A beam keeps 72 percent of its width (less 2) and all of its 24000 length each frame.
+    const CSpell& beam = Through(824, 24);
+    EXPECT_EQ(Field(beam, 500, 7), 72);
+    EXPECT_EQ(Field(beam, 500, 8), 24000);
+    EXPECT_EQ(Field(beam, 500, 9), 100);
+    EXPECT_GE(Field(beam, 500, 6), 800 * 72 / 100 - 2);
+    EXPECT_LE(Field(beam, 500, 6), 2000 * 72 / 100 - 2);
 }
 
 // 824's ball of frame 1 after its first update: radius R(1920) x 100 + 40000 shrinking by 88 - R(8) percent and 400,

@@ -157,6 +157,14 @@ TEST_F(Character48SpellTest, CutAndCoreFields) {
     EXPECT_EQ(Field(cuts, 1, 3), 7200 - 150 * 12);
     EXPECT_EQ(Field(cuts, 100, 18), 0);
     EXPECT_EQ(Field(cuts, 101, 18), 20);
+    // 961's comet leaves two streaks a frame, the thicker the younger it is: (12 - age)^2 x 33 + 66 below age 12.
+    const CSpell& comet = MakeThrough(961, 25);
+    for (const auto& [record, thickness] : {std::pair{10, 10 * 10 * 33 + 66}, {13, 9 * 9 * 33 + 66}}) {
+        SCOPED_TRACE(record);
+        EXPECT_EQ(Field(comet, record, 5), thickness);
+        EXPECT_EQ(Field(comet, record, 6), 166);
+    }
+    EXPECT_EQ(Field(comet, 10, 4), 1000 * 166 / 100 * 166 / 100);
     const struct { int id, x, direction; } cores[] = {{966, 0, 14400}, {970, 96000, 9600}, {971, 96000, 9600}};
     for (const auto& c : cores) {
         SCOPED_TRACE(c.id);
