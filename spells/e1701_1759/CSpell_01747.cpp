@@ -18,11 +18,13 @@ constexpr SpellFile kImages[] = {{0, "YinyangCircle01_PU.png"}, {1, "Blur01_PU.p
                                  {26, "SRing02Big_PH.png"},     {27, "Slash01_PH.png"}};
 constexpr SpellFile kSounds[] = {{0, "01747.ogg"}};
 
-// Nodes, bolts and afterimages are records of 20 ints (angles in hundredths of a degree); balls, speed lines and fog
-// puffs records of 10 ints (angles in tenths, a puff's heading in whole degrees). Sparks are glows in 8000-9999.
+// Nodes, bolts and afterimages are records of 20 ints (angles in hundredths of a degree), ints 0-19999; balls, speed
+// lines and fog puffs records of 10 ints (angles in tenths, a puff's heading in whole degrees) from int 20000 on, so
+// that no pass over one kind reads another kind's ints as a live record of its own. Sparks are glows in 8000-9999
+// (ints 160000 on).
 constexpr int kNodeFirst = 0, kNodeEnd = 100, kBoltFirst = 100, kBoltEnd = 200, kAfterFirst = 200, kAfterEnd = 1000;
-constexpr int kBallFirst = 1000, kBallEnd = 1100, kLineFirst = 1100, kLineEnd = 1300, kPuffFirst = 1300;
-constexpr int kPuffEnd = 1500, kNarrow = 10;
+constexpr int kBallFirst = 2000, kBallEnd = 2100, kLineFirst = 2100, kLineEnd = 2300, kPuffFirst = 2300;
+constexpr int kPuffEnd = 2500, kNarrow = 10;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 constexpr int kImageBase = 18;
 namespace node {

@@ -150,6 +150,7 @@ TEST_F(EnemySkill1701Test, WithHitStopsOffNoFrameWaits) {
 TEST_F(EnemySkill1701Test, RecordsArePlacedInTheirWindowsOnly) {
     struct Case {
         int id, first, end, lastFrame, expected;
+        int width = SPELL_PARTICLE_INTS;
     };
     const Case cases[] = {
         // 1701: five petals a frame on frames 1-15, never freed; gust sparks fill their 100 records by frame 20.
@@ -216,6 +217,15 @@ TEST_F(EnemySkill1701Test, RecordsArePlacedInTheirWindowsOnly) {
         {1747, 0, 100, 9, 1},
         {1747, 0, 100, 60, 6},
         {1747, 100, 200, 60, 6},
+        // Its balls (one a frame, none freed before its sixth draw) and fog puffs (three a frame on frames 1-23, never
+        // freed) are records of 10 ints that share no int with the nodes, bolts and afterimages: no afterimage pass
+        // takes them for its own, before the first bolt or after it.
+        {1747, 2000, 2100, 1, 1, 10},
+        {1747, 2000, 2100, 5, 5, 10},
+        {1747, 2300, 2500, 1, 3, 10},
+        {1747, 2300, 2500, 8, 24, 10},
+        {1747, 2300, 2500, 60, 69, 10},
+        {1747, 200, 1000, 8, 0},
         // 1712: three spikes a frame on frames 10-29, each throwing twelve sparks on its first frame.
         {1712, 10, 100, 9, 0},
         {1712, 10, 100, 10, 3},
@@ -234,8 +244,9 @@ TEST_F(EnemySkill1701Test, RecordsArePlacedInTheirWindowsOnly) {
         {1707, 100, 1000, 5, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " [" << c.first << ", " << c.end << ") frame " << c.lastFrame);
-        EXPECT_EQ(Live(MakeThrough(c.id, c.lastFrame), c.first, c.end), c.expected);
+        SCOPED_TRACE(testing::Message() << c.id << " [" << c.first << ", " << c.end << ") of " << c.width
+                                        << " ints, frame " << c.lastFrame);
+        EXPECT_EQ(Live(MakeThrough(c.id, c.lastFrame), c.first, c.end, c.width), c.expected);
     }
     // Frame 6 sheds one trail from every live drop.
     CSpell& rain = MakeThrough(1707, 6);
