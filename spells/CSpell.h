@@ -157,6 +157,7 @@ public:
         const int count = SPELL_PARTICLE_AREA_INTS / width;
         const int last = end < count ? end : count;
         int i = first < 0 ? 0 : first;
+        if (spellarea::g_rangeWatch) spellarea::g_rangeWatch(i, last, width);
         // Past LiveEnd nothing is live; it is asked again each time, as f may spawn into the range.
         if (i >= particles.LiveEnd(last, width)) return;
         SpellInt* r = particles.WalkData() + static_cast<ptrdiff_t>(i) * width;

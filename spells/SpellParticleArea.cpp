@@ -14,6 +14,7 @@ SpellInt* g_spareInts = nullptr;
 
 namespace spellarea {
 uintptr_t g_runsBegin = 0, g_zeroLow = 0;
+RangeWatch g_rangeWatch = nullptr;
 // The area whose runs are watched: the one that searched last.
 const SpellParticleArea* g_watched = nullptr;
 } // namespace spellarea
@@ -134,6 +135,7 @@ SpellInt* SpellParticleArea::TakeFree(int first, int end, int width, int* index)
     if (width <= 0 || width > SPELL_PARTICLE_INTS) return nullptr;
     const int last = std::min(end, SPELL_PARTICLE_AREA_INTS / width);
     const int from = std::max(first, 0);
+    if (spellarea::g_rangeWatch) spellarea::g_rangeWatch(from, last, width);
     if (from >= last) return nullptr;
     SpellInt* base = Ints();
     // The walk starts after the run of taken records that holds `from`, if any.

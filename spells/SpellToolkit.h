@@ -135,6 +135,10 @@ void UpdateFogPuffs(CSpell& spell, int first, int end, int alphaBase, int alphaP
 // a spell works on around it stay in registers.
 namespace spellarea {
 extern uintptr_t g_runsBegin, g_zeroLow;
+// When set, told every range of records [first, end) of `width` ints that a spell walks or searches: the tests check
+// with it that no spell keeps records of two widths over the same ints. Never set in the game.
+using RangeWatch = void (*)(int first, int end, int width);
+extern RangeWatch g_rangeWatch;
 } // namespace spellarea
 
 // One int of the work area. Reads give an int64_t, so `r[3] * 100 / r[4]` is computed in 64 bits; every store

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <map>
+#include <set>
 #include <string_view>
 
 namespace drawcheck {
@@ -173,12 +175,35 @@ private:
     std::map<int, std::pair<int, bool>> standIns_; // handle -> slot, whether its load failed
 };
 
+// The ranges of records the spell being checked walked and searched, as ints of the work area, by record width.
+std::map<int, std::set<std::pair<int, int>>> g_rangesByWidth;
+
+void WatchRange(int first, int end, int width) {
+    if (first < end) g_rangesByWidth[width].insert({first * width, end * width});
+}
+
+// Two ranges of records of different widths that share ints, where a pass over one takes the other's ints for records
+// of its own: the first such pair, or "" when there is none.
+std::string SharedInts() {
+    for (auto a = g_rangesByWidth.begin(); a != g_rangesByWidth.end(); ++a)
+        for (auto b = std::next(a); b != g_rangesByWidth.end(); ++b)
+            for (const auto& [first, end] : a->second)
+                for (const auto& [otherFirst, otherEnd] : b->second)
+                    if (first < otherEnd && otherFirst < end)
+                        return "records of " + std::to_string(a->first) + " ints over ints [" + std::to_string(first) +
+                               ", " + std::to_string(end) + ") and of " + std::to_string(b->first) + " ints over [" +
+                               std::to_string(otherFirst) + ", " + std::to_string(otherEnd) + ")";
+    return "";
+}
+
 Report CheckOne(headless::SpellViewer& viewer, SlotStandIns& standIns, int id) {
     Report report;
     report.id = id;
     standIns.Clear();
     plat::SeedRand(static_cast<uint32_t>(id));
     plat::ArmRandLog(kRandLogCapacity);
+    g_rangesByWidth.clear();
+    spellarea::g_rangeWatch = WatchRange;
     viewer.Restart(id);
     Digest digest;
     ImageKeys keys;
@@ -256,6 +281,8 @@ Report CheckOne(headless::SpellViewer& viewer, SlotStandIns& standIns, int id) {
             break;
         }
     }
+    spellarea::g_rangeWatch = nullptr;
+    if (const std::string shared = SharedInts(); !shared.empty()) flag(kOverlap, shared);
     digest.Add(plat::RandDrawCount());
     plat::DisarmRandLog();
     report.digest = digest.Value();
@@ -282,8 +309,11 @@ unsigned Report::Faults() const {
 }
 
 std::string Report::Describe() const {
-    static const std::pair<Fault, const char*> kNames[] = {
-        {kOrigin, "origin"}, {kUnloaded, "unloaded"}, {kOffScreen, "off-screen"}, {kPastEnd, "past-end"}};
+    static const std::pair<Fault, const char*> kNames[] = {{kOrigin, "origin"},
+                                                           {kUnloaded, "unloaded"},
+                                                           {kOffScreen, "off-screen"},
+                                                           {kPastEnd, "past-end"},
+                                                           {kOverlap, "overlap"}};
     std::string text = "spell " + std::to_string(id);
     for (const Finding& f : findings)
         for (const auto& [fault, name] : kNames)

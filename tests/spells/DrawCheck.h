@@ -14,6 +14,7 @@ enum Fault : unsigned {
     kUnloaded = 1u << 1,  // an image slot drawn that no load filled, or whose load failed
     kOffScreen = 1u << 2, // most of the images drawn far outside the screen on many consecutive frames
     kPastEnd = 1u << 3,   // not done on or after its end frame, or not done at all
+    kOverlap = 1u << 4,   // records of two widths walked or searched over the same ints of the work area
 };
 
 struct Finding {

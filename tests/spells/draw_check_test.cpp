@@ -1,6 +1,7 @@
 // The draw check over every spell id with a class of its own: each played in the spell viewer on its test battle with
 // the sample content, none may bunch an image's draws at the screen's corner, draw an image slot that nothing
-// loaded, draw far off the screen for many frames or run on past its end frame, except as listed below.
+// loaded, draw far off the screen for many frames, run on past its end frame or keep records of two widths over the same
+// ints of its work area, except as listed below.
 //
 // The whole list costs minutes, so each run of the test program checks a sixteenth of the ids (every sixteenth id, a
 // different sixteenth each day); MIREHOLD_DRAW_CHECK_ALL=1 checks them all (tools/scripts/spell-draw-check.sh does, in
