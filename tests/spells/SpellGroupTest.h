@@ -451,16 +451,20 @@ inline std::vector<plat::RandDraw> RandDrawsOn(CSpell& s, int frame, int from = 
     EXPECT_EQ(static_cast<int64_t>(plat::GetRandLog().size()), plat::RandDrawCount());
     return plat::GetRandLog();
 }
-// How many times the bounds of `part` come in a row in `log` (kAnyBound matches any bound).
-inline int RunsOf(const std::vector<plat::RandDraw>& log, const Bounds& part) {
-    int runs = 0;
+// Where in `log` the bounds of `part` come in a row, in order (kAnyBound matches any bound); runs may overlap.
+inline std::vector<size_t> RunStarts(const std::vector<plat::RandDraw>& log, const Bounds& part) {
+    std::vector<size_t> starts;
     for (size_t i = 0; i + part.size() <= log.size(); ++i) {
         size_t k = 0;
         while (k < part.size() && (part[k] == kAnyBound || log[i + k].bound == part[k]))
             ++k;
-        runs += k == part.size() ? 1 : 0;
+        if (k == part.size()) starts.push_back(i);
     }
-    return runs;
+    return starts;
+}
+// How many times the bounds of `part` come in a row in `log`.
+inline int RunsOf(const std::vector<plat::RandDraw>& log, const Bounds& part) {
+    return static_cast<int>(RunStarts(log, part).size());
 }
 // A part a spell makes `free` times on frame `frame` into records [first, end) while the range has room, drawing
 // `bounds` for each, in field order.

@@ -6,6 +6,7 @@
 #include "tests/platform/audio_test_util.h"
 #include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellFixture.h"
+#include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 
 #include <gtest/gtest.h>
@@ -457,21 +458,11 @@ TEST_F(Character3_4AnimationTest, Spell83FirstCrescentsLandInTheirFields) {
 TEST_F(Character3_4AnimationTest, Spell81FirstBurstStreaksLandInTheirFields) {
     system->skipHitStop = 1;
     CSpell& s = Make(81);
-    for (int f = 1; f < 20; ++f)
-        s.Animate(f);
-    plat::ArmRandLog(100000);
-    s.Animate(20);
-    plat::DisarmRandLog();
-    const std::vector<plat::RandDraw> log = plat::GetRandLog();
-    const std::vector<int> bounds = {50, 6, 3599, 20, 44, 70, 60, 10, 300, 1200};
-    size_t k = 0;
-    const auto startsBundle = [&](size_t i) {
-        for (size_t n = 0; n < bounds.size(); ++n)
-            if (log[i + n].bound != bounds[n]) return false;
-        return true;
-    };
-    while (k + 3 + 7 * 6 <= log.size() && !startsBundle(k))
-        ++k;
+    const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 20);
+    const spelltest::Bounds bounds = {50, 6, 3599, 20, 44, 70, 60, 10, 300, 1200};
+    const std::vector<size_t> bundles = spelltest::RunStarts(log, bounds);
+    ASSERT_FALSE(bundles.empty());
+    const size_t k = bundles.front();
     ASSERT_LE(k + 3 + 7 * 6, log.size());
     const int64_t b = log[k].result + 200, w = log[k + 1].result + 24, g = log[k + 2].result;
     for (int i = 0; i < 6; ++i) {
@@ -499,22 +490,11 @@ TEST_F(Character3_4AnimationTest, Spell81FirstBurstStreaksLandInTheirFields) {
 TEST_F(Character3_4AnimationTest, Spell66FirstLightsLandInTheirFields) {
     system->skipHitStop = 1;
     CSpell& s = Make(66);
-    for (int f = 1; f < 20; ++f)
-        s.Animate(f);
-    plat::ArmRandLog(100000);
-    s.Animate(20);
-    plat::DisarmRandLog();
-    const std::vector<plat::RandDraw> log = plat::GetRandLog();
-    const std::vector<int> bounds = {300, 300, 3599, 800, 600, 3599};
-    size_t k = 0;
-    const auto starts = [&](size_t i) {
-        for (size_t n = 0; n < 5 * bounds.size(); ++n)
-            if (log[i + n].bound != bounds[n % bounds.size()]) return false;
-        return true;
-    };
-    while (k + 5 * bounds.size() <= log.size() && !starts(k))
-        ++k;
-    ASSERT_LE(k + 5 * bounds.size(), log.size());
+    const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 20);
+    const spelltest::Bounds bounds = {300, 300, 3599, 800, 600, 3599};
+    const std::vector<size_t> lights = spelltest::RunStarts(log, spelltest::Times(5, bounds));
+    ASSERT_FALSE(lights.empty());
+    const size_t k = lights.front();
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         const plat::RandDraw* d = &log[k + bounds.size() * static_cast<size_t>(i)];

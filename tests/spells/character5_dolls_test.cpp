@@ -538,20 +538,8 @@ TEST_F(Character5DollTest, TheThrownDollLandsOnFrame30WhateverTheTarget) {
 TEST_F(Character5DollTest, Spell101ImpactFlaresLandInTheirFields) {
     system->skipHitStop = 1;
     CSpell& s = Cast(101, 0, {}, 0);
-    for (int f = 1; f < 30; ++f)
-        s.Animate(f);
-    plat::ArmRandLog(100000);
-    s.Animate(30);
-    plat::DisarmRandLog();
-    const std::vector<plat::RandDraw> log = plat::GetRandLog();
-    const std::vector<int> bounds = {640, 240, 800, 15, 600, 3599, 4000, 4, 20};
-    std::vector<size_t> starts;
-    for (size_t i = 0; i + bounds.size() <= log.size(); ++i) {
-        bool match = true;
-        for (size_t n = 0; n < bounds.size() && match; ++n)
-            match = log[i + n].bound == bounds[n];
-        if (match) starts.push_back(i);
-    }
+    const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 30);
+    const std::vector<size_t> starts = spelltest::RunStarts(log, {640, 240, 800, 15, 600, 3599, 4000, 4, 20});
     ASSERT_EQ(starts.size(), 2u);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);

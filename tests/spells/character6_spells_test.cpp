@@ -375,12 +375,7 @@ TEST_F(Character6SpellTest, MarksOfTheAnimations) {
     // below it, then four large ones 128 to 160 px below it, nine steps of 330 wider than the first large ones of
     // frame 13; each draws an unused roll, then r, then its rotation.
     CSpell& shards = Make(127);
-    for (int f = 1; f < 22; ++f)
-        shards.Animate(f);
-    plat::ArmRandLog(100000);
-    shards.Animate(22);
-    plat::DisarmRandLog();
-    const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+    const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(shards, 22);
     std::vector<std::pair<int, int>> rolls; // r and the rotation of each shard, in spawn order
     for (size_t i = 0; i + 2 < log.size(); ++i)
         if ((log[i].bound == 2 || log[i].bound == 5) && log[i + 1].bound == 32000 && log[i + 2].bound == 35999)

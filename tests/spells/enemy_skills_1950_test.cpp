@@ -474,16 +474,9 @@ TEST_F(EnemySkill1950Test, SpotsAndSparksOf1967ComeFromTheirRanges) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         plat::SeedRand(seed);
         CSpell& s = MakeThrough(1967, 12);
-        const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 13, 13);
-        size_t at = 0;
-        const auto next = [&](int bound) {
-            if (at >= log.size()) {
-                ADD_FAILURE() << "wanted R(" << bound << ") after the last draw";
-                return 0;
-            }
-            EXPECT_EQ(log[at].bound, bound) << "draw " << at;
-            return log[at++].result;
-        };
+        spelltest::RandDrawsOn(s, 13, 13);
+        spelltest::RandWalk walk;
+        const auto next = [&](int bound) -> int64_t { return walk.Next(bound); };
         const auto signedNext = [&](int a) { return int64_t{a} - next(2 * a); };
         const auto polar = [](int64_t v, int64_t hundredths, bool y) {
             const double a = static_cast<double>(hundredths) * 0.0001745329;
@@ -536,7 +529,7 @@ TEST_F(EnemySkill1950Test, SpotsAndSparksOf1967ComeFromTheirRanges) {
         }
         for (int band = 0; band < 4; ++band)
             next(300);
-        EXPECT_EQ(at, log.size()) << "draws left after the walk";
+        walk.ExpectEnd();
     }
     EXPECT_GT(fastSeen, 0);
 }
@@ -549,16 +542,9 @@ TEST_F(EnemySkill1950Test, SpikesAndSparksOf1955ComeFromTheirRanges) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         plat::SeedRand(static_cast<uint32_t>(seed));
         CSpell& s = MakeThrough(1955, 5);
-        const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 6, 6);
-        size_t at = 0;
-        const auto next = [&](int bound) -> int64_t {
-            if (at >= log.size()) {
-                ADD_FAILURE() << "wanted R(" << bound << ") after the last draw";
-                return 0;
-            }
-            EXPECT_EQ(log[at].bound, bound) << "draw " << at;
-            return log[at++].result;
-        };
+        spelltest::RandDrawsOn(s, 6, 6);
+        spelltest::RandWalk walk;
+        const auto next = [&](int bound) -> int64_t { return walk.Next(bound); };
         const auto signedNext = [&](int a) { return int64_t{a} - next(2 * a); };
         const auto polar = [](int64_t v, double radians, bool y) {
             return static_cast<int64_t>(
@@ -623,7 +609,7 @@ TEST_F(EnemySkill1950Test, SpikesAndSparksOf1955ComeFromTheirRanges) {
                 for (size_t k = 0; k < fields.size(); ++k)
                     EXPECT_EQ(Field(s, record, static_cast<int>(k)), fields[k]) << "field " << k;
             }
-        EXPECT_EQ(at, log.size()) << "draws left after the walk";
+        walk.ExpectEnd();
     }
 }
 
