@@ -426,6 +426,11 @@ private:
     bool ok_ = true;
 };
 
+// A blend parameter as the platform takes it, clamped to 0..255.
+inline int ClampedParam(int64_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v, 0, 255));
+}
+
 // The bounds of random draws in order (RandomSigned(a) draws Rand(2a)); kAnyBound in a wanted list matches any.
 using Bounds = std::vector<int>;
 inline constexpr int kAnyBound = INT_MIN;

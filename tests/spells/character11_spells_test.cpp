@@ -686,7 +686,7 @@ TEST_F(Character11SpellTest, Spell224EmittersShedGlowsFromWhereTheyOrbit) {
 TEST_F(Character11SpellTest, Spell224EyesAndFloatingEyesByFrame) {
     system->skipHitStop = 1;
     constexpr int A = plat::kBlendAdd, L = plat::kBlendAlpha;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     struct Draw {
         int slot, blend, param, x, y;
         double scale, radians;

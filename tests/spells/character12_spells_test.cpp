@@ -818,7 +818,7 @@ TEST_F(Character12SpellTest, Spell243LancesDrawTheirStreakMarksFlashAndBody) {
     using spelltest::kQuad, spelltest::kRotated, spelltest::LayerRow;
     constexpr double kHundredth = 0.0001745329;
     constexpr int A = plat::kBlendAdd, kSize = 64;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     for (int f : {12, 22, 31, 44, 60}) {
         SCOPED_TRACE(testing::Message() << "frame " << f);
         CSpell& s = MakeThrough(243, f - 1);

@@ -849,7 +849,7 @@ TEST_F(Character13SpellTest, SweepFogBandsAndStrokesDrawUntinted) {
 TEST_F(Character13SpellTest, Spell265CircleSlidesLeftFromFrame60) {
     system->skipHitStop = 1;
     constexpr int kSize = 300;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const auto easeOut = [](double target, int duration, double e, int t) {
         return t <= 0 ? 0.0 : target - target / std::pow(duration, e) * std::pow(std::max(duration - t, 0), e);
     };
@@ -890,7 +890,7 @@ TEST_F(Character13SpellTest, WholeLayersDrawByFrame) {
     constexpr int kSize = 300;
     constexpr double kDeg = 0.01745329;
     constexpr int A = plat::kBlendAdd;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const auto ease = [](double target, int duration, double e, int t, bool out) {
         if (t <= 0) return 0.0;
         const double v = out ? target - target / std::pow(duration, e) * std::pow(std::max(duration - t, 0), e)
@@ -961,7 +961,7 @@ TEST_F(Character13SpellTest, Spell264RocksLandWithRingFlashBlastAndColumn) {
     using spelltest::kQuad, spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
     constexpr int kSize = 100;
     constexpr double kDeg = 0.01745329;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     for (int f : {23, 26, 30, 35}) {
         SCOPED_TRACE(testing::Message() << "frame " << f);
         CSpell& s = MakeThrough(264, f - 1);

@@ -264,7 +264,7 @@ TEST_F(Character16SpellTest, CardLayersByFrame) {
     system->skipHitStop = 1;
     constexpr int A = plat::kBlendAdd, L = plat::kBlendAlpha;
     constexpr double kDeg = 0.01745329, kUp = -1.5707961;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const auto rows = [&](int id, int f, double b, int width) {
         const bool grand = id >= 328;
         const double t = f - 30;
@@ -329,7 +329,7 @@ TEST_F(Character16SpellTest, Spell330LayersByFrame) {
     system->skipHitStop = 1;
     constexpr int A = plat::kBlendAdd;
     constexpr double kDeg = 0.01745329;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     for (int f : {2, 9, 10, 20, 40, 60}) {
         SCOPED_TRACE(testing::Message() << "frame " << f);
         CSpell& s = MakeThrough(330, 1);

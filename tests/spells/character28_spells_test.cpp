@@ -306,7 +306,7 @@ TEST_F(Character28SpellTest, GuardLayersBySlotAndFrame) {
         bool pass = false; // inside a screen-blend pass
     };
     constexpr int A = plat::kBlendAdd, M = plat::kBlendMul;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     using Layers = std::map<int, std::vector<Draw>>;
     const auto guard = [&](int f) {
         const int a = p(f <= 9 ? 12 * f : 300 - 10 * (f - 10));
@@ -432,7 +432,7 @@ TEST_F(Character28SpellTest, RaiseGlowsBySlotAndFrame) {
         double scale;
     };
     constexpr int A = plat::kBlendAdd, L = plat::kBlendAlpha;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     using Layers = std::map<int, std::vector<Draw>>;
     const auto raise = [&](int f) {
         if (f <= 19)

@@ -480,7 +480,7 @@ TEST_F(Character30SpellTest, CometHitLayersDrawByFrame) {
     using spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
     constexpr int kSize = 100;
     constexpr int D = plat::kBlendAdd;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     struct Look {
         int id, mandalaBase, mandalaStep;
         double mandalaScale;
@@ -523,7 +523,7 @@ TEST_F(Character30SpellTest, UnionLayersOf611DrawByFrame) {
     constexpr int kSize = 100;
     constexpr int D = plat::kBlendAdd, L = plat::kBlendAlpha;
     constexpr double kDeg = 0.01745329;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     for (int f : {7, 8, 15, 16, 20, 23, 25, 43, 44, 45, 46, 56, 69, 70, 76, 80, 93}) {
         SCOPED_TRACE(testing::Message() << "frame " << f);
         CSpell& s = MakeThrough(611, f - 1);

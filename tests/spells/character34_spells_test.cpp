@@ -452,7 +452,7 @@ TEST_F(Character34SpellTest, WholeLayersOf684DrawByFrame) {
     constexpr int kSize = 300;
     constexpr int L = plat::kBlendAlpha, D = plat::kBlendAdd;
     constexpr double kDeg = 0.01745329;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const auto rows = [&](int f) {
         const int circles = p(f <= 9 ? 25 * f : 600 - 10 * f);
         const double base = 0.01 * f;
@@ -499,7 +499,7 @@ TEST_F(Character34SpellTest, CircleLayersOf683DrawByFrame) {
     constexpr int kSize = 100;
     constexpr int D = plat::kBlendAdd;
     constexpr double kDeg = 0.01745329;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const auto rows = [&](int f, double y) {
         std::vector<LayerRow> r;
         if (f < 30) return r;

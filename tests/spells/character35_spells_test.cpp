@@ -400,7 +400,7 @@ TEST_F(Character35SpellTest, SphereAndGearsOf704DrawByFrame) {
     constexpr int kSize = 100;
     constexpr int D = plat::kBlendAdd, L = plat::kBlendAlpha;
     constexpr double kDeg = 0.01745329;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     for (int f : {39, 40, 45, 51, 60, 84, 100, 109, 110}) {
         SCOPED_TRACE(testing::Message() << "frame " << f);
         std::vector<LayerRow> want;
@@ -436,7 +436,7 @@ TEST_F(Character35SpellTest, SigilOf708DrawsByFrame) {
     constexpr int kSize = 100;
     constexpr int D = plat::kBlendAdd;
     constexpr double kDeg = 0.01745329;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     for (int f : {2, 5, 9, 10, 20, 30, 43, 44, 50, 60}) {
         SCOPED_TRACE(testing::Message() << "frame " << f);
         CSpell& s = MakeThrough(708, f - 1);

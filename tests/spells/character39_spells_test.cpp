@@ -636,7 +636,7 @@ TEST_F(Character39SpellTest, LureLayersOf786DrawByFrame) {
     using spelltest::kRotated, spelltest::LayerRow;
     constexpr int kSize = 100;
     constexpr int D = plat::kBlendAdd;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     for (int f : {2, 11, 12, 15, 21, 22, 24, 30, 34, 40}) {
         SCOPED_TRACE(testing::Message() << "frame " << f);
         CSpell& s = MakeThrough(786, f - 1);

@@ -243,7 +243,7 @@ TEST_F(Character3_4AnimationTest, FixedLayersByFrame) {
     constexpr int A = plat::kBlendAdd, L = plat::kBlendAlpha, M = plat::kBlendMul;
     using spelltest::LayerRow;
     constexpr spelltest::LayerKind R = spelltest::kRotated, Q = spelltest::kQuad, T = spelltest::kTransformed;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const auto ramp = [](int f, int64_t rise, int64_t base, int64_t fall) {
         return f < 10 ? rise * f : base - fall * f;
     };

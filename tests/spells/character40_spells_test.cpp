@@ -540,7 +540,7 @@ TEST_F(Character40SpellTest, WholeLayersDrawByFrame) {
     using spelltest::kQuad, spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
     constexpr int kSize = 300;
     constexpr int A = plat::kBlendAlpha, D = plat::kBlendAdd;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const auto rows = [&](int id, int f, const CSpell& s) {
         std::vector<LayerRow> r;
         if (id == 801)

@@ -674,7 +674,7 @@ TEST_F(Character41SpellTest, FixedLayersOf831DrawByFrame) {
     using spelltest::kQuad, spelltest::kRotated, spelltest::LayerRow;
     constexpr int kSize = 100;
     constexpr int D = plat::kBlendAdd, A = plat::kBlendAlpha;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const auto rows = [&](int f) {
         const int glow = p(f < 40 ? 6 * f : 340 - 4 * f);
         std::vector<LayerRow> want = {{12, false, D, glow, kRotated, 960, 1296, 10, 0, 0},
@@ -838,7 +838,7 @@ TEST_F(Character41SpellTest, WholeLayersOf826DrawByFrame) {
     constexpr int kSize = 300;
     constexpr int D = plat::kBlendAdd;
     constexpr double kDeg = 0.01745329;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const auto rows = [&](int f) {
         const double c = CGameSystem::TweenReal(4.0, 40, TWEEN_EASE_OUT, 3.0, f) + 0.066 * f, m = 1.33 + 0.01 * f;
         return std::vector<LayerRow>{

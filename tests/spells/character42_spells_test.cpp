@@ -493,7 +493,7 @@ TEST_F(Character42SpellTest, WholeLayersOf849DrawByFrame) {
     using spelltest::kQuad, spelltest::kRotated, spelltest::LayerRow;
     constexpr int kSize = 300;
     constexpr int A = plat::kBlendAdd;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const auto rows = [&](int f, const CSpell& s) {
         const double x = s.TargetCenterX(), y = s.TargetCenterY();
         std::vector<LayerRow> r;

@@ -259,7 +259,7 @@ TEST_F(Character44SpellTest, WholeLayersDrawByFrame) {
     constexpr int kSize = 300;
     constexpr double kDeg = 0.01745329;
     constexpr int A = plat::kBlendAdd;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const auto rows = [&](int id, int f, const CSpell& s) {
         std::vector<LayerRow> r;
         if (id == 881 || id == 882) {

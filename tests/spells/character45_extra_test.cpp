@@ -288,7 +288,7 @@ TEST_F(Character45ExtraTest, WholeLayersOf911DrawByFrame) {
     constexpr int kSize = 300;
     constexpr double kDeg = 0.01745329;
     constexpr int A = plat::kBlendAdd, L = plat::kBlendAlpha;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     struct Row {
         LayerRow layer;
         int bright;

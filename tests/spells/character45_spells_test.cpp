@@ -268,7 +268,7 @@ TEST_F(Character45SpellTest, WholeLayersDrawByFrame) {
     constexpr int kSize = 300;
     constexpr double kDeg = 0.01745329;
     constexpr int A = plat::kBlendAdd, L = plat::kBlendAlpha;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const auto in = [](double target, int duration, int t) {
         return CGameSystem::TweenReal(target, duration, TWEEN_EASE_IN, 3.0, t);
     };

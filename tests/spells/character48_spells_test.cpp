@@ -295,7 +295,7 @@ TEST_F(Character48SpellTest, CircleSpellsLayTheirMandalaCircleAndRings) {
     constexpr int A = plat::kBlendAdd;
     constexpr double kDegree = 0.01745329;
     system->skipHitStop = 1;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const auto easeOut = [](double target, double d, double e, double t) {
         return t <= 0 ? 0.0 : target - target / std::pow(d, e) * std::pow(std::max(0.0, d - t), e);
     };
@@ -577,7 +577,7 @@ TEST_F(Character48SpellTest, SealAndCircleLayersByFrame) {
     constexpr int kSize = 300;
     constexpr int D = plat::kBlendAdd;
     constexpr double kDeg = 0.01745329;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const auto rows = [&](int id, int f, double x, double y) {
         if (id == 974) {
             const double t = CGameSystem::TweenReal(1200, 40, TWEEN_EASE_OUT, 4.0, f) * kDeg;

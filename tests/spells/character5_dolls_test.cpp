@@ -776,7 +776,7 @@ TEST_F(Character5DollTest, Spell102AddsABallAndAWideningRingToTheExplosion) {
 TEST_F(Character5DollTest, Spell103CircleSparksWavesAndFlashByFrame) {
     system->skipHitStop = 1;
     constexpr int A = plat::kBlendAdd, kSize = 300;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const auto easeOut = [](double target, int duration, double e, int t) {
         return t <= 0 ? 0.0 : target - target / std::pow(duration, e) * std::pow(std::max(duration - t, 0), e);
     };

@@ -606,7 +606,7 @@ TEST_F(Character7SpellTest, SlashMarksFireCutLinesAndFlourishByTheirNumbers) {
                 int slot, param;
                 double scale;
             };
-            const auto clamp = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+            const auto clamp = spelltest::ClampedParam;
             std::vector<Layer> want;
             if (age <= 5) {
                 want = {{21, clamp(50 * age), size / 5000.0}, {21, clamp(50 * age), size / 10000.0}};
@@ -982,7 +982,7 @@ TEST_F(Character7SpellTest, Spell148MistDriftsByItsNumbers) {
 }
 
 TEST_F(Character7SpellTest, Spell148MistAndFeathersByFrame) {
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     struct Draw {
         int slot, param, x, y;
         double scale, radians;

@@ -504,7 +504,7 @@ TEST_F(Character8SpellTest, Spell172SigilAndGroundCirclesByFrame) {
     if (SpellClassOf(172) != 172) GTEST_SKIP();
     constexpr int A = plat::kBlendAdd, kSize = 300;
     constexpr double kDeg = 0.01745329;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const auto easeOut = [](double target, int duration, double e, int t) {
         return t <= 0 ? 0.0 : target - target / std::pow(duration, e) * std::pow(std::max(duration - t, 0), e);
     };
@@ -561,7 +561,7 @@ TEST_F(Character8SpellTest, Spell164CentreStackByFrame) {
     if (SpellClassOf(164) != 164) GTEST_SKIP();
     constexpr int A = plat::kBlendAdd, kSize = 300;
     constexpr double kDeg = 0.01745329;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const auto easeIn = [](double target, int duration, double e, int t) {
         return t <= 0 ? 0.0 : std::min(target, target / std::pow(duration, e) * std::pow(t, e));
     };
@@ -718,7 +718,7 @@ TEST_F(Character8SpellTest, Spell171SigilMoonAndGroundCircleByFrame) {
     if (SpellClassOf(171) != 171) GTEST_SKIP();
     constexpr int A = plat::kBlendAdd, kSize = 300;
     constexpr double kDeg = 0.01745329;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const auto easeOut = [](double target, int duration, double e, int t) {
         return t <= 0 ? 0.0 : target - target / std::pow(duration, e) * std::pow(std::max(duration - t, 0), e);
     };

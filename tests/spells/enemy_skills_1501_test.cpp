@@ -497,7 +497,7 @@ TEST_F(EnemySkill1501Test, SealMembersLayerTheirSparksOrbsAndShards) {
                  {1514, sparks1506, orbs1502, shards1514, 210 - 7 * 5}};
     constexpr int kFrame = 25;
     constexpr double kTenth = 0.001745329;
-    const auto param = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto param = spelltest::ClampedParam;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         plat::SeedRand(5);
@@ -588,7 +588,7 @@ TEST_F(EnemySkill1501Test, HighMembersTintTheirPillarOfLight) {
 TEST_F(EnemySkill1501Test, BurstLayersSpreadFlatOnTheTarget) {
     using spelltest::kQuad, spelltest::kTransformed, spelltest::LayerRow;
     constexpr int A = plat::kBlendAdd, kSize = 128;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const struct {
         int id;
         bool seal;
@@ -849,7 +849,7 @@ TEST_F(EnemySkill1501Test, SpecialSpellSwellsItsRingsClosesItsLinesAndFlashes) {
     using spelltest::kQuad, spelltest::kRotated, spelltest::LayerRow;
     constexpr int A = plat::kBlendAdd;
     constexpr double kTenth = 0.001745329;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     Act(0, 2, 14);
     system->skipHitStop = 1;
     for (int f : {9, 14, 17, 24, 30}) {

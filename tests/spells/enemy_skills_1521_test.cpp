@@ -540,7 +540,7 @@ TEST_F(EnemySkill1521Test, HighMembersShadeTheirBlobsAndLayerTheirBigSparks) {
                  {1557, 28, 0, plain},
                  {1558, 25, 100, {{13, 8}, {3, 4}, {12, 1}}}};
     constexpr double kTenth = 0.001745329;
-    const auto param = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto param = spelltest::ClampedParam;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         plat::SeedRand(5);
@@ -599,7 +599,7 @@ TEST_F(EnemySkill1521Test, ThrownOrbsBurstOnTheTargetAndSlideTheirStreakDownTheL
     using spelltest::kQuad, spelltest::kTransformed, spelltest::LayerRow;
     constexpr int A = plat::kBlendAdd;
     constexpr double kTheta = -75 * 0.01745329;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     for (int id : {1541, 1551})
         for (int f : {12, 21, 25, 38, 45}) {
             SCOPED_TRACE(testing::Message() << id << " frame " << f);
@@ -642,7 +642,7 @@ TEST_F(EnemySkill1521Test, ThrownOrbsBurstOnTheTargetAndSlideTheirStreakDownTheL
 TEST_F(EnemySkill1521Test, TheSweepHeadDivesThenCurvesLeavingAfterimages) {
     using spelltest::kQuad, spelltest::LayerRow;
     constexpr int A = plat::kBlendAdd;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     for (int id : {1521, 1528})
         for (int f : {6, 7, 9, 12}) {
             SCOPED_TRACE(testing::Message() << id << " frame " << f);
@@ -683,7 +683,7 @@ TEST_F(EnemySkill1521Test, TheSweepHeadDivesThenCurvesLeavingAfterimages) {
 // degree), standing still and fading by 25 a frame from their alphas; a crystal is gone once its alpha reaches 0.
 TEST_F(EnemySkill1521Test, IceCrystalsStandAroundTheTargetAndFade) {
     using spelltest::kQuad, spelltest::LayerRow;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const struct {
         int dx, dy, scaleX, scaleY, angle, alpha, slot;
     } crystals[] = {{0, -156, 1400, 1400, -60, 450, 14},  {-110, -110, 1240, 1000, -180, 500, 15},

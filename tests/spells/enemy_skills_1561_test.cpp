@@ -547,7 +547,7 @@ TEST_F(EnemySkill1561Test, BurstMembersTintTheirBroadStreaksAndLayerTheirSparks)
         {1578, {4, kAlpha, 50, 0x468CA0, 0, 0}, faint, false},
     };
     constexpr double kTenth = 0.001745329;
-    const auto clamp = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto clamp = spelltest::ClampedParam;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         plat::SeedRand(7);
@@ -606,7 +606,7 @@ TEST_F(EnemySkill1561Test, StrikesLayerTheirGlowsCirclesLinesAndStreakSparksByMe
     using spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
     constexpr int A = plat::kBlendAdd;
     constexpr double kDeg = 0.01745329;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const struct {
         int id;
         bool circles;
@@ -679,7 +679,7 @@ TEST_F(EnemySkill1561Test, MagicMembersSpinTheirCirclesAndOpenTheirRingsByFrame)
     using spelltest::kRotated, spelltest::LayerRow;
     constexpr int A = plat::kBlendAdd;
     constexpr double kDeg = 0.01745329;
-    const auto p = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); };
+    const auto p = spelltest::ClampedParam;
     const auto easeOut = [](double target, int duration, double e, int t) {
         if (t <= 0) return 0.0;
         const double left = std::max(0, duration - t);
