@@ -140,19 +140,21 @@ TEST_F(Character37SpellTest, RecordsLiveByFrame) {
         int id, frame, first, end, live;
     };
     const Case cases[] = {
-        {741, 31, 200, 500, 21}, // bolts: 8 + 1 + 3 on frame 30, 8 + 1 on frame 31
-        {741, 18, 0, 200, 54},   // every streak spawned so far, none aged out
-        {741, 19, 0, 200, 58},   // the first streak is gone after 19 draws
-        {743, 3, 0, 100, 1},     // the one column, spawned on frame 2
-        {743, 200, 0, 100, 1},   // and never freed
-        {744, 1, 0, 10, 3},      // three orbs
-        {744, 64, 0, 10, 0},     // gone once 64 frames old
-        {744, 55, 500, 600, 32}, // every wave of frames 48..55
-        {749, 1, 500, 600, 4},   // four orbs
-        {749, 31, 500, 600, 4},  //
-        {749, 32, 500, 600, 0},  // freed on frame 32
-        {750, 11, 1, 100, 8},    // the slash column
-        {742, 100, 1, 10, 1},    // the drill never leaves
+        {741, 31, 200, 500, 21},   // bolts: 8 + 1 + 3 on frame 30, 8 + 1 on frame 31
+        {741, 18, 0, 200, 54},     // every streak spawned so far, none aged out
+        {741, 19, 0, 200, 58},     // the first streak is gone after 19 draws
+        {743, 3, 0, 100, 1},       // the one column, spawned on frame 2
+        {743, 200, 0, 100, 1},     // and never freed
+        {744, 1, 0, 10, 3},        // three orbs
+        {744, 64, 0, 10, 0},       // gone once 64 frames old
+        {744, 55, 500, 600, 32},   // every wave of frames 48..55
+        {749, 1, 500, 600, 4},     // four orbs
+        {749, 31, 500, 600, 4},    //
+        {749, 32, 500, 600, 0},    // freed on frame 32
+        {750, 11, 1, 100, 8},      // the slash column
+        {742, 100, 1, 10, 1},      // the drill never leaves
+        {748, 31, 500, 1000, 120}, // six feathers a frame on frames 1..20, none fading before frame 32
+        {748, 73, 500, 1000, 0},   // 12 a frame from frame 32 takes even the brightest (499) below 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " records " << c.first);
