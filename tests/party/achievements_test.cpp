@@ -31,6 +31,67 @@ std::set<int> Unlocked(const CParty& party, int state) {
     return out;
 }
 
+// Every quantity at the highest threshold of its row, or `less` below it: at them every conditioned achievement
+// past the story flags holds, one short of them only the lower thresholds do.
+void EveryQuantityAtTheTop(PartyWorld& w, int less) {
+    CParty& p = w.Party();
+    w.World().system->playSeconds = 108000 - less;
+    w.World().town->winStreak = 50 - less;
+    // Grades of the first members: H1..H5 at 8, 8, 6, 3, 1, or at 7, 7, 5, 2, 0.
+    const std::vector<int> grades =
+        less == 0 ? std::vector<int>{5, 4, 4, 3, 3, 3, 2, 2} : std::vector<int>{4, 4, 3, 3, 3, 2, 2};
+    for (int id = 1; id <= 48 - less; ++id) {
+        CCharacter& c = JoinQuiet(w, id);
+        if (id <= 24 - less) c.bond = 300;
+        if (id <= static_cast<int>(grades.size())) c.weaponGrade = grades[id - 1];
+    }
+    CCharacter& first = w.Record(1);
+    first.statItemUses[0] = 50 - less;
+    first.boosts[0] = 5000 - less;
+    first.stats[STAT_MAX_MP] = 180 - less;
+    first.stats[STAT_MAX_TP] = 52 - less;
+    first.level = 100 - less;
+    p.battlesWon = 2000 - less;
+    p.killCounts[6999] = 100 - less;
+    p.killCounts[5999] = 200 - less;
+    // Tens 50 and 10 entries with units, or tens 49 and 9 entries.
+    for (int k = 0; k < 10; ++k)
+        p.tallyTable[k] = 51;
+    if (less) p.tallyTable[9] = 40;
+    for (int id = 1; id <= 138 - less; ++id)
+        itemSeen[id] = 1;
+    for (int id = 500; id < 575 - less; ++id)
+        itemSeen[id] = 1;
+    for (int id = 700; id < 777 - less; ++id)
+        itemSeen[id] = 1;
+    // J10, J6, J3 at 3, 6, 9, or at 2, 5, 8.
+    for (int id = 1; id <= 9; ++id)
+        subEquipLevel[id] = id <= 3 ? 10 : id <= 6 ? 6 : 3;
+    if (less) subEquipLevel[1] = 0;
+    itemCount[1] = 50 - less;
+    p.subEquipCrafted = 100 - less;
+    p.spareCount2 = 80 - less;
+    p.purchases = 200 - less;
+    p.salesTotal = 100000 - less;
+    p.chestsOpened = 300 - less;
+    p.sealedChests = 30 - less;
+    p.money = 1000000 - less;
+    p.gameOvers = 1 - less;
+    p.escapes = 8 - less;
+    for (int i = 0; i < 36 - less; ++i)
+        p.collectionClaimed[i % 3][i / 3] = 1;
+    for (int i = 0; i < 50 - less; ++i)
+        p.questStates[i] = 2;
+    p.steps = 10000 - less;
+}
+
+std::set<int> Ids(int first, int last, const std::set<int>& without = {}) {
+    std::set<int> out;
+    for (int id = first; id <= last; ++id)
+        if (!without.count(id)) out.insert(id);
+    return out;
+}
+
 struct ConditionCase {
     const char* name;
     std::function<void(PartyWorld&)> setUp;
@@ -152,6 +213,10 @@ const ConditionCase kConditions[] = {
      },
      {93, 94, 96, 100}},
     {"steps", [](PartyWorld& w) { w.Party().steps = 10000; }, {99}},
+    {"every quantity at its top threshold", [](PartyWorld& w) { EveryQuantityAtTheTop(w, 0); }, Ids(11, 100)},
+    {"every quantity one short of its top threshold", [](PartyWorld& w) { EveryQuantityAtTheTop(w, 1); },
+     Ids(11, 100, {13, 17, 19, 22, 25, 28, 31, 34, 38, 42, 46, 49, 52, 53, 54, 55, 56, 57, 61,
+                   62, 63, 66, 69, 72, 75, 77, 79, 81, 84, 85, 86, 88, 90, 92, 95, 98, 99, 100})},
 };
 
 TEST(Achievements, ConditionsCountInModeZeroAndUnlockInModeOne) {
