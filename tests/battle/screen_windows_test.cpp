@@ -1,6 +1,7 @@
 // The unit windows, the buff list and the victory and game-over screens, through the draw log: texts read back as
 // their own line numbers, stand-in images, a fixed battle tint.
 #include "battle/CBattle.h"
+#include "items/CItemData.h"
 #include "party/CParty.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
@@ -68,6 +69,21 @@ TEST_F(WindowsTest, DropChancesAreTruncatedAndEmptyEntriesLeaveNoGap) {
     EXPECT_EQ(rows[0]->ints[1], 403);
     for (int i = 1; i < 3; ++i)
         EXPECT_EQ(rows[i]->ints[1] - rows[i - 1]->ints[1], 35);
+
+    // Every plate has the width of the widest item line plus 140, and at least 320.
+    const auto plateWidths = [&] {
+        std::vector<int> widths;
+        for (const plat::DrawLogEntry& e : Ops("DrawModiGraph", sys->systemImages[IMG_BOX_WHITE]))
+            widths.push_back(e.ints[2] - e.ints[0]);
+        return widths;
+    };
+    EXPECT_EQ(plateWidths(), std::vector<int>(3, 320));
+    battle->itemData->text.Set(4, u"A name long enough to widen every plate");
+    const int longest = battle->itemData->DrawItemLine(0, -200, 4, 90, 150, 210, 90, 150, 210, 0, 10);
+    ASSERT_GT(longest + 140, 320);
+    plat::ClearDrawLog();
+    battle->DrawEnemyDrops(300, 400, 14, 90, 150, 210, 255);
+    EXPECT_EQ(plateWidths(), std::vector<int>(3, longest + 140));
 
     // Party slots have no drop list; an empty slot draws nothing at all.
     Put(2, 1)->drops[0] = {3, 5};
