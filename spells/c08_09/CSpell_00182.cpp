@@ -81,11 +81,12 @@ public:
 
 private:
     void Load() {
+        // The three ice glow groups load their halos (50, 53, 56) before their ice cores (52, 55, 58).
         static constexpr SpellFile kImages[] = {
             {0, "SRing01_PH"},  {1, "Blur01_BL"},     {2, "Blur01_PH"},   {3, "CLine01_PH"},  {4, "Fog01_BL"},
             {5, "Blur01_PH"},   {6, "SRing02Big_PH"}, {20, "CLine02_PH"}, {21, "CLine02_BL"}, {22, "Blur01_PH"},
             {30, "Slash01_PH"}, {40, "Blur01_BL"},    {41, "Spark01_PH"}, {42, "Spark02_WH"}, {50, "Blur01_BL"},
-            {52, "Ice05_BL"},   {53, "Blur01_BL"},    {55, "Ice06_BL"},   {56, "Blur01_BL"},  {58, "Ice07_BL"},
+            {53, "Blur01_BL"},  {56, "Blur01_BL"},    {52, "Ice05_BL"},   {55, "Ice06_BL"},   {58, "Ice07_BL"},
         };
         static constexpr SpellFile kSounds[] = {{0, "ice005.ogg"}, {1, "ice001_1.mp3"}};
         LoadImageFiles(s_, kImages, kSpellImageStems);

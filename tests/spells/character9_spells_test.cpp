@@ -1,6 +1,7 @@
 // The spells of character 9 (181 to 187, 199) and character 8's first charge-circle spells (161 to 163): their numbers
 // by the acting character (an enemy caster included), the rules they run at the cast and the impact, their timelines
 // (impact, end, sounds, hit stops, shakes).
+#include "tests/spells/FirstFrameFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 
@@ -542,6 +543,28 @@ TEST_F(Character9SpellTest, Spell181GlowsComeByTheIciclesAgeAndTheFrame) {
         const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, c.frame);
         for (int k = 0; k < 7; ++k)
             EXPECT_EQ(spelltest::RunsOf(log, kinds[k]), c.counts[k]) << "kind " << k;
+    }
+}
+
+// The images a spell loads on frame 1, in the order of its list: a row that names several slots of one file loads
+// them in its place, in the row's order (182's ice glows: the halos 50, 53 and 56 before the cores 52, 55 and 58).
+TEST_F(Character9SpellTest, AnimationsLoadTheirImagesInListedOrder) {
+    struct Case {
+        int id;
+        std::vector<spelltest::ImageFile> images;
+    };
+    const Case cases[] = {
+        {182, {{0, "SRing01_PH"},  {1, "Blur01_BL"},     {2, "Blur01_PH"},   {3, "CLine01_PH"},  {4, "Fog01_BL"},
+               {5, "Blur01_PH"},   {6, "SRing02Big_PH"}, {20, "CLine02_PH"}, {21, "CLine02_BL"}, {22, "Blur01_PH"},
+               {30, "Slash01_PH"}, {40, "Blur01_BL"},    {41, "Spark01_PH"}, {42, "Spark02_WH"}, {50, "Blur01_BL"},
+               {53, "Blur01_BL"},  {56, "Blur01_BL"},    {52, "Ice05_BL"},   {55, "Ice06_BL"},   {58, "Ice07_BL"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::vector<std::string> images;
+        for (const std::string& line : spelltest::FilesOfFrame1(Make(c.id)))
+            if (line.starts_with("images[")) images.push_back(line);
+        EXPECT_EQ(images, spelltest::ImageLines(c.images));
     }
 }
 
