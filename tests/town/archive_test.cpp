@@ -661,6 +661,25 @@ TEST_F(ArchiveTest, EachStateDrawsItsLayers) {
         // The reader covers the screen with its own layers.
         EXPECT_EQ(Ops("DrawGraph", town->backgroundImages[FACILITY_ARCHIVE]).size(), c.state == 31 ? 0u : 1u);
     }
+
+    // The tips heading stands over the side list beside the menu, and over the tip's title in the reader.
+    int menuWidth = 480;
+    for (int line = 300; line <= 304; ++line)
+        menuWidth = std::max(menuWidth, Width(town->text.Get(line), FONT_AA_36) + 48);
+    struct Heading {
+        int state, font, x, y;
+    };
+    for (const Heading h : {Heading{30, FONT_EDGE_20, menuWidth + 134, 26}, Heading{31, FONT_EDGE_26, 196, 37}}) {
+        SCOPED_TRACE(h.state);
+        town->archiveState = h.state;
+        plat::ClearDrawLog();
+        town->DrawArchive();
+        std::vector<plat::DrawLogEntry> headings;
+        for (const auto& e : TextsEqual(u"T302"))
+            if (e.image == Font(h.font)) headings.push_back(e);
+        ASSERT_EQ(headings.size(), 1u);
+        EXPECT_EQ(Head(headings[0], 2), (std::vector<int>{h.x, h.y}));
+    }
 }
 
 } // namespace archive_test

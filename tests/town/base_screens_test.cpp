@@ -162,6 +162,7 @@ TEST_F(BaseScreensTest, PresetViewLightsTheHalfOfTheRow) {
         EXPECT_EQ(preset.ints.at(1), 551);
         const auto arrows = Ops("DrawRotaGraph", Image(IMG_TRIANGLE_L));
         ASSERT_EQ(arrows.size(), 1u);
+        EXPECT_EQ(arrows[0].ints.at(0), 1236);
         const int bob = sys->AnimPhase(30) / 5;
         EXPECT_EQ(arrows[0].ints.at(1), c.load ? 540 - bob : 540 + bob);
         EXPECT_EQ(arrows[0].reals.at(1), c.load ? -1.5707961 : 1.5707961);
@@ -248,6 +249,9 @@ TEST_F(BaseScreensTest, RecruitCostRowsDimMissingItems) {
         EXPECT_TRUE(Drawn(u"Ada"));
         EXPECT_TRUE(Drawn(u"Knight"));
     }
+    // The view's label and caption stand right-aligned in the lower right corner.
+    EXPECT_EQ(Head(FindText(u"T216"), 2), (std::vector<int>{1860 - Width(u"T216", FONT_AA_88), 960}));
+    EXPECT_EQ(Head(FindText(u"T290"), 2), (std::vector<int>{1852 - Width(u"T290", FONT_AA_26), 1044}));
 
     // Nobody left to recruit: no recruit, only the grey line.
     town->recruitList[0] = 0;
