@@ -388,6 +388,11 @@ TEST_F(Character21SpellTest, FixedLayersByFrame) {
         {424, 5, 11, 0, 396, 760, 1.0, 0, 75, 255, 255, 255},
         {424, 20, 12, 0, 396, 760, 11 - 0.38 * 20, 0, 140, 255, 255, 255},
         {424, 20, 10, 0, 396, 760, 11 - 0.38 * 20, 0, 140, 255, 255, 255},
+        // 431's light point, 120 px above the target's base from frame 10 (age 2 there): its ring closes in by 1.8 a
+        // frame, then its glow widens by 0.1 a frame from age 10 and fades by 20.
+        {431, 10, 3, 0, 396, 640, 10 - 1.8 * 2, 0, 600, 255, 255, 255},
+        {431, 22, 2, 0, 396, 640, 3 + 0.1 * 4, 0, 220, 255, 255, 255},
+        {431, 22, 1, 0, 396, 640, 0.5, 0, 220, 255, 255, 255},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " slot " << c.slot << " draw " << c.nth);
