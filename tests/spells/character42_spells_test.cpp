@@ -164,6 +164,17 @@ TEST_F(Character42SpellTest, BlockRecordsLiveAndFade) {
         EXPECT_EQ(Field(stance, k, 5), emblems[k].orbit);
         EXPECT_EQ(Field(stance, k, 12), emblems[k].mirrored);
     }
+    // 853's slash columns after frame 15: the first (from frame 8, 30 px apart) grows by 12 a frame, the second (from
+    // frame 14, 45 px apart) shrinks from 2200 by 8; both stand 60 px over the target's foot.
+    const CSpell& slashes = MakeThrough(853, 15);
+    const struct {
+        int record, size, rise;
+    } columns[] = {{10, 1000 + 12 * 8, 0}, {17, 1000 + 12, 30 * 7}, {1000, 2200 - 8 * 2, 0}, {1001, 2200 - 8, 45}};
+    for (const auto& c : columns) {
+        SCOPED_TRACE(testing::Message() << "slash " << c.record);
+        EXPECT_EQ(Field(slashes, c.record, 5), c.size);
+        EXPECT_EQ(Field(slashes, c.record, 2), (slashes.TargetY() - 60 - c.rise) * 100);
+    }
 }
 
 // The rays that burst from a centre, each spell with its own length growth: 841's flares (frames 24 to 43, three a

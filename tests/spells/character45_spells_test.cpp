@@ -215,6 +215,21 @@ TEST_F(Character45SpellTest, PortraitGlowsAndStreaksOf906ByFrame) {
     }
 }
 
+// 905's sparks from below the screen, counted by the draws of their numbers (x across 2112 px, speed, divisor,
+// direction and its step, rotation and its step, scale and divisor): three for each jewel aged 20..35, and
+// (f - 30) / 5 + 1 for each jewel aged 30 or more before frame 80. The jewels come on frames 1, 6, 11, 16 and 21.
+TEST_F(Character45SpellTest, BottomSparksOf905ByFrame) {
+    system->skipHitStop = 1;
+    const spelltest::Bounds spark = {2112, 50000, 15, 1000, 200, 35999, 400, 10000, 10};
+    const struct {
+        int frame, sparks;
+    } cases[] = {{20, 3 * 1}, {30, 3 * 3 + 1}, {40, 3 * 4 + 3 * 3}, {60, 5 * 7}, {79, 5 * 10}, {80, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        EXPECT_EQ(spelltest::RunsOf(spelltest::RandDrawsOn(Make(905), c.frame), spark), c.sparks);
+    }
+}
+
 // A streak: its numbers at the making, then 19 draws racing toward the centre.
 TEST_F(Character45SpellTest, StreakRacesInAndFreesItself) {
     system->skipHitStop = 1;

@@ -305,6 +305,9 @@ TEST_F(Character46RulesTest, OrbsAndRays922) {
         EXPECT_NEAR(Field(s, k, 5), 9000 * k - 4500, 1500);
     }
     EXPECT_EQ(Field(s, 3, 8), 590);
+    // The last orb's first update: 6000 a frame, kept at 84 percent.
+    EXPECT_EQ(Field(s, 3, 4), 84);
+    EXPECT_EQ(Field(s, 3, 3), 6000 * 84 / 100);
     for (int f = 17; f <= 25; ++f)
         s.Animate(f);
     EXPECT_EQ(Live(s, 10, 300), 3);

@@ -318,8 +318,12 @@ TEST_F(Character47SpellTest, SigilsOf946) {
     for (int f = 2; f <= 18; ++f)
         s.Animate(f);
     EXPECT_EQ(Live(s, 10, 100), 4);
-    for (int k = 0; k < 4; ++k)
+    // Each a quarter turn on from 20 degrees, swung once by 32 degrees: radius 100 px x 124 % + 4 px.
+    for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(Field(s, 10 + k, 11), 15);
+        EXPECT_EQ(Field(s, 10 + k, 6), 9000 * k + 2000 + 3200);
+        EXPECT_EQ(Field(s, 10 + k, 3), 10000 * 124 / 100 + 400);
+    }
     for (int f = 19; f <= 62; ++f)
         s.Animate(f);
     EXPECT_EQ(Live(s, 0, 10), 0); // freed after age 61

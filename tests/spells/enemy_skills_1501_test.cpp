@@ -485,13 +485,20 @@ TEST_F(EnemySkill1501Test, SealMembersLayerTheirSparksOrbsAndShards) {
     const Layers shards1508 = {
         {0, 8, 13, 1000, false}, {0, 4, 3, 1000, false}, {0, 1, 12, 1000, false}, {0, 2, -1, 2000, true}};
     const Layers shards1514 = {{0, 2, 13, 1000, false}, {0, 1, 12, 1000, false}, {0, 2, -1, 2000, true}};
+    const Layers sparks1503 = {
+        {40, 0, 3, 1500, false}, {100, 0, 13, 2000, false}, {200, 0, 12, 1000, false}, {255, 0, 11, 1000, true}};
+    const Layers sparks1504 = {{100, 0, 13, 2000, false}, {170, 0, 12, 1000, false}, {255, 0, 11, 1000, true}};
+    const Layers shards1503 = {{0, 8, 13, 1000, false}, {0, 4, 3, 1000, false}, {0, 2, -1, 2000, true}};
     const struct {
         int id;
         const Layers &sparks, &orbs, &shards;
         int glow; // the glow over the target on frame 25
     } cases[] = {{1502, sparks1502, orbs1502, shards1502, 210 - 7 * 5},
+                 {1503, sparks1503, orbs1506, shards1503, 210 - 7 * 5},
+                 {1504, sparks1504, orbs1502, shards1514, 210 - 7 * 5},
                  {1505, sparks1502, orbs1502, shards1502, 210 - 7 * 5},
                  {1506, sparks1506, orbs1506, shards1506, 120 - 4 * 5},
+                 {1507, sparks1502, orbs1502, shards1502, 210 - 7 * 5},
                  {1508, sparks1506, orbs1508, shards1508, 210 - 7 * 5},
                  // A high member: its orbs glow as 1502's after their shadow pass.
                  {1514, sparks1506, orbs1502, shards1514, 210 - 7 * 5}};
