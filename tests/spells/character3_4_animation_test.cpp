@@ -231,11 +231,11 @@ TEST_F(Character3_4AnimationTest, FarPastTheEndOnlyLastingRecordsStay) {
 
 // ---- The fixed layers, drawn by the frame
 
-// The layers drawn whole at the target each frame, before any record: the backdrop glow and the circles of 61, 63 and
-// 65 at the target centre; the gathering light and the layered circle of 81 and 83 at the target centre; the falling
-// orb and the burst rings of 82 at the target's foot. Each draw's blend, clamped parameter, kind, scales and angle, in
-// call order among the slots of its case (82's slot 3 and the slot 1 of 61, 63 and 65 are drawn again later by their
-// records).
+// The layers drawn whole at the target each frame, before any record: the backdrop glow and the circles of 61, 62, 63
+// and 65 at the target centre; the gathering light and the layered circle of 81 and 83 at the target centre; the
+// falling orb and the burst rings of 82 at the target's foot. Each draw's blend, clamped parameter, kind, scales and
+// angle, in call order among the slots of its case (82's slot 3 and the slot 1 of 61, 62, 63 and 65 are drawn again
+// later by their records).
 TEST_F(Character3_4AnimationTest, FixedLayersByFrame) {
     system->skipHitStop = 1;
     constexpr int kSize = 200;
@@ -251,7 +251,8 @@ TEST_F(Character3_4AnimationTest, FixedLayersByFrame) {
         return t <= 0 ? 0.0 : target - target / std::pow(duration, e) * std::pow(std::max(duration - t, 0), e);
     };
     using Rows = std::function<std::vector<LayerRow>(int f, double x, double y)>;
-    // 61 and 63: the backdrop glow, then inside the screen blend the yin-yang circle and (63) the flat magic circle.
+    // 61, 62 and 63: the backdrop glow, then inside the screen blend the yin-yang circle and (62, 63) the flat magic
+    // circle.
     const auto yinyang = [&](int64_t backdrop, int64_t circle, double scale, double perFrame, bool magic) {
         return Rows([=](int f, double x, double y) {
             const double s = scale + perFrame * f, turn = easeOut(1200.0, 50, 4.0, f) * kDeg;
@@ -319,6 +320,7 @@ TEST_F(Character3_4AnimationTest, FixedLayersByFrame) {
     const std::set<int> burstSlots = {1, 2, 5, 7, 9, 10, 11, 12, 13};
     const Case cases[] = {
         {61, {5, 20, 30}, {0, 1}, false, yinyang(120, 320, 1.5, 0.01, false)},
+        {62, {5, 20, 30, 50}, {0, 1, 6}, false, yinyang(140, 400, 1.6, 0.016, true)},
         {63, {5, 20, 30, 50}, {0, 1, 6}, false, yinyang(160, 480, 1.6, 0.016, true)},
         {65, {5, 20, 30, 50}, {0, 1, 6}, false, fullCircle},
         {81, {10, 19, 20, 28, 36, 49, 50}, burstSlots, true, burst},
