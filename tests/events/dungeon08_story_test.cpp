@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Events, DungeonEightStory, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::to_string(info.param.number); });
 
 // The effects of dungeon 8, frame by frame: the picture of 08010 under and over the portraits, the black cover after
-// 08011's battle, the magic-circle burst of 08113 with its drifting motes, and 08212's rainbow burst and blast. Each
-// row: the full-screen boxes, the pictures (stand-in index, blend, parameter, and for rotated pictures scale and
-// angle), the shake asked for, and the sparks spawned (motes: the pale cyan ones of 08113).
+// 08011's battle, the shock of 08111, the magic-circle burst of 08113 with its drifting motes, and 08212's rainbow
+// burst and blast. Each row: the full-screen boxes, the pictures (stand-in index, blend, parameter, and for rotated
+// pictures scale and angle), the shake asked for, and the sparks spawned (motes: the pale cyan ones of 08113).
 TEST_F(StoryEventTest, TheEffectsOfTheEighthDungeonFrameByFrame) {
     constexpr int kAdd = plat::kBlendAdd, kAlpha = plat::kBlendAlpha, kNone = plat::kBlendNone;
     constexpr double kTurned = -1; // a transformed picture: its corners are not checked here
@@ -72,6 +72,7 @@ TEST_F(StoryEventTest, TheEffectsOfTheEighthDungeonFrameByFrame) {
     };
     const Box white = {kWhiteColour, kAdd, 0};
     auto W = [&](int param) { return Box{white.colour, kAdd, param}; };
+    auto O = [](int param) { return Box{0xFF4B00, kAdd, param}; };
     const Box kFlash60 = {0x000000, kAlpha, 255}; // a flash step at its midpoint
     const Case cases[] = {
         // 08010: the picture fades in over everything, then its top copy fades out over the layer beneath.
@@ -85,6 +86,15 @@ TEST_F(StoryEventTest, TheEffectsOfTheEighthDungeonFrameByFrame) {
         // 08011: the black cover after the battle fades out to 135.
         {8011, 103, 1, {kVeil, {0x000000, kAlpha, 253}}, {}, 0, 0, 0},
         {8011, 103, 60, {kVeil, {0x000000, kAlpha, 135}}, {}, 0, 0, 0},
+        // 08111's shock: an orange box on frames 1 to 9 under the white box that rises to frame 30 and falls to 0 by
+        // frame 60, with the shake following it; two sparks a frame into the scene up to frame 44.
+        {8111, 281, 1, {kVeil, O(180), W(12)}, {}, 1, 1, 2},
+        {8111, 281, 9, {kVeil, O(20), W(108)}, {}, 9, 9, 2},
+        {8111, 281, 10, {kVeil, W(120)}, {}, 10, 10, 2},
+        {8111, 281, 30, {kVeil, W(255)}, {}, 30, 30, 2},
+        {8111, 281, 45, {kVeil, W(180)}, {}, 15, 15, 0},
+        {8111, 281, 59, {kVeil, W(12)}, {}, 1, 1, 0},
+        {8111, 281, 60, {kVeil, W(0)}, {}, 0, 0, 0},
         // 08113: the white box, two rings of the first circle and the two growing circles; three violet sparks a
         // frame up to frame 89 and a mote on every frame of steps 41 to 230.
         {8113, 41, 1, {kVeil, W(238)}, {{0, kAdd, 255}, {0, kAdd, 255}, {1, kAdd, 255}, {2, kAdd, 255}}, 0, 0, 4, 1},
