@@ -523,7 +523,8 @@ TEST_F(EnemySkill1703Test, LayersThatSetWhiteDrawUntinted) {
 
 // The layers over the target: their blend parameter and scale on chosen frames, image slot by slot in draw order
 // (stand-ins 100 pixels wide; 1715's flat circle half a turn round on frame 15). 1704's charging glow and rings and
-// its burst glow; 1715's glow, ball and magic circle.
+// its burst glow, and 1705's; 1715's glow, ball and magic circle; the blue glow under 1756's ice glyph, the inner and
+// the outer one.
 TEST_F(EnemySkill1703Test, LayersOverTheTargetBlendAndScaleByFrame) {
     Spawn(14, 101);
     Act(14, 101, 1);
@@ -542,6 +543,10 @@ TEST_F(EnemySkill1703Test, LayersOverTheTargetBlendAndScaleByFrame) {
         {1715, 20, 4, {{225, 0.54}, {225, 0.54}}},
         {1715, 15, 9, {{114, 4.8971}}},
         {1715, 30, 9, {{0, 5.6405}}},
+        {1705, 5, 1, {{105, 4.5}}},
+        {1705, 5, 10, {{126, 13.0}}},
+        {1705, 20, 1, {{240, 0.56}}},
+        {1756, 5, 4, {{225, 2.4}, {120, 6.0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " slot " << c.slot);
