@@ -460,13 +460,21 @@ TEST_F(EnemySkill1703Test, BurstAndShardMembersPlaceTheirOwnNumbers) {
         SCOPED_TRACE(c.id);
         const CSpell& s = MakeThrough(c.id, 23);
         int live = 0, moving = 0, turning = 0;
+        int steepest = 0, gentlest = -100;
         for (int r = 1000; r < 1100; ++r) {
             if (Field(s, r, 0) <= 0) continue;
             ++live;
             moving += Field(s, r, 3) != 0 ? 1 : 0;
             turning += Field(s, r, 8) != 0 ? 1 : 0;
             EXPECT_LE(std::abs(Field(s, r, 8)), 64) << r;
+            // Fading by 24 to 30 a frame until the alpha has run out, then kept.
+            const int fade = Field(s, r, 12);
+            if (fade == 0) continue;
+            steepest = std::min(steepest, fade);
+            gentlest = std::max(gentlest, fade);
         }
+        EXPECT_EQ(steepest, -30);
+        EXPECT_EQ(gentlest, -24);
         ASSERT_GT(live, 0);
         EXPECT_EQ(moving > 0, c.flies);
         EXPECT_EQ(turning > 0, c.flies);
