@@ -9,8 +9,9 @@
 
 namespace spell01701 {
 
-constexpr SpellFile kImages[] = {{0, "Blur01_OL.png"}, {1, "Ball01_GR.png"},  {2, "Petal02_GR.png"},
-                                 {3, "Blur01_OL.png"}, {4, "Spark01_OL.png"}, {5, "Spark02_WH.png"}};
+// Both handles of one file load together, in their list's order.
+constexpr SpellFile kImages[] = {{0, "Blur01_OL.png"},  {3, "Blur01_OL.png"},  {1, "Ball01_GR.png"},
+                                 {2, "Petal02_GR.png"}, {4, "Spark01_OL.png"}, {5, "Spark02_WH.png"}};
 constexpr SpellFile kSounds[] = {{0, "00000.ogg"}};
 
 // Records of 20 ints, never freed; directions in hundredths of a degree.

@@ -12,9 +12,10 @@
 
 namespace spell01706 {
 
+// Both handles of one file load together, in their list's order.
 constexpr SpellFile kImages[] = {{0, "YinyangCircle01_CY.png"}, {1, "MagicCircle03_CY.png"}, {2, "SRing01B_BL.png"},
-                                 {3, "Ball02_BL.png"},          {5, "Blur01_BL.png"},        {6, "Spark01_CY.png"},
-                                 {7, "Spark02_WH.png"},         {10, "Blur01_BL.png"},       {11, "Line02_CY.png"},
+                                 {3, "Ball02_BL.png"},          {5, "Blur01_BL.png"},        {10, "Blur01_BL.png"},
+                                 {6, "Spark01_CY.png"},         {7, "Spark02_WH.png"},       {11, "Line02_CY.png"},
                                  {12, "Line02_WH.png"},         {13, "Ball02_CY.png"}};
 constexpr SpellFile kSounds[] = {{0, "00000.ogg"}};
 constexpr int kVanish = 70; // the seal's last frame is 69

@@ -8,9 +8,10 @@
 
 namespace spell01707 {
 
-constexpr SpellFile kImages[] = {{0, "Blur01_PU.png"}, {1, "Spark01_PI.png"}, {2, "Spark02_WH.png"},
-                                 {3, "Blur01_PU.png"}, {4, "Spark01_PI.png"}, {5, "Spark02_PU.png"},
-                                 {6, "Blur01_PU.png"}};
+// The handles of one file load together, in their list's order.
+constexpr SpellFile kImages[] = {{0, "Blur01_PU.png"},  {3, "Blur01_PU.png"},  {6, "Blur01_PU.png"},
+                                 {1, "Spark01_PI.png"}, {4, "Spark01_PI.png"}, {2, "Spark02_WH.png"},
+                                 {5, "Spark02_PU.png"}};
 constexpr SpellFile kSounds[] = {{0, "00000.ogg"}};
 
 // Drops and trails use the mote fields; a drop's direction step changes by kWeave each frame, a trail is drawn at

@@ -755,6 +755,50 @@ TEST_F(EnemySkill1701Test, SpikesAndStreakLoadTheirImagesBySlot) {
     }
 }
 
+// The petals, the seal and the drops load their images in the order of their lists: an entry naming several slots
+// of one file loads them together, in its place.
+TEST_F(EnemySkill1701Test, ImagesLoadInTheirListedOrder) {
+    const struct {
+        int id;
+        std::vector<spelltest::ImageFile> files;
+    } cases[] = {
+        {1701,
+         {{0, "Blur01_OL"},
+          {3, "Blur01_OL"},
+          {1, "Ball01_GR"},
+          {2, "Petal02_GR"},
+          {4, "Spark01_OL"},
+          {5, "Spark02_WH"}}},
+        {1706,
+         {{0, "YinyangCircle01_CY"},
+          {1, "MagicCircle03_CY"},
+          {2, "SRing01B_BL"},
+          {3, "Ball02_BL"},
+          {5, "Blur01_BL"},
+          {10, "Blur01_BL"},
+          {6, "Spark01_CY"},
+          {7, "Spark02_WH"},
+          {11, "Line02_CY"},
+          {12, "Line02_WH"},
+          {13, "Ball02_CY"}}},
+        {1707,
+         {{0, "Blur01_PU"},
+          {3, "Blur01_PU"},
+          {6, "Blur01_PU"},
+          {1, "Spark01_PI"},
+          {4, "Spark01_PI"},
+          {2, "Spark02_WH"},
+          {5, "Spark02_PU"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::vector<std::string> images;
+        for (const std::string& line : spelltest::FilesOfFrame1(Make(c.id)))
+            if (line.starts_with("images[")) images.push_back(line);
+        EXPECT_EQ(images, spelltest::ImageLines(c.files));
+    }
+}
+
 // The blast, the whirlpool, the seal and the violet bolts load their sound first and then their images by slot.
 TEST_F(EnemySkill1701Test, SkillsLoadTheirSoundThenTheirImagesBySlot) {
     const struct {
