@@ -436,6 +436,8 @@ TEST_F(PassivesTest, DamageModifiersCompoundInTableOrder) {
         // A share of a hugely negative evasion raises the hit past the int64 range: it saturates (and is capped).
         {"evasion far below zero", 12, 0, 1000000000, {}, {2791}, {}, {}, 10, 9999999999999999, INT64_MIN / 10},
         {"stacks of 347 in thousandths", 12, 0, 1000, {}, {}, {{0, 349, 1}, {0, 347, 4}}, {}, 10, 900},
+        {"2877 raises the thousandths", 12, 0, 1000, {}, {2877}, {{0, 349, 1}, {0, 347, 4}}, {}, 10, 840},
+        {"evasion guard upgraded, capped at a half", 12, 0, 1000, {}, {2791, 2792}, {}, {}, 10, 500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -647,6 +649,7 @@ TEST_F(PassivesTest, LaterModifiersRowByRow) {
         int64_t actorHp = 1000, targetHp = 1000; // of 1000
         std::vector<int> elements = {};
         int range = 0;
+        int weaponGrade = 0; // of character 1's main weapon
     };
     const std::u16string acts = u" acts";
     const auto skill = [&](int id) { return SkillLabel(id) + acts; };
@@ -662,6 +665,10 @@ TEST_F(PassivesTest, LaterModifiersRowByRow) {
         {"2309 on buff 10", 0, 12, {2309}, {{12, 10, 1}}, 1160, {{skill(2309), 12}}},
         {"2310 lowers 2309", 0, 12, {2309, 2310}, {{12, 15, 1}}, 1080, {{skill(2309), 12}}},
         {"2309 not on buff 13", 0, 12, {2309}, {{12, 13, 1}}, 1000, {}},
+        {"weapon grade 3 striking", 0, 12, {}, {}, 1060, {}, 'w', {}, 1000, 1000, {}, 0, 3},
+        {"4454 doubles the grade's share", 0, 12, {4454}, {}, 1120, {}, 'w', {}, 1000, 1000, {}, 0, 3},
+        {"weapon grade 3 struck", 12, 0, {}, {}, 940, {}, 'w', {}, 1000, 1000, {}, 0, 3},
+        {"4454 struck", 12, 0, {4454}, {}, 880, {}, 'w', {}, 1000, 1000, {}, 0, 3},
         {"4392 on half HP", 0, 12, {4392}, {}, 1120, {}, 'w', {}, 500},
         {"4393 on half HP", 0, 12, {4392, 4393}, {}, 1180, {}, 'w', {}, 500},
         {"4324 with three of 446..450", 0, 12, {4324}, {{0, 446, 1}, {0, 447, 1}, {0, 450, 1}}, 1080, {}},
@@ -750,6 +757,7 @@ TEST_F(PassivesTest, LaterModifiersRowByRow) {
         Set(c.buffs);
         battle->units[c.attacker]->hp = c.actorHp;
         battle->units[c.target]->hp = c.targetHp;
+        party->characters[1]->weaponGrade = c.weaponGrade;
         battle->ComputeDamage();
         EXPECT_EQ(Pending(c.target), c.pending);
         std::vector<const PopupText*> shown;
