@@ -1296,6 +1296,38 @@ TEST_F(PassivesTest, FrontGuardCutsTheHitThenEnds) {
     }
 }
 
+// The front guards' cut by the front row's upgrades, the extra on the guard's holder alone, and the stacks of buff
+// 408 that skill 3963 gives its holder (two for 406, one for 407). Character 1 (slot 0) holds the guard; character 2
+// (slot 1) stands beside it.
+TEST_F(PassivesTest, FrontGuardCutsByTheUpgradesAndGivesStacks) {
+    struct Case {
+        const char* name;
+        int guard, range, target;
+        std::vector<int> skills; // of character 1
+        int64_t pending;
+        int64_t stacks; // of buff 408 on slot 0
+    };
+    const Case cases[] = {
+        {"406 with 3953 and 3963", 406, 0, 0, {3953, 3963}, 750, 2},
+        {"407 on its holder", 407, 1, 0, {3958, 3959, 3963}, 680, 1},
+        {"407 beside its holder", 407, 1, 1, {3958, 3959}, 800, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSpell& spell = Duel(12, c.target);
+        spell.range = c.range;
+        Member(1, 2);
+        Unlearn(1);
+        Unlearn(2);
+        for (int skill : c.skills)
+            party->characters[1]->AddLearnedSkill(skill);
+        Set({{0, c.guard, 1, 3}});
+        battle->ComputeDamage();
+        EXPECT_EQ(Pending(c.target), c.pending);
+        EXPECT_EQ(Buff(0, 408).value, c.stacks);
+    }
+}
+
 // Which guard an attack ends and who counters: only an enemy's damaging attack on the front row, on the first front
 // holder of the guard its range names (406 single target, 407 otherwise), answered when that holder knows 3961.
 TEST_F(PassivesTest, FrontGuardEndsOnTheFirstHolderWhoCounters) {
