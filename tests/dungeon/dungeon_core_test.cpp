@@ -9,6 +9,7 @@
 #include "platform/plat.h"
 #include "platform/render/png_codec.h"
 #include "system/CGameSystem.h"
+#include "tests/platform/audio_test_util.h"
 #include "tests/support/GameTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "town/CTown.h"
@@ -29,8 +30,8 @@
 namespace {
 
 // Counters of CGameSystem::held and triggered, by button.
-constexpr int kCounterOk = 0, kCounterCancel = 1, kCounterExtra1 = 2, kCounterUp = 4, kCounterDown = 5,
-              kCounterRight = 6, kCounterLeft = 7;
+constexpr int kCounterOk = 0, kCounterCancel = 1, kCounterExtra1 = 2, kCounterExtra2 = 3, kCounterUp = 4,
+              kCounterDown = 5, kCounterRight = 6, kCounterLeft = 7;
 
 std::string LayerText(const std::vector<std::string>& lines) {
     std::string out;
@@ -875,6 +876,95 @@ TEST_F(DungeonTest, TitleCardMapViewAndBattleStartTimings) {
     EXPECT_EQ(d->encounterGauge, 0);
 }
 
+// Extra 2 forces the gauge up to a certain encounter on the next step, once, and only while encounters are open;
+// Extra 1 without the map falls through to it.
+TEST_F(DungeonTest, ExtraButtonsOpenTheMapOrForceAnEncounter) {
+    struct Case {
+        const char* name;
+        bool extra1, mapOpen, encountersPaused;
+        int gauge;
+        int state, gaugeAfter;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"forced", false, false, false, 1999, DUNGEON_IDLE, 2000, true},
+        {"already certain", false, false, false, 2000, DUNGEON_IDLE, 2000, false},
+        {"encounters paused", false, false, true, 100, DUNGEON_IDLE, 100, false},
+        {"extra 1 without the map", true, false, false, 100, DUNGEON_IDLE, 2000, true},
+        {"extra 1 opens the map first", true, true, false, 100, DUNGEON_MAP_VIEW, 100, false},
+    };
+    testsupport::WriteBytes("se.wav", audiotest::MakeDcWav(4800, 1000));
+    const int sound = sys->seHandles[SE_GAME_OVER1] = plat::LoadSound("se.wav", 2);
+    ASSERT_GT(sound, 0);
+    OpenFloor(1, 10, 10);
+    party->JoinCharacter(1);
+    party->formation[0] = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::StopSound(sound);
+        events->flags[1027] = c.mapOpen ? 2 : 0;
+        events->flags[2112] = c.encountersPaused ? 2 : 0;
+        d->encounterGauge = c.gauge;
+        d->state = DUNGEON_IDLE;
+        sys->frameCounter = 5;
+        Press(kCounterExtra2);
+        if (c.extra1) sys->triggered[kCounterExtra1] = 1;
+        Frame();
+        EXPECT_EQ(d->state, c.state);
+        EXPECT_EQ(d->encounterGauge, c.gaugeAfter);
+        EXPECT_EQ(plat::IsSoundPlaying(sound) != 0, c.sound);
+    }
+    sys->seHandles[SE_GAME_OVER1] = 0;
+    plat::DeleteSound(sound);
+}
+
+// Back from a battle, once scene 1030 has played, scene 1031 is armed and placed on the party's cell in the first
+// free slot, to start on the next arrival; once it has played, nothing is placed.
+TEST_F(DungeonTest, AfterABattleTheFollowingSceneWaitsOnThePartysCell) {
+    struct Case {
+        const char* name;
+        int flag1030, flag1031;
+        bool tableFull;
+        int flagAfter;
+        bool placed;
+    };
+    const Case cases[] = {
+        {"placed", 2, 0, false, 1, true},
+        {"placed again while armed", 2, 1, false, 1, true},
+        {"before scene 1030", 1, 0, false, 0, false},
+        {"after it played", 2, 2, false, 2, false},
+        {"no free slot", 2, 0, true, 1, false},
+    };
+    OpenFloor(1, 10, 10);
+    party->JoinCharacter(1);
+    party->formation[0] = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& m : events->markers)
+            m.reset();
+        constexpr int kTaken = 3;
+        for (int slot = 0; slot < (c.tableFull ? CEventManager::MARKER_COUNT : kTaken); ++slot)
+            events->markers[slot] = events->CreateEvent(1, 1, 901, 0, slot);
+        events->flags[1030] = c.flag1030;
+        events->flags[1031] = c.flag1031;
+        d->state = DUNGEON_AFTER_BATTLE;
+        sys->frameCounter = 0;
+        Hold(-1);
+        for (int i = 0; i < 30; ++i)
+            Frame();
+        EXPECT_EQ(d->state, DUNGEON_IDLE);
+        EXPECT_EQ(events->flags[1031], c.flagAfter);
+        const CEvent* placed = c.tableFull ? nullptr : events->markers[kTaken].get();
+        EXPECT_EQ(placed != nullptr, c.placed);
+        if (placed) {
+            EXPECT_EQ(placed->number, 1031);
+            EXPECT_EQ(std::vector<int>({placed->x, placed->y, placed->markerSlot}), std::vector<int>({10, 10, kTaken}));
+        }
+    }
+    for (auto& m : events->markers)
+        m.reset();
+}
+
 TEST_F(DungeonTest, ExhaustedMembersLeaveAndAnEmptyFrontRowLosesTheExpedition) {
     OpenFloor(2, 10, 10);
     for (int id : {1, 2})
@@ -963,8 +1053,11 @@ TEST_F(DungeonTest, WaitingExhaustedAndDefeatScreensFadeTheirSweepOut) {
 
 TEST_F(DungeonTest, DefeatInDungeonThreeRestartsTheParty) {
     OpenFloor(3, 10, 10);
-    for (int id : {2, 3, 11, 23, 24})
+    for (int id : {2, 3, 11, 23, 24}) {
         party->JoinCharacter(id);
+        CCharacter& c = *party->Character(id);
+        c.hp = c.mp = c.tp = 0;
+    }
     d->state = DUNGEON_PARTY_DEFEATED;
     sys->transitionCounter = TRANSITION_COVERED;
     sys->frameCounter = 20;
@@ -974,6 +1067,13 @@ TEST_F(DungeonTest, DefeatInDungeonThreeRestartsTheParty) {
     EXPECT_EQ(d->x, 75);
     EXPECT_EQ(d->y, 41);
     EXPECT_EQ(std::vector<int>(party->formation, party->formation + 6), (std::vector<int>{2, 11, 23, 24, 3, 0}));
+    for (int id : {2, 3, 11, 23, 24}) {
+        const CCharacter& c = *party->Character(id);
+        ASSERT_GT(c.stats[STAT_MAX_HP], 0);
+        EXPECT_EQ(std::vector<int64_t>({c.hp, c.mp, c.tp}),
+                  std::vector<int64_t>({c.stats[STAT_MAX_HP], c.stats[STAT_MAX_MP], c.stats[STAT_MAX_TP]}))
+            << "character " << id << " rested";
+    }
     EXPECT_EQ(events->flags[3017], 1);
 }
 
