@@ -108,6 +108,10 @@ TEST_F(HudTest, ObjectiveRulesShowTheirLinesInRuleOrder) {
         {"three of one flag", {{127, 2}, {129, 2}}, {994, 992}},
         {"late story", {{2112, 2}}, {975}},
         {"two steps of one chain", {{123, 2}, {3011, 2}}, {989, 988}},
+        {"every step finished",
+         {{1034, 2}, {111, 2}, {1035, 2}, {108, 2},  {109, 2}, {1215, 2}, {127, 2}, {128, 2},  {129, 2},  {130, 2},
+          {1111, 2}, {131, 2}, {1212, 2}, {1114, 2}, {119, 2}, {121, 2},  {123, 2}, {2112, 2}, {3011, 2}, {3016, 2}},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

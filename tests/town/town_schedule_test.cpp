@@ -75,6 +75,7 @@ TEST_F(TownSchedule, HubOrderAndCounters) {
          },
          117},
         {"127 alone at 2", [](CEventManager& m) { m.flags[127] = 2; }, 127},
+        {"counters 114 and 127 at 1", [](CEventManager& m) { m.flags[114] = m.flags[127] = 1; }, 0},
         {"131 follows light 1100 without its own flag", [](CEventManager& m) { m.flags[1100] = 2; }, 131},
         {"131 done", [](CEventManager& m) { m.flags[1100] = m.flags[131] = 2; }, 0},
         {"148 needs three story events",
