@@ -104,6 +104,17 @@ TEST_F(FloorTitleTest, LayersFollowTheFrameOnEntranceHoldAndExit) {
          1904 - floorWidth - 120 + CGameSystem::Tween(120, 90, TWEEN_EASE_OUT, 2.0, 89),
          100},
         {120, 255, 255, 255, 480, 1689, 24, {8, 360, 1912, 388}, 40, 1904 - floorWidth, 100},
+        {150,
+         150,
+         180,
+         105,
+         480 + CGameSystem::Tween(40, 60, TWEEN_EASE_IN, 2.0, 30),
+         1689 + CGameSystem::Tween(20, 50, TWEEN_EASE_IN, 3.0, 30),
+         24 - CGameSystem::Tween(60, 60, TWEEN_EASE_IN, 2.0, 30),
+         {8 + CGameSystem::Tween(1904, 50, TWEEN_EASE_IN, 5.0, 30), 360, 1912, 388},
+         40 + CGameSystem::Tween(30, 60, TWEEN_EASE_IN, 2.0, 30),
+         1904 - floorWidth + CGameSystem::Tween(40, 60, TWEEN_EASE_IN, 2.0, 30),
+         40},
         {180, 0, 0, 0, 520, 1709, -36, {1912, 360, 1912, 388}, 70, 1904 - floorWidth + 40, 0},
     };
     for (const auto& c : cases) {
@@ -129,8 +140,13 @@ TEST_F(FloorTitleTest, LayersFollowTheFrameOnEntranceHoldAndExit) {
         EXPECT_EQ(Head(texts[1], 2), std::vector<int>({c.nameX, 362}));
         EXPECT_EQ(texts[2].text, u"Floor 3");
         EXPECT_EQ(Head(texts[2], 2), std::vector<int>({c.floorX, 268}));
-        // The dark ellipse keeps its strength throughout.
-        EXPECT_EQ(State(One("DrawModiGraph", sys->versatileImages[1])), std::vector<int>({kAlpha, 128, 0, 0, 0}));
+        // The dark ellipse keeps its place and strength throughout.
+        const auto& ellipse = One("DrawModiGraph", sys->versatileImages[1]);
+        EXPECT_EQ(std::vector<int>({(ellipse.ints[0] + ellipse.ints[4]) / 2, (ellipse.ints[1] + ellipse.ints[5]) / 2}),
+                  std::vector<int>({1747, 324}));
+        EXPECT_EQ(State(ellipse), std::vector<int>({kAlpha, 128, 0, 0, 0}));
+        // The emblem's name sits in the lower right corner.
+        EXPECT_EQ(Head(One("DrawGraph", d->titleNameImage), 2), std::vector<int>({1912 - 640, 1020 - 120}));
     }
 }
 
