@@ -213,6 +213,46 @@ TEST_F(MapSymbolsTest, BeaconsHopAndTheirShadowShrinksAndFades) {
     }
 }
 
+// The obstacles and glows hop by the 120-frame bob, the gathering point by the 180-frame one, each eased its own way.
+TEST_F(MapSymbolsTest, ObstaclesGlowsAndGatheringPointsHopByTheirOwnBob) {
+    const auto b6 = [](int p) {
+        return p < 60 ? -CGameSystem::Tween(6, 60, TWEEN_EASE_OUT, 1.5, p)
+                      : CGameSystem::Tween(6, 60, TWEEN_EASE_IN, 1.5, p - 60) - 6;
+    };
+    const auto b7 = [](int p) {
+        return p < 90 ? -CGameSystem::Tween(7, 90, TWEEN_EASE_OUT, 2.66, p)
+                      : CGameSystem::Tween(7, 90, TWEEN_EASE_IN, 2.66, p - 90) - 6;
+    };
+    const struct {
+        int symbol, clock;
+        size_t layer; // the draw that hops
+        int dy, bob;
+        int throb; // the obstacle's glow strength, -1 for the others
+    } cases[] = {
+        {51, 30, 4, -88, b6(30), 120}, {58, 100, 5, -36, b6(100), 80}, {61, 100, 0, -36, b6(100), -1},
+        {14, 25, 4, -50, b7(25), -1},  {14, 135, 4, -50, b7(135), -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.symbol << " at " << c.clock);
+        ASSERT_NE(c.bob, 0);
+        Clock(c.clock);
+        auto draws = Symbol(c.symbol);
+        ASSERT_GT(draws.size(), c.layer);
+        const auto& hop = draws[c.layer];
+        if (hop.op == "DrawRotaGraph")
+            EXPECT_EQ(hop.ints[1], kY + c.dy + c.bob);
+        else if (c.symbol == 14) // unturned at scale 1: exact corners
+            EXPECT_EQ(QuadCentre(hop)[1], kY + c.dy + c.bob);
+        else
+            EXPECT_NEAR(QuadCentre(hop)[1], kY + c.dy + c.bob, 1);
+        if (c.throb >= 0) {
+            ASSERT_EQ(draws.size(), 9u);
+            EXPECT_EQ(draws[8].ints[1], kY - 36 + c.bob);
+            EXPECT_EQ(BlendOf(draws[8]), kAdd(c.throb));
+        }
+    }
+}
+
 TEST_F(MapSymbolsTest, StairRingsRunThirtyFramesApart) {
     Clock(0);
     const struct {
