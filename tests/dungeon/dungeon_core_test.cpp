@@ -382,6 +382,8 @@ TEST_F(DungeonTest, FloorGraphicsNumberTheTilesOfEachDungeonAndFloor) {
         {1, 2, 2, 2, 0, 0},       {1, 2, 4, 4, 0, -72},     {1, 2, 23, 23, 0, -72},
         {4, 1, 13, kMissing, 23, -71},   {4, 1, 37, kMissing, -9, -84},   {8, 1, 36, kMissing, 2, -206},
         {9, 1, 13, kMissing, 0, 0},
+        {2, 1, 14, kMissing, 0, -60},    {3, 1, 2, kMissing, 0, -200},    {5, 1, 18, kMissing, 17, -65},
+        {6, 1, 23, kMissing, 0, -109},   {7, 1, 47, kMissing, 0, 95},     {7, 1, 46, kMissing, 0, 0},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -391,6 +393,36 @@ TEST_F(DungeonTest, FloorGraphicsNumberTheTilesOfEachDungeonAndFloor) {
         if (c.picture != kNone)
             EXPECT_EQ((std::vector<int>{d->tileOffsets[c.tile][0], d->tileOffsets[c.tile][1]}),
                       (std::vector<int>{c.dx, c.dy}));
+    }
+}
+
+// Which main-layer tiles each dungeon walks on and which one is its ice, the same on every floor.
+TEST_F(DungeonTest, EachDungeonWalksItsOwnTilesAndSlidesOnItsIce) {
+    struct Case {
+        int dungeon;
+        std::vector<int> walkable, ice;
+    };
+    const Case cases[] = {
+        {1, {1, 6}, {}},
+        {2, {1, 2, 3, 16, 17, 18}, {}},
+        {3, {1, 3, 4}, {}},
+        {4, {1, 3, 4, 30, 32}, {32}},
+        {5, {1, 2, 3, 4, 5, 6, 7, 36, 37}, {}},
+        {6, {1, 2, 3, 4, 24, 25, 26, 27, 28}, {}},
+        {7, {1, 16, 18, 19, 31, 32, 33, 43, 44, 46}, {16}},
+        {8, {1, 2, 3, 4, 12, 41, 42, 44, 45}, {45}},
+        {10, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dungeon);
+        d->LoadFloorGraphics(c.dungeon, 2);
+        std::vector<int> walkable, ice;
+        for (int tile = -1; tile < TILE_ID_COUNT; ++tile) {
+            if (d->IsWalkableTile(tile)) walkable.push_back(tile);
+            if (d->IsSlideTile(tile)) ice.push_back(tile);
+        }
+        EXPECT_EQ(walkable, c.walkable);
+        EXPECT_EQ(ice, c.ice);
     }
 }
 
