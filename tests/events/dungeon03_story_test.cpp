@@ -184,6 +184,34 @@ TEST_F(StoryEventTest, CharacterFourteenTakesTheFirstEmptyFormationEntryOnce) {
     }
 }
 
+// The expedition's end by the frame: the violet glow behind the portraits (nothing before step 71, rising 2 a frame
+// through it, 128 from step 80), the sparks from step 71 (over the text window too from step 80), the white-out
+// with the black closing over it, and the black that holds until the screen is covered.
+TEST_F(StoryEventTest, TheExpeditionEndGlowsAndWhitensOnItsFrames) {
+    const auto glow = [](int param) { return Box{0xC800FF, plat::kBlendAdd, param}; };
+    struct Case {
+        int step, frame;
+        std::vector<Box> boxes;
+        size_t sceneSparks;
+        int overlaySparks;
+    };
+    const Case cases[] = {
+        {10, 1, {kVeil, glow(0)}, 0, 0},
+        {71, 30, {kVeil, glow(60)}, 2, 0},
+        {80, 1, {kVeil, glow(128)}, 2, 5},
+        {81, 20, {kVeil, glow(128), {kWhiteColour, plat::kBlendAdd, 160}, {0x000000, plat::kBlendAlpha, 0}}, 2, 5},
+        {81, 100, {kVeil, glow(128), {kWhiteColour, plat::kBlendAdd, 255}, {0x000000, plat::kBlendAlpha, 210}}, 2, 5},
+        {82, 1, {kVeil, glow(128), kCurtain}, 2, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " frame " << c.frame);
+        const EffectFrame got = PlayEffect(3016, c.step, c.frame);
+        ExpectBoxes(got.boxes, c.boxes);
+        EXPECT_EQ(got.sparks.size(), c.sceneSparks);
+        EXPECT_EQ(got.overlaySparks, c.overlaySparks);
+    }
+}
+
 // The expedition's end waits for the covered screen and returns to the town once: the win streak is handed over
 // and the return counters move on one step only.
 TEST_F(StoryEventTest, TheExpeditionEndsWithOneReturnToTheTown) {

@@ -61,9 +61,16 @@ TEST_F(StoryEventTest, TheFloorCircleOfTheFirstFountainTurnsAsItBlooms) {
 // direction, turn, scale, scale divisor; then the pool draws its own two.
 TEST_F(StoryEventTest, EmitterSparksDrawTheirFieldsInOrder) {
     using dungeon4::Emitter;
+    // A bound drawn from an earlier draw: the bound of draw `at` is `base` plus the result of draw `from`.
+    struct Nested {
+        size_t at;
+        int base;
+        size_t from;
+    };
     struct EmitterCase {
         Emitter emitter;
         std::vector<int> bounds;
+        std::vector<Nested> nested = {};
     };
     // Frame 10; the fountain's speed range 24000.
     const EmitterCase cases[] = {
@@ -71,7 +78,7 @@ TEST_F(StoryEventTest, EmitterSparksDrawTheirFieldsInOrder) {
         {Emitter::StreamLeft, {648, 40000, 5, 66, 3200, 2}},
         {Emitter::StreamRight, {648, 40000, 5, 66, 3200, 2}},
         {Emitter::StreamBelow, {1536, 40000, 5, 66, 3200, 2}},
-        {Emitter::Centre, {320, 320, 4000, -1, 7, 71998, 66, 200, -1, 2}},
+        {Emitter::Centre, {320, 320, 4000, -1, 7, 71998, 66, 200, -1, 2}, {{3, 32000, 2}, {8, 3200, 7}}},
     };
     std::unique_ptr<CEvent> e = Start(4011, 0);
     ASSERT_NE(e, nullptr);
@@ -91,6 +98,9 @@ TEST_F(StoryEventTest, EmitterSparksDrawTheirFieldsInOrder) {
             if (expected[i] >= 0) {
                 EXPECT_EQ(bounds[i], expected[i]) << static_cast<int>(c.emitter) << " draw " << i;
             }
+        for (const Nested& n : c.nested)
+            EXPECT_EQ(bounds[n.at], n.base + plat::GetRandLog()[n.from].result)
+                << static_cast<int>(c.emitter) << " draw " << n.at;
     }
 }
 

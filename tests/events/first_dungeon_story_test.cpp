@@ -637,6 +637,97 @@ TEST_F(FirstDungeonStoryTest, StoryEvent01214PictureFadesOnItsFrames) {
     EXPECT_EQ(e->step, 30);
 }
 
+// 01027's vision: the first picture descends at the right, stays, leaves upwards and comes back larger at the centre;
+// the second closes in over it; the light swells, pulses and whitens the screen, while the sparks around the
+// picture rise in the overlay pool.
+TEST_F(FirstDungeonStoryTest, PrologueVisionLayersFollowTheirStepsAndFrames) {
+    struct Picture {
+        int image, x, y;
+        double scale;
+        int blend, param; // param -1: not looked at
+    };
+    const auto white = [](int blend, int param) { return Box{kWhiteColour, blend, param}; };
+    const Box pulse = {0xC800FF, plat::kBlendAdd, 90};
+    struct Case {
+        int step, frame;
+        std::vector<Picture> pictures;
+        std::vector<Box> boxes;
+        int overlaySparks;
+    };
+    constexpr int kAlpha = plat::kBlendAlpha, kNone = plat::kBlendNone;
+    const Case cases[] = {
+        {181, 40, {{0, 1536, 405, 0.7, kAlpha, 160}}, {kVeil}, 1},
+        {200, 1, {{0, 1536, 540, 0.7, kNone, -1}}, {kVeil}, 1},
+        {251, 30, {{0, 1536, 405, 0.7, kAlpha, 75}}, {kVeil}, 1},
+        {251, 150, {{0, 960, 329, 1.0, kAlpha, 90}}, {kVeil}, 0},
+        {252, 16, {{0, 960, 540, 1.0, kNone, -1}}, {kVeil, pulse}, 0},
+        {252, 100, {{0, 960, 540, 1.0, kNone, -1}}, {kVeil, white(plat::kBlendAdd, 120)}, 0},
+        {253, 60, {{0, 960, 540, 1.0, kNone, -1}, {1, 960, 540, 2.6, kAlpha, 60}}, {kVeil, white(kNone, 255)}, 1},
+        {253, 200, {{0, 960, 540, 1.0, kNone, -1}, {1, 960, 540, 2.0, kNone, -1}}, {kVeil, white(kNone, 255)}, 1},
+        {254,
+         100,
+         {{0, 960, 540, 1.0, kNone, -1}, {1, 960, 540, 2.0, kNone, -1}},
+         {kVeil, white(kNone, 255), {0x000000, kAlpha, 100}},
+         2},
+        {254, 241, {}, {kVeil, {0x000000, kAlpha, 241}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " frame " << c.frame);
+        const EffectFrame got = PlayEffect(1027, c.step, c.frame);
+        ExpectBoxes(got.boxes, c.boxes);
+        EXPECT_EQ(got.overlaySparks, c.overlaySparks);
+        std::vector<plat::DrawLogEntry> pictures;
+        for (const plat::DrawLogEntry& d : got.pictures)
+            if (d.image >= 0) pictures.push_back(d);
+        ASSERT_EQ(pictures.size(), c.pictures.size());
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "picture " << i);
+            const Picture& w = c.pictures[i];
+            const plat::DrawLogEntry& d = pictures[i];
+            EXPECT_EQ(d.image, w.image);
+            ASSERT_GE(d.ints.size(), 2u);
+            ASSERT_GE(d.reals.size(), 2u);
+            EXPECT_EQ(d.ints[0], w.x);
+            EXPECT_EQ(d.ints[1], w.y);
+            EXPECT_NEAR(d.reals[0], w.scale, 1e-9);
+            EXPECT_EQ(d.reals[1], 0.0);
+            EXPECT_EQ(d.blendMode, w.blend);
+            if (w.param >= 0) {
+                EXPECT_EQ(d.blendParam, w.param);
+            }
+        }
+    }
+
+    // A spark around the picture takes its random parts in its fields' order and adds them to its bases.
+    std::unique_ptr<CEvent> e = Start(1027, 0);
+    ASSERT_NE(e, nullptr);
+    Update(*e, false);
+    e->step = 200;
+    e->frame = 0;
+    for (SystemParticle& p : sys->overlayParticles)
+        p.age = 0;
+    plat::ArmRandLog(64);
+    Update(*e, false);
+    plat::DisarmRandLog();
+    const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+    std::vector<int> bounds;
+    for (const plat::RandDraw& d : log)
+        bounds.push_back(d.bound);
+    ASSERT_EQ(bounds, (std::vector<int>{640, 640, 5000, 7, 120, 2000, 2, 2000, 20, 35999, 400}));
+    const SystemParticle* spark = nullptr;
+    for (const SystemParticle& p : sys->overlayParticles)
+        if (p.age > 0) spark = &p;
+    ASSERT_NE(spark, nullptr);
+    const auto r = [&](size_t i) { return log[i].result; };
+    EXPECT_EQ(
+        (std::array<int, 10>{spark->x, spark->y, spark->speed, spark->speedDivisor, spark->direction,
+                             spark->directionStep, spark->scale, spark->scaleDivisor, spark->alpha, spark->alphaStep}),
+        (std::array<int, 10>{(1536 + 320 - r(0)) * 100, (540 + 320 - r(1)) * 100, 500 + r(2), 108 + r(3), -9000,
+                             60 - r(4), 50 + r(5), 102 + r(6), 1000 + r(7), -(20 + r(8))}));
+    EXPECT_EQ((std::array<int, 3>{spark->bodyRed, spark->bodyGreen, spark->bodyBlue}),
+              (std::array<int, 3>{150, 0, 255}));
+}
+
 // A rising spark of a burst draws x, speed, turn, scale and scale divisor in this order, whichever ranges it uses,
 // then the pool its own two; the white box and the peak draw nothing.
 TEST_F(FirstDungeonStoryTest, BurstSparksDrawTheirFieldsInOrder) {
