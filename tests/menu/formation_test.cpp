@@ -200,6 +200,34 @@ TEST_F(FormationTest, EmptiedFrontRowShowsTheMessageThatIgnoresKeysForNineFrames
     EXPECT_FALSE(Drawn(u"M40"));
 }
 
+// While the second slot is picked the first cursor's rings stand at rest in the theme colour, and the second cursor's
+// zoom with its own moves, 1.09 times larger, in the inverse colour (255, 0, 55).
+TEST_F(FormationTest, SecondPickShowsBothCursors) {
+    OpenFormation();
+    menu->formationState = 1;
+    menu->slotCursor = 0;
+    menu->formationTarget = 1;
+    menu->formationFrame = 3;
+    plat::ClearDrawLog();
+    Step();
+    struct Ring {
+        int x;
+        double scale;
+        std::array<int, 3> colour;
+    };
+    // At rest the rings stand at 1, 1.25 and 1.5625; three frames into the zoom the first is 1 - 0.75^3.
+    const Ring expected[] = {{300, 1.0, {0, 255, 200}}, {750, 1.09 * 0.578125, {255, 0, 55}}};
+    for (const Ring& w : expected) {
+        SCOPED_TRACE(w.x);
+        std::vector<plat::DrawLogEntry> rings;
+        for (const auto& e : Ops("DrawRotaGraph", Image(IMG_RECT_ORNAMENT2)))
+            if (Head(e, 2) == std::vector<int>{w.x, 940}) rings.push_back(e);
+        ASSERT_EQ(rings.size(), 3u);
+        EXPECT_NEAR(rings[0].reals[0], w.scale, 1e-9);
+        EXPECT_EQ((std::array<int, 3>{rings[0].r, rings[0].g, rings[0].b}), w.colour);
+    }
+}
+
 TEST_F(FormationTest, SwapFlashOnBothSlots) {
     struct Case {
         int timer; // as the frame draws it
