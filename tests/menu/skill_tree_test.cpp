@@ -279,6 +279,18 @@ TEST_F(SkillTreeTest, SpellPreviewFollowsTheCursor) {
         EXPECT_EQ(Step(m.button), m.button == BUTTON_UP ? kSilent : SE_SELECT);
         EXPECT_EQ(previewed(), m.after);
     }
+
+    // The ends of the ranges a move builds: 21..1300 and 1401..1500; any other id leaves the spell shown before.
+    for (const int id : {20, 21, 1300, 1301, 1400, 1401, 1500, 1501}) {
+        SCOPED_TRACE(id);
+        C().treeM[1][1] = id;
+        sys->skillTreeExtended = 0;
+        OpenTree(MENU_FROM_DUNGEON, 101);
+        battle->CreateSpell(kSpellMoved, 1, battle);
+        Step(BUTTON_UP);
+        const bool built = (id >= 21 && id <= 1300) || (id >= 1401 && id <= 1500);
+        EXPECT_EQ(previewed(), built ? id : kSpellMoved);
+    }
 }
 
 class SkillTreeDrawTest : public SkillTreeTest {
