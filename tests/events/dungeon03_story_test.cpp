@@ -184,6 +184,38 @@ TEST_F(StoryEventTest, CharacterFourteenTakesTheFirstEmptyFormationEntryOnce) {
     }
 }
 
+// 03012's fade through black between its two talks: 6 a frame up to frame 60, 360 - 6 x (frame - 60) after it, gone
+// after frame 120; on frame 50, under full cover, the first talk's portraits and line go and slot 10 closes.
+TEST_F(StoryEventTest, TheFadeBetweenTheTwoTalksClosesSlotTenUnderCover) {
+    const Box black = {0x000000, plat::kBlendAlpha, 0};
+    const auto with = [](Box b, int param) {
+        b.param = param;
+        return b;
+    };
+    const struct {
+        int frame;
+        std::vector<Box> boxes;
+    } cases[] = {
+        {30, {kVeil, with(black, 180)}},
+        {60, {kVeil, with(black, 255)}},
+        {100, {kVeil, with(black, 120)}},
+        {120, {kVeil, with(black, 0)}},
+        {121, {kVeil}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        ExpectBoxes(PlayEffect(3012, 161, c.frame).boxes, c.boxes);
+    }
+    // All slots emptied at once: nothing fades out.
+    std::vector<SlotChange> cleared;
+    for (int slot = 0; slot < 12; ++slot)
+        cleared.push_back({slot, 0, 0});
+    constexpr int kNotTen = kAllSlots & ~(0x7F | 1 << 10);
+    for (const PortraitCase& c : {PortraitCase{3012, 161, 49, {}}, PortraitCase{3012, 161, 50, cleared, 0, kNotTen},
+                                  PortraitCase{3012, 161, 150, cleared, 0, kNotTen, 170}})
+        CheckPortraitCase(c);
+}
+
 // The expedition's end by the frame: the violet glow behind the portraits (nothing before step 71, rising 2 a frame
 // through it, 128 from step 80), the sparks from step 71 (over the text window too from step 80), the white-out
 // with the black closing over it, and the black that holds until the screen is covered.
