@@ -148,6 +148,35 @@ TEST_F(StoryEventTest, TheSparkCountsFollowTheirFramesFormulas) {
     }
 }
 
+// The scenes on black hold their opaque curtain behind the portraits from the midpoint of the flash that opens it to
+// the midpoint of the flash that closes it.
+TEST_F(StoryEventTest, TheScenesOnBlackHoldTheCurtainBetweenTheirFlashMidpoints) {
+    const struct {
+        int number, step, frame;
+        bool covered;
+    } cases[] = {
+        {4110, 11, 59, false},   {4110, 11, 60, true},  {4110, 130, 1, true},   {4110, 241, 119, true},
+        {4110, 241, 120, false}, {4113, 1, 59, false},  {4113, 1, 60, true},    {4113, 211, 59, true},
+        {4113, 211, 60, false},  {4210, 11, 60, true},  {4210, 381, 119, true}, {4210, 381, 120, false},
+        {4212, 1, 60, true},     {4212, 131, 59, true}, {4212, 131, 60, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number << " step " << c.step << " frame " << c.frame);
+        const EffectFrame got = PlayEffect(c.number, c.step, c.frame);
+        ASSERT_GE(got.boxes.size(), 1u);
+        int curtains = 0;
+        for (const plat::DrawLogEntry& d : got.boxes)
+            if (d.blendMode == plat::kBlendNone && d.ints.size() >= 5 && d.ints[4] == 0 && d.ints[2] == 1920 &&
+                d.ints[3] == 1080)
+                ++curtains;
+        EXPECT_EQ(curtains, c.covered ? 1 : 0);
+        // The curtain lies under the portraits, right after the backdrop's veil.
+        if (c.covered) {
+            EXPECT_EQ(got.boxes[1].blendMode, plat::kBlendNone);
+        }
+    }
+}
+
 // Frames played one at a time with a 100 x 100 circle picture.
 class DungeonFourLayers : public StoryEventTest {
 protected:
