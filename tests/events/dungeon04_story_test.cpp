@@ -148,6 +148,25 @@ TEST_F(StoryEventTest, TheSparkCountsFollowTheirFramesFormulas) {
     }
 }
 
+// The portrait steps of dungeon 4: the speaker placed on frame 1, the slots opened where the step says, and the step
+// after its 60 or 90 frames.
+TEST_F(StoryEventTest, TheFourthDungeonPortraitStepsPlaceTheirSpeakersAndLastTheirFrames) {
+    constexpr int k7To10 = 0x780;
+    const PortraitCase cases[] = {
+        {4111, 1, 1, {{1, 113, 102}}},
+        {4111, 1, 60, {{1, 113, 102}}, kPresetLine, kAllSlots, 10},
+        {4112, 1, 60, {{0, 101, 21}}, kPresetLine, kAllSlots, 10},
+        {4113, 212, 1, {{11, 17, 112}}, kPresetLine, k7To10},
+        {4211, 1, 89, {{0, 101, 21}}},
+        {4211, 1, 90, {{0, 101, 21}}, kPresetLine, kAllSlots, 10},
+        {4211, 314, 59, {{11, 1, 112}}},
+        {4211, 314, 60, {{11, 1, 112}}, kPresetLine, k7To10, 410},
+        {4212, 132, 1, {{11, 25, 112}}, kPresetLine, k7To10},
+    };
+    for (const PortraitCase& c : cases)
+        CheckPortraitCase(c);
+}
+
 // The scenes on black hold their opaque curtain behind the portraits from the midpoint of the flash that opens it to
 // the midpoint of the flash that closes it.
 TEST_F(StoryEventTest, TheScenesOnBlackHoldTheCurtainBetweenTheirFlashMidpoints) {

@@ -590,6 +590,34 @@ TEST_F(FirstDungeonStoryTest, FlashesAndCurtainsFollowTheirFrames) {
     EXPECT_EQ(e->frame, 0);
 }
 
+// 01111's pause empties slots 7 to 11 ten frames apart and lasts 110 frames; 01213's curtains rise 15 a frame to
+// frame 60 and fall from 300 after it.
+TEST_F(FirstDungeonStoryTest, ShortScenesEmptyTheirSlotsAndDrawTheirCurtainsByFrame) {
+    const PortraitCase portraits[] = {
+        {1111, 381, 9, {}},
+        {1111, 381, 10, {{7, 0, 21}}},
+        {1111, 381, 20, {{7, 0, 21}, {8, 0, 109}}},
+        {1111, 381, 50, {{7, 0, 21}, {8, 0, 109}, {9, 0, 110}, {10, 0, 111}, {11, 0, 112}}},
+        {1111,
+         381,
+         110,
+         {{7, 0, 21}, {8, 0, 109}, {9, 0, 110}, {10, 0, 111}, {11, 0, 112}},
+         kPresetLine,
+         kAllSlots,
+         410},
+    };
+    for (const PortraitCase& c : portraits)
+        CheckPortraitCase(c);
+
+    const struct {
+        int step, frame, opacity;
+    } curtains[] = {{41, 10, 150}, {41, 60, 255}, {351, 70, 150}, {511, 79, 15}, {511, 80, 0}};
+    for (const auto& c : curtains) {
+        SCOPED_TRACE(testing::Message() << "01213 step " << c.step << " frame " << c.frame);
+        ExpectBoxes(PlayEffect(1213, c.step, c.frame).boxes, {kVeil, {0x000000, plat::kBlendAlpha, c.opacity}});
+    }
+}
+
 // 01214's picture fades in at 5 x frame - 5, holds, fades out at 900 - 5 x frame from frame 120, drawn at (0, 0) in
 // alpha blend; the interlude still lasts to frame 210.
 TEST_F(FirstDungeonStoryTest, StoryEvent01214PictureFadesOnItsFrames) {
