@@ -305,6 +305,26 @@ TEST_F(Markers, ItemNoticeTextsWaitForFrame50AndCountFollowsTheItemLine) {
     EXPECT_EQ(found, 1);
 }
 
+// The information band closes the texts, under the chest drawn again: the item's own band (an empty one for money
+// and the message) at y 826 in the notice's colour, fading in with the texts.
+TEST_F(Markers, ItemNoticeInformationBandFollowsTheTexts) {
+    CItemData items(sys_.get());
+    items.party = party_.get();
+    sys_->itemData = &items;
+    const struct { int item, band; } cases[] = {{0, 0}, {10000, 0}, {705, 705}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const int t = 55, fade = (t - 50) * 32;
+        const std::vector<std::string> band = Capture([&] { items.DrawItemInfo(826, c.band, 40, 80, 120, 0, fade); });
+        ASSERT_FALSE(band.empty());
+        sys_->DrawItemGetNotice(300, c.item, 3, 0, t, 40, 80, 120, 200, 255, 0);
+        const std::vector<std::string> calls = Calls();
+        ASSERT_GE(calls.size(), band.size() + 2);
+        EXPECT_EQ(std::vector<std::string>(calls.end() - 2 - static_cast<std::ptrdiff_t>(band.size()), calls.end() - 2),
+                  band);
+    }
+}
+
 // One heading (row 99) serves items and money and the taken chest has its own (row 88). Written as two lines, the
 // heading's first line sits above the notice's row and its second is left to the item or the amount, so the icon
 // and the name never cover the heading.

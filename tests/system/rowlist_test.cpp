@@ -2,6 +2,7 @@
 // kind (milestone rewards, kill-collection rewards, options) with dimming of rows not yet reached.
 #include "tests/system/ListWindowFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -119,6 +120,43 @@ TEST_F(RowList, CursorRowRunsALightAndShrinksItsFlash) {
         EXPECT_EQ((std::vector<int>{flash[0].ints[0], flash[0].ints[1], flash[0].ints[2] - flash[0].ints[0],
                                     flash[0].ints[7] - flash[0].ints[1]}),
                   want);
+    }
+}
+
+// Each row's content fades in with the row's own age, 25 a frame, beside its ornament at the row's left end.
+TEST_F(RowList, RowContentFadesInWithItsRow) {
+    town->milestoneRewards[0] = 501;
+    town->collectionRewards[0][0] = 501;
+    world.itemData->text.Set(5, u"Item5");
+    const struct {
+        const char* name;
+        int kind, ornament;
+        double scale;
+        std::vector<int> tint; // row 0, not reached
+    } kinds[] = {
+        {"options", ROW_LIST_OPTIONS, IMG_RECT_ORNAMENT6, 0.8, {kR, kG, kB}},
+        {"milestones", ROW_LIST_MILESTONES, IMG_RECT_ORNAMENT6_G, 0.66, {127, 127, 127}},
+        {"collection", ROW_LIST_KILLS_NORMAL, IMG_RECT_ORNAMENT6_G, 0.8, {kR, kG, kB}},
+    };
+    for (const auto& k : kinds) {
+        for (int openTimer : {3, 200}) {
+            SCOPED_TRACE(std::string(k.name) + " " + std::to_string(openTimer));
+            plat::ClearDrawLog();
+            Draw(k.kind, -1, 20, openTimer);
+            const int fade = std::min(255, 25 * openTimer);
+            const auto [rx, ry] = Anchors(openTimer, 1)[0];
+            const auto ornaments = OpsOf("DrawRotaGraph", sys->systemImages[k.ornament]);
+            ASSERT_FALSE(ornaments.empty());
+            EXPECT_EQ((std::vector<int>{ornaments[0].ints[0], ornaments[0].ints[1]}),
+                      (std::vector<int>{rx + 14, ry + 18}));
+            EXPECT_DOUBLE_EQ(ornaments[0].reals[0], k.scale);
+            EXPECT_EQ(ornaments[0].blendParam, fade);
+            EXPECT_EQ(Tint(ornaments[0]), k.tint);
+            if (k.kind == ROW_LIST_OPTIONS) continue;
+            const auto number = Strings(u"005");
+            ASSERT_EQ(number.size(), 1u);
+            EXPECT_EQ(number[0].blendParam, fade);
+        }
     }
 }
 

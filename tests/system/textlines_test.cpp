@@ -183,6 +183,8 @@ TEST_F(TextLines, WrapDrawsExactlyTheMeasuredLines) {
         {"break followed by a mark breaks once", u"aaa bbb @ccc", u"aaa bbb ", -1, 1, {u"aaa ", u"bbb ccc"}},
         {"a line ended by a mark is never compared", u"abcdefgh@ij", u"ab", 0, 1, {u"abcdefgh", u"ij"}},
         {"ideographic breaks", u"あいう、えお。かき", u"あいう、え", 0, 1, {u"あいう、", u"えお。かき"}},
+        {"comma break", u"aaa,bbb", u"aaa,b", 0, 1, {u"aaa,", u"bbb"}},
+        {"ideographic space break", u"あい\u3000うえ", u"あい\u3000う", 0, 1, {u"あい\u3000", u"うえ"}},
         {"flag 0 only checks the end", u"aaa bbb", u"aaa", 0, 0, {u"", u"aaa bbb"}},
         {"flag 0 keeps a fitting text", u"aaa bbb", u"aaa bbb", 0, 0, {u"aaa bbb"}},
         {"carriage return ends the text", u"ab\rcd ef", u"ab", 0, 1, {u"ab"}},
