@@ -89,6 +89,10 @@ TEST_F(BoxesTest, GradeUpBoxFrameRowsAndStatus) {
     const auto ready = FindText(u"P95");
     EXPECT_EQ(ready.image, Font(FONT_AA_36));
     EXPECT_EQ(ready.ints[0], S + 64 + GlowOffset36());
+    std::vector<int> silhouettes; // laid on black before the blur
+    for (const auto& e : plat::GetDrawLog())
+        if (e.op == "DrawGraph" && e.image == sys->glowEdgeImage) silhouettes.push_back(e.blendParam);
+    EXPECT_EQ(silhouettes, (std::vector<int>{128}));
     EXPECT_FALSE(Drawn(u"P97"));
 }
 

@@ -136,6 +136,7 @@ TEST_F(InventoryTest, GradeUpNeedsAJoinedCharacterBelowTheTopGrade) {
     party->joined[c] = 1;
     for (int grade : {0, 6})
         EXPECT_EQ(items->CanGradeUpMainWeapon(c, grade), 0) << grade;
+    party->joined[0] = 1; // the preview copy never grades up, joined or not
     EXPECT_EQ(items->CanGradeUpMainWeapon(0, 1), 0);
     EXPECT_EQ(items->CanGradeUpMainWeapon(c, 1), 1);
     itemCount[501] = 2;
@@ -212,8 +213,9 @@ TEST_F(InventoryTest, UpgradeByDuplicatesCostsLevelPlusOneCopiesAndTheExtraMater
         EXPECT_EQ(items->GetSubEquipUpgradeState(id), 0);
         itemCount[id] += 1;
         EXPECT_EQ(items->GetSubEquipUpgradeState(id), UPGRADE_BY_DUPLICATES);
+        itemCount[id] += 1; // a spare copy stays
         items->UpgradeSubEquip(id, 1);
-        EXPECT_EQ(itemCount[id], 0);
+        EXPECT_EQ(itemCount[id], 1);
         EXPECT_EQ(itemCount[504], 0);
         EXPECT_EQ(subEquipLevel[id], c.level + 1);
     }

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -55,6 +57,33 @@ TEST_F(CharacterRecord, NewRecordsStartLevelOneWithFullResources) {
         ASSERT_NE(c.name, nullptr);
         ASSERT_NE(c.className, nullptr);
         ASSERT_NE(c.commentary, nullptr);
+    }
+}
+
+TEST_F(CharacterRecord, TextsAreThePartyTableEntriesOfTheNumber) {
+    world_.BuildSystem();
+    world_.BuildObjects();
+    const struct {
+        int base;
+        const char* tag;
+    } tables[] = {{10000, "F"}, {11000, "N"}, {11100, "C"}, {11200, "P"}};
+    const int ids[] = {0, 7, 48, 99};
+    const auto text = [](const char* tag, int id) {
+        const std::string s = tag + std::to_string(id);
+        return std::u16string(s.begin(), s.end());
+    };
+    for (const auto& t : tables)
+        for (int id : ids)
+            world_.party->text.Set(t.base + id, text(t.tag, id));
+    world_.party->CreateCharacters();
+    for (int id : ids) {
+        SCOPED_TRACE(id);
+        const CCharacter& c = Record(id);
+        const std::u16string* texts[] = {c.fullName, c.name, c.className, c.commentary};
+        for (size_t k = 0; k < std::size(tables); ++k) {
+            ASSERT_NE(texts[k], nullptr);
+            EXPECT_EQ(*texts[k], text(tables[k].tag, id));
+        }
     }
 }
 

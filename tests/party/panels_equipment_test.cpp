@@ -196,6 +196,10 @@ TEST_F(FilterResultTest, SettledResultsSitInTwoColumnsDimmedUnlessHeldAndSeen) {
     ExpectText(FindText(u"x0"), 960 + 738, row0 + 6, plat::GetColour(85, 85, 85), kBlendAlpha, 255);
     ExpectAt(FindText(u"003"), 140 + 6 + 24, row0 + 5 + 7);
     ExpectAt(FindText(u"005"), 960 + 6 + 24, row0 + 5 + 7);
+    // White item lines that halve themselves for a result not held, on icons in the theme colour.
+    EXPECT_EQ(static_cast<uint32_t>(FindText(u"003").ints[2]), 0xFFFFFFu);
+    EXPECT_EQ(static_cast<uint32_t>(FindText(u"005").ints[2]), plat::GetColour(127, 127, 127));
+    ExpectBlend(At(Draws("DrawRotaGraph", items->icons[5 + ITEM_CATEGORY_SUB_EQUIP]), 0), kBlendAlpha, 255, kR, kG, kB);
 
     // Empty results still draw both plates, dimmed (nothing of id 0 is held), and no text.
     const int row9 = kY + 44 + 36 * 9;

@@ -63,6 +63,10 @@ TEST_F(ItemPagesTest, SettledSpPageDrawsTheWholeLayoutAtItsPlaces) {
     EXPECT_DOUBLE_EQ(icon.reals[0], 0.5);
     ExpectBlend(icon, plat::kBlendAlpha, 255);
     ExpectAt(FindText(u"P71"), 100 + sys->fontEdgeSizes[5], kY - 88 + sys->fontEdgeSizes[5]); // glyphs set in
+    std::vector<int> silhouettes; // laid on black before the blur
+    for (const auto& e : plat::GetDrawLog())
+        if (e.op == "DrawGraph" && e.image == sys->glowEdgeImage) silhouettes.push_back(e.blendParam);
+    EXPECT_EQ(silhouettes, (std::vector<int>{85}));
 
     const auto plates = PlateHeads();
     ASSERT_EQ(plates.size(), 40u);
@@ -134,6 +138,13 @@ TEST_F(ItemPagesTest, OpeningStartsHiddenAndSlidesTheRowPairsInOneFrameApart) {
     ExpectAt(At(Ops("DrawRotaGraph", items->icons[15 + ITEM_CATEGORY_SP]), 0),
              136 - CGameSystem::Tween(64, 20, TWEEN_EASE_OUT, 4.0, 5), kY - 56);
     EXPECT_EQ(FindText(u"P71").blendParam, 100); // min(20 x frame, 255)
+    ExpectAt(FindText(u"P71"), 164 - CGameSystem::Tween(64, 20, TWEEN_EASE_OUT, 4.0, 5) + sys->fontEdgeSizes[5],
+             kY - 88 + sys->fontEdgeSizes[5]);
+    // The gradations fade in over ten frames: half way at frame 5.
+    const auto up = Ops("DrawExtendGraph", Image(IMG_GRADATION_UP));
+    ASSERT_EQ(up.size(), 2u);
+    EXPECT_EQ(up[0].blendParam, 127);
+    EXPECT_EQ(up[1].blendParam, 42);
     // The cursor box sits on the settled row while the rows slide.
     EXPECT_EQ(At(Ops("DrawBox"), 1).ints[0], 140 - 504);
 }
@@ -449,6 +460,7 @@ TEST_F(ItemPagesTest, WorkshopKeepsItsStatesUntilThePageOpensOrTurns) {
     Hold(1, 1);
     Hold(ITEM_ORDER_CREDIT, 0);
     party->workshopShadesPage = 0;
+    plat::ClearDrawLog();
     party->DrawWorkshopPage(100, 0, 0, 50, kR, kG, kB, 255, 1, 30, 3);
     ExpectBright(At(PlateHeads(), 1), kR / 3, kG / 3, kB / 3);
     itemCount[ITEM_ORDER_CREDIT] = 1;

@@ -144,6 +144,7 @@ TEST_F(PartyBarTest, GaugeLabelsGlowAndTpLineFollowTheirGauges) {
     EXPECT_EQ(hpLabels[1].blendParam, 225);
     EXPECT_EQ(Head(FindText(u"P11"), 2), (std::vector<int>{126, 1021}));
     EXPECT_EQ(Head(FindText(u"/60"), 2), (std::vector<int>{490 - Width(u"/60", FONT_EDGE_20), 1026}));
+    ExpectBlend(FindText(u"/60"), plat::kBlendAlpha, 150, 128, 255, 225);
     const auto tp = FindText(u"40 P12");
     EXPECT_EQ(Head(tp, 2), (std::vector<int>{491, 1048}));
     ExpectBlend(tp, plat::kBlendAlpha, 200, 170, 170, 170);
