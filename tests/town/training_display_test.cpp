@@ -266,6 +266,71 @@ TEST_F(TrainingDisplayTest, GrowthScreenLeavesTheCharacterWithItsOwnStatsAndFull
     }
 }
 
+// Where the count, exp and growth figures and the stat-item rows stand once their slide-ins have settled: each figure
+// follows the label or the number before it, and the arrows bob with the play clock.
+TEST_F(TrainingDisplayTest, FiguresStandWhereTheirLabelsEnd) {
+    CCharacter& record = Member(kCharacter, 10);
+    record.exp = 4321;
+    town->levelExpCost = 765;
+    town->affordableLevels[kCharacter] = 5;
+    town->levelChoice = 3;
+    town->trainingState = 11;
+    sys->frameCounter = 30;
+    sys->frameInSecond = 12; // a phase of 12 of 30: the arrows stand 2 px towards the number
+    Draw();
+    const int levelX = 64 + Width(u"P40", FONT_AA_54) + 8;
+    const int markerX = levelX + Width(u"10", FONT_AA_88) + 48;
+    const int targetX = markerX + 48 + Width(u"P40", FONT_AA_54) + 8;
+    const int countX = targetX + Width(u"13", FONT_AA_88) - 12;
+    const int a = countX + 14 - Width(u"13", FONT_AA_88) / 2;
+    const int expX = std::max(Width(u"T62", FONT_EDGE_36), Width(u"T63", FONT_EDGE_36)) + 128;
+    struct Case {
+        const char16_t* text;
+        int font, x, y;
+    };
+    const Case texts[] = {
+        {u"13", FONT_AA_88, targetX, 184},
+        {u"3T60", FONT_EDGE_26, countX, 240},
+        {u"4321", FONT_AA_54, expX, 380},
+        {u"765", FONT_AA_54, expX, 440},
+    };
+    for (const Case& c : texts) {
+        SCOPED_TRACE(Narrow(c.text));
+        const auto e = FindText(c.text);
+        EXPECT_EQ(Head(e, 2), (std::vector<int>{c.x, c.y}));
+        EXPECT_EQ(e.image, Font(c.font));
+    }
+    std::vector<std::vector<int>> arrows;
+    for (const auto& e : Ops("DrawRotaGraph", Image(IMG_TRIANGLE)))
+        if (!e.reals.empty() && std::abs(e.reals[0] - 1.5) < 1e-9) arrows.push_back(Head(e, 2));
+    const std::vector<int> up{a, 166}, down{a, 282};
+    EXPECT_EQ(arrows, (std::vector<std::vector<int>>{up, up, down, down}));
+
+    // The growth screen: each percentage ends at the right of its plate.
+    town->trainingState = 61;
+    const int alloc[6] = {50, 45, 0, 0, 0, 5};
+    std::copy(std::begin(alloc), std::end(alloc), party->Character(0)->growthAlloc);
+    Draw();
+    const int rowX = std::max({Width(u"T64", FONT_AA_54), Width(u"T65", FONT_AA_54), Width(u"T66", FONT_AA_26)}) + 32;
+    for (const auto& [text, row] : {std::pair{u"50%", 0}, std::pair{u"45%", 1}, std::pair{u"5%", 5}}) {
+        SCOPED_TRACE(Narrow(text));
+        EXPECT_EQ(Head(FindText(text), 2), (std::vector<int>{rowX + 348 - Width(text, FONT_EDGE_26), 388 + 36 * row}));
+    }
+
+    // The stat-item rows: 48 px in from their slide, the cursor row 24 px further.
+    sys->systemImages[IMG_CHOICE_BASE_GRADATION1_1] = MakeImage(16, 16);
+    town->trainingState = 50;
+    town->statItemList[0] = 807;
+    town->statItemList[1] = 809;
+    town->statItemLast = 1;
+    town->statItemCursor = 1;
+    Draw();
+    std::vector<std::vector<int>> plates;
+    for (const auto& e : Ops("DrawGraph", Image(IMG_CHOICE_BASE_GRADATION1_1)))
+        plates.push_back(Head(e, 2));
+    EXPECT_EQ(plates, (std::vector<std::vector<int>>{{56, 100}, {80, 136}}));
+}
+
 TEST_F(TrainingDisplayTest, KeeperShowsOnlyOnceJoined) {
     town->trainingState = 0;
     const int plate = town->locationNameImages[FACILITY_TRAINING];
