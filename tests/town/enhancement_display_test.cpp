@@ -106,6 +106,69 @@ TEST_F(EnhancementDisplayTest, ResetTextsAreDrawnAsTheyStand) {
     EXPECT_FALSE(Drawn(u"T118"));
 }
 
+// Where the purchase and reset screens' texts and cursor boxes stand once the rows have slid in, and how strong the
+// refund flash's two boxes are.
+TEST_F(EnhancementDisplayTest, PurchaseAndResetPiecesStandInPlace) {
+    CCharacter& record = *party->Character(kCharacter);
+    const int boosts[6] = {0, 1, 2, 3, 4, 5};
+    std::copy(std::begin(boosts), std::end(boosts), record.boosts);
+    record.boostCostRate = 12345; // the first row's next boost costs 617
+    sys->frameCounter = 100;
+    town->enhanceCursorTimer = 5;
+    struct Case {
+        int state, cursor;
+        const char16_t* text;
+        int x, y;
+    };
+    const int w = 480; // the option plates: no option text is wider
+    const Case cases[] = {
+        {11, 0, u"T110", 48, 180},
+        {11, 0, u"T111", 368, 180},
+        {11, 0, u"T112", 608, 180},
+        {11, 0, u"P43", 48, 800},
+        {11, 0, u"617", 48 + 784 - Width(u"617", FONT_EDGE_26), 204},
+        {21, 1, u"T115", 70 + 16, 204},
+        {21, 1, u"T116", 70 + 32 + 16, 240},
+        {21, 1, u"T117", 70 + 16, 276},
+        {21, 1, u"Item806 \u00d7 0", 70 + 32, 300},
+        {21, 1, u"T119", 70 + 32 + w + 24, 240},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Narrow(c.text));
+        town->enhanceState = c.state;
+        town->enhanceCursor = c.cursor;
+        Draw();
+        EXPECT_EQ(Head(FindText(c.text), 2), (std::vector<int>{c.x, c.y}));
+    }
+    // The cursor boxes close onto their rows: 5 frames after a move the purchase row's box has 15 px left to go on
+    // each side, the reset option's 30.
+    const auto additiveBox = [](std::vector<int> corners) {
+        int found = 0;
+        for (const auto& e : Ops("DrawBox"))
+            if (Head(e, 4) == corners && e.blendMode == plat::kBlendAdd && e.blendParam == 255) ++found;
+        return found;
+    };
+    town->enhanceState = 11;
+    town->enhanceCursor = 0;
+    Draw();
+    EXPECT_EQ(additiveBox({48 + 225 - 244, 196, 48 + 564 - 225, 240}), 1);
+    town->enhanceState = 21;
+    town->enhanceCursor = 1;
+    Draw();
+    EXPECT_EQ(additiveBox({102 - 4 - w + 450, 232, 102 + 2 * w + 4 - 450, 276}), 1);
+
+    town->enhanceState = 22;
+    for (const auto& [e, first, second] : {std::tuple{60, 255, 100}, std::tuple{40, 95, 20}}) {
+        SCOPED_TRACE(e);
+        town->effectTimer = e;
+        Draw();
+        const auto boxes = ScreenBoxes();
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[0].blendParam, first);
+        EXPECT_EQ(boxes[1].blendParam, second);
+    }
+}
+
 TEST_F(EnhancementDisplayTest, HeaderAndBoostLabelsKeepTheirSpacing) {
     const std::u16string fullName = u"Full Name";
     party->Character(kCharacter)->fullName = &fullName;
