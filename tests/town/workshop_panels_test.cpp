@@ -105,6 +105,54 @@ TEST_F(WorkshopPanelsTest, RowsFadeInOneAfterAnotherButMarksLabelsAndEmptyTextsD
     itemValue[kItem + 1] = keptValue;
 }
 
+// Where the settled dealer rows put their texts (the cursor row 16 px further right), the column headers, and the
+// cursor box two frames after a move, closing onto the cursor row's item and count plates.
+TEST_F(WorkshopPanelsTest, DealerTextsAndCursorBoxStandInPlace) {
+    party->money = 1000000;
+    dealerOffers[0] = {kItem, 50};
+    dealerOffers[2] = {kItem, 40};
+    town->rowCursor = 2;
+    town->rowTimer = 2;
+    plat::ClearDrawLog();
+    town->DrawDealerList(50, 100);
+    struct Case {
+        const char16_t* text;
+        int row;
+        int x, y;
+    };
+    constexpr int kRowX = 50 + 240 - 220;
+    const Case cases[] = {
+        {u"x0", 0, kRowX + 738, 48 + 6},
+        {u"500", 0, kRowX + 1060 - Width(u"500", FONT_EDGE_26), 48 + 4},
+        {u"T190", 0, kRowX + 1076, 48 + 10},
+        {u"T194", 1, kRowX + 12, 84 + 6},
+        {u"x0", 2, kRowX + 16 + 738, 120 + 6},
+        {u"400", 2, kRowX + 16 + 1060 - Width(u"400", FONT_EDGE_26), 120 + 4},
+        {u"T191", 2, kRowX + 16 + 1076, 120 + 10},
+        {u"T192", -1, 50 + 20, 26},
+        {u"P92", -1, 50 + 752, 26},
+        {u"T193", -1, 50 + 852, 26},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << Narrow(c.text) << " row " << c.row);
+        int found = 0;
+        for (const auto& e : TextsEqual(c.text))
+            found += Head(e, 2) == std::vector<int>{c.x, c.y} ? 1 : 0;
+        EXPECT_EQ(found, 1);
+    }
+    const int bx = 50 + 36, yc = 48 + 36 * 2;
+    const int t = CGameSystem::Tween(820, 10, TWEEN_EASE_OUT, 4.0, 2);
+    const int squeeze = CGameSystem::Tween(8, 6, TWEEN_EASE_OUT, 4.0, 2);
+    ASSERT_GT(t, 0);
+    ASSERT_LT(t, 820);
+    int boxes = 0;
+    for (const auto& e : Ops("DrawBox"))
+        if (Head(e, 4) == std::vector<int>{bx - 824 + t, yc - 12 + squeeze, bx + 1644 - t, yc + 48 - squeeze} &&
+            e.blendMode == plat::kBlendAdd && e.blendParam == 85)
+            ++boxes;
+    EXPECT_EQ(boxes, 1);
+}
+
 TEST_F(WorkshopPanelsTest, ItemsOutsideTheTablesShowAsEmptyRowsAndPricesUseSixtyFourBits) {
     party->money = 0;
     for (const int id : {0, -3, ITEM_ID_COUNT, 5000}) {
