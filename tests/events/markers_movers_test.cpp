@@ -515,6 +515,30 @@ TEST_F(MarkerMoverTest, MovingFloorCarriesUntilAStopTile) {
     }
 }
 
+// Each dungeon stops its moving floors only in front of its own stop tiles: a ride up from (50, 50) ends on (50, 48)
+// before such a tile at (50, 47), and any other tile lets it go on to the map's top edge.
+TEST_F(MarkerMoverTest, OnlyTheDungeonsOwnStopTilesEndTheRide) {
+    const std::set<int> stops[] = {
+        {2, 4, 5, 7, 10, 11, 12, 13, 15, 16, 17, 18, 19, 21, 22, 23, 24},
+        {5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24,
+         25, 26, 29, 30, 31, 32, 33, 36, 37, 41, 42, 43, 44, 45, 46, 49, 50, 51},
+    };
+    const int dungeons[] = {1, 9};
+    for (int k = 0; k < 2; ++k)
+        for (int tile = 1; tile <= 53; ++tile) {
+            SCOPED_TRACE(testing::Message() << "dungeon " << dungeons[k] << " tile " << tile);
+            for (auto& column : d->layerG)
+                std::fill(std::begin(column), std::end(column), 1);
+            d->layerG[50][47] = tile;
+            d->dungeonNo = dungeons[k];
+            Party(50, 50, FACING_LEFT);
+            Start(5, 50, 50, kSlideUp, 0);
+            sys->frameCounter = 0;
+            EXPECT_EQ(Finish(), EVENT_FINISHED);
+            EXPECT_EQ(d->y, stops[k].count(tile) != 0 ? 48 : 0);
+        }
+}
+
 // Each of the four moving floors starts its streaks beyond the screen corner it leaves from and sends them along its
 // own isometric direction, in the dungeon's theme colour, fading by 50 a frame from 1000, added.
 TEST_F(MarkerMoverTest, MovingFloorStreaksStartAndHeadByDirection) {
