@@ -92,6 +92,21 @@ TEST_F(TownObject, ColoursAndRewardTables) {
     EXPECT_EQ(town->milestoneRewards[6], 110001);
     EXPECT_EQ(town->milestoneRewards[19], 58003);
     EXPECT_EQ(town->collectionRewards[2][19], 80201);
+    // Every row: the three kill-collection categories, then the achievement milestone.
+    const std::array<int, 4> rewards[20] = {
+        {51401, 80601, 81103, 7501},   {80301, 80401, 80501, 80201},  {1101, 801, 3201, 82201},
+        {80101, 81701, 81003, 80201},  {82101, 82101, 82101, 8901},   {51503, 81803, 81303, 80201},
+        {80301, 80401, 80501, 110001}, {8801, 9101, 8501, 80201},     {80101, 80603, 81203, 10501},
+        {80201, 80201, 80201, 80201},  {51601, 81703, 81403, 102901}, {80301, 80401, 80501, 80201},
+        {10601, 11201, 10801, 12801},  {80102, 81806, 80703, 80201},  {82101, 82101, 82101, 108801},
+        {51601, 81703, 80805, 80201},  {80301, 80401, 80501, 107501}, {12101, 12601, 12701, 80201},
+        {80103, 81812, 80903, 57903},  {80201, 80201, 80201, 58003},
+    };
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ((std::array<int, 4>{town->collectionRewards[0][i], town->collectionRewards[1][i],
+                                      town->collectionRewards[2][i], town->milestoneRewards[i]}),
+                  rewards[i])
+            << i;
     for (int i = 20; i < TOWN_REWARD_TABLE_SIZE; ++i) {
         for (int c = 0; c < 3; ++c)
             EXPECT_EQ(town->collectionRewards[c][i], 101) << c << " " << i;
