@@ -344,6 +344,25 @@ TEST_F(WorkshopTest, CollectingAndDroppingOrders) {
     }
 }
 
+// The order-too-large, handed-over and last-copy messages take OK from their tenth frame on, not before.
+TEST_F(WorkshopTest, MessagesTakeOkFromTheirTenthFrame) {
+    struct Case {
+        int state, frame, after;
+    };
+    const Case cases[] = {
+        {45, 9, 45}, {45, 10, 40}, {46, 9, 46}, {46, 10, 40}, {62, 9, 62}, {62, 10, 61},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " frame " << c.frame);
+        workshopOrders[0] = {kSword, 0, 0};
+        town->rosterCursor = 1;
+        At(c.state, kSword);
+        sys->secondaryFrameCounter = c.frame - 1;
+        Step(BUTTON_OK);
+        EXPECT_EQ(town->workshopState, c.after);
+    }
+}
+
 TEST_F(WorkshopTest, DealerPricesTruncate) {
     itemValue[kSword] = 3;
     itemValue[kSword + 1] = 2000000000;
