@@ -239,6 +239,65 @@ TEST_F(GuildScreensTest, CapChoiceWarnsWhileTheCooldownRuns) {
     }
 }
 
+// Where the catalog's stage rings and glows stand (the clock at a phase of 0, so none is turned), where the kill count
+// ends, and the band under the highlighted cap choice, 4 px below its row and 8 + 29 px per description line high.
+TEST_F(GuildScreensTest, StageKillCountAndCapBandStandInPlace) {
+    sys->playSeconds = 0;
+    sys->frameInSecond = 0;
+    sys->versatileImages[0] = MakeImage(16, 16);
+    town->guildState = 10;
+    town->listLast = 0;
+    town->listItems[0] = 101;
+    Preview(101, UNIT_CLASS_NORMAL);
+    Draw();
+    struct Ring {
+        int image, y;
+        double scaleX, scaleY;
+        int blend, param;
+    };
+    const Ring rings[] = {
+        {11, 886, 2.4, 0.6, plat::kBlendAlpha, 85},    {11, -4, 2.6, 0.65, plat::kBlendAlpha, 85},
+        {11, 870, 2.9, 0.725, plat::kBlendAlpha, 128}, {24, 870, 5.8, 1.45, plat::kBlendAdd, 170},
+        {24, -4, 5.0, 1.25, plat::kBlendAdd, 170},     {24, 870, 4.0, 1.0, plat::kBlendAdd, 128},
+        {0, 838, 24, 6, plat::kBlendMul, 255},         {0, 838, 24, 6, plat::kBlendMul, 255},
+        {0, 822, 16, 4, plat::kBlendAlpha, 100},       {0, 822, 24, 6, plat::kBlendAdd, 255},
+        {0, 822, 16, 4, plat::kBlendAdd, 32},
+    };
+    std::vector<plat::DrawLogEntry> draws;
+    for (const auto& e : Ops("DrawModiGraph"))
+        for (int n : {0, 11, 24})
+            if (e.image == sys->versatileImages[n]) draws.push_back(e);
+    ASSERT_EQ(draws.size(), std::size(rings));
+    for (size_t i = 0; i < draws.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const Ring& r = rings[i];
+        const plat::DrawLogEntry& e = draws[i];
+        EXPECT_EQ(e.image, sys->versatileImages[r.image]);
+        // Corners of the 16-pixel image scaled about the centre, truncated.
+        const auto at = [](double v) { return static_cast<int>(v); };
+        const int left = at(1440 - 8 * r.scaleX), right = at(1440 + 8 * r.scaleX);
+        const int top = at(r.y - 8 * r.scaleY), bottom = at(r.y + 8 * r.scaleY);
+        EXPECT_EQ(Head(e, 8), (std::vector<int>{left, top, right, top, right, bottom, left, bottom}));
+        EXPECT_EQ((std::vector<int>{e.blendMode, e.blendParam}), (std::vector<int>{r.blend, r.param}));
+    }
+    const int shift = sys->fontEdgeSizes[2];
+    EXPECT_EQ(Head(FindText(u"T448  0"), 2),
+              (std::vector<int>{1908 - Width(u"T448  0", FONT_AA_26) + shift, 95 + shift}));
+
+    town->guildState = 41;
+    town->listItems[0] = 1036;
+    sys->secondaryFrameCounter = 20;
+    sys->choiceCursor = 2;
+    Draw();
+    int bands = 0, boxes = 0;
+    for (const auto& e : Ops("DrawExtendGraph", Image(IMG_GRADATION_W_RIGHT)))
+        bands += Head(e, 4) == std::vector<int>{0, 661 + 72, 1920, 669 + 72 + 29} ? 1 : 0;
+    for (const auto& e : Ops("DrawBox"))
+        boxes += Head(e, 4) == std::vector<int>{0, 621 + 72, 1920, 657 + 72} && e.blendMode == plat::kBlendAdd ? 1 : 0;
+    EXPECT_EQ(bands, 1);
+    EXPECT_EQ(boxes, 1);
+}
+
 // The plate shows once character 10 has joined and flag 143 is done; the card greys while the cooldown runs.
 TEST_F(GuildScreensTest, RematchPlateNeedsTheHostAndTheStoryFlag) {
     struct Case {
