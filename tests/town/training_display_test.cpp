@@ -4,6 +4,8 @@
 // screen's arrows and red bars by the allocation, and the character's own stats after each of its frames.
 #include "tests/town/TownDisplayFixture.h"
 
+#include <set>
+
 namespace {
 
 using namespace towndisplay;
@@ -329,6 +331,53 @@ TEST_F(TrainingDisplayTest, FiguresStandWhereTheirLabelsEnd) {
     for (const auto& e : Ops("DrawGraph", Image(IMG_CHOICE_BASE_GRADATION1_1)))
         plates.push_back(Head(e, 2));
     EXPECT_EQ(plates, (std::vector<std::vector<int>>{{56, 100}, {80, 136}}));
+}
+
+// Every fourth frame the facility frame sends one spark in from the left edge in the facility's colour, with its
+// divisors in their ranges and a fade of 100 a frame; the menu's name plate slides in from x 1902, and the key help's
+// second line stands 54 px under the first.
+TEST_F(TrainingDisplayTest, FrameSparksNamePlateAndKeyHelpStandInPlace) {
+    town->trainingState = 0;
+    std::set<int> speedDivisors, scaleDivisors;
+    for (int f = 4; f <= 4 * 300; f += 4) {
+        sys->ClearSceneParticles();
+        sys->frameCounter = f;
+        Draw();
+        int live = 0;
+        for (const SystemParticle& p : sys->sceneParticles) {
+            if (p.age == 0) continue;
+            ++live;
+            speedDivisors.insert(p.speedDivisor);
+            scaleDivisors.insert(p.scaleDivisor);
+            EXPECT_EQ((std::vector<int>{p.alphaStep, p.additive, p.haloRed, p.haloGreen, p.haloBlue, p.bodyRed,
+                                        p.bodyGreen, p.bodyBlue}),
+                      (std::vector<int>{-100, 1, 250, 50, 50, 250, 50, 50}));
+        }
+        ASSERT_EQ(live, 1) << f;
+    }
+    EXPECT_EQ(*speedDivisors.begin(), 102);
+    EXPECT_EQ(*speedDivisors.rbegin(), 110);
+    EXPECT_EQ(*scaleDivisors.begin(), 102);
+    EXPECT_EQ(*scaleDivisors.rbegin(), 105);
+    sys->ClearSceneParticles();
+    sys->frameCounter = 5;
+    Draw();
+    for (const SystemParticle& p : sys->sceneParticles)
+        EXPECT_EQ(p.age, 0);
+
+    town->facilityTimer = 30;
+    Draw();
+    const int plate = town->locationNameImages[FACILITY_TRAINING];
+    int plates = 0;
+    for (const auto& e : Ops("DrawRotaGraph", plate))
+        plates += Head(e, 2) == std::vector<int>{1902 - CGameSystem::Tween(240, 90, TWEEN_EASE_OUT, 3.0, 30), 652};
+    EXPECT_EQ(plates, 1);
+
+    Member(kCharacter, 10);
+    town->trainingState = 11;
+    Draw();
+    const int glowShift = sys->fontEdgeSizes[4] - sys->fontEdgeSizes[2];
+    EXPECT_EQ(FindText(u"M26").ints[1] - FindText(u"M25").ints[1], 978 - 924 - glowShift);
 }
 
 TEST_F(TrainingDisplayTest, KeeperShowsOnlyOnceJoined) {
