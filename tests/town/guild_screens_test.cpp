@@ -220,6 +220,34 @@ TEST_F(GuildScreensTest, RematchListRowsAndStatusFollowTheRosterAndTheCooldown) 
     }
 }
 
+// The rematch list's first row stands where the slanted panel's pen starts, its name 56 px after its number; the
+// turned title and status start by their widths along the slant so that they end near x 160 and 240.
+TEST_F(GuildScreensTest, RematchListTextsStandAlongTheSlant) {
+    town->guildState = 40;
+    town->listLast = 0;
+    town->listItems[0] = 0;
+    town->rematchCooldown = 0;
+    Draw();
+    int px = 280 + 20, py = 0;
+    CGameSystem::MovePolar(px, py, 20, 105);
+    EXPECT_EQ(Head(FindText(u"P52 1"), 2), (std::vector<int>{px, py + 15}));
+    EXPECT_EQ(Head(FindText(u"P51"), 2), (std::vector<int>{px + 56, py + 3}));
+    struct Case {
+        const char16_t* text;
+        int font, right;
+    };
+    for (const Case& c : {Case{u"T133", FONT_AA_88, 280 - 120}, Case{u"T358", FONT_EDGE_26, 280 - 40}}) {
+        SCOPED_TRACE(Narrow(c.text));
+        const int w = Width(c.text, c.font);
+        const std::vector<int> start{c.right + static_cast<int>(w * std::cos(1.83259545)),
+                                     static_cast<int>(w * std::sin(1.83259545)) + 16};
+        int found = 0;
+        for (const auto& e : Rotated())
+            found += e.text == c.text && Head(e, 2) == start ? 1 : 0;
+        EXPECT_EQ(found, 1);
+    }
+}
+
 // The cap choice warns in red while the cooldown runs and shows the row's level cap.
 TEST_F(GuildScreensTest, CapChoiceWarnsWhileTheCooldownRuns) {
     town->guildState = 41;
