@@ -638,6 +638,42 @@ TEST_F(Character3_4AnimationTest, Spell64MoonSlidesOutOfItsShadow) {
     }
 }
 
+// Spell 64's first five sparks, spawned on frame 10 around the target's centre (within 300 px across and 200 px up or
+// down), each drawing nine numbers, as that frame's update leaves them in records 1500 to 1504: one step along their
+// heading in tenths of a degree, slowed and shrunk by their divisors (33 less), turned by their step; a spark that
+// shrinks below 10 is freed with its numbers left.
+TEST_F(Character3_4AnimationTest, Spell64FirstSparksLandInTheirFields) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(64);
+    const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 10);
+    const spelltest::Bounds bounds = {600, 400, 400, 15, 3599, 3599, 2000, 4, 18};
+    const std::vector<size_t> sparks = spelltest::RunStarts(log, spelltest::Times(5, bounds));
+    ASSERT_EQ(sparks.size(), 1u);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const plat::RandDraw* d = &log[sparks.front() + bounds.size() * static_cast<size_t>(i)];
+        const int64_t x = (s.TargetCenterX() + 300 - int64_t{d[0].result}) * 100;
+        const int64_t y = (s.TargetCenterY() + 200 - int64_t{d[1].result}) * 100;
+        const int64_t speed = d[2].result, divisor = d[3].result + 110, direction = d[4].result;
+        const int64_t size = 40 * 10 - 1600 + int64_t{d[6].result}, spin = d[7].result + 20;
+        const int64_t shrink = d[8].result + 112, shrunk = size * 100 / shrink - 33;
+        const double heading = static_cast<double>(direction) * 0.001745329;
+        const std::vector<int64_t> want = {shrunk < 10 ? 0 : 2,
+                                           x + static_cast<int64_t>(std::trunc(speed * std::cos(heading))),
+                                           y + static_cast<int64_t>(std::trunc(speed * std::sin(heading))),
+                                           speed * 100 / divisor,
+                                           divisor,
+                                           direction,
+                                           d[5].result + spin,
+                                           shrunk,
+                                           spin,
+                                           shrink};
+        for (size_t n = 0; n < want.size(); ++n)
+            EXPECT_EQ(s.particles.Peek((1500 + i) * SPELL_PARTICLE_INTS + static_cast<int>(n)), want[n])
+                << "field " << n;
+    }
+}
+
 TEST_F(Character3_4AnimationTest, Spell67CirclesTheMiddleOfTheTargetSide) {
     // Its orbiting orbs and mist (within 80 px, and one step of at most 18 px) centre on the middle of the screen at
     // the target side's base line.

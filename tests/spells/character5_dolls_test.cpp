@@ -315,6 +315,24 @@ TEST_F(Character5DollTest, LayersSpawnOnTheirFramesAndLiveTheirSpan) {
          200,
          20,
          {{21, 0}, {22, 1}, {51, 5}, {52, 6}, {400, 6}}},
+        {"104 a beam from each strike a frame after it is marked, never freed",
+         104,
+         200,
+         300,
+         20,
+         {{22, 0}, {23, 1}, {52, 5}, {53, 6}, {400, 6}}},
+        {"104 eighty ring lines on a strike's ages 6 and 7, each drawn on 9 frames",
+         104,
+         5000,
+         6000,
+         20,
+         {{26, 0}, {27, 80}, {28, 160}, {32, 160}, {33, 240}, {34, 320}, {35, 240}, {36, 160}}},
+        {"104 twenty-four long ring lines on a strike's ages 6 and 7",
+         104,
+         6000,
+         7000,
+         20,
+         {{26, 0}, {27, 24}, {28, 48}}},
         {"105 one doll drawn on 8..53", 105, 1, 100, 20, {{7, 0}, {8, 1}, {52, 1}, {53, 0}}},
         {"105 a fog a frame on 8..35, each drawn on 11 frames",
          105,
@@ -347,6 +365,35 @@ TEST_F(Character5DollTest, LayersSpawnOnTheirFramesAndLiveTheirSpan) {
             EXPECT_EQ(Live(s, c.first, c.end, c.width), live) << "after frame " << frame;
         }
     }
+}
+
+// Spell 104's first beam on frame 23, a frame after its strike was marked: it starts 960 px back along the strike's
+// angle and has taken one step of 16000 along it, its speed, width and height slowed by their factors and the factors
+// lowered, 35 more alpha; its two trails lie where it now stands and have faded by 20 once.
+TEST_F(Character5DollTest, Spell104BeamSweepsInFromBehindItsStrike) {
+    system->skipHitStop = 1;
+    plat::SeedRand(4);
+    CSpell& s = Cast(104, 0, {}, 5);
+    for (int f = 1; f <= 23; ++f)
+        s.Animate(f);
+    ASSERT_EQ(Field(s, 100, 0), 2);
+    const int64_t sx = Field(s, 100, 1), sy = Field(s, 100, 2), a = Field(s, 100, 3);
+    const double back = static_cast<double>(a + 18000) * 0.0001745329, ahead = static_cast<double>(a) * 0.0001745329;
+    const int64_t x = sx + static_cast<int64_t>(std::trunc(std::cos(back) * 96000)) +
+                      static_cast<int64_t>(std::trunc(16000 * std::cos(ahead)));
+    const int64_t y = sy + static_cast<int64_t>(std::trunc(std::sin(back) * 96000)) +
+                      static_cast<int64_t>(std::trunc(16000 * std::sin(ahead)));
+    std::vector<int64_t> beam;
+    for (int n = 0; n < 12; ++n)
+        beam.push_back(Field(s, 200, n));
+    EXPECT_EQ(beam, (std::vector<int64_t>{2, x, y, 15200, 94, a, 100, 2760, 1080, 89, 89, 36}));
+    for (int t : {4000, 4001}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ((std::vector<int64_t>{Field(s, t, 0), Field(s, t, 1), Field(s, t, 2), Field(s, t, 4), Field(s, t, 5),
+                                        Field(s, t, 9), Field(s, t, 10)}),
+                  (std::vector<int64_t>{2, x, y, 2760, 1080, a, 280}));
+    }
+    EXPECT_EQ(Live(s, 4000, 5000), 2);
 }
 
 // The diving doll of 105 and the first of 106 after their first update on frame 8: one step straight down at 80 px
