@@ -400,6 +400,14 @@ TEST_F(StoryEventTest, TheNinthDungeonEffectsDrawTheirRandomNumbersInOrder) {
         // 09211: the cyan strikes' sparks from x ranges 576 and 384 px.
         {9211, 451, 1, SparkDraws({576, 36000, 66, 4800, 2}, 5)},
         {9211, 681, 23, SparkDraws({384, 36000, 66, 4800, 2}, 5)},
+        // 09311's cyan motes over the whole screen, one a frame on steps 201 to 441 (x, y, speed, speed divisor,
+        // direction within 30 degrees of up, turn, scale, scale divisor, alpha, alpha step), before the rain over the
+        // text window from step 361; none on the battle step.
+        {9311, 210, 2, SparkDraws({3840, 2160, 2000, 5, 6000, 240, 2000, 2, 2000, 20})},
+        {9311, 370, 2,
+         Joined({SparkDraws({3840, 2160, 2000, 5, 6000, 240, 2000, 2, 2000, 20}),
+                 SparkDraws({1920, 16000, 7, 66, 1600, 2}, 2)})},
+        {9311, 442, 2, {}},
         // 09311's picture burst, after the rain over the text window: x, y, speed, direction, turn, scale, scale
         // divisor and alpha step.
         {9311, 1621, 26,
