@@ -1094,6 +1094,35 @@ TEST_F(Character5DollTest, Spell103DollsShedSparksAndWavesByTheirNumbers) {
     }
 }
 
+// Spell 110's first thin streak and first ball, spawned on frame 1 and updated once: the streak from below the bottom
+// edge within 250 px of the target's centre, 20 px up, longer by its factor, thinner (x 100 / 105 - 4), 5 alpha less;
+// the ball within 120 px across and 200 px up or down of the centre, risen once, its rise and scale slowed by 10 %.
+TEST_F(Character5DollTest, Spell110FirstStreakAndBallLandInTheirFields) {
+    system->skipHitStop = 1;
+    CSpell& s = Cast(110, 0, {}, 5);
+    const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 1);
+    const spelltest::Bounds streakBounds = {500, 360, 240, 200, 15}, ballBounds = {240, 400, 1600, 300};
+    const std::vector<size_t> streaks = spelltest::RunStarts(log, streakBounds);
+    const std::vector<size_t> balls = spelltest::RunStarts(log, ballBounds);
+    ASSERT_EQ(streaks.size(), 1u);
+    ASSERT_EQ(balls.size(), 1u);
+    const int64_t tcx = s.TargetCenterX(), tcy = s.TargetCenterY();
+    const plat::RandDraw* d = &log[streaks.front()];
+    const int64_t growth = d[4].result + 115;
+    std::vector<int64_t> streak, ball;
+    for (int n = 0; n < 8; ++n)
+        streak.push_back(Field(s, 100, n, 10));
+    EXPECT_EQ(streak, (std::vector<int64_t>{2, (tcx + d[0].result - 250) * 100, 118800 - 2000, -2000,
+                                            (d[1].result + 120) * growth / 100, (d[2].result + 120) * 100 / 105 - 4,
+                                            d[3].result + 100 - 5, growth}));
+    d = &log[balls.front()];
+    const int64_t rise = -800 - int64_t{d[2].result};
+    for (int n = 0; n < 5; ++n)
+        ball.push_back(Field(s, 200, n, 10));
+    EXPECT_EQ(ball, (std::vector<int64_t>{2, (tcx + d[0].result - 120) * 100, (tcy - d[1].result + 200) * 100 + rise,
+                                          rise * 100 / 110, (d[3].result + 100) * 100 / 110}));
+}
+
 // Spell 110's diving doll: its image 40 px left of its glows, turned (age - 36) degrees; the glows at 1.0 and
 // 0.25, additive at the doll's alpha; then the broad glow under the target and the white flash by frame.
 TEST_F(Character5DollTest, DivingDollGroundGlowAndFlashOf110) {
