@@ -422,8 +422,6 @@ TEST_F(Character3_4AnimationTest, LayersSpawnOnTheirFramesAndLiveTheirSpan) {
     }
 }
 
-// Spell 64's moon: the target glow and the moon's halo at the target centre, the bright moon drawn twice half a pixel
-// a frame up and to the right of it, then its dark copy at the centre, each in its own blend by the frame.
 // Frame 1 of spell 83 draws twelve converging streaks (five numbers each), then two crescents and a third, larger
 // one in the colour series; each crescent's numbers land in its fields as that frame's turn and growth leave them.
 TEST_F(Character3_4AnimationTest, Spell83FirstCrescentsLandInTheirFields) {
@@ -597,6 +595,8 @@ TEST_F(Character3_4AnimationTest, Spell65LaysItsSecondFogDrawInAlphaBlending) {
     }
 }
 
+// Spell 64's moon: the target glow and the moon's halo at the target centre, the bright moon drawn twice half a pixel
+// a frame up and to the right of it, then its dark copy at the centre, each in its own blend by the frame.
 TEST_F(Character3_4AnimationTest, Spell64MoonSlidesOutOfItsShadow) {
     system->skipHitStop = 1;
     struct Draw {
