@@ -16,6 +16,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -849,6 +850,109 @@ TEST_F(EndTest, LeavingRaisesBondsByRowAndRegainsMpOfFrontAndFirstReserves) {
         }
         EXPECT_EQ(front, c.frontMax);
         EXPECT_EQ(reserve, c.reserveMax);
+    }
+}
+
+// The first frame's extra drops, replayed from the draws: the bonus item by a roll of 0..99 (806, 817, 818 at 33 and
+// 66), provisions 775 to 778 each by a roll of 0..10000 below 120, 250, 80 and 166 (the last two a stat item
+// 807 + 0..9), then the stat item of an event battle whose level the party has not outgrown. The battles the events
+// keep their music in do not start the victory's.
+TEST_F(EndTest, FirstFrameDropsByProvisionAndEventLevelAndTheMusicItKeeps) {
+    struct Case {
+        int battleId;
+        int levelOffset; // eventBattleLevel = the party's average level + this; no level when below -50
+        bool keepsMusic, levelDrop;
+    };
+    const Case cases[] = {
+        {0, -99, false, false},    {1025, 0, true, false},    {1027, 0, true, false},   {1028, 0, false, false},
+        {121502, 0, false, false}, {301101, 0, true, false},  {301102, 0, true, false}, {301103, 0, false, false},
+        {8011, 0, false, false},   {99, 0, false, false},     {1036, 0, false, true},   {1036, 5, false, true},
+        {1036, -1, false, false},  {1036, -99, false, false},
+    };
+    // The item tables are global: the payment fills the inventory and the offers; all come back at the end.
+    struct Restore {
+        std::vector<int> count{std::begin(itemCount), std::end(itemCount)};
+        std::vector<int> seen{std::begin(itemSeen), std::end(itemSeen)};
+        std::vector<int> value{std::begin(itemValue), std::end(itemValue)};
+        std::vector<int> offerable{std::begin(itemOfferable), std::end(itemOfferable)};
+        std::vector<DealerOffer> offers{std::begin(dealerOffers), std::end(dealerOffers)};
+        ~Restore() {
+            std::copy(count.begin(), count.end(), itemCount);
+            std::copy(seen.begin(), seen.end(), itemSeen);
+            std::copy(value.begin(), value.end(), itemValue);
+            std::copy(offerable.begin(), offerable.end(), itemOfferable);
+            std::copy(offers.begin(), offers.end(), dealerOffers);
+        }
+    } restore;
+    // Every offer is taken on its first draw, so the roll stays short.
+    std::fill(std::begin(itemValue), std::end(itemValue), 0);
+    std::fill(std::begin(itemOfferable), std::end(itemOfferable), 1);
+    for (int provision : {775, 776, 777, 778})
+        dungeon->provisionEffects[provision - 700] = 1;
+    const int average = party->GetAverageLevel();
+    constexpr int kEventMusic = 502;
+    const int thresholds[4] = {120, 250, 80, 166};
+
+    // Besides plain seeds, for each provision the seeds whose roll lands just below and on its threshold.
+    std::vector<uint32_t> seeds;
+    for (uint32_t seed = 1; seed <= 200; ++seed)
+        seeds.push_back(seed);
+    for (int k = 0; k < 4; ++k)
+        for (int offset : {-1, 0}) {
+            uint32_t seed = 1;
+            for (;; ++seed) {
+                plat::SeedRand(seed);
+                plat::Rand(99);
+                int roll = 0;
+                for (int j = 0; j <= k; ++j) {
+                    roll = plat::Rand(10000);
+                    if (j < k && j >= 2 && roll < thresholds[j]) plat::Rand(9);
+                }
+                if (roll == thresholds[k] + offset) break;
+            }
+            seeds.push_back(seed);
+        }
+
+    for (const Case& c : cases) {
+        bool sawExtra[4] = {};
+        for (uint32_t seed : seeds) {
+            SCOPED_TRACE(testing::Message() << "battle " << c.battleId << " seed " << seed);
+            battle->Reset(0);
+            battle->battleId = c.battleId;
+            battle->eventBattleLevel = c.levelOffset < -50 ? 0 : average + c.levelOffset;
+            battle->state = BATTLE_VICTORY;
+            sys->bgmId = kEventMusic;
+            plat::SeedRand(seed);
+            plat::ArmRandLog(64);
+            battle->UpdateVictory();
+            plat::DisarmRandLog();
+            ASSERT_EQ(sys->bgmId, c.keepsMusic ? kEventMusic : BGM_VICTORY);
+
+            const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+            size_t next = 0;
+            auto draw = [&](int bound) {
+                EXPECT_LT(next, log.size());
+                if (next >= log.size()) return 0;
+                EXPECT_EQ(log[next].bound, bound) << "draw " << next;
+                return log[next++].result;
+            };
+            std::vector<int> expected;
+            const int r = draw(99);
+            const int bonus = r < 33 ? 806 : r < 66 ? 817 : 818;
+            for (int k = 0; k < 4; ++k) {
+                if (draw(10000) >= thresholds[k]) continue;
+                sawExtra[k] = true;
+                expected.push_back(k < 2 ? bonus : 807 + draw(9));
+            }
+            if (c.levelDrop) expected.push_back(807 + draw(9));
+            expected.resize(DROPPED_ITEM_COUNT, 0);
+            ASSERT_EQ(std::vector<int>(std::begin(battle->droppedItems), std::end(battle->droppedItems)), expected);
+            // What follows is the offer roll: its first draw is the chance of an offer.
+            ASSERT_LT(next, log.size());
+            EXPECT_EQ(log[next].bound, 99);
+        }
+        for (int k = 0; k < 4; ++k)
+            EXPECT_TRUE(sawExtra[k]) << "battle " << c.battleId << " provision " << 775 + k;
     }
 }
 

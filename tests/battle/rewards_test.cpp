@@ -341,4 +341,89 @@ TEST_F(RewardsTest, EveryVictoryOfferLandsInARowTheDealerLists) {
     std::copy(offers.begin(), offers.end(), dealerOffers);
 }
 
+// The offer roll replayed from its draws: the chance (a roll of 0..99 above 33, or above 99 with provision 779, means
+// none), then per try a value of 0..level² + 100 level + 2000 plus 200, a roll of 0..99 for the id range (below 30
+// sub-equipment 1..120, below 50 ids 1..2, below 80 materials 501..561, else provisions 701..780) and the id in it,
+// taken when the value reaches the item's and the dealer may offer it; then the row and a price of 5..500 percent,
+// halved with provision 780.
+TEST_F(RewardsTest, AnOfferDrawsItsValueRangeAndItemThenItsRowAndPrice) {
+    struct Restore {
+        std::vector<int> value{std::begin(itemValue), std::end(itemValue)};
+        std::vector<int> offerable{std::begin(itemOfferable), std::end(itemOfferable)};
+        std::vector<DealerOffer> offers{std::begin(dealerOffers), std::end(dealerOffers)};
+        ~Restore() {
+            std::copy(value.begin(), value.end(), itemValue);
+            std::copy(offerable.begin(), offerable.end(), itemOfferable);
+            std::copy(offers.begin(), offers.end(), dealerOffers);
+        }
+    } restore;
+    // Values around the lowest level's limit, so that tries fail on the value as well as on the flag.
+    for (int id = 0; id < ITEM_ID_COUNT; ++id) {
+        itemValue[id] = id * 37 % 3000;
+        itemOfferable[id] = id % 3 != 0 ? 1 : 0;
+    }
+    struct Range {
+        int below, first, last;
+    };
+    constexpr Range kRanges[] = {{30, 1, 120}, {50, 1, 2}, {80, 501, 561}, {100, 701, 780}};
+    struct Case {
+        int level;
+        bool always, halved; // provisions 779 and 780
+    };
+    const Case cases[] = {{1, false, false}, {1, true, false}, {10, false, true}, {50, true, true}};
+    for (const Case& c : cases) {
+        dungeon->provisionEffects[79] = c.always ? 1 : 0;
+        dungeon->provisionEffects[80] = c.halved ? 1 : 0;
+        bool sawRange[4] = {}, sawRefusal = false, sawNone = false;
+        for (uint32_t seed = 1; seed <= 150; ++seed) {
+            SCOPED_TRACE(testing::Message() << "level " << c.level << " seed " << seed);
+            std::fill(std::begin(dealerOffers), std::end(dealerOffers), DealerOffer{});
+            plat::SeedRand(seed);
+            plat::ArmRandLog(4000);
+            const int offer = battle->RollVictoryOffer(c.level);
+            plat::DisarmRandLog();
+
+            const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+            size_t next = 0;
+            auto draw = [&](int bound) {
+                EXPECT_LT(next, log.size());
+                if (next >= log.size()) return 0;
+                EXPECT_EQ(log[next].bound, bound) << "draw " << next;
+                return log[next++].result;
+            };
+            if (draw(99) > (c.always ? 99 : 33)) {
+                sawNone = true;
+                EXPECT_EQ(offer, 0);
+                EXPECT_EQ(next, log.size());
+                continue;
+            }
+            int id = 0;
+            for (int attempt = 0; attempt < 100 && id == 0; ++attempt) {
+                const int value = draw(c.level * c.level + 100 * c.level + 2000) + 200;
+                const int r = draw(99);
+                int k = 0;
+                while (r >= kRanges[k].below)
+                    ++k;
+                sawRange[k] = true;
+                const int candidate = kRanges[k].first + draw(kRanges[k].last - kRanges[k].first);
+                if (value >= itemValue[candidate] && itemOfferable[candidate] == 1)
+                    id = candidate;
+                else
+                    sawRefusal = true;
+            }
+            ASSERT_NE(id, 0);
+            const int slot = draw(DEALER_LISTED_OFFERS - 1);
+            const int percent = (draw(495) + 5) / (c.halved ? 2 : 1);
+            EXPECT_EQ(next, log.size());
+            EXPECT_EQ(offer, id * 100 + slot);
+            EXPECT_EQ(dealerOffers[slot].itemId, id);
+            EXPECT_EQ(dealerOffers[slot].pricePercent, percent);
+        }
+        for (bool saw : sawRange)
+            EXPECT_TRUE(saw) << c.level;
+        EXPECT_TRUE(sawRefusal) << c.level;
+        EXPECT_EQ(sawNone, !c.always) << c.level;
+    }
+}
+
 } // namespace
