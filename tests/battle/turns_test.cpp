@@ -325,7 +325,9 @@ TEST_F(TurnsTest, CommandOpensWithTheTurnsBookkeepingAndAFlourish) {
     battle->tintColor[1] = 20;
     battle->tintColor[2] = 30;
 
+    plat::ArmRandLog(1000);
     EXPECT_EQ(battle->UpdateWait(), CBattle::WAIT_COMMAND_OPENED);
+    plat::DisarmRandLog();
     EXPECT_EQ(battle->state, BATTLE_COMMAND);
     EXPECT_EQ(battle->actorSlot, 0);
     EXPECT_EQ(battle->actorUnitId, 1);
@@ -354,6 +356,31 @@ TEST_F(TurnsTest, CommandOpensWithTheTurnsBookkeepingAndAFlourish) {
                   std::vector<int>({10, 20, 30, 10, 20, 30}));
     }
     EXPECT_EQ(streaks, 36);
+
+    // Each streak's numbers replayed from the last draws: y 0..1080 (x 100), speed 4000 + 0..60000, speed divisor
+    // 115 + 0..15, direction step -33..33, size 250 + 0..5000, size divisor 104 + 0..16, alpha 400 + 0..800, then
+    // the particle's own spin and spin step.
+    const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+    constexpr int kDraws = 9;
+    ASSERT_GE(log.size(), size_t{36 * kDraws});
+    size_t next = log.size() - 36 * kDraws;
+    auto draw = [&](int bound) {
+        EXPECT_EQ(log[next].bound, bound) << "draw " << next;
+        return log[next++].result;
+    };
+    for (int i = 0; i < 36; ++i) {
+        SCOPED_TRACE(i);
+        const SystemParticle& p = system->overlayParticles[i];
+        EXPECT_EQ(p.y, draw(1080) * 100);
+        EXPECT_EQ(p.speed, 4000 + draw(60000));
+        EXPECT_EQ(p.speedDivisor, 115 + draw(15));
+        EXPECT_EQ(p.directionStep, 33 - draw(66));
+        EXPECT_EQ(p.scale, 250 + draw(5000));
+        EXPECT_EQ(p.scaleDivisor, 104 + draw(16));
+        EXPECT_EQ(p.alpha, 400 + draw(800));
+        EXPECT_EQ(p.rotation, draw(35999));
+        EXPECT_EQ(p.rotationStep, 100 + draw(400));
+    }
 }
 
 TEST_F(TurnsTest, EnemyTurnPreparesAndDecidesThenItsActionStartsNextFrame) {
@@ -396,7 +423,8 @@ TEST_F(TurnsTest, RestingReserveMemberRegainsHpAndFlatMp) {
         bool withSkill2375;
         int64_t stacks;
     };
-    for (const Case& c : {Case{25, false, 1}, Case{25, true, 2}, Case{19, false, 2}, Case{20, false, 1}}) {
+    for (const Case& c : {Case{25, false, 1}, Case{25, true, 2}, Case{19, false, 2}, Case{20, false, 1},
+                          Case{32, true, 2}, Case{33, true, 1}}) {
         SCOPED_TRACE(c.draw);
         Unlearn(6);
         Learn(6, {2374});
