@@ -5,7 +5,9 @@
 #include "items/CItemData.h"
 #include "spells/CSpell.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1510,6 +1512,96 @@ TEST_F(PassTurnTest, TpRescuesLeaveTheirNumbers) {
         EXPECT_EQ(unit->tp, c.tpAfter);
         EXPECT_EQ(unit->turnCount, c.turnsAfter);
     }
+}
+
+// Every chance of the closing rules succeeds on the draw just below it and fails on the draw that equals it: the
+// rescues of a fallen front member (member in slot 0, enemy actor in 13), the counterattacks of a member hit by enemy
+// 12, and the actor's repeat and echo.
+TEST_F(PassTurnTest, ClosingChancesEndAtTheirBounds) {
+    enum Kind { kRescue, kReaction, kRepeat };
+    struct Case {
+        const char* what;
+        Kind kind;
+        std::vector<int> skills;
+        int chance;
+        int bound = 99;
+        std::vector<std::pair<int, int64_t>> buffs = {};
+        int spellId = 10;
+        int atk = 50, mag = 0;
+        int foes9996 = 0;
+        int effect171 = 0;
+    };
+    const Case cases[] = {
+        {"rule 6: half HP after spell 889", kRescue, {4276}, 50, 99, {}, 889},
+        {"rule 7: 7 x buff 408 + 7", kRescue, {3965}, 21, 99, {{408, 2}}},
+        {"rule 8: special effect 171", kRescue, {}, 30, 99, {}, 10, 50, 0, 0, 30},
+        {"rule 9: 20 per boon", kRescue, {2460}, 40, 99, {{310, 1}, {311, 1}}},
+        {"rule 10: 66 per mille per stack", kRescue, {2837}, 198, 999, {{344, 3}}},
+        {"rule 11: buffs 419 + 420", kRescue, {4117}, 50, 99, {{419, 30}, {420, 20}}},
+        {"rule 11: capped at 66", kRescue, {4117}, 66, 99, {{419, 50}, {420, 50}}},
+        {"rule 11 with 4118: capped at 88", kRescue, {4117, 4118}, 88, 99, {{419, 50}, {420, 50}}},
+        {"rule 11: 10 less per stack of 424", kRescue, {4117}, 40, 99, {{419, 30}, {420, 30}, {424, 2}}},
+        {"rule 12: 16 per enemy 9996 + 16", kRescue, {3520}, 32, 99, {}, 10, 50, 0, 1},
+        {"rule 12 with 3521: 20 per enemy 9996 + 24", kRescue, {3520, 3521}, 64, 99, {}, 10, 50, 0, 2},
+        {"rule 14: 33", kRescue, {3568}, 33, 99, {{380, 2}}},
+        {"rule 14 with 3569: 50", kRescue, {3568, 3569}, 50, 99, {{380, 2}}},
+        {"counter 2258", kReaction, {2258}, 50},
+        {"counter 2258 with 2259", kReaction, {2258, 2259}, 75},
+        {"counter 2258 with 2260", kReaction, {2258, 2260}, 90},
+        {"magic counter 3931", kReaction, {3931}, 50, 99, {}, 10, 0, 50},
+        {"magic counter 3931 with 3932", kReaction, {3931, 3932}, 75, 99, {}, 10, 0, 50},
+        {"magic counter 3931 with 3933", kReaction, {3931, 3933}, 90, 99, {}, 10, 0, 50},
+        {"reaction 3715", kReaction, {3715}, 40},
+        {"reaction 3715 with 3932", kReaction, {3715, 3932}, 60},
+        {"repeat 2941", kRepeat, {2941}, 10},
+        {"repeat 2941 with 2942", kRepeat, {2941, 2942}, 20},
+        {"repeat 2941 with 2943", kRepeat, {2941, 2943}, 30},
+        {"repeat 2941 with 2944", kRepeat, {2941, 2944}, 40},
+        {"echo 3072 after 405", kRepeat, {3072, 401}, 20, 99, {}, 405},
+        {"echo 3072 with 3073", kRepeat, {3072, 3073, 401}, 30, 99, {}, 405},
+        {"echo 3072 with 3074", kRepeat, {3072, 3074, 401}, 40, 99, {}, 405},
+    };
+    for (const Case& c : cases) {
+        for (int draw : {c.chance - 1, c.chance}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", draw " << draw);
+            Fresh();
+            std::fill(std::begin(battle->koFlags), std::end(battle->koFlags), 0);
+            std::fill(std::begin(battle->targetFlags), std::end(battle->targetFlags), 0);
+            CUnit* unit = Member(0, 1, c.kind == kRescue ? 0 : 500, 1000);
+            unit->tp = 20;
+            for (const auto& [b, v] : c.buffs)
+                SetBuff(0, b, v);
+            party->characters[1]->specialEffects[171] = c.effect171;
+            for (int i = 0; i < c.foes9996; ++i)
+                Foe(14 + i, 100, 9996);
+            Foe(12);
+            Foe(13);
+            LearnAll(1, c.skills);
+            CSpell& spell = Spell(c.spellId);
+            spell.power[0] = c.atk;
+            spell.power[1] = c.mag;
+            SeedWhere({c.bound}, [&](const std::vector<int>& d) { return d[0] == draw; });
+            bool acted = false;
+            if (c.kind == kRescue) {
+                battle->actorSlot = 13;
+                battle->koFlags[0] = 1;
+                battle->ApplyRescueRules();
+                acted = battle->koFlags[0] == 0;
+            } else if (c.kind == kReaction) {
+                battle->actorSlot = 12;
+                battle->targetFlags[0] = 100;
+                battle->ApplyRescueRules();
+                acted = !Queue().empty();
+            } else {
+                battle->actorSlot = 0;
+                battle->targetSlot = 13;
+                battle->ApplyRepeatRules();
+                acted = !Queue().empty();
+            }
+            EXPECT_EQ(acted, draw < c.chance);
+        }
+    }
+    party->characters[1]->specialEffects[171] = 0;
 }
 
 // The return of character 24 is counted in the gauge ticks it needs for 5000 points: SPD 100 at factor 100 gains 100
