@@ -20,6 +20,7 @@ TEST_F(ResourceRules, HealCapReportAndHeal) {
         {"buff 399 alone: 120 %", 900, 1000, true, {}, 0, 0, 500, 1200, 500},
         {"buff 399 with 3816: 130 %", 900, 1000, true, {3816}, 0, 0, 500, 1300, 500},
         {"buff 399 with 3817: 140 %", 900, 1000, true, {3816, 3817}, 0, 0, 500, 1400, 500},
+        {"3817's cap ends at 140 %", 900, 1000, true, {3817}, 0, 0, 600, 1400, 600},
         {"skills without buff 399 do nothing", 900, 1000, false, {3817}, 0, 0, 500, 1000, 500},
         {"above the cap already: kept", 1300, 1000, false, {}, 0, 0, 50, 1300, 50},
         {"negative amount: no change, still reported", 500, 1000, false, {}, 0, 0, -200, 500, -200},
@@ -55,6 +56,9 @@ TEST_F(ResourceRules, HealReducingBuffsAnnounceThemselves) {
     SetBuff(0, 86, 10);
     battle->ChangeHp(0, 50);
     EXPECT_EQ(Popups(), (std::vector<std::u16string>{u"B85L99", u"B86L99"}));
+    for (const PopupText& popup : system->popupTexts)
+        if (popup.timer >= 1)
+            EXPECT_EQ((std::vector<int>{popup.red, popup.green, popup.blue}), (std::vector<int>{170, 150, 200}));
 }
 
 TEST_F(ResourceRules, LinkedPartnerTakesHalfOfEveryHeal) {
@@ -88,6 +92,11 @@ TEST_F(ResourceRules, ActorPassiveOnHealing) {
     EXPECT_EQ(Buff(1, 398).value, 0);
     battle->ChangeHp(0, 900);
     EXPECT_EQ(Buff(1, 398).value, 1);
+    // 99 % is not full.
+    SetBuff(1, 398, 0);
+    battle->units[0]->hp = 100;
+    battle->ChangeHp(0, 890);
+    EXPECT_EQ(Buff(1, 398).value, 0);
 
     // With 3815 a partial heal adds it on 30 %.
     Learn(2, {3813, 3815});
@@ -101,6 +110,20 @@ TEST_F(ResourceRules, ActorPassiveOnHealing) {
         (roll < 30 ? gained : missed) = true;
     }
     EXPECT_TRUE(gained && missed);
+
+    // Each upgrade's chance at its edge: the draw below it adds the buff, the draw equal to it does not.
+    const struct { int skill, chance; } edges[] = {{3813, 10}, {3814, 20}, {3815, 30}};
+    for (const auto& e : edges)
+        for (int draw : {e.chance - 1, e.chance}) {
+            SCOPED_TRACE(testing::Message() << e.skill << " draw " << draw);
+            Unlearn(2);
+            Learn(2, {3812, e.skill});
+            battle->units[0]->hp = 100;
+            SetBuff(1, 398, 0);
+            SeedWhere({99}, [&](const std::vector<int>& d) { return d[0] == draw; });
+            battle->ChangeHp(0, 10);
+            EXPECT_EQ(Buff(1, 398).value, draw < e.chance ? 1 : 0);
+        }
 }
 
 TEST_F(ResourceRules, MpAndTpStayWithinZeroAndTheirMaximum) {
