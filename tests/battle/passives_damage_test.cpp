@@ -547,6 +547,151 @@ TEST_F(PassivesTest, ElementTagAndAilmentRowsOneByOne) {
     EXPECT_EQ(Pending(12), 1160);
 }
 
+// Every row of the front row's element skills, element guards and tag skills with its own three skills, on a hit of
+// 1000: the skill alone gives 12 % (its popup at the target), with its upgrade 18 % (20 % for the tag rows), and with
+// its extra skill a buff (89 at -8 on the actor, 90 at 16 on the guarded member, 89 at -10 on the actor).
+TEST_F(PassivesTest, EveryElementAndTagSkillRowReadsItsOwnSkills) {
+    enum Key { kElement, kGuard, kTag };
+    struct Row {
+        Key key;
+        int k;
+        int skill, upgrade, extra;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {kElement, 0, 4101, 4102, 4103}, {kElement, 1, 2366, 2367, 0}, {kElement, 2, 3917, 3918, 3919},
+        {kElement, 3, 4036, 4037, 4038}, {kElement, 4, 2713, 2714, 0}, {kElement, 5, 2987, 2988, 0},
+        {kElement, 6, 3368, 3369, 0}, {kElement, 7, 3185, 3186, 3187},
+        {kGuard, 0, 3631, 3632, 3633}, {kGuard, 1, 2530, 2531, 2532}, {kGuard, 2, 2401, 2402, 2403},
+        {kGuard, 3, 3088, 3089, 3090}, {kGuard, 4, 3478, 3479, 3480}, {kGuard, 5, 2101, 2102, 2103},
+        {kGuard, 6, 3785, 3786, 3787}, {kGuard, 7, 3031, 3032, 3033},
+        {kTag, 0, 3381, 3382, 3383}, {kTag, 1, 2114, 2115, 2116}, {kTag, 2, 4051, 4052, 4053},
+        {kTag, 3, 3339, 3340, 3341}, {kTag, 4, 3570, 3571, 3572}, {kTag, 5, 3980, 3981, 3982},
+        {kTag, 6, 3734, 3735, 3736}, {kTag, 7, 2354, 2355, 2356}, {kTag, 8, 2329, 2330, 2331},
+        {kTag, 9, 3669, 3670, 3671}, {kTag, 11, 3085, 3086, 3087}, {kTag, 12, 2638, 2639, 2640},
+        {kTag, 13, 2172, 2173, 2174}, {kTag, 13, 2938, 2939, 2940},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        const bool guard = row.key == kGuard;
+        const int64_t upgraded = row.key == kTag ? 1200 : guard ? 820 : 1180;
+        struct Try {
+            std::vector<int> skills;
+            int64_t pending;
+            int64_t buff;
+        };
+        std::vector<Try> tries = {
+            {{row.skill}, guard ? 880 : 1120, 0}, {{row.skill, row.upgrade}, upgraded, 0}, {{row.upgrade}, 1000, 0}};
+        const int64_t extraBuff = row.key == kElement ? -8 : guard ? 16 : -10;
+        if (row.extra != 0) {
+            tries.push_back({{row.skill, row.extra}, guard ? 880 : 1120, extraBuff});
+            tries.push_back({{row.extra}, 1000, 0});
+        }
+        for (const Try& t : tries) {
+            SCOPED_TRACE(testing::Message() << "row " << row.skill << " with " << t.skills.size() << " skills, first "
+                                            << t.skills.front());
+            CSpell& spell = Duel(guard ? 12 : 0, guard ? 0 : 12);
+            if (row.key == kTag) {
+                battle->units[12]->tags[row.k] = 1;
+            } else {
+                spell.noElement = 0;
+                spell.elementFlags[row.k] = 1;
+            }
+            battle->units[0]->stats[STAT_EVA] = 200;
+            Unlearn(1);
+            for (int skill : t.skills) {
+                world.skillData->names.Set(skill, SkillLabel(skill));
+                Learn(1, {skill});
+            }
+            battle->ComputeDamage();
+            EXPECT_EQ(Pending(guard ? 0 : 12), t.pending);
+            EXPECT_EQ(Buff(0, guard ? 90 : 89).value, t.buff);
+            const std::vector<std::u16string> popups = Popups();
+            EXPECT_EQ(!popups.empty() && popups.front() == SkillLabel(row.skill) + u" acts", t.pending != 1000);
+        }
+    }
+}
+
+// Every special-effect row of character 1 at a total of 10, on a hit of 1000, with its condition (+10 % when it
+// strikes, -10 % when struck) and without it (no change).
+TEST_F(PassivesTest, EveryEffectRowReadsItsOwnCondition) {
+    enum Cond { kElement, kTargetTag, kActorTag, kActorBuff, kTargetBuff, kActorDown, kTargetDown, kNone };
+    struct Row {
+        int type;
+        Cond cond;
+        int arg;
+        bool struck; // the enemy in slot 12 strikes character 1
+    };
+    std::vector<Row> rows;
+    for (int k = 0; k < 8; ++k)
+        rows.push_back({23 + k, kElement, k, false});
+    rows.push_back({31, kElement, 2, false});
+    rows.push_back({32, kElement, 6, false});
+    rows.push_back({33, kNone, 0, false});
+    for (int j = 0; j < 14; ++j)
+        rows.push_back({95 + j, kTargetTag, j, false});
+    const int actorSeries[] = {10, 11, 12, 33, 14, 15, 16};
+    const int targetSeries[] = {10, 11, 12, 13, 14, 15, 16};
+    for (int i = 0; i < 7; ++i) {
+        rows.push_back({123 + i, kActorBuff, actorSeries[i], false});
+        rows.push_back({139 + i, kTargetBuff, targetSeries[i], false});
+        rows.push_back({131 + i, kTargetBuff, actorSeries[i], true});
+        rows.push_back({147 + i, kActorBuff, actorSeries[i], true});
+    }
+    rows.push_back({130, kActorDown, 0, false});
+    rows.push_back({146, kTargetDown, 0, false});
+    rows.push_back({138, kTargetDown, 0, true});
+    rows.push_back({154, kActorDown, 0, true});
+    for (int j = 0; j < 14; ++j)
+        rows.push_back({109 + j, kActorTag, j, true});
+
+    for (const Row& row : rows)
+        for (bool holds : {true, false}) {
+            if (row.cond == kNone && !holds) continue;
+            SCOPED_TRACE(testing::Message()
+                         << "effect " << row.type << (holds ? " with" : " without") << " its condition");
+            const int actor = row.struck ? 12 : 0, target = row.struck ? 0 : 12;
+            // The same hit without the effect is the base: other rules may read the buffs set for the condition.
+            auto hit = [&](int total) {
+                CSpell& spell = Duel(actor, target);
+                battle->units[0]->stats[STAT_EVA] = 200;
+                Unlearn(1);
+                std::fill(std::begin(party->characters[1]->specialEffects),
+                          std::end(party->characters[1]->specialEffects), 0);
+                Effect(1, row.type) = total;
+                // Without its condition a row meets another element, no tag, no buff or no lowered stat.
+                switch (row.cond) {
+                case kElement:
+                    spell.noElement = 0;
+                    spell.elementFlags[holds ? row.arg : (row.arg + 4) % 8] = 1;
+                    break;
+                case kTargetTag:
+                case kActorTag:
+                    if (holds) battle->units[row.cond == kTargetTag ? target : actor]->tags[row.arg] = 1;
+                    break;
+                case kActorBuff:
+                case kTargetBuff:
+                    // Read as active when the party member is struck, as not 0 otherwise: a negative value tells
+                    // the two apart, so it is used where it counts.
+                    if (holds) Buff(row.cond == kActorBuff ? actor : target, row.arg).value = row.struck ? 1 : -1;
+                    break;
+                case kActorDown:
+                case kTargetDown:
+                    if (holds) Buff(row.cond == kActorDown ? actor : target, 45).value = -5;
+                    break;
+                case kNone:
+                    break;
+                }
+                battle->ComputeDamage();
+                return Pending(target);
+            };
+            const int64_t base = hit(0);
+            EXPECT_GE(base, 100);
+            const int64_t change = holds ? base * 10 / 100 : 0;
+            EXPECT_EQ(hit(10), row.struck ? base - change : base + change);
+        }
+}
+
 // The extra skills of the front row's element and tag rows and the guard of skill 4382 give buffs: to the actor,
 // to the guarded member, or the five stat percents of a member hit through an element it resists poorly.
 TEST_F(PassivesTest, ElementAndTagRowsGiveTheirBuffs) {
