@@ -272,17 +272,20 @@ TEST_F(ToolkitTest, TrailsLiveAtMost31DrawsAndLeaveAtTheWidenedScreen) {
 }
 
 // A trail leaves by any edge of the screen widened by half its size (-960..2880 by -540..1620 pixels) in the update
-// that takes it there; short of an edge it lives on (off heading 0 a step of 200 moves 199).
+// that takes it there, also one that lands right on it; short of an edge it lives on (off heading 0 a step of 200
+// moves 199).
 TEST_F(ToolkitTest, TrailsLeaveByEveryEdgeOfTheWidenedScreen) {
     const struct {
         const char* edge;
         int x, y, direction;
         bool freed;
     } cases[] = {
-        {"right", 287900, 54000, 0, true},     {"short of right", 287700, 54000, 0, false},
-        {"left", -95900, 54000, 18000, true},  {"short of left", -95700, 54000, 18000, false},
-        {"top", 96000, -53900, -9000, true},   {"short of top", 96000, -53700, -9000, false},
-        {"bottom", 96000, 161900, 9000, true}, {"short of bottom", 96000, 161700, 9000, false},
+        {"right", 287900, 54000, 0, true},        {"short of right", 287700, 54000, 0, false},
+        {"left", -95900, 54000, 18000, true},     {"short of left", -95700, 54000, 18000, false},
+        {"top", 96000, -53900, -9000, true},      {"short of top", 96000, -53700, -9000, false},
+        {"bottom", 96000, 161900, 9000, true},    {"short of bottom", 96000, 161700, 9000, false},
+        {"onto right", 287800, 54000, 0, true},   {"onto left", -95801, 54000, 18000, true},
+        {"onto top", 96000, -53801, -9000, true}, {"onto bottom", 96000, 161801, 9000, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edge);
