@@ -108,6 +108,8 @@ protected:
 TEST_F(LoopTest, IntroSetsUpAndStartsWaitingByBattleId) {
     party->JoinCharacter(1);
     party->formation[0] = 1;
+    const int dungeonImage = plat::MakeScreen(64, 36, false);
+    dungeon->dungeonImage = dungeonImage;
     const struct {
         int battleId, startCounter, setUpFrame, waitFrame;
     } cases[] = {{0, 60, 61, 81}, {0, 10, 61, 81}, {1025, 60, 61, 81}, {1027, 220, 221, 241}, {5, 0, 221, 241}};
@@ -121,9 +123,18 @@ TEST_F(LoopTest, IntroSetsUpAndStartsWaitingByBattleId) {
             Frame();
             ASSERT_EQ(battle->units[0], nullptr) << c.battleId;
         }
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
         Frame();
+        plat::EnableDrawLog(false);
         EXPECT_NE(battle->units[0], nullptr) << c.battleId;
         EXPECT_NE(battle->units[14], nullptr) << "the prepared enemies stay";
+        // The dungeon's picture, blurred with pixel width 16 and parameter 2400, becomes the background.
+        std::vector<plat::DrawLogEntry> blurs;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "FilterGauss" && e.image == dungeon->dungeonImage) blurs.push_back(e);
+        ASSERT_EQ(blurs.size(), 1u) << c.battleId;
+        EXPECT_EQ(blurs[0].ints, (std::vector<int>{battle->workScreen, 16, 2400})) << c.battleId;
         while (sys->frameCounter + 1 < c.waitFrame) {
             Frame();
             ASSERT_EQ(battle->state, BATTLE_INTRO) << c.battleId;
@@ -132,6 +143,8 @@ TEST_F(LoopTest, IntroSetsUpAndStartsWaitingByBattleId) {
         EXPECT_EQ(battle->state, BATTLE_WAIT) << c.battleId;
         EXPECT_EQ(sys->frameCounter, 0);
     }
+    dungeon->dungeonImage = 0;
+    plat::DeleteImage(dungeonImage);
 }
 
 // A battle is lost as soon as no front slot holds a unit, and one that starts so (a town scene can empty the front
@@ -415,6 +428,28 @@ TEST_F(LoopTest, KnockoutAcceptsAButtonFromItsThirtiethFrameAndMayEndTheBattle) 
     battle->koFlags[0] = 1;
     Frame({BUTTON_EXTRA2});
     EXPECT_EQ(battle->state, BATTLE_GAME_OVER);
+
+    // Character 43 knocked out breaks the link: the first party unit holding buff 434 loses it; another knocked-out
+    // member leaves it alone.
+    for (int fallen : {43, 7}) {
+        SCOPED_TRACE(fallen);
+        Clear();
+        Member(0, 1);
+        Member(1, fallen);
+        Member(5, 6);
+        Member(6, 8);
+        Enemy(12);
+        Buff(5, 434) = {3, 2, 0};
+        Buff(6, 434) = {1, 4, 0};
+        battle->state = BATTLE_KNOCKOUT;
+        battle->stepFrames = 40;
+        battle->koFlags[1] = 1;
+        Frame({BUTTON_OK});
+        EXPECT_EQ(battle->units[1], nullptr);
+        EXPECT_EQ(Buff(5, 434).value, fallen == 43 ? 0 : 3);
+        EXPECT_EQ(Buff(5, 434).turns, fallen == 43 ? 0 : 2);
+        EXPECT_EQ(Buff(6, 434).value, 1);
+    }
 }
 
 TEST_F(LoopTest, GiveUpNeedsTwoYesAnswers) {
