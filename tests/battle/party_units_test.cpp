@@ -48,4 +48,35 @@ TEST_F(BattleTest, TheFormationBecomesPartyUnitsUnderTheBattlesCaps) {
     EXPECT_EQ(battle->units[5]->stats[STAT_MAX_HP], party.characters[12]->stats[STAT_MAX_HP]);
 }
 
+// Any cap of 1 or more has the unit made from the record recomputed under the caps (so with full HP, where an
+// uncapped unit copies the record's HP as it is); only the level cap lowers its level, down to a cap of 1.
+TEST_F(BattleTest, EachCapFromOneOnCapsTheUnit) {
+    CParty& party = *world.party;
+    party.CreateCharacters();
+    const struct {
+        int levelCap, boostCap, growthCap;
+        int level;
+        bool capped;
+    } cases[] = {{1, 0, 0, 1, true}, {0, 1, 0, 30, true}, {0, 0, 1, 30, true}, {0, 0, 0, 30, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.levelCap << " " << c.boostCap << " " << c.growthCap);
+        party.formation[0] = 3;
+        party.joined[3] = 1;
+        CCharacter& record = *party.characters[3];
+        record.level = 30;
+        record.RecalcStats(1, 0, 0, 0, 0);
+        const int64_t fullHp = record.stats[STAT_MAX_HP];
+        record.hp = 1;
+        battle->CreatePartyUnit(0, 0, c.levelCap, c.boostCap, c.growthCap);
+        ASSERT_NE(battle->units[0], nullptr);
+        const CUnit& unit = *battle->units[0];
+        EXPECT_EQ(unit.level, c.level);
+        EXPECT_EQ(unit.hp, c.capped ? unit.stats[STAT_MAX_HP] : 1);
+        if (c.level == 1) EXPECT_LT(unit.stats[STAT_MAX_HP], fullHp);
+        EXPECT_EQ(record.level, 30);
+        EXPECT_EQ(record.stats[STAT_MAX_HP], fullHp);
+        EXPECT_EQ(record.hp, c.capped ? fullHp : 1);
+    }
+}
+
 } // namespace
