@@ -456,11 +456,14 @@ INSTANTIATE_TEST_SUITE_P(EveryClass, AllSpellsTableEndTest, testing::ValuesIn(Gr
 // one) and its colour. The light strike 1708 flashes brighter and fades faster than 1702 and 1727; the orb showers
 // flicker in saws of their own, 1985 by sixes from frame 24, 1986 by sevens from frame 28. The boss's glow flashes
 // whiten up to their impact and clear after it: 1764 by 16 a frame, 1780 slowly (3 a frame up, 5 down). 1711's amber
-// wash rises by 3 a frame from frame 30 and, after its blast, falls from 280 by 9 a frame to frame 89.
+// wash rises by 3 a frame from frame 30 and, after its blast, falls from 280 by 9 a frame to frame 89. The icicles,
+// shields, orbs, emblems, rocks and lances of characters 9 to 12 fade theirs out from the hit; 203 flashes purple
+// three times, 241 at each of its four launches, and 205 purple, then white and aqua together on frames 60 to 69.
 TEST_F(AllSpellsTest, ScreenFlashesByFrame) {
     system->skipHitStop = 1;
     const int white = 0xFFFFFF, purple = static_cast<int>(plat::GetColour(128, 0, 255));
     const int amber = static_cast<int>(plat::GetColour(255, 200, 128));
+    const int aqua = static_cast<int>(plat::GetColour(0, 255, 255));
     struct Case {
         int id, colour;
         std::map<int, int> params; // frame -> blend parameter
@@ -481,6 +484,21 @@ TEST_F(AllSpellsTest, ScreenFlashesByFrame) {
         {1764, white, {{10, 144}, {30, 140}, {38, 12}, {40, 0}}},
         {1780, white, {{50, 147}, {150, 150}, {170, 50}, {180, 0}}},
         {1711, amber, {{29, 0}, {31, 3}, {59, 87}, {63, 253}, {89, 19}, {90, 0}}},
+        {181, white, {{21, 0}, {22, 100}, {31, 10}, {32, 0}}},
+        {183, white, {{23, 0}, {24, 100}, {33, 10}, {34, 0}}},
+        {184, white, {{55, 0}, {56, 200}, {65, 20}, {66, 0}}},
+        {186, white, {{23, 0}, {24, 80}, {31, 10}, {32, 0}}},
+        {203, purple, {{29, 0}, {30, 120}, {39, 12}, {45, 0}, {51, 6}, {79, 174}, {80, 180}, {89, 18}, {90, 0}}},
+        {204, white, {{30, 120}, {45, 0}, {51, 8}, {69, 152}, {70, 160}, {79, 16}, {80, 0}}},
+        {205, purple, {{29, 0}, {31, 6}, {49, 114}, {50, 120}, {59, 12}, {60, 0}}},
+        {205, white, {{59, 0}, {60, 120}, {69, 12}, {70, 0}}},
+        {205, aqua, {{60, 0}, {61, 8}, {79, 152}, {80, 160}, {89, 16}, {90, 0}}},
+        {206, white, {{15, 0}, {16, 90}, {25, 18}, {26, 0}}},
+        {209, white, {{15, 0}, {16, 90}, {25, 18}, {26, 0}}},
+        {225, white, {{33, 0}, {34, 80}, {41, 10}, {42, 0}}},
+        {226, white, {{33, 0}, {34, 80}, {41, 10}, {42, 0}}},
+        {241, white, {{7, 0}, {8, 60}, {13, 10}, {14, 60}, {25, 10}, {26, 120}, {37, 10}, {38, 0}}},
+        {243, white, {{54, 60}, {63, 6}, {64, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
