@@ -414,6 +414,16 @@ TEST_F(Character12SpellTest, RecordsOfTheSpawns) {
     CSpell& lances = MakeThrough(243, 40);
     EXPECT_EQ(Field(lances, 9, 1), lances.TargetCenterX() * 100);
     EXPECT_EQ(Field(lances, 9, 2), lances.TargetCenterY() * 100);
+    // A lance waits eight updates, then closes in by 300 f + 20000 a frame (f its spawn frame) and starts its flash
+    // count on arrival: the first after ten moves on frame 18, the ninth after six on frame 53.
+    struct Arrival {
+        int frame, first, ninth; // the flash counts of lances 1 and 9 after the frame
+    };
+    for (const Arrival& a : {Arrival{17, 0, 0}, Arrival{18, 1, 0}, Arrival{52, 35, 0}, Arrival{53, 36, 1}}) {
+        SCOPED_TRACE(a.frame);
+        CSpell& s = MakeThrough(243, a.frame);
+        EXPECT_EQ((std::vector<int>{Field(s, 1, 16), Field(s, 9, 16)}), (std::vector<int>{a.first, a.ninth}));
+    }
     // The first wedge takes record 1 (odd): its strike point lies from 240 pixels above to 60 below the centre.
     CSpell& wedges = MakeThrough(242, 8);
     const int centre = wedges.TargetCenterY() * 100;

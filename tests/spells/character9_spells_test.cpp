@@ -381,6 +381,11 @@ TEST_F(Character9SpellTest, RecordCountsOfTheSpawns) {
         // frames 14 to 32) those of ages 14 to 20 are left after frame 36, of the first spike's none.
         {"182: the spikes' after-images", 182, 36, 200, 1000, 14},
         {"184: every shard still swirls before the hit", 184, 59, 0, 1000, 864},
+        // Streaks on even frames from 2, f / 8 + 1 a frame; none thins out within 16 frames.
+        {"181: streaks on frames 2 to 16", 181, 16, 100, 300, 3 * 1 + 4 * 2 + 3},
+        {"183: streaks on frames 2 to 16", 183, 16, 100, 300, 3 * 1 + 4 * 2 + 3},
+        // Rays 10 - f / 5 a frame, each freed on its 19th frame: those of frames 2 to 19 are left.
+        {"184: rays of frames 2 to 19", 184, 19, 1000, 1500, 3 * 10 + 5 * 9 + 5 * 8 + 5 * 7},
         {"187: twinkles stay out of records 0..9", 187, 31, 0, 10, 0},
         // Two converging sparks a frame on frames 1 to 43, none of them fading out so soon.
         {"187: sparks spawn to frame 43", 187, 44, 300, 1000, 86},
