@@ -491,6 +491,32 @@ template <typename MakeThrough> void ExpectDrawsOnlyInFreeRecords(const SpawnDra
         EXPECT_EQ(RunsOf(RandDrawsOn(s, c.frame, c.frame), c.bounds), full ? 0 : c.free);
     }
 }
+// A glow record's fields 0 to 13 after `steps` updates of CSpell::UpdateGlowParticles, freed once its scale or alpha
+// runs out: age, speed, direction, rotation, scale and alpha followed; the position (fields 1 and 2) is not.
+inline std::vector<int64_t> GlowAfter(int steps, std::vector<int64_t> g) {
+    int64_t& age = g[0];
+    for (int i = 0; i < steps && age > 0; ++i) {
+        ++age;
+        g[3] = g[3] * 100 / g[4];
+        g[5] += g[10];
+        g[6] += g[8];
+        g[7] = g[7] * 100 / g[9] - 2;
+        if (g[7] < 10) age = 0;
+        g[11] += g[12];
+        if (g[11] < 0) age = 0;
+    }
+    return g;
+}
+
+// The first fields of the 20-int record `record` against `want`; its position (fields 1 and 2, moved by the
+// trigonometry) is compared only `withPosition`.
+inline void ExpectRecordFields(const CSpell& s, int record, const std::vector<int64_t>& want, const char* what,
+                               bool withPosition) {
+    for (int field = 0; field < static_cast<int>(want.size()); ++field)
+        if (withPosition || (field != 1 && field != 2))
+            EXPECT_EQ(s.particles.Peek(record * SPELL_PARTICLE_INTS + field), want[static_cast<size_t>(field)])
+                << what << " field " << field;
+}
 inline Bounds BoundsOf(const std::vector<plat::RandDraw>& draws) {
     Bounds bounds;
     for (const plat::RandDraw& d : draws)

@@ -424,6 +424,64 @@ TEST_F(Character6SpellTest, FarPastTheEndOnlyLastingRecordsStay) {
     }
 }
 
+// ---- The bubble rain of 121: its first bubble and the sparks it throws, and the first small bubbles it sheds
+
+TEST_F(Character6SpellTest, BubbleRainRecordsTakeTheirNumbers) {
+    system->skipHitStop = 1;
+    auto expectRecord = [](const CSpell& s, int record, const std::vector<int64_t>& want, const char* what) {
+        spelltest::ExpectRecordFields(s, record, want, what, false);
+    };
+    // Frame 4: the first bubble draws x, speed, speed factor, direction, turn and rotation; drawn at once, it throws
+    // three sparks along its fall and six all around, each drawing in argument order; nothing else draws.
+    CSpell& s = Make(121);
+    spelltest::RandDrawsOn(s, 4);
+    spelltest::RandWalk w;
+    const int64_t x = int64_t{w.Next(1920)} * 100, speed = w.Next(24000) + 3000, factor = 98 - w.Next(4);
+    const int64_t direction = 900 - w.Next(1800) + 9000, turn = 90 - w.Next(180), rotation = w.Next(35999);
+    const int64_t scale = speed / 6;
+    EXPECT_EQ(x, Field(s, 0, 1) - PolarX(speed, Hundredths(direction)));
+    expectRecord(
+        s, 0,
+        {2, 0, 0, speed * factor / 100, factor, direction + turn, turn, scale * factor / 100, factor, rotation, 0, 255},
+        "bubble");
+    for (int k = 0; k < 9; ++k) {
+        SCOPED_TRACE(testing::Message() << "spark " << k);
+        w.Each({4000, 4000});
+        const bool along = k < 3;
+        const int64_t sparkSpeed = w.Next(static_cast<int>(speed)) + 100, speedDivisor = w.Next(15) + 115;
+        const int64_t sparkDirection = along ? direction + 800 - w.Next(1600) : w.Next(35999);
+        const int64_t directionStep = 100 - w.Next(200), spin = w.Next(35999), spinStep = w.Next(400) + 100;
+        const int64_t sparkScale = w.Next(static_cast<int>(scale * 3)) + 100;
+        const int64_t scaleDivisor = along ? w.Next(5) + 110 : w.Next(10) + 115;
+        expectRecord(s, 5000 + k,
+                     spelltest::GlowAfter(1, {1, 0, 0, sparkSpeed, speedDivisor, sparkDirection, spin, sparkScale,
+                                              spinStep, scaleDivisor, directionStep, 255, 0, 10}),
+                     "spark");
+    }
+    w.ExpectEnd();
+    // Frame 8: bubble 0 (age 5) sheds four small bubbles into 100.. after its nine sparks (the frame's new bubble
+    // drawn first); they are updated twice in the frame.
+    for (int f = 5; f <= 7; ++f)
+        s.Animate(f);
+    const int64_t fall = Field(s, 0, 3);
+    spelltest::RandDrawsOn(s, 8, 8);
+    spelltest::RandWalk v;
+    for (int i = 0; i < 6 + 9 * 10; ++i)
+        v.Next(-1);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(testing::Message() << "small bubble " << k);
+        v.Each({20000, 20000});
+        const int64_t smallSpeed = v.Next(static_cast<int>(fall)) + 100, speedDivisor = v.Next(10) + 110;
+        const int64_t smallDirection = 1200 - v.Next(2400) + 9000, directionStep = 240 - v.Next(480);
+        const int64_t smallScale = v.Next(static_cast<int>(fall)) / 15, scaleDivisor = 98 - v.Next(2);
+        const int64_t alpha = v.Next(300) + 200;
+        expectRecord(s, 100 + k,
+                     spelltest::GlowAfter(2, {1, 0, 0, smallSpeed, speedDivisor, smallDirection, 0, smallScale, 0,
+                                              scaleDivisor, directionStep, alpha, -10, 20}),
+                     "small bubble");
+    }
+}
+
 // ---- The gear ring of 124 and 125: each record's numbers after its first frame (spawned and updated once)
 
 TEST_F(Character6SpellTest, GearRingRecordsTakeTheirNumbers) {
