@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -771,6 +772,118 @@ TEST_F(Character7SpellTest, Spell144BladesCrawlWhilePassingTheTarget) {
         EXPECT_EQ(Field(s, 0, 1) - x, static_cast<int>(speed * std::cos(heading)) / c.slow);
         EXPECT_EQ(Field(s, 0, 2) - y, static_cast<int>(speed * std::sin(heading)) / c.slow);
     }
+}
+
+// Spell 144's blade, 145's too: it starts 1500 px behind the target centre along its heading, 200 px of scatter on
+// each axis, at speed 1200 growing by a fifth a frame, scale 600 and core alpha 500; drawn and moved once on frame 1.
+TEST_F(Character7SpellTest, Spell144BladeTakesItsNumbers) {
+    CSpell& s = Make(144);
+    spelltest::RandDrawsOn(s, 1);
+    spelltest::RandWalk w;
+    const int direction = 3000 - w.Next(6000);
+    const double back = Hundredths(direction + 18000), heading = Hundredths(direction);
+    const int64_t x = s.TargetCenterX() * int64_t{100} + PolarX(150000, back) + 20000 - w.Next(40000);
+    const int64_t y = s.TargetCenterY() * int64_t{100} + PolarY(150000, back) + 20000 - w.Next(40000);
+    spelltest::ExpectRecordFields(
+        s, 0, {2, x + PolarX(1200, heading), y + PolarY(1200, heading), 1440, 120, direction, 0, 100, 600, 100, 500, 0},
+        "blade", true);
+}
+
+// Spell 149's records by the draws that made them, in field order: on frame 1 the first rising glow and eight
+// sparkles over the whole screen (spawned after the sparkles' update, so as made); on frame 16 eight sparkles after
+// the rising ball (updated once), six light columns round the target (drawn and moved once), a rising glow, eight
+// more whole-screen sparkles and three sparkles rising from the bottom edge; nothing else draws.
+TEST_F(Character7SpellTest, Spell149ColumnsGlowsAndSparklesByTheirNumbers) {
+    CSpell& s = Make(149);
+    const int64_t tx = s.TargetX(), ty = s.TargetY(), tcx = s.TargetCenterX();
+    auto glow = [](spelltest::RandWalk& w, int64_t x, int64_t y, std::initializer_list<int> bounds) {
+        // Speed, speed divisor, direction, direction step, rotation, rotation step, scale and scale divisor, each
+        // as a bound and a base: R(bound) + base, or for the base INT_MIN RandomSigned(bound / 2), drawn as R(bound).
+        std::vector<int64_t> g = {1, x, y};
+        const std::vector<int> b(bounds);
+        for (size_t i = 0; i + 1 < b.size(); i += 2)
+            g.push_back(b[i + 1] == INT_MIN ? b[i] / 2 - w.Next(b[i]) : w.Next(b[i]) + b[i + 1]);
+        return g;
+    };
+    // Fields in spawn order: 3 speed, 4 speed divisor, 5 direction, 10 direction step, 6 rotation, 8 rotation step,
+    // 7 scale, 9 scale divisor; then alpha, alpha step, image.
+    auto asRecord = [](std::vector<int64_t> g, int64_t alpha, int64_t alphaStep) {
+        return std::vector<int64_t>{g[0], g[1], g[2],  g[3], g[4],  g[5],      g[7],
+                                    g[9], g[8], g[10], g[6], alpha, alphaStep, 10};
+    };
+    auto wholeScreen = [&](spelltest::RandWalk& w, int f) {
+        const int bound = 2 * (5000 * f - 280000);
+        const int64_t x = 96000 + bound / 2 - w.Next(bound), y = 54000 + bound / 2 - w.Next(bound);
+        return asRecord(
+            glow(w, x, y, {1200, 100, 10, 110, 71998, INT_MIN, 200, INT_MIN, 35999, 0, 400, 100, 800, 10, 8, 102}),
+            3000, -100);
+    };
+    auto find = [&](const std::vector<int64_t>& want) {
+        for (int r = 8000; r < 10000; ++r)
+            if (Field(s, r, 6) == want[6] && Field(s, r, 8) == want[8] && Field(s, r, 0) == want[0]) return r;
+        return -1;
+    };
+    spelltest::RandDrawsOn(s, 1);
+    {
+        spelltest::RandWalk w;
+        const int64_t x = (tcx + w.Next(400) - 200) * 100, scaleX = w.Next(360) + 120, scaleY = w.Next(240) + 120;
+        const int64_t alpha = w.Next(200) + 100, growth = w.Next(15) + 115;
+        spelltest::ExpectRecordFields(
+            s, 100, {2, x, 116800, -2000, scaleX * growth / 100, scaleY * 100 / 105 - 4, alpha - 5, growth, -9000},
+            "rising glow", true);
+        for (int k = 0; k < 8; ++k)
+            spelltest::ExpectRecordFields(s, 8000 + k, wholeScreen(w, 1), "whole-screen sparkle", true);
+        w.ExpectEnd();
+    }
+    spelltest::RandDrawsOn(s, 16, 2);
+    spelltest::RandWalk w;
+    const int64_t lift = CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3.0, 0); // the ball starts its rise
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(testing::Message() << "ball sparkle " << k);
+        const int64_t x = tx * 100 + 3000 - w.Next(6000), y = ty * 100 - 3000 - lift + 3000 - w.Next(6000);
+        const std::vector<int64_t> made = asRecord(
+            glow(w, x, y, {2000, 100, 10, 125, 35999, 0, 80, INT_MIN, 35999, 0, 400, 100, 2000, 100, 5, 110}), 255, 0);
+        std::vector<int64_t> want = spelltest::GlowAfter(1, made);
+        want[1] += PolarX(made[3], Hundredths(static_cast<double>(made[5])));
+        want[2] += PolarY(made[3], Hundredths(static_cast<double>(made[5])));
+        const int r = find(want);
+        ASSERT_GE(r, 0);
+        spelltest::ExpectRecordFields(s, r, want, "ball sparkle", true);
+    }
+    const double up = Hundredths(-9000);
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(testing::Message() << "column " << k);
+        const int64_t radius = w.Next(1200) + 12000, place = 2000 - w.Next(4000) + (k % 2 == 1 ? 18000 : 0);
+        const int64_t speed = w.Next(1200) + 4800, kept = 80 - w.Next(5);
+        const int64_t scaleX = w.Next(1200) + 600, scaleY = w.Next(800) + 200, scaleYKept = 95 - w.Next(5);
+        spelltest::ExpectRecordFields(s, 7800 + k,
+                                      {2, tx * 100 + PolarX(speed, up), (ty - 40) * 100 + PolarY(speed, up), radius,
+                                       place, speed * kept / 100, kept, -9000, 9000, scaleX * 90 / 100,
+                                       scaleY * scaleYKept / 100 - 3, 1600 - 40 * 16 - 16, 90, scaleYKept, 30},
+                                      "column", true);
+    }
+    w.Each({400, 360, 240, 200, 15});
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(testing::Message() << "whole-screen sparkle " << k);
+        const std::vector<int64_t> want = wholeScreen(w, 16);
+        const int r = find(want);
+        ASSERT_GE(r, 0);
+        spelltest::ExpectRecordFields(s, r, want, "whole-screen sparkle", true);
+    }
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(testing::Message() << "rising sparkle " << k);
+        const int64_t x = tcx * 100 + 32000 - w.Next(64000);
+        const std::vector<int64_t> want =
+            asRecord(glow(w, x, 118800,
+                          {50000, 4000, 15, 110, 1000, INT_MIN, 200, INT_MIN, 35999, 0, 400, 100, 10000, 100, 10, 110}),
+                     2000, -100);
+        std::vector<int64_t> fixed = want;
+        fixed[5] = want[5] - 9000; // the heading is straight up, give or take 5 degrees
+        const int r = find(fixed);
+        ASSERT_GE(r, 0);
+        spelltest::ExpectRecordFields(s, r, fixed, "rising sparkle", true);
+    }
+    w.ExpectEnd();
 }
 
 // Spell 145 hangs five streaks from the top edge on each of frames 48, 50, 52 and 54, over the target's x and spread
