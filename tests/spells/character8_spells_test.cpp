@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -1071,6 +1072,66 @@ TEST_F(Character8SpellTest, Spell170WavesAndFlareTakeTheirNumbers) {
                  {2, 96000, 43200, distance * distanceFactor / 100, distance / 2 * lengthFactor / 100,
                   width * widthFactor / 100, direction, distanceFactor, lengthFactor, widthFactor, 1, 30},
                  "flare");
+}
+
+// Spell 162's (and 167's) bubbles of frame 56, a small one and a large one from the screen centre, each drawn at once
+// and shedding two glows, one where it is and one at the centre (twice as bright), and the core's three flickers;
+// nothing else draws. Every record is drawn and moved once on the frame.
+TEST_F(Character8SpellTest, Spell162BubblesAndTheirGlowsTakeTheirNumbers) {
+    if (SpellClassOf(162) != 162) GTEST_SKIP();
+    CSpell& s = Make(162);
+    spelltest::RandDrawsOn(s, 56);
+    spelltest::RandWalk w;
+    struct Bubble {
+        int64_t distance, factor, direction, turn, width, height, growth, rotation, spin, alpha, alphaStep, image;
+    };
+    std::vector<Bubble> bubbles;
+    for (const bool large : {false, true}) {
+        Bubble b{};
+        b.distance = (w.Next(100) + 100) * int64_t{100};
+        b.factor = w.Next(4) + 104;
+        b.direction = w.Next(35999);
+        b.turn = 800 - w.Next(1600);
+        b.width = w.Next(40) + (large ? 60 : 20);
+        b.height = w.Next(40) + (large ? 60 : 20);
+        b.growth = large ? w.Next(10) + 105 : w.Next(40) + 110;
+        b.rotation = w.Next(35999);
+        b.spin = 400 - w.Next(800);
+        b.alpha = large ? 300 : 130;
+        b.alphaStep = large ? -(w.Next(4) + 8) : -(w.Next(3) + 4);
+        b.image = w.Next(1) + 41;
+        bubbles.push_back(b);
+    }
+    int glowRecord = 6000;
+    for (size_t k = 0; k < bubbles.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << (k == 0 ? "small" : "large") << " bubble");
+        const Bubble& b = bubbles[k];
+        spelltest::ExpectRecordFields(s, 600 + static_cast<int>(k),
+                                      {2, 96000, 43200, b.distance * b.factor / 100, b.factor, b.direction + b.turn,
+                                       b.turn, b.width * b.growth / 100, b.height * b.growth / 100, b.growth,
+                                       b.rotation + b.spin, b.spin, b.alpha + b.alphaStep, b.alphaStep, b.image},
+                                      "bubble", true);
+        const int64_t sum = b.width + b.height;
+        const int64_t px = 96000 + PolarX(b.distance, Hundredths(static_cast<double>(b.direction)));
+        const int64_t py = 43200 + PolarY(b.distance, Hundredths(static_cast<double>(b.direction)));
+        for (const auto& [x, y, alpha] :
+             {std::tuple{px, py, b.alpha}, std::tuple{int64_t{96000}, int64_t{43200}, 2 * b.alpha}}) {
+            const int bound = static_cast<int>(20 * sum);
+            const int64_t gx = x + bound / 2 - w.Next(bound), gy = y + bound / 2 - w.Next(bound);
+            const int64_t speed = w.Next(static_cast<int>(10 * sum)) + 100, speedDivisor = w.Next(10) + 115;
+            const int64_t direction = 35999 - w.Next(71998), directionStep = 100 - w.Next(200);
+            const int64_t rotation = w.Next(35999), rotationStep = w.Next(400) + 100;
+            const int64_t scale = w.Next(static_cast<int>(3 * sum)) + 100, scaleDivisor = w.Next(10) + 115;
+            std::vector<int64_t> want =
+                spelltest::GlowAfter(1, {1, gx, gy, speed, speedDivisor, direction, rotation, scale, rotationStep,
+                                         scaleDivisor, directionStep, alpha, 0, 3});
+            want[1] += PolarX(speed, Hundredths(static_cast<double>(direction)));
+            want[2] += PolarY(speed, Hundredths(static_cast<double>(direction)));
+            spelltest::ExpectRecordFields(s, glowRecord++, want, "glow", true);
+        }
+    }
+    w.Each({100, 200, 100});
+    w.ExpectEnd();
 }
 
 // The emitters of 163, 166, 167 and 171 on their first and last frames, found by the bounds of their random draws:
