@@ -459,6 +459,7 @@ INSTANTIATE_TEST_SUITE_P(EveryClass, AllSpellsTableEndTest, testing::ValuesIn(Gr
 // wash rises by 3 a frame from frame 30 and, after its blast, falls from 280 by 9 a frame to frame 89. The icicles,
 // shields, orbs, emblems, rocks and lances of characters 9 to 12 fade theirs out from the hit; 203 flashes purple
 // three times, 241 at each of its four launches, and 205 purple, then white and aqua together on frames 60 to 69.
+// The bubble rain 121, the crossing blades 144 and the tailwind 149 fade theirs by a tenth of their first a frame.
 TEST_F(AllSpellsTest, ScreenFlashesByFrame) {
     system->skipHitStop = 1;
     const int white = 0xFFFFFF, purple = static_cast<int>(plat::GetColour(128, 0, 255));
@@ -469,6 +470,9 @@ TEST_F(AllSpellsTest, ScreenFlashesByFrame) {
         std::map<int, int> params; // frame -> blend parameter
     };
     const Case cases[] = {
+        {121, white, {{9, 0}, {10, 100}, {19, 10}, {20, 0}}},
+        {144, white, {{35, 0}, {36, 80}, {45, 8}, {46, 0}}},
+        {149, white, {{15, 0}, {16, 50}, {25, 5}, {26, 0}}},
         {912, white, {{39, 0}, {40, 120}, {49, 12}, {50, 0}}},
         {913, white, {{49, 0}, {50, 150}, {59, 15}, {60, 0}}},
         {921, white, {{29, 0}, {30, 80}, {39, 8}, {40, 0}}},
