@@ -789,6 +789,81 @@ TEST_F(Character7SpellTest, Spell144BladeTakesItsNumbers) {
         "blade", true);
 }
 
+// Spell 144's blades are the first images of a frame, in record order, each as two additive halos of slot 11 at
+// 128 (scale / 1000 and scale / 200) under its core, slot 10 at its alpha (500, drawn at 255), turned to its heading.
+TEST_F(Character7SpellTest, Spell144BladesDrawFirstByTheirRecords) {
+    constexpr int A = plat::kBlendAdd;
+    using spelltest::kRotated;
+    for (int f : {2, 7, 17, 30}) { // no blade is spawned on these frames
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = Make(144);
+        s.Animate(1);
+        spelltest::StandInEverySlot(s, 300, 300);
+        for (int g = 2; g < f; ++g)
+            s.Animate(g);
+        std::vector<spelltest::LayerRow> want;
+        for (int r = 0; r < 100; ++r) {
+            if (Field(s, r, 0) <= 0) continue;
+            const double x = Field(s, r, 1) / 100, y = Field(s, r, 2) / 100, scale = Field(s, r, 8);
+            const double heading = Field(s, r, 5) * 0.0001745329;
+            want.push_back({11, false, A, 128, kRotated, x, y, scale / 1000, 0, heading});
+            want.push_back({11, false, A, 128, kRotated, x, y, scale / 200, 0, heading});
+            want.push_back(
+                {10, false, A, spelltest::ClampedParam(Field(s, r, 10)), kRotated, x, y, scale / 1000, 0, heading});
+        }
+        std::vector<spelltest::LayerDraw> got = spelltest::LayerDrawsOfFrame(s, f);
+        ASSERT_GE(got.size(), want.size());
+        got.resize(want.size());
+        spelltest::ExpectLayerDraws(got, want, 300, 300);
+    }
+}
+
+// Spell 149's fixed layers, the first images of a frame: from frame 8 the ground glow (slot 1, three flat quads at
+// the target's feet) and the upper glow (slot 10 twice, 280 px higher), both rising to frame 17 and fading from 18;
+// from frame 16 the ball (slot 33 twice) and the small circle (slot 32) rising 240 px by an ease-out over 30 frames,
+// then the two flat circles spinning about the feet.
+TEST_F(Character7SpellTest, Spell149FixedLayersByFrame) {
+    constexpr int A = plat::kBlendAdd, kSize = 300;
+    constexpr double kDeg = 0.01745329;
+    const auto p = spelltest::ClampedParam;
+    using spelltest::kQuad;
+    using spelltest::kRotated;
+    using spelltest::kTransformed;
+    for (int f : {8, 12, 17, 18, 20, 34, 46, 60}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = Make(149);
+        s.Animate(1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        for (int g = 2; g < f; ++g)
+            s.Animate(g);
+        const double tx = s.TargetX(), ty = s.TargetY();
+        std::vector<spelltest::LayerRow> want;
+        const int ground = p(f <= 17 ? 25 * (f - 8) : 600 - 20 * (f - 18));
+        for (double k : {1.0, 2.0, 8.0})
+            want.push_back({1, false, A, ground, kQuad, tx, ty, k, k / 3, 0});
+        const int upper = p(f <= 17 ? 20 * (f - 8) : 300 - 12 * (f - 18));
+        for (double k : {4.0, 2.0})
+            want.push_back({10, false, A, upper, kRotated, tx, ty - 280, k, 0, 0});
+        if (f >= 16) {
+            const int t = f - 16;
+            const double left = std::max(0, 30 - t);
+            const int h = t <= 0 ? 0 : static_cast<int>(240 - 240 / std::pow(30.0, 3.0) * std::pow(left, 3.0));
+            const int ball = p(600 - 20 * t), circles = p(400 - 20 * t);
+            const double turn = 12.0 * f * kDeg;
+            for (int i = 0; i < 2; ++i)
+                want.push_back({33, false, A, ball, kRotated, tx, ty + 30 - h, 1.33, 0, 0});
+            want.push_back({32, false, A, ball, kTransformed, tx, ty + 30 - h, 0.75, 0.25, turn});
+            const double s1 = 1.2 + 0.012 * t, s2 = 1.6 + 0.018 * t;
+            want.push_back({32, false, A, circles, kTransformed, tx, ty - 20, s1, s1 / 3, turn});
+            want.push_back({32, false, A, circles, kTransformed, tx, ty - 40, s2, s2 / 3, turn});
+        }
+        std::vector<spelltest::LayerDraw> got = spelltest::LayerDrawsOfFrame(s, f);
+        ASSERT_GE(got.size(), want.size());
+        got.resize(want.size());
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
+    }
+}
+
 // Spell 149's records by the draws that made them, in field order: on frame 1 the first rising glow and eight
 // sparkles over the whole screen (spawned after the sparkles' update, so as made); on frame 16 eight sparkles after
 // the rising ball (updated once), six light columns round the target (drawn and moved once), a rising glow, eight
