@@ -1,6 +1,7 @@
 // Character 6's spells 121 to 130: their numbers by the acting character, the heat counter (buff 305) their casts
 // and impacts read and change, their timelines (impact, end, sounds, shakes, hit stops), how long their records
 // live, and their animations running on, defined, long after the end.
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -479,6 +480,33 @@ TEST_F(Character6SpellTest, BubbleRainRecordsTakeTheirNumbers) {
                      spelltest::GlowAfter(2, {1, 0, 0, smallSpeed, speedDivisor, smallDirection, 0, smallScale, 0,
                                               scaleDivisor, directionStep, alpha, -10, 20}),
                      "small bubble");
+    }
+}
+
+// Spell 121's first images of a frame: the top glow (slot 20 at 10 times its size, 216 px above the screen's middle
+// top, rising by 30 a frame to 270 on frame 9, then 400 - 10 f), then each live bubble in record order (slot 0,
+// additive 255, at its point, scale and rotation before the frame moves it).
+TEST_F(Character6SpellTest, BubbleRainGlowAndBubblesDrawFirst) {
+    system->skipHitStop = 1;
+    constexpr int A = plat::kBlendAdd;
+    using spelltest::kRotated;
+    for (int f : {2, 9, 10, 15, 27, 40, 45}) { // a bubble spawned on the frame draws after the others
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = Make(121);
+        s.Animate(1);
+        spelltest::StandInEverySlot(s, 300, 300);
+        for (int g = 2; g < f; ++g)
+            s.Animate(g);
+        std::vector<spelltest::LayerRow> want = {
+            {20, false, A, spelltest::ClampedParam(f < 10 ? 30 * f : 400 - 10 * f), kRotated, 960, -216, 10.0, 0, 0}};
+        for (int r = 0; r < 100; ++r)
+            if (Field(s, r, 0) > 0)
+                want.push_back({0, false, A, 255, kRotated, double(Field(s, r, 1) / 100), double(Field(s, r, 2) / 100),
+                                Field(s, r, 7) / 1000.0, 0, Field(s, r, 9) * 0.0001745329});
+        std::vector<spelltest::LayerDraw> got = spelltest::LayerDrawsOfFrame(s, f);
+        ASSERT_GE(got.size(), want.size());
+        got.resize(want.size());
+        spelltest::ExpectLayerDraws(got, want, 300, 300);
     }
 }
 
