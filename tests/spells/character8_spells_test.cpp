@@ -1134,6 +1134,70 @@ TEST_F(Character8SpellTest, Spell162BubblesAndTheirGlowsTakeTheirNumbers) {
     w.ExpectEnd();
 }
 
+// Spell 163's wind waves are the first images of a frame, in record order: each turned by its angle, then stretched
+// along the screen's axes, slot 41 at width and height / 960 under slot 40 at / 1000, additive at its alpha; a wave
+// spawned on the frame draws after those before it.
+TEST_F(Character8SpellTest, Spell163WavesDrawFirstByTheirRecords) {
+    if (SpellClassOf(163) != 163) GTEST_SKIP();
+    constexpr int A = plat::kBlendAdd;
+    using spelltest::kTransformed;
+    for (int f : {59, 64, 95, 100}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = Make(163);
+        s.Animate(1);
+        spelltest::StandInEverySlot(s, 300, 300);
+        for (int g = 2; g < f; ++g)
+            s.Animate(g);
+        std::vector<spelltest::LayerRow> want;
+        for (int r = 600; r < 1000; ++r) {
+            const auto field = [&](int i) { return s.particles.Peek(r * SPELL_PARTICLE_INTS + i); };
+            if (field(0) <= 0) continue;
+            const double width = field(8), height = field(10), angle = field(3) * 0.0001745329;
+            const int alpha = spelltest::ClampedParam(field(12));
+            want.push_back({41, false, A, alpha, kTransformed, 960, 432, width / 960, height / 960, angle});
+            want.push_back({40, false, A, alpha, kTransformed, 960, 432, width / 1000, height / 1000, angle});
+        }
+        ASSERT_FALSE(want.empty());
+        std::vector<spelltest::LayerDraw> got = spelltest::LayerDrawsOfFrame(s, f);
+        ASSERT_GE(got.size(), want.size());
+        got.resize(want.size());
+        spelltest::ExpectLayerDraws(got, want, 300, 300);
+    }
+}
+
+// Spell 167's embers after their last spawn: first a shadow pass over all of them (slot 60 at size / 800 and / 660
+// with alpha blending at 255), then the lights of each (slot 62 at / 660 additive 33, slot 60 at / 800 additive 66,
+// slot 61 at / 1000 additive 255), at the ember's point, turned by its rotation in tenths of a degree.
+TEST_F(Character8SpellTest, Spell167EmbersDrawShadowsThenLights) {
+    if (SpellClassOf(167) != 167) GTEST_SKIP();
+    using spelltest::kRotated;
+    for (int f : {86, 90}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = Make(167);
+        s.Animate(1);
+        spelltest::StandInEverySlot(s, 300, 300);
+        for (int g = 2; g < f; ++g)
+            s.Animate(g);
+        std::vector<spelltest::LayerRow> shadows, lights;
+        for (int r = 800; r < 1500; ++r) {
+            const auto field = [&](int i) { return s.particles.Peek(r * SPELL_PARTICLE_INTS + i); };
+            if (field(0) <= 0) continue;
+            const double x = field(1) / 100, y = field(2) / 100, size = field(7), turn = field(6) * 0.001745329;
+            for (double d : {800.0, 660.0})
+                shadows.push_back({60, false, plat::kBlendAlpha, 255, kRotated, x, y, size / d, 0, turn});
+            lights.push_back({62, false, plat::kBlendAdd, 33, kRotated, x, y, size / 660, 0, turn});
+            lights.push_back({60, false, plat::kBlendAdd, 66, kRotated, x, y, size / 800, 0, turn});
+            lights.push_back({61, false, plat::kBlendAdd, 255, kRotated, x, y, size / 1000, 0, turn});
+        }
+        ASSERT_FALSE(lights.empty());
+        shadows.insert(shadows.end(), lights.begin(), lights.end());
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot >= 60 && d.slot <= 62) got.push_back(d);
+        spelltest::ExpectLayerDraws(got, shadows, 300, 300);
+    }
+}
+
 // The emitters of 163, 166, 167 and 171 on their first and last frames, found by the bounds of their random draws:
 // the wind waves (both kinds; 171's on even frames only), 166's impact twinkles and fog puffs, 167's bubbles, 171's
 // shaded twinkles and flares, and the two impact bursts, whose last frames differ by spell (171's centre burst
