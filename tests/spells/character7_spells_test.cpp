@@ -4,6 +4,7 @@
 // animations running on, defined, long after the end.
 #include "spells/SpellRegistry.h"
 #include "tests/battle/RulesFixture.h"
+#include "tests/spells/FirstFrameFiles.h"
 #include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellFixture.h"
 #include "tests/spells/SpellGroupTest.h"
@@ -385,6 +386,49 @@ TEST_F(Character7SpellTest, SlashingCometsSoundShakeAndStopByFrame) {
     }
 }
 
+// Spells 144 and 149 by frame: the sounds that start, the shake each frame writes (-7: left alone) and the hit stops.
+// 144 rises to a shake of 9 by frame 19, holds 50 on 20 to 39 and eases from 20 to 1 on 40 to 59, with 18 ms stops on
+// 21 to 24 and 67 ms on 37 to 39; 149 shakes from 48 down by 6 a frame on 16 to 23, writes 0 on every other frame and
+// never stops.
+TEST_F(Character7SpellTest, Spells144And149SoundShakeAndStopByFrame) {
+    const std::string tone =
+        testsupport::ReadBytes(std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/tone.mp3");
+    for (const char* name : {"wind002.ogg", "wind004.mp3", "bash004.mp3", "wind010.mp3", "buff004.ogg"})
+        testsupport::WriteBytes(std::string("Content/se1/Spell/") + name, tone);
+    system->skipHitStop = 0;
+    struct Case {
+        int id, hit, end;
+        std::map<int, std::vector<int>> sounds;
+        int (*shake)(int f);
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+    };
+    const Case cases[] = {
+        {144,
+         32,
+         64,
+         {{1, {0, 3}}, {10, {2}}, {15, {2}}, {20, {1, 2}}, {25, {2}}, {30, {2}}},
+         [](int f) {
+             return f <= 19 ? f / 2 : f <= 39 ? 50 : f <= 59 ? 60 - f : -7;
+         },
+         {{21, {1, 18}}, {22, {1, 18}}, {23, {1, 18}}, {24, {1, 18}}, {37, {1, 67}}, {38, {1, 67}}, {39, {1, 67}}}},
+        {149, 20, 58, {{1, {0}}}, [](int f) { return f >= 16 && f <= 23 ? 6 * (24 - f) : 0; }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        std::map<int, int> shakes, wantShakes;
+        system->shakeRequest = -7;
+        const spelltest::FrameLog log = spelltest::RunFrames(s, c.hit, c.end, 70, [&](int f) {
+            shakes[f] = system->shakeRequest;
+            wantShakes[f] = c.shake(f);
+            system->shakeRequest = -7;
+        });
+        EXPECT_EQ(log.sounds, c.sounds);
+        EXPECT_EQ(shakes, wantShakes);
+        EXPECT_EQ(log.waits, c.stops);
+    }
+}
+
 // What the slashing comet sheds on frame 1, in draw order: 20 sparkles about it (within 200 px, up to its speed, 12
 // degrees either side of its heading) and 3 feathers (143: 6) in its own pools, then one sparkle off each feather;
 // each seen after the glow update that moves it once. The feathers start at 900 and fade by 30 to 40 a frame.
@@ -653,6 +697,47 @@ TEST_F(Character7SpellTest, CrossingBladesLoadTheirOwnImages) {
         for (int slot = 0; slot < SPELL_IMAGE_COUNT; ++slot)
             if (s.images[slot] != 0) loaded.push_back(slot);
         EXPECT_EQ(loaded, c.slots);
+    }
+}
+
+// The files 144 and 149 load on frame 1, images then sounds, each in the order of its list (no file is there, so each
+// load reports its path and slot).
+TEST_F(Character7SpellTest, Spells144And149LoadTheirFilesIntoTheirSlots) {
+    struct Case {
+        int id;
+        std::vector<spelltest::ImageFile> images;
+        std::vector<std::pair<int, std::string>> sounds;
+    };
+    const Case cases[] = {
+        {144,
+         {{0, "Blur01_CY"},
+          {1, "Spark01_YE"},
+          {2, "Spark02_WH"},
+          {10, "Ball02_PU"},
+          {11, "Blur01_BL"},
+          {30, "CLine02_BL"},
+          {31, "CLine02_YE"},
+          {40, "Blur01_CY"},
+          {41, "Feather01_YE"}},
+         {{0, "wind002.ogg"}, {1, "wind004.mp3"}, {2, "bash004.mp3"}, {3, "wind010.mp3"}}},
+        {149,
+         {{1, "Blur01_CY"},
+          {2, "Line01_CY"},
+          {10, "Blur01_CY"},
+          {11, "Spark01_YE"},
+          {12, "Spark02_WH"},
+          {30, "CLine01_CY"},
+          {31, "IconAgl01_WH"},
+          {32, "MagicCircle03_YE"},
+          {33, "Ball02_YE"}},
+         {{0, "buff004.ogg"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::vector<std::string> want = spelltest::ImageLines(c.images);
+        for (const auto& [slot, name] : c.sounds)
+            want.push_back("sounds[" + std::to_string(slot) + "] = Content/se1/Spell/" + name);
+        EXPECT_EQ(spelltest::FilesOfFrame1(Make(c.id)), want);
     }
 }
 
