@@ -1306,8 +1306,9 @@ TEST_F(Character8SpellTest, HitStopsBySpell) {
     }
 }
 
-// The files 163, 166, 167 and 171 load on frame 1, by slot. With no image and no sound file in the folder every load
-// reports its path, images then sounds, each in slot order; the slots named, and only those, hold a handle.
+// The files 162, 163, 165, 166, 167, 170 and 171 load on frame 1, by slot. With no image and no sound file in the
+// folder every load reports its path, images then sounds, each in slot order; the slots named, and only those, hold a
+// handle.
 TEST_F(Character8SpellTest, FilesLoadIntoTheirSlots) {
     std::filesystem::remove_all("Content/se1");
     using Files = std::vector<std::pair<int, std::string>>;
@@ -1320,6 +1321,23 @@ TEST_F(Character8SpellTest, FilesLoadIntoTheirSlots) {
         int id;
         Files images, sounds;
     } cases[] = {
+        {162,
+         {{0, "Ball02_CY"},
+          {1, "Blur01_BL"},
+          {2, "Ring02_CY"},
+          {3, "Blur01_BL"},
+          {4, "Spark01_CY"},
+          {5, "Spark02_WH"},
+          {7, "Blur01_WH"},
+          {10, "Shine01_CY"},
+          {20, "Blur01_CY"},
+          {21, "SRing02Big_CY"},
+          {22, "MagicCircle02_CY"},
+          {23, "MagicCircle03_CY"},
+          {40, "Blur01_BL"},
+          {41, "Bubble02_SP1"},
+          {42, "Bubble03_SP1"}},
+         join(chargeSounds, {{4, "water002.mp3"}, {5, "water004.mp3"}, {6, "water001.mp3"}})},
         {163,
          {{0, "Ball02_OR"},
           {1, "Blur01_OR"},
@@ -1336,6 +1354,22 @@ TEST_F(Character8SpellTest, FilesLoadIntoTheirSlots) {
           {40, "Wave02_PU"},
           {41, "Wave01B_OR"}},
          join(chargeSounds, {{4, "wind001_1.mp3"}, {5, "wind005.mp3"}, {6, "wind010.mp33"}})},
+        {165,
+         {{0, "Ball02_PH"},
+          {1, "Blur01_PU"},
+          {2, "Ring02_PH"},
+          {3, "Blur01_PU"},
+          {4, "Spark01_PH"},
+          {5, "Spark02_WH"},
+          {7, "Blur01_WH"},
+          {10, "Shine01_PH"},
+          {20, "Blur01_PU"},
+          {21, "SRing02Big_PH"},
+          {22, "MagicCircle02_PH"},
+          {23, "MagicCircle03_PH"},
+          {30, "Fog01C_PH"},
+          {31, "Gear01_PH"}},
+         join(chargeSounds, {{3, "00026_2.ogg"}, {4, "bomb001_1.ogg"}})},
         {166,
          {{0, "Ball02_CY"},
           {1, "Blur01_BL"},
@@ -1385,6 +1419,29 @@ TEST_F(Character8SpellTest, FilesLoadIntoTheirSlots) {
                              {7, "poison001_1.ogg"},
                              {8, "poison002.ogg"},
                              {9, "poison003.ogg"}})},
+        {170,
+         {{0, "Ball02_PH"},
+          {1, "Blur01_PU"},
+          {2, "Ring02_PH"},
+          {3, "Blur01_PU"},
+          {4, "Spark01_PH"},
+          {5, "Spark02_WH"},
+          {7, "Blur01_WH"},
+          {10, "Shine01_PH"},
+          {20, "Blur01_PU"},
+          {21, "SRing02Big_PH"},
+          {22, "MagicCircle02_PH"},
+          {23, "MagicCircle03_PH"},
+          {24, "MagicCircle06_SP1"},
+          {30, "Fog01C_PH"},
+          {31, "Gear01_PH"},
+          {40, "Wave02_PU"},
+          {41, "Wave01B_OR"}},
+         join(chargeSounds, {{3, "00026_2.ogg"},
+                             {4, "bomb001_1.ogg"},
+                             {5, "wind001_1.mp3"},
+                             {6, "wind005.mp3"},
+                             {7, "wind010.mp33"}})},
         {171,
          {{1, "Blur01_OR"},         {2, "Ring02_CY"},          {3, "Blur01_RE"},      {4, "Spark01_YE"},
           {5, "Spark02_WH"},        {10, "Shine01_OR"},        {14, "Shine01_RE2"},   {15, "Moon01_OR"},
