@@ -48,7 +48,7 @@ public:
     void Run(int frame) {
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 100, 210);
-        LoadOnFirst(s_, frame, "Content/se1/Spell/00000.ogg", kImages);
+        if (frame == 1) LoadImagesThenSound(s_, kImages, "Content/se1/Spell/00000.ogg");
         if (f >= 70) {
             const double ring = 5 + static_cast<double>(f - 70);
             SpellBlend(plat::kBlendAdd, 480 - 60 * (f - 70));

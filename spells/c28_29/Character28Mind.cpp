@@ -125,9 +125,9 @@ void Run(CSpell& s, int frame, bool strong) {
     const int64_t f = frame;
     s.DrawScreenDim(frame, v.end, 210);
     if (frame == 1) {
-        s.LoadSoundAt(0, "Content/se1/Spell/00000.ogg");
         for (const SpellFile& i : kImages)
             if (strong || i.slot != 21) s.LoadImageAt(i.slot, i.name);
+        s.LoadSoundAt(0, "Content/se1/Spell/00000.ogg");
     }
     if (strong) EyeLayers(s, f, true);
     if (f >= 6 && f <= v.lastSpawn)
