@@ -592,4 +592,55 @@ TEST_F(Character28SpellTest, MindRingsBrightenAndGrowByTheirSpell) {
     }
 }
 
+// The eyes over the middle of the screen, slot by slot in draw order: 562's (slot 21) from frame 10, an alpha and an
+// additive layer growing from 0.6, a faint alpha layer after the streaks and, from frame 38, three dark eyes above;
+// 565's (slot 23) from frame 40, the two layers growing from 1.0 and, from frame 70, the dark eyes.
+TEST_F(Character28SpellTest, EyesOverTheMiddleByFrame) {
+    system->skipHitStop = 1;
+    struct Draw {
+        int blend, param, y;
+        double scale;
+    };
+    constexpr int A = plat::kBlendAlpha, D = plat::kBlendAdd, M = plat::kBlendMul;
+    const auto p = spelltest::ClampedParam;
+    const auto eyes = [&](int id, int f) {
+        std::vector<Draw> l;
+        const int open = id == 562 ? 10 : 40, shut = id == 562 ? 38 : 70;
+        if (f < open) return l;
+        const int a = p(f < shut ? 10 * (f - open) : 255 - 30 * (f - shut));
+        const double scale = (id == 562 ? 0.6 : 1.0) + 0.01 * (f - open);
+        l = {{A, a, 432, scale}, {D, a, 432, scale}};
+        if (id == 562) l.push_back({A, p(f < shut ? 3 * (f - open) : 80 - 3 * (f - shut)), 432, scale});
+        if (f >= shut)
+            for (int i = 0; i < 3; ++i)
+                l.push_back({M, p(255 - 30 * (f - shut)), 368, 3.0});
+        return l;
+    };
+    struct Case {
+        int id, slot, frame;
+    };
+    const Case cases[] = {{562, 21, 9},  {562, 21, 10}, {562, 21, 37}, {562, 21, 38}, {562, 21, 46}, {562, 21, 47},
+                          {565, 23, 39}, {565, 23, 40}, {565, 23, 69}, {565, 23, 70}, {565, 23, 75}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, 1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f < c.frame; ++f)
+            s.Animate(f);
+        std::vector<plat::DrawLogEntry> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, c.frame))
+            if (d.slot == c.slot) got.push_back(d.e);
+        const std::vector<Draw> want = eyes(c.id, c.frame);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            const plat::DrawLogEntry& e = got[i];
+            ASSERT_EQ(e.op, "DrawRotaGraph") << i;
+            EXPECT_EQ(e.ints, (std::vector<int>{960, want[i].y, 1, 0})) << i;
+            EXPECT_NEAR(e.reals[0], want[i].scale, 1e-9) << i;
+            EXPECT_EQ(e.reals[1], 0.0) << i;
+            EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(want[i].blend, want[i].param)) << i;
+        }
+    }
+}
+
 } // namespace
