@@ -1,15 +1,18 @@
 // Character 24's spell classes as the battle builds them: their timelines (impact, end, dim, sounds, hit stops,
 // shakes), a few counts of live records.
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -347,6 +350,43 @@ TEST_F(Character24SpellTest, WardOrbsCircleUpFromTheTarget) {
             EXPECT_EQ(orb, c.orb) << "orb " << k;
         }
     }
+}
+
+// The fixed layers of the gathering spells 491 to 493 above their target: a large glow 100 pixels up and a smaller
+// one 140 up (slot 1, before the motes' halos), and the sigil 140 up growing from 0.4 (slot 20), each rising on
+// frames 1 to 9 and fading from frame 10; the smaller glow still shows on the last frame, 44.
+TEST_F(Character24SpellTest, GatherGlowsAndSigilByFrame) {
+    system->skipHitStop = 1;
+    const auto p = spelltest::ClampedParam;
+    const auto ramp = [&](int f, int rise, int base, int fall) { return p(f < 10 ? rise * f : base - fall * f); };
+    for (int id : {491, 492, 493})
+        for (int frame : {2, 9, 10, 29, 30, 35, 36, 44}) {
+            SCOPED_TRACE(testing::Message() << id << " frame " << frame);
+            CSpell& s = MakeThrough(id, 1);
+            spelltest::StandInEverySlot(s);
+            for (int f = 2; f < frame; ++f)
+                s.Animate(f);
+            std::map<int, std::vector<plat::DrawLogEntry>> got;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, frame))
+                got[d.slot].push_back(d.e);
+            const int tx = s.TargetX(), ty = s.TargetY();
+            const struct {
+                int slot, dy, param;
+                double scale;
+            } want[] = {{1, -100, ramp(frame, 12, 180, 6), 6.0},
+                        {1, -140, ramp(frame, 25, 315, 6), 4.0},
+                        {20, -140, ramp(frame, 25, 355, 10), 0.4 + 0.004 * frame}};
+            ASSERT_GE(got[1].size(), 2u);
+            ASSERT_EQ(got[20].size(), 1u);
+            for (size_t i = 0; i < std::size(want); ++i) {
+                const plat::DrawLogEntry& e = got[want[i].slot][want[i].slot == 1 ? i : 0];
+                ASSERT_EQ(e.op, "DrawRotaGraph") << i;
+                EXPECT_EQ(e.ints, (std::vector<int>{tx, ty + want[i].dy, 1, 0})) << i;
+                EXPECT_NEAR(e.reals[0], want[i].scale, 1e-9) << i;
+                EXPECT_EQ(e.reals[1], 0.0) << i;
+                EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, want[i].param)) << i;
+            }
+        }
 }
 
 } // namespace
