@@ -1,6 +1,7 @@
 // Character 25's spell classes 501..509 and 519 as the battle builds them: impact and end frames, hit stops, the
 // silence of their sounds, shakes, the dim and flash boxes, the records their strokes keep.
 #include "spells/SpellToolkit.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 
@@ -413,6 +414,58 @@ TEST_F(Character25SpellTest, SummonOrbSinksOntoTheTargetCentre) {
         for (int k = 0; k <= 9; ++k)
             orb.push_back(Field(s, 10, k) - (k <= 2 ? spawn[k] : 0));
         EXPECT_EQ(orb, c.orb);
+    }
+}
+
+// The fixed layers of the ring strikes 503 and 504 around the target centre: the glow at the top edge above it (slot
+// 12 at height -108, inside one screen-blend pass: five draws for 503, four for 504) from frame 8, and the rings
+// (slot 13, additive 128, before the centre point's own) from frame 12; 504 adds its outer ring from frame 28.
+TEST_F(Character25SpellTest, RingStrikeGlowAndRingsByFrame) {
+    system->skipHitStop = 1;
+    const auto p = spelltest::ClampedParam;
+    struct Case {
+        int id, frame;
+    };
+    const Case cases[] = {{503, 7},  {503, 8},  {503, 11}, {503, 12}, {503, 31}, {503, 49}, {503, 50},
+                          {503, 53}, {503, 59}, {503, 60}, {504, 8},  {504, 12}, {504, 27}, {504, 28},
+                          {504, 69}, {504, 70}, {504, 74}, {504, 79}, {504, 80}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        const bool wide = c.id == 504;
+        const int f = c.frame, peak = wide ? 70 : 50, last = wide ? 79 : 59, ringTo = wide ? 74 : 53;
+        CSpell& s = MakeThrough(c.id, 1);
+        spelltest::StandInEverySlot(s);
+        for (int k = 2; k < f; ++k)
+            s.Animate(k);
+        const int cx = s.TargetCenterX(), cy = s.TargetCenterY();
+        std::vector<spelltest::LayerDraw> glow, rings;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f)) {
+            if (d.slot == 12 && d.e.ints.size() >= 2 && d.e.ints[1] == -108) glow.push_back(d);
+            if (d.slot == 13) rings.push_back(d);
+        }
+        std::vector<double> glowScales;
+        if (f >= 8 && f <= last)
+            glowScales = wide ? std::vector<double>{10, 15, 20, 25} : std::vector<double>{10, 15, 20, 25, 25};
+        const int glowParam = p(f < peak ? (f - 30) * (wide ? 5 : 7) : 255 - (f - peak) * 25);
+        ASSERT_EQ(glow.size(), glowScales.size());
+        for (size_t i = 0; i < glow.size(); ++i) {
+            const plat::DrawLogEntry& e = glow[i].e;
+            EXPECT_TRUE(glow[i].pass) << i;
+            EXPECT_EQ(e.ints, (std::vector<int>{cx, -108, 1, 0})) << i;
+            EXPECT_NEAR(e.reals[0], glowScales[i], 1e-9) << i;
+            EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, glowParam)) << i;
+        }
+        std::vector<double> ringScales;
+        if (f >= 12 && f <= ringTo) ringScales.push_back(wide ? 5.1 : 7.0);
+        if (wide && f >= 28 && f <= ringTo) ringScales.push_back(9.1);
+        if (f < 12) ASSERT_TRUE(rings.empty());
+        ASSERT_GE(rings.size(), ringScales.size());
+        for (size_t i = 0; i < ringScales.size(); ++i) {
+            const plat::DrawLogEntry& e = rings[i].e;
+            EXPECT_EQ(e.ints, (std::vector<int>{cx, cy, 1, 0})) << i;
+            EXPECT_NEAR(e.reals[0], ringScales[i], 1e-9) << i;
+            EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, 128)) << i;
+        }
     }
 }
 
