@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -647,6 +648,45 @@ TEST_F(Character26SpellTest, UsableWithStateOrOnEvenTurns) {
         battle->units[0]->tp = 999;
         Make(524);
         EXPECT_EQ(battle->CheckSpellUsable() == -1, !c.usable);
+    }
+}
+
+// 522's ring and crescents on the target centre: the ring (slot 31) growing from 3.6 and fading from frame 9; the two
+// crescents (slot 30) at 1.5 and 2.5, turned by the sweep angle and against it 210 degrees on, fading from frame 39;
+// the sweep angle starts at 100 degrees and turns 10 x (40 - frame) tenths a frame, then 2 degrees a frame.
+TEST_F(Character26SpellTest, RingAndCrescentsOf522ByFrame) {
+    system->skipHitStop = 1;
+    constexpr double kRadiansPerTenth = 0.001745329;
+    const auto p = spelltest::ClampedParam;
+    for (int frame : {2, 9, 10, 39, 40, 41, 60, 89, 90}) {
+        SCOPED_TRACE(frame);
+        CSpell& s = MakeThrough(522, 1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f < frame; ++f)
+            s.Animate(f);
+        std::map<int, std::vector<plat::DrawLogEntry>> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, frame))
+            got[d.slot].push_back(d.e);
+        int sweep = 1000;
+        for (int f = 1; f < frame; ++f)
+            sweep += f < 40 ? 10 * (40 - f) : 20;
+        const int cx = s.TargetCenterX(), cy = s.TargetCenterY();
+        const struct {
+            int slot, param;
+            double scale, angle;
+        } want[] = {{31, p(300 - 5 * frame), 3.6 + 0.04 * frame, 0},
+                    {30, p(450 - 5 * frame), 1.5, sweep * kRadiansPerTenth},
+                    {30, p(450 - 5 * frame), 2.5, -(sweep + 2100) * kRadiansPerTenth}};
+        ASSERT_EQ(got[31].size(), 1u);
+        ASSERT_EQ(got[30].size(), 2u);
+        for (size_t i = 0; i < std::size(want); ++i) {
+            const plat::DrawLogEntry& e = got[want[i].slot][i == 2 ? 1 : 0];
+            ASSERT_EQ(e.op, "DrawRotaGraph") << i;
+            EXPECT_EQ(e.ints, (std::vector<int>{cx, cy, 1, 0})) << i;
+            EXPECT_NEAR(e.reals[0], want[i].scale, 1e-9) << i;
+            EXPECT_NEAR(e.reals[1], want[i].angle, 1e-6) << i;
+            EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, want[i].param)) << i;
+        }
     }
 }
 
