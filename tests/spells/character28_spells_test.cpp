@@ -643,4 +643,65 @@ TEST_F(Character28SpellTest, EyesOverTheMiddleByFrame) {
     }
 }
 
+// The fixed layers of the orb family: 563's and 564's glow on the target centre (slot 11) and the two shrinking rings
+// (slots 12 and 10; 563 on the centre, 564 on the target's base point) on frames 1 to 31; 567's card (slot 61) turned
+// 30 degrees and brightening on frames 1 to 15, then sliding right, sinking and turning while the flash (slot 60)
+// fades on the centre.
+TEST_F(Character28SpellTest, OrbFamilyFixedLayersByFrame) {
+    system->skipHitStop = 1;
+    constexpr double kRadiansPerDegree = 0.01745329;
+    const auto p = spelltest::ClampedParam;
+    struct Draw {
+        int param, x, y;
+        double scale, angle;
+    };
+    struct Case {
+        int id, frame;
+    };
+    const Case cases[] = {{563, 2},  {563, 20}, {563, 31}, {563, 32}, {564, 2},  {564, 20}, {564, 31},
+                          {564, 32}, {567, 2},  {567, 15}, {567, 16}, {567, 20}, {567, 29}, {567, 36}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        const int f = c.frame;
+        CSpell& s = MakeThrough(c.id, 1);
+        spelltest::StandInEverySlot(s);
+        for (int k = 2; k < f; ++k)
+            s.Animate(k);
+        std::map<int, std::vector<plat::DrawLogEntry>> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            got[d.slot].push_back(d.e);
+        const int cx = s.TargetCenterX(), cy = s.TargetCenterY();
+        std::map<int, std::vector<Draw>> want = {{11, {}}};
+        if (c.id == 567) {
+            want[60] = {};
+            want[61] = {{p(5 * f), cx, cy, 2.0, 0.5235987}};
+            if (f >= 16) {
+                want[60] = {{p(880 - 30 * f), cx, cy, 5.0, 0}};
+                want[61] = {{p(784 - 24 * f), cx + CGameSystem::Tween(320, 20, TWEEN_EASE_OUT, 2.5, f - 16),
+                             cy + 2 * f - 32, 2.0, (30 + (f - 16) * 0.6) * kRadiansPerDegree}};
+            }
+        } else {
+            want[12] = want[10] = {};
+            if (f <= 31) {
+                const bool base = c.id == 564;
+                const Draw ring = {p(480 - 12 * f), base ? s.TargetX() : cx, base ? s.TargetY() : cy, 12 - 0.38 * f, 0};
+                want[11] = {{p(15 * f), cx, cy, 1.0, 0}};
+                want[12] = want[10] = {ring};
+            }
+        }
+        for (const auto& [slot, draws] : want) {
+            SCOPED_TRACE(testing::Message() << "slot " << slot);
+            ASSERT_EQ(got[slot].size(), draws.size());
+            for (size_t i = 0; i < draws.size(); ++i) {
+                const plat::DrawLogEntry& e = got[slot][i];
+                ASSERT_EQ(e.op, "DrawRotaGraph");
+                EXPECT_EQ(e.ints, (std::vector<int>{draws[i].x, draws[i].y, 1, 0}));
+                EXPECT_NEAR(e.reals[0], draws[i].scale, 1e-9);
+                EXPECT_NEAR(e.reals[1], draws[i].angle, 1e-7);
+                EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, draws[i].param));
+            }
+        }
+    }
+}
+
 } // namespace
