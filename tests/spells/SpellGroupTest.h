@@ -99,6 +99,26 @@ protected:
     static int Field(const CSpell& s, int record, int field, int width = SPELL_PARTICLE_INTS) {
         return s.particles.Peek(record * width + field);
     }
+    // One frame's step of a live record: field `field` of record `record` (of `width` ints) after frame `frame`,
+    // against `after` of the record's fields as frame - 1 left them.
+    struct RecordStep {
+        const char* what;
+        int id, frame, record, field;
+        std::function<int64_t(const std::vector<int64_t>& before)> after;
+        int width = SPELL_PARTICLE_INTS;
+    };
+    void ExpectRecordSteps(std::initializer_list<RecordStep> steps) {
+        for (const RecordStep& c : steps) {
+            SCOPED_TRACE(c.what);
+            CSpell& s = MakeThrough(c.id, c.frame - 1);
+            std::vector<int64_t> before(static_cast<size_t>(c.width));
+            for (int k = 0; k < c.width; ++k)
+                before[static_cast<size_t>(k)] = Field(s, c.record, k, c.width);
+            ASSERT_GE(before[0], 1) << "record " << c.record << " not live before frame " << c.frame;
+            s.Animate(c.frame);
+            EXPECT_EQ(Field(s, c.record, c.field, c.width), c.after(before));
+        }
+    }
     // The shake request left by each frame `want` lists, running frames 1..its last; the request is set to
     // `untouched` before each frame, so a frame that leaves it alone reads as `untouched`.
     std::map<int, int> ShakesByFrame(CSpell& s, const std::map<int, int>& want, int untouched) {

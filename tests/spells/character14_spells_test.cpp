@@ -630,6 +630,17 @@ TEST_F(Character14SpellTest, RecordFieldsAfterTheirSteps) {
     EXPECT_EQ(Field(s, 0, 6), y + static_cast<int64_t>(std::trunc(24000 * std::sin(up))));
 }
 
+// One frame's step of 286's first orb against the frame before: its radius keeps its percent less 400, its width
+// keeps the same percent.
+TEST_F(Character14SpellTest, Spell286OrbStepsByItsRule) {
+    system->skipHitStop = 1;
+    using B = std::vector<int64_t>;
+    ExpectRecordSteps({
+        {"286 orb radius", 286, 2, 100, 3, [](const B& b) { return b[3] * b[4] / 100 - 400; }},
+        {"286 orb width", 286, 2, 100, 7, [](const B& b) { return b[7] * b[8] / 100; }},
+    });
+}
+
 // Spell 282's first ring fog (frame 4, the frame's first draws) and first petal (frame 30, found by its draws) after
 // their first step: the fog stands on a flat ellipse about the target and only fades; the petal orbits its centre,
 // widening, its turn slowing to 100/110, growing and fading by 16.

@@ -240,6 +240,19 @@ TEST_F(Character16SpellTest, RecordsMarkTheirTimelines) {
     }
 }
 
+// One frame's step of an own record of 326 against the frame before: a flake slows to 100/120 and shrinks by 5; a
+// light pillar lengthens by its growth and thins to 100/105 less 4.
+TEST_F(Character16SpellTest, OwnRecordsStepByTheirRules) {
+    system->skipHitStop = 1;
+    using B = std::vector<int64_t>;
+    ExpectRecordSteps({
+        {"flake speed", 326, 2, 1, 4, [](const B& b) { return b[4] * 100 / 120; }},
+        {"flake scale", 326, 2, 1, 5, [](const B& b) { return b[5] - 5; }},
+        {"pillar length", 326, 31, 200, 4, [](const B& b) { return b[4] * b[7] / 100; }},
+        {"pillar width", 326, 31, 200, 5, [](const B& b) { return b[5] * 100 / 105 - 4; }},
+    });
+}
+
 // A tween of a real target by the curves the layers use: 0 before the start, the target from the duration on.
 double TweenOf(double target, int duration, bool easeIn, double exponent, int t) {
     if (t <= 0) return 0;

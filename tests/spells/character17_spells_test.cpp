@@ -635,6 +635,21 @@ TEST_F(Character17SpellTest, LighterFormsDrawTheirOwnCounts) {
     }
 }
 
+// One frame's step of an own record against the frame before: 356's lower crescents grow by 12 thousandths and its
+// upper ones shrink by 8, each turning 30 degrees (records of 10 ints); 358's flame strokes thin by their percent less
+// 3 and fade by 16 thirds.
+TEST_F(Character17SpellTest, OwnRecordsStepByTheirRules) {
+    system->skipHitStop = 1;
+    using B = std::vector<int64_t>;
+    ExpectRecordSteps({
+        {"356 lower crescent size", 356, 5, 1, 5, [](const B& b) { return b[5] + 12; }, 10},
+        {"356 lower crescent angle", 356, 5, 1, 6, [](const B& b) { return b[6] + 300; }, 10},
+        {"356 upper crescent size", 356, 11, 1000, 5, [](const B& b) { return b[5] - 8; }, 10},
+        {"358 flame stroke height", 358, 17, 7800, 10, [](const B& b) { return b[10] * b[13] / 100 - 3; }},
+        {"358 flame stroke alpha", 358, 17, 7800, 11, [](const B& b) { return b[11] - 16; }},
+    });
+}
+
 TEST_F(Character17SpellTest, FarPastTheEndOnlyLastingRecordsStay) {
     system->skipHitStop = 1;
     plat::SeedRand(1);

@@ -288,6 +288,22 @@ TEST_F(Character18SpellTest, WedgesAimAndLandByTheirSpell) {
     }
 }
 
+// One frame's step of an own record against the frame before, by its kind's rule: 363's first streak lengthens by
+// 166 % and fades by 30; 366's first splash relaxes its growth by 2 a frame down to 100; the first debris of 362's
+// first landing thins by its decay, less 15 a frame, and fades by 30.
+TEST_F(Character18SpellTest, OwnRecordsStepByTheirRules) {
+    system->skipHitStop = 1;
+    using B = std::vector<int64_t>;
+    ExpectRecordSteps({
+        {"363 streak length", 363, 9, 1100, 4, [](const B& b) { return b[4] * 166 / 100; }},
+        {"363 streak alpha", 363, 9, 1100, 8, [](const B& b) { return b[8] - 30; }},
+        {"366 splash growth", 366, 7, 1000, 9, [](const B& b) { return b[9] - 2; }},
+        {"366 splash growth at 100", 366, 11, 1000, 9, [](const B&) { return 100; }},
+        {"362 debris height", 362, 24, 4000, 5, [](const B& b) { return b[5] * b[7] / 100 - 15; }},
+        {"362 debris alpha", 362, 24, 4000, 8, [](const B& b) { return b[8] - 30; }},
+    });
+}
+
 // 368's sparks and glows by frame against 367's: five sparks a frame until frame 31 where 367 throws four until 23,
 // the first of them within 300 px (240) and up to 500 px (400) above the line 40 px below the target's base, the
 // others within 100 px and up to 400 px; and on frames 10-19 four glows about the target and one from below the
