@@ -287,7 +287,9 @@ TEST_F(Character33SpellTest, PoisonSpellsLoadTheirImagesBySlot) {
 // 664 and 665 draw their numbers in the order of the particles' arguments and fields (RandomSigned(n) draws R(2n)).
 // 664, frame 10: its orb's speed factor, then the orb's four glows. 665, frame 18: its first orb, ten frames old,
 // throws four glows, its burst of twenty and a flat spark; the three younger orbs four glows each; the new flat spark
-// one glow.
+// one glow. 666, frame 20: the new small orb's speed factor; the large orb and the first small one (twelve frames old)
+// throw five glows about their spreads, twenty and a flat spark, the next (ten frames old) the same with slower burst
+// glows, the four younger five glows each; then the seven flat sparks one glow each.
 TEST_F(Character33SpellTest, MarkCirclesDrawTheirNumbersInFieldOrder) {
     system->skipHitStop = 1;
     const auto glows = [](spelltest::RandWalk& w, int n) {
@@ -312,6 +314,23 @@ TEST_F(Character33SpellTest, MarkCirclesDrawTheirNumbersInFieldOrder) {
              w.Each({2400, 2400, 50, 10, 36000, 4000, 35999, 800, 100, 5, 800});
              glows(w, 12);
              w.Each({2400, 2400, 100, 10, 1000, 200, 35999, 400, 300, 5});
+         }},
+        {666, 20,
+         [&](spelltest::RandWalk& w) {
+             w.Next(4);
+             // Record by record: the spread of its glows (the large orb's, then the small ones') and its age.
+             const std::pair<int, int> orbs[] = {{4800, 12}, {400, 12}, {400, 10}, {400, 8},
+                                                 {400, 6},   {400, 4},  {400, 2}};
+             for (const auto& [spread, age] : orbs) {
+                 for (int i = 0; i < 5; ++i)
+                     w.Each({2 * spread, 2 * spread, 100, 10, 36000, 200, 35999, 400, 2000, 5});
+                 if (age < 10) continue;
+                 for (int i = 0; i < 20; ++i)
+                     w.Each({2400, 2400, 300 * age + 4000, 10, 36000, 200, 35999, 400, 2000, 5});
+                 w.Each({2400, 2400, 50, 10, 36000, 4000, 35999, 800, 100, 5, 900});
+             }
+             for (int i = 0; i < 7; ++i)
+                 w.Each({2400, 2400, 100, 10, 1000, 200, 35999, 400, 300, 5});
          }},
     };
     for (const Case& c : cases) {
