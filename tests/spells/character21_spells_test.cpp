@@ -230,6 +230,27 @@ TEST_F(Character21SpellTest, Spell425WedgeStepsAndSpawnsByFrame) {
     EXPECT_EQ(std::pair(Live(s, 1000, 2000), Live(s, 2000, 3000)), std::pair(160, 24));
 }
 
+// 426's ring sparks (records 3000-3099) lie across the wedge: one a frame while it trails, spawned and first moved on
+// frame 16 (the wedge's inner radius 240000 after its first step). Each widens by 100 / 95 less 3 a frame, turned a
+// quarter turn from the wedge's angle, and fades by 20 from 300 until it is freed below 10, on its fifteenth step.
+TEST_F(Character21SpellTest, Spell426RingSparksLieAcrossTheWedge) {
+    CSpell& s = MakeThrough(426, 16);
+    EXPECT_EQ(Live(s, 3000, 3100), 1);
+    const int scale = (240000 / 2 + 40) * 100 / 95 - 3;
+    // Age, speed, direction, rotation, scale, rotation step, scale divisor, direction step, alpha, alpha step.
+    const std::pair<int, int> fields[] = {{0, 2}, {3, 0},  {5, -450}, {6, 450},  {7, scale},
+                                          {8, 0}, {9, 95}, {10, 0},   {11, 280}, {12, -20}};
+    for (const auto& [field, value] : fields)
+        EXPECT_EQ(Field(s, 3000, field), value) << "ring spark field " << field;
+    EXPECT_GE(Field(s, 3000, 4), 110);
+    EXPECT_LE(Field(s, 3000, 4), 120);
+    for (int f = 17; f <= 29; ++f)
+        s.Animate(f);
+    EXPECT_EQ(std::pair(Field(s, 3000, 0), Field(s, 3000, 11)), std::pair(15, 20));
+    s.Animate(30);
+    EXPECT_EQ(Field(s, 3000, 0), 0);
+}
+
 // The battle offers a spending spell only while its counter holds the price (either counter for 432 and 433), and
 // 431 only while its regeneration is not on the actor.
 TEST_F(Character21SpellTest, CountersGateTheSpendingSpells) {
@@ -385,6 +406,11 @@ TEST_F(Character21SpellTest, FixedLayersByFrame) {
         {432, 5, 30, 1, 960, 540, 4.15 - (3.0 - 3.0 / 144 * 49), -60 * 0.01745329, 125, 255, 255, 255},
         {433, 5, 1, 0, 396, 660, 6.0, 0, 60, 255, 255, 255},
         {433, 5, 20, 0, 396, 660, 0.42, 0, 125, 255, 255, 255},
+        // 426's side glow 1000 px down and to the left of the target's centre (twice at 12, then at 24), and the
+        // flare of image 32 growing over the target from frame 22.
+        {426, 21, 1, 0, -311, 1467, 12.0, 0, 210, 255, 255, 255},
+        {426, 25, 1, 2, -311, 1467, 24.0, 0, 140, 255, 255, 255},
+        {426, 25, 32, 0, 396, 760, 5.3, 0, 210, 255, 255, 255},
         {424, 5, 11, 0, 396, 760, 1.0, 0, 75, 255, 255, 255},
         {424, 20, 12, 0, 396, 760, 11 - 0.38 * 20, 0, 140, 255, 255, 255},
         {424, 20, 10, 0, 396, 760, 11 - 0.38 * 20, 0, 140, 255, 255, 255},
