@@ -218,6 +218,13 @@ TEST_F(Character18SpellTest, RecordCountsOfTheSpawns) {
     CSpell& column = MakeThrough(367, 11);
     for (int r = 1; r <= 8; ++r)
         EXPECT_EQ(Field(column, r, 2), (column.TargetY() - 60 - 30 * (r - 1)) * 100) << r;
+    // Small crescents grow by 12 a frame and large ones shrink by 8, all turning 30 degrees a frame; the large ones
+    // stand 45 pixels apart.
+    const std::tuple<int, int, int> crescents[] = {
+        {1, 1096, 2400}, {8, 1012, 300}, {1000, 2184, 600}, {1001, 2192, 300}};
+    for (const auto& [r, size, rotation] : crescents)
+        EXPECT_EQ(std::pair(Field(column, r, 5), Field(column, r, 6)), std::pair(size, rotation)) << r;
+    EXPECT_EQ(Field(column, 1001, 2), (column.TargetY() - 60 - 45) * 100);
 }
 
 // One frame's step of a record of 364 against the frame before: the first petal (record 600) keeps its alpha until
