@@ -2,9 +2,11 @@
 // hit stops), what the slashes of 407 keep and recolour, and the flash and spikes of 404.
 #include "spells/c19_20/Character20.h"
 #include "tests/spells/SpellGroupTest.h"
+#include "tests/spells/StandInImage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -395,6 +397,32 @@ TEST_F(Character20SpellTest, LargerSistersDrawTheirOwnNumbers) {
         const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, r.frame);
         for (size_t k = 0; k < r.runs.size(); ++k)
             EXPECT_EQ(spelltest::RunsOf(draws, r.runs[k].first), r.runs[k].second) << "part " << k;
+    }
+}
+
+// 409's layers above the target (100 px over its base point): the wide and the inner glow of image 1 and the moon of
+// image 20, rising to frame 9 and fading from frame 10 at their own rates; the moon grows by 0.004 a frame.
+TEST_F(Character20SpellTest, ExchangeLayersByFrame) {
+    struct Case {
+        int frame, slot, nth;
+        double scale;
+        int param;
+    };
+    const Case cases[] = {
+        {5, 1, 0, 6.0, 60}, {20, 1, 0, 6.0, 60}, {20, 1, 1, 4.0, 195}, {5, 20, 0, 0.42, 125}, {20, 20, 0, 0.48, 155},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame << " slot " << c.slot << " draw " << c.nth);
+        CSpell& s = MakeThrough(409, c.frame - 1);
+        spelltest::StandInImage image(s, c.slot);
+        const std::vector<plat::DrawLogEntry> draws = image.Draws(c.frame);
+        ASSERT_GT(draws.size(), static_cast<size_t>(c.nth));
+        const plat::DrawLogEntry& e = draws[static_cast<size_t>(c.nth)];
+        ASSERT_EQ(e.op, "DrawRotaGraph");
+        EXPECT_EQ(e.ints, (std::vector<int>{s.TargetX(), s.TargetY() - 100, 1, 0}));
+        EXPECT_NEAR(e.reals[0], c.scale, 1e-9);
+        EXPECT_NEAR(e.reals[1], 0.0, 1e-9);
+        EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, std::min(c.param, 255)));
     }
 }
 
