@@ -251,6 +251,31 @@ TEST_F(Character21SpellTest, Spell426RingSparksLieAcrossTheWedge) {
     EXPECT_EQ(Field(s, 3000, 0), 0);
 }
 
+// 423's first spear (record 1, launched on frame 10 at its random impact point and angle) closes two rings on the
+// impact point: scale 10.8 less 1.2 a frame of its age, turned to its angle less 90 degrees, fading by 30 a frame
+// from 360 (so at full strength to age 3).
+TEST_F(Character21SpellTest, Spell423RingsCloseOnTheImpactPoint) {
+    struct Case {
+        int frame, slot;
+        double scale;
+        int param;
+    };
+    const Case cases[] = {{12, 21, 7.2, 255}, {12, 20, 7.2, 255}, {14, 21, 4.8, 210}, {14, 20, 4.8, 210}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame << " slot " << c.slot);
+        CSpell& s = MakeThrough(423, c.frame - 1);
+        spelltest::StandInImage image(s, c.slot);
+        const std::vector<plat::DrawLogEntry> draws = image.Draws(c.frame);
+        ASSERT_EQ(draws.size(), 1u);
+        const plat::DrawLogEntry& e = draws[0];
+        ASSERT_EQ(e.op, "DrawRotaGraph");
+        EXPECT_EQ(e.ints, (std::vector<int>{Field(s, 1, 9) / 100, Field(s, 1, 10) / 100, 1, 0}));
+        EXPECT_NEAR(e.reals[0], c.scale, 1e-9);
+        EXPECT_NEAR(e.reals[1], (Field(s, 1, 1) - 9000) * 0.0001745329, 1e-9);
+        EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, c.param));
+    }
+}
+
 // The battle offers a spending spell only while its counter holds the price (either counter for 432 and 433), and
 // 431 only while its regeneration is not on the actor.
 TEST_F(Character21SpellTest, CountersGateTheSpendingSpells) {
