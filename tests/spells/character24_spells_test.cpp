@@ -146,6 +146,44 @@ TEST_F(Character24SpellTest, RecordCountsOfTheSpawns) {
     }
 }
 
+// The storm's rays as spawned on frame 22 and advanced once, rebuilt from that frame's random draws: the shine (kind
+// A, the first spawn of the frame, so the lowest new record) and the first of the ten fan rays (kind B) after it.
+// RandomSigned(n) is n less R(2n).
+TEST_F(Character24SpellTest, StormRaysTakeTheirSpawnNumbers) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(481);
+    const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, 22);
+    const std::vector<int> kindA = {1000, 4, 35999, 200, 200, 13, 40}, kindB = {2400, 200, 35999, 16, 120, 2, 40};
+    ASSERT_GE(draws.size(), 14u);
+    std::vector<int> r, bounds;
+    for (size_t i = 0; i < 14; ++i) {
+        bounds.push_back(draws[i].bound);
+        r.push_back(draws[i].result);
+    }
+    std::vector<int> want = kindA;
+    want.insert(want.end(), kindB.begin(), kindB.end());
+    ASSERT_EQ(bounds, want);
+    std::vector<int> fresh;
+    for (int i = 1000; i < 1200; ++i)
+        if (Field(s, i, PARTICLE_AGE) == 2) fresh.push_back(i);
+    ASSERT_EQ(fresh.size(), 11u);
+    struct Ray {
+        int width, height, angle, alpha, peak, alphaStep, widthStep;
+    };
+    const auto expect = [&](int record, const Ray& w) {
+        SCOPED_TRACE(testing::Message() << "ray " << record);
+        EXPECT_EQ(std::pair(Field(s, record, 1), Field(s, record, 2)), std::pair(s.TargetX() * 100, -21600));
+        EXPECT_EQ(Field(s, record, 3), w.width + w.widthStep);
+        EXPECT_EQ(Field(s, record, 4), w.height);
+        EXPECT_EQ(Field(s, record, 5), w.angle);
+        EXPECT_EQ(std::tuple(Field(s, record, 8), Field(s, record, 9), Field(s, record, 10)),
+                  std::tuple(w.alpha + w.alphaStep, w.peak, 0));
+        EXPECT_EQ(std::pair(Field(s, record, 11), Field(s, record, 12)), std::pair(w.alphaStep, w.widthStep));
+    };
+    expect(fresh[0], {1000 + r[0], 6 + (22 - 16) / 2 + r[1], r[2] + 100 - r[3], 0, 200 + r[4], 13 + r[5], 20 - r[6]});
+    expect(fresh[1], {400 + 20 * (22 - 16) + r[7], 1 + r[8], r[9] + 8 - r[10], 20, 60 + r[11], 10 + r[12], 20 - r[13]});
+}
+
 // 483's moon comes down 40 pixels a frame and reaches the target's base point on the frame before the impact's draw.
 TEST_F(Character24SpellTest, MoonReachesTheBasePointForTheImpact) {
     system->skipHitStop = 1;
