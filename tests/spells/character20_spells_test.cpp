@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -346,6 +347,49 @@ TEST_F(Character20SpellTest, ConvergeSoundsStopsFlashAndSpikes) {
         EXPECT_EQ(log.waits, stops);
         EXPECT_EQ(flash, c.flash);
     }
+}
+
+// 404's first spike (record 600, the first spawn of frame 20) rebuilt from that frame's random draws and advanced
+// once: its distance is drawn again when the first draw falls in the inner half, it stands on the flattened ground
+// ellipse at a random angle, the nearer the wider and taller, leaning outward by up to 45 degrees, its alpha a third of
+// its width above 400 and falling by 25 a frame.
+TEST_F(Character20SpellTest, SpikesStandOnTheirSpawnNumbers) {
+    CSpell& s = Make(404);
+    const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, 20);
+    size_t k = 0;
+    while (k < draws.size() && draws[k].bound != 64000)
+        ++k;
+    ASSERT_LT(k + 4, draws.size());
+    int64_t dist = draws[k].result;
+    if (dist < 32000) dist = draws[++k].result;
+    ASSERT_EQ(std::tuple(draws[k + 1].bound, draws[k + 2].bound, draws[k + 3].bound), std::tuple(35999, 200, 200));
+    const int64_t ang = draws[k + 1].result, near = 64000 - dist;
+    const int64_t width = near / 64 + 200 + draws[k + 2].result, height = near / 320 + 200 + draws[k + 3].result;
+    const int64_t growth = near / 3200 + 100;
+    int64_t lean = 0;
+    if (ang < 9000)
+        lean = (9000 - ang) / 2 * dist / 64000;
+    else if (ang < 18000)
+        lean = -((ang - 9000) / 2) * dist / 64000;
+    else if (ang < 27000)
+        lean = -((27000 - ang) / 2) * dist / 64000;
+    else
+        lean = (ang - 27000) / 2 * dist / 64000;
+    const double a = static_cast<double>(ang) * 0.0001745329;
+    const std::vector<int64_t> want = {2,
+                                       s.TargetX() * 100 + static_cast<int64_t>(std::trunc(dist * std::cos(a))),
+                                       s.TargetY() * 100 + static_cast<int64_t>(std::trunc(dist * std::sin(a))) / 3,
+                                       width * growth / 100,
+                                       std::max<int64_t>(growth - 2, 100),
+                                       height * growth / 100,
+                                       std::max<int64_t>(growth - 2, 100),
+                                       -9000 + lean,
+                                       0,
+                                       30,
+                                       width / 3 + 400 - 25,
+                                       -25};
+    for (int field = 0; field < static_cast<int>(want.size()); ++field)
+        EXPECT_EQ(Field(s, 600, field), want[static_cast<size_t>(field)]) << "spike field " << field;
 }
 
 // The larger sisters draw their own numbers. 402: three streaks a frame spread 20 x frame + 200 px (401: two,
