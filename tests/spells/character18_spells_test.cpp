@@ -341,4 +341,38 @@ TEST_F(Character18SpellTest, CrescentHealsThrowTheirOwnSparks) {
     }
 }
 
+// 368's glow from below the screen on frame 10 (the last glow spawned that frame, so the highest new record) rebuilt
+// from its random draws, after its first step: fast, slowing by 110 to 125 percent, aimed within 2 degrees of straight
+// up, spinning and shrinking. RandomSigned(n) is n less R(2n).
+TEST_F(Character18SpellTest, RestoreGlowFromBelowTakesItsSpawnNumbers) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(368);
+    const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, 10);
+    const spelltest::Bounds below = {960, 50000, 15, 400, 200, 35999, 400, 10000, 10};
+    const std::vector<size_t> starts = spelltest::RunStarts(draws, below);
+    ASSERT_EQ(starts.size(), 1u);
+    std::vector<int> r;
+    for (size_t i = 0; i < 9; ++i)
+        r.push_back(draws[starts[0] + i].result);
+    int record = -1;
+    for (int i = 8000; i < 10000; ++i)
+        if (Field(s, i, PARTICLE_AGE) == 2) record = i;
+    ASSERT_GE(record, 8000);
+    // Speed, speed divisor, direction, rotation, scale, rotation step, scale divisor, direction step, alpha, alpha
+    // step, image.
+    const std::vector<int> want = {(4000 + r[1]) * 100 / (110 + r[2]),
+                                   110 + r[2],
+                                   -9000 + 200 - r[3] + 100 - r[4],
+                                   r[5] + 100 + r[6],
+                                   (100 + r[7]) * 100 / (110 + r[8]) - 2,
+                                   100 + r[6],
+                                   110 + r[8],
+                                   100 - r[4],
+                                   255,
+                                   0,
+                                   10};
+    for (int field = 3; field <= 13; ++field)
+        EXPECT_EQ(Field(s, record, field), want[static_cast<size_t>(field - 3)]) << "glow field " << field;
+}
+
 } // namespace
