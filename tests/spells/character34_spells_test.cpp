@@ -532,4 +532,42 @@ TEST_F(Character34SpellTest, CircleLayersOf683DrawByFrame) {
     }
 }
 
+// 686's layers at the target: a glow fading in from frame 1, then from frame 16 two flat magic circles turning 12
+// degrees a frame below the centre, the glow fading out, the shield icon 16 px below it, a flare 12 px right of it and
+// two rings; each parameter clamped to 0..255 by the platform.
+TEST_F(Character34SpellTest, TargetLayersOf686DrawByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 100;
+    constexpr int D = plat::kBlendAdd;
+    constexpr double kDeg = 0.01745329;
+    const auto p = spelltest::ClampedParam;
+    const auto rows = [&](int f, double x, double y) {
+        std::vector<LayerRow> r;
+        const int t = f - 16;
+        if (f >= 16) {
+            const double a = 1.2 + 0.012 * t, b = 1.6 + 0.018 * t;
+            r.push_back({32, false, D, p(720 - 20 * f), kTransformed, x, y + 40, a, a / 3, 12 * f * kDeg});
+            r.push_back({32, false, D, p(720 - 20 * f), kTransformed, x, y + 20, b, b / 3, 12 * f * kDeg});
+        }
+        r.push_back({1, false, D, p(f <= 15 ? 10 * (f - 1) : 460 - 10 * f), kRotated, x, y, 3.0, 0, 0});
+        if (f >= 16) {
+            r.push_back({0, false, D, p(540 - 15 * f), kRotated, x, y + 16, 1.0 + 0.01 * t, 0, 0});
+            r.push_back({2, false, D, p(1080 - 30 * f), kRotated, x + 12, y, 15.0, 0, 0});
+            for (double scale : {0.8, 1.2})
+                r.push_back({3, false, D, p(460 - 10 * f), kRotated, x, y, scale, 0, 0});
+        }
+        return r;
+    };
+    for (int f : {2, 15, 16, 17, 30, 35, 36, 45, 46}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(686, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if ((d.slot >= 0 && d.slot <= 3) || d.slot == 32) got.push_back(d);
+        spelltest::ExpectLayerDraws(got, rows(f, s.TargetCenterX(), s.TargetCenterY()), kSize, kSize);
+    }
+}
+
 } // namespace

@@ -461,4 +461,41 @@ TEST_F(Character35SpellTest, SigilOf708DrawsByFrame) {
     }
 }
 
+// 701's glows and yin-yang at the middle of the target side's base line: the gathering glow at two scales swelling
+// over the first 30 frames and fading by frame 40, then the large glow, the flat yin-yang turning 1200 degrees over 60
+// frames and the core glow; each parameter clamped to 0..255 by the platform. The orbs' halos share the glow's slot
+// but never the centre.
+TEST_F(Character35SpellTest, CentreGlowsOf701DrawByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 100;
+    constexpr int D = plat::kBlendAdd;
+    constexpr double kDeg = 0.01745329;
+    const auto p = spelltest::ClampedParam;
+    for (int f : {2, 20, 29, 30, 31, 35, 39, 40, 45, 60, 70, 83}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(701, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        const double y = s.TargetBaseY();
+        const int t = f - 30;
+        std::vector<LayerRow> want;
+        if (f >= 30) {
+            want.push_back({1, false, D, p(f < 40 ? 12 * t : 120 - (f - 40) * 6), kRotated, 960, y, 6.0, 0, 0});
+            const double sx = 3.2 + 0.02 * t;
+            want.push_back({0, false, D, p(f < 40 ? 30 * t : 300 - (f - 40) * 6), kTransformed, 960, y, sx, sx / 3,
+                            CGameSystem::TweenReal(1200, 60, TWEEN_EASE_OUT, 3.0, t) * kDeg});
+        }
+        if (f <= 39)
+            for (double scale : {3.0 + 0.45 * f, 0.33 + 0.05 * f})
+                want.push_back({1, false, D, p(f < 30 ? 8 * f : 240 - 24 * t), kRotated, 960, y, scale, 0, 0});
+        if (f >= 30)
+            want.push_back({1, false, D, p(f < 40 ? 25 * t : 255 - (f - 40) * 6), kRotated, 960, y, 4.0, 0, 0});
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot == 0 || (d.slot == 1 && d.e.ints.size() >= 2 && d.e.ints[0] == 960 && d.e.ints[1] == int(y)))
+                got.push_back(d);
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
+    }
+}
+
 } // namespace
