@@ -460,11 +460,14 @@ INSTANTIATE_TEST_SUITE_P(EveryClass, AllSpellsTableEndTest, testing::ValuesIn(Gr
 // shields, orbs, emblems, rocks and lances of characters 9 to 12 fade theirs out from the hit; 203 flashes purple
 // three times, 241 at each of its four launches, and 205 purple, then white and aqua together on frames 60 to 69.
 // The bubble rain 121, the crossing blades 144 and the tailwind 149 fade theirs by a tenth of their first a frame.
+// 270 flashes at its release, then rises by 20 a frame up to its impact and fades from 160 by 10 a frame; 284's
+// flash is red.
 TEST_F(AllSpellsTest, ScreenFlashesByFrame) {
     system->skipHitStop = 1;
     const int white = 0xFFFFFF, purple = static_cast<int>(plat::GetColour(128, 0, 255));
     const int amber = static_cast<int>(plat::GetColour(255, 200, 128));
     const int aqua = static_cast<int>(plat::GetColour(0, 255, 255));
+    const int red = static_cast<int>(plat::GetColour(255, 0, 0));
     struct Case {
         int id, colour;
         std::map<int, int> params; // frame -> blend parameter
@@ -503,6 +506,12 @@ TEST_F(AllSpellsTest, ScreenFlashesByFrame) {
         {226, white, {{33, 0}, {34, 80}, {41, 10}, {42, 0}}},
         {241, white, {{7, 0}, {8, 60}, {13, 10}, {14, 60}, {25, 10}, {26, 120}, {37, 10}, {38, 0}}},
         {243, white, {{54, 60}, {63, 6}, {64, 0}}},
+        {244, white, {{29, 0}, {30, 36}, {35, 6}, {36, 0}}},
+        {265, white, {{59, 0}, {60, 100}, {69, 10}, {70, 0}}},
+        {268, white, {{29, 0}, {30, 120}, {39, 12}, {40, 0}}},
+        {270, white, {{59, 0}, {60, 100}, {69, 10}, {70, 0}, {95, 20}, {103, 180}, {104, 160}, {119, 10}, {120, 0}}},
+        {284, red, {{59, 0}, {60, 100}, {69, 10}, {70, 0}}},
+        {285, white, {{59, 0}, {60, 100}, {69, 10}, {70, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

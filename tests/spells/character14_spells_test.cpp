@@ -571,7 +571,12 @@ TEST_F(Character14SpellTest, ShakeRequestsByFrame) {
 // living 900 - 20 a frame; its orbits (1000..1199) keep their steps. 283's ghosts (0..99, even frames) start 6000 px
 // below their anchor 756 px down, rise 300 px a frame and fade by 12 from age 24: the first (frame 2) has taken 29
 // steps by frame 30, the last (frame 28) three. 288's first stroke (frame 1) rises 20 px a frame; its first small
-// crescent (frame 8) turns 30 degrees and grows 12 a frame, its first large one (frame 14) shrinks by 8.
+// crescent (frame 8) turns 30 degrees and grows 12 a frame, its first large one (frame 14) shrinks by 8. 284's
+// impact points (never freed) take records 300 (frame 54) and 301 (frame 60); the slash of the first, spawned at its
+// age 1 and stepped on the same frame, slows to 80 % and narrows (97 % and 90 %, its factors falling by 3 and 1) while
+// its line brightens by 35, and its first trail starts at 300 - 5 x age and fades by 20 on that frame; the first splash
+// and the first drop (frame 58) after one step, the drop's size factor falling by 2 toward 100. 285's first orb and
+// line (frame 1).
 TEST_F(Character14SpellTest, RecordFieldsAfterTheirSteps) {
     struct Case {
         const char* what;
@@ -612,6 +617,38 @@ TEST_F(Character14SpellTest, RecordFieldsAfterTheirSteps) {
         {"288 large crescent angle", 288, 19, 1000, 6, 1800, 1800},
         {"288 large crescent size", 288, 19, 1000, 5, 2152, 2152},
         {"288 heart size factor", 288, 10, 200, 7, 85, 85},
+        {"284 first impact direction", 284, 54, 300, 3, 21000, 21000},
+        {"284 first impact size", 284, 54, 300, 5, 3000, 3000},
+        {"284 first impact flag", 284, 54, 300, 19, 0, 0},
+        {"284 second impact direction", 284, 60, 301, 3, 6000, 6000},
+        {"284 second impact speed", 284, 60, 301, 4, 36000, 36000},
+        {"284 second impact size", 284, 60, 301, 5, 5000, 5000},
+        {"284 second impact flag", 284, 60, 301, 19, 1, 1},
+        {"284 slash speed", 284, 54, 310, 3, 28800, 28800},
+        {"284 slash speed factor", 284, 54, 310, 4, 79, 79},
+        {"284 slash direction", 284, 54, 310, 5, 21000, 21000},
+        {"284 slash size x", 284, 54, 310, 7, 2910, 2910},
+        {"284 slash size y", 284, 54, 310, 8, 1350, 1350},
+        {"284 slash size x factor", 284, 54, 310, 9, 94, 94},
+        {"284 slash size y factor", 284, 54, 310, 10, 89, 89},
+        {"284 slash line alpha", 284, 54, 310, 11, 36, 36},
+        {"284 slash trail alpha", 284, 54, 400, 10, 270, 270},
+        {"284 slash trail size x", 284, 54, 400, 4, 2910, 2910},
+        {"284 first splash size", 284, 58, 1000, 7, 316, 1592},
+        {"284 splash size divisor", 284, 58, 1000, 9, 94, 94},
+        {"284 splash alpha", 284, 58, 1000, 11, 241, 270},
+        {"284 splash alpha step", 284, 58, 1000, 12, -59, -30},
+        {"284 splash image", 284, 58, 1000, 13, 41, 41},
+        {"284 first drop size factor", 284, 58, 1100, 9, 108, 108},
+        {"284 drop alpha step", 284, 58, 1100, 12, -29, -24},
+        {"284 drop image", 284, 58, 1100, 19, 42, 42},
+        {"285 first orb age", 285, 1, 300, 0, 2, 2},
+        {"285 orb radius step", 285, 1, 300, 10, -40, -10},
+        {"285 orb radius factor", 285, 1, 300, 8, 74, 90},
+        {"285 orb angle step", 285, 1, 300, 11, 0, 121},
+        {"285 orb image base", 285, 1, 300, 19, 30, 30},
+        {"285 line shrink divisor", 285, 1, 0, 7, 130, 150},
+        {"285 line image base", 285, 1, 0, 19, 20, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
