@@ -879,6 +879,104 @@ TEST_F(Character13SpellTest, Spell265CircleSlidesLeftFromFrame60) {
     }
 }
 
+// The sweeps' records after the release frame 60 (drift 0, so the source stands at x 576), each spawned into the first
+// free record of its range and stepped once, their numbers drawn in field order: the fog (600..) and the band (300..)
+// at the source, tall until frame 85 (6000 + 7 x 25^2 and 2000 or 2400 + 10 x 25^2), widening by 166 % and fading by
+// 30, each draw with a jitter of its own; the strokes, 265's one at the source and one flying from x 576, 270's two
+// narrow ones at the source and two flying (spin step x 1000 slowing to 85..90 %, width frame + 25 + random
+// 0..5 (frame + 25) or 50 + random 0..600, height three times it, both by 96..106 %, alpha 500 falling by 18..33,
+// speed 8000..88000 slowing to 80..94 %); 270's first orb from the left two thirds of the screen, flying right and
+// shrinking by 100 / (112..130) and 33.
+TEST_F(Character13SpellTest, SweepRecordsAfterTheReleaseFrame) {
+    system->skipHitStop = 1;
+    for (int id : {265, 270}) {
+        SCOPED_TRACE(id);
+        CSpell& s = MakeThrough(id, 59);
+        std::vector<int> freeStrokes;
+        for (int r = 0; r < 300; ++r)
+            if (Field(s, r, 0) == 0) freeStrokes.push_back(r);
+        ASSERT_GE(freeStrokes.size(), size_t(4));
+        plat::ArmRandLog(100000);
+        s.Animate(60);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        const int image = id == 265 ? 23 : 13;
+        // The fog: y, then width.
+        const int fogY = 64000 - w.Next(20000), fogWidth = w.Next(900) + 300;
+        w.Next(-1);
+        const std::map<int, int64_t> fog = {{0, 2},     {1, 57600}, {2, fogY}, {4, int64_t{fogWidth} * 166 / 100},
+                                            {5, 10375}, {6, 166},   {7, 100},  {8, 270},
+                                            {9, -30},   {19, image}};
+        for (const auto& [field, value] : fog)
+            EXPECT_EQ(Field(s, 600, field), value) << "fog field " << field;
+        // The strokes, in spawn order.
+        const std::vector<bool> flying =
+            id == 265 ? std::vector<bool>{false, true} : std::vector<bool>{false, false, true, true};
+        for (size_t k = 0; k < flying.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "stroke " << k);
+            const bool narrow = id == 270 && !flying[k];
+            const int y = 64000 - w.Next(20000), angle = w.Next(35999), step = 1000 * w.Next(20);
+            const int stepFactor = 90 - w.Next(5);
+            const int64_t width = narrow ? 50 + w.Next(600) : 85 + w.Next(425);
+            const int factor = 106 - w.Next(10), fall = 18 + w.Next(15);
+            const int64_t speed = flying[k] ? 8000 + w.Next(80000) : 0;
+            const int64_t speedFactor = flying[k] ? 94 - w.Next(14) : 0;
+            const std::map<int, int64_t> want = {
+                {0, 2},
+                {1, 57600 + speed},
+                {2, y},
+                {3, angle + step},
+                {4, int64_t{step} * stepFactor / 100},
+                {5, stepFactor},
+                {8, width * factor / 100},
+                {9, factor},
+                {10, 3 * width * factor / 100},
+                {11, factor},
+                {12, 500 - fall},
+                {13, fall},
+                {17, speed * speedFactor / 100},
+                {18, speedFactor},
+                {19, 21},
+            };
+            for (const auto& [field, value] : want)
+                EXPECT_EQ(Field(s, freeStrokes[k], field), value) << "field " << field;
+        }
+        // The band, then the jitters of its two passes.
+        const int bandY = 64000 - w.Next(20000), bandWidth = w.Next(1500) + 500;
+        w.Next(-1);
+        w.Next(-1);
+        const std::map<int, int64_t> band = {{0, 2},
+                                             {1, 57600},
+                                             {2, bandY},
+                                             {4, int64_t{bandWidth} * 166 / 100},
+                                             {5, (id == 265 ? 2000 : 2400) + 6250},
+                                             {8, 270},
+                                             {19, image}};
+        for (const auto& [field, value] : band)
+            EXPECT_EQ(Field(s, 300, field), value) << "band field " << field;
+        if (id == 265) continue;
+        const int64_t x = 100 * int64_t{w.Next(1152)};
+        w.Next(1080);
+        const int64_t speed = 10000 + w.Next(32000);
+        const int divisor = 105 + w.Next(5), rotation = w.Next(3599);
+        const int64_t size = 1000 + w.Next(2330);
+        const int rotationStep = 20 + w.Next(4), sizeDivisor = 112 + w.Next(18);
+        const std::map<int, int64_t> orb = {{0, 2},
+                                            {1, x + speed},
+                                            {3, speed * 100 / divisor},
+                                            {4, divisor},
+                                            {5, 0},
+                                            {6, rotation + rotationStep},
+                                            {7, size * 100 / sizeDivisor - 33},
+                                            {8, rotationStep},
+                                            {9, sizeDivisor},
+                                            {18, 0},
+                                            {19, 23}};
+        for (const auto& [field, value] : orb)
+            EXPECT_EQ(Field(s, 700, field), value) << "orb field " << field;
+    }
+}
+
 // The layers drawn whole every frame, additive, each parameter clamped to 0..255 by the platform: 262's flat magic
 // circle (slot 30) at the target's row and its earth (20) below the screen from frame 20; 263's circle (10) and its
 // three halos (11) at (960, 432), and its shock rings (12 twice, then 13) from frame 20; 267's two flat circles (30)
