@@ -12,6 +12,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -468,6 +469,108 @@ TEST_F(Character12SpellTest, RecordsOfTheSpawns) {
     EXPECT_EQ(card.particles.Peek(99999), -551);
     card.Animate(2);
     EXPECT_EQ((std::vector<int>{card.particles.Peek(99999), card.particles.Peek(99998)}), (std::vector<int>{25, 1}));
+}
+
+// Records after their first step, from the numbers their spawn drew (found in the frame's draws by their bounds, in
+// field order). 244's first mark (record 200, frame 30) flies out 2 % a frame and up 2 px, its orbit turning back by
+// trunc(age^1.08) and its glow fading by 20; its first whirling card (300, frame 30) rises, turns back, spreads 2 % and
+// shrinks to 100 / 110 less 5; its first light line (1000) grows by its percent and thins to 100 / 105 less 4, fading
+// by 5. 247's first mist (record 1, frame 1) slows to 100 / 122, grows 2 % and fades by 7; its first petal (500)
+// spreads and grows by its percents and turns by its steps.
+TEST_F(Character12SpellTest, RecordsAfterTheirFirstStepFromTheirDraws) {
+    system->skipHitStop = 1;
+    struct Case {
+        const char* what;
+        int id, frame, record;
+        spelltest::Bounds bounds;
+        std::function<std::map<int, int64_t>(const CSpell&, const std::vector<int>&)> want;
+    };
+    const Case cases[] = {
+        {"244 mark",
+         244,
+         30,
+         200,
+         {},
+         [](const CSpell& s, const std::vector<int>&) {
+             const int64_t y = int64_t{s.TargetBaseY()} - 400 + CGameSystem::Tween(400, 44, TWEEN_EASE_OUT, 3.0, 30);
+             return std::map<int, int64_t>{{0, 2},    {1, 96000}, {2, y * 100 - 200}, {3, 30600},
+                                           {4, -752}, {6, 510},   {7, 1180}};
+         }},
+        {"244 card",
+         244,
+         30,
+         300,
+         {3599, 36000, 33, 4000, 240},
+         [](const CSpell& s, const std::vector<int>& d) {
+             return std::map<int, int64_t>{{0, 2},
+                                           {2, int64_t{s.TargetBaseY()} * 100 - 120 - d[4]},
+                                           {3, d[0] - 10 - d[2]},
+                                           {4, (int64_t{d[1]} + 3000) * 102 / 100},
+                                           {5, -10 - d[2]},
+                                           {6, (int64_t{d[3]} + 400) * 100 / 110 - 5},
+                                           {7, -120 - d[4]}};
+         }},
+        {"244 line",
+         244,
+         30,
+         1000,
+         {1920, 360, 240, 100, 15},
+         [](const CSpell&, const std::vector<int>& d) {
+             return std::map<int, int64_t>{{0, 2},
+                                           {1, int64_t{d[0]} * 100},
+                                           {2, 118800},
+                                           {4, (int64_t{d[1]} + 120) * (d[4] + 115) / 100},
+                                           {5, (int64_t{d[2]} + 120) * 100 / 105 - 4},
+                                           {6, d[3] + 95},
+                                           {7, d[4] + 115}};
+         }},
+        {"247 mist",
+         247,
+         1,
+         1,
+         {160, 160, 359, 2400, 500, 3599, 70, 40},
+         [](const CSpell&, const std::vector<int>& d) {
+             return std::map<int, int64_t>{{0, 2},
+                                           {3, d[2]},
+                                           {4, (int64_t{d[3]} + 1000) * 100 / 122},
+                                           {5, (int64_t{d[4]} + 500) * 102 / 100},
+                                           {6, d[5] + 20 - d[7]},
+                                           {7, d[6] + 63},
+                                           {8, 20 - d[7]}};
+         }},
+        {"247 petal",
+         247,
+         1,
+         500,
+         {160, 160, 24000, 2, 35999, 900, 550, 550, 2, 35999, 1000, 250},
+         [](const CSpell&, const std::vector<int>& d) {
+             return std::map<int, int64_t>{{0, 2},
+                                           {3, (int64_t{d[2]} + 12000) * (d[3] + 102) / 100},
+                                           {4, d[3] + 102},
+                                           {5, d[4] + d[5] + 300},
+                                           {6, d[5] + 300},
+                                           {7, (int64_t{d[6]} + 50) * (d[8] + 102) / 100},
+                                           {8, (int64_t{d[7]} + 50) * (d[8] + 102) / 100},
+                                           {9, d[8] + 102},
+                                           {10, d[9] + d[10]},
+                                           {11, d[10]},
+                                           {12, d[11] + 250}};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSpell& s = Make(c.id);
+        const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, c.frame);
+        std::vector<int> d;
+        if (!c.bounds.empty()) {
+            const std::vector<size_t> starts = spelltest::RunStarts(draws, c.bounds);
+            ASSERT_FALSE(starts.empty());
+            for (size_t k = 0; k < c.bounds.size(); ++k)
+                d.push_back(draws[starts.front() + k].result);
+        }
+        for (const auto& [field, value] : c.want(s, d))
+            EXPECT_EQ(Field(s, c.record, field), value) << "field " << field;
+    }
 }
 
 // The four yin-yang marks of 245 and 246 come on frames 1, 6, 12 and 18 into records 0..3, whose index sets the place:
