@@ -1185,6 +1185,88 @@ TEST_F(Character13SpellTest, Spell268FogRecordsDrawInFieldOrder) {
     }
 }
 
+// Records from the numbers their spawn drew (found in the frame's draws by their bounds, in field order). 266's first
+// orb (record 5000), spawned by the first blade's burst on frame 18 and stepped on frame 19, when orbs are drawn
+// first: speed 400..1600 slowing to 100 / (110..125), heading -600 - random 0..600, size shrinking to 100 / (130..150)
+// less 20. 268's first slash (800, frame 32), stepped at once: length and width 800 + random 0..(f - 30) x 80 + 500,
+// the width thinning to 100 / 103, turning by 16 - random 0..32, alpha 400 less 10. 268's first ring (500, group A
+// on frame 24): its radius grows by its percent and its offset (10..40), its size by that percent less 3.
+TEST_F(Character13SpellTest, RecordsAfterTheirFirstStepFromTheirDraws) {
+    system->skipHitStop = 1;
+    struct Case {
+        const char* what;
+        int id, frame, after, record;
+        spelltest::Bounds bounds;
+        std::map<int, int64_t> (*want)(const std::vector<int>&);
+    };
+    const Case cases[] = {
+        {"266 orb",
+         266,
+         18,
+         1,
+         5000,
+         {64000, 64000, 1200, 15, 600, 3599, 5000, 4, 20},
+         [](const std::vector<int>& d) {
+             return std::map<int, int64_t>{{0, 2},
+                                           {3, (int64_t{d[2]} + 400) * 100 / (d[3] + 110)},
+                                           {4, d[3] + 110},
+                                           {5, -600 - d[4]},
+                                           {6, d[5] + d[7] + 20},
+                                           {7, (int64_t{d[6]} + 100) * 100 / (d[8] + 130) - 20},
+                                           {8, d[7] + 20},
+                                           {9, d[8] + 130}};
+         }},
+        {"268 slash",
+         268,
+         32,
+         0,
+         800,
+         {660, 660, 3599, 32},
+         [](const std::vector<int>& d) {
+             return std::map<int, int64_t>{{0, 2},
+                                           {1, 96000},
+                                           {2, 43200},
+                                           {3, d[0] + 800},
+                                           {4, (int64_t{d[1]} + 800) * 100 / 103},
+                                           {5, d[2] + 16 - d[3]},
+                                           {6, 16 - d[3]},
+                                           {7, 390}};
+         }},
+        {"268 ring",
+         268,
+         24,
+         0,
+         500,
+         {320, 3599, 30, 3599, 48, 20, 30, 120},
+         [](const std::vector<int>& d) {
+             return std::map<int, int64_t>{{0, 2},
+                                           {3, (int64_t{d[0]} + 160) * (d[5] + 110) / 100 + 10 + d[6]},
+                                           {4, d[1] + d[7]},
+                                           {5, (int64_t{d[2]} + 10) * (d[5] + 107) / 100},
+                                           {6, d[3] + d[4] - 24},
+                                           {7, d[4] - 24},
+                                           {8, d[5] + 110},
+                                           {9, d[5] + 107},
+                                           {10, -10 - d[6]},
+                                           {11, d[7]}};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSpell& s = Make(c.id);
+        const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, c.frame);
+        const std::vector<size_t> starts = spelltest::RunStarts(draws, c.bounds);
+        ASSERT_FALSE(starts.empty());
+        std::vector<int> d;
+        for (size_t k = 0; k < c.bounds.size(); ++k)
+            d.push_back(draws[starts.front() + k].result);
+        for (int f = c.frame + 1; f <= c.frame + c.after; ++f)
+            s.Animate(f);
+        for (const auto& [field, value] : c.want(d))
+            EXPECT_EQ(Field(s, c.record, field), value) << "field " << field;
+    }
+}
+
 // 271's records after their first step. Swirls (7800..7999, six a frame from frame 16) keep their place on the
 // ellipse, half a turn on for odd records, and lose 16 of the alpha 1600 - 40 x frame they start with; the rising
 // lines (100..199, one a frame from frame 1) start under the bottom edge within 200 px of the target's centre and
