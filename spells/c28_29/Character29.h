@@ -83,11 +83,18 @@ void UpdateSparks(CSpell& s, int first, int end);
 // Motes: additive alpha, one image (`image`, or the record's own when negative) at size / 1000; then the drift.
 void UpdateMotes(CSpell& s, int first, int end, int image);
 
-// Additive `param`: the halo at 2.4 x 0.8 and 1.2 x 0.4 under the target, then (circle >= 0) the circle laid flat,
+// The heights of the halo pair under the target, 2.4 and 1.2 wide: most timelines write 0.8 and 0.4, the chain strikes
+// a third of each width, which is a hair less as a double and can end a draw one pixel short.
+struct GlowHeights {
+    double wide, narrow;
+};
+inline constexpr GlowHeights kGlowHeights{0.8, 0.4};
+inline constexpr GlowHeights kGlowThirdHeights{2.4 / 3, 1.2 / 3};
+// Additive `param`: the halo at 2.4 and 1.2 wide under the target, then (circle >= 0) the circle laid flat,
 // 1.2 + 0.015 x frame wide, a third as high, turning 9 degrees a frame.
-void GlowCircle(CSpell& s, int frame, int64_t param, int halo, int circle);
+void GlowCircle(CSpell& s, int frame, int64_t param, int halo, int circle, GlowHeights heights);
 // The foot glow of frames 1..43: the halo pair at additive 10 x frame.
-void FootGlow(CSpell& s, int frame, int halo);
+void FootGlow(CSpell& s, int frame, int halo, GlowHeights heights);
 // The skull orb of frame 8, 240 px above the target's centre, sinking.
 void SpawnSkullOrb(CSpell& s, int first, int end);
 // The rising wisps of 582, 585, 586, 587 and 597: motes without a spin (no rotation or rotation step is drawn).

@@ -368,7 +368,7 @@ int Animate(CSpell& s, int frame, const ChainLook& look) {
         look.ghostDraws > 0 ? std::span<const SpellFile>(kGhostImages) : std::span<const SpellFile>();
     if (!BeginFrame(s, frame, kHit, look.end, look.sound, kImages, ghostImages, SoundOrder::AfterImages))
         return s.FrameResult(frame);
-    FootGlow(s, frame, 31);
+    FootGlow(s, frame, 31, kGlowThirdHeights);
     if (frame == 8) SpawnSkullOrb(s, kSkullFirst, kSkullEnd);
     Skulls(s, look);
     UpdateMotes(s, look.mistFirst, kMistEnd, 31);

@@ -134,7 +134,7 @@ int AnimateOrbBurst(CSpell& s, int frame) {
     constexpr int kHit = 44, kEnd = 68;
     if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00581.ogg", kImages, {}, SoundOrder::BeforeImages))
         return s.FrameResult(frame);
-    FootGlow(s, frame, 31);
+    FootGlow(s, frame, 31, kGlowHeights);
     if (frame == 8) SpawnSkullOrb(s, kOrbFirst, kOrbEnd);
     sinkingorb::UpdateOrbs(s, kOrbFirst, kOrbEnd, kLook, frame, kHit, [&](const SpellInt* o, int a) {
         if (a < 20) driftingsparks::SkullSparks(s, o, kSparkFirst, kSparkEnd, 3, 40);
@@ -170,7 +170,7 @@ int AnimateOrbCircle(CSpell& s, int frame) {
     if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00588.ogg", kImages, kCircleImages,
                     SoundOrder::BeforeImages))
         return s.FrameResult(frame);
-    FootGlow(s, frame, 31);
+    FootGlow(s, frame, 31, kGlowHeights);
     SpellBlend(plat::kBlendAdd, frame <= 19 ? 250 : 1250 - 25 * int64_t{frame});
     const double size = CGameSystem::TweenReal(3.0, 30, TWEEN_EASE_OUT, 3.0, frame - 10);
     s.system->DrawTransformedImage(s.TargetCenterX(), s.TargetCenterY(), size, size / 3,

@@ -49,21 +49,21 @@ void UpdateMotes(CSpell& s, int first, int end, int image) {
     });
 }
 
-void GlowCircle(CSpell& s, int frame, int64_t param, int halo, int circle) {
+void GlowCircle(CSpell& s, int frame, int64_t param, int halo, int circle, GlowHeights heights) {
     if (!s.system) return;
     const int x = s.TargetX();
     const int y = s.TargetY();
     SpellBlend(plat::kBlendAdd, param);
-    s.system->DrawRotatedImageXY(x, y, 2.4, 0.8, 0, s.Image(halo), 1);
-    s.system->DrawRotatedImageXY(x, y, 1.2, 0.4, 0, s.Image(halo), 1);
+    s.system->DrawRotatedImageXY(x, y, 2.4, heights.wide, 0, s.Image(halo), 1);
+    s.system->DrawRotatedImageXY(x, y, 1.2, heights.narrow, 0, s.Image(halo), 1);
     if (circle < 0) return;
     SpellBlend(plat::kBlendAdd, param);
     const double wide = 1.2 + 0.015 * frame;
     s.system->DrawTransformedImage(x, y, wide, wide / 3, Degrees(static_cast<double>(frame) * 9), s.Image(circle));
 }
 
-void FootGlow(CSpell& s, int frame, int halo) {
-    if (frame >= 1 && frame <= 43) GlowCircle(s, frame, 10 * frame, halo, -1);
+void FootGlow(CSpell& s, int frame, int halo, GlowHeights heights) {
+    if (frame >= 1 && frame <= 43) GlowCircle(s, frame, 10 * frame, halo, -1, heights);
 }
 
 void SpawnSkullOrb(CSpell& s, int first, int end) {

@@ -317,7 +317,7 @@ int AnimateRingStrike(CSpell& s, int frame) {
     using namespace character29rings;
     if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00582.ogg", kImages, {}, SoundOrder::BeforeImages))
         return s.FrameResult(frame);
-    FootGlow(s, frame, 31);
+    FootGlow(s, frame, 31, kGlowHeights);
     if (frame == 8) SpawnSkullOrb(s, kSkullFirst, kSkullEnd);
     Skulls(s, frame, kHit,
            {.first = kSkullFirst,
@@ -377,7 +377,7 @@ int AnimateSpearStrike(CSpell& s, int frame) {
     if (!BeginFrame(s, frame, spear::kHit, kSpearEnd, "Content/se1/Spell/00585.ogg", spear::kImages, {},
                     SoundOrder::BeforeImages))
         return s.FrameResult(frame);
-    if (frame >= 1 && frame <= 43) GlowCircle(s, frame, 10 * frame, 31, 32);
+    if (frame >= 1 && frame <= 43) GlowCircle(s, frame, 10 * frame, 31, 32, kGlowHeights);
     if (frame == 8) SpawnSkullOrb(s, spear::kSkullFirst, spear::kSkullEnd);
     Skulls(s, frame, 44,
            {.first = spear::kSkullFirst,

@@ -83,8 +83,9 @@ int AnimateSkullRaise(CSpell& s, int frame) {
     using namespace character29skull;
     if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00589.ogg", kRaiseImages, {}, SoundOrder::BeforeImages))
         return s.FrameResult(frame);
-    if (frame >= 1 && frame <= 49) GlowCircle(s, frame, frame < 25 ? 550 - 12 * frame : 10 * frame, 1, 2);
-    if (frame >= 20) GlowCircle(s, frame, frame <= 39 ? 12 * (frame - 20) : 240 - 10 * (int64_t{frame} - 40), 3, 4);
+    if (frame >= 1 && frame <= 49) GlowCircle(s, frame, frame < 25 ? 550 - 12 * frame : 10 * frame, 1, 2, kGlowHeights);
+    if (frame >= 20)
+        GlowCircle(s, frame, frame <= 39 ? 12 * (frame - 20) : 240 - 10 * (int64_t{frame} - 40), 3, 4, kGlowHeights);
     if (frame == 8) SpawnSkullOrb(s, kSkullFirst, kSkullEnd);
     s.ForEachLive(kSkullFirst, kSkullEnd, SPELL_PARTICLE_INTS, [&](SpellInt* o) {
         sinkingorb::DrawOrb(s, o, kLook);
@@ -137,7 +138,7 @@ int AnimateSkullSummon(CSpell& s, int frame) {
     using namespace character29skull;
     if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00590.ogg", kSummonImages, {}, SoundOrder::BeforeImages))
         return s.FrameResult(frame);
-    if (frame >= 1 && frame <= 43) GlowCircle(s, frame, 10 * frame, 1, 2);
+    if (frame >= 1 && frame <= 43) GlowCircle(s, frame, 10 * frame, 1, 2, kGlowHeights);
     if (frame == 8) SpawnSkullOrb(s, kSkullFirst, kSkullEnd);
     sinkingorb::UpdateOrbs(s, kSkullFirst, kSkullEnd, kLook, frame, kHit, [&](const SpellInt* o, int a) {
         if (a < 20) driftingsparks::SkullSparks(s, o, kSparkFirst, kSparkEnd, 3, 10);

@@ -65,6 +65,28 @@ const Timeline kTimelines[] = {
     {599, 30, 64, {{32, 37, 35}}},
 };
 
+// The halo pair under the target, on an image 100 px high at a whole target point: 0.8 and 0.4 of the height span 80
+// and 40 px, a third of 2.4 and of 1.2 (the chain strikes 586, 587 and 597) a hair less, 79 and 39.
+TEST_F(Character29SpellTest, TargetGlowsSpanTheHeightsTheirTimelinesGive) {
+    const struct {
+        int id, halo, wide, narrow;
+    } cases[] = {{581, 31, 80, 40}, {582, 31, 80, 40}, {585, 31, 80, 40}, {586, 31, 79, 39},
+                 {587, 31, 79, 39}, {597, 31, 79, 39}, {589, 1, 80, 40},  {590, 1, 80, 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        s.Animate(1);
+        spelltest::StandInEverySlot(s, 100, 100);
+        std::vector<int> heights;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, 2))
+            if (d.slot == c.halo && d.e.ints.size() >= 8 && heights.size() < 2) {
+                const auto [top, bottom] = std::minmax({d.e.ints[1], d.e.ints[3], d.e.ints[5], d.e.ints[7]});
+                heights.push_back(bottom - top);
+            }
+        EXPECT_EQ(heights, (std::vector<int>{c.wide, c.narrow}));
+    }
+}
+
 // A flying blur (records 100..199) that takes the record of a spent one starts its fade-in from alpha 0 in the
 // rising phase toward its peak of 400, whatever the spent blur left there.
 TEST_F(Character29SpellTest, AFlyingBlurInAReusedRecordFadesInAfresh) {
