@@ -149,6 +149,41 @@ protected:
         return placed;
     }
 
+    // A number a record keeps from its spawn, read after the frame that made it: base + sign x the record's own
+    // draw (its n-th, counted from its first draw in the frame's log; -1: no random part) + what that frame's update
+    // adds.
+    struct Kept {
+        int field, base, sign, draw, change;
+    };
+    // The record is the nth free one of [first, end) before the frame (later spawns of the frame take the next free
+    // ones), its draws starting at draw firstDraw of the frame.
+    struct KeptCase {
+        int id, frame, first, end, nth, firstDraw;
+        std::vector<Kept> kept;
+    };
+    void ExpectSpawnNumbersKept(std::span<const KeptCase> cases) {
+        for (const KeptCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " record " << c.first << "+");
+            CSpell& s = MakeThrough(c.id, c.frame - 1);
+            int record = -1;
+            for (int i = c.first, free = 0; i < c.end && record < 0; ++i)
+                if (Field(s, i, 0) == 0 && free++ == c.nth) record = i;
+            ASSERT_GE(record, 0);
+            plat::ArmRandLog(100000);
+            s.Animate(c.frame);
+            plat::DisarmRandLog();
+            const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+            EXPECT_EQ(Field(s, record, 0), 2) << "record " << record;
+            for (const Kept& k : c.kept) {
+                SCOPED_TRACE(testing::Message() << "record " << record << " field " << k.field);
+                const size_t at = static_cast<size_t>(c.firstDraw + std::max(k.draw, 0));
+                ASSERT_LT(at, log.size());
+                const int drawn = k.draw >= 0 ? log[at].result : 0;
+                EXPECT_EQ(Field(s, record, k.field), k.base + k.sign * drawn + k.change);
+            }
+        }
+    }
+
     testsupport::ScopedWorkDir dir_;
 
 private:

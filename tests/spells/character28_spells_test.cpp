@@ -288,6 +288,49 @@ TEST_F(Character28SpellTest, CoreAndRaiseDrawTheirNumbersInFieldOrder) {
     }
 }
 
+// The numbers records keep from their spawn: 566's first spark and fragment on frame 16 and its first streaks of both
+// kinds on frame 17 (ten groups of eight, then four of three, each group led by three draws); 570's first ball,
+// rising light and wave on frame 20; 568's first spark on frame 3 and first streak on frame 10; 571's first burst,
+// cloud and ground sparks of frame 40 (24 bursts of fourteen draws, six clouds of ten) and first blur ball on frame
+// 46 (after that frame's 24 bursts, six clouds and five ground sparks).
+TEST_F(Character28SpellTest, RecordsKeepTheirSpawnNumbers) {
+    system->skipHitStop = 1;
+    const KeptCase cases[] = {
+        {566, 16, 200, 1000, 0, 0, {{4, 115, 1, 3, 0}, {8, 20, 1, 7, 0}, {9, 118, 1, 8, 0}, {10, 20, -1, 9, 0}}},
+        {566, 16, 3000, 3500, 0, 40, {{4, 120, 1, 3, 0}, {11, 400, 0, -1, -20}, {12, -20, 0, -1, 0}}},
+        {566, 17, 1000, 2000, 0, 3, {{7, 106, 1, 4, 0}, {8, 300, 1, 5, -50}, {10, 76, 1, 7, 0}}},
+        {566, 17, 2000, 3000, 0, 673, {{7, 80, -1, 4, 0}, {8, 300, 1, 5, -30}, {9, 1200, 1, 6, 0}, {10, 90, 1, 7, 0}}},
+        {570, 20, 100, 500, 0, 0, {{7, 300, 1, 6, -10}, {8, -32, 1, 7, 0}}},
+        {570, 20, 500, 1000, 0, 240, {{6, 90, -1, 5, 0}}},
+        {570, 20, 1000, 1500, 0, 270, {{5, 90, -1, 2, 0}, {9, 105, -1, 4, 0}, {11, 105, -1, 4, 0}, {13, 16, 1, 6, 0}}},
+        {568, 3, 8000, 10000, 0, 0, {{4, 115, 1, 3, 0}, {8, 20, 1, 7, 0}, {9, 112, 1, 8, 0}, {10, 20, -1, 9, 0}}},
+        {568, 10, 7000, 8000, 0, 0, {{7, 118, 1, 4, 0}, {8, 20, 0, -1, 0}}},
+        {571,
+         40,
+         8000,
+         10000,
+         0,
+         0,
+         {{4, 103, 1, 6, 0}, {8, 10, 1, 10, 0}, {9, 106, 1, 11, 0}, {10, 32, -1, 12, 0}, {11, 0, 1, 13, 0}}},
+        {571,
+         40,
+         8000,
+         10000,
+         24,
+         336,
+         {{4, 110, 1, 3, 0}, {8, 10, 1, 7, 0}, {9, 110, 1, 8, 0}, {10, 32, -1, 9, 0}, {11, 255, 0, -1, 0}}},
+        {571,
+         40,
+         8000,
+         10000,
+         30,
+         396,
+         {{4, 110, 1, 2, 0}, {8, 20, 1, 6, 0}, {9, 110, 1, 7, 0}, {10, 1, -1, 8, 0}, {11, 255, 0, -1, 0}}},
+        {571, 46, 7500, 8000, 0, 441, {{4, 110, 1, 3, 0}, {8, 20, 1, 7, 0}, {9, 120, 1, 8, 0}, {10, 0, 0, -1, 0}}},
+    };
+    ExpectSpawnNumbersKept(cases);
+}
+
 // An ease-in tween of a real target: target x (t / duration)^e, 0 before the start and the target from the end on.
 double EaseIn(double target, int duration, double exponent, int t) {
     if (t <= 0) return 0;

@@ -545,6 +545,33 @@ TEST_F(Character29SpellTest, ChainStrikesDrawInStepOrderFromTheirHit) {
     }
 }
 
+// The numbers 586's records keep from their spawn on its hit frame: the first wide and narrow fog puffs (after the
+// skull's three glows and four wisps), the ghosts of both forms and the first light column.
+TEST_F(Character29SpellTest, ChainStrikeRecordsKeepTheirSpawnNumbers) {
+    system->skipHitStop = 1;
+    const KeptCase cases[] = {
+        {586,
+         24,
+         300,
+         1000,
+         0,
+         66,
+         {{4, 94, 0, -1, 0},
+          {6, 200, -1, 1, 0},
+          {8, 102, 1, 4, 0},
+          {10, 102, 1, 4, 0},
+          {13, 95, 0, -1, 0},
+          {15, -4, -1, 8, 0},
+          {16, 50, 0, -1, 0},
+          {17, 0, 1, 9, 0}}},
+        {586, 24, 1000, 1500, 0, 166, {{6, 100, -1, 1, 0}, {8, 100, 0, -1, 0}, {15, -4, -1, 7, 0}, {17, 0, 0, -1, 0}}},
+        {586, 24, 10, 100, 0, 230, {{4, 112, 0, -1, 0}, {7, 90, 0, -1, 0}, {10, 282, 0, -1, 0}, {11, -18, 0, -1, 0}}},
+        {586, 24, 10, 100, 1, 233, {{4, 115, 0, -1, 0}, {7, 90, 0, -1, 0}, {10, 77, 0, -1, 0}, {11, -3, 0, -1, 0}}},
+        {586, 24, 1500, 2000, 0, 236, {{4, 100, 1, 2, 0}, {8, 100, 1, 2, 0}, {11, 255, 0, -1, 0}, {13, 100, 1, 4, 0}}},
+    };
+    ExpectSpawnNumbersKept(cases);
+}
+
 // 588's magic circle (slot 51) at the target's centre, turning 12 degrees a frame: scale 0 up to frame 10, then
 // opening to 3.0 by 1.0 on frame 40; additive 250 through frame 19, then fading to 0 by frame 50.
 TEST_F(Character29SpellTest, MagicCircleOf588OpensAndFades) {

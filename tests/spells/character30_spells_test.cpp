@@ -694,6 +694,34 @@ TEST_F(Character30SpellTest, AscentFramesDrawInStepOrder) {
     }
 }
 
+// The numbers records keep from their spawn: 601's first light pillar on frame 2 and the orb's first spark on frame 8
+// (after its three glows); 606's first light column on frame 2 (after the orb's four sparks and soft glow and the
+// sparks of two soft glows); 610's first glow on frame 1, and on frame 20 the first of the scattering glows, after
+// eight lines and ten bursting glows.
+TEST_F(Character30SpellTest, RecordsKeepTheirSpawnNumbers) {
+    system->skipHitStop = 1;
+    const KeptCase cases[] = {
+        {601, 2, 5000, 5100, 0, 0, {{5, 80, 1, 3, -4}, {6, 100, 1, 4, 0}, {7, -9000, 0, -1, 0}}},
+        {601,
+         8,
+         5100,
+         6000,
+         0,
+         30,
+         {{4, 110, 1, 5, 0}, {9, 108, 1, 8, 0}, {10, 24, -1, 7, 0}, {11, 12, 1, 4, 0}, {12, 12, 1, 4, 0}}},
+        {606, 2, 100, 300, 0, 71, {{6, 500, 1, 3, -5}, {7, 150, 1, 4, 0}, {8, -9000, 0, -1, 0}}},
+        {610,
+         1,
+         6000,
+         10000,
+         0,
+         0,
+         {{4, 115, 1, 3, 0}, {8, 100, 1, 7, 0}, {9, 115, 1, 9, 0}, {10, 100, -1, 5, 0}, {11, 1900, 0, -1, 0}}},
+        {610, 20, 6000, 10000, 10, 132, {{4, 110, 1, 3, 0}, {9, 102, 1, 9, 0}, {11, 2900, 0, -1, 0}}},
+    };
+    ExpectSpawnNumbersKept(cases);
+}
+
 // 602's bites, as the next frame draws them: a pair starts three speed steps behind the target centre, opens outward
 // for 8 frames, turns and closes on it while slowing (the speed cut to a third at age 18, then by 10 % a frame); the
 // alpha rises by 15 until age 17 and falls by 10 after, the scale grows by its step until age 17. At age 15 a bite
