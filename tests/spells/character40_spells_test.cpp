@@ -535,14 +535,40 @@ TEST_F(Character40SpellTest, PortraitsOf807And808FadeUnderTheRing) {
 // The layers drawn whole every frame, each parameter clamped to 0..255 by the platform: 801's magic circle (70) at
 // the screen's centre, full through frame 17 and gone from 30, shrinking to nothing at frame 40 while it turns 16
 // degrees a frame; 804's mandala (20) opening sideways at the left edge over ten frames and fading from frame 15;
-// 812's portrait (50) over the screen from the hit, in the screen blend, and its floor circle (52) spinning open.
+// 812's portrait (50) over the screen from the hit, in the screen blend, and its floor circle (52) spinning open;
+// 810's light bands (53) across and from the hit along the mandala, the mandala (51) glowing 10 % wider than its
+// darkening copy while it opens sideways and then upward, its glow at twice the size from the hit, and the seal (70).
 TEST_F(Character40SpellTest, WholeLayersDrawByFrame) {
     using spelltest::kQuad, spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
     constexpr int kSize = 300;
-    constexpr int A = plat::kBlendAlpha, D = plat::kBlendAdd;
+    constexpr int A = plat::kBlendAlpha, D = plat::kBlendAdd, M = plat::kBlendMul;
+    constexpr double kQuarterTurn = 1.5707961;
     const auto p = spelltest::ClampedParam;
+    const auto ease = [](double target, int t) { return CGameSystem::TweenReal(target, 20, TWEEN_EASE_IN, 3.0, t); };
     const auto rows = [&](int id, int f, const CSpell& s) {
         std::vector<LayerRow> r;
+        if (id == 810) {
+            if (f >= 20) {
+                r.push_back({53, false, D, p(400 - 10 * (f - 20)), kQuad, 960, 432, 10, 2, 0});
+                r.push_back({53, false, D, p(400 - 10 * (f - 20)), kQuad, 960, 432, 10, 0.5, 0});
+            }
+            if (f >= 40) {
+                r.push_back({53, false, D, p(400 - 14 * (f - 40)), kQuad, 960, 432, 10, 6, kQuarterTurn});
+                r.push_back({53, false, D, p(400 - 14 * (f - 40)), kQuad, 960, 432, 10, 1.5, kQuarterTurn});
+            }
+            for (double widen : {1.1, 1.0}) {
+                const double k = widen * 0.5;
+                const double sx = f < 20 ? ease(2.5, f) * k : 2.5 * k;
+                const double sy = f < 20 ? 0.25 * k : f < 40 ? (0.25 + ease(2.25, f - 20)) * k : 2.5 * k;
+                const int param =
+                    widen > 1 ? p(f < 40 ? 8 * f : 250 - 7 * (f - 40)) : p(f < 40 ? 15 * f : 500 - 15 * (f - 40));
+                r.push_back({51, false, widen > 1 ? D : M, param, kQuad, 960, 432, sx, sy, 0});
+            }
+            if (f >= 40) {
+                r.push_back({51, false, D, p(400 - 20 * (f - 40)), kQuad, 960, 432, 2, 2, 0});
+                r.push_back({70, false, D, p(420 - 30 * (f - 40)), kQuad, 960, 540, 5, 5, 0});
+            }
+        }
         if (id == 801)
             r.push_back({70, false, D, p(600 - 20 * f), kRotated, 960, 540,
                          8 - CGameSystem::TweenReal(8.0, 40, TWEEN_EASE_OUT, 3.0, f), 0, f * 16 * 0.01745329});
@@ -569,6 +595,9 @@ TEST_F(Character40SpellTest, WholeLayersDrawByFrame) {
         {804, 20, {2, 5, 9, 10, 14, 15, 39, 40, 70}},
         {812, 50, {39, 40, 41, 55, 66, 67}},
         {812, 52, {2, 3, 29, 30, 40, 41, 60, 87}},
+        {810, 53, {19, 20, 21, 39, 40, 41, 60}},
+        {810, 51, {2, 10, 19, 20, 21, 30, 39, 40, 41, 60, 86}},
+        {810, 70, {39, 40, 41, 47, 48}},
     };
     for (const Case& c : cases)
         for (int f : c.frames) {
