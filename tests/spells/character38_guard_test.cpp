@@ -3,6 +3,7 @@
 #include "battle/CBattle.h"
 #include "party/CUnit.h"
 #include "tests/spells/FirstFrameFiles.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,63 @@ TEST_F(Character38GuardTest, LinesAndSlotList) {
     }
     EXPECT_GT(most, 0);
     EXPECT_LT(most, 500);
+}
+
+// The layers of each guard on its own frame d, each parameter clamped to 0..255 by the platform: the gathering glow
+// and ring through d 19; from d 20 the emblem, the seal and the glow behind them through d 49 and from then on the
+// yin-yang disc in the screen blend and the two rings. 766 draws them large at the actor's centre, 767 smaller at each
+// front slot in turn, five frames apart.
+TEST_F(Character38GuardTest, GuardLayersByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kRotated, spelltest::LayerRow;
+    constexpr int kSize = 100;
+    constexpr int D = plat::kBlendAdd;
+    const auto p = spelltest::ClampedParam;
+    struct Size {
+        double emblem, seal, yinyang, inner, outer;
+    };
+    struct Case {
+        int id, entries;
+        Size size;
+        std::vector<int> frames;
+    };
+    const Case cases[] = {
+        {766, 1, {1.5, 5, 1.5, 1.1, 2}, {2, 10, 19, 20, 21, 30, 49, 50}},
+        {767, 4, {1, 4, 1, 0.7, 1.4}, {2, 5, 19, 20, 24, 25, 35, 40, 55}},
+    };
+    for (const Case& c : cases)
+        for (int f : c.frames) {
+            SCOPED_TRACE(testing::Message() << c.id << " frame " << f);
+            CSpell& s = MakeThrough(c.id, f - 1);
+            spelltest::StandInEverySlot(s, kSize, kSize);
+            std::vector<LayerRow> want;
+            for (int i = 0; i < c.entries; ++i) {
+                const int d = f - 5 * i;
+                const double x = s.UnitCenterX(i), y = s.UnitCenterY(i);
+                const auto at = [&](int slot, bool pass, int param, double scale) {
+                    want.push_back({slot, pass, D, p(param), kRotated, x, y, scale, 0, 0});
+                };
+                if (d >= 0 && d <= 19) {
+                    at(1, false, 12 * d, 10 - 0.5 * d);
+                    at(1, false, 12 * d, 0.1 * d);
+                    at(2, false, 300 - 15 * d, 13.3 - 0.66 * d);
+                }
+                if (d >= 20 && d <= 49) {
+                    at(1, false, 415 - 8 * d, 2.5);
+                    at(4, false, 620 - 16 * d, c.size.emblem + 0.02 * (d - 20));
+                    at(5, false, 1400 - 50 * d, c.size.seal + 0.2 * (d - 20));
+                }
+                if (d >= 20) {
+                    at(6, true, 480 - 14 * d, c.size.yinyang);
+                    at(7, false, 600 - 15 * d, c.size.inner + 0.012 * (d - 20));
+                    at(7, false, 600 - 15 * d, c.size.outer + 0.012 * (d - 20));
+                }
+            }
+            std::vector<spelltest::LayerDraw> got;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+                if (d.slot >= 1 && d.slot <= 7) got.push_back(d);
+            spelltest::ExpectLayerDraws(got, want, kSize, kSize);
+        }
 }
 
 // The guards cast by an enemy actor (the character's own casts run with every other id).
