@@ -677,4 +677,50 @@ TEST_F(Character39SpellTest, LureLayersOf786DrawByFrame) {
     }
 }
 
+// 788's layers over the target, each parameter clamped to 0..255 by the platform: the mandala rising 3 px a frame,
+// fading in to frame 9 and out from 10; from frame 10 three screen-blend passes (the large flat ring 96 px below the
+// base, the magic circle lying flat and turning 8 degrees a frame back with its two flat copies, the upright beam),
+// then the glow, the turning earth 200 px above the base and the small flat ring. Every record is emptied first and
+// frame 10, when the discs come, is left out. The discs start a quarter turn apart from -75 degrees (in tenths).
+TEST_F(Character39SpellTest, ShieldLayersOf788DrawByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kQuad, spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 100;
+    constexpr int A = plat::kBlendAlpha, D = plat::kBlendAdd;
+    constexpr double kUp = -1.5707961, kDeg = 0.01745329;
+    const auto p = spelltest::ClampedParam;
+    for (int f : {2, 9, 11, 12, 20, 30, 40, 50, 60}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(788, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        for (int record = 0; record < 10000; ++record)
+            s.particles.Record(record)[0] = 0;
+        const double x = s.TargetCenterX(), ty = s.TargetY();
+        std::vector<LayerRow> want;
+        want.push_back({13, false, D, p(f <= 9 ? 10 * f : 500 - 10 * f), kRotated, x, ty - 3 * f, 0.5, 0, kUp});
+        if (f >= 10) {
+            const double circle = 2 + 0.01 * (f - 10);
+            want.push_back(
+                {3, true, D, p(400 - 10 * f), kQuad, x, ty + 96, 12 + 0.2 * (f - 30), (12 + 0.2 * (f - 10)) / 3, 0});
+            want.push_back({4, true, A, p(std::min(200, 400 - 8 * f)), kTransformed, x, ty + 96, circle, circle / 3,
+                            -8 * f * kDeg});
+            want.push_back({4, true, A, p(340 - 10 * f), kQuad, x, ty + 72, 1.2, 0.4, 0});
+            want.push_back({4, true, A, p(340 - 10 * f), kQuad, x, ty + 72, 1.2, 0.4, 0});
+            want.push_back({5, true, A, p(400 - 10 * f), kQuad, x, ty, 2, 2, kUp});
+            want.push_back({2, false, D, p(400 - 10 * f), kQuad, x, ty + 60, 3, 1, 0});
+            want.push_back({6, false, D, p(600 - 30 * f), kRotated, x, ty - 200, 1.2, 0, 8 * f * kDeg});
+            want.push_back({3, false, D, p(400 - 10 * f), kQuad, x, ty + 60, 3.5 + 0.02 * (f - 30),
+                            (3.5 + 0.02 * (f - 10)) / 3, 0});
+        }
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if ((d.slot >= 2 && d.slot <= 6) || d.slot == 13) got.push_back(d);
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
+    }
+    // Frame 10's update has aged each disc to 2 and turned it back by trunc(2^1.64) = 3.
+    CSpell& s = MakeThrough(788, 10);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(Field(s, 200 + k, 4), 900 * k - 750 - 3) << "disc " << k;
+}
+
 } // namespace
