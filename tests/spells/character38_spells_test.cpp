@@ -1,10 +1,13 @@
 // Character 38's press (761, 779) and crescent (762) as the battle builds them: impact and end frames, hit stops and
 // the crescent's burst pauses, silent sounds, shakes, the records that are never freed.
 #include "tests/spells/FirstFrameFiles.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -218,6 +221,53 @@ TEST_F(Character38SpellTest, BurstRecords) {
     CSpell& s = MakeThrough(762, 22);
     EXPECT_EQ(Live(s, 1000, 2000), 192);
     EXPECT_EQ(Live(s, 2000, 3000), 40);
+}
+
+// 761's press by its age a (frame - 7), each parameter clamped to 0..255 by the platform: drawn three times straight
+// above the target, 240 px closer a frame until it rests on the centre at age 11, opaque to age 11 and 20 less a
+// frame after; from age 10 the flat ring turning 12 degrees a frame as it widens and fades by 32; the blur 1200 px
+// above the centre twice in the screen blend, rising by 20 to age 10 and fading by 20 after. The ripples of frames
+// 18 to 21 are alpha-blended from 400, 40 less a frame, and go after their draw at 0.
+TEST_F(Character38SpellTest, PressLayersByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kQuad, spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 100;
+    constexpr int D = plat::kBlendAdd;
+    const auto p = spelltest::ClampedParam;
+    for (int f : {8, 12, 16, 17, 18, 19, 21, 26, 28, 29, 30, 40}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(761, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        const int a = f - 7;
+        const double cx = s.TargetX(), cy = s.TargetY(), up = -9000 * 0.0001745329;
+        const double distance = std::max(0, 240000 - 24000 * (a - 1));
+        std::vector<LayerRow> want;
+        for (int i = 0; i < 3; ++i)
+            want.push_back({0, false, D, p(a <= 11 ? 255 : 255 - 20 * (a - 11)), kQuad,
+                            std::trunc(cx + std::trunc(distance * std::cos(up)) / 100),
+                            std::trunc(cy + std::trunc(distance * std::sin(up)) / 100), 0.8, 0.8, up});
+        if (a >= 10) {
+            const double ring = 1.5 + 0.77 * (a - 10);
+            want.push_back(
+                {3, false, D, p(400 - 32 * (a - 10)), kTransformed, cx, cy, ring, ring / 3, f * 1200 * 0.0001745329});
+        }
+        for (int i = 0; i < 2; ++i)
+            want.push_back({1, true, D, p(a < 10 ? 20 * a : 200 - 20 * (a - 10)), kRotated, cx, cy - 1200, 8, 0, 0});
+        std::vector<int> ripples;
+        for (int spawn = 18; spawn <= std::min(f, 21); ++spawn)
+            if (400 - 40 * (f - spawn) >= 0) ripples.push_back(p(400 - 40 * (f - spawn)));
+        std::vector<spelltest::LayerDraw> got;
+        std::vector<int> gotRipples;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f)) {
+            if (d.slot == 0 || d.slot == 1 || d.slot == 3) got.push_back(d);
+            if (d.slot == 50) {
+                EXPECT_EQ(d.e.blendMode, plat::kBlendAlpha);
+                gotRipples.push_back(d.e.blendParam);
+            }
+        }
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
+        EXPECT_EQ(gotRipples, ripples);
+    }
 }
 
 } // namespace
