@@ -270,4 +270,21 @@ TEST_F(Character38SpellTest, PressLayersByFrame) {
     }
 }
 
+// The glows 761 spawns on a frame (the records its update has aged to 2): 8 off the falling press to age 15, 15 more
+// at ages 10 to 15, and on frames 16 to 19 four rising round the target and three anywhere across the screen.
+TEST_F(Character38SpellTest, PressGlowsSpawnedByFrame) {
+    system->skipHitStop = 1;
+    const std::map<int, int> want = {{7, 0},   {8, 8},   {15, 8},  {16, 15}, {17, 30},
+                                     {19, 30}, {20, 23}, {22, 23}, {23, 0}};
+    CSpell& s = Make(761);
+    for (int f = 1; f <= 23; ++f) {
+        s.Animate(f);
+        if (!want.contains(f)) continue;
+        int fresh = 0;
+        for (int r = 6000; r < 10000; ++r)
+            fresh += Field(s, r, 0) == 2 ? 1 : 0;
+        EXPECT_EQ(fresh, want.at(f)) << "frame " << f;
+    }
+}
+
 } // namespace
