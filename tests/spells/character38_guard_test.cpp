@@ -202,4 +202,29 @@ TEST_F(Character38GuardTest, AnEnemyActorsGuardsRunFarPastTheEnd) {
     spelltest::ExpectRunsFarPastTheEnd(Make(767), 16, 64);
 }
 
+// The sparks each guard spawns on a frame (the records its update has aged to 2): 15 a frame at d 20 to 23 and
+// 30 - d at d 20 to 29; 767's entries five frames apart add up.
+TEST_F(Character38GuardTest, GuardSparksSpawnedByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id;
+        std::map<int, int> fresh;
+    };
+    const Case cases[] = {
+        {766, {{19, 0}, {20, 25}, {23, 22}, {24, 6}, {29, 1}, {30, 0}}},
+        {767, {{19, 0}, {20, 25}, {24, 6}, {25, 30}, {29, 7}, {30, 30}, {35, 30}, {44, 1}, {45, 0}}},
+    };
+    for (const Case& c : cases) {
+        CSpell& s = Make(c.id);
+        for (int f = 1; f <= 45; ++f) {
+            s.Animate(f);
+            if (!c.fresh.contains(f)) continue;
+            int fresh = 0;
+            for (int r = 6000; r < 10000; ++r)
+                fresh += Field(s, r, 0) == 2 ? 1 : 0;
+            EXPECT_EQ(fresh, c.fresh.at(f)) << c.id << " frame " << f;
+        }
+    }
+}
+
 } // namespace
