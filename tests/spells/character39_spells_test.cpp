@@ -723,4 +723,32 @@ TEST_F(Character39SpellTest, ShieldLayersOf788DrawByFrame) {
         EXPECT_EQ(Field(s, 200 + k, 4), 900 * k - 750 - 3) << "disc " << k;
 }
 
+// What 788 spawns on a frame (the records its update has aged to 2): glows, 25 from each disc on frame 10 and three a
+// disc every frame at the disc's alpha (so none is kept from frame 35, when that falls below 0), and (frame - 10) / 2
+// rising from below on frames 10 to 39; three magatama a frame on frames 10 to 29; two columns on the even ones.
+TEST_F(Character39SpellTest, ShieldSpawnsByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int frame, glows, magatama, columns;
+    };
+    const Case cases[] = {{9, 0, 0, 0},   {10, 112, 3, 2}, {11, 12, 3, 0}, {12, 13, 3, 2}, {29, 21, 3, 0},
+                          {30, 22, 0, 0}, {34, 24, 0, 0},  {35, 12, 0, 0}, {39, 14, 0, 0}, {40, 0, 0, 0}};
+    CSpell& s = Make(788);
+    int f = 0;
+    const auto fresh = [&](int first, int end) {
+        int n = 0;
+        for (int r = first; r < end; ++r)
+            n += Field(s, r, 0) == 2 ? 1 : 0;
+        return n;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        while (f < c.frame)
+            s.Animate(++f);
+        EXPECT_EQ(fresh(6000, 10000), c.glows);
+        EXPECT_EQ(fresh(300, 1000), c.magatama);
+        EXPECT_EQ(fresh(1000, 1200), c.columns);
+    }
+}
+
 } // namespace
