@@ -337,6 +337,41 @@ TEST_F(Character40SpellTest, MandalaEmitters) {
     }
 }
 
+// 810's sparks of a frame: three off each butterfly, spawned after their range's update (still at age 1), and one off
+// each petal, aged once (2) by the frame's end; from the hit every petal fades by 12 a frame and goes once its alpha
+// is below 0.
+TEST_F(Character40SpellTest, MandalaSparksAndPetalsFade) {
+    const auto fresh = [](const CSpell& s, int first, int end, int age = 2) {
+        int n = 0;
+        for (int r = first; r < end; ++r)
+            n += Field(s, r, 0) == age ? 1 : 0;
+        return n;
+    };
+    CSpell& s = Through(810, 5);
+    EXPECT_EQ(fresh(s, 3000, 4000, 1), 15);
+    EXPECT_EQ(fresh(s, 6000, 10000), 5);
+    for (int f = 6; f <= 15; ++f)
+        s.Animate(f);
+    EXPECT_EQ(fresh(s, 3000, 4000, 1), 45);
+    EXPECT_EQ(fresh(s, 6000, 10000), 15);
+    for (int f = 16; f <= 40; ++f)
+        s.Animate(f);
+    std::vector<int> alphas; // after frame 40's fade
+    for (int r = 0; r < 300; ++r)
+        if (Field(s, r, 0) > 0) alphas.push_back(Field(s, r, 12));
+    ASSERT_EQ(alphas.size(), 40u);
+    const auto left = [&](int f) {
+        return static_cast<int>(
+            std::count_if(alphas.begin(), alphas.end(), [&](int a) { return a - 12 * (f - 40) >= 0; }));
+    };
+    for (int f = 41; f <= 85; ++f) {
+        s.Animate(f);
+        EXPECT_EQ(Live(s, 0, 300), left(f)) << "frame " << f;
+        EXPECT_EQ(fresh(s, 6000, 10000), left(f - 1)) << "frame " << f;
+    }
+    EXPECT_EQ(left(85), 0);
+}
+
 // 813's sparks rising from the middle start at frame 10 (frame / 10 a frame).
 TEST_F(Character40SpellTest, RisingSparksOf813) {
     CSpell& s = Through(813, 9);
