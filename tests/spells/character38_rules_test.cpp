@@ -101,11 +101,14 @@ TEST_F(Character38RulesTest, LockAtImpactByChance) {
         int firstBound;  // the value the first roll is compared with
         bool secondBelow33;
         int lock;
+        int firstExact = -1; // when set, the first roll is exactly this
     };
     const Case cases[] = {
         {761, {}, false, 99, false, 2}, // without 3967 every roll locks
-        {761, {3967}, true, 50, false, 2},      {761, {3967}, false, 50, false, 0}, {762, {}, false, 99, false, 3},
-        {762, {3971}, true, 67, false, 3},      {762, {3971}, true, 67, true, 2},   {762, {3971}, false, 67, false, 0},
+        {761, {3967}, true, 50, false, 2, 49},  {761, {3967}, false, 50, false, 0, 50},
+        {761, {3967}, true, 50, false, 2},      {761, {3967}, false, 50, false, 0},
+        {762, {}, false, 99, false, 3},         {762, {3971}, true, 67, false, 3},
+        {762, {3971}, true, 67, true, 2},       {762, {3971}, false, 67, false, 0},
         {779, {3967, 3971}, true, 50, true, 0}, // the counter never locks
     };
     for (const Case& c : cases) {
@@ -113,7 +116,9 @@ TEST_F(Character38RulesTest, LockAtImpactByChance) {
         Prepare(c.skills, 0, 0);
         CSpell& s = Probe(c.id);
         SeedWhere({99, 99}, [&](const std::vector<int>& d) {
-            const bool first = c.firstBound == 99 ? d[0] == 99 : (d[0] < c.firstBound) == c.firstBelow;
+            const bool first = c.firstExact >= 0    ? d[0] == c.firstExact
+                               : c.firstBound == 99 ? d[0] == 99
+                                                    : (d[0] < c.firstBound) == c.firstBelow;
             return first && (d[1] < 33) == c.secondBelow33;
         });
         s.OnImpact();

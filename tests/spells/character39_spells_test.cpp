@@ -388,13 +388,19 @@ TEST_F(Character39SpellTest, ShieldTurnsByChance) {
         std::vector<int> skills;
         bool below25;
         int turns, popups;
+        int exact = -1; // when set, the roll is exactly this
     };
-    const Case cases[] = {{{4016}, true, 2, 1}, {{4016}, false, 1, 0}, {{}, true, 1, 0}};
+    const Case cases[] = {{{4016}, true, 2, 1},
+                          {{4016}, false, 1, 0},
+                          {{}, true, 1, 0},
+                          {{4016}, true, 2, 1, 24},
+                          {{4016}, false, 1, 0, 25}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.skills.size() << " below 25: " << c.below25);
         Teach(kCharacter39, c.skills);
         CSpell& s = Make(788);
-        SeedWhere({99}, [&](const std::vector<int>& d) { return (d[0] < 25) == c.below25; });
+        SeedWhere({99},
+                  [&](const std::vector<int>& d) { return c.exact >= 0 ? d[0] == c.exact : (d[0] < 25) == c.below25; });
         s.OnCast();
         EXPECT_EQ(s.effects[93].turns, c.turns);
         EXPECT_EQ(static_cast<int>(Popups().size()), c.popups);

@@ -263,6 +263,14 @@ TEST_F(Character40RulesTest, MandalaSpellsSpendPointsAndStrengthen) {
             EXPECT_EQ(Buff(0, 89).turns, 1);
         }
     }
+    // 810's edge: a roll of 24 spends its point, one of 25 keeps it.
+    for (int roll : {24, 25}) {
+        SCOPED_TRACE(testing::Message() << "810 roll " << roll);
+        Prepare({}, {{kPoints, 3}});
+        SeedWhere({99}, [&](const std::vector<int>& d) { return d[0] == roll; });
+        Probe(810).OnImpact();
+        EXPECT_EQ(Buff(0, kPoints).value, roll < 25 ? 2 : 3);
+    }
 }
 
 TEST_F(Character40RulesTest, StatRaisesOf811KeepTheirCap) {
