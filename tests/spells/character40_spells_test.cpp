@@ -372,6 +372,29 @@ TEST_F(Character40SpellTest, MandalaSparksAndPetalsFade) {
     EXPECT_EQ(left(85), 0);
 }
 
+// 811's orbs, four a frame, start at size 400 + 40 (f - 50) + R(100 (f - 40) + 2000) and shrink to
+// size x 100 / divisor - 33 in their first update, worked out from the frame's draws.
+TEST_F(Character40SpellTest, OrbSizesOf811) {
+    for (const int f : {45, 50}) {
+        SCOPED_TRACE(f);
+        CSpell& s = Make(811);
+        system->skipHitStop = 1;
+        const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, f);
+        const int t = f - 40;
+        const std::vector<size_t> runs = spelltest::RunStarts(
+            log, {2 * (60 * t + 120), 2 * (40 * t + 80), 400, 15, 3599, 3599, 100 * t + 2000, 4, 18});
+        ASSERT_EQ(runs.size(), 4u);
+        size_t k = 0;
+        for (int r = 300; r < 600; ++r) {
+            if (Field(s, r, PARTICLE_AGE) != 2 || Field(s, r, 19) != 70) continue;
+            const int size = 400 + 40 * (f - 50) + log[runs[k] + 6].result;
+            EXPECT_EQ(Field(s, r, 7), size * 100 / (112 + log[runs[k] + 8].result) - 33) << "record " << r;
+            ++k;
+        }
+        EXPECT_EQ(k, runs.size());
+    }
+}
+
 // 813's sparks rising from the middle start at frame 10 (frame / 10 a frame).
 TEST_F(Character40SpellTest, RisingSparksOf813) {
     CSpell& s = Through(813, 9);

@@ -641,6 +641,45 @@ TEST_F(Character41SpellTest, RipplesOrbsAndFireballsOf830) {
     }
 }
 
+// Numbers a record is spawned with, read back after its first update and worked out from the frame's draws: 821's
+// narrow trail sparks shrink by 105 + R(10) percent a frame; 825's motes start R(36000) + 1000 (f - 30) + 3000 from
+// the centre and move out by 2 percent.
+TEST_F(Character41SpellTest, SpawnNumbersFromTheDraws) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame;
+        spelltest::Bounds bounds; // the draws of one record, in field order
+        int first, end, skip;     // the records of the frame, past the first `skip` of them
+        int count, field;
+        int (*expected)(const std::vector<int>& draws, int frame);
+    };
+    // clang-format off
+    const Case cases[] = {
+        {821, 1, {12800, 10800, 3200, 10, 1500, 200, 35999, 400, 4000, 10}, 6000, 10000, 12, 4, glow::kScaleDivisor,
+         [](const std::vector<int>& r, int) { return 105 + r[9]; }},
+        {825, 40, {3599, 36000, 33, 4000, 240}, 300, 1000, 0, 10, 4,
+         [](const std::vector<int>& r, int f) { return (r[1] + 1000 * (f - 30) + 3000) * 102 / 100; }},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, c.frame);
+        const std::vector<size_t> runs = spelltest::RunStarts(log, c.bounds);
+        ASSERT_EQ(static_cast<int>(runs.size()), c.count);
+        std::vector<int> fresh;
+        for (int i = c.first; i < c.end; ++i)
+            if (Field(s, i, PARTICLE_AGE) == 2) fresh.push_back(i);
+        ASSERT_EQ(static_cast<int>(fresh.size()), c.skip + c.count);
+        for (int k = 0; k < c.count; ++k) {
+            std::vector<int> draws;
+            for (size_t j = 0; j < c.bounds.size(); ++j)
+                draws.push_back(log[runs[static_cast<size_t>(k)] + j].result);
+            EXPECT_EQ(Field(s, fresh[static_cast<size_t>(c.skip + k)], c.field), c.expected(draws, c.frame));
+        }
+    }
+}
+
 // 829's orbit lines come six a frame on frames 16-39, odd records half a turn round the orbit from even ones; five
 // blood splashes a frame on frames 16-19 stay live once faded.
 TEST_F(Character41SpellTest, OrbitLinesAndSplashesOf829) {
