@@ -249,10 +249,12 @@ TEST_F(Character44SpellTest, SpawnsDrawInTheOrderOfTheirFields) {
 // before the hit, the flat glow and the flat ring opening out (12, four-corner draws only; 882 adds a wider one) from
 // it. 891: the flattened glows (1) from frame 8, the glows (10) and the turning mandala (20) 280 px up, the two
 // mandalas (21) sliding apart, and from frame 16 the rising orb (33 twice, 32 flattened) and the two circles (32).
-// 885: the centre orb (21). 886: the glows at the top and bottom edge (31) and from frame 32 the centre lines (32, and
-// 33 from the impact). 889: the mandalas (21) sliding apart, the centre glows (22) and turning mandalas (20) from
-// frame 8, the ground glow (12), the flat ring (7) from the impact and the spinning rings (23) from frame 30.
-// With `cleared` every record is emptied first, so that only these layers draw the slots the particles share.
+// 883 and 884: the turning circle (50) and three glows (51), and from frame 20 two sets of closing rings (52 twice,
+// 53), the second one turned half a circle. 885: the centre orb (21). 886: the glows at the top and bottom edge (31)
+// and from frame 32 the centre lines (32, and 33 from the impact). 889: the mandalas (21) sliding apart, the centre
+// glows (22) and turning mandalas (20) from frame 8, the ground glow (12), the flat ring (7) from the impact and the
+// spinning rings (23) from frame 30. With `cleared` every record is emptied first, so that only these layers draw the
+// slots the particles share.
 TEST_F(Character44SpellTest, WholeLayersDrawByFrame) {
     system->skipHitStop = 1;
     using spelltest::kQuad, spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
@@ -277,6 +279,25 @@ TEST_F(Character44SpellTest, WholeLayersDrawByFrame) {
                 const double open = 1.5 * (f - 20), wide = 5 + 2.0 * (f - 20);
                 r.push_back({12, false, A, b, kTransformed, cx, py, open, open / 3, turn});
                 if (id == 882) r.push_back({12, false, A, b, kTransformed, cx, py, wide, wide / 3, turn});
+            }
+        }
+        if (id == 883 || id == 884) { // at the point 240 px above the target: the circle and glows, the closing rings
+            const double x = s.TargetX(), y = s.TargetY() - 240;
+            const int a = p(f < 10 ? 25 * f : id == 883 ? 650 - 15 * f : 580 - 8 * f);
+            const double circle = CGameSystem::TweenReal(1.2, 20, TWEEN_EASE_OUT, 2.0, f) + 0.02 * f;
+            r.push_back({50, false, A, a, kRotated, x, y, circle, 0, 12 * f * kDeg});
+            for (double base : {1.5, 0.75, 0.33})
+                r.push_back({51, false, A, a, kRotated, x, y, base + 0.01 * f, 0, 0});
+            const struct {
+                int fadeBase, fadeStep;
+                double target, radians;
+            } rings[] = {{780, 16, 5.0, 0}, {540, 8, 9.0, 3.1415922}};
+            for (const auto& g : rings) {
+                if (f < 20) break;
+                const int b = p(f <= 29 ? 15 * (f - 20) : g.fadeBase - g.fadeStep * f);
+                const double scale = 0.5 + CGameSystem::TweenReal(g.target, 20, TWEEN_EASE_IN, 4.0, f - 20);
+                for (int slot : {52, 52, 53})
+                    r.push_back({slot, false, A, b, kRotated, x, y, scale, 0, g.radians});
             }
         }
         if (id == 885) // the centre orb, swelling and turning
@@ -361,6 +382,8 @@ TEST_F(Character44SpellTest, WholeLayersDrawByFrame) {
                           {891, {10, 20, 21}, {5, 8, 12, 15}, false},
                           {891, {20, 21, 32, 33}, {16, 20, 30}, false},
                           {891, {1, 10, 20, 21, 32, 33}, {36, 45}, true},
+                          {883, {50, 51, 52, 53}, {5, 10, 19, 20, 25, 29, 30, 40, 45, 60}, false},
+                          {884, {50, 51, 52, 53}, {10, 30, 60}, false},
                           {885, {21}, {2, 29, 30, 60, 89, 95}, false},
                           {886, {31, 32, 33}, {5, 31, 32, 40, 49, 50, 60, 89}, false},
                           {889, {7, 20, 21, 22, 23}, {5, 8, 17, 18, 29, 30, 39, 40, 45, 60, 93}, false},
