@@ -203,6 +203,11 @@ TEST_F(Character44SpellTest, SpawnsDrawInTheOrderOfTheirFields) {
                  Join({Times(12, line(2000)), Times(4, {1920, 49600, 4, 5, 300}), Times(4 * 2, beamGlow),
                        Times(3, spark(360, 360, 1680, 5)), Times(2, spark(1000, 160, 1780, 10)),
                        Times(5 * 2, sparkGlow), Times(12, {20000, 10, 71998, 200, 35999, 400, 8800, 10})}));
+    // 883, frame 1: six lines, then two orbits (radius, the roll of its factor, angle, angle step, the roll of the
+    // scale, scale factor, rotation, rotation step, and last the second roll of the radius); 884: twelve and four.
+    const Bounds orbit = {118500, 2, 35999, 540, 80, 4, 35999, 360, 75};
+    ExpectBounds(BoundsOf(RandDrawsOn(Make(883), 1)), Join({Times(6, line(2000)), Times(2, orbit)}));
+    ExpectBounds(BoundsOf(RandDrawsOn(Make(884), 1)), Join({Times(12, line(2000)), Times(4, orbit)}));
     // 887, frame 50: six lines; two glows for each orb still live; ten blobs, each large enough to shed a glow;
     // twelve sparks of the spray.
     {
