@@ -270,13 +270,14 @@ TEST_F(Character45SpellTest, StreakRacesInAndFreesItself) {
 // orange glows (40) and the shrinking ring (41) before the hit, the glow (40) and the widening ring (42) after it, the
 // red glow (1) from frame 10, and from the hit the icon (0), the cross-light (2) and the two rings (3). 903: the circle
 // (40), its burst, the jewel (0, rotated draws only: the ring nodes draw it too), the two glow bursts (1) and the
-// jewel's shadow and burst at the screen centre. 904 and 909: the two large flat circles (2 and 52, four-corner draws
-// only: the orbs' centres draw them rotated) inside one screen-blend pass. 905: the flat circle (50) from frame 22, the
-// flat glow (41), the ring bursting on the target (2) and the ground ring (2), which keeps the glow's blend before
-// frame 24. 907: the large additive portrait (90) from frame 31 over the small alpha-blended one. 909: the mandala (90)
-// sliding onto the target, its flare from frame 70 and its glow over the particles through frame 69. With `cleared`
-// every record is emptied first, so that only these layers draw the slots the jewels share. 910: its portrait (71),
-// alpha-blended over and under the particles.
+// jewel's shadow and burst at the screen centre; 908 then adds the flat circle (40) and its burst, turned first and
+// then flattened, and the character image (90) sinking to the centre and fading from frame 41. 904 and 909: the two
+// large flat circles (2 and 52, four-corner draws only: the orbs' centres draw them rotated) inside one screen-blend
+// pass. 905: the flat circle (50) from frame 22, the flat glow (41), the ring bursting on the target (2) and the ground
+// ring (2), which keeps the glow's blend before frame 24. 907: the large additive portrait (90) from frame 31 over the
+// small alpha-blended one. 909: the mandala (90) sliding onto the target, its flare from frame 70 and its glow over the
+// particles through frame 69. With `cleared` every record is emptied first, so that only these layers draw the slots
+// the jewels share. 910: its portrait (71), alpha-blended over and under the particles.
 TEST_F(Character45SpellTest, WholeLayersDrawByFrame) {
     system->skipHitStop = 1;
     using spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
@@ -319,7 +320,7 @@ TEST_F(Character45SpellTest, WholeLayersDrawByFrame) {
             r.push_back({71, false, L, p(f <= 29 ? 15 * f : 800 - 10 * f), kRotated, 960, y, 2.0, 0, 0});
             r.push_back({71, false, L, p(f <= 29 ? 5 * f : 220 - 2 * f), kRotated, 960, y, 2.0, 0, 0});
         }
-        if (id == 903) {
+        if (id == 903 || id == 908) {
             const double after = f - 40;
             r.push_back({40, false, A, p(f < 40 ? 15 * f : 400 - 15 * (f - 40)), kRotated, 960, 540, 0.66 + 0.01 * f, 0,
                          8 * f * kDeg});
@@ -334,6 +335,16 @@ TEST_F(Character45SpellTest, WholeLayersDrawByFrame) {
                 r.push_back({0, false, A, p(400 - 10 * (f - 40)), kRotated, 960, 540, jewel, 0, 0});
                 r.push_back({1, false, A, p(200 - 5 * (f - 40)), kRotated, 960, 540, glow, 0, 0});
             }
+        }
+        if (id == 908) { // the flat circle and its burst, then the character image sinking to the centre
+            const double flat = 1.66 + 0.01 * f, turn = 8 * f * kDeg;
+            r.push_back(
+                {40, false, A, p(f < 40 ? 15 * f : 400 - 15 * (f - 40)), kTransformed, 960, 540, flat, flat / 3, turn});
+            const double burst = in(3.0, 10, f - 40) + 0.02 * f;
+            if (f >= 40)
+                r.push_back({40, false, A, p(400 - 10 * (f - 40)), kTransformed, 960, 540, burst, burst / 3, turn});
+            const double y = CGameSystem::Tween(480, 40, TWEEN_EASE_OUT, 3.0, f) + 60;
+            r.push_back({90, false, L, p(f < 40 ? 10 * f : 250 - 12 * (f - 40)), kRotated, 960, y, 1 + 0.01 * f, 0, 0});
         }
         if (id == 904 || id == 909) {
             const int pivot = id == 904 ? 40 : 30;
@@ -383,6 +394,7 @@ TEST_F(Character45SpellTest, WholeLayersDrawByFrame) {
     const Case cases[] = {
         {901, {0, 1, 2, 3, 40, 41, 42}, {2, 10, 20, 21, 29, 30, 31, 45, 59, 60, 80}, false, {}, {}},
         {903, {0, 1, 40}, {20, 39, 40, 42, 45, 49, 50, 60}, false, {0}, {}},
+        {908, {0, 1, 40, 90}, {20, 39, 40, 45, 50, 60, 61}, false, {0}, {}},
         {904, {2, 52}, {5, 30, 39, 40, 50, 70}, false, {}, {2, 52}},
         {905, {2, 41, 50}, {10, 20}, false, {}, {}},
         {905, {2, 41, 50}, {22, 23, 24, 30, 40}, true, {}, {}},
