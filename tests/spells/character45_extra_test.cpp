@@ -280,9 +280,9 @@ TEST_F(Character45ExtraTest, EmberSparks) {
 // 0..255 by the platform: the gears (39) in a screen-blend pass, the rings (40) winding up from frame 21, the central
 // glow (1), the yin-yang circle (0) and the flat circle (6) in a second pass, the veil (1 twice, alpha), the yellow
 // glow (28), the bright moons (29 twice) drifting up to the right and the dark moon (29, alpha, darkened to 25) before
-// frame
-// 40. With `cleared` every record is emptied first, so that only these layers draw slot 1, which the orbs share.
-TEST_F(Character45ExtraTest, WholeLayersOf911DrawByFrame) {
+// frame 40. 912 draws the same layers with its own gears (33) and rings (34). With `cleared` every record is emptied
+// first, so that only these layers draw slot 1, which the orbs share.
+TEST_F(Character45ExtraTest, WholeLayersOf911And912DrawByFrame) {
     system->skipHitStop = 1;
     using spelltest::kQuad, spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
     constexpr int kSize = 300;
@@ -293,28 +293,29 @@ TEST_F(Character45ExtraTest, WholeLayersOf911DrawByFrame) {
         LayerRow layer;
         int bright;
     };
-    const auto rows = [&](int f, double cy) {
+    const auto rows = [&](int id, int f, double cy) {
         std::vector<Row> r;
         const double cx = 960;
+        const int gear = id == 912 ? 33 : 39, ring = id == 912 ? 34 : 40;
         const double inner = 2 + 0.06 * f, outer = 2.4 + 0.08 * f;
         for (int i = 0; i < 2; ++i)
-            r.push_back(
-                {{39, true, A, p(f < 20 ? 20 * f : 700 - 15 * f), kTransformed, cx, cy, inner, inner / 3, 6 * f * kDeg},
-                 255});
+            r.push_back({{gear, true, A, p(f < 20 ? 20 * f : 700 - 15 * f), kTransformed, cx, cy, inner, inner / 3,
+                          6 * f * kDeg},
+                         255});
         for (int i = 0; i < 2; ++i)
-            r.push_back({{39, true, A, p(f < 20 ? 20 * f : 700 - 15 * f), kTransformed, cx, cy, outer, outer / 3,
+            r.push_back({{gear, true, A, p(f < 20 ? 20 * f : 700 - 15 * f), kTransformed, cx, cy, outer, outer / 3,
                           -6 * f * kDeg},
                          255});
         if (f >= 10) {
             const struct {
                 double base, growth, turn;
             } rings[3] = {{1.5, 0.04, -360}, {1.8, 0.06, 300}, {2.4, 0.08, -200}};
-            for (const auto& ring : rings) {
-                const double s = ring.base + ring.growth * (f - 10);
-                const double turn = ring.turn < 0 ? -CGameSystem::TweenReal(-ring.turn, 50, TWEEN_EASE_OUT, 2, f - 20)
-                                                  : CGameSystem::TweenReal(ring.turn, 50, TWEEN_EASE_OUT, 2, f - 20);
+            for (const auto& g : rings) {
+                const double s = g.base + g.growth * (f - 10);
+                const double turn = g.turn < 0 ? -CGameSystem::TweenReal(-g.turn, 50, TWEEN_EASE_OUT, 2, f - 20)
+                                               : CGameSystem::TweenReal(g.turn, 50, TWEEN_EASE_OUT, 2, f - 20);
                 r.push_back(
-                    {{40, false, A, p(f < 20 ? 30 * (f - 10) : 880 - 14 * f), kQuad, cx, cy, s, s / 3, turn * kDeg},
+                    {{ring, false, A, p(f < 20 ? 30 * (f - 10) : 880 - 14 * f), kQuad, cx, cy, s, s / 3, turn * kDeg},
                      255});
             }
         }
@@ -335,16 +336,18 @@ TEST_F(Character45ExtraTest, WholeLayersOf911DrawByFrame) {
         return r;
     };
     struct Case {
+        int id;
         std::set<int> slots;
         std::vector<int> frames;
         bool cleared;
     };
-    const Case cases[] = {{{0, 6, 28, 29, 39, 40}, {5, 10, 15, 19, 20, 21, 30, 39, 40}, false},
-                          {{0, 1, 6, 28, 29, 39, 40}, {50, 60}, true}};
+    const Case cases[] = {{911, {0, 6, 28, 29, 39, 40}, {5, 10, 15, 19, 20, 21, 30, 39, 40}, false},
+                          {911, {0, 1, 6, 28, 29, 39, 40}, {50, 60}, true},
+                          {912, {0, 6, 28, 29, 33, 34}, {5, 19, 21, 40}, false}};
     for (const Case& c : cases)
         for (int f : c.frames) {
-            SCOPED_TRACE(testing::Message() << "frame " << f);
-            CSpell& s = MakeThrough(911, f - 1);
+            SCOPED_TRACE(testing::Message() << c.id << " frame " << f);
+            CSpell& s = MakeThrough(c.id, f - 1);
             spelltest::StandInEverySlot(s, kSize, kSize);
             if (c.cleared)
                 for (int record = 0; record < 10000; ++record)
@@ -353,7 +356,7 @@ TEST_F(Character45ExtraTest, WholeLayersOf911DrawByFrame) {
             for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
                 if (c.slots.count(d.slot) > 0) got.push_back(d);
             std::vector<Row> want;
-            for (const Row& row : rows(f, s.TargetBaseY()))
+            for (const Row& row : rows(c.id, f, s.TargetBaseY()))
                 if (c.slots.count(row.layer.slot) > 0) want.push_back(row);
             ASSERT_EQ(got.size(), want.size());
             for (size_t i = 0; i < got.size(); ++i) {
