@@ -167,12 +167,16 @@ TEST_F(Character45ExtraTest, WispsAndRingBurst) {
         EXPECT_EQ(Field(w, 500 + i, 2), (cy - 80) * 100);
         EXPECT_EQ(Field(w, 500 + i, 5), 6000 * i - 600); // turned once
         EXPECT_EQ(Field(w, 500 + i, 19), 33);
+        EXPECT_EQ(Field(w, 500 + i, 3), 24480); // 24000 x 102 / 100
+        EXPECT_EQ(Field(w, 500 + i, 14), 1000);
     }
     for (int f = 2; f <= 6; ++f)
         w.Animate(f);
     EXPECT_EQ(Live(w, 500, 1000), 42); // frames 1..5 upper, frame 6 upper and lower
     EXPECT_EQ(Field(w, 536, 5), -3000 + 600);
     EXPECT_EQ(Field(w, 536, 19), 36);
+    EXPECT_EQ(Field(w, 536, 3), 25440); // 24000 x 106 / 100
+    EXPECT_EQ(Field(w, 536, 14), 240);
     EXPECT_EQ(Live(w, 0, 200), 0);
 
     CSpell& r = MakeThrough(912, 23);
