@@ -479,11 +479,16 @@ TEST_F(EnemySkill1591Test, CirclesAndCrescentsStandWhereTheyShould) {
     EXPECT_EQ(Live(over, 1, 100, 10), 8);
     Act(14, 5014, 14); // on itself: an enemy's base line is 594
     CSpell& middle = MakeThrough(1629, 15);
-    for (int n = 1; n <= 8; ++n)
+    // The small crescents grow by 12 a frame from 2500, the large ones shrink by 8 from 5600 (one update in the
+    // frame each was born in).
+    for (int n = 1; n <= 8; ++n) {
         EXPECT_EQ(Field(middle, n, PARTICLE_Y, 10), (694 - 64 * (n - 1)) * 100) << n;
+        EXPECT_EQ(Field(middle, n, 5, 10), 2500 + 12 * (13 - n)) << n;
+    }
     for (int n = 1000; n <= 1005; ++n) {
         EXPECT_EQ(Field(middle, n, PARTICLE_X, 10), 96000) << n;
         EXPECT_EQ(Field(middle, n, PARTICLE_Y, 10), (644 - 120 * (n - 1000)) * 100) << n;
+        EXPECT_EQ(Field(middle, n, 5, 10), 5600 - 8 * (1006 - n)) << n;
     }
     EXPECT_EQ(Live(middle, 1000, 1100, 10), 6);
 }

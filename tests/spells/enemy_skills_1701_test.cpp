@@ -651,6 +651,11 @@ TEST_F(EnemySkill1701Test, StrikeMembersStartTheirStreaksWithTheirOwnNumbers) {
             if (c.rise) EXPECT_NEAR(Field(s, r, 2), s.TargetCenterY() * 100 - c.rise, 1);
         }
     }
+    // 1727's blood spots grow by a percent that starts at 110 and falls by 2 each frame down to 100.
+    for (const auto& [frame, growth] : {std::pair{18, 108}, {20, 104}, {22, 100}, {40, 100}}) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(Field(MakeThrough(1727, frame), 3200, 9), growth);
+    }
 }
 
 // The light strikes 1708 and 1727 load 1702's files with their own differences, slot by slot (every file written with
