@@ -608,4 +608,49 @@ TEST_F(Character42SpellTest, LayersOf850ByFrame) {
     }
 }
 
+// The layers 844 and 847 draw whole every frame at the target's centre, each parameter clamped to 0..255 by the
+// platform. 844: the ring (51) flattened to a third, closing in mirrored and unblended until frame 24, then opening
+// out as it fades. 847: the back glow (1) at scale 6, the two circles (20) turning apart by an eased 1200 degrees
+// inside a screen blend, and the front glow (1) at scale 4; they are the frame's first draws of slots 1 and 20.
+TEST_F(Character42SpellTest, WholeLayersOf844And847ByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kQuad, spelltest::kRotated, spelltest::LayerRow;
+    constexpr int kSize = 300;
+    constexpr double kDeg = 0.01745329;
+    constexpr int A = plat::kBlendAdd;
+    const auto p = spelltest::ClampedParam;
+    const auto rows = [&](int id, int f, const CSpell& s) {
+        const double x = s.TargetCenterX(), y = s.TargetCenterY();
+        std::vector<LayerRow> r;
+        if (id == 844) {
+            const double scale = 4.0 * (f - 24);
+            const int blend = f >= 24 ? A : plat::kBlendNone, param = f >= 24 ? p(1168 - 32 * f) : 255;
+            r.push_back({51, false, blend, param, kQuad, x, y, scale, scale / 3, -0.5235987});
+            return r;
+        }
+        const double eased = 1200 - 1200 / std::pow(60.0, 4) * std::pow(std::max(0, 60 - f), 4);
+        r.push_back({1, false, A, p(f < 10 ? 12 * f : 180 - 6 * f), kRotated, x, y, 6.0, 0, 0});
+        r.push_back({20, true, A, p(f < 10 ? 30 * f : 360 - 6 * f), kRotated, x, y, 0.9 + 0.02 * f, 0, -eased * kDeg});
+        r.push_back({20, true, A, p(f < 10 ? 30 * f : 360 - 6 * f), kRotated, x, y, 1.0 + 0.04 * f, 0, eased * kDeg});
+        r.push_back({1, false, A, p(f < 10 ? 25 * f : 315 - 6 * f), kRotated, x, y, 4.0, 0, 0});
+        return r;
+    };
+    const struct {
+        int id;
+        std::set<int> slots;
+        std::vector<int> frames;
+    } cases[] = {{844, {51}, {2, 12, 23, 24, 25, 36, 37}}, {847, {1, 20}, {2, 9, 10, 30, 52, 53, 60}}};
+    for (const auto& c : cases)
+        for (int f : c.frames) {
+            SCOPED_TRACE(testing::Message() << c.id << " frame " << f);
+            CSpell& s = MakeThrough(c.id, f - 1);
+            spelltest::StandInEverySlot(s, kSize, kSize);
+            const std::vector<LayerRow> want = rows(c.id, f, s);
+            std::vector<spelltest::LayerDraw> got;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+                if (c.slots.count(d.slot) > 0 && got.size() < want.size()) got.push_back(d);
+            spelltest::ExpectLayerDraws(got, want, kSize, kSize);
+        }
+}
+
 } // namespace
