@@ -382,4 +382,56 @@ TEST_F(Character43SpellTest, HoldAndLinkLoadTheirImagesBySlot) {
     }
 }
 
+// The layers drawn whole every frame, each parameter clamped to 0..255 by the platform; they are the frame's first
+// draws of their slots. 863, flat at the target's base point and turning 12 degrees a frame: the magic circle (50)
+// from frame 22, the large ring (2) from frame 24, and the small ring (2) on every frame, unblended until frame 22 and
+// under the circle's blend until frame 24. 864 and 865, from frame 8: the flattened glows (1) at the target's base
+// point and the two glows (10) 280 px above it.
+TEST_F(Character43SpellTest, WholeLayersDrawByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kQuad, spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 300;
+    constexpr double kDeg = 0.01745329;
+    constexpr int A = plat::kBlendAdd;
+    const auto p = spelltest::ClampedParam;
+    const auto rows = [&](int id, int f, const CSpell& s) {
+        const double x = s.TargetX(), y = s.TargetY(), t = f - 22.0, turn = 12 * f * kDeg;
+        std::vector<LayerRow> r;
+        if (id == 863) {
+            if (f >= 22) r.push_back({50, false, A, p(1020 - 10 * f), kTransformed, x, y, 3 + t * 0.01, 0, turn});
+            if (f >= 24) r.push_back({2, false, A, p(1380 - 45 * f), kTransformed, x, y, 8 + t * 1.5, 0, turn});
+            const int blend = f >= 22 ? A : plat::kBlendNone;
+            const int param = f >= 24 ? p(660 - 15 * f) : f >= 22 ? p(1020 - 10 * f) : 255;
+            r.push_back({2, false, blend, param, kTransformed, x, y, 5 + t * 0.12, 0, turn});
+            for (LayerRow& row : r)
+                row.scaleY = row.scaleX / 3;
+            return r;
+        }
+        if (f < 8) return r;
+        const bool rising = f <= 17;
+        for (double k : {1.0, 2.0, 8.0})
+            r.push_back({1, false, A, p(rising ? (f - 8) * 25 : 960 - 20 * f), kQuad, x, y, k, k / 3, 0});
+        for (double scale : {4.0, 2.0})
+            r.push_back({10, false, A, p(rising ? (f - 8) * 20 : 516 - 12 * f), kRotated, x, y - 280, scale, 0, 0});
+        return r;
+    };
+    const struct {
+        int id, slotA, slotB;
+        std::vector<int> frames;
+    } cases[] = {{863, 2, 50, {2, 21, 22, 23, 24, 25, 30, 44, 76, 77}},
+                 {864, 1, 10, {2, 8, 9, 17, 18, 30, 48}},
+                 {865, 1, 10, {8, 18, 43}}};
+    for (const auto& c : cases)
+        for (int f : c.frames) {
+            SCOPED_TRACE(testing::Message() << c.id << " frame " << f);
+            CSpell& s = MakeThrough(c.id, f - 1);
+            spelltest::StandInEverySlot(s, kSize, kSize);
+            const std::vector<LayerRow> want = rows(c.id, f, s);
+            std::vector<spelltest::LayerDraw> got;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+                if ((d.slot == c.slotA || d.slot == c.slotB) && got.size() < want.size()) got.push_back(d);
+            spelltest::ExpectLayerDraws(got, want, kSize, kSize);
+        }
+}
+
 } // namespace
