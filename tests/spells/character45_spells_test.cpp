@@ -147,6 +147,36 @@ TEST_F(Character45SpellTest, SparksAndWavesOf913) {
     }
 }
 
+// 913's gears (records 200..499) draw black silhouettes, twice each, alpha-blended at 50 x age: at their radius along
+// their angle (tenths of a degree) from their centre, their scales 1/1000 and 1/3300 along the image's own axes. Frame
+// 51 spawns none, so a gear planted with chosen numbers is the only one drawn.
+TEST_F(Character45SpellTest, GearsOf913DrawFlatAndBlack) {
+    system->skipHitStop = 1;
+    constexpr int kSize = 300;
+    CSpell& s = MakeThrough(913, 50);
+    spelltest::StandInEverySlot(s, kSize, kSize);
+    for (int record = 200; record < 500; ++record)
+        s.particles.Record(record)[0] = 0;
+    SpellInt* gear = s.particles.Record(200);
+    const int age = 3, cx = 96000, cy = 60000, radius = 30000, sx = 2000, sy = 33000, angle = 450;
+    for (const auto& [field, value] : std::map<int, int>{
+             {0, age}, {1, cx}, {2, cy}, {3, radius}, {4, sx}, {5, sy}, {6, angle}, {7, 110}, {8, 120}, {9, 100}})
+        gear[field] = value;
+    gear[19] = 72;
+    const double a = angle * 0.001745329;
+    const double qx = (cx + int(radius * std::cos(a))) / 100, qy = (cy + int(radius * std::sin(a))) / 100;
+    using spelltest::kQuad;
+    constexpr int L = plat::kBlendAlpha;
+    const spelltest::LayerRow row = {73, false, L, 50 * age, kQuad, qx, qy, sx / 1000.0, sy / 3300.0, a};
+    std::vector<spelltest::LayerDraw> got;
+    for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, 51))
+        if (d.slot == 73) got.push_back(d);
+    spelltest::ExpectLayerDraws(got, std::vector<spelltest::LayerRow>{row, row}, kSize, kSize);
+    for (const spelltest::LayerDraw& d : got)
+        EXPECT_EQ((std::vector<int>{d.e.r, d.e.g, d.e.b}), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Field(s, 200, 0), age + 1);
+}
+
 // 904's first orb, on frame 1: its numbers drawn in field order, then its twelve head sparks from the shrunk radius
 // and five streaks. The second, on frame 12, takes record 1 and the pink set; each bursts into 24 shards of its own
 // set and keeps its record at age 40.

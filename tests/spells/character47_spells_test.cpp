@@ -391,8 +391,18 @@ TEST_F(Character47SpellTest, MandalaSpellsFrame8DrawsInStepAndFieldOrder) {
     }
 }
 
-// 948's fog puffs are never freed (69 of them), its balls and rays are.
+// 948's fog puffs are never freed (69 of them), its balls and rays are. A puff slows to 100/122 of its speed a
+// frame, grows by 2 %, turns by its step and fades by 7.
 TEST_F(Character47SpellTest, StripRecords948) {
+    CSpell& p = MakeThrough(948, 1);
+    std::vector<int> before, after;
+    for (int field : {4, 5, 6, 7})
+        before.push_back(Field(p, 1, field));
+    p.Animate(2);
+    for (int field : {4, 5, 6, 7})
+        after.push_back(Field(p, 1, field));
+    EXPECT_EQ(after, (std::vector<int>{before[0] * 100 / 122, before[1] * 102 / 100, before[2] + Field(p, 1, 8),
+                                       before[3] - 7}));
     CSpell& s = MakeThrough(948, 44);
     EXPECT_EQ(Live(s, 1, 200), 69);
     EXPECT_EQ(Live(s, 300, 500), 0);
