@@ -308,6 +308,8 @@ TEST_F(Character45SpellTest, StreakRacesInAndFreesItself) {
 // small alpha-blended one. 909: the mandala (90) sliding onto the target, its flare from frame 70 and its glow over the
 // particles through frame 69. With `cleared` every record is emptied first, so that only these layers draw the slots
 // the jewels share. 910: its portrait (71), alpha-blended over and under the particles.
+// 913: the moon (71) rising out of its dark disc under the yellow glow (70), then the large glows and moon fading
+// out from frame 50.
 TEST_F(Character45SpellTest, WholeLayersDrawByFrame) {
     system->skipHitStop = 1;
     using spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
@@ -404,6 +406,26 @@ TEST_F(Character45SpellTest, WholeLayersDrawByFrame) {
             r.push_back(
                 {90, false, L, p(f < 15 ? 16 * f : 250 - 10 * (f - 15)), kRotated, 960, y, 1.0 + 0.01 * f, 0, 0});
         }
+        if (id == 913) {
+            // The moon over its dark disc and yellow glow, rising 2/3 px a frame; from frame 50 the large fading glow
+            // and moon, and the risen moon in the flare's additive blend.
+            const double tby = s.TargetBaseY(), after = f - 50;
+            const int mx = 960 + 2 * f / 3, my = s.TargetBaseY() - 2 * f / 3;
+            int moonBlend = L, moonParam = p(12 * f);
+            if (f >= 50) {
+                r.push_back({70, false, L, p(300 - 9 * (f - 50)), kRotated, 960, tby, 5.0, 0, 0});
+                r.push_back({71, false, L, p(300 - 9 * (f - 50)), kRotated, 960, tby, 5.0, 0, 0});
+                r.push_back({70, false, A, p(600 - 16 * (f - 50)), kRotated, 960, tby, 2 + 0.01 * after, 0, 0});
+                moonBlend = A, moonParam = p(600 - 16 * (f - 50));
+            }
+            for (int k = 0; k < 2; ++k)
+                r.push_back(
+                    {71, false, moonBlend, moonParam, kRotated, double(mx), double(my), 1 + 0.001 * after, 0, 0});
+            if (f < 50) {
+                r.push_back({71, false, L, p(12 * f), kRotated, 960, tby, 1.0, 0, 0});
+                r.push_back({70, false, A, p(15 * f), kRotated, 960, tby, 3.0, 0, 0});
+            }
+        }
         if (id == 909 && f >= 30) {
             const double x = s.TargetCenterX();
             const double y = s.TargetCenterY() - 480 + CGameSystem::Tween(480, 40, TWEEN_EASE_OUT, 3.0, f - 30);
@@ -431,6 +453,7 @@ TEST_F(Character45SpellTest, WholeLayersDrawByFrame) {
         {907, {90}, {10, 14, 15, 30, 31, 40, 50}, false, {}, {}},
         {909, {2, 52, 90}, {5, 29, 30, 47, 69, 70, 80, 91}, false, {}, {2, 52}},
         {910, {71}, {2, 10, 29, 30, 40, 55, 79, 80, 110}, false, {}, {}},
+        {913, {70, 71}, {2, 10, 49, 50, 60, 84, 88, 100}, false, {}, {}},
     };
     for (const Case& c : cases)
         for (int f : c.frames) {
