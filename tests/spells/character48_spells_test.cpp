@@ -174,6 +174,13 @@ TEST_F(Character48SpellTest, CutAndCoreFields) {
         EXPECT_EQ(Field(s, 0, 2), (c.x ? s.TargetCenterY() : s.TargetY()) * 100);
         // The blade starts twice its speed (36000) behind the core.
         EXPECT_GT(Field(s, 100, 0), 0);
+        // The fan's first stroke (frame 8) above the target, three updates on: 1 px further out each, 20 % longer,
+        // thinner by 110 percent and 10 fainter.
+        std::vector<int> stroke;
+        for (int field : {0, 1, 2, 3, 4, 5, 6, 7})
+            stroke.push_back(Field(s, 1000, field));
+        EXPECT_EQ(stroke,
+                  (std::vector<int>{4, s.TargetX() * 100, (s.TargetY() - 80) * 100, 12300, -6300, 1036, 7511, 370}));
     }
     // The falling streaks of 970 and 971 head straight down in images[7], their glows in image 0.
     for (int id : {970, 971}) {
