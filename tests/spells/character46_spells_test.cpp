@@ -633,6 +633,56 @@ TEST_F(Character46SpellsTest, RiseBurstsCentreTheirBurst) {
     }
 }
 
+// The magic circles, flattened and turning 8 (925) or 10 (928) degrees a frame, drawn turned first and then scaled
+// along the screen's axes. 925: the first circle slides from x 720 to 1200 while it grows, then the five waves roll
+// from x -192 to 1728 (their start frames and sliding frames 24/24, 36/20, 48/16, 60/16, 72/16), each fading over
+// 20 frames. 928: its burst circle on the screen's middle at the target row's height, growing by 0.1 a frame from 3.
+TEST_F(Character46SpellsTest, MagicCirclesByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 300, A = plat::kBlendAdd;
+    constexpr double kDeg = 0.01745329;
+    const auto p = spelltest::ClampedParam;
+    const auto out = [](int target, int duration, int t) {
+        return CGameSystem::Tween(target, duration, TWEEN_EASE_OUT, 4.0, t);
+    };
+    const auto rows = [&](int id, int f, const CSpell& s) {
+        std::vector<LayerRow> r;
+        if (id == 925) {
+            if (f >= 12) {
+                const double sc = 2 + 0.12 * (f - 12);
+                r.push_back({33, false, A, p(360 - 10 * f), kTransformed, double(720 + out(480, 24, f - 12)), 540,
+                             sc / 3, sc, 8 * f * kDeg});
+            }
+            for (const auto& [start, duration] : {std::pair{24, 24}, {36, 20}, {48, 16}, {60, 16}, {72, 16}})
+                if (f >= start)
+                    r.push_back({33, false, A, p(200 - 10 * (f - start)), kTransformed,
+                                 double(out(1920, duration, f - start) - 192), 540, 1.0, 3.0, 8 * f * kDeg});
+        }
+        if (id == 928 && f >= 24) {
+            const int k = f - 23;
+            const double sc = 3 + 0.1 * k;
+            r.push_back(
+                {6, false, A, p(480 - 40 * k), kTransformed, 960, double(s.TargetBaseY()), sc, sc / 3, f * 10 * kDeg});
+        }
+        return r;
+    };
+    const struct {
+        int id, slot;
+        std::vector<int> frames;
+    } cases[] = {{925, 33, {11, 12, 20, 30, 40, 46, 55, 70, 90}}, {928, 6, {23, 24, 30, 35, 40}}};
+    for (const auto& c : cases)
+        for (int f : c.frames) {
+            SCOPED_TRACE(testing::Message() << c.id << " frame " << f);
+            CSpell& s = MakeThrough(c.id, f - 1);
+            spelltest::StandInEverySlot(s, kSize, kSize);
+            std::vector<spelltest::LayerDraw> got;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+                if (d.slot == c.slot) got.push_back(d);
+            spelltest::ExpectLayerDraws(got, rows(c.id, f, s), kSize, kSize);
+        }
+}
+
 // The converging streaks' image field: 923's draw one fixed image and carry none; 924's carry their red (10) or blue
 // (12) line.
 TEST_F(Character46SpellsTest, StreaksCarryAnImageOnlyWhereTheyDrawTheirOwn) {
