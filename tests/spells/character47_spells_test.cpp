@@ -1,5 +1,8 @@
 // Character 47's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
 // records of the lines, orbs, sigils and mandalas.
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -388,6 +391,31 @@ TEST_F(Character47SpellTest, MandalaSpellsFrame8DrawsInStepAndFieldOrder) {
                                       Times(c.more, streak(160)),
                                       {10, 5},
                                       Times(2 * (c.first + c.more), child)}));
+    }
+}
+
+// 948's first three layers, drawn before its balls: the outer glow (1) 100 px above the target at scale 6, the circle
+// (0) under the target in a screen-blend pass, flattened and spinning 1200 degrees in 40 frames, and the inner glow (1)
+// at scale 4; each fades in over ten frames, then out.
+TEST_F(Character47SpellTest, StripLayersOf948ByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 300, A = plat::kBlendAdd;
+    const auto p = spelltest::ClampedParam;
+    for (int f : {2, 9, 10, 20, 30, 44}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(948, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        const double x = s.TargetX(), y = s.TargetY(), sc = 1.5 + 0.01 * f;
+        const double spin = CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, f) * 0.01745329;
+        const std::vector<LayerRow> want = {
+            {1, false, A, p(f < 10 ? 12 * f : 180 - 6 * f), kRotated, x, y - 100, 6.0, 0, 0},
+            {0, true, A, p(f < 10 ? 30 * f : 400 - 10 * f), kTransformed, x, y + 60, sc, sc / 3, spin},
+            {1, false, A, p(f < 10 ? 25 * f : 315 - 6 * f), kRotated, x, y - 100, 4.0, 0, 0}};
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if ((d.slot == 0 || d.slot == 1) && got.size() < want.size()) got.push_back(d);
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
     }
 }
 
