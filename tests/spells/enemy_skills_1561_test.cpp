@@ -600,20 +600,25 @@ TEST_F(EnemySkill1561Test, BurstMembersTintTheirBroadStreaksAndLayerTheirSparks)
 
 // The fixed layers of the poison and ailment strikes by member: the backdrop glow of 1581 (12 f, then 240 - 6 (f - 20))
 // and the sinking circle, orb and spinning circles of 1583 and 1585 (t = f - 16, the circle and orb easing down 160
-// pixels over 30 frames), the target glow of frames 1-15 and the afterglow from frame 16; the converging lines' and the
-// streak sparks' additive parameters, which the bright and the soft members set apart.
+// pixels over 30 frames), the core orb of 1586 (a grey shadow, then its glow, one orb step after each) and the skull of
+// 1587 (450 - 30 t) from frame 16, the target glow of frames 1-15 and the afterglow from frame 16 (drawn twice by the
+// members that say so); the converging lines' and the streak sparks' additive parameters, which the bright and the
+// soft members set apart.
 TEST_F(EnemySkill1561Test, StrikesLayerTheirGlowsCirclesLinesAndStreakSparksByMember) {
     using spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
     constexpr int A = plat::kBlendAdd;
     constexpr double kDeg = 0.01745329;
     const auto p = spelltest::ClampedParam;
+    enum Own { kBackdrop, kCircles, kCoreOrb, kSkull };
     const struct {
         int id;
-        bool circles;
-        int rise, ringBase, ringFall, line, halo, spark;
-    } rows[] = {{1581, false, 12, 480, 20, 200, 128, 255},
-                {1583, true, 12, 480, 20, 200, 128, 255},
-                {1585, true, 8, 240, 5, 128, 80, 200}};
+        Own own;
+        int rise, ringBase, ringFall, line, halo, spark, afterglows;
+    } rows[] = {{1581, kBackdrop, 12, 480, 20, 200, 128, 255, 1},
+                {1583, kCircles, 12, 480, 20, 200, 128, 255, 1},
+                {1585, kCircles, 8, 240, 5, 128, 80, 200, 1},
+                {1586, kCoreOrb, 8, 240, 5, 128, 80, 200, 2},
+                {1587, kSkull, 8, 240, 5, 128, 200, 255, 2}};
     for (const auto& c : rows)
         for (int f : {5, 12, 16, 30}) {
             SCOPED_TRACE(testing::Message() << c.id << " frame " << f);
@@ -622,12 +627,16 @@ TEST_F(EnemySkill1561Test, StrikesLayerTheirGlowsCirclesLinesAndStreakSparksByMe
             system->shakeX = system->shakeY = 0;
             const double x = s.TargetCenterX(), y = s.TargetCenterY();
             const int t = f - 16;
+            const bool circles = c.own == kCircles;
             const auto sink = [t](double e) { return CGameSystem::Tween(160, 30, TWEEN_EASE_OUT, e, t); };
+            // The core orb (10-int record 9100) starts at scale 8800; its rotation is read back after the frame.
+            const int orbScale = f == 16 ? 8800 : Field(s, 9100, 7, 10);
             std::vector<LayerRow> want;
-            if (!c.circles)
+            if (c.own == kBackdrop)
                 want.push_back({33, false, A, p(f < 20 ? 12 * f : 240 - 6 * (f - 20)), kRotated, double(s.TargetX()),
                                 double(s.TargetY() - 60), 3.0, 0, 0});
-            if (c.circles && f >= 16) {
+            if (c.own == kSkull && f >= 16) want.push_back({33, false, A, p(450 - 30 * t), kRotated, x, y, 0.7, 0, 0});
+            if (circles && f >= 16) {
                 const double sinking = 1.5 + 0.012 * t, upper = 1.2 + 0.012 * t, lower = 1.6 + 0.018 * t;
                 const double turn = f * 12 * kDeg, orbY = y - 60 + sink(4.0);
                 want.push_back({7, false, A, p(600 - 20 * t), kRotated, x, y, 4 + 0.1 * t, 0, 0});
@@ -643,23 +652,42 @@ TEST_F(EnemySkill1561Test, StrikesLayerTheirGlowsCirclesLinesAndStreakSparksByMe
                 want.push_back({10, false, A, p(c.ringBase - c.ringFall * f), kRotated, x, y, 13.3 - 0.7 * f, 0, 0});
                 want.push_back({0, false, A, p(c.ringBase - c.ringFall * f), kRotated, x, y, 13.3 - 0.7 * f, 0, 0});
             } else {
-                want.push_back({7, false, A, p(300 - 15 * t), kRotated, x, y, 4 + 0.1 * t, 0, 0});
+                for (int i = 0; i < c.afterglows; ++i)
+                    want.push_back({7, false, A, p(300 - 15 * t), kRotated, x, y, 4 + 0.1 * t, 0, 0});
                 want.push_back({1, false, A, p(300 - 10 * t), kRotated, x, y, 0.5 + 0.01 * t, 0, 0});
             }
             std::vector<spelltest::LayerDraw> got;
             int lines = 0;
+            bool streakDrawn = false;
             std::map<int, std::set<int>> streakSparkParams;
             for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f)) {
+                // What the frame draws of slots 30 to 32 before the streak is the core orb's.
+                streakDrawn = streakDrawn || d.slot == 20;
+                if (c.own == kCoreOrb && !streakDrawn && d.slot >= 30 && d.slot <= 32) got.push_back(d);
                 if (d.slot == 2) {
                     ++lines;
                     EXPECT_EQ(d.e.blendParam, c.line);
                 }
-                if (d.slot >= 22 && d.slot <= 24) streakSparkParams[d.slot].insert(d.e.blendParam);
-                // The sparks draw slot 7 too, at most a little over three quarters of full size.
-                const bool large = d.e.op == "DrawRotaGraph" && !d.e.reals.empty() && d.e.reals[0] >= 1.0;
+                // Additive layers only: 1587 lays a dark shadow under each streak spark's halo.
+                if (d.slot >= 22 && d.slot <= 24 && d.e.blendMode == A)
+                    streakSparkParams[d.slot].insert(d.e.blendParam);
+                // The sparks draw slot 7 too, at most a little over full size (the dark shadow of 1587).
+                const bool large = d.e.op == "DrawRotaGraph" && !d.e.reals.empty() && d.e.reals[0] >= 2.0;
                 if (d.slot == 0 || d.slot == 1 || d.slot == 10 || d.slot == 33 || (d.slot == 7 && large) ||
-                    (c.circles && (d.slot == 31 || d.slot == 32)))
+                    (circles && (d.slot == 31 || d.slot == 32)))
                     got.push_back(d);
+            }
+            if (c.own == kCoreOrb && f >= 16) {
+                const int step = Field(s, 9100, 8, 10), turned = Field(s, 9100, 6, 10);
+                const double before = (turned - 2 * step) * 0.001745329, after = (turned - step) * 0.001745329;
+                const int glowScale = orbScale * 100 / 110 - 20;
+                const std::vector<LayerRow> orb = {
+                    {30, false, plat::kBlendAlpha, 255, kRotated, x, y, orbScale / 660.0, 0, before},
+                    {30, false, plat::kBlendAlpha, 255, kRotated, x, y, orbScale / 400.0, 0, before},
+                    {32, false, A, 33, kRotated, x, y, glowScale / 660.0, 0, after},
+                    {30, false, A, 66, kRotated, x, y, glowScale / 800.0, 0, after},
+                    {31, false, A, 200, kRotated, x, y, glowScale / 1000.0, 0, after}};
+                want.insert(want.begin(), orb.begin(), orb.end());
             }
             spelltest::ExpectLayerDraws(got, want, 64, 64);
             // Five lines a frame on frames 1 to 9, each drawn on its ages 1 to 19.
