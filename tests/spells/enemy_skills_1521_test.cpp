@@ -594,13 +594,14 @@ TEST_F(EnemySkill1521Test, HighMembersShadeTheirBlobsAndLayerTheirBigSparks) {
 
 // The burst at the target from frame 20 (g = f - 20): the flattened circle inside a screen-blend pass, the ring
 // widening 0.025 a frame, the ball glow and two flat blurs, each fading by its own step, and for 1551 the glow 240
-// pixels above; 1551's slanted line, its white core (frames 20-39) and the streak sliding down the line from frame 10.
+// pixels above; 1551's slanted line, its white core (frames 20-39) and the streak sliding down the line from frame 10;
+// 1555 throws as 1551 and lays its flat magic circle 60 pixels above the target last (300 - 20 g).
 TEST_F(EnemySkill1521Test, ThrownOrbsBurstOnTheTargetAndSlideTheirStreakDownTheLine) {
     using spelltest::kQuad, spelltest::kTransformed, spelltest::LayerRow;
     constexpr int A = plat::kBlendAdd;
     constexpr double kTheta = -75 * 0.01745329;
     const auto p = spelltest::ClampedParam;
-    for (int id : {1541, 1551})
+    for (int id : {1541, 1551, 1555})
         for (int f : {12, 21, 25, 38, 45}) {
             SCOPED_TRACE(testing::Message() << id << " frame " << f);
             CSpell& s = MakeThrough(id, f - 1);
@@ -616,9 +617,9 @@ TEST_F(EnemySkill1521Test, ThrownOrbsBurstOnTheTargetAndSlideTheirStreakDownTheL
                         {0, false, A, p(500 - 35 * g), kQuad, x, y, 1.5, 0.5, 0},
                         {3, false, A, p(360 - 12 * g), kQuad, x, y, 3.0, 1.0, 0},
                         {3, false, A, p(120 - 4 * g), kQuad, x, y, 6.0, 2.0, 0}};
-                if (id == 1551) want.push_back({13, false, A, p(210 - 7 * g), kQuad, x, y - 240, 4.0, 4.0, 0});
+                if (id != 1541) want.push_back({13, false, A, p(210 - 7 * g), kQuad, x, y - 240, 4.0, 4.0, 0});
             }
-            if (id == 1551) {
+            if (id != 1541) {
                 want.push_back(
                     {31, false, A, p(f < 20 ? 8 * (f - 10) : 440 - 20 * g), kQuad, x, y, 4.0, 1.8 - f * 0.04, kTheta});
                 if (f >= 20 && f < 40)
@@ -627,9 +628,11 @@ TEST_F(EnemySkill1521Test, ThrownOrbsBurstOnTheTargetAndSlideTheirStreakDownTheL
                 want.push_back({32, false, A, p(400 - 20 * (f - 10)), kQuad, x + std::trunc(d * std::cos(kTheta)),
                                 y + std::trunc(d * std::sin(kTheta)), 2.0, 5.0, kTheta});
             }
+            if (id == 1555 && f >= 20)
+                want.push_back({20, false, A, p(300 - 20 * g), kTransformed, x, y - 60, 3.6, 1.2, 0});
             std::vector<spelltest::LayerDraw> got;
             for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
-                if (d.e.op == "DrawModiGraph" && std::set<int>{0, 1, 2, 3, 13, 31, 32, 33}.count(d.slot))
+                if (d.e.op == "DrawModiGraph" && std::set<int>{0, 1, 2, 3, 13, 20, 31, 32, 33}.count(d.slot))
                     got.push_back(d);
             spelltest::ExpectLayerDraws(got, want, 64, 64);
         }
