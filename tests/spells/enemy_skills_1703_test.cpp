@@ -529,6 +529,82 @@ TEST_F(EnemySkill1703Test, LayersThatSetWhiteDrawUntinted) {
     }
 }
 
+// Tinted layers: every draw of a slot on a frame with its blend and colour, in draw order. 1704's wedge on frame 6
+// (its first afterimage, then itself additive and again darkened), 1742's speed lines tinted blue.
+TEST_F(EnemySkill1703Test, TintedLayersDrawInTheirOwnColour) {
+    Spawn(14, 101);
+    Act(14, 101, 1);
+    system->skipHitStop = 1;
+    struct Draw {
+        int mode, param, r, g, b;
+        bool operator==(const Draw&) const = default;
+    };
+    struct Case {
+        int id, frame, slot;
+        std::vector<Draw> draws;
+    };
+    const Case cases[] = {
+        {1704,
+         6,
+         20,
+         {{plat::kBlendAdd, 150, 255, 255, 255},
+          {plat::kBlendAdd, 255, 255, 255, 255},
+          {plat::kBlendAlpha, 255, 100, 100, 100}}},
+        {1742, 20, 25, {{plat::kBlendAdd, 252, 128, 150, 255}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " slot " << c.slot);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        spelltest::StandInEverySlot(s);
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        s.Animate(c.frame);
+        plat::EnableDrawLog(false);
+        std::vector<Draw> draws;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (spelltest::SlotOf(s, e.image) == c.slot) draws.push_back({e.blendMode, e.blendParam, e.r, e.g, e.b});
+        plat::ClearDrawLog();
+        EXPECT_EQ(draws, c.draws);
+    }
+}
+
+// One frame's step of a record placed by hand (frame 100: nothing new is placed): 1703's petal falls 1.8 pixels
+// flattened, 1743's bite slows by 100 / 110 once it has snapped, 1759's spark slows by 100 / 120 and its rising
+// streak thins by 100 / 105 less 4.
+TEST_F(EnemySkill1703Test, RecordsStepByTheirOwnRules) {
+    Spawn(14, 101);
+    Act(14, 101, 1);
+    system->skipHitStop = 1;
+    using Fields = std::map<int, int>;
+    struct Case {
+        const char* name;
+        int id, record;
+        Fields set, expected;
+    };
+    const Case cases[] = {
+        // Petal: speed 0, scale kept by a divisor of 100.
+        {"1703 petal", 1703, 3100, {{1, 50000}, {2, 40000}, {4, 100}, {7, 100000}, {9, 100}}, {{2, 40180}}},
+        {"1743 bite", 1743, 0, {{0, 20}, {4, 1100}, {8, 100}}, {{0, 21}, {4, 1000}, {8, 90}}},
+        {"1759 spark", 1759, 1, {{1, 50000}, {2, 50000}, {4, 1200}, {5, 50}, {6, -5}}, {{4, 1000}, {5, 45}}},
+        {"1759 streak",
+         1759,
+         200,
+         {{1, 50000}, {2, 50000}, {4, 1000}, {5, 1000}, {6, 100}, {7, 120}},
+         {{4, 1200}, {5, 948}, {6, 95}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSpell& s = Make(c.id);
+        SpellInt* r = s.particles.Record(c.record);
+        r[PARTICLE_AGE] = 1;
+        for (const auto& [field, value] : c.set)
+            r[field] = value;
+        s.Animate(100);
+        for (const auto& [field, value] : c.expected)
+            EXPECT_EQ(Field(s, c.record, field), value) << "field " << field;
+    }
+}
+
 // The layers over the target: their blend parameter and scale on chosen frames, image slot by slot in draw order
 // (stand-ins 100 pixels wide; 1715's flat circle half a turn round on frame 15). 1704's charging glow and rings and
 // its burst glow, and 1705's; 1715's glow, ball and magic circle; the blue glow under 1756's ice glyph, the inner and
