@@ -52,6 +52,14 @@ inline std::vector<std::string> FilesOfFrame1(CSpell& spell) {
     return files;
 }
 
+// The image lines of FilesOfFrame1, in load order.
+inline std::vector<std::string> ImagesOfFrame1(CSpell& spell) {
+    std::vector<std::string> images;
+    for (const std::string& line : FilesOfFrame1(spell))
+        if (line.starts_with("images[")) images.push_back(line);
+    return images;
+}
+
 // "images[k] = Content/img1/Spell/NAME.png" for each (slot, NAME), in the order given.
 struct ImageFile {
     int slot;

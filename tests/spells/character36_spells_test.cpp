@@ -226,10 +226,7 @@ TEST_F(Character36SpellTest, ImagesLoadInSlotOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        std::vector<std::string> images;
-        for (const std::string& line : spelltest::FilesOfFrame1(Make(c.id)))
-            if (line.starts_with("images[")) images.push_back(line);
-        EXPECT_EQ(images, spelltest::ImageLines(c.images));
+        EXPECT_EQ(spelltest::ImagesOfFrame1(Make(c.id)), spelltest::ImageLines(c.images));
     }
 }
 

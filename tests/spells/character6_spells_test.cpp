@@ -514,15 +514,12 @@ TEST_F(Character6SpellTest, BubbleRainGlowAndBubblesDrawFirst) {
 // Spell 121's images on frame 1, in the order of its list (no image file is there, so each load reports its path and
 // slot); slot 22, the small bubbles' second core, stays empty.
 TEST_F(Character6SpellTest, BubbleRainLoadsItsImagesIntoTheirSlots) {
-    std::vector<std::string> images;
-    for (const std::string& line : spelltest::FilesOfFrame1(Make(121)))
-        if (line.starts_with("images[")) images.push_back(line);
-    EXPECT_EQ(images, spelltest::ImageLines({{0, "Ball02_BL"},
-                                             {10, "Blur01_BL"},
-                                             {11, "Spark01_CY"},
-                                             {12, "Spark02_WH"},
-                                             {20, "Blur01_CY"},
-                                             {21, "Bubble01_CY"}}));
+    EXPECT_EQ(spelltest::ImagesOfFrame1(Make(121)), spelltest::ImageLines({{0, "Ball02_BL"},
+                                                                           {10, "Blur01_BL"},
+                                                                           {11, "Spark01_CY"},
+                                                                           {12, "Spark02_WH"},
+                                                                           {20, "Blur01_CY"},
+                                                                           {21, "Bubble01_CY"}}));
 }
 
 // ---- The gear ring of 124 and 125: each record's numbers after its first frame (spawned and updated once)

@@ -229,10 +229,7 @@ TEST_F(EnemySkill1760Test, CrescentsAndCardCutsLoadTheirImagesBySlot) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        std::vector<std::string> images;
-        for (const std::string& line : spelltest::FilesOfFrame1(Make(c.id)))
-            if (line.starts_with("images[")) images.push_back(line);
-        EXPECT_EQ(images, spelltest::ImageLines(c.files));
+        EXPECT_EQ(spelltest::ImagesOfFrame1(Make(c.id)), spelltest::ImageLines(c.files));
     }
 }
 
@@ -690,7 +687,6 @@ TEST_F(EnemySkill1760Test, ShardsDrawAtTheirSizeAndFadeOnce) {
     }
 }
 
-
 // 1778's magic circle over the screen's centre: additive 400 - 6 f, laid flat (a third as tall), opening to five times
 // its size by frame 40 (ease-out, exponent 3) and turning 12 degrees a frame.
 TEST_F(EnemySkill1760Test, StormCircleOpensTurnsAndFadesAtTheScreenCentre) {
@@ -994,7 +990,8 @@ TEST_F(EnemySkill1760Test, FirstFrameOfTheEmpowermentsDrawsInItsOrder) {
         const int64_t size = (600 + int64_t{log[2].result}) * (88 - log[6].result) / 100 - 10;
         std::vector<int> want = {24000, 3599, 1200, 3599, 48, 6, 10};
         if (size >= 0) {
-            const std::vector<int> spark = {1600, 1600, 800, 10, 1200, 200, 35999, 400, static_cast<int>(10 * size), 10};
+            const std::vector<int> spark = {1600, 1600, 800, 10, 1200, 200, 35999, 400, static_cast<int>(10 * size),
+                                            10};
             want.insert(want.end(), spark.begin(), spark.end());
         }
         for (int i = 0; i < 3; ++i)
