@@ -232,6 +232,11 @@ TEST_F(EnemySkill1979Test, FixedFieldsAfterTheSpawningFrame) {
         {1981, 5, 1, 7, 16000 * 66 / 100},
         {1981, 5, 1, 8, 4500},
         {1981, 5, 100, 9, 300 - 20},
+        // 1979's strike: a narrow wedge with an 18 ms stop; 1980's lands on its own point and shares the wedge.
+        {1979, 9, 1, 8, 600},
+        {1979, 9, 1, 16, 18},
+        {1980, 8, 1, 8, 600},
+        {1980, 8, 1, 14, 0},
         // 1982's strike: head 360 px out, narrow, fading by 40, no pause; its afterimage at half the blend, -12.
         {1982, 2, 1, 5, 360000 * 66 / 100},
         {1982, 2, 1, 8, 1200},
