@@ -522,6 +522,18 @@ inline std::vector<size_t> RunStarts(const std::vector<plat::RandDraw>& log, con
     }
     return starts;
 }
+// The results of the first run of `part` in `log`, in order; the test fails when there is none.
+inline std::vector<int64_t> DrawsOfFirstRun(const std::vector<plat::RandDraw>& log, const Bounds& part) {
+    const std::vector<size_t> starts = RunStarts(log, part);
+    std::vector<int64_t> drawn(part.size(), 0);
+    if (starts.empty()) {
+        ADD_FAILURE() << "no run of the wanted draws";
+        return drawn;
+    }
+    for (size_t k = 0; k < part.size(); ++k)
+        drawn[k] = log[starts.front() + k].result;
+    return drawn;
+}
 // How many times the bounds of `part` come in a row in `log`.
 inline int RunsOf(const std::vector<plat::RandDraw>& log, const Bounds& part) {
     return static_cast<int>(RunStarts(log, part).size());

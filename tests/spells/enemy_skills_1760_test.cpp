@@ -976,6 +976,38 @@ TEST_F(EnemySkill1760Test, GatheringStreaksDrawTheirShrinkLast) {
     }
 }
 
+// First records drawn and moved once on their spawning frame, their fields from their draws (the first run of the
+// spawn's bounds in the frame's draws): 1760's first flake (x, speed, scale, angle) and the marks' first ball (scale,
+// blend, turn).
+TEST_F(EnemySkill1760Test, FirstRecordsTakeTheirDrawsFromTheirBases) {
+    using Draws = std::vector<int64_t>;
+    const spelltest::Bounds flake = {100, 100, 359, 800, 100, 359};
+    const spelltest::Bounds ball = {80, 80, 3599, 1500, 500, 3599, 200, 64};
+    struct Row {
+        int id, frame, record, field;
+        const spelltest::Bounds& run;
+        int64_t (*value)(const Draws& d);
+    };
+    const Row rows[] = {
+        {1760, 1, 1, PARTICLE_X, flake,
+         [](const Draws& d) { return (1010 - d[0]) * 100 + PolarX(d[3], Degrees(static_cast<double>(d[2]))); }},
+        {1760, 1, 1, 4, flake, [](const Draws& d) { return d[3] * 100 / 120; }},
+        {1760, 1, 1, 5, flake, [](const Draws& d) { return d[4] + 33 - 5; }},
+        {1760, 1, 1, 7, flake, [](const Draws& d) { return d[5]; }},
+        {1774, 20, 100, 5, ball, [](const Draws& d) { return (80 + d[4]) * 100 / 106; }},
+        {1774, 20, 100, 7, ball, [](const Draws& d) { return 300 + d[6] - 10; }},
+        {1774, 20, 100, 8, ball, [](const Draws& d) { return d[7] - 32; }},
+        {1781, 20, 100, 8, ball, [](const Draws& d) { return d[7] - 32; }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.id << " record " << r.record << " field " << r.field);
+        plat::SeedRand(3);
+        CSpell& s = MakeThrough(r.id, r.frame - 1);
+        const Draws d = spelltest::DrawsOfFirstRun(spelltest::RandDrawsOn(s, r.frame, r.frame), r.run);
+        EXPECT_EQ(s.Particle(r.record)[r.field], r.value(d));
+    }
+}
+
 // The first frame of 1766 and 1767 draws, in this order: the orb (distance, angle, size, rotation, spin, the two
 // factors) and the spark it sheds toward its anchor (speed at most 800, scale from ten times its shrunk size); three
 // fogs; six gathering streaks; and four sparks off each of the four spirits, their speed from the radius factor's

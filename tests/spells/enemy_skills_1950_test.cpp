@@ -460,6 +460,33 @@ TEST_F(EnemySkill1950Test, FixedFieldsAfterTheSpawningFrame) {
     }
 }
 
+// Fields a record takes from its spawn's draws (the first run of the spawn's bounds in the frame's draws), as the
+// spawning frame's own update leaves them.
+TEST_F(EnemySkill1950Test, DrawnFieldsAfterTheSpawningFrame) {
+    system->skipHitStop = 1;
+    using Draws = std::vector<int64_t>;
+    // 1950's first pillar: RandomSigned(240), R(600), then its length, thickness and strength.
+    const spelltest::Bounds pillar = {480, 600, 240, 80, 150};
+    struct Row {
+        int id, frame, record, field;
+        const spelltest::Bounds& run;
+        int64_t (*value)(const Draws& d);
+    };
+    const Row rows[] = {
+        {1950, 10, 7000, 4, pillar, [](const Draws& d) { return (120 + d[2]) * 133 / 100; }},
+        {1950, 10, 7000, 5, pillar, [](const Draws& d) { return 80 + d[3] - 4; }},
+        {1950, 10, 7000, 6, pillar, [](const Draws& d) { return 100 + d[4]; }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.id << " frame " << r.frame << " record " << r.record << " field "
+                                        << r.field);
+        plat::SeedRand(7);
+        CSpell& s = MakeThrough(r.id, r.frame - 1);
+        const Draws d = spelltest::DrawsOfFirstRun(spelltest::RandDrawsOn(s, r.frame, r.frame), r.run);
+        EXPECT_EQ(Field(s, r.record, r.field), r.value(d));
+    }
+}
+
 // 1967's first frame with spots and sparks (13, the slash's age 5), after the slash's end point has moved: two spots
 // about the end point (RandomSigned(1200) on each axis, size 200 + R(400), shrink 98, strength 450 falling by 15);
 // fifteen start sparks about the start point along the line to the end point (RandomSigned(1200), speed 10000 +
