@@ -385,6 +385,22 @@ inline std::vector<std::pair<int, int>> ScreenBoxesOfFrame(CSpell& s, int frame)
     return boxes;
 }
 
+// A frame's full-screen boxes as a case wants them (blend mode and parameter in draw order).
+struct ScreenBoxesCase {
+    int id, frame;
+    std::vector<std::pair<int, int>> boxes;
+};
+// Each case's spell made afresh by `make` and run up to the frame before its own, then that frame's boxes compared.
+template <typename MakeSpell> void ExpectScreenBoxesByFrame(MakeSpell make, std::span<const ScreenBoxesCase> cases) {
+    for (const ScreenBoxesCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        EXPECT_EQ(ScreenBoxesOfFrame(s, c.frame), c.boxes);
+    }
+}
+
 struct Entry {
     int buffId, amount, turns, chance;
 };

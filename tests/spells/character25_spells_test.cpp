@@ -100,25 +100,14 @@ TEST_F(Character25SpellTest, ShakeRequestsByFrame) {
 // screen blend's plain black fill left out).
 TEST_F(Character25SpellTest, DimAndFlashByFrame) {
     system->skipHitStop = 1;
-    using Box = std::pair<int, int>;
     constexpr int A = 1, D = 2; // alpha, additive
-    struct Case {
-        int id, frame;
-        std::vector<Box> boxes;
-    };
-    const Case cases[] = {
+    const spelltest::ScreenBoxesCase cases[] = {
         {501, 12, {{A, 220}}},          {501, 13, {{A, 220}, {D, 100}}}, {501, 22, {{A, 220}, {D, 10}}},
         {501, 25, {{A, 220}}},          {506, 15, {{A, 220}, {D, 50}}},  {506, 50, {{A, 220}, {D, 76}}},
         {507, 21, {{A, 210}}},          {507, 31, {{A, 210}, {D, 90}}},  {507, 32, {{A, 210}}},
         {508, 35, {{A, 210}, {D, 26}}}, {509, 60, {{A, 210}, {D, 120}}}, {519, 20, {{A, 220}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
-        CSpell& s = Make(c.id);
-        for (int f = 1; f < c.frame; ++f)
-            s.Animate(f);
-        EXPECT_EQ(spelltest::ScreenBoxesOfFrame(s, c.frame), c.boxes);
-    }
+    spelltest::ExpectScreenBoxesByFrame([&](int id) -> CSpell& { return Make(id); }, cases);
 }
 
 // The image files 506, 507 and 508 load on frame 1, one load per slot, a file named twice loaded twice: no image

@@ -112,25 +112,14 @@ TEST_F(Character26SpellTest, ShakeRequestsByFrame) {
 // and parameter.
 TEST_F(Character26SpellTest, DimDarkeningAndFlashByFrame) {
     system->skipHitStop = 1;
-    using Box = std::pair<int, int>;
     constexpr int A = 1, D = 2; // alpha, additive
-    struct Case {
-        int id, frame;
-        std::vector<Box> boxes;
-    };
-    const Case cases[] = {
+    const spelltest::ScreenBoxesCase cases[] = {
         {521, 30, {{A, 220}, {D, 100}}}, {521, 39, {{A, 220}, {D, 10}}}, {521, 40, {{A, 220}}},
         {522, 49, {{A, 220}}},           {522, 51, {{A, 220}, {D, 90}}}, {523, 18, {{A, 210}, {D, 80}}},
         {524, 25, {{A, 220}, {D, 10}}},  {525, 20, {{A, 220}, {A, 95}}}, {525, 60, {{A, 220}}},
         {526, 30, {{A, 220}, {A, 145}}}, {527, 61, {{A, 220}, {D, 10}}}, {527, 99, {{A, 22}, {D, 12}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
-        CSpell& s = Make(c.id);
-        for (int f = 1; f < c.frame; ++f)
-            s.Animate(f);
-        EXPECT_EQ(spelltest::ScreenBoxesOfFrame(s, c.frame), c.boxes);
-    }
+    spelltest::ExpectScreenBoxesByFrame([&](int id) -> CSpell& { return Make(id); }, cases);
 }
 
 // Live records of a range after a frame: sweeps fade out, spiral points end on their final age, the projectile

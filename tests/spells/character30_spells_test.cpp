@@ -115,13 +115,8 @@ TEST_F(Character30SpellTest, ShakeRequestsByFrame) {
 // screen blend's plain black fill left out).
 TEST_F(Character30SpellTest, DimAndFlashByFrame) {
     system->skipHitStop = 1;
-    using Box = std::pair<int, int>;
     constexpr int A = 1, D = 2; // alpha, additive
-    struct Case {
-        int id, frame;
-        std::vector<Box> boxes;
-    };
-    const Case cases[] = {
+    const spelltest::ScreenBoxesCase cases[] = {
         {601, 5, {{A, 105}}},
         {601, 33, {{A, 210}}},
         {601, 34, {{A, 210}, {D, 0}}},
@@ -144,13 +139,7 @@ TEST_F(Character30SpellTest, DimAndFlashByFrame) {
         {609, 16, {{A, 210}, {D, 50}}},
         {617, 25, {{A, 210}, {D, 5}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
-        CSpell& s = Make(c.id);
-        for (int f = 1; f < c.frame; ++f)
-            s.Animate(f);
-        EXPECT_EQ(spelltest::ScreenBoxesOfFrame(s, c.frame), c.boxes);
-    }
+    spelltest::ExpectScreenBoxesByFrame([&](int id) -> CSpell& { return Make(id); }, cases);
 }
 
 // The mandala of 616 (617) 160 (80) px above the target's centre, from frame 16 on: additive 30 a frame from 0,

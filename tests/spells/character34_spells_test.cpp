@@ -102,13 +102,8 @@ TEST_F(Character34SpellTest, ShakeRequestsByFrame) {
 // The full-screen boxes of one frame: the dim (alpha) and the white flash (additive), as mode and parameter.
 TEST_F(Character34SpellTest, DimAndFlashByFrame) {
     system->skipHitStop = 1;
-    using Box = std::pair<int, int>;
     constexpr int A = 1, D = 2; // alpha, additive
-    struct Case {
-        int id, frame;
-        std::vector<Box> boxes;
-    };
-    const Case cases[] = {
+    const spelltest::ScreenBoxesCase cases[] = {
         {667, 30, {{A, 220}, {D, 80}}}, {667, 52, {{A, 220}, {D, 64}}},  {667, 70, {{A, 220}, {D, 120}}},
         {667, 81, {{A, 220}, {D, 10}}}, {667, 82, {{A, 220}}},           {668, 20, {{A, 220}}},
         {679, 16, {{A, 220}, {D, 50}}}, {679, 26, {{A, 220}}},           {681, 14, {{A, 210}}},
@@ -116,13 +111,7 @@ TEST_F(Character34SpellTest, DimAndFlashByFrame) {
         {683, 30, {{A, 210}, {D, 80}}}, {684, 30, {{A, 220}, {D, 120}}}, {685, 19, {{A, 220}, {D, 8}}},
         {686, 16, {{A, 210}, {D, 50}}}, {699, 12, {{A, 200}}},           {699, 16, {{A, 200}, {D, 70}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
-        CSpell& s = Make(c.id);
-        for (int f = 1; f < c.frame; ++f)
-            s.Animate(f);
-        EXPECT_EQ(spelltest::ScreenBoxesOfFrame(s, c.frame), c.boxes);
-    }
+    spelltest::ExpectScreenBoxesByFrame([&](int id) -> CSpell& { return Make(id); }, cases);
 }
 
 // The image file of every slot 679, 682 and 683 fill on frame 1, and no other slot: the slots their steps draw

@@ -91,13 +91,8 @@ TEST_F(Character35SpellTest, ShakeRequestsByFrame) {
 // The full-screen boxes of one frame: the dim (alpha) and the white flash (additive), as mode and parameter.
 TEST_F(Character35SpellTest, DimAndFlashByFrame) {
     system->skipHitStop = 1;
-    using Box = std::pair<int, int>;
     constexpr int A = 1, D = 2; // alpha, additive
-    struct Case {
-        int id, frame;
-        std::vector<Box> boxes;
-    };
-    const Case cases[] = {
+    const spelltest::ScreenBoxesCase cases[] = {
         {701, 5, {{A, 105}}},
         {701, 29, {{A, 210}}},
         {701, 30, {{A, 210}, {D, 120}}},
@@ -118,13 +113,7 @@ TEST_F(Character35SpellTest, DimAndFlashByFrame) {
         {707, 12, {{A, 220}}},
         {709, 30, {{A, 220}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
-        CSpell& s = Make(c.id);
-        for (int f = 1; f < c.frame; ++f)
-            s.Animate(f);
-        EXPECT_EQ(spelltest::ScreenBoxesOfFrame(s, c.frame), c.boxes);
-    }
+    spelltest::ExpectScreenBoxesByFrame([&](int id) -> CSpell& { return Make(id); }, cases);
 }
 
 // The fog of 701, 703 and 708 is never freed: every puff spawned is still in its record long after the end.

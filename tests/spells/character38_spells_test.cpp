@@ -104,25 +104,14 @@ TEST_F(Character38SpellTest, ShakeRequestsByFrame) {
 // (additive), as mode and parameter.
 TEST_F(Character38SpellTest, DimAndFlashByFrame) {
     system->skipHitStop = 1;
-    using Box = std::pair<int, int>;
     constexpr int A = 1, D = 2; // alpha, additive
-    struct Case {
-        int id, frame;
-        std::vector<Box> boxes;
-    };
-    const Case cases[] = {
+    const spelltest::ScreenBoxesCase cases[] = {
         {762, 23, {{A, 210}}},          {762, 24, {{A, 210}, {D, 80}}}, {762, 31, {{A, 210}, {D, 10}}},
         {762, 32, {{A, 210}}},          {762, 47, {{A, 189}}},          {766, 19, {{A, 220}}},
         {766, 20, {{A, 220}, {D, 40}}}, {766, 27, {{A, 220}, {D, 5}}},  {766, 28, {{A, 220}}},
         {766, 31, {{A, 198}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
-        CSpell& s = Make(c.id);
-        for (int f = 1; f < c.frame; ++f)
-            s.Animate(f);
-        EXPECT_EQ(spelltest::ScreenBoxesOfFrame(s, c.frame), c.boxes);
-    }
+    spelltest::ExpectScreenBoxesByFrame([&](int id) -> CSpell& { return Make(id); }, cases);
 }
 
 // 762's lines from the left edge: the x scale is width x length factor / 100 / 100 in real numbers, so no hundredth

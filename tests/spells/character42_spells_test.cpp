@@ -656,24 +656,13 @@ TEST_F(Character42SpellTest, WholeLayersOf844And847ByFrame) {
 // The whole-screen boxes of a frame: the dim (alpha blended) and the white flash (additive), as blend and parameter.
 TEST_F(Character42SpellTest, DimAndFlashByFrame) {
     system->skipHitStop = 1;
-    using Box = std::pair<int, int>;
     constexpr int A = plat::kBlendAlpha, D = plat::kBlendAdd;
-    struct Case {
-        int id, frame;
-        std::vector<Box> boxes;
-    };
-    const Case cases[] = {
+    const spelltest::ScreenBoxesCase cases[] = {
         {844, 17, {{A, 220}}},           {844, 18, {{A, 220}, {D, 80}}}, {844, 25, {{A, 220}, {D, 10}}},
         {844, 26, {{A, 220}}},           {847, 12, {{A, 220}}},          {854, 11, {{A, 220}}},
         {854, 12, {{A, 220}, {D, 120}}}, {854, 19, {{A, 220}, {D, 15}}}, {854, 20, {{A, 220}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
-        CSpell& s = Make(c.id);
-        for (int f = 1; f < c.frame; ++f)
-            s.Animate(f);
-        EXPECT_EQ(spelltest::ScreenBoxesOfFrame(s, c.frame), c.boxes);
-    }
+    spelltest::ExpectScreenBoxesByFrame([&](int id) -> CSpell& { return Make(id); }, cases);
 }
 
 } // namespace

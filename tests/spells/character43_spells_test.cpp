@@ -85,26 +85,15 @@ TEST_F(Character43SpellTest, ShakesByFrame) {
 // The whole-screen boxes of a frame: the dim (alpha blended) and the white flash (additive), as blend and parameter.
 TEST_F(Character43SpellTest, DimAndFlashByFrame) {
     system->skipHitStop = 1;
-    using Box = std::pair<int, int>;
     constexpr int A = plat::kBlendAlpha, D = plat::kBlendAdd;
-    struct Case {
-        int id, frame;
-        std::vector<Box> boxes;
-    };
-    const Case cases[] = {
+    const spelltest::ScreenBoxesCase cases[] = {
         {861, 23, {{A, 220}}},          {861, 24, {{A, 220}, {D, 100}}}, {861, 33, {{A, 220}, {D, 10}}},
         {862, 34, {{A, 220}}},          {863, 61, {{A, 210}, {D, 6}}},   {863, 70, {{A, 210}, {D, 120}}},
         {863, 75, {{A, 210}, {D, 20}}}, {863, 78, {{A, 210}}},           {864, 16, {{A, 210}, {D, 50}}},
         {865, 25, {{A, 210}, {D, 5}}},  {865, 26, {{A, 210}}},           {866, 10, {{A, 220}, {D, 60}}},
         {867, 17, {{A, 220}, {D, 4}}},  {867, 18, {{A, 220}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
-        CSpell& s = Make(c.id);
-        for (int f = 1; f < c.frame; ++f)
-            s.Animate(f);
-        EXPECT_EQ(spelltest::ScreenBoxesOfFrame(s, c.frame), c.boxes);
-    }
+    spelltest::ExpectScreenBoxesByFrame([&](int id) -> CSpell& { return Make(id); }, cases);
 }
 
 TEST_F(Character43SpellTest, OrbsTurnIntoBoltsAtAge24UnlessNoBoltIsFree) {
