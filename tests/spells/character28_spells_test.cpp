@@ -427,7 +427,7 @@ TEST_F(Character28SpellTest, GuardLayersBySlotAndFrame) {
 TEST_F(Character28SpellTest, CoreLayersByFrame) {
     system->skipHitStop = 1;
     constexpr double kRadiansPerDegree = 0.01745329;
-    const auto p = [](int v) { return std::clamp(v, 0, 255); };
+    const auto p = spelltest::ClampedParam;
     for (int frame : {10, 13, 14, 16, 19, 20, 21, 30, 53, 54}) {
         SCOPED_TRACE(frame);
         CSpell& s = MakeThrough(566, 1);

@@ -603,7 +603,7 @@ TEST_F(Character29SpellTest, ExplosionOf599ByFrame) {
     using spelltest::kQuad, spelltest::LayerRow;
     constexpr int kSize = 300;
     constexpr int D = plat::kBlendAdd;
-    const auto p = [](int v) { return std::clamp(v, 0, 255); };
+    const auto p = spelltest::ClampedParam;
     for (int f : {30, 31, 32, 36, 40, 45, 64, 65}) {
         SCOPED_TRACE(testing::Message() << "frame " << f);
         CSpell& s = MakeThrough(599, f - 1);

@@ -583,7 +583,7 @@ TEST_F(Character42SpellTest, LayersOf850ByFrame) {
     using spelltest::kRotated, spelltest::LayerRow;
     constexpr int kSize = 300;
     constexpr int D = plat::kBlendAdd;
-    const auto p = [](int v) { return std::clamp(v, 0, 255); };
+    const auto p = spelltest::ClampedParam;
     for (int f : {2, 9, 10, 11, 22, 29, 30, 31, 35, 36, 59, 60}) {
         SCOPED_TRACE(testing::Message() << "frame " << f);
         CSpell& s = MakeThrough(850, f - 1);

@@ -556,7 +556,7 @@ TEST_F(Character48SpellTest, LayersOf965ByFrame) {
     using spelltest::kRotated, spelltest::kTransformed, spelltest::LayerRow;
     constexpr int kSize = 300;
     constexpr int D = plat::kBlendAdd;
-    const auto p = [](int v) { return std::clamp(v, 0, 255); };
+    const auto p = spelltest::ClampedParam;
     for (int f : {2, 9, 10, 20, 30, 40, 52, 53}) {
         SCOPED_TRACE(testing::Message() << "frame " << f);
         CSpell& s = MakeThrough(965, f - 1);

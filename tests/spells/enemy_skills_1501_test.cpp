@@ -229,7 +229,7 @@ TEST_F(EnemySkill1501Test, PetalsCircleAFlatOrbitAndRiseWhileTheyFade) {
     ASSERT_GE(drawn.size(), 64u);
     drawn.erase(drawn.begin(), drawn.end() - 64);
     constexpr double kTenth = 0.001745329;
-    const auto param = [](int v) { return std::clamp(v, 0, 255); };
+    const auto param = spelltest::ClampedParam;
     for (size_t i = 0; i < before.size(); ++i) {
         SCOPED_TRACE(i);
         const std::vector<int>& f = before[i];
