@@ -48,20 +48,7 @@ void VeilUnder(CEvent& e) {
 
 void Particles(CEvent& e) {
     if (e.system) e.system->DrawSceneParticles(50, 50);
-    if (In(e, 201, 441) && e.system) {
-        const int x = CGameSystem::RandomSigned(1920) * 100;
-        const int y = (CGameSystem::RandomSigned(1080) + 360) * 100;
-        const int speed = 60 + plat::Rand(2000);
-        const int speedDivisor = 102 + plat::Rand(5);
-        const int direction = CGameSystem::RandomSigned(3000) - 9000;
-        const int turn = CGameSystem::RandomSigned(120);
-        const int scale = 10 + plat::Rand(2000);
-        const int scaleDivisor = 102 + plat::Rand(2);
-        const int alpha = 1000 + plat::Rand(2000);
-        const int alphaStep = -20 - plat::Rand(20);
-        e.system->SpawnOverlayParticle(x, y, 100, 255, 255, 100, 255, 255, speed, speedDivisor, direction, turn, scale,
-                                       scaleDivisor, alpha, alphaStep, 1);
-    }
+    if (In(e, 201, 441)) SpawnDriftingSpark(e, {100, 255, 255}, true);
     const int s = e.step, f = e.frame;
     if (s == 1881 && f <= 60) WideBox(e, kViolet, plat::kBlendAdd, int64_t{5} * f);
     if (In(e, 1882, 1900)) WideBox(e, kViolet, plat::kBlendAdd, 255);
