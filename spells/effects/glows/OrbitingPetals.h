@@ -45,7 +45,7 @@ SpellInt* Spawn(CSpell& s, int first, int end, int64_t x, int64_t y, const Range
 
 // A light circling (x, y) (1/100 pixel) on a spiral `t` frames into its window: radius 12000 + random 0..2000 t +
 // 24000, growing 2-3 % a frame, orbiting 3-12 degrees a frame, one size (field 7; field 8 is not written) of 20 t +
-// 600 + random 0..50 t + 600 keeping 85-88 % a frame, then the petal's rotation, its step and alpha; null, and
+// 600 + random 0..50 t + 600 keeping 84-88 % a frame, then the petal's rotation, its step and alpha; null, and
 // nothing drawn, when the range is full.
 SpellInt* SpawnSpiralLight(CSpell& s, int first, int end, int64_t x, int64_t y, int64_t t);
 
