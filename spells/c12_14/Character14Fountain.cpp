@@ -18,8 +18,13 @@ constexpr int kHit = 30;
 constexpr int kEnd = 72;
 
 // The fountain of fog: its source in records 0..9, its fog in 10..999 (wide in 10..499, thin in 500..999).
-constexpr fogfountain::Look kFountain{
-    .wideFirst = 10, .wideEnd = 500, .thinEnd = 1000, .glowFirst = 6000, .glowEnd = 10000, .glowImage = 0};
+constexpr fogfountain::Look kFountain{.wideFirst = 10,
+                                      .wideEnd = 500,
+                                      .thinEnd = 1000,
+                                      .glowFirst = 6000,
+                                      .glowEnd = 10000,
+                                      .glowImage = 0,
+                                      .scatterDrawnAfter = false};
 // Orbit record (1000..1199), angles in tenths of a degree.
 namespace orbit {
 constexpr int kRadius = 3, kAngle = 4, kScale = 5, kRotation = 6, kAlpha = 7, kRise = 8, kAngleStep = 9;

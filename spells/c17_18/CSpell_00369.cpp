@@ -14,7 +14,10 @@ constexpr risingorb::Variant kStockRaise = {.imageChanges = nullptr,
                                             .lateSoundFrame = 24,
                                             .shakePerFrame = 6,
                                             .hitStopLast = 0,
-                                            .sinkingMandala = false};
+                                            .sinkingMandala = false,
+                                            .endFrame = 58,
+                                            .echoSoundFrame = 15,
+                                            .screenBlendCircle = false};
 
 class CSpell_00369 final : public CSpell {
 public:

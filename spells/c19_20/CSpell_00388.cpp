@@ -24,7 +24,10 @@ constexpr risingorb::Variant kBlessing = {.imageChanges = kImageChanges,
                                           .lateSoundFrame = 30,
                                           .shakePerFrame = 2,
                                           .hitStopLast = 18,
-                                          .sinkingMandala = true};
+                                          .sinkingMandala = true,
+                                          .endFrame = 58,
+                                          .echoSoundFrame = 15,
+                                          .screenBlendCircle = false};
 
 class CSpell_00388 final : public CSpell {
 public:

@@ -229,7 +229,8 @@ constexpr fogfountain::Look kSpray{.wideFirst = kWide,
                                    .thinEnd = kNarrowEnd,
                                    .glowFirst = kGlows,
                                    .glowEnd = kGlowsEnd,
-                                   .glowImage = 10};
+                                   .glowImage = 10,
+                                   .scatterDrawnAfter = false};
 
 void Rising(CSpell& s, int64_t f) {
     if (f == 30) fogfountain::SpawnSource(s, kRising, kRisingEnd, int64_t{kMiddleX} * 100, int64_t{kMiddleY} * 100, 60);

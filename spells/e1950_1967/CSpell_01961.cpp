@@ -36,7 +36,8 @@ constexpr fogfountain::Look kColumn{.wideFirst = kShardFirst,
                                     .thinEnd = kShardEnd,
                                     .glowFirst = kGlowFirst,
                                     .glowEnd = kGlowEnd,
-                                    .glowImage = 10};
+                                    .glowImage = 10,
+                                    .scatterDrawnAfter = false};
 
 constexpr SpellFile kImages[] = {{10, "CLine02_PH.png"}, {11, "CLine02_PU.png"}, {12, "Blur01_PH.png"},
                                  {31, "Blur01_PU.png"},  {40, "Blur01_PU.png"},  {41, "Spark01_PI.png"},

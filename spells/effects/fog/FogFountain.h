@@ -35,7 +35,7 @@ struct Look {
     int glowFirst, glowEnd, glowImage;
     // One glow in four about the head is scattered; the roll that picks it is drawn before the glow's numbers, or
     // after them when this is set.
-    bool scatterDrawnAfter = false;
+    bool scatterDrawnAfter;
 };
 // One frame of every live source of [first, end).
 void UpdateSources(CSpell& spell, int first, int end, const Look& look);

@@ -23,10 +23,10 @@ struct Variant {
     int shakePerFrame;   // the shake is this x (24 - frame) on frames 16 to 23
     int hitStopLast;     // hit stops of 35 ms on frames 16 to this; below 16: none
     bool sinkingMandala; // the image of slot 90 sinking onto the target with its glows
-    int endFrame = 58;
-    int echoSoundFrame = 15; // the frame sound 2 plays again
+    int endFrame;
+    int echoSoundFrame; // the frame sound 2 plays again
     // The circle above drawn through a screen blend, its turning mandala twice at full size (else once at 0.6).
-    bool screenBlendCircle = false;
+    bool screenBlendCircle;
 };
 
 // One frame: sets the hit and end frames, draws when a game system is linked, and returns the AnimateResult.
