@@ -1,5 +1,5 @@
 // The enhancement screen through the draw log: the refund each reset option shows, the keeper's absence, the purchase
-// particles and the table text drawn as it stands.
+// particles, the table text drawn as it stands and the facility name's own layout.
 #include "tests/town/TownDisplayFixture.h"
 
 namespace {
@@ -181,6 +181,53 @@ TEST_F(EnhancementDisplayTest, HeaderAndBoostLabelsKeepTheirSpacing) {
     for (const char16_t* label : {u"P10 T113", u"P13 T113", u"P17 T113"})
         EXPECT_EQ(FindText(label).image, Font(FONT_EDGE_26)) << Narrow(label);
     party->Character(kCharacter)->fullName = nullptr;
+}
+
+// The enhancement's own layout of the shared facility pieces: in English two lines in the smaller font ending further
+// left, the name box from the same edge, the dark band from x 960 in both languages, and the veil behind the rings
+// drawn twice.
+TEST_F(EnhancementDisplayTest, NameLinesBoxAndBandFollowTheFacilitysLayout) {
+    town->text.Set(484, u"Forge");
+    town->text.Set(485, u"Boosts and resets");
+    town->enhanceState = 0;
+    town->hubCursor = 1;
+    const auto hasBox = [](int left) {
+        for (const auto& e : Ops("DrawBox"))
+            if (Head(e, 4) == std::vector<int>{left, 798, 1940, 826}) return true;
+        return false;
+    };
+    const auto stretched = [&](const std::vector<int>& rect) {
+        int count = 0;
+        for (const auto& e : Ops("DrawExtendGraph", Image(IMG_GRADATION_W_LEFT)))
+            count += Head(e, 4) == rect ? 1 : 0;
+        return count;
+    };
+
+    sys->language = LANG_ENGLISH;
+    Draw();
+    const int l = std::max(Width(u"Forge", FONT_AA_88), Width(u"Boosts and resets", FONT_AA_88));
+    const auto first = FindText(u"Forge");
+    const auto second = FindText(u"Boosts and resets");
+    // The glow text puts the smaller plain font where the edged font of its size would stand.
+    const int shift = sys->fontEdgeSizes[5];
+    EXPECT_EQ(Head(first, 2), (std::vector<int>{1900 - l + shift, 626 + shift}));
+    EXPECT_EQ(Head(second, 2), (std::vector<int>{1900 - l + shift, 712 + shift}));
+    EXPECT_EQ(first.image, Font(FONT_AA_88));
+    EXPECT_EQ(second.image, Font(FONT_AA_88));
+    EXPECT_FALSE(Drawn(u"T12"));
+    EXPECT_EQ(Head(FindText(u"T602"), 2), (std::vector<int>{1952 - l, 799}));
+    EXPECT_TRUE(hasBox(1900 - l));
+    EXPECT_EQ(stretched({960, 648, 1920, 798}), 1);
+    EXPECT_EQ(stretched({1440, 0, 1920, 1080}), 2);
+
+    sys->language = LANG_JAPANESE;
+    Draw();
+    const int w = Width(u"T12", FONT_AA_144);
+    EXPECT_EQ(Head(FindText(u"T12"), 2), (std::vector<int>{1940 - w, 660}));
+    EXPECT_EQ(FindText(u"T12").image, Font(FONT_AA_144));
+    EXPECT_FALSE(Drawn(u"Forge"));
+    EXPECT_TRUE(hasBox(1900 - w));
+    EXPECT_EQ(stretched({960, 648, 1920, 798}), 1);
 }
 
 } // namespace
