@@ -9,6 +9,7 @@
 #include "system/CGameSystem.h"
 #include "system/DrawHelpers.h"
 #include "system/SafeMath.h"
+#include "town/ScreenEffects.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -178,17 +179,7 @@ void CMenu::DrawProvisions() {
 
     if (provisionState == kEating) {
         if (p2 == 1) {
-            for (int n = 0; n < kEatingParticles; ++n) {
-                // Drawn in a fixed order, so a seeded run spawns the same particles.
-                const int px = 100 * plat::Rand(1920);
-                const int speed = 4000 + plat::Rand(40000);
-                const int speedDivisor = 100 + plat::Rand(50);
-                const int turn = CGameSystem::RandomSigned(10);
-                const int scale = 400 + plat::Rand(12800);
-                const int scaleDivisor = 110 + plat::Rand(10);
-                s.SpawnOverlayParticle(px, 120960, r, g, b, r, g, b, speed, speedDivisor, -9000, turn, scale,
-                                       scaleDivisor, 600, -10, 1);
-            }
+            town_effects::SpawnRisingBurst(s, kEatingParticles, r, g, b);
         }
         s.FillBox(0, 0, 1920, 1080, kWhite, plat::kBlendAdd, 200 - Times(7, p2));
         ResetDrawState();
