@@ -1,7 +1,9 @@
 // The animation toolkit: anchor positions, screen dim, hit stops and the four particle kinds, including the
 // saturation of records that live for as long as the battle keeps animating.
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
+#include "spells/TrailDivisors.h"
 #include "tests/spells/SpellFixture.h"
 
 #include <gtest/gtest.h>
@@ -249,6 +251,174 @@ TEST_F(ToolkitTest, GlowVariantsAndFullRanges) {
     EXPECT_EQ(mode, plat::kBlendAdd);
 }
 
+// ---- Glows the animations spawn over the screen
+
+TEST_F(ToolkitTest, ScreenWideGlowsDrawTheirNumbersInFieldOrder) {
+    // A drawn field is base + result x scale, or base - result for a signed draw (RandomSigned(n) is n - R(2n)).
+    struct Draw {
+        int field, bound;
+        int64_t base;
+        bool signedDraw = false;
+        int64_t scale = 1;
+    };
+    struct Fixed {
+        int field;
+        int64_t value;
+    };
+    struct Case {
+        const char* name;
+        int (*spawn)(CSpell&, int first, int end);
+        std::vector<Draw> draws;
+        std::vector<Fixed> fixed;
+    };
+    using namespace glow;
+    const Case cases[] = {
+        {"screen glow",
+         [](CSpell& s, int first, int end) { return SpawnScreenGlow(s, first, end, 7, 43200); },
+         {{PARTICLE_X, 192000, 192000, true},
+          {PARTICLE_Y, 108000, 43200 + 54000, true},
+          {kSpeed, 2500, 500},
+          {kSpeedDivisor, 10, 110},
+          {kDirection, 71998, 35999, true},
+          {kDirectionStep, 200, 100, true},
+          {kRotation, 35999, 0},
+          {kRotationStep, 400, 100},
+          {kScale, 500, 10},
+          {kScaleDivisor, 8, 104}},
+         {{kAlpha, 3000}, {kAlphaStep, -100}, {kImage, 7}}},
+        {"screen glitter",
+         [](CSpell& s, int first, int end) { return SpawnScreenGlitter(s, first, end, 4, 2000, -100); },
+         {{PARTICLE_X, 1920, 0, false, 100},
+          {PARTICLE_Y, 1080, 0, false, 100},
+          {kSpeed, 800, 100},
+          {kSpeedDivisor, 3, 105},
+          {kDirection, 35999, 0},
+          {kDirectionStep, 400, 200, true},
+          {kRotation, 35999, 0},
+          {kRotationStep, 400, 100},
+          {kScale, 2000, 100},
+          {kScaleDivisor, 4, 104}},
+         {{kAlpha, 2000}, {kAlphaStep, -100}, {kImage, 4}}},
+        {"rising spark",
+         [](CSpell& s, int first, int end) { return SpawnRisingSpark(s, first, end, 10); },
+         {{PARTICLE_X, 1920, 0, false, 100},
+          {kSpeed, 50000, 4000},
+          {kSpeedDivisor, 15, 110},
+          {kDirection, 1000, -9000 + 500, true},
+          {kDirectionStep, 200, 100, true},
+          {kRotation, 35999, 0},
+          {kRotationStep, 400, 100},
+          {kScale, 10000, 100},
+          {kScaleDivisor, 10, 110}},
+         {{PARTICLE_Y, 118800}, {kAlpha, 2000}, {kAlphaStep, -100}, {kImage, 10}}},
+        {"rising spark from a point of its own, in ranges of its own",
+         [](CSpell& s, int first, int end) {
+             return SpawnRisingSparkAt(s, first, end, 123400, 42, 255, 0, 60000,
+                                       {.speed = 64000, .direction = 300, .scale = 5000});
+         },
+         {{kSpeed, 64000, 4000},
+          {kSpeedDivisor, 15, 110},
+          {kDirection, 600, -9000 + 300, true},
+          {kDirectionStep, 200, 100, true},
+          {kRotation, 35999, 0},
+          {kRotationStep, 400, 100},
+          {kScale, 5000, 100},
+          {kScaleDivisor, 10, 110}},
+         {{PARTICLE_X, 123400}, {PARTICLE_Y, 60000}, {kAlpha, 255}, {kAlphaStep, 0}, {kImage, 42}}},
+    };
+    int first = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::ArmRandLog(32);
+        const int index = c.spawn(*spell, first, first + 10);
+        plat::DisarmRandLog();
+        ASSERT_EQ(index, first);
+        const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+        ASSERT_EQ(log.size(), c.draws.size());
+        const SpellInt* p = spell->Particle(index);
+        EXPECT_EQ(p[PARTICLE_AGE], 1);
+        for (size_t k = 0; k < c.draws.size(); ++k) {
+            const Draw& d = c.draws[k];
+            SCOPED_TRACE(d.field);
+            EXPECT_EQ(log[k].bound, d.bound);
+            EXPECT_EQ(p[d.field], d.signedDraw ? d.base - log[k].result : d.base + log[k].result * d.scale);
+        }
+        for (const Fixed& f : c.fixed)
+            EXPECT_EQ(p[f.field], f.value) << f.field;
+        first += 10;
+    }
+}
+
+// ---- Cards and fog puffs
+
+TEST_F(ToolkitTest, CardWidthSwingsBetweenItsFacesAndReflectsPastThem) {
+    struct Case {
+        int width, phase, step, nextWidth, nextPhase;
+    };
+    const Case cases[] = {
+        // The first frames of a card that spins fast and slows down: steps (40 - f)^2 + 30 for f = 1..4.
+        {1000, 0, 1551, -551, 0},
+        {-551, 0, 1474, 25, 1},
+        {25, 1, 1399, 576, 0},
+        {576, 0, 1326, -750, 0},
+        // Either face reached exactly is kept; only past it does the card turn back.
+        {0, 0, 1000, -1000, 0},
+        {0, 1, 1000, 1000, 1},
+        {-1000, 1, 30, -970, 1},
+        {990, 1, 30, 980, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " phase " << c.phase << " step " << c.step);
+        SpellInt width = c.width, phase = c.phase;
+        SwingCardWidth(width, phase, c.step);
+        EXPECT_EQ(width, c.nextWidth);
+        EXPECT_EQ(phase, c.nextPhase);
+    }
+}
+
+TEST_F(ToolkitTest, FogPuffsDrawAlongTheirAngleAndGrowUntilTheirLife) {
+    using namespace fogpuff;
+    SpellInt* p = spell->SpawnRecord(50, 60);
+    ASSERT_NE(p, nullptr);
+    const int fields[][2] = {{PARTICLE_X, 96000},    {PARTICLE_Y, 54000}, {kDistance, 10000},
+                             {kWidth, 2000},         {kHeight, 6600},     {kAngle, 1234},
+                             {kDistanceFactor, 120}, {kWidthFactor, 110}, {kHeightFactor, 105}};
+    for (const auto& [field, value] : fields)
+        p[field] = value;
+    // Life 3: drawn at ages 1 and 2, freed by the update that takes its age to 3.
+    int64_t distance = 10000, width = 2000, height = 6600;
+    for (int age = 1; age <= 2; ++age) {
+        SCOPED_TRACE(age);
+        const double angle = 1234 * 0.001745329;
+        const int x = static_cast<int>((96000 + static_cast<int64_t>(distance * std::cos(angle))) / 100);
+        const int y = static_cast<int>((54000 + static_cast<int64_t>(distance * std::sin(angle))) / 100);
+        plat::ClearDrawLog();
+        system->DrawRotatedImageXY(x, y, width / 1000.0, height / 3300.0, angle, spell->images[5], 1);
+        const plat::DrawLogEntry expected = plat::GetDrawLog().at(0);
+        plat::ClearDrawLog();
+        UpdateFogPuffs(*spell, 50, 60, 10, 30, 5, 3);
+        const auto drawn = DrawsOf("DrawModiGraph", spell->images[5]);
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].blendMode, plat::kBlendAdd);
+        EXPECT_EQ(drawn[0].blendParam, 10 + 30 * age);
+        EXPECT_EQ(drawn[0].ints, expected.ints);
+        EXPECT_EQ(drawn[0].reals, expected.reals);
+        distance = distance * 120 / 100;
+        width = width * 110 / 100;
+        height = height * 105 / 100;
+        EXPECT_EQ(p[PARTICLE_AGE], age == 2 ? 0 : age + 1);
+        EXPECT_EQ(p[kDistance], distance);
+        EXPECT_EQ(p[kWidth], width);
+        EXPECT_EQ(p[kHeight], height);
+    }
+    int mode = 0, param = 0;
+    plat::GetDrawBlendMode(&mode, &param);
+    EXPECT_EQ(mode, plat::kBlendNone);
+    plat::ClearDrawLog();
+    UpdateFogPuffs(*spell, 50, 60, 10, 30, 5, 3);
+    EXPECT_TRUE(DrawsOf("DrawModiGraph", spell->images[5]).empty());
+}
+
 // ---- Trails
 
 TEST_F(ToolkitTest, TrailsLiveAtMost31DrawsAndLeaveAtTheWidenedScreen) {
@@ -349,6 +519,87 @@ TEST_F(ToolkitTest, TrailChildrenDrawTheirValuesScaleFirstAndXLast) {
     }
     EXPECT_EQ(c[glow::kSpeedDivisor], 130);
     EXPECT_EQ(c[glow::kScaleDivisor], 110);
+}
+
+TEST_F(ToolkitTest, StreaksDrawTheirStretchAfterTheSizesTripling) {
+    plat::ArmRandLog(8);
+    const int index = spell->SpawnTrailParticle(100, 200, 96000, 54000, 5200, 95, -9000, 10, 200, 0, 255, 4, 6, 5);
+    const SpellInt* r = StretchSpawnedTrail(*spell, index, 100, 300);
+    plat::DisarmRandLog();
+    ASSERT_EQ(r, spell->Particle(index));
+    const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].bound, 5);
+    EXPECT_EQ(log[1].bound, 300);
+    EXPECT_EQ(r[trail::kStretch], 100 + log[1].result);
+    // A full range: nothing to stretch and nothing drawn.
+    plat::ArmRandLog(8);
+    EXPECT_EQ(StretchSpawnedTrail(*spell, -1, 100, 300), nullptr);
+    plat::DisarmRandLog();
+    EXPECT_TRUE(plat::GetRandLog().empty());
+}
+
+TEST_F(ToolkitTest, TrailsWhoseGlowsDrawTheirOwnDivisorsDrawXFirst) {
+    const int trail = spell->SpawnTrailParticle(100, 200, 96000, 54000, 5200, 95, -9000, 10, 200, 150, 200, 4, 6, 0);
+    const int64_t size = spell->Particle(trail)[trail::kSize];
+    plat::ArmRandLog(100);
+    UpdateTrailParticlesEachDivisor(*spell, 100, 200, 0, 10, 1, 2, 1, 125, 10, 12, 110, 5, TrailExit::Bottom);
+    plat::DisarmRandLog();
+    struct Draw {
+        int field, bound;
+        int64_t base;
+        bool signedDraw;
+    };
+    const Draw draws[] = {
+        {PARTICLE_X, 4, 96000 + 2, true},
+        {PARTICLE_Y, 4, 54000 + 2, true},
+        {glow::kSpeed, 5200, 100, false},
+        {glow::kSpeedDivisor, 10, 125, false},
+        {glow::kDirection, 1600, -9000 + 800, true},
+        {glow::kDirectionStep, 200, 100, true},
+        {glow::kRotation, 35999, 0, false},
+        {glow::kRotationStep, 400, 100, false},
+        {glow::kScale, static_cast<int>(size * 12), 100, false},
+        {glow::kScaleDivisor, 5, 110, false},
+    };
+    const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+    ASSERT_EQ(log.size(), std::size(draws));
+    const SpellInt* c = spell->Particle(0);
+    for (size_t k = 0; k < std::size(draws); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(log[k].bound, draws[k].bound);
+        EXPECT_EQ(c[draws[k].field],
+                  draws[k].signedDraw ? draws[k].base - log[k].result : draws[k].base + log[k].result);
+    }
+    EXPECT_EQ(c[glow::kAlpha], 255);
+    EXPECT_EQ(c[glow::kImage], 6);
+}
+
+TEST_F(ToolkitTest, TrailsWhoseGlowsDrawTheirOwnDivisorsLeaveByTheirOneEdge) {
+    struct Case {
+        TrailExit exit;
+        int x, y, age;
+        bool freed;
+    };
+    const Case cases[] = {
+        {TrailExit::Bottom, 96000, 162000, 1, true},  {TrailExit::Bottom, 96000, 161999, 1, false},
+        {TrailExit::Bottom, 288000, 54000, 1, false}, {TrailExit::Bottom, -96000, -54000, 1, false},
+        {TrailExit::Right, 288000, 54000, 1, true},   {TrailExit::Right, 287999, 54000, 1, false},
+        {TrailExit::Right, 96000, 162000, 1, false},  {TrailExit::Right, -96000, -54000, 1, false},
+        {TrailExit::Bottom, 96000, 54000, 31, true},  {TrailExit::Right, 96000, 54000, 30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.exit == TrailExit::Right ? "right " : "bottom ") << c.x << ", " << c.y
+                                        << " at age " << c.age);
+        // Speed 0: the trail stays where it is put.
+        const int index = spell->SpawnTrailParticle(100, 200, c.x, c.y, 0, 100, 0, 0, 200, 100, 255, 4, 6, 1);
+        ASSERT_EQ(index, 100);
+        SpellInt* r = spell->Particle(index);
+        r[PARTICLE_AGE] = c.age;
+        UpdateTrailParticlesEachDivisor(*spell, 100, 200, 0, 10, 0, 2, 1, 125, 10, 12, 110, 5, c.exit);
+        EXPECT_EQ(r[PARTICLE_AGE], c.freed ? 0 : c.age + 1);
+        r[PARTICLE_AGE] = 0;
+    }
 }
 
 // ---- Bursts and smoke
