@@ -12,12 +12,33 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <utility>
 #include <vector>
 
 namespace {
 
 using spelltest::SpellWorldTest;
+
+// One random draw of a spawned record: the field it fills, the draw's bound, and how the field comes of the draw's
+// result r: base + r x scale, or base - r for a signed draw (RandomSigned(n) is n - R(2n)).
+struct FieldDraw {
+    int field, bound;
+    int64_t base;
+    bool signedDraw = false;
+    int64_t scale = 1;
+};
+
+// The record's drawn fields against the random log, draw by draw in order.
+void ExpectFieldDraws(const SpellInt* r, const std::vector<plat::RandDraw>& log, std::span<const FieldDraw> draws) {
+    ASSERT_EQ(log.size(), draws.size());
+    for (size_t k = 0; k < draws.size(); ++k) {
+        const FieldDraw& d = draws[k];
+        SCOPED_TRACE(testing::Message() << "draw " << k << ", field " << d.field);
+        EXPECT_EQ(log[k].bound, d.bound);
+        EXPECT_EQ(r[d.field], d.signedDraw ? d.base - log[k].result : d.base + log[k].result * d.scale);
+    }
+}
 
 class ToolkitTest : public SpellWorldTest {
 protected:
@@ -254,13 +275,6 @@ TEST_F(ToolkitTest, GlowVariantsAndFullRanges) {
 // ---- Glows the animations spawn over the screen
 
 TEST_F(ToolkitTest, ScreenWideGlowsDrawTheirNumbersInFieldOrder) {
-    // A drawn field is base + result x scale, or base - result for a signed draw (RandomSigned(n) is n - R(2n)).
-    struct Draw {
-        int field, bound;
-        int64_t base;
-        bool signedDraw = false;
-        int64_t scale = 1;
-    };
     struct Fixed {
         int field;
         int64_t value;
@@ -268,7 +282,7 @@ TEST_F(ToolkitTest, ScreenWideGlowsDrawTheirNumbersInFieldOrder) {
     struct Case {
         const char* name;
         int (*spawn)(CSpell&, int first, int end);
-        std::vector<Draw> draws;
+        std::vector<FieldDraw> draws;
         std::vector<Fixed> fixed;
     };
     using namespace glow;
@@ -333,16 +347,9 @@ TEST_F(ToolkitTest, ScreenWideGlowsDrawTheirNumbersInFieldOrder) {
         const int index = c.spawn(*spell, first, first + 10);
         plat::DisarmRandLog();
         ASSERT_EQ(index, first);
-        const std::vector<plat::RandDraw>& log = plat::GetRandLog();
-        ASSERT_EQ(log.size(), c.draws.size());
         const SpellInt* p = spell->Particle(index);
         EXPECT_EQ(p[PARTICLE_AGE], 1);
-        for (size_t k = 0; k < c.draws.size(); ++k) {
-            const Draw& d = c.draws[k];
-            SCOPED_TRACE(d.field);
-            EXPECT_EQ(log[k].bound, d.bound);
-            EXPECT_EQ(p[d.field], d.signedDraw ? d.base - log[k].result : d.base + log[k].result * d.scale);
-        }
+        ExpectFieldDraws(p, plat::GetRandLog(), c.draws);
         for (const Fixed& f : c.fixed)
             EXPECT_EQ(p[f.field], f.value) << f.field;
         first += 10;
@@ -491,14 +498,8 @@ TEST_F(ToolkitTest, TrailChildrenDrawTheirValuesScaleFirstAndXLast) {
     plat::ArmRandLog(100);
     spell->UpdateTrailParticles(100, 200, 0, 10, 1, 2, 1, 130, 12, 110);
     plat::DisarmRandLog();
-    // The glow's draws in order: its field, the draw's bound and how the field comes of the draw's result r
-    // (RandomSigned(n) is n - R(2n)).
-    struct Draw {
-        int field, bound;
-        int64_t base;
-        bool signedDraw;
-    };
-    const Draw draws[] = {
+    // The glow's draws in order.
+    const FieldDraw draws[] = {
         {glow::kScale, static_cast<int>(size * 12), 100, false},
         {glow::kRotationStep, 400, 100, false},
         {glow::kRotation, 35999, 0, false},
@@ -508,15 +509,8 @@ TEST_F(ToolkitTest, TrailChildrenDrawTheirValuesScaleFirstAndXLast) {
         {PARTICLE_Y, 4, 54000 + 2, true},
         {PARTICLE_X, 4, 96000 + 2, true},
     };
-    const std::vector<plat::RandDraw>& log = plat::GetRandLog();
-    ASSERT_EQ(log.size(), std::size(draws));
     const SpellInt* c = spell->Particle(0);
-    for (size_t k = 0; k < std::size(draws); ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(log[k].bound, draws[k].bound);
-        EXPECT_EQ(c[draws[k].field],
-                  draws[k].signedDraw ? draws[k].base - log[k].result : draws[k].base + log[k].result);
-    }
+    ExpectFieldDraws(c, plat::GetRandLog(), draws);
     EXPECT_EQ(c[glow::kSpeedDivisor], 130);
     EXPECT_EQ(c[glow::kScaleDivisor], 110);
 }
@@ -545,12 +539,7 @@ TEST_F(ToolkitTest, TrailsWhoseGlowsDrawTheirOwnDivisorsDrawXFirst) {
     plat::ArmRandLog(100);
     UpdateTrailParticlesEachDivisor(*spell, 100, 200, 0, 10, 1, 2, 1, 125, 10, 12, 110, 5, TrailExit::Bottom);
     plat::DisarmRandLog();
-    struct Draw {
-        int field, bound;
-        int64_t base;
-        bool signedDraw;
-    };
-    const Draw draws[] = {
+    const FieldDraw draws[] = {
         {PARTICLE_X, 4, 96000 + 2, true},
         {PARTICLE_Y, 4, 54000 + 2, true},
         {glow::kSpeed, 5200, 100, false},
@@ -562,15 +551,8 @@ TEST_F(ToolkitTest, TrailsWhoseGlowsDrawTheirOwnDivisorsDrawXFirst) {
         {glow::kScale, static_cast<int>(size * 12), 100, false},
         {glow::kScaleDivisor, 5, 110, false},
     };
-    const std::vector<plat::RandDraw>& log = plat::GetRandLog();
-    ASSERT_EQ(log.size(), std::size(draws));
     const SpellInt* c = spell->Particle(0);
-    for (size_t k = 0; k < std::size(draws); ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(log[k].bound, draws[k].bound);
-        EXPECT_EQ(c[draws[k].field],
-                  draws[k].signedDraw ? draws[k].base - log[k].result : draws[k].base + log[k].result);
-    }
+    ExpectFieldDraws(c, plat::GetRandLog(), draws);
     EXPECT_EQ(c[glow::kAlpha], 255);
     EXPECT_EQ(c[glow::kImage], 6);
 }
