@@ -166,7 +166,8 @@ int AnimateSkullSummon(CSpell& s, int frame);
 // with glows rising; hit 24, end 64), in Character29Orb.cpp.
 int AnimateOrbBurst(CSpell& s, int frame);
 int AnimateOrbCircle(CSpell& s, int frame);
-// 586, 597 (each ghost drawn once) and 587 (no ghosts or columns), in Character29Chain.cpp: hit 24, end 66 / 64.
+// 586 (each ghost drawn twice), 597 (once) and 587 (no ghosts or columns), in Character29Chain.cpp: hit 24, end
+// 66 / 64.
 int AnimateChainStrike(CSpell& s, int frame);
 int AnimateChainRepeat(CSpell& s, int frame);
 int AnimateChainAilment(CSpell& s, int frame);

@@ -50,7 +50,7 @@ constexpr int kMoteSize = 7;         // freed below 10
 constexpr int kMoteRotationStep = 8;
 constexpr int kMoteSizeDivisor = 9; // size x 100 / this - 3 each frame
 constexpr int kMoteTurn = 10;       // added to the direction each frame
-constexpr int kMoteAlpha = 11;      // twice the drawn parameter; freed below 0
+constexpr int kMoteAlpha = 11;      // the drawn parameter times the caller's divisor; freed below 0
 constexpr int kMoteAlphaStep = 12;
 
 struct MoteSpawn {
