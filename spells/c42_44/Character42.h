@@ -17,9 +17,9 @@ struct MandalaBlock {
     int anchorX, anchorY; // whole pixels
     int scale;
     int fadeFrame;
-    int angularSpeed = 3200, angularFactor = 90;
+    int angularSpeed, angularFactor;
     // Each record's anchor takes a zero-width random offset on x and then y: two draws of rnd(0) per record.
-    bool zeroSpreads = false;
+    bool zeroSpreads;
 };
 extern const SpellFile kMandalaImages[15];
 void LoadMandalaImages(CSpell& s, int frame);

@@ -56,7 +56,8 @@ public:
                                        .scale = 660,
                                        .fadeFrame = 40,
                                        .angularSpeed = 4800,
-                                       .angularFactor = 92};
+                                       .angularFactor = 92,
+                                       .zeroSpreads = false};
         if (f == 1) SpawnMandalas(s_, mandalas);
         UpdateMandalas(s_, mandalas, f);
         Orbs(f);

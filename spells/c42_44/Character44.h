@@ -41,7 +41,7 @@ struct LineLook {
     int fogImage;      // -1: no fog puff under the line
     bool lengthShrink; // true: the length shrinks by the record's divisor, else by 120
     bool resetBlend;
-    bool fogByFlag = false; // the fog puff only on lines whose field 8 is 1
+    bool fogByFlag; // the fog puff only on lines whose field 8 is 1
 };
 // The spread of a new line: distance (rnd(spread) + 320) pixels, length and width in 1/100 of distance x 100 divided
 // by their divisors (the length times 2..14), shrink divisor shrinkBase + rnd(20).
@@ -96,7 +96,7 @@ struct BlobSpawn {
     int64_t x, spreadX, y, spreadY;
     int unit; // 100: x and y in pixels
     int64_t size, sizeRand;
-    int sizeMultiple = 1;
+    int sizeMultiple;
 };
 SpellInt* SpawnBlob(CSpell& s, int first, int end, const BlobSpawn& b);
 void DrawBlobShadows(CSpell& s, int first, int end, const BlobLook& look);

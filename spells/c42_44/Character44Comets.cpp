@@ -195,9 +195,15 @@ private:
             s_.SpawnBurst(kBurstFirst, kBurstEnd, SaturateInt(x), SaturateInt(y), 120, 16, 800, 15, 9, 6, 4, 420, -30,
                           560, -30, 3);
         if (look_.many && f >= 1 && f <= 100 && age % 3 == 0) {
-            SpawnBlob(
-                s_, kBlobFirst, kBlobEnd,
-                {.x = x, .spreadX = 8000, .y = y, .spreadY = 8000, .unit = 1, .size = width, .sizeRand = 2 * width});
+            SpawnBlob(s_, kBlobFirst, kBlobEnd,
+                      {.x = x,
+                       .spreadX = 8000,
+                       .y = y,
+                       .spreadY = 8000,
+                       .unit = 1,
+                       .size = width,
+                       .sizeRand = 2 * width,
+                       .sizeMultiple = 1});
         }
         ++r[PARTICLE_AGE];
         r[comet::kRadius] = ScaleDiv(radius, r[comet::kRadiusFactor], 100);

@@ -106,7 +106,8 @@ public:
         }
         for (int i = 0; f >= 1 && f <= 11 && i < 6; ++i)
             SpawnLine(s_, 0, 100, int64_t{cx} * 100, int64_t{py} * 100, 160000);
-        UpdateLines(s_, 0, 100, {.image = 30, .fogImage = -1, .lengthShrink = false, .resetBlend = true});
+        UpdateLines(s_, 0, 100,
+                    {.image = 30, .fogImage = -1, .lengthShrink = false, .resetBlend = true, .fogByFlag = false});
         for (int i = 0; f >= 20 && f <= look_.beamLast && i < look_.beamsPerFrame; ++i)
             SpawnBeam(s_, 100, 500, f, (960 + int64_t{SpellRandSigned(look_.wideBeams ? 960 : 48 * f64)}) * 100);
         UpdateBeams(s_, 100, 500, look_.screenBlend, look_.glowsPerBeam);
@@ -162,34 +163,36 @@ struct OrbitLook {
     bool spender; // 884: fog under the lines, glow burst after the hit, a second hit stop
 };
 
-constexpr OrbitLook kOrbit883 = {.endFrame = 84,
-                                 .layerAlphaBase = 650,
-                                 .layerAlphaStep = 15,
-                                 .lineLast = 23,
-                                 .linesPerFrame = 6,
-                                 .lineEnd = 100,
-                                 .lineWidthDivisor = 80000,
-                                 .lines = {.image = 30, .fogImage = -1, .lengthShrink = false, .resetBlend = true},
-                                 .beamFirst = 100,
-                                 .beamsPerFrame = 3,
-                                 .orbitLast = 19,
-                                 .orbitsPerFrame = 2,
-                                 .orbitScaleDivisor = 15,
-                                 .spender = false};
-constexpr OrbitLook kOrbit884 = {.endFrame = 88,
-                                 .layerAlphaBase = 580,
-                                 .layerAlphaStep = 8,
-                                 .lineLast = 49,
-                                 .linesPerFrame = 12,
-                                 .lineEnd = 300,
-                                 .lineWidthDivisor = 160000,
-                                 .lines = {.image = 40, .fogImage = 41, .lengthShrink = true, .resetBlend = false},
-                                 .beamFirst = 300,
-                                 .beamsPerFrame = 4,
-                                 .orbitLast = 29,
-                                 .orbitsPerFrame = 4,
-                                 .orbitScaleDivisor = 12,
-                                 .spender = true};
+constexpr OrbitLook kOrbit883 = {
+    .endFrame = 84,
+    .layerAlphaBase = 650,
+    .layerAlphaStep = 15,
+    .lineLast = 23,
+    .linesPerFrame = 6,
+    .lineEnd = 100,
+    .lineWidthDivisor = 80000,
+    .lines = {.image = 30, .fogImage = -1, .lengthShrink = false, .resetBlend = true, .fogByFlag = false},
+    .beamFirst = 100,
+    .beamsPerFrame = 3,
+    .orbitLast = 19,
+    .orbitsPerFrame = 2,
+    .orbitScaleDivisor = 15,
+    .spender = false};
+constexpr OrbitLook kOrbit884 = {
+    .endFrame = 88,
+    .layerAlphaBase = 580,
+    .layerAlphaStep = 8,
+    .lineLast = 49,
+    .linesPerFrame = 12,
+    .lineEnd = 300,
+    .lineWidthDivisor = 160000,
+    .lines = {.image = 40, .fogImage = 41, .lengthShrink = true, .resetBlend = false, .fogByFlag = false},
+    .beamFirst = 300,
+    .beamsPerFrame = 4,
+    .orbitLast = 29,
+    .orbitsPerFrame = 4,
+    .orbitScaleDivisor = 12,
+    .spender = true};
 
 void SpawnOrbit(CSpell& s, int f, int64_t cx, int64_t cy, int scaleDivisor) {
     SpellInt* r = s.SpawnRecord(kOrbitFirst, kOrbitEnd);

@@ -174,7 +174,8 @@ public:
         }
         for (int i = 0; f >= 6 && f <= 35 && i < 10; ++i)
             SpawnLine(s_, 0, 300, kMidX, i % 2 == 0 ? kTopY : kBottomY, 80000);
-        UpdateLines(s_, 0, 300, {.image = 10, .fogImage = -1, .lengthShrink = false, .resetBlend = false});
+        UpdateLines(s_, 0, 300,
+                    {.image = 10, .fogImage = -1, .lengthShrink = false, .resetBlend = false, .fogByFlag = false});
         for (int i = 0; f >= 1 && f <= 19 && i < 2; ++i)
             SpawnOrb(s_, 300, 400, kMidX, i == 0 ? kTopY : kBottomY, kEdgeOrb);
         UpdateOrbs(s_, 300, 400, kEdgeOrb);
@@ -246,7 +247,8 @@ public:
         }
         for (int i = 0; f >= 6 && f <= 61 && i < 6; ++i)
             SpawnLine(s_, 0, 100, kMidX, kMidY, 80000);
-        UpdateLines(s_, 0, 100, {.image = 10, .fogImage = -1, .lengthShrink = false, .resetBlend = false});
+        UpdateLines(s_, 0, 100,
+                    {.image = 10, .fogImage = -1, .lengthShrink = false, .resetBlend = false, .fogByFlag = false});
         if (f >= 1 && f <= 19) SpawnOrb(s_, 100, 200, kMidX, kMidY, kCentreOrb);
         UpdateOrbs(s_, 100, 200, kCentreOrb);
         for (int i = 0; f >= 50 && f <= 70 && i < 10; ++i)
@@ -257,7 +259,8 @@ public:
                        .spreadY = 40 * f64 - 1920,
                        .unit = 100,
                        .size = 40 * f64 - 1600,
-                       .sizeRand = 100 * f64 - 3000});
+                       .sizeRand = 100 * f64 - 3000,
+                       .sizeMultiple = 1});
         DrawBlobShadows(s_, 200, 500, kCentreBlobs);
         UpdateBlobs(s_, 200, 500, kCentreBlobs);
         if (f >= 50) {

@@ -75,7 +75,8 @@ public:
                 LineShape{.spread = 3200, .lengthDivisor = 100000, .widthDivisor = 100000, .shrinkBase = 130});
             if (index >= 0) s_.Particle(index)[19] = 61;
         }
-        UpdateLines(s_, kLineFirst, kLineEnd, {.image = 61, .fogImage = 62, .lengthShrink = true, .resetBlend = false});
+        UpdateLines(s_, kLineFirst, kLineEnd,
+                    {.image = 61, .fogImage = 62, .lengthShrink = true, .resetBlend = false, .fogByFlag = false});
         if (f >= 40 && f <= 84) {
             for (int i = 0; i < (90 - f) / 4 + 3; ++i)
                 RisingBeam(f, 960 + int64_t{SpellRandSigned(24 * (f64 - 40))});
