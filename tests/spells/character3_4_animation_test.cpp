@@ -1,6 +1,6 @@
 // The animations of spells 61 to 68 and 81 to 83: impact and end frames, the sounds of each frame, the shake
-// requests and hit stops, the fixed layers of 61, 63 and 81 to 83 by the frame, a few counts of their layers, spell
-// 64's moon, and the animations running on, defined, long after the end.
+// requests and hit stops, the fixed layers of 61 to 63, 65 to 67 and 81 to 83 by the frame, a few counts of their
+// layers, spell 64's moon, and the animations running on, defined, long after the end.
 #include "spells/SpellRegistry.h"
 #include "tests/battle/RulesFixture.h"
 #include "tests/platform/audio_test_util.h"
@@ -296,6 +296,16 @@ TEST_F(Character3_4AnimationTest, FixedLayersByFrame) {
         rows.insert(rows.end(), rest.begin(), rest.end());
         return rows;
     };
+    // 66 and 67: the yin-yang circle in its screen blend (67's after its flat circle), the backdrop glow and, until
+    // frame 19, the light gathering with its ring of images[6].
+    const Rows gathering = [&](int f, double x, double y) {
+        return std::vector<LayerRow>{
+            {0, true, A, p(ramp(f, 20, 270, 7)), R, x, y, 1.5 + 0.01 * f, 0, easeOut(1200.0, 50, 4.0, f) * kDeg},
+            {1, false, A, p(ramp(f, 10, 120, 2)), R, x, y, 4.0, 0, 0},
+            {1, false, A, p(12 * f), R, x, y, 10 - 0.5 * f, 0, 0},
+            {1, false, A, p(12 * f), R, x, y, 0.1 * f, 0, 0},
+            {6, false, A, p(300 - 15 * f), R, x, y, 13.3 - 0.66 * f, 0, 0}};
+    };
     // 82: the orb falling 800 px with a cubic ease-in until frame 19 (drops of frames 10 and 19 given), then the rings.
     const Rows fall = [&](int f, double x, double y) {
         if (f <= 19) {
@@ -323,6 +333,8 @@ TEST_F(Character3_4AnimationTest, FixedLayersByFrame) {
         {62, {5, 20, 30, 50}, {0, 1, 6}, false, yinyang(140, 400, 1.6, 0.016, true)},
         {63, {5, 20, 30, 50}, {0, 1, 6}, false, yinyang(160, 480, 1.6, 0.016, true)},
         {65, {5, 20, 30, 50}, {0, 1, 6}, false, fullCircle},
+        {66, {5, 19}, {0, 1, 6}, false, gathering},
+        {67, {5, 19}, {0, 1, 6}, false, gathering},
         {81, {10, 19, 20, 28, 36, 49, 50}, burstSlots, true, burst},
         {83, {10, 19, 20, 28, 36, 49, 50}, burstSlots, true, burst},
         {82, {10, 19, 20, 28, 36}, {0, 1, 2, 3}, false, fall},
@@ -335,8 +347,10 @@ TEST_F(Character3_4AnimationTest, FixedLayersByFrame) {
             spelltest::StandInEverySlot(s, kSize, kSize);
             for (int g = 2; g < f; ++g)
                 s.Animate(g);
-            const bool foot = c.id == 82;
-            const double x = foot ? s.TargetX() : s.TargetCenterX(), y = foot ? s.TargetY() : s.TargetCenterY();
+            // 82 stands on the target's point, 67 on the middle of the screen at the target side's base line.
+            const bool foot = c.id == 82, middle = c.id == 67;
+            const double x = foot ? s.TargetX() : middle ? s.ScreenCenterX() : s.TargetCenterX();
+            const double y = foot ? s.TargetY() : middle ? s.TargetBaseY() : s.TargetCenterY();
             std::vector<spelltest::LayerDraw> got;
             for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
                 if (c.slots.count(d.slot)) got.push_back(d);
