@@ -1,6 +1,7 @@
 // Character 5's doll spells, 101 to 110: the doll stacks (buff 303) spent for magic power or by spell 109, the
 // follow-up state of spell 110, and the animations: impact and end frames, sounds, shakes, hit stops, a few layers
-// (spell 103's circle, sparks, waves and flash among them), and the run long after the end.
+// (spell 103's circle, sparks, waves and flash among them), the look of each spell's sparks, the turning circle of
+// 103, 104 and 107, the diving dolls' speed, and the run long after the end.
 #include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
@@ -1218,6 +1219,141 @@ TEST_F(Character5DollTest, AQueuedFollowUpPlaysItsOwnAnimationInTheBattle) {
         EXPECT_EQ(doneAt, c.end);
         EXPECT_EQ(battle->currentSpell->hitFrame, c.hit);
         EXPECT_EQ(battle->currentSpell->endFrame, c.end);
+    }
+}
+
+// One spark record planted at the end of each spell's spark range on frame 2, away from everything else, and seen
+// through that frame: its halo and its two cores, and its step, by the look of the spell that draws it. The thrown
+// doll's sparks: halo at half alpha and 1/2000, directions in tenths, shrinking by 2 down to 5; the circle's of 103,
+// 104 and 107: all three additive 255 at 1/1500, 1/500 and 1/1000, tenths, less 3 down to 10; the diving dolls' of
+// 105 and 106: halo at the full alpha and 1/1600, hundredths, less 3; the white sparks of 109 and 110: halo at half
+// alpha and 1/1600, hundredths, less 3.
+TEST_F(Character5DollTest, EachSpellDrawsAndStepsItsSparksByItsOwnLook) {
+    system->skipHitStop = 1;
+    constexpr int A = plat::kBlendAdd, kSize = 200;
+    constexpr int64_t kX = 12345, kY = 7788, kSpeed = 1000, kDivisor = 125, kDirection = 4500, kRotation = 900;
+    constexpr int64_t kScale = 3200, kSpin = 11, kShrink = 110, kTurn = 7, kAlpha = 200;
+    struct Look {
+        int slots[3], params[3];
+        double scaleDivisors[3];
+        double radiansPerUnit;
+        int64_t less;
+    };
+    const Look thrown{{10, 11, 12}, {100, 200, 200}, {2000, 1000, 1000}, 0.001745329, 2};
+    const Look circle{{20, 21, 22}, {255, 255, 255}, {1500, 500, 1000}, 0.001745329, 3};
+    const Look diving{{10, 11, 12}, {200, 200, 200}, {1600, 1000, 1000}, 0.0001745329, 3};
+    const Look white{{10, 11, 12}, {100, 200, 200}, {1600, 1000, 1000}, 0.0001745329, 3};
+    const struct {
+        int id, record;
+        const Look& look;
+    } cases[] = {{101, 9999, thrown}, {102, 9999, thrown}, {103, 9999, circle},
+                 {104, 9999, circle}, {107, 9999, circle}, {105, 2999, diving},
+                 {106, 2999, diving}, {109, 9999, white},  {110, 9999, white}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id);
+        CSpell& s = Cast(c.id, 0, {}, 5);
+        s.Animate(1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        ASSERT_EQ(Field(s, c.record, 0), 0);
+        SpellInt* r = s.particles.Record(c.record);
+        const int64_t planted[] = {1,         kX,     kY,    kSpeed,  kDivisor, kDirection,
+                                   kRotation, kScale, kSpin, kShrink, kTurn,    kAlpha};
+        for (int k = 0; k < 12; ++k)
+            r[k] = planted[k];
+        std::vector<spelltest::LayerDraw> mine;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, 2))
+            if (d.e.ints.size() >= 2 && d.e.ints[0] == kX / 100 && d.e.ints[1] == kY / 100) mine.push_back(d);
+        ASSERT_EQ(mine.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(testing::Message() << "draw " << i);
+            spelltest::ExpectLayerDraw(mine[i],
+                                       {c.look.slots[i], false, A, c.look.params[i], spelltest::kRotated, kX / 100.0,
+                                        kY / 100.0, kScale / c.look.scaleDivisors[i], 0,
+                                        i == 0 ? 0.0 : kRotation * 0.001745329},
+                                       kSize, kSize);
+        }
+        const double heading = static_cast<double>(kDirection) * c.look.radiansPerUnit;
+        std::vector<int64_t> after(12);
+        for (int k = 0; k < 12; ++k)
+            after[static_cast<size_t>(k)] = Field(s, c.record, k);
+        EXPECT_EQ(after, (std::vector<int64_t>{2, kX + static_cast<int64_t>(std::trunc(kSpeed * std::cos(heading))),
+                                               kY + static_cast<int64_t>(std::trunc(kSpeed * std::sin(heading))),
+                                               kSpeed * 100 / kDivisor, kDivisor, kDirection + kTurn, kRotation + kSpin,
+                                               kScale * 100 / kShrink - c.look.less, kSpin, kShrink, kTurn, kAlpha}));
+    }
+}
+
+// The turning magic circle at (960, 432) of 103, 104 and 107 and its three halos: the circle additive 25 f, then its
+// spell's base less 15 f; the halos in the blend then set, which in 104 is that of its two extra circles (25 f, then
+// 380 - 8 f).
+TEST_F(Character5DollTest, TheTurningCircleFadesByItsSpell) {
+    system->skipHitStop = 1;
+    constexpr int A = plat::kBlendAdd, kSize = 200;
+    const auto p = spelltest::ClampedParam;
+    const auto easeOut = [](double target, int duration, double e, int t) {
+        return t <= 0 ? 0.0 : target - target / std::pow(duration, e) * std::pow(std::max(duration - t, 0), e);
+    };
+    const struct {
+        int id;
+        int64_t base, haloBase, haloFall;
+    } cases[] = {{103, 650, 650, 15}, {104, 950, 380, 8}, {107, 650, 650, 15}};
+    for (const auto& c : cases)
+        for (int f : {5, 16, 30, 40}) {
+            SCOPED_TRACE(testing::Message() << "spell " << c.id << " frame " << f);
+            CSpell& s = Cast(c.id, 0, {}, 5);
+            s.Animate(1);
+            spelltest::StandInEverySlot(s, kSize, kSize);
+            for (int g = 2; g < f; ++g)
+                s.Animate(g);
+            std::vector<spelltest::LayerDraw> got;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+                if (d.slot == 0 || d.slot == 1) got.push_back(d);
+            ASSERT_GE(got.size(), 4u);
+            const int halo = p(f < 10 ? 25 * f : c.haloBase - c.haloFall * f);
+            const std::vector<spelltest::LayerRow> want = {
+                {0, false, A, p(f < 10 ? 25 * f : c.base - 15 * f), spelltest::kRotated, 960, 432,
+                 0.01 * f + easeOut(1.0, 20, 2.0, f), 0, f * 12 * 0.01745329},
+                {1, false, A, halo, spelltest::kRotated, 960, 432, 0.01 * f + 1.5, 0, 0},
+                {1, false, A, halo, spelltest::kRotated, 960, 432, 0.01 * f + 0.75, 0, 0},
+                {1, false, A, halo, spelltest::kRotated, 960, 432, 0.01 * f + 0.33, 0, 0}};
+            for (size_t i = 0; i < want.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "draw " << i);
+                spelltest::ExpectLayerDraw(got[i], want[i], kSize, kSize);
+            }
+        }
+}
+
+// A diving doll's speed each frame of its life: times 90 % while its new age is below 24, then times its spell's
+// late percent (105 and 106: 107; 110: 102); its direction turns by -3.2 degrees a frame all along.
+TEST_F(Character5DollTest, DivingDollsSpeedUpLateByTheirSpell) {
+    system->skipHitStop = 1;
+    constexpr int kSpeed = 3, kDirection = 4;
+    const struct {
+        int id, record, spawn;
+        int64_t late;
+    } cases[] = {{105, 1, 8, 107}, {106, 1, 8, 107}, {110, 7900, 1, 102}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id);
+        CSpell& s = Cast(c.id, 0, {}, 5);
+        for (int f = 1; f <= c.spawn; ++f)
+            s.Animate(f);
+        int slow = 0, fast = 0;
+        for (int f = c.spawn + 1; f <= c.spawn + 36; ++f) {
+            const int64_t age = Field(s, c.record, 0), speed = Field(s, c.record, kSpeed);
+            const int64_t direction = Field(s, c.record, kDirection);
+            ASSERT_GE(age, 1) << "frame " << f;
+            s.Animate(f);
+            if (Field(s, c.record, 0) == 0) break;
+            SCOPED_TRACE(testing::Message() << "frame " << f);
+            ASSERT_EQ(Field(s, c.record, 0), age + 1);
+            const int64_t percent = age + 1 < 24 ? 90 : c.late;
+            ++(percent == 90 ? slow : fast);
+            EXPECT_EQ(Field(s, c.record, kSpeed), speed * percent / 100);
+            EXPECT_EQ(Field(s, c.record, kDirection), direction - 320);
+        }
+        // The step of the spawn frame itself is not seen: ages 3 to 23 slow, the later ones speed up.
+        EXPECT_EQ(slow, 21);
+        EXPECT_GE(fast, 10);
     }
 }
 
