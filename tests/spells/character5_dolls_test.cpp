@@ -1357,4 +1357,26 @@ TEST_F(Character5DollTest, DivingDollsSpeedUpLateByTheirSpell) {
     }
 }
 
+// The random numbers of the sparks a spiralling doll sheds about its point after its step (the point give or take
+// 24 px, speed, its divisor, direction, rotation, a scale by the doll's, spin, shrink, turn): 103 and 104 eight a doll
+// with speed 500 + random 0..4500 (one doll live on the frames checked), 107 one a doll with speed 200 + random
+// 0..800 (three dolls live).
+TEST_F(Character5DollTest, SpirallingDollsShedSparksByTheirSpell) {
+    system->skipHitStop = 1;
+    using spelltest::kAnyBound;
+    const auto shed = [](int speedRange) {
+        return spelltest::Bounds{4800, 4800, speedRange, 15, 3599, 3599, kAnyBound, 100, 8, 40};
+    };
+    const struct {
+        int id, frame;
+        spelltest::Bounds bounds;
+        int runs;
+    } cases[] = {{103, 9, shed(4500), 8}, {104, 7, shed(4500), 8}, {107, 3, shed(800), 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id << " frame " << c.frame);
+        CSpell& s = Cast(c.id, 0, {}, 5);
+        EXPECT_EQ(spelltest::RunsOf(spelltest::RandDrawsOn(s, c.frame), c.bounds), c.runs);
+    }
+}
+
 } // namespace
