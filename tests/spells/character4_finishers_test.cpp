@@ -1,6 +1,6 @@
 // Character 4's finishers, spells 84 to 90: what they spend of the counter (buff 300), how they use it or the full
-// state (buff 301), and their animations: impact and end frames, sounds, shakes, hit stops, a few layers, and the
-// run long after the end.
+// state (buff 301), and their animations: impact and end frames, sounds, shakes, hit stops, a few layers (the rising
+// lines of 89 among them, with those 110 draws by the same routine), and the run long after the end.
 #include "spells/SpellToolkit.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/character4_5_timeline.h"
@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -453,6 +455,39 @@ TEST_F(Character4FinisherTest, Spell89RingsClimbTheirStacks) {
         EXPECT_EQ(s.particles.Peek(10 * (100 + k) + 2), (ty - 50 - 30 * k) * 100) << "upper " << k;
     EXPECT_EQ(s.particles.Peek(10 * 1 + 7), 11); // the colour series: 10 + j mod 9
     EXPECT_EQ(s.particles.Peek(10 * 110 + 7), 11);
+}
+
+// The thin lines rising from below the screen that spell 89 shares with spell 110: the line spawned on frame 4 is
+// drawn that frame on the bottom edge (y 1188) within its spell's spread of the target's centre (89: 200 px, 110: 250
+// px), turned upright, with its spell's image (89: slot 3, 110: slot 31).
+TEST_F(Character4FinisherTest, RisingLinesDrawWithTheirSpellsImage) {
+    system->skipHitStop = 1;
+    constexpr int kSize = 40;
+    const struct { int id, first, end, spread, image; } cases[] = {{89, 300, 400, 200, 3}, {110, 100, 200, 250, 31}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id);
+        CSpell& s = Cast(c.id, 1, {}, 5, 0);
+        s.Animate(1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        for (int f = 2; f < 4; ++f)
+            s.Animate(f);
+        plat::ArmRandLog(100000);
+        const std::vector<spelltest::SlotDraw> draws = spelltest::SlotDrawsOfFrame(s, 4);
+        plat::DisarmRandLog();
+        // Its random numbers: x within the spread, length, width, alpha, growth.
+        EXPECT_EQ(spelltest::RunsOf(plat::GetRandLog(), {2 * c.spread, 360, 240, 200, 15}), 1);
+        int newest = -1;
+        for (int r = c.first; r < c.end; ++r)
+            if (s.particles.Peek(10 * r) == 2) newest = r;
+        ASSERT_GE(newest, 0);
+        const int64_t x = s.particles.Peek(10 * newest + 1), tcx = s.TargetCenterX();
+        EXPECT_EQ(x % 100, 0);
+        EXPECT_LE(std::abs(x / 100 - tcx), c.spread);
+        std::vector<int> slots;
+        for (const spelltest::SlotDraw& d : draws)
+            if (std::abs(d.x - double(x / 100)) <= 1 && std::abs(d.y - 1188) <= 1) slots.push_back(d.slot);
+        EXPECT_EQ(slots, std::vector<int>{c.image});
+    }
 }
 
 } // namespace
