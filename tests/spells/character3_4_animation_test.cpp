@@ -1,6 +1,7 @@
 // The animations of spells 61 to 68 and 81 to 83: impact and end frames, the sounds of each frame, the shake
 // requests and hit stops, the fixed layers of 61 to 63, 65 to 67 and 81 to 83 by the frame, a few counts of their
-// layers, spell 64's moon, and the animations running on, defined, long after the end.
+// layers, spell 64's moon, the rising streaks of 67 and 68, and the animations running on, defined, long after the
+// end.
 #include "spells/SpellRegistry.h"
 #include "tests/battle/RulesFixture.h"
 #include "tests/platform/audio_test_util.h"
@@ -698,6 +699,26 @@ TEST_F(Character3_4AnimationTest, Spell67CirclesTheMiddleOfTheTargetSide) {
     const int64_t mistX = s.particles.Peek(1 * 10 + 1), mistY = s.particles.Peek(1 * 10 + 2);
     EXPECT_LE(std::abs(mistX - 96000), 9800);
     EXPECT_LE(std::abs(mistY - s.TargetBaseY() * 100), 9800);
+}
+
+// The streaks rising from below the screen that spells 67 and 68 share: 67's sixteen a frame from frame 18 spread
+// 160 x f - 2496 px about the middle of the screen, 68's two a frame from frame 10 spread 16 x f px about the target's
+// centre (each: x, speed, its factor, stretch, the triple chance), drawn with their spell's image (67: slot 13, 68:
+// slot 50) and shedding glows of slot 10.
+TEST_F(Character3_4AnimationTest, RisingStreaksBySpell) {
+    system->skipHitStop = 1;
+    const struct {
+        int id, frame, spread, count, image;
+    } cases[] = {{67, 18, 160 * 18 - 2496, 16, 13}, {68, 10, 16 * 10, 2, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id);
+        CSpell& s = Make(c.id);
+        const spelltest::Bounds streak = {2 * c.spread, 800 * c.frame + 24000, 4, 300, 5};
+        EXPECT_EQ(spelltest::RunsOf(spelltest::RandDrawsOn(s, c.frame), streak), c.count);
+        ASSERT_GE(s.particles.Peek(5000 * SPELL_PARTICLE_INTS), 1);
+        EXPECT_EQ(s.particles.Peek(5000 * SPELL_PARTICLE_INTS + trail::kImage), c.image);
+        EXPECT_EQ(s.particles.Peek(5000 * SPELL_PARTICLE_INTS + trail::kChildImage), 10);
+    }
 }
 
 } // namespace
