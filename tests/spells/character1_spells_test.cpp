@@ -1,6 +1,7 @@
 // Character 1's spells 21 to 25: their numbers by the acting character, their timelines (impact, end, sounds, hit
 // stops; also those of 27 and 28) and their animations running on, defined, long after the end while the battle
-// waits for a button; and the order of the draws of spell 39's light lines.
+// waits for a button; the falling card's random scales and the drifting lights of 27 and 28 by spell; and the
+// order of the draws of spell 39's light lines.
 #include "spells/SpellRegistry.h"
 #include "tests/battle/RulesFixture.h"
 #include "tests/spells/LayerDraws.h"
@@ -13,6 +14,7 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -459,6 +461,57 @@ TEST_F(Character1SpellTest, LightLinesOf39DrawTheLengthAfterTheTripling) {
     const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 9);
     EXPECT_EQ(spelltest::RunsOf(log, {900, 31200, 4, 400, 180, 5, 300}), 8);
     EXPECT_EQ(spelltest::RunsOf(log, {900, 31200, 4, 400, 180, 300, 5}), 0);
+}
+
+// The falling card's two random scales by spell: on frame 30 one sparkle (x, y, direction, speed, its scale, rotation)
+// and the thirty sparks of the burst (direction, speed, its scale, rotation, speed divisor); 22's scales reach 166 and
+// 250, 23's and 24's 100 and 150.
+TEST_F(Character1SpellTest, CardSparklesAndBurstScaleBySpell) {
+    system->skipHitStop = 1;
+    const struct { int id, sparkle, burst; } cases[] = {{22, 166, 250}, {23, 100, 150}, {24, 100, 150}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id);
+        CSpell& s = Make(c.id);
+        const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 30);
+        EXPECT_EQ(spelltest::RunsOf(log, {100, 100, 359, 800, c.sparkle, 359}), 1);
+        EXPECT_EQ(spelltest::RunsOf(log, {359, 3000, c.burst, 359, 10}), 30);
+    }
+}
+
+// The descending card's drifting lights by spell: 27 draws each as a light of image 1 at full additive strength;
+// 28 as a small card, image 0 (after its glow, image 10), fading in as 15 x age up to 100. A frame draws the lights
+// live before it at their age and its ten new ones at age 1; no flake is left by frame 70.
+TEST_F(Character1SpellTest, DescentLightsDrawBySpell) {
+    system->skipHitStop = 1;
+    const struct {
+        int id, frame, slot;
+        bool fadesIn;
+    } cases[] = {{27, 70, 1, false}, {28, 31, 0, true}, {28, 40, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        s.Animate(1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f < c.frame; ++f)
+            s.Animate(f);
+        const auto param = [&](int64_t age) {
+            return c.fadesIn ? static_cast<int>(std::min<int64_t>(15 * age, 100)) : 255;
+        };
+        std::multiset<int> want;
+        for (int r = 300; r < 1000; ++r)
+            if (const int age = s.particles.Peek(r * SPELL_PARTICLE_INTS); age > 0) want.insert(param(age));
+        for (int i = 0; i < 10; ++i)
+            want.insert(param(1));
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::multiset<int> got;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawRotaGraph" && e.image == s.images[c.slot]) got.insert(e.blendParam);
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(got, want);
+    }
 }
 
 } // namespace
