@@ -1,5 +1,6 @@
 // Character 2's spells 41 to 49: their numbers by the acting character, the rules they run at the impact, their
-// timelines (impact, end, sounds, hit stops) and their animations running on, defined, long after the end.
+// timelines (impact, end, sounds, hit stops), a few of their layers (the framework sparks each throws up from below
+// the screen, 49's swirl sparks among them) and their animations running on, defined, long after the end.
 #include "spells/c01_02/Character2.h"
 #include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
@@ -749,6 +750,35 @@ TEST_F(Character2SpellTest, RiseSparkHalosTakeTheirSpellsShare) {
         }
         EXPECT_GT(checked, 0);
     }
+}
+
+// The framework sparks thrown up from below the screen (x, speed, its divisor, heading, turn, rotation, spin, scale,
+// its divisor) on each spell's last frame of them and none the frame after: 41 and 42 two a frame until frame 21 and
+// 43 three until 23, all within 384 px of the target; 44 two a frame until 35 and 48 three until 47, from anywhere
+// across the screen.
+TEST_F(Character2SpellTest, FrameworkSparksRiseUntilTheirSpellsLastFrame) {
+    system->skipHitStop = 1;
+    const struct {
+        int id, last, spread, count;
+    } cases[] = {{41, 21, 768, 2}, {42, 21, 768, 2}, {43, 23, 768, 3}, {44, 35, 1920, 2}, {48, 47, 1920, 3}};
+    for (const auto& c : cases)
+        for (const int f : {c.last, c.last + 1}) {
+            SCOPED_TRACE(testing::Message() << "spell " << c.id << " frame " << f);
+            CSpell& s = Make(c.id);
+            EXPECT_EQ(spelltest::RunsOf(spelltest::RandDrawsOn(s, f),
+                                        {c.spread, 50000, 15, 1000, 200, 35999, 400, 10000, 10}),
+                      f == c.last ? c.count : 0);
+        }
+}
+
+// Each of spell 49's swirl records scatters two sparks a frame within a hundredth of its radius, their scale random
+// up to twice its spark size: the first record on frame 2, read as frame 1 left it.
+TEST_F(Character2SpellTest, Spell49SwirlSparksScaleByTwiceTheSparkSize) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(49, 1);
+    const int spread = 2 * (Field(s, 500, 3) / 100), scale = 2 * Field(s, 500, 7);
+    const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 2, 2);
+    EXPECT_EQ(spelltest::RunsOf(log, {spread, spread, 10, 35999, 200, 35999, 400, scale, 10}), 2);
 }
 
 } // namespace
