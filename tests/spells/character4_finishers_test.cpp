@@ -1,6 +1,7 @@
 // Character 4's finishers, spells 84 to 90: what they spend of the counter (buff 300), how they use it or the full
-// state (buff 301), and their animations: impact and end frames, sounds, shakes, hit stops, a few layers (the rising
-// lines of 89 among them, with those 110 draws by the same routine), and the run long after the end.
+// state (buff 301), and their animations: impact and end frames, sounds, shakes, hit stops, a few layers (the falling
+// balls' crescents and the rising lines of 89 among them, with those 110 draws by the same routine), a few ranges
+// of their own tables, and the run long after the end.
 #include "spells/SpellToolkit.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/character4_5_timeline.h"
@@ -487,6 +488,81 @@ TEST_F(Character4FinisherTest, RisingLinesDrawWithTheirSpellsImage) {
         for (const spelltest::SlotDraw& d : draws)
             if (std::abs(d.x - double(x / 100)) <= 1 && std::abs(d.y - 1188) <= 1) slots.push_back(d.slot);
         EXPECT_EQ(slots, std::vector<int>{c.image});
+    }
+}
+
+// The crescents of the falling-ball spells 84 and 86 on frame 25: first the burst crescents (records 1500..1599),
+// 84's fading as alpha 200 - 12 x age and additive 400 - 24 x age, 86's faster, 200 - 20 x age and 400 - 30 x age,
+// then the crescents the ball left on its way (1400..1499), which fade alike in both, 200 - 12 x age and 400 - 24 x
+// age; each drawn at its age before the frame, 86's two new burst crescents at age 1 (84 spawns them until frame
+// 22, 86 until 29). After the frame a burst crescent has turned by 12 (84) or 24 degrees (86), a trail crescent by
+// 48 in both.
+TEST_F(Character4FinisherTest, BallCrescentsFadeAndTurnBySpell) {
+    system->skipHitStop = 1;
+    const auto p = spelltest::ClampedParam;
+    constexpr int L = plat::kBlendAlpha, A = plat::kBlendAdd, kFrame = 25;
+    const struct {
+        int id, burstFade, burstAddFade, burstTurn, burstSpawns;
+    } cases[] = {{84, 12, 24, 120, 0}, {86, 20, 30, 240, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id);
+        CSpell& s = Cast(c.id, 1, {}, 5, 0);
+        s.Animate(1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f < kFrame; ++f)
+            s.Animate(f);
+        std::vector<std::pair<int, int>> want;
+        std::map<int, int64_t> turns; // record: its angle after the frame
+        const auto crescents = [&](int first, int end, int fade, int addFade, int turn, int spawned) {
+            std::vector<int64_t> ages;
+            for (int r = first; r < end; ++r)
+                if (const int64_t age = s.particles.Peek(10 * r); age > 0) {
+                    ages.push_back(age);
+                    turns[r] = s.particles.Peek(10 * r + 6) + turn;
+                }
+            for (int i = 0; i < spawned; ++i)
+                ages.push_back(1);
+            for (const int64_t age : ages) {
+                want.emplace_back(L, p(200 - fade * age));
+                want.emplace_back(A, p(400 - addFade * age));
+            }
+        };
+        crescents(1500, 1600, c.burstFade, c.burstAddFade, c.burstTurn, c.burstSpawns);
+        crescents(1400, 1500, 12, 24, 480, 0);
+        ASSERT_GT(turns.size(), 10u);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(kFrame);
+        std::vector<std::pair<int, int>> got;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (const int slot = spelltest::SlotOf(s, e.image); slot >= 10 && slot <= 18)
+                got.emplace_back(e.blendMode, e.blendParam);
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(got, want);
+        for (const auto& [r, angle] : turns)
+            EXPECT_EQ(s.particles.Peek(10 * r + 6), angle) << "record " << r;
+    }
+}
+
+// Random numbers the gathering and crossing spells draw by their own tables: a fog puff of 88 and 90 (x, y,
+// direction, speed, scale, rotation, alpha, spin; 88's speed up to 1000 more, 90's 2400), three a frame; a streak
+// converging on 85's and 87's first ball (radius, length, angle, shrink, colour; 85's length up to 1200, 87's 1800),
+// twelve a frame.
+TEST_F(Character4FinisherTest, GatherAndCrossingSpellsDrawTheirOwnRanges) {
+    system->skipHitStop = 1;
+    const struct {
+        int id, frame;
+        spelltest::Bounds bounds;
+        int runs;
+    } cases[] = {{88, 5, {160, 160, 359, 1000, 500, 3599, 70, 40}, 3},
+                 {90, 5, {160, 160, 359, 2400, 500, 3599, 70, 40}, 3},
+                 {85, 5, {2000, 1200, 3599, 20, 8}, 12},
+                 {87, 5, {2000, 1800, 3599, 20, 8}, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id);
+        CSpell& s = Cast(c.id, 1, {}, 5, 0);
+        EXPECT_EQ(spelltest::RunsOf(spelltest::RandDrawsOn(s, c.frame), c.bounds), c.runs);
     }
 }
 
