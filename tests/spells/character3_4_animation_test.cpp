@@ -1,7 +1,7 @@
 // The animations of spells 61 to 68 and 81 to 83: impact and end frames, the sounds of each frame, the shake
 // requests and hit stops, the fixed layers of 61 to 63, 65 to 67 and 81 to 83 by the frame, a few counts of their
-// layers, spell 64's moon, the rising streaks of 67 and 68, and the animations running on, defined, long after the
-// end.
+// layers, spell 64's moon, the rising streaks of 67 and 68, the closing bursts of 61 to 67, and the animations running
+// on, defined, long after the end.
 #include "spells/SpellRegistry.h"
 #include "tests/battle/RulesFixture.h"
 #include "tests/platform/audio_test_util.h"
@@ -381,6 +381,9 @@ TEST_F(Character3_4AnimationTest, LayersSpawnOnTheirFramesAndLiveTheirSpan) {
     const Case cases[] = {
         // Spell 61's closing burst: none on frames 1-3, then f / 4 a frame (its only glows).
         {"61 closing burst", 61, 8000, 10000, 20, {{3, 0}, {4, 1}, {7, 4}, {8, 6}}},
+        // Spells 66 and 67: six a frame from frame 1 instead (their only glows until 67's streaks from frame 18).
+        {"66 closing burst", 66, 8000, 10000, 20, {{1, 6}, {2, 12}}},
+        {"67 closing burst", 67, 8000, 10000, 20, {{1, 6}, {2, 12}}},
         // 25 shards around a new point on frames 9, 12, ...; none on frame 8; each lives at least 3 frames.
         {"61 shards", 61, 500, 1000, 10, {{8, 0}, {9, 25}, {11, 25}}},
         // Ten lines a frame, each drawn on 19 frames.
@@ -388,6 +391,14 @@ TEST_F(Character3_4AnimationTest, LayersSpawnOnTheirFramesAndLiveTheirSpan) {
         // One orb every third frame from 9 to 39, never freed; one streak each.
         {"63 orbs", 63, 0, 100, 20, {{8, 0}, {9, 1}, {11, 1}, {39, 11}, {60, 11}}},
         {"63 streaks", 63, 100, 200, 20, {{9, 1}, {39, 11}}},
+        // Spell 62's orbs stop after frame 30: eight.
+        {"62 orbs", 62, 0, 100, 20, {{30, 8}, {39, 8}}},
+        // Three fog puffs a frame, never freed: 62's on frames 1 to 29, 63's on 1 to 39.
+        {"62 fog", 62, 1300, 1500, 10, {{29, 87}, {30, 87}, {39, 87}}},
+        {"63 fog", 63, 1300, 1500, 10, {{39, 117}, {40, 117}}},
+        // A bubble lives at most ten frames: 61's stop after frame 27, 62's after 35.
+        {"61 bubbles", 61, 200, 300, 10, {{40, 0}}},
+        {"62 bubbles", 62, 1000, 1100, 10, {{48, 0}}},
         // Three paralysis marks a frame on frames 1 to 39, never freed.
         {"65 marks", 65, 1800, 2000, 20, {{1, 3}, {39, 117}, {50, 117}}},
         // Five lights a frame on frames 20 to 23.
@@ -719,6 +730,26 @@ TEST_F(Character3_4AnimationTest, RisingStreaksBySpell) {
         EXPECT_EQ(s.particles.Peek(5000 * SPELL_PARTICLE_INTS + trail::kImage), c.image);
         EXPECT_EQ(s.particles.Peek(5000 * SPELL_PARTICLE_INTS + trail::kChildImage), 10);
     }
+}
+
+// The closing burst's glows (speed, its divisor, heading, turn, rotation, spin, scale, its divisor) by spell on a
+// frame of it and on the frames that end it: 61 to 64 f / 4 a frame with speed up to 400 x f and scale up to
+// 100 x f + 1200, 65 the same count with 800 x f and 240 x f + 1200, 66 and 67 six a frame with 500 x f and
+// 120 x f + 1200; 62 through frame 29, 61, 66 and 67 through 23, 63 and 64 through 39, 65 through 47.
+TEST_F(Character3_4AnimationTest, ClosingBurstsDrawTheirSpellsRanges) {
+    system->skipHitStop = 1;
+    const struct {
+        int id, speed, scale, count, last;
+    } cases[] = {{61, 400, 100, 0, 23}, {62, 400, 100, 0, 29}, {63, 400, 100, 0, 39}, {64, 400, 100, 0, 39},
+                 {65, 800, 240, 0, 47}, {66, 500, 120, 6, 23}, {67, 500, 120, 6, 23}};
+    for (const auto& c : cases)
+        for (const int f : {8, c.last, c.last + 1}) {
+            SCOPED_TRACE(testing::Message() << "spell " << c.id << " frame " << f);
+            CSpell& s = Make(c.id);
+            const spelltest::Bounds glow = {c.speed * f, 10, 71998, 200, 35999, 400, c.scale * f + 1200, 10};
+            const int want = f > c.last ? 0 : c.count > 0 ? c.count : f / 4;
+            EXPECT_EQ(spelltest::RunsOf(spelltest::RandDrawsOn(s, f), glow), want);
+        }
 }
 
 } // namespace
