@@ -1,7 +1,8 @@
 // Character 5's doll spells, 101 to 110: the doll stacks (buff 303) spent for magic power or by spell 109, the
 // follow-up state of spell 110, and the animations: impact and end frames, sounds, shakes, hit stops, a few layers
 // (spell 103's circle, sparks, waves and flash among them), the look of each spell's sparks, the turning circle of
-// 103, 104 and 107, the diving dolls' speed, and the run long after the end.
+// 103, 104 and 107, the diving dolls' speed, what 102 changes in the thrown doll's numbers, and the run long after
+// the end.
 #include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
@@ -1374,6 +1375,55 @@ TEST_F(Character5DollTest, SpirallingDollsShedSparksByTheirSpell) {
     } cases[] = {{103, 9, shed(4500), 8}, {104, 7, shed(4500), 8}, {107, 3, shed(800), 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "spell " << c.id << " frame " << c.frame);
+        CSpell& s = Cast(c.id, 0, {}, 5);
+        EXPECT_EQ(spelltest::RunsOf(spelltest::RandDrawsOn(s, c.frame), c.bounds), c.runs);
+    }
+}
+
+// What spell 102 changes in the thrown doll's numbers, by the random numbers each part draws: in flight (frame 29)
+// the trail sparks (101: two a frame, 102: five); from the impact (frame 30) the rain (102 only, five a frame), the
+// three bursts (burst 1 speed up to 12000 or 24000, burst 2 ten or twelve sparks, burst 3 within 480 or 500 px) until
+// frame 35 or 41, and two flares a frame (within 320 or 600 px, up to 240 or 440 px above) until 37 or 39.
+TEST_F(Character5DollTest, ThrownDollPartsDrawTheirSpellsNumbers) {
+    system->skipHitStop = 1;
+    using spelltest::kAnyBound;
+    const spelltest::Bounds trail = {kAnyBound, kAnyBound, 1000, 15, 3599, 3599, kAnyBound, 100, 8, 40};
+    const spelltest::Bounds rain = {2112, 30000, 15, 3599, 10000, 100, 10, 48};
+    const auto burst1 = [](int speed) { return spelltest::Bounds{160, 80, speed, 15, 3599, 7200, 100, 10, 48}; };
+    const spelltest::Bounds burst2 = {480, 80, 8000, 15, 3599, 3600, 100, 10, 48};
+    const auto burst3 = [](int spread) { return spelltest::Bounds{2 * spread, 240, 1600, 15, 3599, 1200, 40, 5, 48}; };
+    const auto flare = [](int spread, int rise) {
+        return spelltest::Bounds{2 * spread, rise, 800, 15, 600, 3599, 4000, 4, 20};
+    };
+    const struct {
+        const char* what;
+        int id, frame;
+        spelltest::Bounds bounds;
+        int runs;
+    } cases[] = {
+        {"trail", 101, 29, trail, 2},
+        {"trail", 102, 29, trail, 5},
+        {"rain", 101, 30, rain, 0},
+        {"rain", 102, 30, rain, 5},
+        {"burst 1", 101, 30, burst1(12000), 2},
+        {"burst 1", 102, 30, burst1(24000), 2},
+        {"burst 2", 101, 30, burst2, 10},
+        {"burst 2", 102, 30, burst2, 12},
+        {"burst 3", 101, 30, burst3(480), 12},
+        {"burst 3", 102, 30, burst3(500), 12},
+        {"last burst", 101, 35, burst1(12000), 2},
+        {"no burst", 101, 36, burst1(12000), 0},
+        {"last burst", 102, 41, burst1(24000), 2},
+        {"no burst", 102, 42, burst1(24000), 0},
+        {"flares", 101, 30, flare(320, 240), 2},
+        {"flares", 102, 30, flare(600, 440), 2},
+        {"last flares", 101, 37, flare(320, 240), 2},
+        {"no flares", 101, 38, flare(320, 240), 0},
+        {"last flares", 102, 39, flare(600, 440), 2},
+        {"no flares", 102, 40, flare(600, 440), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.what << " of " << c.id << " frame " << c.frame);
         CSpell& s = Cast(c.id, 0, {}, 5);
         EXPECT_EQ(spelltest::RunsOf(spelltest::RandDrawsOn(s, c.frame), c.bounds), c.runs);
     }
