@@ -486,10 +486,12 @@ TEST_F(Character2SpellTest, Spell48TurnsThreeCirclesAndDrawsEachPetalTwice) {
 
 TEST_F(Character2SpellTest, CrescentColumnsStandWhereTheyWereSpawned) {
     system->skipHitStop = 1;
+    // Each also keeps its size, grown (shrunk) by the size step on every update, and turns 30 degrees an update.
     struct Case {
-        int id, frames, first, count, base, step;
+        int id, frames, first, count, base, step, size, sizeStep;
     };
-    const Case cases[] = {{41, 11, 1, 8, 100, 30}, {43, 11, 1, 8, 100, 30}, {43, 15, 1000, 6, 50, 45}};
+    const Case cases[] = {
+        {41, 11, 1, 8, 100, 30, 1000, 12}, {43, 11, 1, 8, 100, 30, 1000, 12}, {43, 15, 1000, 6, 50, 45, 2400, -8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " from " << c.first);
         CSpell& s = MakeThrough(c.id, c.frames);
@@ -498,6 +500,9 @@ TEST_F(Character2SpellTest, CrescentColumnsStandWhereTheyWereSpawned) {
             EXPECT_GT(s.particles.Peek(rec * 10), 0) << rec;
             EXPECT_EQ(s.particles.Peek(rec * 10 + 1), s.TargetCenterX() * 100) << rec;
             EXPECT_EQ(s.particles.Peek(rec * 10 + 2), (s.TargetCenterY() + c.base - c.step * k) * 100) << rec;
+            const int updates = s.particles.Peek(rec * 10) - 1;
+            EXPECT_EQ(s.particles.Peek(rec * 10 + 5), c.size + c.sizeStep * updates) << rec;
+            EXPECT_EQ(s.particles.Peek(rec * 10 + 6), 300 * updates) << rec;
         }
         EXPECT_EQ(s.particles.Peek((c.first + c.count) * 10), 0);
     }
