@@ -1,8 +1,8 @@
 // Character 5's doll spells, 101 to 110: the doll stacks (buff 303) spent for magic power or by spell 109, the
 // follow-up state of spell 110, and the animations: impact and end frames, sounds, shakes, hit stops, a few layers
 // (spell 103's circle, sparks, waves and flash among them), the look of each spell's sparks, the turning circle of
-// 103, 104 and 107, the diving dolls' speed, what 102 changes in the thrown doll's numbers, and the run long after
-// the end.
+// 103, 104 and 107, the diving dolls' speed, what 102 changes in the thrown doll's numbers, the white flashes, and
+// the run long after the end.
 #include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
@@ -1426,6 +1426,48 @@ TEST_F(Character5DollTest, ThrownDollPartsDrawTheirSpellsNumbers) {
         SCOPED_TRACE(testing::Message() << c.what << " of " << c.id << " frame " << c.frame);
         CSpell& s = Cast(c.id, 0, {}, 5);
         EXPECT_EQ(spelltest::RunsOf(spelltest::RandDrawsOn(s, c.frame), c.bounds), c.runs);
+    }
+}
+
+// The white additive flash over the whole screen, by spell and frame (-1: none): 101 and 102 400 - 10 f on frames 32
+// to 39; 103 pulsing from 60 by 8 every 8 frames on 16 to 47, 104 from 60 by 10 every 6 frames on 24 to 53; 105 and
+// 106 220 - 10 f on 15 to 20; 107 400 - 8 f on 40 to 49; 108 to 110 300 - 8 f on 30 to 37.
+TEST_F(Character5DollTest, WhiteFlashesBySpell) {
+    system->skipHitStop = 1;
+    const struct {
+        int id;
+        std::map<int, int> flash;
+    } cases[] = {
+        {101, {{31, -1}, {32, 80}, {39, 10}, {40, -1}}},
+        {102, {{31, -1}, {32, 80}, {39, 10}, {40, -1}}},
+        {103, {{15, -1}, {16, 60}, {23, 4}, {24, 60}, {47, 4}, {48, -1}}},
+        {104, {{23, -1}, {24, 60}, {29, 10}, {30, 60}, {53, 10}, {54, -1}}},
+        {105, {{14, -1}, {15, 70}, {20, 20}, {21, -1}}},
+        {106, {{14, -1}, {15, 70}, {20, 20}, {21, -1}}},
+        {107, {{39, -1}, {40, 80}, {49, 8}, {50, -1}}},
+        {108, {{29, -1}, {30, 60}, {37, 4}, {38, -1}}},
+        {109, {{29, -1}, {30, 60}, {37, 4}, {38, -1}}},
+        {110, {{29, -1}, {30, 60}, {37, 4}, {38, -1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id);
+        CSpell& s = Cast(c.id, 0, {}, 5);
+        std::map<int, int> got;
+        for (int f = 1; f <= c.flash.rbegin()->first; ++f) {
+            plat::EnableDrawLog(true);
+            plat::ClearDrawLog();
+            s.Animate(f);
+            plat::EnableDrawLog(false);
+            if (!c.flash.count(f)) continue;
+            int flash = -1;
+            for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+                if (e.op == "DrawBox" && e.ints.size() >= 5 && e.ints[2] == 1920 && e.blendMode == plat::kBlendAdd &&
+                    e.ints[4] == 0xFFFFFF)
+                    flash = e.blendParam;
+            got[f] = flash;
+        }
+        plat::ClearDrawLog();
+        EXPECT_EQ(got, c.flash);
     }
 }
 
