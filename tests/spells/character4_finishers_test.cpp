@@ -1,8 +1,9 @@
 // Character 4's finishers, spells 84 to 90: what they spend of the counter (buff 300), how they use it or the full
 // state (buff 301), and their animations: impact and end frames, sounds, shakes, hit stops, a few layers (the falling
-// balls' crescents and the rising lines of 89 among them, with those 110 draws by the same routine), a few ranges
-// of their own tables, and the run long after the end.
+// balls' crescents, the crossing balls' paths, the gathering circle's glow and the rising lines of 89 among them,
+// with those 110 draws by the same routine), a few ranges of their own tables, and the run long after the end.
 #include "spells/SpellToolkit.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/character4_5_timeline.h"
 
@@ -564,6 +565,60 @@ TEST_F(Character4FinisherTest, GatherAndCrossingSpellsDrawTheirOwnRanges) {
         CSpell& s = Cast(c.id, 1, {}, 5, 0);
         EXPECT_EQ(spelltest::RunsOf(spelltest::RandDrawsOn(s, c.frame), c.bounds), c.runs);
     }
+}
+
+// How many crossing balls a frame draws (their white ball, image 0): 85's one ball until frame 50, the frame it
+// reaches the right edge; 87's faster path puts its first ball past the edge after frame 48, the second after 55 and
+// the third after 61.
+TEST_F(Character4FinisherTest, CrossingBallsLeaveTheScreenOnTheirFrames) {
+    system->skipHitStop = 1;
+    const struct {
+        int id;
+        std::map<int, int> balls;
+    } cases[] = {{85, {{1, 1}, {49, 1}, {50, 1}, {51, 0}}},
+                 {87, {{35, 1}, {36, 2}, {44, 3}, {48, 3}, {49, 2}, {55, 2}, {56, 1}, {61, 1}, {62, 0}}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id);
+        CSpell& s = Cast(c.id, 1, {}, 5, 0);
+        s.Animate(1);
+        spelltest::StandInEverySlot(s);
+        std::map<int, int> got;
+        for (int f = 2; f <= c.balls.rbegin()->first; ++f) {
+            int n = 0;
+            for (const spelltest::SlotDraw& d : spelltest::SlotDrawsOfFrame(s, f))
+                n += d.slot == 0 ? 1 : 0;
+            if (c.balls.count(f)) got[f] = n;
+        }
+        std::map<int, int> want = c.balls;
+        want.erase(1);
+        EXPECT_EQ(got, want);
+    }
+}
+
+// The soft glow under the gathering circle at the target's centre (image 1, scale 4.0): 88 additive 12 f, then
+// 158 - 3 f; 90 25 f, then 315 - 6 f.
+TEST_F(Character4FinisherTest, GatheringCircleGlowFadesBySpell) {
+    system->skipHitStop = 1;
+    const struct {
+        int id;
+        int64_t rise, base, fall;
+    } cases[] = {{88, 12, 158, 3}, {90, 25, 315, 6}};
+    for (const auto& c : cases)
+        for (const int f : {5, 20, 40}) {
+            SCOPED_TRACE(testing::Message() << "spell " << c.id << " frame " << f);
+            CSpell& s = Cast(c.id, 1, {}, 5, 0);
+            s.Animate(1);
+            spelltest::StandInEverySlot(s);
+            for (int g = 2; g < f; ++g)
+                s.Animate(g);
+            std::vector<int> params;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+                if (d.slot == 1 && d.e.op == "DrawRotaGraph" && d.e.ints.size() >= 2 &&
+                    d.e.ints[0] == s.TargetCenterX() && d.e.ints[1] == s.TargetCenterY() && !d.e.reals.empty() &&
+                    d.e.reals[0] == 4.0)
+                    params.push_back(d.e.blendParam);
+            EXPECT_EQ(params, std::vector<int>{spelltest::ClampedParam(f < 10 ? c.rise * f : c.base - c.fall * f)});
+        }
 }
 
 } // namespace
