@@ -1,7 +1,7 @@
 // The animations of spells 61 to 68 and 81 to 83: impact and end frames, the sounds of each frame, the shake
 // requests and hit stops, the fixed layers of 61 to 63, 65 to 67 and 81 to 83 by the frame, a few counts of their
-// layers, spell 64's moon, the rising streaks of 67 and 68, the closing bursts of 61 to 67, and the animations running
-// on, defined, long after the end.
+// layers, spell 64's moon, the rising streaks of 67 and 68, the closing bursts of 61 to 67, the orbs and mist of 81
+// and 83, and the animations running on, defined, long after the end.
 #include "spells/SpellRegistry.h"
 #include "tests/battle/RulesFixture.h"
 #include "tests/platform/audio_test_util.h"
@@ -750,6 +750,37 @@ TEST_F(Character3_4AnimationTest, ClosingBurstsDrawTheirSpellsRanges) {
             const int want = f > c.last ? 0 : c.count > 0 ? c.count : f / 4;
             EXPECT_EQ(spelltest::RunsOf(spelltest::RandDrawsOn(s, f), glow), want);
         }
+}
+
+// Random numbers spells 81 and 83 draw by their own rows: the shadowed orbs (x and y spreads widening by the frame,
+// speed, its divisor, direction, rotation, size by the frame, spin, size divisor), 81 one a frame within
+// 60 d + 120 and 40 d + 80 px, 83 two within 40 d + 240 and 28 d + 160 px (d = f - 18); the mist (x, y, direction,
+// speed, scale, rotation, alpha, spin), 81 five a frame with alpha up to 40 more, 83 four with up to 80.
+TEST_F(Character3_4AnimationTest, BurstSpellsDrawTheirOwnRanges) {
+    system->skipHitStop = 1;
+    const auto orb = [](int d, int spreadX, int perFrameX, int spreadY, int perFrameY) {
+        return spelltest::Bounds{
+            2 * (perFrameX * d + spreadX), 2 * (perFrameY * d + spreadY), 200, 15, 3599, 3599, 100 * d + 2000, 4, 18};
+    };
+    const auto mist = [](int alphaRange) { return spelltest::Bounds{80, 80, 359, 6000, 500, 3599, alphaRange, 40}; };
+    const struct {
+        const char* what;
+        int id, frame;
+        spelltest::Bounds bounds;
+        int runs;
+    } cases[] = {
+        {"orbs", 81, 18, orb(0, 120, 60, 80, 40), 1},
+        {"orbs", 81, 22, orb(4, 120, 60, 80, 40), 1},
+        {"orbs", 83, 18, orb(0, 240, 40, 160, 28), 2},
+        {"orbs", 83, 22, orb(4, 240, 40, 160, 28), 2},
+        {"mist", 81, 20, mist(40), 5},
+        {"mist", 83, 20, mist(80), 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.what << " of " << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        EXPECT_EQ(spelltest::RunsOf(spelltest::RandDrawsOn(s, c.frame), c.bounds), c.runs);
+    }
 }
 
 } // namespace
