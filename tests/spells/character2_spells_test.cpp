@@ -402,11 +402,12 @@ TEST_F(Character2SpellTest, Spell48DrawsItsPetalsAndSparksInOrder) {
     EXPECT_EQ(Live(s, 500, 1000), 12);
 }
 
-// Every random draw of a frame in order. Spell 43 on frame 10: a streak, two glows of the first group, one of the
-// second, three sparks from below; on frame 24 the streaks and sparks have stopped. Spell 49 on frame 1: six fogs,
-// eight lines, eighteen swirl records, two sparks from each (their spread and scale follow the record), two outer
-// lines.
-TEST_F(Character2SpellTest, Spells43And49DrawTheirNumbersInOrder) {
+// Every random draw of a frame in order. Spells 41 and 42 on frame 10: a streak, a glow (41's never freed, without
+// an angle; 42's slower, with one), two sparks from below. Spell 43 on frame 10: a streak, two glows of the first
+// group, one of the second, three sparks from below; on frame 24 the streaks and sparks have stopped. Spell 49 on frame
+// 1: six fogs, eight lines, eighteen swirl records, two sparks from each (their spread and scale follow the record),
+// two outer lines.
+TEST_F(Character2SpellTest, Spells41To43And49DrawTheirNumbersInOrder) {
     using spelltest::kAnyBound;
     using spelltest::Times;
     system->skipHitStop = 1;
@@ -417,12 +418,11 @@ TEST_F(Character2SpellTest, Spells43And49DrawTheirNumbersInOrder) {
         int id, frame;
         spelltest::Bounds want;
     };
+    const spelltest::Bounds spark = {768, 50000, 15, 1000, 200, 35999, 400, 10000, 10};
     const Case cases[] = {
-        {43, 10,
-         spelltest::Join({{400, 360, 240, 200, 15},
-                          Times(2, glowC),
-                          glowD,
-                          Times(3, {768, 50000, 15, 1000, 200, 35999, 400, 10000, 10})})},
+        {41, 10, spelltest::Join({{400, 360, 240, 200, 15}, {240, 400, 1600, 300}, Times(2, spark)})},
+        {42, 10, spelltest::Join({{400, 360, 240, 200, 15}, {240, 400, 800, 300, 3599}, Times(2, spark)})},
+        {43, 10, spelltest::Join({{400, 360, 240, 200, 15}, Times(2, glowC), glowD, Times(3, spark)})},
         {43, 24, spelltest::Join({Times(2, glowC), glowD})},
         {49, 1,
          spelltest::Join({Times(6, {320, 320, 359, 2400, 500, 3599, 70, 40}), Times(8, {2000, 1200, 3599, 20}),
