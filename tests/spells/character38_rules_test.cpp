@@ -125,7 +125,7 @@ TEST_F(Character38RulesTest, LockAtImpactByChance) {
         EXPECT_EQ(Buff(0, 405).value, c.lock);
         EXPECT_EQ(Buff(0, 405).turns, 0);
         EXPECT_EQ(NewPopups(), c.lock > 0 ? 1 : 0);
-        if (c.lock > 0) {
+        if (c.lock > 0 && !Popups().empty()) {
             EXPECT_EQ(Popups()[0], u"S405 L99");
         }
     }
