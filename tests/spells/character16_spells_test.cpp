@@ -240,8 +240,9 @@ TEST_F(Character16SpellTest, RecordsMarkTheirTimelines) {
     }
 }
 
-// One frame's step of an own record of 326 against the frame before: a flake slows to 100/120 and shrinks by 5; a
-// light pillar lengthens by its growth and thins to 100/105 less 4.
+// One frame's step of an own record against the frame before: 326's flake slows to 100/120 and shrinks by 5, its
+// light pillar lengthens by its growth and thins to 100/105 less 4; 332's sinking orb slows to 92 %, its motes shrink
+// by their divisor less 3 and its columns lengthen by 133 % and thin by 4.
 TEST_F(Character16SpellTest, OwnRecordsStepByTheirRules) {
     system->skipHitStop = 1;
     using B = std::vector<int64_t>;
@@ -250,6 +251,10 @@ TEST_F(Character16SpellTest, OwnRecordsStepByTheirRules) {
         {"flake scale", 326, 2, 1, 5, [](const B& b) { return b[5] - 5; }},
         {"pillar length", 326, 31, 200, 4, [](const B& b) { return b[4] * b[7] / 100; }},
         {"pillar width", 326, 31, 200, 5, [](const B& b) { return b[5] * 100 / 105 - 4; }},
+        {"orb speed", 332, 10, 10, 5, [](const B& b) { return b[5] * 92 / 100; }},
+        {"mote scale", 332, 10, 5100, 7, [](const B& b) { return b[7] * 100 / b[9] - 3; }},
+        {"column length", 332, 4, 5000, 4, [](const B& b) { return b[4] * 133 / 100; }},
+        {"column width", 332, 4, 5000, 5, [](const B& b) { return b[5] - 4; }},
     });
 }
 

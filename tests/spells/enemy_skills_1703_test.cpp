@@ -591,6 +591,12 @@ TEST_F(EnemySkill1703Test, RecordsStepByTheirOwnRules) {
          200,
          {{1, 50000}, {2, 50000}, {4, 1000}, {5, 1000}, {6, 100}, {7, 120}},
          {{4, 1200}, {5, 948}, {6, 95}}},
+        // Shadowed burst line: out by its speed, which slows by its divisor like the height; width kept at 80 %.
+        {"1742 burst line",
+         1742,
+         2100,
+         {{1, 50000}, {2, 50000}, {3, 10000}, {4, 100}, {5, 100}, {7, 110}, {8, 300}, {9, 1100}, {10, 80}},
+         {{3, 11100}, {4, 80}, {5, 90}, {8, 240}, {9, 1000}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
