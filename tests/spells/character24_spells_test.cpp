@@ -249,8 +249,8 @@ TEST_F(Character24SpellTest, FallingStreaksKeepTheirWholeWidth) {
     }
 }
 
-// The image files the light storms, the wards and the return load on frame 1, one load per slot: no image files stand
-// in the test folder, so every load reports its path as missing.
+// The image files the light storms, the circles, the wards and the return load on frame 1, one load per slot: no image
+// files stand in the test folder, so every load reports its path as missing.
 TEST_F(Character24SpellTest, SpellsLoadTheirOwnImageFiles) {
     const std::vector<std::string> plain = {"CLine01_CY", "Blur01_BL",  "Spark01_CY",      "Spark02_WH",  "CLine02_PU",
                                             "CLine02_BL", "SRing01_BL", "Blur01_PU",       "SRing01B_BL", "Shine01_BL",
@@ -271,12 +271,23 @@ TEST_F(Character24SpellTest, SpellsLoadTheirOwnImageFiles) {
     const std::vector<std::string> comeback = {"Blur01_CY",  "Spark01_YE",   "Spark02_WH", "Ring02_CY",
                                                "CLine01_CY", "Bubble02_SP1", "Blur01_CY",  "Wave02_CY",
                                                "Wave01B_CY", "Blur01_YE",    "CLight01_CY"};
+    // The circles of 486 to 488: 487 in red and pink, 488 with its petals, clock face and gears.
+    const std::vector<std::string> turning = {"Blur01_PU",  "Spark01_BL",      "Spark02_WH", "CLine02_PU",
+                                              "CLine02_BL", "Blur01_PU",       "Blur01_PU",  "MagicCircle01_PU",
+                                              "CLine01_BL", "MagicCircle03_PU"};
+    const std::vector<std::string> binding = {"Blur01_RE",  "Spark01_PI",      "Spark02_WH", "CLine02_PI",
+                                              "CLine02_RE", "Blur01_PI",       "Blur01_RE",  "MagicCircle01_RE",
+                                              "CLine01_PI", "MagicCircle03_RE"};
+    const std::vector<std::string> clock = {"Blur01_PU",  "Spark01_BL",       "Spark02_WH",     "CLine02_PU",
+                                            "CLine02_PI", "Blur01_PU",        "Blur01_PU",      "Petal05_PI",
+                                            "CLine01_BL", "MagicCircle03_PU", "Clockface01_PU", "Gear01_PU"};
     struct Case {
         int id;
         const std::vector<std::string>* files;
     };
-    for (const Case& c : {Case{481, &plain}, Case{482, &orb}, Case{483, &moon}, Case{489, &moonWard},
-                          Case{490, &sunWard}, Case{499, &comeback}}) {
+    for (const Case& c :
+         {Case{481, &plain}, Case{482, &orb}, Case{483, &moon}, Case{486, &turning}, Case{487, &binding},
+          Case{488, &clock}, Case{489, &moonWard}, Case{490, &sunWard}, Case{499, &comeback}}) {
         SCOPED_TRACE(c.id);
         std::vector<std::string> loaded = spelltest::FailedLoads("Content/img1/", [&] { MakeThrough(c.id, 1); });
         std::vector<std::string> want;
@@ -325,6 +336,43 @@ TEST_F(Character24SpellTest, ClockEmittersStartOnTheirCircles) {
         }
         if (c.id == 486) EXPECT_EQ(Live(s, c.first + 6, 1000), 0);
     }
+}
+
+// The ground circle of 486 to 488 under the target, flattened to a third and turning 8 degrees a frame: it grows from
+// 1 by 0.01 a frame, rises by 20 a frame to frame 19 and fades from P = 300 (488: 400) by 15 a frame from frame 20, so
+// it is gone from frame 40 (488: 47); from frame 28 two wider copies spread from 3 by 0.88 a frame. 488 adds its clock
+// face turning 12 degrees a frame and, in a screen-blend pass, two pairs of gears turning 6 degrees either way.
+TEST_F(Character24SpellTest, ClockCirclesByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kTransformed, spelltest::LayerRow;
+    constexpr int kSize = 300, A = plat::kBlendAdd;
+    constexpr double kDeg = 0.01745329;
+    const auto p = spelltest::ClampedParam;
+    for (const auto& [id, fade] : {std::pair{486, 300}, std::pair{487, 300}, std::pair{488, 400}})
+        for (int f : {2, 13, 19, 20, 23, 28, 29, 39, 40, 46, 47}) {
+            SCOPED_TRACE(testing::Message() << id << " frame " << f);
+            CSpell& s = MakeThrough(id, f - 1);
+            spelltest::StandInEverySlot(s, kSize, kSize);
+            const double x = s.TargetX(), y = s.TargetY(), grow = 1 + 0.01 * f;
+            const int param = p(f < 20 ? 20 * f : fade - 15 * (f - 20));
+            std::vector<LayerRow> want = {{30, false, A, param, kTransformed, x, y, grow, grow / 3, 8 * f * kDeg}};
+            if (f >= 28)
+                for (int i = 0; i < 2; ++i) {
+                    const double wide = 3 + 0.88 * (f - 28);
+                    want.push_back({30, false, A, param, kTransformed, x, y, wide, wide / 3, 8 * f * kDeg});
+                }
+            if (id == 488) {
+                want.push_back({31, false, A, param, kTransformed, x, y, grow, grow / 3, 12 * f * kDeg});
+                for (const auto& [base, step, turn] : {std::tuple{3.0, 0.03, 6}, std::tuple{4.0, 0.04, -6}})
+                    for (int i = 0; i < 2; ++i)
+                        want.push_back({32, true, A, param, kTransformed, x, y, base + step * f, (base + step * f) / 3,
+                                        turn * f * kDeg});
+            }
+            std::vector<spelltest::LayerDraw> got;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+                if (d.slot >= 30 && d.slot <= 32) got.push_back(d);
+            spelltest::ExpectLayerDraws(got, want, kSize, kSize);
+        }
 }
 
 // 499's bubble falls onto the target from 480 pixels above it, easing in over 30 frames (480 / 900 x f squared,

@@ -636,7 +636,8 @@ TEST_F(Character46SpellsTest, RiseBurstsCentreTheirBurst) {
 // The magic circles, flattened and turning 8 (925) or 10 (928) degrees a frame, drawn turned first and then scaled
 // along the screen's axes. 925: the first circle slides from x 720 to 1200 while it grows, then the five waves roll
 // from x -192 to 1728 (their start frames and sliding frames 24/24, 36/20, 48/16, 60/16, 72/16), each fading over
-// 20 frames. 928: its burst circle on the screen's middle at the target row's height, growing by 0.1 a frame from 3.
+// 20 frames. 927: its burst circle on the target, growing by 0.066 a frame from 1.5; 928: on the screen's middle at the
+// target row's height, growing by 0.1 a frame from 3.
 TEST_F(Character46SpellsTest, MagicCirclesByFrame) {
     system->skipHitStop = 1;
     using spelltest::kTransformed, spelltest::LayerRow;
@@ -659,6 +660,12 @@ TEST_F(Character46SpellsTest, MagicCirclesByFrame) {
                     r.push_back({33, false, A, p(200 - 10 * (f - start)), kTransformed,
                                  double(out(1920, duration, f - start) - 192), 540, 1.0, 3.0, 8 * f * kDeg});
         }
+        if (id == 927 && f >= 24) {
+            const int k = f - 23;
+            const double sc = 1.5 + 0.066 * k;
+            r.push_back({6, false, A, p(480 - 40 * k), kTransformed, double(s.TargetX()), double(s.TargetY()), sc,
+                         sc / 3, f * 10 * kDeg});
+        }
         if (id == 928 && f >= 24) {
             const int k = f - 23;
             const double sc = 3 + 0.1 * k;
@@ -670,7 +677,9 @@ TEST_F(Character46SpellsTest, MagicCirclesByFrame) {
     const struct {
         int id, slot;
         std::vector<int> frames;
-    } cases[] = {{925, 33, {11, 12, 20, 30, 40, 46, 55, 70, 90}}, {928, 6, {23, 24, 30, 35, 40}}};
+    } cases[] = {{925, 33, {11, 12, 20, 30, 40, 46, 55, 70, 90}},
+                 {927, 6, {23, 24, 30, 35, 40}},
+                 {928, 6, {23, 24, 30, 35, 40}}};
     for (const auto& c : cases)
         for (int f : c.frames) {
             SCOPED_TRACE(testing::Message() << c.id << " frame " << f);
