@@ -2,6 +2,7 @@
 // the hit stops of strikes, fans and orbs with hit stops on and off, the course of single strikes, fans, orbs and
 // the falling streak, and long runs past the end with every image loaded.
 #include "tests/spells/EnemySkill1970Drawing.h"
+#include "tests/spells/LayerDraws.h"
 
 #include "platform/plat.h"
 #include "spells/e1970_1999/EnemySkill1970Frame.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -362,6 +364,74 @@ TEST_F(EnemySkill1979Test, OrbMembersFlashTheirOwnSecondLanding) {
         plat::ClearDrawLog();
         EXPECT_GT(pairs, 0);
         EXPECT_GT(unclamped, 0);
+    }
+}
+
+// 1986's glow and rings on the target's centre, frames 1 to 31: the glow (images[11]) at scale 1 under additive
+// 15 f, at full strength from frame 17; the two rings (images[12], then [10]) under 480 - 12 f, at 255 up to frame 18
+// and 108 on frame 31, their scale falling from 11.62 to 0.22. From frame 32 on none is drawn.
+TEST_F(EnemySkill1979Test, Skill1986GlowAndRingsByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kRotated, spelltest::LayerRow;
+    constexpr int kSize = 64, A = plat::kBlendAdd;
+    const auto p = spelltest::ClampedParam;
+    for (int f : {1, 2, 16, 17, 18, 19, 30, 31, 32, 40}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(1986, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        const double x = s.TargetCenterX(), y = s.TargetCenterY(), ring = 12 - 0.38 * f;
+        std::vector<LayerRow> want;
+        if (f <= 31)
+            want = {{11, false, A, p(15 * f), kRotated, x, y, 1.0, 1.0, 0.0},
+                    {12, false, A, p(480 - 12 * f), kRotated, x, y, ring, ring, 0.0},
+                    {10, false, A, p(480 - 12 * f), kRotated, x, y, ring, ring, 0.0}};
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot >= 10 && d.slot <= 12) got.push_back(d);
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
+    }
+}
+
+// 1986's converging lines of frame 1, rebuilt from their four draws each (r of 2000, then the x scale's 1200, the
+// direction's 3599, the divisor's 20): each is drawn at additive 200 with images[13], (320 + r) px from the target's
+// centre, scaled (320 + r) / 16 percent across and that times (200 + 0..1200) / 100 along, turned by its direction;
+// then it ages and divides its distance and both scales by its divisor.
+TEST_F(EnemySkill1979Test, Skill1986ConvergingLinesOfTheFirstFrame) {
+    system->skipHitStop = 1;
+    constexpr double kTenth = 0.001745329;
+    CSpell& s = MakeThrough(1986, 0);
+    plat::ArmRandLog(100000);
+    std::vector<spelltest::LayerDraw> got;
+    for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, 1))
+        if (d.slot == 13) got.push_back(d);
+    plat::DisarmRandLog();
+    const std::vector<plat::RandDraw> rand = plat::GetRandLog();
+    ASSERT_GE(rand.size(), 16u);
+    ASSERT_EQ(got.size(), 4u);
+    // Frame 1 loads the skill's own images: the line is drawn at its file's size.
+    int width = 0, height = 0;
+    ASSERT_EQ(plat::GetImageSize(s.images[13], &width, &height), 0);
+    const int64_t cx = int64_t{s.TargetCenterX()} * 100, cy = int64_t{s.TargetCenterY()} * 100;
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const plat::RandDraw* r = &rand[static_cast<size_t>(4 * k)];
+        EXPECT_EQ((std::vector<int>{r[0].bound, r[1].bound, r[2].bound, r[3].bound}),
+                  (std::vector<int>{2000, 1200, 3599, 20}));
+        const int64_t distance = (320 + int64_t{r[0].result}) * 100, across = distance * 100 / 160000;
+        const int64_t along = across * (200 + r[1].result) / 100, turn = r[2].result, divisor = 120 + r[3].result;
+        const double a = turn * kTenth;
+        const double x = double((cx + int64_t(distance * std::cos(a))) / 100);
+        const double y = double((cy + int64_t(distance * std::sin(a))) / 100);
+        spelltest::ExpectLayerDraw(
+            got[static_cast<size_t>(k)],
+            {13, false, plat::kBlendAdd, 200, spelltest::kQuad, x, y, along / 100.0, across / 100.0, a}, width, height);
+        const int record = 4000 + k;
+        EXPECT_EQ(Field(s, record, 0), 2);
+        EXPECT_EQ(Field(s, record, 3), distance * 100 / divisor);
+        EXPECT_EQ(Field(s, record, 4), along * 100 / divisor);
+        EXPECT_EQ(Field(s, record, 5), across * 100 / divisor);
+        EXPECT_EQ(Field(s, record, 6), turn);
+        EXPECT_EQ(Field(s, record, 7), divisor);
     }
 }
 
