@@ -1,7 +1,7 @@
 #include "town/CTown.h"
 
-#include <climits>
 #include <string>
+#include <vector>
 
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
@@ -31,16 +31,14 @@ constexpr int kRewards[20][4] = {
 };
 constexpr int kDefaultReward = 101;
 
-// Reads up to maxLines whole lines into text[firstIndex..]. A line keeps every character; only one trailing line
-// feed, and a carriage return before it, are removed when present. Lines the file does not supply stay empty.
-void ReadTownLines(TextTable& text, io::WideScanner& scanner, int maxLines, int firstIndex) {
-    std::u16string line;
-    for (int k = 0; k < maxLines; ++k) {
-        if (!scanner.GetLine(line, INT_MAX)) break;
-        if (!line.empty() && line.back() == u'\n') line.pop_back();
-        if (!line.empty() && line.back() == u'\r') line.pop_back();
-        text.Set(firstIndex + k, line);
-    }
+// The tips files have no header line: after their byte-order mark, lines 1..99 go to text[firstIndex..]. Lines
+// the file does not supply stay empty.
+void ReadTipLines(TextTable& text, const std::string& path, int firstIndex) {
+    io::WideScanner scanner;
+    if (!io::OpenWide(path, scanner, io::TableMark::Required)) return;
+    scanner.Skip(1);
+    std::vector<std::u16string> lines = io::ReadLineTableFrom(scanner, 0, 99, 10000);
+    for (size_t k = 0; k < lines.size(); ++k) text.Set(firstIndex + static_cast<int>(k), std::move(lines[k]));
 }
 
 } // namespace town_object
@@ -68,22 +66,10 @@ CTown::CTown(CGameSystem* system_) : system(system_) {
     chestKeyImage = plat::LoadImage("Content/img1/Town/ChestKey.png");
 
     const int language = system ? system->language : 0;
-    io::WideScanner scanner;
-    if (io::OpenWide(io::TextPath(language, "Town.tsv"), scanner, io::TableMark::Required)) {
-        std::u16string header;
-        // The header line (with the byte-order mark) is never stored.
-        if (scanner.GetLine(header, INT_MAX)) ReadTownLines(text, scanner, 9998, 2);
-    }
-    scanner = io::WideScanner();
-    if (io::OpenWide(io::TextPath(language, "OnePointTitle.tsv"), scanner, io::TableMark::Required)) {
-        scanner.Skip(1);
-        ReadTownLines(text, scanner, 99, TOWN_TIP_TITLE_BASE + 1);
-    }
-    scanner = io::WideScanner();
-    if (io::OpenWide(io::TextPath(language, "OnePointText.tsv"), scanner, io::TableMark::Required)) {
-        scanner.Skip(1);
-        ReadTownLines(text, scanner, 99, TOWN_TIP_TEXT_BASE + 1);
-    }
+    // One header line (with the byte-order mark), then lines 2..9999.
+    text.LoadLines(io::TextPath(language, "Town.tsv"), 1, 9998, 2);
+    ReadTipLines(text, io::TextPath(language, "OnePointTitle.tsv"), TOWN_TIP_TITLE_BASE + 1);
+    ReadTipLines(text, io::TextPath(language, "OnePointText.tsv"), TOWN_TIP_TEXT_BASE + 1);
 
     for (int c = 0; c < 3; ++c)
         for (int& r : collectionRewards[c])

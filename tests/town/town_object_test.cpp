@@ -129,18 +129,21 @@ TEST_F(TownObject, TextsAndTheirLineEnds) {
     EXPECT_TRUE(town->text.Get(0).empty());
     EXPECT_TRUE(town->text.Get(1).empty());
     EXPECT_EQ(town->text.Get(2), u"abc");
-    EXPECT_EQ(town->text.Get(3), u"with cr");
+    // Only the line feed goes: a carriage return before it stays.
+    EXPECT_EQ(town->text.Get(3), u"with cr\r");
     EXPECT_EQ(town->text.Get(4), u"");
-    EXPECT_EQ(town->text.Get(5), std::u16string(longLine.begin(), longLine.end()) + u"\ttab");
-    EXPECT_EQ(town->text.Get(6), u"last");
-    EXPECT_TRUE(town->text.Get(7).empty());
+    // A read holds at most 9,999 characters and loses its last one; the rest of the line is the next line.
+    EXPECT_EQ(town->text.Get(5), std::u16string(9998, u'x'));
+    EXPECT_EQ(town->text.Get(6), std::u16string(12000 - 9999, u'x') + u"\ttab");
+    EXPECT_EQ(town->text.Get(7), u"last");
+    EXPECT_TRUE(town->text.Get(8).empty());
     EXPECT_TRUE(town->text.Get(9999).empty());
     EXPECT_TRUE(town->text.Get(TOWN_TIP_TITLE_BASE).empty());
     EXPECT_EQ(town->text.Get(10001), u"first tip");
     EXPECT_EQ(town->text.Get(10002), u"second tip");
     EXPECT_TRUE(town->text.Get(10003).empty());
     EXPECT_TRUE(town->text.Get(TOWN_TIP_TEXT_BASE).empty());
-    EXPECT_EQ(town->text.Get(10101), u"body 1");
+    EXPECT_EQ(town->text.Get(10101), u"body 1\r");
     EXPECT_EQ(town->text.Get(10102), u"body 2");
 
     // Japanese reads its own folder.
