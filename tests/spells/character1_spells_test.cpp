@@ -453,6 +453,140 @@ TEST_F(Character1SpellTest, Spell25HeadsKeepTheirNumbersByRecord) {
     }
 }
 
+// What spell 25 sheds and stretches, each record checked after its first step against the random values it drew:
+// a band (frame 3), the first head's afterimage and embers (frame 8), its sparks on its first frame after arriving
+// and its short and long rays on its fifth. The stand-in image 0 is one pixel wide.
+TEST_F(Character1SpellTest, Spell25RecordsTakeTheirDrawsAndFirstStep) {
+    using spelltest::Bounds;
+    using spelltest::DrawsOfFirstRun;
+    using spelltest::Join;
+    using spelltest::Times;
+    system->skipHitStop = 1;
+    for (const uint32_t seed : {3u, 8u, 21u}) {
+        SCOPED_TRACE(seed);
+        plat::SeedRand(seed);
+        CSpell& s = Make(25);
+        const auto field = [&s](int record, int k) {
+            return int64_t{s.particles.Peek(record * SPELL_PARTICLE_INTS + k)};
+        };
+        // Fields 3 to 10 of a record, and its age.
+        const auto body = [&field](int record) {
+            std::vector<int64_t> v{field(record, 0)};
+            for (int k = 3; k <= 10; ++k)
+                v.push_back(field(record, k));
+            return v;
+        };
+        std::vector<plat::RandDraw> log;
+        int f = 0;
+        const auto next = [&] {
+            plat::ArmRandLog(100000);
+            s.Animate(++f);
+            plat::DisarmRandLog();
+            log = plat::GetRandLog();
+        };
+        const auto polar = [](int64_t length, double radians, bool sine) {
+            return static_cast<int64_t>(std::trunc(static_cast<double>(length) *
+                                                   (sine ? std::sin(radians) : std::cos(radians))));
+        };
+        const int64_t ty = s.TargetCenterY();
+
+        while (f < 3)
+            next();
+        {
+            SCOPED_TRACE("band");
+            const std::vector<int64_t> d = DrawsOfFirstRun(log, {600, 360, 80, 150});
+            const int64_t width = d[1] + 120;
+            EXPECT_EQ(std::vector<int64_t>({field(5000, 0), field(5000, 1), field(5000, 2), field(5000, 3),
+                                            field(5000, 4), field(5000, 5), field(5000, 6)}),
+                      std::vector<int64_t>(
+                          {2, -10000, (ty + 300 - d[0]) * 100, 0, width + width * 100 / 94, d[2] + 56, d[3] + 100}));
+        }
+
+        while (f < 8)
+            next();
+        const int64_t angle = field(1, 1), cx = field(1, 3), cy = field(1, 4);
+        const double minus = static_cast<double>(angle + 18000 - 600) * 0.0001745329;
+        const double plus = static_cast<double>(angle + 18000 + 600) * 0.0001745329;
+        {
+            SCOPED_TRACE("afterimage");
+            const int64_t near = 240000, far = 240000 + 100 * 16000 / 1000;
+            const int64_t corners[8] = {cx + polar(near, minus, false), cy + polar(near, minus, true),
+                                        cx + polar(far, minus, false),  cy + polar(far, minus, true),
+                                        cx + polar(far, plus, false),   cy + polar(far, plus, true),
+                                        cx + polar(near, plus, false),  cy + polar(near, plus, true)};
+            EXPECT_EQ(field(100, 0), 2);
+            for (int k = 0; k < 8; ++k)
+                EXPECT_NEAR(field(100, 1 + k), corners[k], 1) << "corner value " << k;
+            EXPECT_EQ(field(100, 9), 138);
+            EXPECT_EQ(field(100, 10), -12);
+            EXPECT_EQ(field(101, 0), 0);
+        }
+        {
+            SCOPED_TRACE("ember");
+            // R after the frame's shrink: 158400.
+            const Bounds ember = {31680, 31680, 100, 12, 3599, 100, 30, 2};
+            EXPECT_EQ(spelltest::RunsOf(log, ember), 8);
+            const std::vector<int64_t> d = DrawsOfFirstRun(log, ember);
+            const int64_t speed = 31680 * d[2] / 100, scale = 15840 * d[5] / 100 + 160;
+            const int64_t x = (cx + polar(240000 + 1600, minus, false) + cx + polar(241600, plus, false)) / 2;
+            const double heading = static_cast<double>(angle / 10) * 0.001745329;
+            EXPECT_NEAR(field(1000, 1), x + 15840 - d[0] + polar(speed, heading, false), 2);
+            EXPECT_EQ(body(1000), std::vector<int64_t>({2, speed * 100 / (d[3] + 112), d[3] + 112, angle / 10,
+                                                        d[4] + d[6] + 10, scale * 100 / (d[7] + 105) - 10, d[6] + 10,
+                                                        d[7] + 105, 0}));
+        }
+
+        while (field(1, 15) < 1 && f < 14)
+            next();
+        ASSERT_EQ(field(1, 15), 1);
+        {
+            SCOPED_TRACE("spark");
+            // After this frame's embers of the first head, 8 a frame from frame 8 on.
+            const int record = 1000 + 8 * (f - 7);
+            const std::vector<int64_t> d = DrawsOfFirstRun(log, {4000, 4000, 8000, 15, 300, 3599, 5000, 100, 8, 40});
+            const int64_t speed = d[2] + 500, direction = angle / 10 + 150 - d[4];
+            const double heading = static_cast<double>(direction) * 0.001745329;
+            EXPECT_NEAR(field(record, 1), field(1, 9) + 2000 - d[0] + polar(speed, heading, false), 1);
+            EXPECT_NEAR(field(record, 2), field(1, 10) + 2000 - d[1] + polar(speed, heading, true), 1);
+            EXPECT_EQ(body(record),
+                      std::vector<int64_t>({2, speed * 100 / (d[3] + 115), d[3] + 115, direction + 20 - d[9],
+                                            d[5] + d[7] + 20, (d[6] + 100) * 100 / (d[8] + 112) - 10, d[7] + 20,
+                                            d[8] + 112, 20 - d[9]}));
+        }
+
+        while (field(1, 15) < 5 && f < 20)
+            next();
+        ASSERT_EQ(field(1, 15), 5);
+        {
+            SCOPED_TRACE("short ray");
+            const Bounds group = Join({{40, 4, 3599}, Times(8, {20, 24, 120, 60, 10, 300, 1200, 12})});
+            EXPECT_EQ(spelltest::RunsOf(log, group), 10);
+            const std::vector<int64_t> d = DrawsOfFirstRun(log, group);
+            const int64_t divisor = d[7] + 106;
+            EXPECT_EQ(std::vector<int64_t>({field(3000, 1), field(3000, 2)}),
+                      std::vector<int64_t>({field(1, 9), field(1, 10)}));
+            EXPECT_EQ(body(3000),
+                      std::vector<int64_t>({2, (d[3] + d[0] + 110) * 100 + d[9] + 1200,
+                                            (d[4] + d[1] + 4) * (d[10] + 76) / 100, (d[5] + 5) * 100 / divisor,
+                                            d[6] + d[2] - 30, divisor, d[8] + 250, (d[9] + 1200) * 100 / divisor,
+                                            d[10] + 76}));
+        }
+        {
+            SCOPED_TRACE("long ray");
+            const Bounds group = Join({{50, 6, 3599}, Times(3, {20, 44, 1500, 60, 20, 300, 2400, 12})});
+            EXPECT_EQ(spelltest::RunsOf(log, group), 4);
+            const std::vector<int64_t> d = DrawsOfFirstRun(log, group);
+            const int64_t heightFactor = 80 - d[7];
+            EXPECT_EQ(std::vector<int64_t>({field(4000, 1), field(4000, 2)}),
+                      std::vector<int64_t>({field(1, 9), field(1, 10)}));
+            EXPECT_EQ(body(4000), std::vector<int64_t>({2, (d[3] + d[0] + 190) * 100 + d[9] + 1200,
+                                                        (d[4] + d[1] + 2) * (d[10] + 90) / 100,
+                                                        (d[5] + 100) * heightFactor / 100 - 15, d[6] + d[2] - 30,
+                                                        heightFactor, d[8] + 270, d[9] + 1200, d[10] + 90}));
+        }
+    }
+}
+
 // Spell 39's light lines list the size's tripling before the length: each of the frame's eight lines draws its x,
 // speed, factor, direction and direction step (RandomSigned), the tripling, then the length, never the length first.
 TEST_F(Character1SpellTest, LightLinesOf39DrawTheLengthAfterTheTripling) {
