@@ -353,7 +353,9 @@ TEST_F(Character5DollTest, LayersSpawnOnTheirFramesAndLiveTheirSpan) {
         {"107 24 marks on 36..39, kept once faded", 107, 3200, 3300, 20, {{35, 0}, {39, 24}, {300, 24}}},
         {"107 twelve lines on 36", 107, 100, 200, 20, {{36, 12}}},
         {"108 four dolls from record 0", 108, 0, 100, 20, {{1, 1}, {18, 4}}},
+        {"108 each doll on 45 frames", 108, 0, 100, 20, {{44, 4}, {45, 3}, {50, 2}, {55, 2}, {56, 1}, {61, 1}, {62, 0}}},
         {"109 six dolls", 109, 0, 100, 20, {{25, 6}}},
+        {"109 each doll on 45 frames", 109, 0, 100, 20, {{44, 6}, {45, 5}, {49, 4}, {64, 1}, {68, 1}, {69, 0}}},
         {"110 three dolls", 110, 7900, 8000, 20, {{16, 3}}},
         {"110 a ball a frame on 1..39, never freed", 110, 200, 300, 10, {{39, 39}, {300, 39}}},
     };
@@ -629,6 +631,21 @@ TEST_F(Character5DollTest, PairedDollsStandOnOppositeSides) {
     }
     // The newest, spawned on frame 25 at 300 degrees, has turned once by its orbit speed of 30 degrees.
     EXPECT_EQ(s.particles.Peek(20 * 5 + 5), 30000 + 3000);
+    // The oldest, from frame 1, after 25 steps: its orbit speed kept at 92 % a step and added to its angle first, its
+    // scale cut by a factor from 85 % rising by 1 a step to 100, its alpha up 40 while its age (1 at its spawn, 2
+    // after its first step) is below 24, so on its first 22 steps, and down 40 after.
+    int64_t angle = 18000, speed = 3000, scale = 4000, factor = 85;
+    for (int k = 0; k < 25; ++k) {
+        angle += speed;
+        speed = speed * 92 / 100;
+        scale = scale * factor / 100;
+        if (factor < 100) ++factor;
+    }
+    const auto doll0 = [&s](int k) { return int64_t{s.particles.Peek(k)}; };
+    EXPECT_EQ(std::vector<int64_t>({doll0(0), doll0(5), doll0(6), doll0(7), doll0(8), doll0(9), doll0(11), doll0(13)}),
+              std::vector<int64_t>({26, angle, speed, 92, scale, factor, 0, 22 * 40 - 3 * 40}));
+    EXPECT_GE(doll0(10), -1200);
+    EXPECT_LE(doll0(10), 1200);
 }
 
 // The layers of 108, 109 and 110 drawn with one image each, on chosen frames and in draw order: the slot, the offset
