@@ -544,23 +544,47 @@ TEST_F(Character46SpellsTest, Pillars926) {
 }
 
 // 926's streams: eight trails a frame, each wave's from the edge opposite its beams, in its set's trail image and
-// glow set.
+// glow set. The first of a frame, after its first step, against what it drew: its spread coordinate (the other one
+// fixed at the edge), its speed, speed factor and stretch.
 TEST_F(Character46SpellsTest, Streams926) {
     system->skipHitStop = 1;
     const struct {
         int frame, direction, image, child;
-    } cases[] = {{1, -9000, 17, 10}, {12, 9000, 17, 10}, {24, 0, 47, 40}, {36, 18000, 47, 40}};
+        bool vertical;
+        int spread, edge; // RandomSigned range of the spread coordinate in pixels; the edge in 1/100 pixel
+    } cases[] = {{1, -9000, 17, 10, true, 240 + 88, 135000},
+                 {11, -9000, 17, 10, true, 240 + 88 * 11, 135000},
+                 {12, 9000, 17, 10, true, 240, -27000},
+                 {23, 9000, 17, 10, true, 240 + 88 * 11, -27000},
+                 {24, 0, 47, 40, false, 120, -48000},
+                 {36, 18000, 47, 40, false, 120, 240000},
+                 {47, 18000, 47, 40, false, 120 + 48 * 11, 240000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frame);
         CSpell& s = c.frame > 1 ? MakeThrough(926, c.frame - 1) : Make(926);
         std::vector<bool> before;
         for (int r = 3000; r < 5000; ++r)
             before.push_back(Field(s, r, 0) > 0);
+        plat::ArmRandLog(100000);
         s.Animate(c.frame);
+        plat::DisarmRandLog();
+        const spelltest::Bounds trail = {2 * c.spread, 24000 + 800 * c.frame, 4, 300, 5};
+        EXPECT_EQ(spelltest::RunsOf(plat::GetRandLog(), trail), 8);
+        const std::vector<int64_t> d = spelltest::DrawsOfFirstRun(plat::GetRandLog(), trail);
         int made = 0;
         for (int r = 3000; r < 5000; ++r) {
             if (before[static_cast<size_t>(r - 3000)] || Field(s, r, 0) == 0) continue;
-            ++made;
+            if (made++ == 0) {
+                const int64_t speed = 6000 + 200 * c.frame + d[1];
+                const double a = c.direction * 0.0001745329;
+                const int64_t spread = ((c.vertical ? 960 : 540) + c.spread - d[0]) * 100;
+                const int64_t x = (c.vertical ? spread : c.edge) + static_cast<int64_t>(std::trunc(speed * std::cos(a)));
+                const int64_t y = (c.vertical ? c.edge : spread) + static_cast<int64_t>(std::trunc(speed * std::sin(a)));
+                EXPECT_NEAR(Field(s, r, 1), x, 1);
+                EXPECT_NEAR(Field(s, r, 2), y, 1);
+                EXPECT_EQ((std::vector<int64_t>{Field(s, r, 3), Field(s, r, 4), Field(s, r, 13)}),
+                          (std::vector<int64_t>{speed * (100 + d[2]) / 100, 100 + d[2], 100 + d[3]}));
+            }
             EXPECT_EQ((std::vector<int>{Field(s, r, 5), Field(s, r, 12), Field(s, r, 15)}),
                       (std::vector<int>{c.direction, c.image, c.child}))
                 << r;
