@@ -543,6 +543,52 @@ TEST_F(Character46SpellsTest, Pillars926) {
     EXPECT_EQ(Live(strike, 3000, 5000), 0);
 }
 
+// 926's flash, beam and afterimage layers (slots 1 to 5 of the first set), with 400 px stand-ins: on frame 3 the first
+// flash (age 1), its new beam at its spawn point and the beam's two afterimages where it stands after its first
+// step; on frame 14 the same flash at age 12. Parameters above 255 draw as 255.
+TEST_F(Character46SpellsTest, BeamLayers926) {
+    system->skipHitStop = 1;
+    using spelltest::kQuad;
+    using spelltest::kRotated;
+    constexpr int A = plat::kBlendAdd;
+    CSpell& s = MakeThrough(926, 2);
+    spelltest::StandInEverySlot(s, 400, 400);
+    const auto layers = [&s](int frame) {
+        std::vector<spelltest::LayerDraw> kept;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, frame))
+            if (d.slot >= 1 && d.slot <= 5) kept.push_back(d);
+        return kept;
+    };
+    const std::vector<spelltest::LayerDraw> first = layers(3);
+    const double px = Field(s, 0, 1) / 100, py = Field(s, 0, 2) / 100;
+    const int dir = Field(s, 0, 3);
+    const double a = dir * 0.0001745329, back = (dir + 18000) * 0.0001745329;
+    const double bx = std::trunc((Field(s, 0, 1) + std::trunc(72000 * std::cos(back))) / 100);
+    const double by = std::trunc((Field(s, 0, 2) + std::trunc(72000 * std::sin(back))) / 100);
+    const double ax = Field(s, 100, 1) / 100, ay = Field(s, 100, 2) / 100;
+    const std::vector<spelltest::LayerRow> frame3 = {
+        {1, false, A, 50, kRotated, px, py, 0.24, 0.24, 0},
+        {1, false, A, 50, kRotated, px, py, 0.12, 0.12, 0},
+        {4, false, A, 255, kQuad, bx, by, 13.0, 1.4, a},
+        {5, false, A, 255, kQuad, bx, by, 4.5, 3.9, a},
+        {5, false, A, 255, kQuad, bx, by, 1.8, 1.2, a},
+        {3, false, A, 1, kQuad, bx, by, 1.2, 0.6, a},
+        {3, false, A, 255, kQuad, ax, ay, 1.164 + 0.12, 0.54, a},
+        {3, false, A, 255, kQuad, ax, ay, 1.164 + 0.12, 0.54, a},
+    };
+    spelltest::ExpectLayerDraws(first, frame3, 400, 400);
+    for (int f = 4; f < 14; ++f)
+        s.Animate(f);
+    const std::vector<spelltest::LayerDraw> later = layers(14);
+    ASSERT_GE(later.size(), 2u);
+    const spelltest::LayerRow age12[] = {{2, false, A, 390 - 15 * 12, kRotated, px, py, 0.75, 0.75, 0},
+                                         {1, false, A, 390 - 15 * 12, kRotated, px, py, 0.3, 0.3, 0}};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        spelltest::ExpectLayerDraw(later[i], age12[i], 400, 400);
+    }
+}
+
 // 926's streams: eight trails a frame, each wave's from the edge opposite its beams, in its set's trail image and
 // glow set. The first of a frame, after its first step, against what it drew: its spread coordinate (the other one
 // fixed at the edge), its speed, speed factor and stretch.
