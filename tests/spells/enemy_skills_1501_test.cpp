@@ -722,6 +722,116 @@ TEST_F(EnemySkill1501Test, SmokeFogAndOrbsOfTheBurstFrameComeFromTheirRanges) {
     }
 }
 
+// 1502's falling ball and what flies from its burst, the records as one update leaves them, from the frame's draws:
+// on frame 19 the last crescent (at the ball's height, size 200 + R(400), angle, growing by 240 and turning by 480) and
+// the ball's glow at (19 x 19 / 3) x 2; on frame 20 the line bursts (six groups of a radius, width and angle, eight
+// lines each), the near and the wide sparks, the two rising streaks and the six shards (flying as sparks, then fading
+// by 50), the smoke, fog and orbs passed over.
+TEST_F(EnemySkill1501Test, SealMemberBallLinesSparksStreaksAndShardsComeFromTheirDraws) {
+    system->skipHitStop = 1;
+    const auto polar = [](int64_t v, double radians, bool y) {
+        return static_cast<int64_t>(
+            std::trunc(static_cast<double>(v) * (y ? angles::SinOf(radians) : angles::CosOf(radians))));
+    };
+    CSpell& s = MakeThrough(1502, 18);
+    const int64_t tx = s.TargetX(), ty = s.TargetY();
+    {
+        SCOPED_TRACE("frame 19");
+        spelltest::StandInEverySlot(s, 100, 100);
+        system->shakeX = system->shakeY = 0;
+        plat::ArmRandLog(100000);
+        std::vector<spelltest::LayerDraw> ball;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, 19))
+            if (d.slot == 0) ball.push_back(d);
+        plat::DisarmRandLog();
+        const int64_t height = ty - 800 + CGameSystem::Tween(800, 20, TWEEN_EASE_IN, 3.0, 19);
+        EXPECT_EQ(height, ty - 115);
+        ASSERT_EQ(ball.size(), 1u);
+        spelltest::ExpectLayerDraw(ball[0],
+                                   {0, false, plat::kBlendAdd, 19 * 19 / 3 * 2, spelltest::kRotated, double(tx),
+                                    double(height), 1.5, 1.5, 0},
+                                   100, 100);
+        spelltest::RandWalk w;
+        const int64_t size = 200 + w.Next(400), angle = w.Next(3599);
+        w.ExpectEnd();
+        std::vector<int64_t> crescent;
+        for (int k : {0, 1, 2, 5, 6})
+            crescent.push_back(Field(s, 1411, k, 10));
+        EXPECT_EQ(crescent, (std::vector<int64_t>{2, tx * 100, height * 100, size + 240, angle + 480}));
+        EXPECT_EQ(Field(s, 1412, 0, 10), 0);
+    }
+    plat::ArmRandLog(100000);
+    s.Animate(20);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    const int64_t cx = s.TargetCenterX(), cy = s.TargetCenterY();
+    int line = 10000;
+    for (int group = 0; group < 6; ++group) {
+        const int64_t radius = 240 + w.Next(100), width = 12 + w.Next(12), angle = w.Next(3599);
+        for (int i = 0; i < 8; ++i, ++line) {
+            SCOPED_TRACE(testing::Message() << "line " << line);
+            const int64_t r = (radius + w.Next(100) - 50) * 100, wd = width + w.Next(24), length = 5 + w.Next(140);
+            const int64_t a = angle + w.Next(60) - 30, shrink = 115 + w.Next(10), alpha = 300 + w.Next(300);
+            const int64_t speed = 600 + w.Next(2400);
+            std::vector<int64_t> got;
+            for (int k = 0; k <= 9; ++k)
+                got.push_back(Field(s, line, k, 10));
+            EXPECT_EQ(got, (std::vector<int64_t>{2, cx * 100, (cy + 80) * 100, r + speed, wd * 100 / (shrink - 6),
+                                                 length * 100 / shrink, a, shrink, alpha - 50, speed}));
+        }
+    }
+    // A spark or shard: fields 0 to 10 after its first flight step (freed, age 0, when its size runs out).
+    const auto flown = [&](int record, int64_t x, int64_t y, int64_t speed, int64_t divisor, int64_t direction,
+                           int64_t rotation, int64_t size, int64_t turn, int64_t shrink, int64_t steer) {
+        SCOPED_TRACE(testing::Message() << "record " << record);
+        const int64_t grown = size * 100 / shrink - 3;
+        const double heading = direction * 0.001745329;
+        std::vector<int64_t> got;
+        for (int k = 0; k <= 10; ++k)
+            got.push_back(Field(s, record, k));
+        EXPECT_EQ(got, (std::vector<int64_t>{grown < 10 ? 0 : 2, x + polar(speed, heading, false),
+                                             y + polar(speed, heading, true), speed * 100 / divisor, divisor,
+                                             direction + steer, rotation + turn, grown, turn, shrink, steer}));
+        return grown >= 10;
+    };
+    const struct {
+        int xRange, xOffset, yOffset, speedBase, speedRange, divisorBase;
+    } kinds[] = {{240, 120, 40, 400, 12000, 115}, {560, 280, 80, 100, 1600, 110}};
+    int spark = 100;
+    for (const auto& k : kinds)
+        for (int i = 0; i < 6; ++i, ++spark) {
+            const int64_t x = (tx + w.Next(k.xRange) - k.xOffset) * 100, y = (ty + w.Next(80) - k.yOffset) * 100;
+            const int64_t speed = k.speedBase + w.Next(k.speedRange), divisor = k.divisorBase + w.Next(15);
+            const int64_t rotation = w.Next(3599), size = 10 + w.Next(1200), turn = 20 + w.Next(100);
+            const int64_t shrink = 106 + w.Next(10), steer = 24 - w.Next(48);
+            flown(spark, x, y, speed, divisor, -1050, rotation, size, turn, shrink, steer);
+        }
+    for (int i = 0; i < 8; ++i)
+        w.Each({300, 100, 359, 5000, 500, 3599, 60, 40});
+    for (int r = 1200; r < 1202; ++r) {
+        SCOPED_TRACE(testing::Message() << "streak " << r);
+        const int64_t x = (tx + w.Next(480) - 240) * 100, y = (ty + w.Next(160) - 80) * 100;
+        const int64_t length = 100 + w.Next(500), alpha = 100 + w.Next(200);
+        std::vector<int64_t> got;
+        for (int k = 0; k <= 6; ++k)
+            got.push_back(Field(s, r, k, 10));
+        EXPECT_EQ(got, (std::vector<int64_t>{2, x, y - 500, -500, 3000, length * 100 / 106 - 5, alpha - 5}));
+    }
+    w.Each({300, 100, 1000, 3599, 200});
+    for (int i = 0; i < 4; ++i)
+        w.Each({640, 120, 1200, 15, 600, 3599, 4000, 4, 20});
+    for (int r = 1250; r < 1256; ++r) {
+        const int64_t x = (tx + w.Next(240) - 120) * 100, y = (ty + w.Next(80) - 40) * 100;
+        const int64_t speed = 400 + w.Next(12000), divisor = 115 + w.Next(15);
+        const int64_t rotation = w.Next(3599), size = 10 + w.Next(2000), turn = 16 + w.Next(48);
+        const int64_t shrink = 106 + w.Next(10), steer = 12 - w.Next(24);
+        const int64_t image = 14 - w.Next(2), alpha = 400 + w.Next(600);
+        if (!flown(r, x, y, speed, divisor, -1200, rotation, size, turn, shrink, steer)) continue;
+        EXPECT_EQ((std::vector<int64_t>{Field(s, r, 11), Field(s, r, 12)}), (std::vector<int64_t>{image, alpha - 50}));
+    }
+    w.ExpectEnd();
+}
+
 // 1512's seven ice crystals, placed on frame 20 in records 2300 to 2306 about the target (TX + dx, TY + dy) with
 // their x and y scales, tilt (1/10 degree), strength and image, drawn and faded once by 25; they stand where they are.
 TEST_F(EnemySkill1501Test, IceCrystalsStandAroundTheTargetAndFade) {
