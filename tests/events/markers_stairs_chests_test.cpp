@@ -557,6 +557,101 @@ TEST_F(MarkerEventTest, SealedChestScreensWaitingForAButtonStopTheirCountersAtTh
     }
 }
 
+// The sealed chest's panel in the theme colour, its frame's last draws: the banner at (200, 270) on the event's frame,
+// the four choices at y 355, the reward list at (0, 355), the held keys at y 760 and the item band at y 826. While
+// choosing the list has no cursor and timer 100 and the band shows item 0 at opacity 64; in the contents view they
+// take the view's cursor and timer and the entry under the cursor at 255.
+TEST_F(MarkerEventTest, SealedChestPanelAndNoticesDrawTheirPartsWhereTheyBelong) {
+    const int theme[4] = {10, 20, 30, 40};
+    std::copy(std::begin(theme), std::end(theme), d->themeColor);
+    itemCount[ITEM_KEY] = 7;
+    const auto panel = [&](int cursor, int timer, int item, int bandAlpha) {
+        testsupport::DrawLogSession::Start();
+        const CEvent& e = *running;
+        sys->DrawBanner(200, 270, e.frame + 1, 10, 20, 30, 255, e.Line(1)); // the coming frame's panel
+        sys->DrawChoiceMenu(355, 4, 10, 20, 30, {e.Line(10).c_str(), e.Line(11).c_str(), e.Line(12).c_str(),
+                                                e.Line(13).c_str()});
+        party->DrawRewardQueue(0, 355, cursor, timer, 10, 20, 30, 255);
+        party->DrawKeyCount(760, itemCount[ITEM_KEY], 10, 20, 30);
+        world.itemData->DrawItemInfo(826, item, 10, 20, 30, 0, bandAlpha);
+        std::vector<plat::DrawLogEntry> log = plat::GetDrawLog();
+        plat::EnableDrawLog(false);
+        plat::ClearDrawLog();
+        return log;
+    };
+    const auto same = [](const plat::DrawLogEntry& a, const plat::DrawLogEntry& b) {
+        return a.op == b.op && a.target == b.target && a.image == b.image && a.blendMode == b.blendMode &&
+               a.blendParam == b.blendParam && a.r == b.r && a.g == b.g && a.b == b.b && a.ints == b.ints &&
+               a.reals == b.reals && a.text == b.text;
+    };
+    const auto frameEndsWith = [&](int counter, const std::vector<plat::DrawLogEntry>& want) {
+        testsupport::DrawLogSession::Start();
+        Frame(counter);
+        const std::vector<plat::DrawLogEntry> got = plat::GetDrawLog();
+        plat::EnableDrawLog(false);
+        plat::ClearDrawLog();
+        ASSERT_FALSE(want.empty());
+        ASSERT_GE(got.size(), want.size());
+        for (size_t i = 0; i < want.size(); ++i)
+            EXPECT_TRUE(same(got[got.size() - want.size() + i], want[i])) << "draw " << i << " " << want[i].op;
+    };
+    ToSealedChoice(0, 20, 20, 119201);
+    {
+        SCOPED_TRACE("choosing");
+        frameEndsWith(-1, panel(-1, 100, 0, 64));
+    }
+    Frame(kCounterOk);
+    ASSERT_EQ(running->step, 20);
+    Frame(kCounterDown);
+    ASSERT_EQ(running->work[0], 1);
+    {
+        SCOPED_TRACE("viewing");
+        frameEndsWith(-1, panel(1, running->work[1] + 1, 808, 255));
+    }
+    // Over the panel, the notice at y 400 in the four theme values: of the head reward with the opened chest's
+    // picture (an item and its count, or money and its amount) while opening, of the taken chest (item 10000) with
+    // the sealed chest's picture while taking it home.
+    const auto withNotice = [&](int cursor, int timer, int item, int noticeItem, int count, int t, int kind) {
+        std::vector<plat::DrawLogEntry> want = panel(cursor, timer, item, 255);
+        testsupport::DrawLogSession::Start();
+        sys->DrawItemGetNotice(400, noticeItem, count, 0, t, 10, 20, 30, 40, 255, kind);
+        want.insert(want.end(), plat::GetDrawLog().begin(), plat::GetDrawLog().end());
+        plat::EnableDrawLog(false);
+        plat::ClearDrawLog();
+        return want;
+    };
+    // Pictures of their own, and notice time 60, when the notice shows its count or amount.
+    const int pictures[] = {IMG_TRESURE, IMG_LOCK_TRESURE, IMG_LOCK_TRESURE_OPEN};
+    for (int k : pictures)
+        sys->systemImages[k] = plat::MakeScreen(8, 8, true);
+    Frame(kCounterCancel);
+    Frame(kCounterDown);
+    Frame(kCounterOk);
+    ASSERT_EQ(running->step, 100);
+    {
+        SCOPED_TRACE("opening");
+        running->work[2] = 59;
+        frameEndsWith(-1, withNotice(1, running->work[1], 808, 807, 2, 60, 2));
+        party->rewardQueue[0] = kRewardMoneyBase + 500;
+        running->work[2] = 59;
+        frameEndsWith(-1, withNotice(1, running->work[1], 808, 0, 500, 60, 2));
+    }
+    ToSealedChoice(0, 20, 20, 119201);
+    Frame(kCounterDown);
+    Frame(kCounterDown);
+    Frame(kCounterOk);
+    ASSERT_EQ(running->step, 200);
+    {
+        SCOPED_TRACE("taking home");
+        sys->frameCounter = 59;
+        frameEndsWith(-1, withNotice(0, 0, 807, 10000, 1, 60, 1));
+    }
+    for (int k : pictures) {
+        plat::DeleteImage(sys->systemImages[k]);
+        sys->systemImages[k] = 0;
+    }
+}
+
 TEST_F(MarkerEventTest, SealedChestViewBandTakesEveryEntryCodeOver100) {
     testsupport::DrawLogSession log;
     const int strip = log.MakeImage(16, 16);
