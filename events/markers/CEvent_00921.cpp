@@ -26,7 +26,7 @@ public:
             LoadText(number);
             if (system) system->ClearSceneParticles();
             EnablePortraitSlots(0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1);
-            if (sounds[0] == 0) sounds[0] = plat::LoadSound("Content/se1/Event/00010.ogg", 1);
+            if (sounds[0] == 0) sounds[0] = plat::LoadSound("Content/se1/Event/00010.ogg", markermsg::kSoundBuffers);
         }
         // The last line waits for OK without end, so the frame stops at the top.
         frame = AddSaturate(frame, 1);

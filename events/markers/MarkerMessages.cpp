@@ -10,8 +10,6 @@
 
 namespace markermsg {
 
-// Each notice sound keeps three buffers, so a quick second notice does not cut the first.
-constexpr int kNoticeSoundBuffers = 3;
 constexpr int kWhite = 255;
 
 void BeginMarkerFrame(CEvent& e) {
@@ -102,8 +100,8 @@ int ConfirmOrCancel(CEvent& e, int fromFrame, bool cancelCounts) {
 }
 
 void LoadNoticeSounds(CEvent& e) {
-    e.sounds[0] = plat::LoadSound("Content/se1/Event/00015.ogg", kNoticeSoundBuffers);
-    e.sounds[1] = plat::LoadSound("Content/se1/Event/00026.ogg", kNoticeSoundBuffers);
+    e.sounds[0] = plat::LoadSound("Content/se1/Event/00015.ogg", kSoundBuffers);
+    e.sounds[1] = plat::LoadSound("Content/se1/Event/00026.ogg", kSoundBuffers);
 }
 
 void PlayNoticeSounds(CEvent& e, int t) {

@@ -16,6 +16,8 @@ class CEventManager;
 namespace markermsg {
 
 // Step 0 of the notices and messages waits this long while the backdrop darkens; endings wait as long.
+// Every marker sound keeps three buffers, so a quick second play does not cut the first.
+constexpr int kSoundBuffers = 3;
 constexpr int kPauseFrames = 30;
 // Buttons answer from this frame of a question or message step.
 constexpr int kAnswerFrame = 10;

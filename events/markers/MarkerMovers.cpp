@@ -153,7 +153,7 @@ CEvent* StartingMarker(const CEvent& e) {
 void BeginFrameWithSound(CEvent& e, const char* soundPath) {
     const bool first = e.step == 0 && e.frame == 0;
     markermsg::BeginMarkerFrame(e);
-    if (first && soundPath && e.sounds[0] == 0) e.sounds[0] = plat::LoadSound(soundPath, 1);
+    if (first && soundPath && e.sounds[0] == 0) e.sounds[0] = plat::LoadSound(soundPath, markermsg::kSoundBuffers);
 }
 
 void FillScreen(const CEvent& e, std::uint32_t colour, int blendMode, int param) {

@@ -387,6 +387,39 @@ TEST_F(MarkerMoverTest, MarkerSoundsPlayOnceOnTheirFrame) {
     }
 }
 
+// Each marker sound keeps three buffers, as every sound of the game does: two quick plays overlap instead of the
+// second cutting the first.
+TEST_F(MarkerMoverTest, MarkerSoundsOverlapTwoQuickPlays) {
+    const auto level = [] {
+        std::vector<int16_t> out(2 * 480);
+        EXPECT_EQ(plat::MixAudioForTest(out.data(), 480), 0);
+        return static_cast<int>(out.back());
+    };
+    const std::pair<int, const char*> cases[] = {{kLight, "Content/se1/Event/00016.ogg"},
+                                                 {kBarrier, "Content/se1/Event/00025.ogg"},
+                                                 {kInspection, "Content/se1/Event/00010.ogg"}};
+    for (const auto& [number, path] : cases) {
+        SCOPED_TRACE(number);
+        testsupport::WriteBytes(path, audiotest::MakeDcWav(48000, 1000));
+        Party(40, 41, FACING_UP);
+        Start(5, 40, 40, number, 6101);
+        Frame();
+        const int h = running->sounds[0];
+        ASSERT_GT(h, 0);
+        plat::StopSound(h);
+        plat::PlaySound(h, plat::kPlayOnce);
+        const int once = level();
+        ASSERT_GT(once, 0);
+        plat::StopSound(h);
+        plat::PlaySound(h, plat::kPlayOnce);
+        plat::PlaySound(h, plat::kPlayOnce);
+        EXPECT_EQ(level(), 2 * once);
+        plat::StopSound(h);
+        running.reset();
+        std::filesystem::remove(path);
+    }
+}
+
 TEST_F(MarkerMoverTest, MarkerSlotWritesAreSkippedForBadSlots) {
     for (int slot : {-1, CEventManager::MARKER_COUNT, 7}) {
         SCOPED_TRACE(slot);
