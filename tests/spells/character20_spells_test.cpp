@@ -241,6 +241,56 @@ TEST_F(Character20SpellTest, FountainSpawnsColumnsWhileYoungAndEndsOnItsLife) {
     }
 }
 
+// 405's first fog columns (records 1600 and 2000, the first of frame 20's ten wide and eight narrow) rebuilt from
+// that frame's draws and advanced once: speed, width, height, rotation and alpha from their own bases and ranges,
+// each factor as spawned, the fountain's fog image and, for a wide column only, a random shadow flag.
+TEST_F(Character20SpellTest, FountainColumnsStandOnTheirSpawnNumbers) {
+    CSpell& s = Make(405);
+    const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, 20);
+    struct Row {
+        int record, runs;
+        spelltest::Bounds bounds; // x, speed, direction step, width, (width factor,) height, rotation, its step, alpha,
+                                  // alpha step(, shadow)
+        bool wide;
+    };
+    const Row rows[] = {
+        {1600, 10, {12800, 8000, 400, 600, 4, 1000, 35999, 1600, 64, 8, 1}, true},
+        {2000, 8, {12800, 12000, 200, 300, 500, 35999, 200, 48, 8}, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.record);
+        const std::vector<size_t> starts = spelltest::RunStarts(draws, r.bounds);
+        ASSERT_EQ(starts.size(), static_cast<size_t>(r.runs));
+        std::vector<int64_t> v;
+        for (size_t i = 0; i < r.bounds.size(); ++i)
+            v.push_back(draws[starts[0] + i].result);
+        const size_t o = r.wide ? 0 : 1; // the narrow columns draw no width factor
+        const int64_t factor = r.wide ? 102 + v[4] : 100;
+        const int64_t width = (r.wide ? 600 : 150) + v[3];
+        const int64_t height = (r.wide ? 500 : 250) + v[5 - o];
+        const int64_t step = (r.wide ? 800 : 100) - v[7 - o];
+        const int64_t alpha = (r.wide ? 64 : 48) + v[8 - o], alphaStep = -4 - v[9 - o];
+        const std::vector<std::pair<int, int64_t>> want = {
+            {0, 2},
+            {3, ((r.wide ? 4000 : 6000) + v[1]) * 94 / 100},
+            {4, 94},
+            {7, width * factor / 100},
+            {8, factor},
+            {9, height * factor / 100},
+            {10, factor},
+            {11, v[6 - o] + step},
+            {12, step * 95 / 100},
+            {13, 95},
+            {14, alpha + alphaStep},
+            {15, alphaStep},
+            {16, 50},
+            {17, r.wide ? v[10] : 0},
+        };
+        for (const auto& [field, value] : want)
+            EXPECT_EQ(Field(s, r.record, field), value) << "field " << field;
+    }
+}
+
 // 407: the opening sounds, a slash every sixth frame up to the red turn at 36, which adds two more sounds and the
 // hit stops; nine centres and nine slashes kept to the end; and every smoke, burst and glow record drawn in its green
 // image before the turn and in its red one from it.

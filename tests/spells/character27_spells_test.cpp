@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -344,6 +345,37 @@ TEST_F(Character27SpellTest, EarlyFramesDrawTheirNumbersInOrder) {
         }
         w.ExpectEnd();
     }
+}
+
+// 543's first rising orb (record 1000, the first of frame 10's six) rebuilt from that frame's draws and moved once:
+// within 64 px of the screen's centre and 160 px of the target's row, its speed, heading, angle, scale and their
+// divisors and step from their own bases and ranges.
+TEST_F(Character27SpellTest, Spell543OrbStandsOnItsSpawnNumbers) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(543, 9);
+    const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, 10, 10);
+    const spelltest::Bounds orb = {128, 320, 1200, 15, 600, 3599, 1500, 4, 20};
+    const std::vector<size_t> starts = spelltest::RunStarts(draws, orb);
+    ASSERT_EQ(starts.size(), 6u);
+    std::vector<int64_t> v;
+    for (size_t i = 0; i < orb.size(); ++i)
+        v.push_back(draws[starts[0] + i].result);
+    const int64_t speed = 400 + v[2], divisor = 110 + v[3], heading = -600 - v[4], step = 20 + v[7];
+    const int64_t scaleDivisor = 130 + v[8], scale = (10 + v[6]) * 100 / scaleDivisor - 20;
+    const double a = static_cast<double>(heading) * 0.001745329;
+    const std::vector<int64_t> want = {scale < 10 ? 0 : 2,
+                                       (960 + 64 - v[0]) * 100 + static_cast<int64_t>(std::trunc(speed * std::cos(a))),
+                                       (s.TargetY() + 160 - v[1]) * 100 +
+                                           static_cast<int64_t>(std::trunc(speed * std::sin(a))),
+                                       speed * 100 / divisor,
+                                       divisor,
+                                       heading,
+                                       v[5] + step,
+                                       scale,
+                                       step,
+                                       scaleDivisor};
+    for (int field = 0; field < static_cast<int>(want.size()); ++field)
+        EXPECT_EQ(Field(s, 1000, field), want[static_cast<size_t>(field)]) << "orb field " << field;
 }
 
 // 544's slash points throw their small and large glows (16 and 12 a frame, in any direction, each in argument order)

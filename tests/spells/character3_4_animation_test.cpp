@@ -234,9 +234,9 @@ TEST_F(Character3_4AnimationTest, FarPastTheEndOnlyLastingRecordsStay) {
 
 // The layers drawn whole at the target each frame, before any record: the backdrop glow and the circles of 61, 62, 63
 // and 65 at the target centre; the gathering light and the layered circle of 81 and 83 at the target centre; the
-// falling orb and the burst rings of 82 at the target's foot. Each draw's blend, clamped parameter, kind, scales and
-// angle, in call order among the slots of its case (82's slot 3 and the slot 1 of 61, 62, 63 and 65 are drawn again
-// later by their records).
+// falling orb and the burst rings of 82 at the target's foot; and, after the records, 63's eye. Each draw's blend,
+// clamped parameter, kind, scales and angle, in call order among the slots of its case (82's slot 3 and the slot 1 of
+// 61, 62, 63 and 65 are drawn again later by their records).
 TEST_F(Character3_4AnimationTest, FixedLayersByFrame) {
     system->skipHitStop = 1;
     constexpr int kSize = 200;
@@ -270,6 +270,10 @@ TEST_F(Character3_4AnimationTest, FixedLayersByFrame) {
         const double m = 2.4 + 0.03 * f;
         rows.push_back({6, true, A, p(ramp(f, 24, 480, 8)), T, x, y, m, m, 10.0 * f * kDeg});
         return rows;
+    };
+    // 63's eye over the target, after its records and under its target glow, growing by 0.016 a frame.
+    const Rows eye = [&](int f, double x, double y) {
+        return std::vector<LayerRow>{{28, false, A, p(ramp(f, 30, 500, 10)), R, x, y, 1.0 + 0.016 * f, 0, 0}};
     };
     // 81 and 83: the light gathering until frame 19, then the layered circle.
     const Rows burst = [&](int f, double x, double y) {
@@ -333,6 +337,7 @@ TEST_F(Character3_4AnimationTest, FixedLayersByFrame) {
         {61, {5, 20, 30}, {0, 1}, false, yinyang(120, 320, 1.5, 0.01, false)},
         {62, {5, 20, 30, 50}, {0, 1, 6}, false, yinyang(140, 400, 1.6, 0.016, true)},
         {63, {5, 20, 30, 50}, {0, 1, 6}, false, yinyang(160, 480, 1.6, 0.016, true)},
+        {63, {5, 20, 30}, {28}, true, eye},
         {65, {5, 20, 30, 50}, {0, 1, 6}, false, fullCircle},
         {66, {5, 19}, {0, 1, 6}, false, gathering},
         {67, {5, 19}, {0, 1, 6}, false, gathering},

@@ -437,6 +437,43 @@ TEST_F(Character40SpellTest, DriftingButterfliesStartAtTheirSpeeds) {
     }
 }
 
+// 801's butterfly bursting on frame 50, planted on an emptied area one step from the centre of its orbit: sixteen
+// fast sparks, then its orb (record 2000) at the butterfly's point, drawn in field order and moved once, rising
+// within 30 degrees of straight up with its speed, angle, scale and their divisors and step from their own ranges.
+TEST_F(Character40SpellTest, ButterflyBurstOrbStandsOnItsSpawnNumbers) {
+    CSpell& s = Through(801, 49);
+    for (int record = 0; record < 10000; ++record)
+        s.particles.Record(record)[0] = 0;
+    SpellInt* b = s.particles.Record(100);
+    const int fields[] = {5, 96000, 54000, 1000, 90, 0, 0, 1000, 90, 1000, 90, 0, 0, 100, 10, 0};
+    for (int f = 0; f < 16; ++f)
+        b[f] = fields[f];
+    plat::ArmRandLog(4000);
+    s.Animate(50);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    for (int i = 0; i < 16; ++i)
+        w.Each({50, 50, 6600, 15, 35999, 35999, 400, 660, 8});
+    const int64_t speed = w.Next(1200) + 400, divisor = w.Next(15) + 110, heading = -600 - w.Next(600);
+    const int64_t angle = w.Next(3599), size = w.Next(4000) + 100, step = w.Next(4) + 20,
+                  sizeDivisor = w.Next(15) + 115;
+    w.ExpectEnd();
+    EXPECT_EQ(Field(s, 100, 0), 0);
+    const double a = static_cast<double>(heading) * 0.001745329;
+    const std::vector<int64_t> want = {2,
+                                       97000 + static_cast<int64_t>(std::trunc(speed * std::cos(a))),
+                                       54000 + static_cast<int64_t>(std::trunc(speed * std::sin(a))),
+                                       speed * 100 / divisor,
+                                       divisor,
+                                       heading,
+                                       angle + step,
+                                       size * 100 / sizeDivisor - 20,
+                                       step,
+                                       sizeDivisor};
+    for (int field = 0; field < static_cast<int>(want.size()); ++field)
+        EXPECT_EQ(Field(s, 2000, field), want[static_cast<size_t>(field)]) << "orb field " << field;
+}
+
 // 804's sparkles take their record, then draw their fields in order, the rotation right after the direction. Frame 8
 // with a lance planted in record 1 that passes its strike point on this update: the rising glows, the new lance
 // (record 2), then record 1's far-end and strike-point sparkles and the new lance's far-end ones.
