@@ -241,12 +241,31 @@ TEST_F(Character20SpellTest, FountainSpawnsColumnsWhileYoungAndEndsOnItsLife) {
     }
 }
 
-// 405's first fog columns (records 1600 and 2000, the first of frame 20's ten wide and eight narrow) rebuilt from
-// that frame's draws and advanced once: speed, width, height, rotation and alpha from their own bases and ranges,
-// each factor as spawned, the fountain's fog image and, for a wide column only, a random shadow flag.
+// 405's fountain and its first fog columns (records 1600 and 2000, the first of frame 20's ten wide and eight narrow)
+// as frame 20 leaves them: the fountain's head one step up from its still base, slowed to 90 %, 20 of its life gone;
+// each column rebuilt from that frame's draws and advanced once: speed, width, height, rotation and alpha from their
+// own bases and ranges, each factor as spawned, the fountain's fog image and, for a wide column only, a random shadow
+// flag.
 TEST_F(Character20SpellTest, FountainColumnsStandOnTheirSpawnNumbers) {
     CSpell& s = Make(405);
     const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, 20);
+    const double up = -9000 * 0.0001745329;
+    const std::vector<int64_t> fountain = {2,
+                                           96000,
+                                           64800,
+                                           0,
+                                           0,
+                                           96000 + static_cast<int64_t>(std::trunc(24000 * std::cos(up))),
+                                           64800 + static_cast<int64_t>(std::trunc(24000 * std::sin(up))),
+                                           21600,
+                                           90,
+                                           -9000,
+                                           0,
+                                           880,
+                                           -20};
+    for (int field = 0; field < static_cast<int>(fountain.size()); ++field)
+        EXPECT_EQ(Field(s, 1500, field), fountain[static_cast<size_t>(field)]) << "fountain field " << field;
+    EXPECT_EQ(Field(s, 1500, 16), 50);
     struct Row {
         int record, runs;
         spelltest::Bounds bounds; // x, speed, direction step, width, (width factor,) height, rotation, its step, alpha,
@@ -288,6 +307,33 @@ TEST_F(Character20SpellTest, FountainColumnsStandOnTheirSpawnNumbers) {
         };
         for (const auto& [field, value] : want)
             EXPECT_EQ(Field(s, r.record, field), value) << "field " << field;
+    }
+}
+
+// 409's first six rays (records 300 to 305) as frame 1 leaves them: each rebuilt from its four draws, far out from
+// the point 100 px above the target, its length the longer the farther, and closed in and shrunk once.
+TEST_F(Character20SpellTest, ExchangeRaysStandOnTheirSpawnNumbers) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(409);
+    const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, 1);
+    const spelltest::Bounds ray = {2000, 1200, 3599, 20};
+    const std::vector<size_t> starts = spelltest::RunStarts(draws, ray);
+    ASSERT_EQ(starts.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const plat::RandDraw* d = &draws[starts[static_cast<size_t>(i)]];
+        const int64_t distance = (int64_t{d[0].result} + 320) * 100, base = distance * 100 / 160000;
+        const int64_t shrink = d[3].result + 120;
+        const std::vector<int64_t> want = {2,
+                                           int64_t{s.TargetX()} * 100,
+                                           (int64_t{s.TargetY()} - 100) * 100,
+                                           distance * 100 / shrink,
+                                           base * (d[1].result + 200) / 100 * 100 / 120,
+                                           base * 100 / shrink,
+                                           d[2].result,
+                                           shrink};
+        for (int field = 0; field < static_cast<int>(want.size()); ++field)
+            EXPECT_EQ(Field(s, 300 + i, field), want[static_cast<size_t>(field)]) << "ray field " << field;
     }
 }
 

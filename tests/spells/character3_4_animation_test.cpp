@@ -705,6 +705,41 @@ TEST_F(Character3_4AnimationTest, Spell64FirstSparksLandInTheirFields) {
     }
 }
 
+// Frame 1 of spell 63 throws its first four ring lines out from the target centre: each draws seven numbers (its
+// width's second range is a fifth of its radius, its third 30 x (frame - 1)) and lands in records 1500 to 1503 as that
+// frame's update leaves them (radius, length and width grown once by their factors).
+TEST_F(Character3_4AnimationTest, Spell63FirstRingLinesLandInTheirFields) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(63);
+    const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 1);
+    const spelltest::Bounds bounds = {200, spelltest::kAnyBound, 0, 3599, 20, 10, 60};
+    const std::vector<size_t> lines = spelltest::RunStarts(log, bounds);
+    ASSERT_EQ(lines.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const plat::RandDraw* d = &log[lines[static_cast<size_t>(i)]];
+        const int64_t radius = (int64_t{d[0].result} + 20) * 100;
+        EXPECT_EQ(d[1].bound, radius / 5);
+        const int64_t width = radius / 100 + d[1].result + d[2].result;
+        const int64_t radiusFactor = d[4].result + 120, lengthFactor = d[5].result + 120,
+                      widthFactor = d[6].result + 100;
+        const std::vector<int64_t> want = {2,
+                                           int64_t{s.TargetCenterX()} * 100,
+                                           int64_t{s.TargetCenterY()} * 100,
+                                           radius * radiusFactor / 100,
+                                           radius / 2 * lengthFactor / 100,
+                                           width * widthFactor / 100,
+                                           d[3].result,
+                                           radiusFactor,
+                                           lengthFactor,
+                                           widthFactor,
+                                           1};
+        for (size_t n = 0; n < want.size(); ++n)
+            EXPECT_EQ(s.particles.Peek((1500 + i) * SPELL_PARTICLE_INTS + static_cast<int>(n)), want[n])
+                << "field " << n;
+    }
+}
+
 TEST_F(Character3_4AnimationTest, Spell67CirclesTheMiddleOfTheTargetSide) {
     // Its orbiting orbs and mist (within 80 px, and one step of at most 18 px) centre on the middle of the screen at
     // the target side's base line.

@@ -437,6 +437,42 @@ TEST_F(Character40SpellTest, DriftingButterfliesStartAtTheirSpeeds) {
     }
 }
 
+// 801's first three butterflies (records 100 to 102) as frame 1 leaves them: each rebuilt from its ten draws, on an
+// orbit round a centre within 240 px of the screen's, its wings the smaller the wider the orbit, and moved once: the
+// radius shrunk by its factor and 400 more, the orbit, wings and turn advanced by a step, its alpha up from 0.
+TEST_F(Character40SpellTest, ButterfliesStandOnTheirSpawnNumbers) {
+    CSpell& s = Make(801);
+    const std::vector<plat::RandDraw> draws = spelltest::RandDrawsOn(s, 1);
+    const spelltest::Bounds butterfly = {480, 480, 1920, 4, 35999, 1600, 50, 35999, 3200, 8};
+    const std::vector<size_t> starts = spelltest::RunStarts(draws, butterfly);
+    ASSERT_EQ(starts.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const plat::RandDraw* d = &draws[starts[static_cast<size_t>(i)]];
+        const int64_t radius = int64_t{d[2].result} * 100 + 40000, k = 93 - d[3].result;
+        const int64_t orbitStep = 800 - d[5].result, turnStep = 1600 - d[8].result, alphaStep = d[9].result + 12;
+        const int64_t wingX = (100000 - radius) / 6, wingY = (d[6].result + 50) * wingX / 100;
+        const std::vector<int64_t> want = {2,
+                                           (960 + 240 - int64_t{d[0].result}) * 100,
+                                           (540 + 240 - int64_t{d[1].result}) * 100,
+                                           radius * k / 100 - 400,
+                                           k,
+                                           d[4].result + orbitStep,
+                                           orbitStep,
+                                           wingX * k / 100,
+                                           k,
+                                           wingY * k / 100,
+                                           k,
+                                           d[7].result + turnStep,
+                                           turnStep,
+                                           alphaStep,
+                                           alphaStep,
+                                           0};
+        for (int field = 0; field < static_cast<int>(want.size()); ++field)
+            EXPECT_EQ(Field(s, 100 + i, field), want[static_cast<size_t>(field)]) << "butterfly field " << field;
+    }
+}
+
 // 801's butterfly bursting on frame 50, planted on an emptied area one step from the centre of its orbit: sixteen
 // fast sparks, then its orb (record 2000) at the butterfly's point, drawn in field order and moved once, rising
 // within 30 degrees of straight up with its speed, angle, scale and their divisors and step from their own ranges.
