@@ -2,6 +2,7 @@
 // notes, the effectiveness marks by resistance, the captions of each mode, the swap flashes, the inspected enemy's
 // long description and the give-up question. Texts read back as their own line numbers; images are stand-ins.
 #include "battle/CBattle.h"
+#include "battle/screen/CommandView.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "party/CUnit.h"
@@ -531,6 +532,118 @@ TEST_F(CommandScreenTest, AimedSlotAndTheOtherReachedSlotsShowTheirMarkers) {
                 EXPECT_DOUBLE_EQ(rings[0].reals[0], size);
             }
         }
+    }
+}
+
+// The sparks that mark the aimed slot, replayed draw by draw: each row's position, speed, divisor, direction, turn,
+// scale and divisor, then the two values the pool draws itself (rotation and spin), with the row's alpha, a step of
+// -100, additive blending and the tint as both colours.
+TEST_F(CommandScreenTest, SlotFocusSparksReplayTheirRowsDrawByDraw) {
+    struct Row {
+        int count, jitter;
+        int speedRange, speedBase, speedDivRange, speedDivBase;
+        bool randomDirection;
+        int direction;
+        bool randomTurn;
+        int scaleRange, scaleBase, scaleDivRange, scaleDivBase, alpha;
+    };
+    constexpr Row kBurst{5, 0, 2000, 100, 10, 115, true, 0, true, 2000, 100, 10, 115, 1200};
+    constexpr Row kFirst{3, 0, 2000, 2000, 10, 115, true, 0, true, 2000, 100, 10, 115, 1200};
+    constexpr Row kDrift{1, 100, 100, 100, 10, 115, true, 0, true, 400, 100, 10, 115, 1200};
+    constexpr Row kRise{1, 60, 10000, 1000, 15, 115, false, -9000, false, 1000, 100, 5, 105, 1500};
+    const struct {
+        int n, clock;
+        std::vector<const Row*> rows;
+    } cases[] = {
+        {0, 10, {&kBurst, &kFirst, &kDrift, &kRise}},
+        {1, 7, {&kBurst}},
+        {2, 4, {&kDrift}},
+        {9, 15, {&kRise}},
+    };
+    const int slot = 14;
+    const int sx = CGameSystem::SlotScreenX(slot), sy = CGameSystem::SlotScreenY(slot);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        sys->ClearOverlayParticles();
+        sys->frameCounter = c.clock;
+        plat::SeedRand(77);
+        commandview::SpawnSlotFocus(*battle, slot, c.n);
+        plat::SeedRand(77);
+        int i = 0;
+        for (const Row* row : c.rows)
+            for (int k = 0; k < row->count; ++k, ++i) {
+                SystemParticle e;
+                e.x = 100 * sx;
+                e.y = 100 * sy;
+                if (row->jitter > 0) {
+                    e.x = 100 * (sx + CGameSystem::RandomSigned(row->jitter));
+                    e.y = 100 * (sy + CGameSystem::RandomSigned(row->jitter));
+                }
+                e.speed = plat::Rand(row->speedRange) + row->speedBase;
+                e.speedDivisor = plat::Rand(row->speedDivRange) + row->speedDivBase;
+                e.direction = row->randomDirection ? CGameSystem::RandomSigned(35999) : row->direction;
+                e.directionStep = row->randomTurn ? CGameSystem::RandomSigned(100) : 0;
+                e.scale = plat::Rand(row->scaleRange) + row->scaleBase;
+                e.scaleDivisor = plat::Rand(row->scaleDivRange) + row->scaleDivBase;
+                e.rotation = plat::Rand(35999);
+                e.rotationStep = 100 + plat::Rand(400);
+                const SystemParticle& p = sys->overlayParticles[i];
+                EXPECT_EQ(
+                    (std::vector<int>{p.age, p.x, p.y, p.speed, p.speedDivisor, p.direction, p.directionStep, p.scale,
+                                      p.scaleDivisor, p.rotation, p.rotationStep, p.alpha, p.alphaStep, p.additive}),
+                    (std::vector<int>{1, e.x, e.y, e.speed, e.speedDivisor, e.direction, e.directionStep, e.scale,
+                                      e.scaleDivisor, e.rotation, e.rotationStep, row->alpha, -100, 1}))
+                    << "particle " << i;
+                EXPECT_EQ((std::vector<int>{p.haloRed, p.haloGreen, p.haloBlue, p.bodyRed, p.bodyGreen, p.bodyBlue}),
+                          (std::vector<int>{kTint[0], kTint[1], kTint[2], kTint[0], kTint[1], kTint[2]}));
+            }
+        EXPECT_EQ(sys->overlayParticles[i].age, 0) << "no spark beyond the rows";
+    }
+}
+
+// The two sparks that drift from the selected command's icon every fifth frame: one anywhere within 60 pixels of
+// it, one streaking right from the left edge at its height. Ambient sparks share the pool; they are told apart by
+// where they start.
+TEST_F(CommandScreenTest, IconSparksKeepTheirRangesAndDirections) {
+    battle->stepFrames = 20;
+    battle->menuTimer = 20; // no burst
+    const int cx = 244 - 32, cy = 212 + 40;
+    const auto within = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+    for (uint32_t seed : {3u, 11u, 29u, 101u}) {
+        SCOPED_TRACE(seed);
+        sys->ClearOverlayParticles();
+        sys->frameCounter = 5;
+        plat::SeedRand(seed);
+        Redraw(0);
+        int drifts = 0, streaks = 0;
+        for (const SystemParticle& p : sys->overlayParticles) {
+            if (p.age < 1) continue;
+            const bool streak = p.x == 0 && within(p.y, 100 * cy - 6000, 100 * cy + 6000);
+            const bool drift =
+                within(p.x, 100 * cx - 6000, 100 * cx + 6000) && within(p.y, 100 * cy - 6000, 100 * cy + 6000);
+            if (!streak && !drift) continue;
+            EXPECT_EQ((std::vector<int>{p.alphaStep, p.additive, p.haloRed, p.haloGreen, p.haloBlue, p.bodyRed,
+                                        p.bodyGreen, p.bodyBlue}),
+                      (std::vector<int>{-100, 1, kTint[0], kTint[1], kTint[2], kTint[0], kTint[1], kTint[2]}));
+            if (streak) {
+                ++streaks;
+                EXPECT_EQ((std::vector<int>{p.alpha, p.direction, p.directionStep}), (std::vector<int>{3000, 0, 0}));
+                EXPECT_TRUE(within(p.speed, 1000, 11000)) << p.speed;
+                EXPECT_TRUE(within(p.speedDivisor, 105, 110)) << p.speedDivisor;
+                EXPECT_TRUE(within(p.scale, 100, 1100)) << p.scale;
+                EXPECT_TRUE(within(p.scaleDivisor, 105, 110)) << p.scaleDivisor;
+            } else {
+                ++drifts;
+                EXPECT_EQ(p.alpha, 1200);
+                EXPECT_TRUE(within(p.speed, 100, 200)) << p.speed;
+                EXPECT_TRUE(within(p.speedDivisor, 115, 125)) << p.speedDivisor;
+                EXPECT_TRUE(within(p.directionStep, -100, 100)) << p.directionStep;
+                EXPECT_TRUE(within(p.scale, 100, 500)) << p.scale;
+                EXPECT_TRUE(within(p.scaleDivisor, 115, 125)) << p.scaleDivisor;
+            }
+        }
+        EXPECT_EQ(drifts, 1);
+        EXPECT_EQ(streaks, 1);
     }
 }
 
