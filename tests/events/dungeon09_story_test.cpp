@@ -380,6 +380,34 @@ TEST_F(StoryEventTest, TheNinthDungeonEffectsFrameByFrame) {
     }
 }
 
+// The cyan strikes of 09211: five sparks a frame up to frame 23 from each strike's own stretch below the screen,
+// rising at the strike's speed and growing scale, in cyan.
+TEST_F(StoryEventTest, TheCyanStrikesRiseFromTheirOwnStretch) {
+    const struct {
+        int step, frame, sparks, xFrom, xTo;
+    } cases[] = {
+        {451, 1, 5, 384, 960}, {451, 23, 5, 384, 960}, {451, 24, 0, 0, 0}, {681, 1, 5, 0, 384}, {681, 23, 5, 0, 384},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " frame " << c.frame);
+        const EffectFrame got = PlayEffect(9211, c.step, c.frame);
+        ASSERT_EQ(static_cast<int>(got.sparks.size()), c.sparks);
+        for (const SystemParticle& p : got.sparks) {
+            EXPECT_GE(p.x, 100 * c.xFrom);
+            EXPECT_LE(p.x, 100 * c.xTo);
+            EXPECT_EQ(p.x % 100, 0);
+            EXPECT_EQ((std::vector<int>{p.y, p.direction, p.speedDivisor, p.alpha, p.alphaStep, p.additive}),
+                      (std::vector<int>{118800, -9000, 115, 1200, -40, 1}));
+            EXPECT_EQ((std::vector<int>{p.haloRed, p.haloGreen, p.haloBlue, p.bodyRed, p.bodyGreen, p.bodyBlue}),
+                      (std::vector<int>{100, 255, 255, 100, 255, 255}));
+            EXPECT_GE(p.speed, 4000);
+            EXPECT_LE(p.speed, 40000);
+            EXPECT_GE(p.scale, 100 + 5 * c.frame);
+            EXPECT_LE(p.scale, 4900 + 5 * c.frame);
+        }
+    }
+}
+
 // Which random numbers the sparks of dungeon 9 draw on one frame, and in which order (the particle's own two last).
 TEST_F(StoryEventTest, TheNinthDungeonEffectsDrawTheirRandomNumbersInOrder) {
     struct Case {
