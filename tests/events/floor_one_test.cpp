@@ -281,15 +281,16 @@ TEST_F(FloorOneTest, BarriersExplainOrDissolve) {
         int joined;
         std::vector<int> shown;
         int soundFrame;
+        int firstStep; // after step 0: the dissolve from frame 1, or the explanation's first step from frame 90
     };
     const Case cases[] = {
-        {"01032 key done", 1032, 95, 65, 108, true, 1, 0, {}, 1},
-        {"01032 joined (any value)", 1032, 95, 65, 108, false, 1, 2, Range(1, 3), 0},
+        {"01032 key done", 1032, 95, 65, 108, true, 1, 0, {}, 1, 1000},
+        {"01032 joined (any value)", 1032, 95, 65, 108, false, 1, 2, Range(1, 3), 0, 10},
         // Line 10 is made the last shown, so that the run shows line 11.
-        {"01032 not joined: line 11", 1032, 82, 48, 108, false, 1, 0, {10, 11}, 0},
-        {"01033 key done", 1033, 86, 73, 111, true, 2, 0, {}, 20},
-        {"01033 joined exactly 1", 1033, 85, 55, 111, false, 2, 1, Range(1, 9), 0},
-        {"01033 joined 2 counts as not", 1033, 95, 56, 111, false, 2, 2, Range(1, 3), 0},
+        {"01032 not joined: line 11", 1032, 82, 48, 108, false, 1, 0, {10, 11}, 0, 500},
+        {"01033 key done", 1033, 86, 73, 111, true, 2, 0, {}, 20, 1000},
+        {"01033 joined exactly 1", 1033, 85, 55, 111, false, 2, 1, Range(1, 9), 0, 500},
+        {"01033 joined 2 counts as not", 1033, 95, 56, 111, false, 2, 2, Range(1, 3), 0, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -311,7 +312,7 @@ TEST_F(FloorOneTest, BarriersExplainOrDissolve) {
 
         if (c.keyDone) {
             Step(BUTTON_OK);
-            ASSERT_EQ(events->current->step, 1000);
+            ASSERT_EQ(events->current->step, c.firstStep);
             const int sound = PlantSound(*events->current, 0);
             plat::EnableDrawLog(true);
             int heardOn = 0;
@@ -321,8 +322,11 @@ TEST_F(FloorOneTest, BarriersExplainOrDissolve) {
                 plat::ClearDrawLog();
                 Step(BUTTON_OK);
                 if (plat::IsSoundPlaying(sound) && heardOn == 0) heardOn = f;
-                // Neither backdrop nor text: the flash's box is the frame's only drawing.
-                EXPECT_EQ(plat::GetDrawLog().size(), 1u) << f;
+                // Neither backdrop nor text: the flash's box is the frame's only drawing, brightest on frame 30.
+                ASSERT_EQ(plat::GetDrawLog().size(), 1u) << f;
+                const plat::DrawLogEntry& flash = plat::GetDrawLog()[0];
+                EXPECT_EQ(flash.blendMode, plat::kBlendAdd) << f;
+                EXPECT_EQ(flash.blendParam, std::clamp(f < 30 ? 10 * f : 600 - 10 * f, 0, 255)) << f;
                 if (f < 60) {
                     EXPECT_EQ(events->current->currentLine, 0);
                     EXPECT_EQ(events->markers[slot]->symbol, f < 30 ? symbol : 0) << f;
@@ -335,6 +339,9 @@ TEST_F(FloorOneTest, BarriersExplainOrDissolve) {
         } else {
             const RunLog run = RunToEnd();
             ASSERT_FALSE(events->current);
+            ASSERT_FALSE(run.transitions.empty());
+            EXPECT_EQ((std::vector<int>{run.transitions[0].from, run.transitions[0].frame, run.transitions[0].to}),
+                      (std::vector<int>{0, 90, c.firstStep}));
             EXPECT_EQ(run.lines, c.shown);
             EXPECT_TRUE(events->markers[slot]);
             EXPECT_EQ(events->IsTileBlocked(c.x, c.y), 1);
