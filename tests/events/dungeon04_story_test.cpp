@@ -104,6 +104,93 @@ TEST_F(StoryEventTest, EmitterSparksDrawTheirFieldsInOrder) {
     }
 }
 
+// What each emitter's spark carries: every field its base plus (or, for a signed draw, minus) one of the draws,
+// and the colour, alpha 1200 and step -40 that all emitters share.
+TEST_F(StoryEventTest, EmitterSparksCarryTheirEmittersPlacesAndCourses) {
+    using dungeon4::Emitter;
+    // base + sign x draw[index]; index -1 for a fixed value.
+    struct Field {
+        int base, sign, index;
+    };
+    struct EmitterCase {
+        Emitter emitter;
+        int draws;
+        // x, y (pixels), speed, speed divisor, direction, turn, scale, scale divisor.
+        std::vector<Field> fields;
+    };
+    const Field kTurn = {33, -1, 3};
+    const EmitterCase cases[] = {
+        {Emitter::Fountain,
+         6,
+         {{960 + 576, -1, 0},
+          {1188, 0, -1},
+          {1000, 1, 1},
+          {108, 1, 2},
+          {-9000, 0, -1},
+          kTurn,
+          {100, 1, 4},
+          {102, 1, 5}}},
+        {Emitter::StreamLeft,
+         6,
+         {{-192, 0, -1}, {540 + 324, -1, 0}, {1000, 1, 1}, {110, 1, 2}, {0, 0, -1}, kTurn, {100, 1, 4}, {102, 1, 5}}},
+        {Emitter::StreamRight,
+         6,
+         {{2112, 0, -1},
+          {540 + 324, -1, 0},
+          {1000, 1, 1},
+          {110, 1, 2},
+          {18000, 0, -1},
+          kTurn,
+          {100, 1, 4},
+          {102, 1, 5}}},
+        {Emitter::StreamBelow,
+         6,
+         {{960 + 768, -1, 0},
+          {1188, 0, -1},
+          {1000, 1, 1},
+          {110, 1, 2},
+          {-9000, 0, -1},
+          kTurn,
+          {100, 1, 4},
+          {102, 1, 5}}},
+        // Draws 2 and 7 are the inner ranges of the speed and the scale.
+        {Emitter::Centre,
+         10,
+         {{960 + 160, -1, 0},
+          {540 + 160, -1, 1},
+          {1000, 1, 3},
+          {108, 1, 4},
+          {35999, -1, 5},
+          {33, -1, 6},
+          {100, 1, 8},
+          {102, 1, 9}}},
+    };
+    std::unique_ptr<CEvent> e = Start(4011, 0);
+    ASSERT_NE(e, nullptr);
+    e->frame = 10;
+    for (const EmitterCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.emitter));
+        sys->ClearSceneParticles();
+        plat::ArmRandLog(c.draws + 2);
+        dungeon4::SpawnEmitterSpark(*e, c.emitter, {150, 0, 255}, 24000);
+        plat::DisarmRandLog();
+        const std::vector<plat::RandDraw> draws = plat::GetRandLog();
+        ASSERT_EQ(static_cast<int>(draws.size()), c.draws + 2);
+        std::vector<int> expected;
+        for (const Field& f : c.fields)
+            expected.push_back(f.index < 0 ? f.base : f.base + f.sign * draws[f.index].result);
+        expected[0] *= 100;
+        expected[1] *= 100;
+        const SystemParticle& p = sys->sceneParticles[0];
+        EXPECT_EQ((std::vector<int>{p.x, p.y, p.speed, p.speedDivisor, p.direction, p.directionStep, p.scale,
+                                    p.scaleDivisor}),
+                  expected);
+        EXPECT_EQ((std::vector<int>{p.age, p.alpha, p.alphaStep, p.additive, p.haloRed, p.haloGreen, p.haloBlue,
+                                    p.bodyRed, p.bodyGreen, p.bodyBlue}),
+                  (std::vector<int>{1, 1200, -40, 1, 150, 0, 255, 150, 0, 255}));
+    }
+}
+
 // How many sparks each effect spawns on a frame, and the bounds of each spark's draws in order (then the pool's own
 // two); -1 stands for a bound that depends on an earlier draw.
 TEST_F(StoryEventTest, TheSparkCountsFollowTheirFramesFormulas) {
