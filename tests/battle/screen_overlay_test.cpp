@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -751,6 +752,66 @@ TEST_F(CutInTest, LevelsSetTheSweepBandPortraitsAndGlow) {
     plat::ClearDrawLog();
     battle->DrawCutIn(40);
     EXPECT_EQ(Ops("DrawRotaGraph", standL).at(0).ints[0], 1776 + offset);
+}
+
+// Each level times its sweep, band, two portraits and glow by its own slopes and lengths: strengths fall by their
+// slopes a frame, widths and slides ease in over their lengths, and the lit portrait drifts on.
+TEST_F(CutInTest, LevelsTimeTheirLayersByTheirOwnNumbers) {
+    struct Timing {
+        int s1, d1, s2, d2, s3, d3, s4, d4, m;
+    };
+    constexpr Timing kShort{20, 8, 20, 18, 15, 16, 24, 20, 2};
+    constexpr Timing kMedium{10, 16, 10, 22, 7, 20, 12, 24, 1};
+    constexpr Timing kLong{7, 24, 7, 22, 5, 20, 8, 24, 1};
+    const struct {
+        int level;
+        const Timing* k;
+        int t;
+    } cases[] = {
+        {CUTIN_SHORT, &kShort, 5},    {CUTIN_SHORT, &kShort, 15}, {CUTIN_MEDIUM, &kMedium, 10},
+        {CUTIN_MEDIUM, &kMedium, 30}, {CUTIN_LONG, &kLong, 10},   {CUTIN_LONG, &kLong, 45},
+    };
+    const auto E = [](int a, int d, double e, int u) { return CGameSystem::Tween(a, d, TWEEN_EASE_OUT, e, u); };
+    const auto clamped = [](int p) { return std::clamp(p, 0, 255); };
+    const int sweepImage = sys->systemImages[IMG_GRADATION_W_LEFT];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " frame " << c.t);
+        const Timing& k = *c.k;
+        const int t = c.t;
+        Spell().cutInLevel = c.level;
+        plat::ClearDrawLog();
+        battle->DrawCutIn(t);
+
+        std::vector<plat::DrawLogEntry> sweeps;
+        for (const auto& e : Ops("DrawExtendGraph", sweepImage))
+            if (e.ints[1] == 0 && e.ints[3] == 1080) sweeps.push_back(e);
+        ASSERT_EQ(sweeps.size(), 1u);
+        EXPECT_EQ(sweeps[0].ints[2], E(1920, k.d1, 5.0, t));
+        ExpectBlend(sweeps[0], plat::kBlendAdd, clamped(200 - k.s1 * t));
+
+        const auto band = Ops("DrawModiGraph", sys->systemImages[IMG_BOX_WHITE]);
+        ASSERT_EQ(band.size(), 1u);
+        EXPECT_EQ(band[0].ints[0], 1600);
+        EXPECT_EQ(band[0].ints[2] - band[0].ints[0], E(640, k.d2, 4.0, t));
+        ExpectBlend(band[0], plat::kBlendAdd, clamped(500 - k.s2 * t));
+
+        const auto portraits = Ops("DrawRotaGraph", standL);
+        ASSERT_EQ(portraits.size(), 2u);
+        ExpectBlend(portraits[0], plat::kBlendAlpha, clamped(300 - k.s3 * t));
+        ExpectBlend(portraits[1], plat::kBlendAdd, clamped(600 - k.s4 * t));
+        // Both portraits carry the character's own offset; the shadow tells it.
+        const int offset = portraits[0].ints[0] - (E(1920, k.d3, 4.0, t) - 144);
+        EXPECT_EQ(portraits[1].ints[0], E(1920, k.d4, 3.0, t + 4) + k.m * t - 192 + offset);
+
+        std::vector<plat::DrawLogEntry> glows;
+        for (const auto& e : Ops("DrawRotaGraph", sys->versatileImages[0]))
+            if (e.reals[0] == 36.0) glows.push_back(e);
+        ASSERT_EQ(glows.size(), c.level == CUTIN_LONG ? 1u : 0u);
+        if (!glows.empty()) {
+            EXPECT_EQ(glows[0].ints[0], E(2112, 24, 5.0, t) + 3 * t - 384);
+            ExpectBlend(glows[0], plat::kBlendAdd, clamped(350 - 7 * t));
+        }
+    }
 }
 
 TEST_F(CutInTest, EnemiesHaveNoPortraitsAndRedOrnaments) {
