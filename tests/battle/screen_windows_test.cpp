@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -189,6 +190,55 @@ TEST_F(WindowsTest, StatWindowValueColumnMovesOnlyForEnglishMagicRows) {
         EXPECT_NE(Lookup(u"P13"), nullptr);
         EXPECT_NE(Lookup(u"P19"), nullptr);
         EXPECT_NE(Lookup(B(115)), nullptr);
+    }
+}
+
+// The two-column rows: each value follows its own label by 9 pixels (ACC and EVA) or 7 (the resistances) in English
+// and by 1 otherwise; a row's right cell stands 124 pixels right of its left one. Elements open their rows with an
+// even stat, ailments with an odd one, the stat-lowering resistances with an even one.
+TEST_F(WindowsTest, StatWindowCellsPlaceTheirValuesByLanguage) {
+    for (int line = 10; line <= 36; ++line)
+        party->text.Set(line, U("P" + std::to_string(line)));
+    CUnit* enemy = Put(14, 101);
+    for (int s = 0; s < STAT_COUNT; ++s)
+        enemy->stats[s] = 1000 + s;
+    const struct {
+        int first, last, englishGap, leftParity;
+    } sections[] = {
+        {STAT_ACC, STAT_EVA, 9, STAT_ACC & 1},
+        {STAT_ELEMENT_RESIST_FIRST, STAT_ELEMENT_RESIST_FIRST + 7, 7, 0},
+        {STAT_AILMENT_RESIST_FIRST, STAT_AILMENT_RESIST_FIRST + 6, 7, 1},
+        {STAT_DEBUFF_RESIST_FIRST, STAT_DEBUFF_RESIST_FIRST + 6, 7, 0},
+    };
+    for (int language : {LANG_JAPANESE, LANG_ENGLISH}) {
+        SCOPED_TRACE(language);
+        sys->language = language;
+        plat::ClearDrawLog();
+        battle->DrawUnitStatWindow(216, 0, 14, 90, 150, 210, 255);
+        const auto& log = plat::GetDrawLog();
+        // The value of a stat and the label drawn just before it.
+        const auto cell = [&](int stat) {
+            const std::u16string value = U(std::to_string(1000 + stat));
+            for (size_t k = 1; k < log.size(); ++k)
+                if (log[k].op == "DrawString" && log[k].text == value && log[k - 1].op == "DrawString")
+                    return std::pair{log[k - 1], log[k]};
+            ADD_FAILURE() << "stat " << stat << " not drawn";
+            return std::pair{plat::DrawLogEntry{}, plat::DrawLogEntry{}};
+        };
+        for (const auto& sec : sections) {
+            for (int stat = sec.first; stat <= sec.last; ++stat) {
+                SCOPED_TRACE(stat);
+                const auto [label, value] = cell(stat);
+                const int gap = language == LANG_ENGLISH ? sec.englishGap : 1;
+                EXPECT_EQ(value.ints[0], label.ints[0] + Width(label.text, FONT_EDGE_20) + gap);
+                EXPECT_EQ(value.ints[1], label.ints[1]);
+                if ((stat & 1) != sec.leftParity && stat > sec.first) {
+                    const auto left = cell(stat - 1).first;
+                    EXPECT_EQ((std::vector<int>{label.ints[0] - left.ints[0], label.ints[1] - left.ints[1]}),
+                              (std::vector<int>{124, 0}));
+                }
+            }
+        }
     }
 }
 
