@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -107,6 +108,75 @@ TEST_F(AmbientEffectsTest, OverlaysTakeTheirBlendAndTint) {
         plat::GetDrawBlendMode(&mode, &param);
         plat::GetDrawBright(&r, &g, &b);
         EXPECT_EQ(std::vector<int>({mode, r, g, b}), std::vector<int>({plat::kBlendNone, 255, 255, 255}));
+    }
+}
+
+// Every overlay of each dungeon in drawing order: the picture, its blend and parameter and its colour multiplier
+// (the theme colour whole, a quarter or a third, or fixed), and where the glows stand and how large.
+TEST_F(AmbientEffectsTest, EachDungeonsOverlaysRunInTheirOrder) {
+    d->themeColor[0] = 200;
+    d->themeColor[1] = 120;
+    d->themeColor[2] = 40;
+    const int up = log.MakeImage(16, 16), down = log.MakeImage(16, 16);
+    sys->systemImages[IMG_GRADATION_W_UP] = up;
+    sys->systemImages[IMG_GRADATION_W_DOWN] = down;
+    constexpr int kGlow = 1, kUp = 2, kDown = 3;
+    constexpr int kMul = plat::kBlendMul, kAdd = plat::kBlendAdd, kAlpha = plat::kBlendAlpha;
+    // picture, blend, parameter, multiplier; glows also x, y and ten times the scale.
+    using Step = std::vector<int>;
+    const struct {
+        int dungeon;
+        std::vector<Step> steps;
+    } cases[] = {
+        {1, {{99, kMul, 150, 50, 30, 10}, {100, kMul, 200, 50, 30, 10}, {100, kMul, 85, 0, 0, 0}}},
+        {2, {{100, kMul, 170, 50, 30, 10}, {100, kMul, 85, 0, 0, 0}, {99, kAdd, 255, 50, 30, 10}}},
+        {3,
+         {{100, kAlpha, 200, 64, 0, 64},
+          {99, kAlpha, 255, 0, 0, 0},
+          {99, kAlpha, 255, 0, 0, 0},
+          {100, kAlpha, 150, 100, 0, 128},
+          {kGlow, kAlpha, 220, 255, 200, 255, 960, 398, 150}}},
+        {4, {{100, kAlpha, 85, 255, 255, 255}, {99, kAlpha, 200, 255, 255, 255}}},
+        {5,
+         {{100, kAlpha, 220, 0, 0, 0},
+          {99, kAlpha, 200, 0, 0, 0},
+          {kGlow, kAdd, 25, 200, 120, 255, 960, 399, 240},
+          {kGlow, kAlpha, 128, 200, 120, 255, 960, 399, 240}}},
+        {6,
+         {{99, kAlpha, 200, 0, 0, 0},
+          {kDown, kMul, 128, 66, 40, 13},
+          {kUp, kAlpha, 170, 200, 120, 40},
+          {kGlow, kAdd, 25, 200, 120, 40, 960, 399, 240},
+          {kGlow, kAlpha, 128, 200, 120, 40, 960, 399, 240}}},
+        {7,
+         {{100, kAlpha, 128, 0, 0, 0}, {99, kAlpha, 128, 0, 0, 0}, {kGlow, kAlpha, 50, 200, 120, 40, 960, 399, 240}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dungeon);
+        std::fill(std::begin(d->ambientParticles), std::end(d->ambientParticles), 0);
+        Draw(c.dungeon);
+        std::vector<Step> got;
+        for (const auto& e : plat::GetDrawLog()) {
+            const Step look = {e.blendMode, e.blendParam, e.r, e.g, e.b};
+            const auto add = [&](int picture, Step more) {
+                Step step = {picture};
+                step.insert(step.end(), look.begin(), look.end());
+                step.insert(step.end(), more.begin(), more.end());
+                got.push_back(step);
+            };
+            if (e.image == d->tileImages[99] || e.image == d->tileImages[100]) {
+                EXPECT_EQ(e.op, "DrawGraph");
+                EXPECT_EQ(Step(e.ints.begin(), e.ints.begin() + 2), (Step{0, 0}));
+                add(e.image == d->tileImages[99] ? 99 : 100, {});
+            } else if (e.image == up || e.image == down) {
+                EXPECT_EQ(e.op, "DrawExtendGraph");
+                EXPECT_EQ(Step(e.ints.begin(), e.ints.begin() + 4), (Step{0, 0, 1920, 1080}));
+                add(e.image == up ? kUp : kDown, {});
+            } else if (e.image == sys->versatileImages[0] && e.op == "DrawRotaGraph" && e.reals[0] >= 10.0) {
+                add(kGlow, {e.ints[0], e.ints[1], static_cast<int>(std::lround(e.reals[0] * 10))});
+            }
+        }
+        EXPECT_EQ(got, c.steps);
     }
 }
 
