@@ -180,6 +180,61 @@ TEST_F(AmbientEffectsTest, EachDungeonsOverlaysRunInTheirOrder) {
     }
 }
 
+// The dark stretch's two kinds of mote, each spawned when its Rand(99) falls below 15, replayed draw by draw into
+// the scene pool (whose own rotation and spin follow).
+TEST_F(AmbientEffectsTest, DarkStretchMotesReplayTheirDraws) {
+    struct Mote {
+        int tint1[3], tint2[3];
+        int speedRange, speedBase, scaleRange, scaleBase, additive;
+    };
+    const Mote kMotes[] = {{{64, 0, 255}, {128, 0, 255}, 500, 100, 2000, 100, 0},
+                           {{50, 0, 255}, {75, 0, 255}, 2000, 200, 1000, 50, 1}};
+    d->y = 120;
+    // The first seed whose two gates open (true) or stay shut (false) as asked; an open first gate spends the first
+    // mote's draws before the second gate.
+    const auto seedFor = [](bool first, bool second) {
+        for (uint32_t seed = 1;; ++seed) {
+            plat::SeedRand(seed);
+            const bool a = plat::Rand(99) < 15;
+            if (a != first) continue;
+            if (a)
+                for (int bound : {192000, 108000, 500, 3, 71998, 640, 2000, 3, 9600, 35999, 400})
+                    plat::Rand(bound);
+            if ((plat::Rand(99) < 15) == second) return seed;
+        }
+    };
+    for (int kind = 0; kind < 2; ++kind) {
+        SCOPED_TRACE(kind);
+        const uint32_t seed = seedFor(kind == 0, kind == 1);
+        sys->ClearSceneParticles();
+        plat::SeedRand(seed);
+        Draw(1);
+        plat::SeedRand(seed);
+        if (kind == 1) plat::Rand(99);
+        ASSERT_LT(plat::Rand(99), 15);
+        const Mote& m = kMotes[kind];
+        std::vector<int> expected;
+        expected.push_back(plat::Rand(192000));
+        expected.push_back(plat::Rand(108000));
+        expected.push_back(plat::Rand(m.speedRange) + m.speedBase);
+        expected.push_back(plat::Rand(3) + 101);
+        expected.push_back(CGameSystem::RandomSigned(35999));
+        expected.push_back(CGameSystem::RandomSigned(320));
+        expected.push_back(plat::Rand(m.scaleRange) + m.scaleBase);
+        expected.push_back(plat::Rand(3) + 102);
+        expected.push_back(plat::Rand(9600) + 2400);
+        const SystemParticle& p = sys->sceneParticles[0];
+        EXPECT_EQ((std::vector<int>{p.x, p.y, p.speed, p.speedDivisor, p.direction, p.directionStep, p.scale,
+                                    p.scaleDivisor, p.alpha}),
+                  expected);
+        EXPECT_EQ((std::vector<int>{p.alphaStep, p.additive, p.haloRed, p.haloGreen, p.haloBlue, p.bodyRed, p.bodyGreen,
+                                    p.bodyBlue}),
+                  (std::vector<int>{-40, m.additive, m.tint1[0], m.tint1[1], m.tint1[2], m.tint2[0], m.tint2[1],
+                                    m.tint2[2]}));
+        EXPECT_EQ(sys->sceneParticles[1].age, 0);
+    }
+}
+
 TEST_F(AmbientEffectsTest, FullRangeWaitsForAFreedRecord) {
     // Dungeon 3 spawns every frame; with every record rising slowly nothing is free.
     for (int i = 0; i < 500; ++i) {
