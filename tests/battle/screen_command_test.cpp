@@ -647,6 +647,47 @@ TEST_F(CommandScreenTest, IconSparksKeepTheirRangesAndDirections) {
     }
 }
 
+// The large portrait's glow and rings at (1536, 540), the same on the command bar and when inspecting a front-row
+// member: the rings grow with the bar's frames there and with the inspect cursor's here.
+TEST_F(CommandScreenTest, LargePortraitGlowsAndGrowsItsRings) {
+    const int glow = sys->versatileImages[0], ring = sys->systemImages[IMG_RECT_ORNAMENT3];
+    const Rgb half = {kTint[0] / 2, kTint[1] / 2, kTint[2] / 2}, whole = {kTint[0], kTint[1], kTint[2]};
+    const struct { int mode, stepFrames, listTimer, ringFrames; } cases[] = {{0, 4, 0, 4}, {40, 7, 3, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        battle->stepFrames = c.stepFrames;
+        battle->listCursor = 0;
+        battle->listTimer = c.listTimer;
+        Redraw(c.mode);
+        std::vector<plat::DrawLogEntry> glows, rings;
+        for (const auto& e : Ops("DrawRotaGraph", glow))
+            if (e.ints[0] == 1536 && e.ints[1] == 540) glows.push_back(e);
+        for (const auto& e : Ops("DrawRotaGraph", ring))
+            if (e.ints[0] == 1536 && e.ints[1] == 540) rings.push_back(e);
+        const struct {
+            int mode, param;
+            double scale;
+            Rgb bright;
+        } layers[] = {{plat::kBlendMul, 200, 24.0, half},   {plat::kBlendAlpha, 200, 16.0, half},
+                      {plat::kBlendAlpha, 200, 12.0, half}, {plat::kBlendAlpha, 200, 12.0, half},
+                      {plat::kBlendAlpha, 200, 12.0, half}, {plat::kBlendAdd, 150, 8.0, whole}};
+        ASSERT_EQ(glows.size(), std::size(layers));
+        for (size_t k = 0; k < glows.size(); ++k) {
+            SCOPED_TRACE(k);
+            ExpectBlend(glows[k], layers[k].mode, layers[k].param);
+            ExpectBright(glows[k], layers[k].bright);
+            EXPECT_DOUBLE_EQ(glows[k].reals[0], layers[k].scale);
+        }
+        ASSERT_EQ(rings.size(), 2u);
+        EXPECT_DOUBLE_EQ(rings[0].reals[0], CGameSystem::TweenReal(3.0, 10, TWEEN_EASE_OUT, 3, c.ringFrames));
+        EXPECT_DOUBLE_EQ(rings[1].reals[0], CGameSystem::TweenReal(2.0, 8, TWEEN_EASE_OUT, 3, c.ringFrames));
+        for (const auto& e : rings) {
+            ExpectBlend(e, plat::kBlendNone, 255);
+            ExpectBright(e, {255, 255, 255});
+        }
+    }
+}
+
 // ---- Swap, inspect and give-up
 
 TEST_F(CommandScreenTest, ConfirmedSwapFlashesBothSlotsForFifteenFrames) {

@@ -94,6 +94,31 @@ TEST_F(WindowsTest, DropChancesAreTruncatedAndEmptyEntriesLeaveNoGap) {
     EXPECT_TRUE(plat::GetDrawLog().empty());
 }
 
+// Each drop row lays a band in a third of the colour and over it the gradient in twice its sixth (the two differ
+// where a component is not a multiple of 6), both at 200 scaled by the fade; the item line and chance at full.
+TEST_F(WindowsTest, DropRowsShadeTheirBandsFromTheColour) {
+    CUnit* enemy = Put(14, 101);
+    enemy->drops[1] = {3, 5};
+    const int r = 100, g = 200, b = 50;
+    const struct { int alpha, bandParam; } cases[] = {{255, 200}, {128, 100}, {400, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alpha);
+        plat::ClearDrawLog();
+        battle->DrawEnemyDrops(300, 400, 14, r, g, b, c.alpha);
+        const auto box = Ops("DrawModiGraph", sys->systemImages[IMG_BOX_WHITE]);
+        const auto gradient = Ops("DrawModiGraph", sys->systemImages[IMG_GRADATION_W_RIGHT]);
+        ASSERT_EQ(box.size(), 1u);
+        ASSERT_EQ(gradient.size(), 1u);
+        EXPECT_EQ((std::vector<int>{box[0].blendMode, box[0].blendParam, box[0].r, box[0].g, box[0].b}),
+                  (std::vector<int>{plat::kBlendAlpha, c.bandParam, r / 3, g / 3, b / 3}));
+        EXPECT_EQ((std::vector<int>{gradient[0].blendMode, gradient[0].blendParam, gradient[0].r, gradient[0].g,
+                                    gradient[0].b}),
+                  (std::vector<int>{plat::kBlendAlpha, c.bandParam, 2 * (r / 6), 2 * (g / 6), 2 * (b / 6)}));
+        EXPECT_EQ(Head(box[0], 2), (std::vector<int>{320, 400}));
+        EXPECT_EQ(Head(gradient[0], 2), (std::vector<int>{320, 400}));
+    }
+}
+
 TEST_F(WindowsTest, TagLinesOrderTagsAndCommasByLayout) {
     for (int j = 0; j < 14; ++j)
         party->text.Set(170 + j, U("T" + std::to_string(j)));
