@@ -362,6 +362,45 @@ TEST_F(WindowsTest, BuffRowsWriteValuesByTheirKind) {
     }
 }
 
+// Where each kind of row icon stands from the row's start (6, 2) past its band, and where the name begins after it:
+// a standard icon, a small mark, the ornament pair (whose name sits 2 pixels lower) or none.
+TEST_F(WindowsTest, BuffRowIconsAndNamesStandByTheirKind) {
+    CUnit* unit = Put(14, 101);
+    const struct {
+        int k, v;
+        int image;
+        int dx, dy;
+        double scale;
+        int nameDx, nameDy;
+        std::u16string name;
+    } cases[] = {
+        {44, 20, battle->statUpIcons[4], 22, 14, 0.7, 36, 0, u"Buff44Up"},
+        {59, 10, party->elemIcons[27], 16, 14, 0.7, 28, 0, u"Buff59Up"},
+        {500, 1, sys->systemImages[IMG_RECT_ORNAMENT6], 22, 17, 1.1, 36, 2, u"Buff500"},
+        {500, 1, sys->systemImages[IMG_RECT_ORNAMENT1], 22, 17, 0.06, 36, 2, u"Buff500"},
+        {19, 5, 0, 0, 0, 0.0, 0, 0, u"Buff19 5"},
+    };
+    const int x = 728, y = 8, cx = x + 6, cy = y + 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.k);
+        for (UnitBuff& buff : unit->buffs)
+            buff = {};
+        unit->buffs[c.k].value = c.v;
+        plat::ClearDrawLog();
+        battle->DrawBuffList(x, y, 14, 0);
+        if (c.image != 0) {
+            const auto icon = Ops("DrawRotaGraph", c.image);
+            ASSERT_EQ(icon.size(), 1u);
+            EXPECT_EQ(Head(icon[0], 2), (std::vector<int>{cx + c.dx, cy + c.dy}));
+            EXPECT_DOUBLE_EQ(icon[0].reals[0], c.scale);
+        } else {
+            EXPECT_TRUE(Ops("DrawRotaGraph", party->elemIcons[27]).empty());
+        }
+        const plat::DrawLogEntry name = Find(c.name);
+        EXPECT_EQ(Head(name, 2), (std::vector<int>{cx + c.nameDx, cy + c.nameDy}));
+    }
+}
+
 TEST_F(WindowsTest, DescriptionsFollowTheRowTextAndSkipBuff85) {
     sys->language = LANG_JAPANESE;
     CUnit* unit = Put(0, 1);
