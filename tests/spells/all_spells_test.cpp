@@ -473,6 +473,7 @@ TEST_F(AllSpellsTest, ScreenFlashesByFrame) {
         std::map<int, int> params; // frame -> blend parameter
     };
     const Case cases[] = {
+        {83, white, {{19, 0}, {20, 50}, {29, 5}, {30, 0}}},
         {121, white, {{9, 0}, {10, 100}, {19, 10}, {20, 0}}},
         {144, white, {{35, 0}, {36, 80}, {45, 8}, {46, 0}}},
         {149, white, {{15, 0}, {16, 50}, {25, 5}, {26, 0}}},

@@ -483,6 +483,36 @@ TEST_F(Character3_4AnimationTest, Spell83FirstCrescentsLandInTheirFields) {
     }
 }
 
+// Frame 18 of spell 83 throws its first gear shadow: a distance, a height from it and from the frame, an angle and
+// the three growths (the distance's range widening with the frame); the record holds them as that frame's update
+// leaves them (distance, width and height grown once).
+TEST_F(Character3_4AnimationTest, Spell83FirstGearShadowLandsInItsFields) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(83);
+    for (int f = 1; f <= 17; ++f)
+        s.Animate(f);
+    plat::ArmRandLog(4096);
+    s.Animate(18);
+    plat::DisarmRandLog();
+    const std::vector<plat::RandDraw> log = plat::GetRandLog();
+    size_t k = 0;
+    while (k + 6 < log.size() && !(log[k].bound == 200 && log[k + 2].bound == 30 * 17 && log[k + 3].bound == 3599))
+        ++k;
+    ASSERT_LT(k + 6, log.size());
+    const int64_t distance = (int64_t{log[k].result} + 20) * 100;
+    EXPECT_EQ((std::vector<int>{log[k + 1].bound, log[k + 4].bound, log[k + 5].bound, log[k + 6].bound}),
+              (std::vector<int>{static_cast<int>(distance / 5), 17 / 2 + 10, 10, 60}));
+    const int64_t height = distance / 100 + log[k + 1].result + log[k + 2].result;
+    const int64_t growth = log[k + 4].result + 110, widthGrowth = log[k + 5].result + 120,
+                  heightGrowth = log[k + 6].result + 100;
+    const auto field = [&](int n) { return s.particles.Peek(2000 * SPELL_PARTICLE_INTS + n); };
+    EXPECT_EQ((std::vector<int64_t>{field(PARTICLE_AGE), field(3), field(4), field(5), field(6), field(7), field(8),
+                                    field(9)}),
+              (std::vector<int64_t>{2, distance * growth / 100, distance / 2 * widthGrowth / 100,
+                                    height * heightGrowth / 100, log[k + 3].result, growth, widthGrowth,
+                                    heightGrowth}));
+}
+
 // Frame 20 of spell 81 throws its first burst streaks: each bundle draws its distance, width and angle, then six
 // streaks draw seven numbers each; the first bundle's streaks land in records 600 to 605 as that frame's update
 // leaves them (pushed out by one radius step, shrunk once, 30 alpha less).
