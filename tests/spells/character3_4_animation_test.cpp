@@ -513,6 +513,23 @@ TEST_F(Character3_4AnimationTest, Spell83FirstGearShadowLandsInItsFields) {
                                     heightGrowth}));
 }
 
+// Frame 18 of spell 83 lights its first glows: each of the two orbs sheds one in the orbs' blue image, then the
+// sparks come in four of the nine colour triples and four more in the blue.
+TEST_F(Character3_4AnimationTest, Spell83FirstGlowsTakeTheirImages) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(83);
+    for (int f = 1; f <= 18; ++f)
+        s.Animate(f);
+    const auto image = [&](int record) { return s.particles.Peek(record * SPELL_PARTICLE_INTS + glow::kImage); };
+    for (int record : {6000, 6001, 6006, 6007, 6008, 6009})
+        EXPECT_EQ(image(record), 68) << record;
+    for (int record = 6002; record <= 6005; ++record) {
+        const int k = image(record) - 50;
+        EXPECT_TRUE(k >= 0 && k <= 24 && k % 3 == 0) << record << ": " << image(record);
+    }
+    EXPECT_EQ(s.particles.Peek(6010 * SPELL_PARTICLE_INTS + PARTICLE_AGE), 0);
+}
+
 // Frame 20 of spell 81 throws its first burst streaks: each bundle draws its distance, width and angle, then six
 // streaks draw seven numbers each; the first bundle's streaks land in records 600 to 605 as that frame's update
 // leaves them (pushed out by one radius step, shrunk once, 30 alpha less).
