@@ -530,36 +530,50 @@ TEST_F(Character3_4AnimationTest, Spell83FirstGlowsTakeTheirImages) {
     EXPECT_EQ(s.particles.Peek(6010 * SPELL_PARTICLE_INTS + PARTICLE_AGE), 0);
 }
 
-// Frame 20 of spell 81 throws its first burst streaks: each bundle draws its distance, width and angle, then six
-// streaks draw seven numbers each; the first bundle's streaks land in records 600 to 605 as that frame's update
-// leaves them (pushed out by one radius step, shrunk once, 30 alpha less).
-TEST_F(Character3_4AnimationTest, Spell81FirstBurstStreaksLandInTheirFields) {
+// Frame 20 of spells 81 and 83 throws their first burst streaks: each bundle draws its distance, width and angle,
+// then each streak (six of 81, nine of 83) draws seven numbers; the first bundle's streaks land in records 600 on as
+// that frame's update leaves them (pushed out by one radius step, shrunk once, 30 alpha less). 83's streaks are five
+// times longer, pick one of nine colours and all shrink by 120.
+TEST_F(Character3_4AnimationTest, FirstBurstStreaksLandInTheirFields) {
     system->skipHitStop = 1;
-    CSpell& s = Make(81);
-    const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 20);
-    const spelltest::Bounds bounds = {50, 6, 3599, 20, 44, 70, 60, 10, 300, 1200};
-    const std::vector<size_t> bundles = spelltest::RunStarts(log, bounds);
-    ASSERT_FALSE(bundles.empty());
-    const size_t k = bundles.front();
-    ASSERT_LE(k + 3 + 7 * 6, log.size());
-    const int64_t b = log[k].result + 200, w = log[k + 1].result + 24, g = log[k + 2].result;
-    for (int i = 0; i < 6; ++i) {
-        SCOPED_TRACE(i);
-        const plat::RandDraw* d = &log[k + 3 + 7 * static_cast<size_t>(i)];
-        for (int n = 0; n < 7; ++n)
-            ASSERT_EQ(d[n].bound, bounds[3 + static_cast<size_t>(n)]);
-        const int64_t shrink = d[4].result + 120, step = d[6].result + 800;
-        const auto field = [&](int n) { return s.particles.Peek((600 + i) * SPELL_PARTICLE_INTS + n); };
-        EXPECT_EQ(field(PARTICLE_AGE), 2);
-        EXPECT_EQ(field(PARTICLE_X), s.TargetCenterX() * 100);
-        EXPECT_EQ(field(PARTICLE_Y), s.TargetCenterY() * 100);
-        EXPECT_EQ(field(3), (b + d[0].result - 10) * 100 + step);
-        EXPECT_EQ(field(4), (w + d[1].result - 22) * 100 / shrink);
-        EXPECT_EQ(field(5), (d[2].result + 5) * 100 / shrink);
-        EXPECT_EQ(field(6), g + d[3].result - 30);
-        EXPECT_EQ(field(7), shrink);
-        EXPECT_EQ(field(8), d[5].result + 300 - 30);
-        EXPECT_EQ(field(9), step);
+    struct Case {
+        int id;
+        spelltest::Bounds bounds;
+        int streaks, lengthFactor, widthBase, alphaBase, stepBase;
+        bool colours; // 83: the fifth draw picks the colour, the shrink is fixed
+    };
+    const Case cases[] = {
+        {81, {50, 6, 3599, 20, 44, 70, 60, 10, 300, 1200}, 6, 1, 5, 300, 800, false},
+        {83, {50, 6, 3599, 20, 44, 100, 60, 8, 500, 2400}, 9, 5, 5, 330, 400, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::vector<plat::RandDraw> log = spelltest::RandDrawsOn(s, 20);
+        const std::vector<size_t> bundles = spelltest::RunStarts(log, c.bounds);
+        ASSERT_FALSE(bundles.empty());
+        const size_t k = bundles.front();
+        ASSERT_LE(k + 3 + 7 * static_cast<size_t>(c.streaks), log.size());
+        const int64_t b = log[k].result + 200, w = log[k + 1].result + 24, g = log[k + 2].result;
+        for (int i = 0; i < c.streaks; ++i) {
+            SCOPED_TRACE(i);
+            const plat::RandDraw* d = &log[k + 3 + 7 * static_cast<size_t>(i)];
+            for (int n = 0; n < 7; ++n)
+                ASSERT_EQ(d[n].bound, c.bounds[3 + static_cast<size_t>(n)]);
+            const int64_t shrink = c.colours ? 120 : d[4].result + 120, step = d[6].result + c.stepBase;
+            const auto field = [&](int n) { return s.particles.Peek((600 + i) * SPELL_PARTICLE_INTS + n); };
+            EXPECT_EQ(field(PARTICLE_AGE), 2);
+            EXPECT_EQ(field(PARTICLE_X), s.TargetCenterX() * 100);
+            EXPECT_EQ(field(PARTICLE_Y), s.TargetCenterY() * 100);
+            EXPECT_EQ(field(3), (b + d[0].result - 10) * 100 + step);
+            EXPECT_EQ(field(4), (w + d[1].result - 22) * c.lengthFactor * 100 / shrink);
+            EXPECT_EQ(field(5), (d[2].result + c.widthBase) * 100 / shrink);
+            EXPECT_EQ(field(6), g + d[3].result - 30);
+            EXPECT_EQ(field(7), shrink);
+            EXPECT_EQ(field(8), d[5].result + c.alphaBase - 30);
+            EXPECT_EQ(field(9), step);
+            EXPECT_EQ(field(10), c.colours ? d[4].result + 30 : 6);
+        }
     }
 }
 
