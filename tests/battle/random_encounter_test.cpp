@@ -222,6 +222,25 @@ TEST_F(EncounterTest, ProvisionEliteComesOffTheFifthBattlesAndUsesBothEffects) {
     EXPECT_GT(elites, 2);
     EXPECT_LT(elites, 30);
 
+    // Exactly: the roll after the enemy count is below the number of the two effects that last.
+    for (const int both : {0, 1}) {
+        int hits = 0;
+        for (uint32_t seed = 1; seed <= 400; ++seed) {
+            SCOPED_TRACE(testing::Message() << "both " << both << " seed " << seed);
+            Effect(61, 5);
+            Effect(62, both != 0 ? 5 : 0);
+            plat::SeedRand(seed);
+            plat::Rand(3);
+            const int roll = plat::Rand(99);
+            plat::SeedRand(seed);
+            battle->SetupRandomEncounter(1, 2, 90, 10);
+            const bool elite = battle->CountEnemiesOfId(6012) == 1;
+            EXPECT_EQ(elite, roll < 1 + both);
+            if (roll == 1 + both) ++hits;
+        }
+        EXPECT_GE(hits, 1); // a roll just at the chance came up
+    }
+
     // Never on a multiple of 5.
     battle->battleStreak = 5;
     Effect(61, 5);
