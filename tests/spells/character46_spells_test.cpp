@@ -402,6 +402,49 @@ TEST_F(Character46SpellsTest, Crystal923) {
     EXPECT_EQ(Live(s, 1100, 1200), 0);
 }
 
+// 923's centre: four glows (slot 0) growing from frame 24 until the burst, then one large glow fading by 12 a frame,
+// and from the burst the flare (slot 42) tinted (128, 150, 255), growing by 0.2 and fading by 24 a frame. The glows
+// come first in the frame, before the glow particles that share their image.
+TEST_F(Character46SpellsTest, CentreGlowAndFlare923) {
+    system->skipHitStop = 1;
+    struct Draw {
+        int slot, param;
+        double scale;
+        int g, b;
+    };
+    const double s30 = 2 + 0.05 * 6;
+    const struct {
+        int frame;
+        std::vector<Draw> want;
+    } cases[] = {
+        {23, {}},
+        {30,
+         {{0, 60, s30 / 2, 255, 255}, {0, 60, s30 / 2, 255, 255}, {0, 60, s30, 255, 255}, {0, 60, 2 * s30, 255, 255}}},
+        {55, {{0, 360 - 12 * 11, 2 * (6 + 0.05 * 11), 255, 255}, {42, 300 - 24 * 11, 5 + 0.2 * 11, 150, 255}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        CSpell& s = MakeThrough(923, c.frame - 1);
+        spelltest::StandInEverySlot(s);
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, c.frame))
+            if ((d.slot == 0 || d.slot == 42) && got.size() < c.want.size()) got.push_back(d);
+        ASSERT_EQ(got.size(), c.want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            const plat::DrawLogEntry& e = got[i].e;
+            EXPECT_EQ(got[i].slot, c.want[i].slot) << i;
+            EXPECT_EQ(e.op, "DrawRotaGraph") << i;
+            EXPECT_EQ(e.ints, (std::vector<int>{960, 540, 1, 0})) << i;
+            EXPECT_EQ(e.blendMode, plat::kBlendAdd) << i;
+            EXPECT_EQ(e.blendParam, c.want[i].param) << i;
+            ASSERT_EQ(e.reals.size(), 2u);
+            EXPECT_NEAR(e.reals[0], c.want[i].scale, 1e-9) << i;
+            const int red = c.want[i].slot == 42 ? 128 : 255;
+            EXPECT_EQ(std::make_tuple(e.r, e.g, e.b), std::make_tuple(red, c.want[i].g, c.want[i].b)) << i;
+        }
+    }
+}
+
 // 924: the red streaks are twice as wide; two wisps a frame; four slashes a frame from frame 20; two flashes on frame
 // 54 (red rising, blue going right) whose beams start 720 px behind them. Unlike 926's, its beams draw their fog
 // alpha-blended at 300 - 30 x age and leave afterimages that fade by 10 a frame.
