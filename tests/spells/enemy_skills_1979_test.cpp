@@ -333,6 +333,49 @@ TEST_F(EnemySkill1979Test, FansOrbsAndTheFallingStreak) {
     }
 }
 
+// 1987's glows (images[2]) and rings (images[3]) at the target's centre: the gathering glow at 15 a frame in two sizes
+// up to frame 15, then the impact glow in three sizes fading by 9 a frame and two flattened rings widening by 0.15 and
+// 0.3 while they fade by 30 and 45, all at full brightness. Stand-ins of 400 px show the scales.
+TEST_F(EnemySkill1979Test, Skill1987GlowsAndRings) {
+    using spelltest::kQuad;
+    constexpr int kSize = 400;
+    const int add = plat::kBlendAdd;
+    struct Case {
+        int frame;
+        std::vector<spelltest::LayerRow> want; // centred on the target
+    };
+    const auto row = [&](int slot, int param, double sx, double sy) {
+        return spelltest::LayerRow{slot, false, add, param, kQuad, 0, 0, sx, sy, 0};
+    };
+    const Case cases[] = {
+        {10, {row(2, 150, 1.0, 1.0), row(2, 150, 0.33, 0.33)}},
+        {16, {row(2, 255, 4, 4), row(2, 255, 2, 2), row(2, 255, 1, 1), row(3, 255, 3, 1), row(3, 255, 6, 2)}},
+        {22,
+         {row(2, 300 - 9 * 6, 4, 4), row(2, 300 - 9 * 6, 2, 2), row(2, 300 - 9 * 6, 1, 1),
+          row(3, 400 - 30 * 6, 3 + 0.15 * 6, (3 + 0.15 * 6) / 3),
+          row(3, 400 - 45 * 6, 6 + 0.3 * 6, (6 + 0.3 * 6) / 3)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        CSpell& s = MakeThrough(1987, c.frame - 1);
+        for (int slot : {2, 3}) {
+            plat::DeleteImage(s.images[slot]);
+            s.images[slot] = plat::MakeScreen(kSize, kSize, true);
+        }
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, c.frame))
+            if (d.slot == 2 || d.slot == 3) got.push_back(d);
+        std::vector<spelltest::LayerRow> want = c.want;
+        for (spelltest::LayerRow& r : want) {
+            r.x = s.TargetCenterX();
+            r.y = s.TargetCenterY();
+        }
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
+        for (const spelltest::LayerDraw& d : got)
+            EXPECT_EQ(std::make_tuple(d.e.r, d.e.g, d.e.b), std::make_tuple(255, 255, 255));
+    }
+}
+
 // A landed orb flashes twice at its point (images[25]): at 160 - 10 k and size / 100, then at 400 - 10 k and size / 300
 // for 1985, 320 - 10 k and size / 400 for 1986 (k its frames since landing). Every pair of the run whose parameters
 // both lie inside 1..254 shows the member's difference, and every pair its scale ratio.
