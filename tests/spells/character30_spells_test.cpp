@@ -335,6 +335,23 @@ TEST_F(Character30SpellTest, MarkerOrbEndsOnTheImpactFrame) {
     }
 }
 
+// The marker's light pillars (records 5000-5099): one on every even frame from 2 to 30, none on odd frames or later;
+// a pillar made this frame has been drawn once (age 2).
+TEST_F(Character30SpellTest, MarkerPillarsOnEvenFramesTwoToThirty) {
+    system->skipHitStop = 1;
+    const std::map<int, int> want = {{1, 0}, {2, 1}, {3, 0}, {28, 1}, {29, 0}, {30, 1}, {31, 0}, {32, 0}};
+    for (int id : {601, 604, 612}) {
+        SCOPED_TRACE(id);
+        CSpell& s = Make(id);
+        std::map<int, int> got;
+        for (int f = 1; f <= 32; ++f) {
+            s.Animate(f);
+            if (want.count(f)) got[f] = Aged(s, 5000, 5100, 2);
+        }
+        EXPECT_EQ(got, want);
+    }
+}
+
 // 603's row burst keeps its splashes (3200..3299, (f - 18) / 3 + 1 a frame on frames 18..27) until the spell ends;
 // its streaks (2100..2999, twenty bursts of eight a frame on frames 18..22) are drawn on 49 frames, its converging
 // lines (10..99, five a frame on frames 1..9) on 19.
