@@ -12,9 +12,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace enemyskill1979test {
@@ -373,6 +375,33 @@ TEST_F(EnemySkill1979Test, Skill1987GlowsAndRings) {
         spelltest::ExpectLayerDraws(got, want, kSize, kSize);
         for (const spelltest::LayerDraw& d : got)
             EXPECT_EQ(std::make_tuple(d.e.r, d.e.g, d.e.b), std::make_tuple(255, 255, 255));
+    }
+}
+
+// 1987's flat waves (the twelve after each frame's four free ones, records 14-25 on frame 16) grow both their scales
+// by 101 + e percent a frame, e = RandomSigned(5) drawn once per wave, and fade by 18 + rand(15) from 500: read from
+// the draws of each wave (y, turn, step, factor, width, e, fade).
+TEST_F(EnemySkill1979Test, Skill1987FlatWavesGrowAlike) {
+    CSpell& s = MakeThrough(1987, 15);
+    plat::ArmRandLog(100000);
+    s.Animate(16);
+    plat::DisarmRandLog();
+    const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+    const int pattern[] = {20000, 35999, 20, 5, 800, 10, 15};
+    std::vector<std::pair<int, int>> waves; // e, fade
+    for (size_t i = 0; i + std::size(pattern) <= log.size(); ++i) {
+        bool match = true;
+        for (size_t k = 0; k < std::size(pattern) && match; ++k)
+            match = log[i + k].bound == pattern[k];
+        if (match) waves.emplace_back(5 - log[i + 5].result, 18 + log[i + 6].result);
+    }
+    ASSERT_EQ(waves.size(), 12u);
+    for (int k = 0; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        const int record = 14 + k;
+        EXPECT_EQ(Field(s, record, 9), 101 + waves[k].first);
+        EXPECT_EQ(Field(s, record, 11), 101 + waves[k].first);
+        EXPECT_EQ(Field(s, record, 12), 500 - waves[k].second);
     }
 }
 
