@@ -418,6 +418,7 @@ TEST_F(Character46SpellsTest, CentreGlowAndFlare923) {
         std::vector<Draw> want;
     } cases[] = {
         {23, {}},
+        {24, {{0, 0, 1, 255, 255}, {0, 0, 1, 255, 255}, {0, 0, 2, 255, 255}, {0, 0, 4, 255, 255}}},
         {30,
          {{0, 60, s30 / 2, 255, 255}, {0, 60, s30 / 2, 255, 255}, {0, 60, s30, 255, 255}, {0, 60, 2 * s30, 255, 255}}},
         {55, {{0, 360 - 12 * 11, 2 * (6 + 0.05 * 11), 255, 255}, {42, 300 - 24 * 11, 5 + 0.2 * 11, 150, 255}}},
@@ -442,6 +443,51 @@ TEST_F(Character46SpellsTest, CentreGlowAndFlare923) {
             const int red = c.want[i].slot == 42 ? 128 : 255;
             EXPECT_EQ(std::make_tuple(e.r, e.g, e.b), std::make_tuple(red, c.want[i].g, c.want[i].b)) << i;
         }
+    }
+}
+
+// 923's crystal after its first update (frame 1): at the centre, its radius, turn, scale and spin each by their rate;
+// and the twelve beams it throws on frame 7, after their first update: the burst's direction c + 3000 j, speed
+// 6000 x 95 %, scales d + 200 and 10 d + 2000 each x 96 %, alpha 500 less 15 + rand(10), read from the burst's draws (a
+// beam starting above the top edge is reflected at once).
+TEST_F(Character46SpellsTest, CrystalAndBeamNumbers923) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(923, 1);
+    const std::map<int, int64_t> crystal = {
+        {1, 96000}, {2, 54000}, {3, 160000 * 85 / 100}, {4, 85}, {6, 1260}, {7, 105}, {8, 960}, {9, 96},
+        {11, 176},  {12, 110}};
+    for (const auto& [field, value] : crystal)
+        EXPECT_EQ(Field(s, 0, field), value) << "crystal field " << field;
+    for (int f = 2; f <= 6; ++f)
+        s.Animate(f);
+    plat::ArmRandLog(100000);
+    s.Animate(7);
+    plat::DisarmRandLog();
+    const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+    size_t at = 0;
+    while (at < log.size() && log[at].bound != 2999)
+        ++at;
+    ASSERT_LE(at + 1 + 24, log.size());
+    const int64_t c = log[at].result;
+    for (int j = 0; j < 12; ++j) {
+        SCOPED_TRACE(j);
+        const int64_t d = log[at + 1 + 2 * j].result, fade = 15 + log[at + 2 + 2 * j].result;
+        ASSERT_EQ(log[at + 1 + 2 * j].bound, 200);
+        ASSERT_EQ(log[at + 2 + 2 * j].bound, 10);
+        const int r = 100 + j;
+        EXPECT_EQ(Field(s, r, 3), 6000 * 95 / 100);
+        // The burst's direction, reflected off the edge the beam's first move may have reached.
+        SpellInt* scratch = s.Particle(999);
+        scratch[1] = Field(s, r, 1);
+        scratch[2] = Field(s, r, 2);
+        scratch[5] = c + 3000 * j;
+        character46::BounceCrystalBeam(scratch);
+        EXPECT_EQ(Field(s, r, 5), scratch[5].Get());
+        scratch[1] = scratch[2] = scratch[5] = 0;
+        EXPECT_EQ(Field(s, r, 7), (d + 200) * 96 / 100);
+        EXPECT_EQ(Field(s, r, 9), (10 * d + 2000) * 96 / 100);
+        EXPECT_EQ(Field(s, r, 11), 500 - fade);
+        EXPECT_EQ(Field(s, r, 12), -fade);
     }
 }
 
