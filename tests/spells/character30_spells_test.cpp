@@ -313,6 +313,38 @@ TEST_F(Character30SpellTest, MarkerSparksDrawAtTheirShareOfTheirAlpha) {
     }
 }
 
+// The marker's glow particles (records 8000-9999, image 10) draw their halo at a share of their alpha and scale: a
+// third and scale / 3030.3 for 601 (halo 33), a quarter and scale / 4000 for 604 (halo 25).
+TEST_F(Character30SpellTest, MarkerGlowHalosByTheirShare) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, divisor;
+        double scaleDivisor;
+    };
+    for (const Case& c : {Case{601, 3, 100.0 / 33 * 1000}, Case{604, 4, 4000.0}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        s.Animate(1);
+        spelltest::StandInImage halo(s, 10);
+        for (int f = 2; f < 40; ++f)
+            s.Animate(f);
+        std::vector<std::pair<int, double>> expected;
+        for (int record = 8000; record < 10000; ++record)
+            if (Field(s, record, 0) > 0 && Field(s, record, 13) == 10)
+                expected.emplace_back(std::clamp(Field(s, record, 11) / c.divisor, 0, 255),
+                                      Field(s, record, 7) / c.scaleDivisor);
+        ASSERT_FALSE(expected.empty());
+        std::vector<plat::DrawLogEntry> draws = halo.Draws(40);
+        ASSERT_EQ(draws.size(), expected.size());
+        for (size_t i = 0; i < draws.size(); ++i) {
+            EXPECT_EQ(draws[i].blendMode, plat::kBlendAdd) << i;
+            EXPECT_EQ(draws[i].blendParam, expected[i].first) << i;
+            ASSERT_EQ(draws[i].reals.size(), 2u);
+            EXPECT_NEAR(draws[i].reals[0], expected[i].second, 1e-9) << i;
+        }
+    }
+}
+
 // 601's orb (and its siblings') lives from frame 8 and is freed by the impact frame's update.
 TEST_F(Character30SpellTest, MarkerOrbEndsOnTheImpactFrame) {
     system->skipHitStop = 1;
