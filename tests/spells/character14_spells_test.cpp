@@ -366,6 +366,45 @@ TEST_F(Character14SpellTest, Spell285OrbsDrawTheirAngleStepLast) {
     }
 }
 
+// 285's first converging line and first orb (both made on frame 1) after the step of that frame, from the numbers
+// they drew: the line shrinks by its divisor; the orb's radius keeps its factor and gains the negated step, its size
+// keeps its own factor, its angle and rotation move by their steps.
+TEST_F(Character14SpellTest, Spell285FirstLineAndOrbAfterOneStep) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(285);
+    spelltest::RandDrawsOn(s, 1);
+    spelltest::RandWalk w;
+    const int64_t lineRadius = (w.Next(3200) + 320) * 100;
+    const int64_t lineStretch = w.Next(1200) + 200, lineAngle = w.Next(3599), shrink = w.Next(20) + 130;
+    w.Each({3200, 1200, 3599, 20}); // the second line
+    const int64_t radius = w.Next(320000) + 160000, angle = w.Next(3599), size = w.Next(5000) + 1000;
+    const int64_t rotation = w.Next(3599), rotationStep = w.Next(48) - 24;
+    const int64_t radiusFactor = 90 - w.Next(16), sizeFactor = 90 - w.Next(16), radiusStep = -10 - w.Next(30);
+    const int64_t angleStep = w.Next(121);
+    struct Case {
+        const char* what;
+        int record, field;
+        int64_t want;
+    };
+    const int64_t base = lineRadius * 100 / 100000;
+    const Case cases[] = {
+        {"line age", 0, 0, 2},
+        {"line radius", 0, 3, lineRadius * 100 / shrink},
+        {"line length", 0, 4, base * lineStretch / 100 * 100 / shrink},
+        {"line width", 0, 5, base * 100 / shrink},
+        {"line angle", 0, 6, lineAngle},
+        {"line shrink divisor", 0, 7, shrink},
+        {"orb radius", 300, 3, radius * radiusFactor / 100 - radiusStep},
+        {"orb angle", 300, 4, angle + angleStep},
+        {"orb size", 300, 5, size * sizeFactor / 100},
+        {"orb rotation", 300, 6, rotation + rotationStep},
+        {"orb rotation step", 300, 7, rotationStep},
+        {"orb size factor", 300, 9, sizeFactor},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Field(s, c.record, c.field), c.want) << c.what;
+}
+
 // ---- 288: cures, clears the percent modifiers and heals by their size
 
 TEST_F(Character14SpellTest, Spell288CleansesAndHealsByWhatItCleared) {
