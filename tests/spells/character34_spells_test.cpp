@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -309,6 +310,41 @@ TEST_F(Character34SpellTest, StreakSparksOf679StartAtTheStreak) {
             EXPECT_GE(Field(s, record, 3), 100);
             EXPECT_LE(Field(s, record, 3), 1700);
         }
+}
+
+// 679's streak state: set on frame 1 640 px from the target's centre at -75 degrees, still until frame 10, then each
+// frame it moves along 105 degrees, keeps its speed and scales by their factors and lowers them by 3, 3 and 2.
+TEST_F(Character34SpellTest, StreakOf679SlowsAndNarrowsByItsFactors) {
+    system->skipHitStop = 1;
+    struct Case {
+        int frames;
+        int64_t speed, xScale, yScale, speedFactor, xFactor, yFactor;
+    };
+    const Case cases[] = {
+        {1, 20000, 3600, 10000, 90, 90, 100},
+        {9, 20000, 3600, 10000, 90, 90, 100},
+        {10, 18000, 3240, 10000, 87, 87, 98},
+        {11, 15660, 2818, 9800, 84, 84, 96},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frames);
+        CSpell& s = MakeThrough(679, c.frames);
+        const double up = -75 * 0.01745329, heading = 105 * 0.01745329;
+        int64_t x = int64_t{s.TargetCenterX()} * 100 + static_cast<int64_t>(std::trunc(64000 * std::cos(up)));
+        int64_t y = int64_t{s.TargetCenterY()} * 100 + static_cast<int64_t>(std::trunc(64000 * std::sin(up)));
+        int64_t speed = 20000, speedFactor = 90;
+        for (int f = 10; f <= c.frames; ++f) {
+            x += static_cast<int64_t>(std::trunc(static_cast<double>(speed) * std::cos(heading)));
+            y += static_cast<int64_t>(std::trunc(static_cast<double>(speed) * std::sin(heading)));
+            speed = speed * speedFactor / 100;
+            speedFactor -= 3;
+        }
+        std::vector<int64_t> state;
+        for (int k = 0; k < 8; ++k)
+            state.push_back(s.particles.Peek(k));
+        EXPECT_EQ(state,
+                  (std::vector<int64_t>{x, y, c.speed, c.xScale, c.yScale, c.speedFactor, c.xFactor, c.yFactor}));
+    }
 }
 
 // 679 draws its numbers in step order: on frame 1 five converging lines; on frame 14 four bubbles, then 25 - 14
