@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <tuple>
@@ -681,6 +682,101 @@ TEST_F(Character39SpellTest, LureLayersOf786DrawByFrame) {
                 << "slot " << d.slot;
         }
     }
+}
+
+// 763's double bite, layer by layer, each parameter clamped to 0..255 by the platform: the two fangs at their alpha,
+// scale and direction; from frame 15 the impacts at the target's centre (divisor 3: flash and shrinking ring to age 5,
+// then glows and the widening ring) and the slashes they launch that same frame, 720 px behind the centre: the band
+// (150 - 10 a, its height the width / 500 + 0.2), the two hazes (150 - 5 a) and the core at half its alpha; then the
+// two afterimages each slash leaves while its new age is 20 or less. The afterimages are emptied before the frame.
+TEST_F(Character39SpellTest, BiteOf763DrawsItsLayersByFrame) {
+    system->skipHitStop = 1;
+    using spelltest::kQuad, spelltest::kRotated, spelltest::LayerRow;
+    constexpr int kSize = 100;
+    constexpr int D = plat::kBlendAdd;
+    constexpr double kRad = 0.0001745329;
+    const auto p = spelltest::ClampedParam;
+    for (int f : {2, 15, 16, 20, 27, 40}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(763, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        for (int record = 200; record < 1000; ++record)
+            s.particles.Record(record)[0] = 0;
+        const int cx = s.TargetCenterX(), cy = s.TargetCenterY();
+        std::vector<LayerRow> want;
+        for (int b = 0; b < 2; ++b)
+            for (int slot : {21, 20})
+                want.push_back({slot, false, D, p(Field(s, b, 8)), kRotated, double(Field(s, b, 1) / 100),
+                                double(Field(s, b, 2) / 100), Field(s, b, 6) / 1000.0, 0, Field(s, b, 3) * kRad});
+        struct Slash {
+            int age, x, y, direction, length, width, core;
+        };
+        std::vector<Slash> slashes;
+        for (int k = 0; f >= 15 && k < 2; ++k) {
+            const int a = f == 15 ? 1 : Field(s, 50 + k, 0);
+            const double size = f == 15 ? 3 * Field(s, k, 6) : Field(s, 50 + k, 5);
+            if (a <= 5) {
+                want.push_back({1, false, D, p(a * 50 / 3), kRotated, double(cx), double(cy), size / 5000, 0, 0});
+                want.push_back({1, false, D, p(a * 50 / 3), kRotated, double(cx), double(cy), size / 10000, 0, 0});
+                want.push_back({0, false, D, p(a * 30 / 3), kRotated, double(cx), double(cy), 6 - 1.2 * a, 0, 0});
+            } else {
+                const int glow = p((200 - 10 * (a - 6)) / 3), ring = p((300 - 15 * (a - 6)) / 3);
+                want.push_back({2, false, D, glow, kRotated, double(cx), double(cy), size / 1600, 0, 0});
+                want.push_back({1, false, D, glow, kRotated, double(cx), double(cy), size / 4000, 0, 0});
+                want.push_back({6, false, D, ring, kRotated, double(cx), double(cy), size / 1000, 0, 0});
+            }
+            if (f == 15) {
+                const int direction = Field(s, k, 3) + 9000;
+                const double back = (direction + 18000) * kRad;
+                slashes.push_back({1, cx * 100 + int(72000 * std::cos(back)), cy * 100 + int(72000 * std::sin(back)),
+                                   direction, int(size), int(size) / 2, 1});
+            } else {
+                const int r = 100 + k;
+                slashes.push_back({Field(s, r, 0), Field(s, r, 1), Field(s, r, 2), Field(s, r, 5), Field(s, r, 7),
+                                   Field(s, r, 8), Field(s, r, 11)});
+            }
+        }
+        for (const Slash& l : slashes) {
+            const double x = l.x / 100, y = l.y / 100, a = l.direction * kRad, len = l.length, wid = l.width;
+            want.push_back({4, false, D, p(150 - 10 * l.age), kQuad, x, y, len / 100 + 1.0, wid / 500 + 0.2, a});
+            want.push_back({5, false, D, p(150 - 5 * l.age), kQuad, x, y, len / 1000 + 3.3, wid / 1000 + 3.3, a});
+            want.push_back({5, false, D, p(150 - 5 * l.age), kQuad, x, y, len / 1000 + 0.6, wid / 1000 + 0.6, a});
+            want.push_back({3, false, D, p(l.core / 2), kQuad, x, y, len / 1000, wid / 1000, a});
+        }
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot <= 6 || d.slot == 20 || d.slot == 21) got.push_back(d);
+        // The afterimages, read after the frame: aged once and 20 fainter since they were drawn.
+        const int afterimages = f >= 15 && slashes[0].age + 1 <= 20 ? 4 : 0;
+        EXPECT_EQ(Live(s, 200, 1000), afterimages);
+        for (int r = 200; r < 200 + afterimages; ++r) {
+            const int slash = 100 + (r - 200) / 2;
+            EXPECT_EQ(Field(s, r, 10) + 20, 300 - 5 * Field(s, slash, 0)) << r;
+            EXPECT_EQ(Field(s, r, 4), Field(s, slash, 7)) << r;
+            EXPECT_EQ(Field(s, r, 5), Field(s, slash, 8)) << r;
+            want.push_back({3, false, D, p(Field(s, r, 10) + 20), kQuad, double(Field(s, r, 1) / 100),
+                            double(Field(s, r, 2) / 100), Field(s, r, 4) / 1000.0 + 0.12, Field(s, r, 5) / 1000.0,
+                            Field(s, r, 9) * kRad});
+        }
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
+    }
+    // The fangs, drawn 150 px behind the centre on frame 1, lie 200 px behind it on frame 2, draw back to 375 px on
+    // frames 9 and 10 and are back at 150 px on frame 18, their scale grown by 34 on each of the 17 frames before it.
+    const struct { int frame, distance; } fangs[] = {{2, -200}, {9, -375}, {10, -375}, {18, -150}};
+    for (const auto& c : fangs) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        CSpell& s = MakeThrough(763, c.frame - 1);
+        for (int b = 0; b < 2; ++b) {
+            const double a = Field(s, b, 3) * kRad;
+            const double along =
+                ((Field(s, b, 1) - Field(s, b, 9)) * std::cos(a) + (Field(s, b, 2) - Field(s, b, 10)) * std::sin(a)) /
+                100;
+            EXPECT_NEAR(along, c.distance, 1.0) << b;
+        }
+    }
+    CSpell& s = MakeThrough(763, 17);
+    EXPECT_EQ(Field(s, 0, 6), 2078);
+    EXPECT_EQ(Field(s, 1, 3), 43000);
 }
 
 // 788's layers over the target, each parameter clamped to 0..255 by the platform: the mandala rising 3 px a frame,
