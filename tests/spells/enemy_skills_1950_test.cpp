@@ -1,6 +1,8 @@
 // The never-queued enemy skills 1950 to 1967: their construction, timelines (impact, end, pauses, shake), what they
 // keep in their own records, and animations running on long after the end.
 #include "spells/e1950_1967/EnemySkill1950Wedge.h"
+#include "spells/effects/strikes/BossSlash.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include "system/Angles.h"
@@ -766,6 +768,53 @@ TEST_F(EnemySkill1950Test, EachRandomValueIsDrawnOncePerMentionOverTheWholeActio
             s.Animate(f);
         plat::DisarmRandLog();
         EXPECT_EQ(plat::RandDrawCount(), c.draws);
+    }
+}
+
+// The shared slash streak, each parameter clamped to 0..255 by the platform: its band (300 - 20 a, the height its
+// thickness / 500 + 0.2), its two hazes (300 - 10 a) and its core at its own alpha, drawn where it stands before its
+// advance; then the two afterimages it leaves while its new age is 20 or less (300 - 5 x that age, drawn once and 20
+// fainter after).
+TEST_F(EnemySkill1950Test, SlashStreakDrawsItsLayersThenItsAfterimages) {
+    using spelltest::kQuad, spelltest::LayerRow;
+    constexpr int kSize = 100;
+    constexpr int D = plat::kBlendAdd;
+    constexpr double kRad = 0.0001745329;
+    constexpr bossslash::Ranges kRanges = {.streakFirst = 100, .streakEnd = 200, .afterFirst = 200, .afterEnd = 1000};
+    constexpr bossslash::Images kImages = {.band = 11, .haze = 12, .core = 10, .afterimage = 13, .glow = 40};
+    const auto p = spelltest::ClampedParam;
+    CSpell& s = Make(1959);
+    spelltest::StandInEverySlot(s, kSize, kSize);
+    ASSERT_NE(bossslash::SpawnStreakAt(s, 100, 200, 96000, 54000, 4500, 36000, 1600), nullptr);
+    for (int update = 1; update <= 22; ++update) {
+        SCOPED_TRACE(testing::Message() << "update " << update);
+        for (int record = 200; record < 1000; ++record)
+            s.particles.Record(record)[0] = 0;
+        const int age = Field(s, 100, 0), x = Field(s, 100, 1) / 100, y = Field(s, 100, 2) / 100;
+        const double a = Field(s, 100, 5) * kRad, stretch = Field(s, 100, 7), thick = Field(s, 100, 8);
+        std::vector<LayerRow> want = {
+            {11, false, D, p(300 - 20 * age), kQuad, double(x), double(y), stretch / 100 + 1.0, thick / 500 + 0.2, a},
+            {12, false, D, p(300 - 10 * age), kQuad, double(x), double(y), stretch / 1000 + 3.3, thick / 1000 + 3.3, a},
+            {12, false, D, p(300 - 10 * age), kQuad, double(x), double(y), stretch / 1000 + 0.6, thick / 1000 + 0.6, a},
+            {10, false, D, p(Field(s, 100, 11)), kQuad, double(x), double(y), stretch / 1000, thick / 1000, a},
+        };
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        bossslash::UpdateStreaks(s, kRanges, kImages);
+        std::vector<spelltest::LayerDraw> got;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (const int slot = spelltest::SlotOf(s, e.image); slot >= 0) got.push_back({slot, false, e});
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(false);
+        const int afterimages = age + 1 <= 20 ? 2 : 0;
+        EXPECT_EQ(Live(s, 200, 1000), afterimages);
+        for (int r = 200; r < 200 + afterimages; ++r) {
+            EXPECT_EQ(Field(s, r, 10) + 20, 300 - 5 * (age + 1)) << r;
+            want.push_back({13, false, D, p(Field(s, r, 10) + 20), kQuad, double(Field(s, r, 1) / 100),
+                            double(Field(s, r, 2) / 100), Field(s, r, 4) / 1000.0 + 0.12, Field(s, r, 5) / 1000.0,
+                            Field(s, r, 9) * kRad});
+        }
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
     }
 }
 
