@@ -598,6 +598,71 @@ TEST_F(EnemySkill1561Test, BurstMembersTintTheirBroadStreaksAndLayerTheirSparks)
     }
 }
 
+// The two bursts of radial lines after their last spawn (frame 20), each parameter clamped to 0..255 by the platform:
+// every inner line drawn twice, first alpha-blended at half its alpha and a 92nd of its scales, then additive at a
+// quarter and a hundredth, at its radius from the centre along its angle (tenths of a degree); then every outer line
+// additive at its alpha, its height in thousandths. Then each inner line moves out by its speed, which with its
+// height falls by its divisor, its width by its factor and its alpha by 60; each outer line's height keeps its factor
+// less 15 and its alpha loses 30.
+TEST_F(EnemySkill1561Test, BurstsOfTheStrikeDrawAndSpreadTheirLines) {
+    system->skipHitStop = 1;
+    using spelltest::kQuad, spelltest::LayerRow;
+    constexpr int kSize = 1000;
+    constexpr double kTenth = 0.001745329;
+    const auto p = spelltest::ClampedParam;
+    for (int f : {21, 23, 26}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        CSpell& s = MakeThrough(1586, f - 1);
+        spelltest::StandInEverySlot(s, kSize, kSize);
+        struct Line {
+            int record, radius, width, height, angle, factor, alpha, speed, widthFactor;
+        };
+        std::vector<Line> inner, outer;
+        for (int r = 100; r < 3000; ++r)
+            if (Field(s, r, 0) >= 1 && (r < 2000 || r >= 2100))
+                (r < 2000 ? outer : inner)
+                    .push_back({r, Field(s, r, 3), Field(s, r, 4), Field(s, r, 5), Field(s, r, 6), Field(s, r, 7),
+                                Field(s, r, 8), Field(s, r, 9), Field(s, r, 10)});
+        ASSERT_FALSE(inner.empty());
+        ASSERT_FALSE(outer.empty());
+        const auto at = [&](const Line& l, bool y) {
+            const double a = l.angle * kTenth;
+            const int centre = y ? s.TargetCenterY() * 100 : s.TargetCenterX() * 100;
+            return double((centre + int(l.radius * (y ? std::sin(a) : std::cos(a)))) / 100);
+        };
+        std::vector<LayerRow> want;
+        for (const Line& l : inner)
+            want.push_back({3, false, plat::kBlendAlpha, p(l.alpha / 2), kQuad, at(l, false), at(l, true),
+                            l.width / 92.0, l.height / 92.0, l.angle * kTenth});
+        for (const Line& l : inner)
+            want.push_back({6, false, plat::kBlendAdd, p(l.alpha / 4), kQuad, at(l, false), at(l, true),
+                            l.width / 100.0, l.height / 100.0, l.angle * kTenth});
+        for (const Line& l : outer)
+            want.push_back({3, false, plat::kBlendAdd, p(l.alpha), kQuad, at(l, false), at(l, true), l.width / 100.0,
+                            l.height / 1000.0, l.angle * kTenth});
+        std::vector<spelltest::LayerDraw> got;
+        for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+            if (d.slot == 3 || d.slot == 6) got.push_back(d);
+        spelltest::ExpectLayerDraws(got, want, kSize, kSize);
+        for (const Line& l : inner) {
+            SCOPED_TRACE(testing::Message() << "inner " << l.record);
+            if (Field(s, l.record, 0) == 0) continue;
+            EXPECT_EQ((std::vector<int>{Field(s, l.record, 3), Field(s, l.record, 4), Field(s, l.record, 5),
+                                        Field(s, l.record, 8), Field(s, l.record, 9)}),
+                      (std::vector<int>{l.radius + l.speed, l.width * l.widthFactor / 100, l.height * 100 / l.factor,
+                                        l.alpha - 60, l.speed * 100 / l.factor}));
+        }
+        for (const Line& l : outer) {
+            SCOPED_TRACE(testing::Message() << "outer " << l.record);
+            if (Field(s, l.record, 0) == 0) continue;
+            EXPECT_EQ((std::vector<int>{Field(s, l.record, 3), Field(s, l.record, 4), Field(s, l.record, 5),
+                                        Field(s, l.record, 8)}),
+                      (std::vector<int>{l.radius + l.speed, l.width * l.widthFactor / 100,
+                                        l.height * l.factor / 100 - 15, l.alpha - 30}));
+        }
+    }
+}
+
 // The fixed layers of the poison and ailment strikes by member: the backdrop glow of 1581 (12 f, then 240 - 6 (f - 20))
 // and the sinking circle, orb and spinning circles of 1583 and 1585 (t = f - 16, the circle and orb easing down 160
 // pixels over 30 frames), the core orb of 1586 (a grey shadow, then its glow, one orb step after each) and the skull of
