@@ -229,6 +229,22 @@ TEST_F(Character30SpellTest, Spell619BitesOnceUnderItsMandala) {
     }
 }
 
+// The blood splashes of 602 and 619 draw their position, angle, scale and alpha (RandomSigned(a) draws R(2a)): 602
+// five a frame within 400 px and with scales 200 + R(1000), 619 four a frame within 240 px and 160 + R(660); nothing
+// for a full range.
+TEST_F(Character30SpellTest, BloodSplashesDrawTheirSpreadAndScales) {
+    system->skipHitStop = 1;
+    const struct {
+        int id;
+        spelltest::SpawnDraws draws;
+    } cases[] = {
+        {602, {"602's blood", 40, 1000, 1100, {80000, 80000, 7198, 1000, 300, 6}, 5}},
+        {619, {"619's blood", 24, 1000, 1100, {48000, 48000, 7198, 660, 300, 6}, 4}},
+    };
+    for (const auto& c : cases)
+        spelltest::ExpectDrawsOnlyInFreeRecords(c.draws, [&](int last) -> CSpell& { return MakeThrough(c.id, last); });
+}
+
 // Records of [first, end) whose age is `age`.
 int Aged(const CSpell& s, int first, int end, int age) {
     int n = 0;
