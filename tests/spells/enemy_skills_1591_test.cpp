@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <iterator>
@@ -745,6 +746,48 @@ TEST_F(EnemySkill1591Test, FarPastTheEndOnlyLastingRecordsStay) {
         } else {
             EXPECT_EQ(live10(1, 1300) + Live(s, 650, 10000), 0);
         }
+    }
+}
+
+// A ring streak spawned on frame 17 (the second spawn frame, after the five of frame 16), as its first update leaves
+// it: where it stands on the ring is kept, its centre rises by its speed and the rest shrinks and fades.
+TEST_F(EnemySkill1591Test, RingStreaksStandOnTheRingAndRiseFromTheirSpawnValues) {
+    for (int id : {1591, 1592}) {
+        SCOPED_TRACE(id);
+        CSpell& s = MakeThrough(id, 16);
+        plat::ArmRandLog(1000);
+        s.Animate(17);
+        plat::DisarmRandLog();
+        const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+        // The impact spark below the icon draws ten values first, then each streak eight.
+        ASSERT_GE(log.size(), 18u);
+        const int bounds[] = {1200, 6000, 2000, 5, 1200, 800, 200, 5};
+        int d[8];
+        for (int i = 0; i < 8; ++i) {
+            ASSERT_EQ(log[10 + i].bound, bounds[i]) << i;
+            d[i] = log[10 + i].result;
+        }
+        const SpellInt* r = s.Particle(9005);
+        const int64_t speed = 3600 + d[2];
+        const double up = 9000 * 0.0001745329;
+        EXPECT_EQ(r[PARTICLE_AGE], 2);
+        EXPECT_EQ(r[PARTICLE_X], int64_t{s.TargetCenterX()} * 100 + static_cast<int64_t>(speed * std::cos(up)));
+        EXPECT_EQ(r[PARTICLE_Y], (int64_t{s.TargetCenterY()} - 80) * 100 + static_cast<int64_t>(speed * std::sin(up)));
+        const int64_t want[] = {12000 + d[0],
+                                1500 + 3000 - d[1],
+                                speed * (80 - d[3]) / 100,
+                                80 - d[3],
+                                9000,
+                                9000,
+                                (600 + d[4]) * 90 / 100,
+                                (200 + d[5]) * (95 - d[7]) / 100 - 3,
+                                300 + d[6] - 16,
+                                90,
+                                95 - d[7],
+                                30};
+        for (int field = 3; field <= 14; ++field)
+            EXPECT_EQ(r[field], want[field - 3]) << "field " << field;
+        EXPECT_EQ(s.Particle(9010)[PARTICLE_AGE], 0);
     }
 }
 
