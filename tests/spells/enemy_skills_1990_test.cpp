@@ -236,6 +236,32 @@ TEST_F(EnemySkill1990Test, FixedFieldsAfterTheSpawningFrame) {
     }
 }
 
+// 1999's droplets take their speeds from their own draws: sideways 1120 - rand(1600), upward -rand(2000), the latter
+// already pulled down once (128) by the end of the frame they burst out on. The k-th droplet of that frame lands in
+// record 100 + k.
+TEST_F(EnemySkill1990Test, DropletSpeedsComeFromTheirDraws) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(1999);
+    for (int f = 1; f <= 60 && Field(s, 100, 0) == 0; ++f) {
+        plat::ArmRandLog(100000);
+        s.Animate(f);
+        plat::DisarmRandLog();
+    }
+    ASSERT_GE(Field(s, 100, 0), 1);
+    const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+    int k = 0;
+    for (size_t i = 0; i + 1 < log.size(); ++i) {
+        if (log[i].bound != 1600) continue;
+        SCOPED_TRACE(testing::Message() << "droplet " << k);
+        ASSERT_EQ(log[i + 1].bound, 2000);
+        EXPECT_EQ(Field(s, 100 + k, 3), 1120 - log[i].result);
+        EXPECT_EQ(Field(s, 100 + k, 5), 128 - log[i + 1].result);
+        ++k;
+    }
+    EXPECT_GE(k, 8);
+    EXPECT_EQ(k % 8, 0);
+}
+
 TEST_F(EnemySkill1990Test, SpawnsDrawInTheOrderOfTheirFields) {
     // Glows shed by a bolt of 1992 (x, y, speed, divisor, direction, its step, rotation, its step, scale, divisor) and
     // made at an emitter; an emitter's burst (a group's distance, width and direction, then each spark's or debris
