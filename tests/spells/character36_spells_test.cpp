@@ -2,7 +2,10 @@
 // dim and flash boxes, the scroll comets (heads, stamps, tints), the vajra's fall, 722's rising circles and its image
 // files.
 #include "spells/c36_37/Character36.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
 #include "tests/spells/FirstFrameFiles.h"
+#include "tests/spells/LayerDraws.h"
 #include "tests/spells/SlotFiles.h"
 #include "tests/spells/SpellGroupTest.h"
 
@@ -716,6 +719,28 @@ TEST_F(Character36SpellTest, RisingCirclesOf722SaturateOffScreen) {
 
 // 729's light streaks stand in opposite pairs on their ellipse: the odd records of a frame's six lie half a turn
 // from the even ones, and each frame's pairs turn 12 degrees on from the last.
+// 730's and 731's ball (slot 33), drawn twice a frame from frame 16, rises from 30 to 270 pixels above the target
+// point over 30 frames, fast at first, at the icon's strength.
+TEST_F(Character36SpellTest, BallOf730And731RisesOverTheTarget) {
+    using spelltest::kRotated;
+    using spelltest::LayerRow;
+    system->skipHitStop = 1;
+    for (const int id : {730, 731})
+        for (const int f : {16, 20, 31, 46, 50}) {
+            SCOPED_TRACE(testing::Message() << id << " frame " << f);
+            CSpell& s = MakeThrough(id, f - 1);
+            spelltest::StandInEverySlot(s, 64, 64);
+            const double x = s.TargetX();
+            const double y = s.TargetY() - 30 - CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3.0, f - 16);
+            const int strength = std::clamp(920 - 20 * f, 0, 255);
+            const LayerRow ball = {33, false, plat::kBlendAdd, strength, kRotated, x, y, 1.33, 0, 0};
+            std::vector<spelltest::LayerDraw> got;
+            for (const spelltest::LayerDraw& d : spelltest::LayerDrawsOfFrame(s, f))
+                if (d.slot == 33) got.push_back(d);
+            spelltest::ExpectLayerDraws(got, std::vector<LayerRow>{ball, ball}, 64, 64);
+        }
+}
+
 TEST_F(Character36SpellTest, LightStreaksOf729StandInOppositePairs) {
     system->skipHitStop = 1;
     constexpr int kPlace = 4; // 1/100 degree
