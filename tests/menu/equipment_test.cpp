@@ -703,4 +703,50 @@ TEST_F(EquipmentTest, FilterPanelCriteriaStandInPlaceAndGreyUntilChosen) {
     sys->language = LANG_ENGLISH;
 }
 
+// Under the results: the darkened comparison band with its shadow line, and the information band at y 826 holding the
+// result under the cursor, or nothing for an empty result place or a cursor on a criterion.
+TEST_F(EquipmentTest, FilterPanelLowerBandAndTheResultsInformation) {
+    struct Case {
+        const char* what;
+        int cursor;
+        bool shown; // the item's header is drawn in the information band
+    };
+    const Case cases[] = {
+        {"the cursor on a result", 100, true},
+        {"the cursor on an empty result place", 101, false},
+        {"the cursor on a criterion", STAT_ATK, false},
+    };
+    ToView(1);
+    ASSERT_EQ(Step(BUTTON_EXTRA1), SE_DECISION);
+    std::fill(std::begin(party->filterResults), std::end(party->filterResults), 0);
+    party->filterResults[0] = 5;
+    const int shadow = Image(IMG_BAND_SHADOW_GRADATION);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        party->filterCursor = c.cursor;
+        plat::ClearDrawLog();
+        menu->DrawEquipFilter();
+
+        std::vector<plat::DrawLogEntry> band;
+        for (const plat::DrawLogEntry& e : Ops("DrawBox"))
+            if (Head(e, 4) == std::vector<int>({0, 614, 1920, 814})) band.push_back(e);
+        ASSERT_EQ(band.size(), 1u);
+        ExpectBlend(band[0], plat::kBlendAlpha, 100, 0, 0, 0);
+        std::vector<plat::DrawLogEntry> line;
+        for (const plat::DrawLogEntry& e : Ops("DrawExtendGraph", shadow))
+            if (Head(e, 4) == std::vector<int>({0, 814, 1920, 822})) line.push_back(e);
+        ASSERT_EQ(line.size(), 1u);
+        ExpectBlend(line[0], plat::kBlendAlpha, 150, 0, 0, 0);
+
+        // Every band, empty or not, lays its name gradation 12 px above its top; only an item has a header.
+        const auto names = Ops("DrawExtendGraph", Image(IMG_GRADATION_W_RIGHT));
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(Head(names[0], 4), std::vector<int>({124, 826 - 12, 288, 826 + 9}));
+        size_t header = 0;
+        for (const plat::DrawLogEntry& e : Texts())
+            if (Head(e, 2) == std::vector<int>({124, 826 - 11})) ++header;
+        EXPECT_EQ(header, c.shown ? 1u : 0u);
+    }
+}
+
 } // namespace equipment_test
