@@ -151,6 +151,52 @@ TEST_F(Character33SpellTest, BigOrbBurstsIntoStreaksAtItsCentre) {
     }
 }
 
+// 662's big orb after its first frame (spawned and moved once on frame 10), and one frame of motion of every streak
+// and long streak its burst made on frame 25.
+TEST_F(Character33SpellTest, BigOrbOf662AndItsStreaksMoveByTheirRules) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(662, 10);
+    int big = 0;
+    for (int record = 1; record < 100; ++record)
+        if (Field(s, record, 0) >= 1 && Field(s, record, 13) == 1) big = record;
+    ASSERT_GE(big, 1);
+    std::vector<int64_t> orb;
+    for (int i = 3; i <= 13; ++i)
+        orb.push_back(Field(s, big, i));
+    EXPECT_EQ(orb, (std::vector<int64_t>{90000, 8000, -2000, -1900, -290, 10, 12600, 84, 25, 0, 1}));
+
+    for (int f = 11; f <= 25; ++f)
+        s.Animate(f);
+    // Fields 0 and 3 to 10 of each live record, and what one frame makes of them.
+    using Fields = std::vector<int64_t>;
+    std::map<int, Fields> expected;
+    for (int record = 2000; record < 4000; ++record) {
+        if (Field(s, record, 0) < 1) continue;
+        Fields v;
+        for (int i : {0, 3, 4, 5, 6, 7, 8, 9, 10})
+            v.push_back(Field(s, record, i));
+        const int64_t age = v[0] + 1, distance = v[1], x = v[2], y = v[3], angle = v[4], k7 = v[5], alpha = v[6],
+                      step = v[7], xFactor = v[8];
+        if (record < 3000) {
+            expected[record] = {age >= 10 ? 0 : age, distance + step, x * xFactor / 100, y * 100 / k7,
+                                angle,           k7,                alpha - 50,          step * 100 / k7, xFactor};
+        } else {
+            const int64_t y2 = y * k7 / 100 - 15;
+            expected[record] = {age >= 20 || y2 <= 0 ? 0 : age, distance + step, x * xFactor / 100, y2,
+                                angle, k7, alpha - 30, step, xFactor};
+        }
+    }
+    ASSERT_EQ(expected.size(), 80u + 12u);
+    s.Animate(26);
+    for (const auto& [record, want] : expected) {
+        SCOPED_TRACE(record);
+        Fields got;
+        for (int i : {0, 3, 4, 5, 6, 7, 8, 9, 10})
+            got.push_back(Field(s, record, i));
+        EXPECT_EQ(got, want);
+    }
+}
+
 // 664 raises one orb on frame 10, 665 four on frames 10 to 16 in records 1 to 4, 666 seven on frames 10 to 20 in
 // records 1 to 7; each is freed on reaching age 42.
 TEST_F(Character33SpellTest, OrbsOfTheMarkCircles) {
