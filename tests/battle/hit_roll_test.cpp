@@ -95,6 +95,7 @@ TEST_F(HitRollTest, FrontDodgeGaugeGains) {
     struct Case {
         std::vector<int> skills;
         int gain;
+        int effect = 0, effectValue = 0; // a special effect of both dodgers, 0 none
     };
     const Case cases[] = {
         {{2431}, 2000},
@@ -104,6 +105,8 @@ TEST_F(HitRollTest, FrontDodgeGaugeGains) {
         {{2770, 2771}, 3000},
         // Both gains, plus 1000 for each other occupied front slot (0 and 3 here).
         {{2431, 2433, 2770, 2772, 2773}, 4000 + 4000 + 2000},
+        // Special effect 160: a hundred per point.
+        {{}, 700, 160, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skills.size());
@@ -117,6 +120,8 @@ TEST_F(HitRollTest, FrontDodgeGaugeGains) {
             Learn(3, {s});
             Learn(5, {s});
         }
+        for (int id : {3, 5})
+            party->characters[id]->specialEffects[c.effect] = c.effectValue;
         for (int& g : battle->gauges)
             g = GAUGE_START;
         Hit({2, 5});
@@ -126,6 +131,8 @@ TEST_F(HitRollTest, FrontDodgeGaugeGains) {
         EXPECT_EQ(battle->gauges[5], GAUGE_START);
         Unlearn(3);
         Unlearn(5);
+        for (int id : {3, 5})
+            party->characters[id]->specialEffects[c.effect] = 0;
     }
 }
 
