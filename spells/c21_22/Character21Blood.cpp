@@ -6,6 +6,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/c21_22/Character21Parts.h"
+#include "spells/effects/rings/WaveRings.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -107,11 +108,6 @@ constexpr int kWaveFirst = 500, kWaveEnd = 1000;
 constexpr int kSplatFirst = 1000, kSplatEnd = 1200;
 constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
 
-// Fields of a wave ring.
-constexpr int kWaveAngle = 3, kWaveSpin = 4, kWaveSpinFactor = 5, kWaveRadius = 6, kWaveRadiusFactor = 7,
-              kWaveWidth = 8, kWaveWidthFactor = 9, kWaveHeight = 10, kWaveHeightFactor = 11, kWaveAlpha = 12,
-              kWaveFade = 13;
-
 void DrawEmblem(CSpell& spell, int f) {
     CGameSystem& sys = *spell.system;
     const int64_t alpha = f <= 29 ? 10 * int64_t{f} : 495 - 8 * int64_t{f};
@@ -150,24 +146,15 @@ void SpawnFallingLine(CSpell& spell, int f) {
 void SpawnWaves(CSpell& spell, int f) {
     const int64_t cx = 100 * int64_t{spell.TargetX() + SpellRandSigned(8 * f + 80)};
     const int64_t cy = 100 * int64_t{spell.TargetY()} + SpellRandSigned(100 * f + 6000);
-    for (int i = 0; i < 5; ++i) {
-        SpellInt* r = spell.SpawnRecord(kWaveFirst, kWaveEnd);
-        if (!r) break;
-        r[PARTICLE_X] = cx;
-        r[PARTICLE_Y] = cy;
-        r[kWaveAngle] = SpellRand(35999);
-        r[kWaveSpin] = SpellRand(1200);
-        r[kWaveSpinFactor] = 90 - SpellRand(5);
-        r[kWaveRadius] = 10000 + SpellRand(30000);
-        r[kWaveRadiusFactor] = 101 + SpellRand(4);
-        r[kWaveWidth] = 50 + SpellRand(2 * f + 100);
-        const int c = SpellRandSigned(5);
-        r[kWaveWidthFactor] = 100 + c;
-        r[kWaveHeight] = r[kWaveWidth] / 3;
-        r[kWaveHeightFactor] = 100 + c;
-        r[kWaveAlpha] = 500;
-        r[kWaveFade] = 20 + SpellRand(25);
-    }
+    for (int i = 0; i < 5; ++i)
+        waverings::SpawnRing(spell, kWaveFirst, kWaveEnd, cx, cy,
+                             {.speedBound = 1200,
+                              .speedUnit = 1,
+                              .widthBase = 50,
+                              .widthSpread = int64_t{2} * f + 100,
+                              .factorSpread = 5,
+                              .decrementBase = 20,
+                              .decrementSpread = 25});
     for (int i = 0; i < 8; ++i)
         SpawnGlow(spell, kGlowFirst, kGlowEnd,
                   {.x = cx + SpellRandSigned(2400),
@@ -186,44 +173,14 @@ void SpawnWaves(CSpell& spell, int f) {
 }
 
 void UpdateWaves(CSpell& spell) {
-    CGameSystem& sys = *spell.system;
-    spell.ForEachLive(kWaveFirst, kWaveEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double a = Hundredths(r[kWaveAngle]);
-        const int64_t px = r[PARTICLE_X] + PolarX(r[kWaveRadius], a);
-        const int64_t py = r[PARTICLE_Y] + PolarY(r[kWaveRadius], a);
-        SpellBlend(plat::kBlendAdd, r[kWaveAlpha]);
-        plat::SetDrawBright(255, 255, 255);
-        const double w = static_cast<double>(r[kWaveWidth]), h = static_cast<double>(r[kWaveHeight]);
-        const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-        sys.DrawTransformedImage(x, y, w / 960, h / 960, a, spell.Image(21));
-        sys.DrawTransformedImage(x, y, w / 1000, h / 1000, a, spell.Image(20));
-        r[PARTICLE_AGE] += 1;
-        r[kWaveAngle] += r[kWaveSpin];
-        r[kWaveSpin] = ScaleDiv(r[kWaveSpin], r[kWaveSpinFactor], 100);
-        r[kWaveRadius] = ScaleDiv(r[kWaveRadius], r[kWaveRadiusFactor], 100);
-        r[kWaveWidth] = ScaleDiv(r[kWaveWidth], r[kWaveWidthFactor], 100);
-        r[kWaveHeight] = ScaleDiv(r[kWaveHeight], r[kWaveHeightFactor], 100);
-        r[kWaveAlpha] -= r[kWaveFade];
-        if (r[kWaveAlpha] < 0) {
-            r[PARTICLE_AGE] = 0;
-            return;
-        }
-        for (int i = 0; i < 2; ++i)
-            SpawnGlow(spell, kGlowFirst, kGlowEnd,
-                      {.x = px + SpellRandSigned(3200),
-                       .y = py + SpellRandSigned(3200),
-                       .speed = SpellRand(2 * r[kWaveSpin]),
-                       .speedDivisor = 120 + SpellRand(15),
-                       .direction = SpellRand(35999),
-                       .directionStep = SpellRandSigned(360),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(400),
-                       .scale = SpellRand(10 * r[PARTICLE_AGE] + 240),
-                       .scaleDivisor = 108 + SpellRand(10),
-                       .alpha = r[kWaveAlpha].Get(),
-                       .alphaStep = 15,
-                       .image = 0});
-    });
+    waverings::UpdateRings(spell, kWaveFirst, kWaveEnd,
+                           {.innerImage = 21,
+                            .outerImage = 20,
+                            .count = 2,
+                            .glowFirst = kGlowFirst,
+                            .scalePerAge = 10,
+                            .scaleBase = 240,
+                            .glowImage = 0});
     SpellBlend(plat::kBlendNone, 255);
 }
 
