@@ -2,6 +2,7 @@
 // and game over, driven frame by frame through CBattle::Update with pressed buttons.
 #include "tests/battle/RulesFixture.h"
 #include "tests/platform/audio_test_util.h"
+#include "tests/support/GameTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include "items/CItemData.h"
@@ -904,21 +905,8 @@ TEST_F(EndTest, FirstFrameDropsByProvisionAndEventLevelAndTheMusicItKeeps) {
         {8011, 0, false, false},   {99, 0, false, false},     {1036, 0, false, true},   {1036, 5, false, true},
         {1036, -1, false, false},  {1036, -99, false, false},
     };
-    // The item tables are global: the payment fills the inventory and the offers; all come back at the end.
-    struct Restore {
-        std::vector<int> count{std::begin(itemCount), std::end(itemCount)};
-        std::vector<int> seen{std::begin(itemSeen), std::end(itemSeen)};
-        std::vector<int> value{std::begin(itemValue), std::end(itemValue)};
-        std::vector<int> offerable{std::begin(itemOfferable), std::end(itemOfferable)};
-        std::vector<DealerOffer> offers{std::begin(dealerOffers), std::end(dealerOffers)};
-        ~Restore() {
-            std::copy(count.begin(), count.end(), itemCount);
-            std::copy(seen.begin(), seen.end(), itemSeen);
-            std::copy(value.begin(), value.end(), itemValue);
-            std::copy(offerable.begin(), offerable.end(), itemOfferable);
-            std::copy(offers.begin(), offers.end(), dealerOffers);
-        }
-    } restore;
+    // The payment fills the inventory and the offers; all come back at the end.
+    const testsupport::ItemTablesRestore restore;
     // Every offer is taken on its first draw, so the roll stays short.
     std::fill(std::begin(itemValue), std::end(itemValue), 0);
     std::fill(std::begin(itemOfferable), std::end(itemOfferable), 1);

@@ -1,6 +1,7 @@
 // Rewards of defeated enemies: the reward percent of the enemy and the spell that struck it, the three bonus
 // percentages, the experience and money totals, the drop rolls and list, and the party's kill counts.
 #include "tests/battle/TurnsFixture.h"
+#include "tests/support/GameTestSupport.h"
 
 #include "items/CItemData.h"
 #include "platform/plat.h"
@@ -317,9 +318,7 @@ TEST_F(RewardsTest, KillCountsOnlyForIdsTheTableHolds) {
 
 // The victory screen announces the offer it rolled, so the offer must land in a row the dealer lists and sells.
 TEST_F(RewardsTest, EveryVictoryOfferLandsInARowTheDealerLists) {
-    const std::vector<int> values(std::begin(itemValue), std::end(itemValue));
-    const std::vector<int> offerable(std::begin(itemOfferable), std::end(itemOfferable));
-    const std::vector<DealerOffer> offers(std::begin(dealerOffers), std::end(dealerOffers));
+    const testsupport::ItemTablesRestore restore;
     std::fill(std::begin(itemValue), std::end(itemValue), 0);
     std::fill(std::begin(itemOfferable), std::end(itemOfferable), 1);
     Provision(779); // an offer after every victory
@@ -336,9 +335,6 @@ TEST_F(RewardsTest, EveryVictoryOfferLandsInARowTheDealerLists) {
         sawLastRow = sawLastRow || slot == DEALER_LISTED_OFFERS - 1;
     }
     EXPECT_TRUE(sawLastRow);
-    std::copy(values.begin(), values.end(), itemValue);
-    std::copy(offerable.begin(), offerable.end(), itemOfferable);
-    std::copy(offers.begin(), offers.end(), dealerOffers);
 }
 
 // The offer roll replayed from its draws: the chance (a roll of 0..99 above 33, or above 99 with provision 779, means
@@ -347,16 +343,7 @@ TEST_F(RewardsTest, EveryVictoryOfferLandsInARowTheDealerLists) {
 // taken when the value reaches the item's and the dealer may offer it; then the row and a price of 5..500 percent,
 // halved with provision 780.
 TEST_F(RewardsTest, AnOfferDrawsItsValueRangeAndItemThenItsRowAndPrice) {
-    struct Restore {
-        std::vector<int> value{std::begin(itemValue), std::end(itemValue)};
-        std::vector<int> offerable{std::begin(itemOfferable), std::end(itemOfferable)};
-        std::vector<DealerOffer> offers{std::begin(dealerOffers), std::end(dealerOffers)};
-        ~Restore() {
-            std::copy(value.begin(), value.end(), itemValue);
-            std::copy(offerable.begin(), offerable.end(), itemOfferable);
-            std::copy(offers.begin(), offers.end(), dealerOffers);
-        }
-    } restore;
+    const testsupport::ItemTablesRestore restore;
     // Values around the lowest level's limit, so that tries fail on the value as well as on the flag.
     for (int id = 0; id < ITEM_ID_COUNT; ++id) {
         itemValue[id] = id * 37 % 3000;

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "app/World.h"
+#include "items/CItemData.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "tests/support/TestSupport.h"
+#include "town/CTown.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +172,23 @@ public:
 
 private:
     std::vector<int> images_;
+};
+
+// The item tables and the dealer's offers are global: a test that changes them holds one of these, and every table
+// is as before when it ends, however the test ends.
+struct ItemTablesRestore {
+    std::vector<int> count{std::begin(itemCount), std::end(itemCount)};
+    std::vector<int> seen{std::begin(itemSeen), std::end(itemSeen)};
+    std::vector<int> value{std::begin(itemValue), std::end(itemValue)};
+    std::vector<int> offerable{std::begin(itemOfferable), std::end(itemOfferable)};
+    std::vector<DealerOffer> offers{std::begin(dealerOffers), std::end(dealerOffers)};
+    ~ItemTablesRestore() {
+        std::copy(count.begin(), count.end(), itemCount);
+        std::copy(seen.begin(), seen.end(), itemSeen);
+        std::copy(value.begin(), value.end(), itemValue);
+        std::copy(offerable.begin(), offerable.end(), itemOfferable);
+        std::copy(offers.begin(), offers.end(), dealerOffers);
+    }
 };
 
 } // namespace testsupport
